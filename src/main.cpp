@@ -1,0 +1,154 @@
+// Pivomark desktop: start-up order and the main loop.
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "api/vault.h"
+#include "brand.h"
+#include "cmdline.h"
+#include "handler_context.h"
+#include "i18n.h"
+#include "logger.h"
+#include "prefs.h"
+#include "unicode.h"
+#include "ui/app_window.h"
+#include "ui/post.h"
+#include "ui/selftest.h"
+#include "ui/startup_ui.h"
+#include "ui/ui_state.h"
+#include "ui/ui_thread_state.h"
+#include "ui/window_handlers.h"
+#include "ui/wiring.h"
+
+Q_IMPORT_QML_PLUGIN(PivomarkPlugin)
+
+namespace {
+
+using namespace pm;
+
+// The process arguments as texts; an argument that is not UTF-8 is left out
+// with a warning.
+std::vector<std::string> read_arguments(int argc, char** argv) {
+    std::vector<std::string> out;
+    for (int i = 0; i < argc; ++i) {
+        std::string a(argv[i]);
+        if (!is_valid_utf8(a)) {
+            log_line("WARN", "argument " + std::to_string(i) + " ignoré : texte non UTF-8");
+            continue;
+        }
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+[[noreturn]] void crash_hook() {
+    std::string what = "erreur fatale";
+    if (auto e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            what = ex.what();
+        } catch (...) {
+            what = "exception inconnue";
+        }
+    }
+    log_line("ERROR", "PANIC: " + what);
+    std::_Exit(101);
+}
+
+int run_startup(int argc, char** argv) {
+    // 1-4: logging, clean-up, crash hook, first line.
+    start_logging();
+    clean_old_logs();
+    std::set_terminate(crash_hook);
+    log_line("INFO", "démarrage Pivomark 14.0.6 (linux)");
+
+    // 5: the command line.
+    const StartupArgs args = parse_args(read_arguments(argc, argv));
+
+    // 7: self-test session hooks.
+    if (args.uitest_login_file) {
+        delete_stored_session();
+        forget_saved_login();
+    } else if (args.uitest_forget_session) {
+        delete_stored_session();
+    }
+
+    // 8: language: the preferences', then --lang.
+    set_current_lang(load_prefs().lang);
+    if (args.lang) set_current_lang(*args.lang);
+
+    // 10: the UI platform and the main window.
+    QGuiApplication app(argc, argv);
+    QQmlEngine engine;
+    auto created = create_app_window(engine);
+    if (auto* err = std::get_if<QString>(&created)) {
+        std::fprintf(stderr, "Error: %s\n", err->toUtf8().constData());
+        return 1;
+    }
+    std::unique_ptr<AppWindow> window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
+
+    // 11: the UI's catalogue follows the program's language.
+    install_catalogue_switch();
+    apply_ui_language(*window, set_current_lang(current_lang()));
+
+    // 12: API base and client.
+    HandlerContext ctx = make_startup_context();
+
+    // 13: preferences applied to the window.
+    apply_startup_prefs(*window, load_prefs(), args);
+
+    // 14: --size.
+    if (args.size) window->window()->resize(static_cast<int>(args.size->width), static_cast<int>(args.size->height));
+
+    // 16-17: callbacks, timers, close request.
+    wire_window_callbacks(*window, ctx);
+    install_close_handler(*window);
+
+    // 18: discovery or login screen.
+    if (args.demo) {
+        start_discovery_mode(*window, ctx);
+        if (args.screenshot) window->ui().set_discovery_email_prompt_suppressed(true);
+        if (args.page) schedule_demo_scene(*window, ctx, *args.page);
+    } else {
+        show_login_screen(*window);
+        if (args.goto_page) ui_thread_state().goto_page = *args.goto_page;
+    }
+
+    // 19: self-test timers.
+    if (args.uitest_login_file)
+        start_uitest_login(*window, ctx, *args.uitest_login_file);
+    else if (args.uitest)
+        schedule_uitest_check(*window, args.uitest_forget_session ? "autologin" : "redemarrage");
+
+    // 20: the window title follows the running job.
+    std::unique_ptr<QObject> title_timer(start_window_title_timer(*window));
+
+    // 22: main loop.
+    open_ui_dispatch();
+    watch_first_frame(*window);
+    window->window()->show();
+    app.exec();
+    close_ui_dispatch();
+    window->window()->hide();
+    title_timer.reset();
+    window.reset();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run_startup(argc, argv);
+    } catch (...) {
+        crash_hook();
+    }
+}

@@ -1,0 +1,28 @@
+#include "app_window.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "ui_state.h"
+
+namespace pm {
+
+AppWindow::AppWindow(QQuickWindow* window, UiState* state) : window_(window), state_(state) {}
+
+AppWindow::~AppWindow() { delete window_; }
+
+std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml")));
+    QObject* obj = component.create();
+    if (!obj) return component.errorString().trimmed();
+    auto* window = qobject_cast<QQuickWindow*>(obj);
+    if (!window) {
+        delete obj;
+        return QStringLiteral("AppWindow is not a window");
+    }
+    return std::make_unique<AppWindow>(window, UiState::instance());
+}
+
+}  // namespace pm

@@ -1,0 +1,119 @@
+#include "startup_ui.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "api/context.h"
+#include "api/vault.h"
+#include "brand.h"
+#include "i18n.h"
+#include "logger.h"
+#include "paths.h"
+#include "ui_state.h"
+#include "ui_thread_state.h"
+#include "window_handlers.h"
+
+namespace pm {
+
+void install_catalogue_switch() {
+    set_catalogue_switch([](const std::string& code) {
+        UiState::instance()->set_ui_lang(code.empty() ? QStringLiteral("fr") : qs(code));
+    });
+}
+
+HandlerContext make_startup_context() {
+    std::string base = startup_api_base();
+    return make_handler_context(base, new_api_client(base));
+}
+
+void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args) {
+    UiState& ui = window.ui();
+    ui.set_version_label(QStringLiteral("14.0.6"));
+    ui.set_login_email(qs(prefs.last_email));
+    ui.set_sidebar_collapsed(prefs.sidebar_collapsed);
+    if (!prefs.la_onglet.empty()) ui.set_analytics_tab(qs(prefs.la_onglet));
+    ui.set_login_remember(prefs.remember);
+    set_remember_flag(prefs.remember);
+    ui.set_dark(prefs.dark || args.theme_dark);
+    ui.set_sound_muted(prefs.sound_muted || args.mute);
+    float v = prefs.sound_volume;
+    ui.set_volume(std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f);
+    ui.set_compact(prefs.compact || args.compact);
+    ui.set_notifications_on(prefs.notifications);
+    ui_thread_state().prefs = std::move(prefs);
+}
+
+namespace {
+
+class CloseFilter : public QObject {
+public:
+    explicit CloseFilter(AppWindow& window) : QObject(&window), window_(&window) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close) return false;
+        AppWindow* w = window_.data();
+        if (w && !on_close_requested(*w)) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    WeakWindow window_;
+};
+
+}  // namespace
+
+void install_close_handler(AppWindow& window) { window.window()->installEventFilter(new CloseFilter(window)); }
+
+void show_login_screen(AppWindow& window) {
+    if (auto entry = open_vault_entry("session_v1")) {
+        if (auto text = entry->read(); text && read_stored_session(*text)) {
+            delete_stored_session();
+            log_line("INFO", "démarrage: ancienne session mémorisée supprimée (connexion manuelle demandée)");
+        }
+    }
+    UiState& ui = window.ui();
+    ui.set_app_state(QStringLiteral("login"));
+    ui.set_login_message(QString());
+}
+
+void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
+    log_line("INFO", "mode découverte: démarrage");
+    {
+        std::lock_guard lock(ctx.api->mutex);
+        ctx.api->value.demo = true;
+    }
+    ctx.poll_interval_ms->store(350);
+    UiState& ui = window.ui();
+    ui.set_demo_mode(true);
+    ui.set_current_page(QStringLiteral("dashboard"));
+    ui.set_app_state(QStringLiteral("app"));
+    show_toast(window, "Bienvenue dans le mode découverte : explorez librement, rien n'est envoyé.", "info");
+}
+
+void schedule_demo_scene(AppWindow& window, const HandlerContext&, const std::string& scene) {
+    QTimer::singleShot(900, &window, [weak = WeakWindow(&window), scene]() {
+        if (AppWindow* w = weak.data()) w->ui().set_current_page(qs(scene));
+    });
+}
+
+void watch_first_frame(AppWindow& window) {
+    if (!env_var("PM_STARTUP_PROBE")) return;
+    QObject::connect(window.window(), &QQuickWindow::frameSwapped, &window, []() {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::SingleShotConnection);
+}
+
+}  // namespace pm

@@ -1,0 +1,15 @@
+#include "ui_state.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+UiState* UiState::instance() {
+    static UiState* self = new UiState;  // lives as long as the process
+    return self;
+}
+
+UiState* UiState::create(QQmlEngine*, QJSEngine*) {
+    UiState* s = instance();
+    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
+    return s;
+}

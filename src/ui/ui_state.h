@@ -1,0 +1,271 @@
+// The UI's global state: one object, shared by QML (as the singleton
+// `UiState`) and by the hand-written code. Properties are written on the UI
+// thread only; callbacks are signals that the start-up wiring connects to
+// their handlers.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// One line per property: the Q_PROPERTY, its getter, an equality-checked
+// setter and the change signal.
+#define PM_PROPERTY(type, name, def)                                       \
+    Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##_changed) \
+public:                                                                    \
+    type name() const { return m_##name; }                                 \
+    void set_##name(const type& v) {                                       \
+        if (m_##name == v) return;                                         \
+        m_##name = v;                                                      \
+        emit name##_changed();                                             \
+    }                                                                      \
+    Q_SIGNAL void name##_changed();                                        \
+                                                                           \
+private:                                                                   \
+    type m_##name = def;
+
+class UiState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // The one instance, owned by the C++ side; created on first use.
+    static UiState* instance();
+    static UiState* create(QQmlEngine*, QJSEngine*);
+
+    // --- Window and application state
+    PM_PROPERTY(QString, app_state, "login")
+    PM_PROPERTY(QString, window_title, "")
+    PM_PROPERTY(QString, version_label, "")
+    PM_PROPERTY(QString, current_page, "dashboard")
+    PM_PROPERTY(bool, demo_mode, false)
+
+    // --- Language, brand and theme flags
+    PM_PROPERTY(QString, ui_lang, "fr")   // catalogue language of Tr
+    PM_PROPERTY(QString, lang_code, "fr") // the language code as last applied
+    PM_PROPERTY(bool, right_to_left, false)
+    PM_PROPERTY(QString, brand_name, "Pivomark")
+    PM_PROPERTY(QString, brand_short_name, "Pivomark")
+    PM_PROPERTY(bool, dark, false)
+    PM_PROPERTY(bool, compact, false)
+
+    // --- Login form
+    PM_PROPERTY(QString, login_email, "")
+    PM_PROPERTY(QString, login_password, "")
+    PM_PROPERTY(QString, login_message, "")
+    PM_PROPERTY(bool, login_remember, true)
+    PM_PROPERTY(bool, login_busy, false)
+    PM_PROPERTY(QString, user_first_name, "")
+    PM_PROPERTY(QString, user_email, "")
+
+    // --- Side menu and pages
+    PM_PROPERTY(bool, sidebar_collapsed, false)
+    PM_PROPERTY(QString, analytics_tab, "")
+    PM_PROPERTY(bool, discovery_email_prompt_suppressed, false)
+
+    // --- Sound and notifications
+    PM_PROPERTY(bool, sound_muted, false)
+    PM_PROPERTY(float, volume, 1.0f)
+    PM_PROPERTY(bool, notifications_on, true)
+
+    // --- Settings: start at login
+    PM_PROPERTY(bool, autostart_available, false)
+    PM_PROPERTY(bool, autostart_enabled, false)
+
+    // --- Running job (read by the window title)
+    PM_PROPERTY(int, job_progress, 0)
+    PM_PROPERTY(QString, job_kind, "")
+    PM_PROPERTY(bool, job_paused, false)
+    PM_PROPERTY(bool, job_running, false)
+    PM_PROPERTY(bool, job_finished, false)
+
+    // --- Toast
+    PM_PROPERTY(QString, toast_message, "")
+    PM_PROPERTY(QString, toast_kind, "success")
+    PM_PROPERTY(bool, toast_visible, false)
+
+    // --- Software update
+    PM_PROPERTY(bool, update_busy, false)
+    PM_PROPERTY(QString, update_status_text, "")
+    PM_PROPERTY(QString, update_error_text, "")
+    PM_PROPERTY(QString, available_version, "")
+    PM_PROPERTY(bool, update_available, false)
+
+public:
+    // --- Callbacks: sign-in, sign-out and discovery mode
+    Q_SIGNAL void start_login();
+    Q_SIGNAL void request_password_reset();
+    Q_SIGNAL void sign_out();
+    Q_SIGNAL void log_out();
+    Q_SIGNAL void start_discovery_mode();
+    Q_SIGNAL void leave_discovery_mode();
+    Q_SIGNAL void submit_discovery_email();
+    Q_SIGNAL void postpone_discovery_email();
+    Q_SIGNAL void quit_after_discovery_email();
+
+    // --- Callbacks: company-number form
+    Q_SIGNAL void submit_company_number();
+    Q_SIGNAL void close_company_number_form();
+    Q_SIGNAL void reset_company_lookup_form();
+
+    // --- Callbacks: administrator mode
+    Q_SIGNAL void search_admin_clients();
+    Q_SIGNAL void act_as_client(QString email);
+    Q_SIGNAL void return_to_admin_account();
+    Q_SIGNAL void open_admin_client_card(QString email);
+    Q_SIGNAL void open_live_admin_page();
+    Q_SIGNAL void confirm_client_cancellation();
+    Q_SIGNAL void refresh_admin_live_view();
+
+    // --- Callbacks: navigation, pages and links
+    Q_SIGNAL void open_page(QString page);
+    Q_SIGNAL void open_menu_page(QString page);
+    Q_SIGNAL void navigate_back();
+    Q_SIGNAL void navigate_forward();
+    Q_SIGNAL void reset_current_page_view();
+    Q_SIGNAL void open_link(QString url);
+    Q_SIGNAL void open_app_link(QString link);
+    Q_SIGNAL void update_search_results(QString query);
+    Q_SIGNAL void open_search_result(QString route);
+    Q_SIGNAL void open_activity_item(QString route);
+
+    // --- Callbacks: account menu, settings and window
+    Q_SIGNAL void check_for_updates();
+    Q_SIGNAL void install_update();
+    Q_SIGNAL void toggle_theme();
+    Q_SIGNAL void open_component_licences();
+    Q_SIGNAL void set_notifications(bool on);
+    Q_SIGNAL void set_compact_mode(bool on);
+    Q_SIGNAL void set_language(QString code);
+    Q_SIGNAL void set_dark_theme(bool on);
+    Q_SIGNAL void set_autostart(bool on);
+    Q_SIGNAL void toggle_music_mute();
+    Q_SIGNAL void set_music_volume(double volume);
+    Q_SIGNAL void copy_text(QString text);
+    Q_SIGNAL void show_copied_toast();
+    Q_SIGNAL void show_script_copied_toast();
+
+    // --- Callbacks: account screens and invoices
+    Q_SIGNAL void refresh_account();
+    Q_SIGNAL void save_billing_details();
+    Q_SIGNAL void change_password();
+    Q_SIGNAL void change_email();
+    Q_SIGNAL void load_invoices();
+    Q_SIGNAL void open_invoice(QString id);
+    Q_SIGNAL void open_downloads_folder();
+    Q_SIGNAL void toggle_list_row(QString key);
+    Q_SIGNAL void toggle_detail_row(QString key);
+
+    // --- Callbacks: support and e-mails
+    Q_SIGNAL void send_support_message();
+    Q_SIGNAL void load_support_messages();
+    Q_SIGNAL void reload_mails();
+    Q_SIGNAL void load_mail_page(int page);
+    Q_SIGNAL void load_mail_detail(int id);
+
+    // --- Callbacks: assistant chat
+    Q_SIGNAL void open_assistant_from_teaser();
+    Q_SIGNAL void open_assistant_panel();
+    Q_SIGNAL void send_assistant_message();
+    Q_SIGNAL void follow_assistant_link(QString link);
+    Q_SIGNAL void apply_assistant_suggestion(QString text);
+    Q_SIGNAL void send_assistant_feedback(QString message_id, QString vote);
+    Q_SIGNAL void reset_assistant_conversation();
+    Q_SIGNAL void submit_message_edit();
+    Q_SIGNAL void begin_message_edit(int index);
+    Q_SIGNAL void clear_assistant_input();
+
+    // --- Callbacks: help centre
+    Q_SIGNAL void set_help_query(QString query);
+    Q_SIGNAL void toggle_help_article(QString id);
+
+    // --- Callbacks: dashboard and sites
+    Q_SIGNAL void refresh_dashboard();
+    Q_SIGNAL void refresh_sites_list();
+    Q_SIGNAL void set_sites_list_search(QString text);
+    Q_SIGNAL void set_sites_list_filter(QString key);
+    Q_SIGNAL void set_update_list_search(QString text);
+    Q_SIGNAL void set_update_list_filter(QString key);
+    Q_SIGNAL void request_site_deletion(int site_id);
+    Q_SIGNAL void delete_site();
+    Q_SIGNAL void open_site_update(int site_id);
+
+    // --- Callbacks: new referencing and site update
+    Q_SIGNAL void reset_new_site_form();
+    Q_SIGNAL void check_new_site_keywords();
+    Q_SIGNAL void set_new_site_step(int step);
+    Q_SIGNAL void toggle_new_site_engine(QString key);
+    Q_SIGNAL void validate_new_site_step();
+    Q_SIGNAL void fill_site_form_example();
+    Q_SIGNAL void submit_new_site();
+    Q_SIGNAL void toggle_update_engine(QString key);
+    Q_SIGNAL void submit_site_update();
+
+    // --- Callbacks: jobs
+    Q_SIGNAL void pause_process();
+    Q_SIGNAL void resume_process();
+    Q_SIGNAL void cancel_process();
+    Q_SIGNAL void refresh_job_history();
+    Q_SIGNAL void export_job_history_csv();
+
+    // --- Callbacks: ping and sitemap tools
+    Q_SIGNAL void refresh_ping_tool();
+    Q_SIGNAL void update_ping_url_counts();
+    Q_SIGNAL void add_site_urls_to_ping(QString site);
+    Q_SIGNAL void toggle_ping_engine(QString key);
+    Q_SIGNAL void start_ping();
+    Q_SIGNAL void refresh_sitemap_tool();
+    Q_SIGNAL void start_sitemap_generation();
+    Q_SIGNAL void open_sitemap_or_folder();
+    Q_SIGNAL void open_sitemaps_folder();
+
+    // --- Callbacks: automatic updates
+    Q_SIGNAL void load_majauto_info();
+    Q_SIGNAL void open_majauto_site_settings(int site_id);
+    Q_SIGNAL void cancel_majauto_subscription();
+    Q_SIGNAL void set_majauto_config_field(QString field, QString value);
+
+    // --- Callbacks: visitor analytics and site guardian
+    Q_SIGNAL void refresh_analytics_status();
+    Q_SIGNAL void hide_analytics_site(QString site);
+    Q_SIGNAL void refresh_analytics();
+    Q_SIGNAL void refresh_live_map();
+    Q_SIGNAL void set_analytics_tab(QString tab);
+    Q_SIGNAL void set_analytics_alert(QString key, bool on);
+    Q_SIGNAL void reactivate_site_monitoring(QString site);
+    Q_SIGNAL void add_analytics_filter(QString kind, QString value);
+    Q_SIGNAL void remove_analytics_filter(QString kind);
+    Q_SIGNAL void clear_analytics_filters();
+    Q_SIGNAL void select_analytics_site(QString site);
+    Q_SIGNAL void set_analytics_search(QString text);
+    Q_SIGNAL void reload_analytics_page();
+    Q_SIGNAL void set_visit_journal_page(int page);
+    Q_SIGNAL void set_visit_journal_filter(QString filter);
+    Q_SIGNAL void export_analytics();
+    Q_SIGNAL void set_analytics_period(int days);
+    Q_SIGNAL void apply_analytics_date_range(QString from, QString to);
+    Q_SIGNAL void reset_analytics_period();
+    Q_SIGNAL void export_analytics_report_pdf();
+    Q_SIGNAL void copy_analytics_summary();
+    Q_SIGNAL void select_analytics_table_item(QString block, QString item);
+    Q_SIGNAL void copy_analytics_block(QString block);
+    Q_SIGNAL void export_analytics_block(QString block);
+    Q_SIGNAL void export_analytics_excel();
+    Q_SIGNAL void download_wordpress_extension();
+    Q_SIGNAL void open_site_analytics(QString site);
+
+    // --- Callbacks: SEO audit
+    Q_SIGNAL void refresh_seo_audit();
+    Q_SIGNAL void select_seo_site(QString site);
+    Q_SIGNAL void open_seo_audit(QString site);
+    Q_SIGNAL void select_seo_tab(QString tab);
+    Q_SIGNAL void export_seo_pdf();
+    Q_SIGNAL void export_seo_csv();
+
+private:
+    UiState() = default;
+};

@@ -1,0 +1,26 @@
+// State that lives on the UI thread only: the current preferences, the page
+// asked for with --goto, the job follow-up's failure counter and the context
+// that UI-thread code running without a handler takes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "handler_context.h"
+#include "prefs.h"
+
+namespace pm {
+
+struct UiThreadState {
+    Prefs prefs;
+    std::optional<std::string> goto_page;
+    int failed_step_requests = 0;
+    // The session-expiry handling signed in again with the saved login.
+    bool relogged_with_saved_login = false;
+    std::optional<HandlerContext> ctx;
+};
+
+// The one UI-thread state (created on first use, never destroyed).
+UiThreadState& ui_thread_state();
+
+}  // namespace pm

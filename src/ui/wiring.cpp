@@ -1,0 +1,196 @@
+#include "wiring.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "logger.h"
+#include "nav_hooks.h"
+#include "ui_thread_state.h"
+#include "window_handlers.h"
+
+namespace pm {
+namespace {
+
+void copy_to_clipboard(const QString& text) {
+    if (QClipboard* cb = QGuiApplication::clipboard()) cb->setText(text);
+}
+
+// The handler of an action whose screen has not been built yet: it says so
+// in the log and changes nothing.
+auto not_yet_available(const char* name) {
+    return [name](AppWindow&, const HandlerContext&, auto&&...) {
+        log_line("INFO", std::string("action non disponible pour l'instant : ") + name);
+    };
+}
+
+// A repeated UI-thread timer whose closure runs only while the window lives.
+QTimer* start_window_timer(AppWindow& window, int period_ms, void (*tick)(AppWindow&)) {
+    auto* timer = new QTimer;
+    timer->setInterval(period_ms);
+    QObject::connect(timer, &QTimer::timeout, [weak = WeakWindow(&window), tick]() {
+        if (AppWindow* w = weak.data()) tick(*w);
+    });
+    timer->start();
+    return timer;
+}
+
+}  // namespace
+
+void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
+    install_handler(window, &UiState::start_login, ctx, not_yet_available("start_login"));
+    install_handler(window, &UiState::request_password_reset, ctx, not_yet_available("request_password_reset"));
+    install_handler(window, &UiState::sign_out, ctx, not_yet_available("sign_out"));
+    install_handler(window, &UiState::log_out, ctx, not_yet_available("log_out"));
+    install_handler(window, &UiState::start_discovery_mode, ctx, not_yet_available("start_discovery_mode"));
+    install_handler(window, &UiState::leave_discovery_mode, ctx, not_yet_available("leave_discovery_mode"));
+    install_handler(window, &UiState::submit_discovery_email, ctx, not_yet_available("submit_discovery_email"));
+    install_handler(window, &UiState::postpone_discovery_email, ctx, not_yet_available("postpone_discovery_email"));
+    install_handler(window, &UiState::quit_after_discovery_email, ctx, not_yet_available("quit_after_discovery_email"));
+    install_handler(window, &UiState::submit_company_number, ctx, not_yet_available("submit_company_number"));
+    install_handler(window, &UiState::close_company_number_form, ctx, not_yet_available("close_company_number_form"));
+    install_handler(window, &UiState::reset_company_lookup_form, ctx, not_yet_available("reset_company_lookup_form"));
+    install_handler(window, &UiState::search_admin_clients, ctx, not_yet_available("search_admin_clients"));
+    install_handler(window, &UiState::act_as_client, ctx, not_yet_available("act_as_client"));
+    install_handler(window, &UiState::return_to_admin_account, ctx, not_yet_available("return_to_admin_account"));
+    install_handler(window, &UiState::open_admin_client_card, ctx, not_yet_available("open_admin_client_card"));
+    install_handler(window, &UiState::open_live_admin_page, ctx, not_yet_available("open_live_admin_page"));
+    install_handler(window, &UiState::confirm_client_cancellation, ctx, not_yet_available("confirm_client_cancellation"));
+    install_handler(window, &UiState::refresh_admin_live_view, ctx, not_yet_available("refresh_admin_live_view"));
+    install_handler(window, &UiState::open_page, ctx, [](AppWindow& w, const HandlerContext& c, const QString& page) { open_page(w, c, ss(page)); });
+    install_handler(window, &UiState::open_menu_page, ctx, [](AppWindow& w, const HandlerContext& c, const QString& page) { open_page(w, c, ss(page)); });
+    install_handler(window, &UiState::navigate_back, ctx, [](AppWindow& w, const HandlerContext& c) { nav_step(w, c, -1); });
+    install_handler(window, &UiState::navigate_forward, ctx, [](AppWindow& w, const HandlerContext& c) { nav_step(w, c, 1); });
+    install_handler(window, &UiState::reset_current_page_view, ctx, not_yet_available("reset_current_page_view"));
+    install_handler(window, &UiState::open_link, ctx, not_yet_available("open_link"));
+    install_handler(window, &UiState::open_app_link, ctx, not_yet_available("open_app_link"));
+    install_handler(window, &UiState::update_search_results, ctx, not_yet_available("update_search_results"));
+    install_handler(window, &UiState::open_search_result, ctx, not_yet_available("open_search_result"));
+    install_handler(window, &UiState::open_activity_item, ctx, not_yet_available("open_activity_item"));
+    install_handler(window, &UiState::check_for_updates, ctx, not_yet_available("check_for_updates"));
+    install_handler(window, &UiState::install_update, ctx, not_yet_available("install_update"));
+    install_handler(window, &UiState::toggle_theme, ctx, [](AppWindow& w, const HandlerContext&) { set_dark_theme(w, !w.ui().dark()); });
+    install_handler(window, &UiState::open_component_licences, ctx, not_yet_available("open_component_licences"));
+    install_handler(window, &UiState::set_notifications, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_notifications(w, on); });
+    install_handler(window, &UiState::set_compact_mode, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_compact_mode(w, on); });
+    install_handler(window, &UiState::set_language, ctx, [](AppWindow& w, const HandlerContext& c, const QString& code) { change_language(w, c, ss(code)); });
+    install_handler(window, &UiState::set_dark_theme, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_dark_theme(w, on); });
+    install_handler(window, &UiState::set_autostart, ctx, not_yet_available("set_autostart"));
+    install_handler(window, &UiState::toggle_music_mute, ctx, [](AppWindow& w, const HandlerContext&) { on_sound_toggled(w); });
+    install_handler(window, &UiState::set_music_volume, ctx, [](AppWindow& w, const HandlerContext&, double v) { on_volume_changed(w, v); });
+    install_handler(window, &UiState::copy_text, ctx, [](AppWindow&, const HandlerContext&, const QString& text) { copy_to_clipboard(text); });
+    install_handler(window, &UiState::show_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Copié dans le presse-papiers.", "success"); });
+    install_handler(window, &UiState::show_script_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Script copié dans le presse-papiers.", "success"); });
+    install_handler(window, &UiState::refresh_account, ctx, not_yet_available("refresh_account"));
+    install_handler(window, &UiState::save_billing_details, ctx, not_yet_available("save_billing_details"));
+    install_handler(window, &UiState::change_password, ctx, not_yet_available("change_password"));
+    install_handler(window, &UiState::change_email, ctx, not_yet_available("change_email"));
+    install_handler(window, &UiState::load_invoices, ctx, not_yet_available("load_invoices"));
+    install_handler(window, &UiState::open_invoice, ctx, not_yet_available("open_invoice"));
+    install_handler(window, &UiState::open_downloads_folder, ctx, not_yet_available("open_downloads_folder"));
+    install_handler(window, &UiState::toggle_list_row, ctx, not_yet_available("toggle_list_row"));
+    install_handler(window, &UiState::toggle_detail_row, ctx, not_yet_available("toggle_detail_row"));
+    install_handler(window, &UiState::send_support_message, ctx, not_yet_available("send_support_message"));
+    install_handler(window, &UiState::load_support_messages, ctx, not_yet_available("load_support_messages"));
+    install_handler(window, &UiState::reload_mails, ctx, not_yet_available("reload_mails"));
+    install_handler(window, &UiState::load_mail_page, ctx, not_yet_available("load_mail_page"));
+    install_handler(window, &UiState::load_mail_detail, ctx, not_yet_available("load_mail_detail"));
+    install_handler(window, &UiState::open_assistant_from_teaser, ctx, not_yet_available("open_assistant_from_teaser"));
+    install_handler(window, &UiState::open_assistant_panel, ctx, not_yet_available("open_assistant_panel"));
+    install_handler(window, &UiState::send_assistant_message, ctx, not_yet_available("send_assistant_message"));
+    install_handler(window, &UiState::follow_assistant_link, ctx, not_yet_available("follow_assistant_link"));
+    install_handler(window, &UiState::apply_assistant_suggestion, ctx, not_yet_available("apply_assistant_suggestion"));
+    install_handler(window, &UiState::send_assistant_feedback, ctx, not_yet_available("send_assistant_feedback"));
+    install_handler(window, &UiState::reset_assistant_conversation, ctx, not_yet_available("reset_assistant_conversation"));
+    install_handler(window, &UiState::submit_message_edit, ctx, not_yet_available("submit_message_edit"));
+    install_handler(window, &UiState::begin_message_edit, ctx, not_yet_available("begin_message_edit"));
+    install_handler(window, &UiState::clear_assistant_input, ctx, not_yet_available("clear_assistant_input"));
+    install_handler(window, &UiState::set_help_query, ctx, not_yet_available("set_help_query"));
+    install_handler(window, &UiState::toggle_help_article, ctx, not_yet_available("toggle_help_article"));
+    install_handler(window, &UiState::refresh_dashboard, ctx, not_yet_available("refresh_dashboard"));
+    install_handler(window, &UiState::refresh_sites_list, ctx, not_yet_available("refresh_sites_list"));
+    install_handler(window, &UiState::set_sites_list_search, ctx, not_yet_available("set_sites_list_search"));
+    install_handler(window, &UiState::set_sites_list_filter, ctx, not_yet_available("set_sites_list_filter"));
+    install_handler(window, &UiState::set_update_list_search, ctx, not_yet_available("set_update_list_search"));
+    install_handler(window, &UiState::set_update_list_filter, ctx, not_yet_available("set_update_list_filter"));
+    install_handler(window, &UiState::request_site_deletion, ctx, not_yet_available("request_site_deletion"));
+    install_handler(window, &UiState::delete_site, ctx, not_yet_available("delete_site"));
+    install_handler(window, &UiState::open_site_update, ctx, not_yet_available("open_site_update"));
+    install_handler(window, &UiState::reset_new_site_form, ctx, not_yet_available("reset_new_site_form"));
+    install_handler(window, &UiState::check_new_site_keywords, ctx, not_yet_available("check_new_site_keywords"));
+    install_handler(window, &UiState::set_new_site_step, ctx, not_yet_available("set_new_site_step"));
+    install_handler(window, &UiState::toggle_new_site_engine, ctx, not_yet_available("toggle_new_site_engine"));
+    install_handler(window, &UiState::validate_new_site_step, ctx, not_yet_available("validate_new_site_step"));
+    install_handler(window, &UiState::fill_site_form_example, ctx, not_yet_available("fill_site_form_example"));
+    install_handler(window, &UiState::submit_new_site, ctx, not_yet_available("submit_new_site"));
+    install_handler(window, &UiState::toggle_update_engine, ctx, not_yet_available("toggle_update_engine"));
+    install_handler(window, &UiState::submit_site_update, ctx, not_yet_available("submit_site_update"));
+    install_handler(window, &UiState::pause_process, ctx, not_yet_available("pause_process"));
+    install_handler(window, &UiState::resume_process, ctx, not_yet_available("resume_process"));
+    install_handler(window, &UiState::cancel_process, ctx, not_yet_available("cancel_process"));
+    install_handler(window, &UiState::refresh_job_history, ctx, not_yet_available("refresh_job_history"));
+    install_handler(window, &UiState::export_job_history_csv, ctx, not_yet_available("export_job_history_csv"));
+    install_handler(window, &UiState::refresh_ping_tool, ctx, not_yet_available("refresh_ping_tool"));
+    install_handler(window, &UiState::update_ping_url_counts, ctx, not_yet_available("update_ping_url_counts"));
+    install_handler(window, &UiState::add_site_urls_to_ping, ctx, not_yet_available("add_site_urls_to_ping"));
+    install_handler(window, &UiState::toggle_ping_engine, ctx, not_yet_available("toggle_ping_engine"));
+    install_handler(window, &UiState::start_ping, ctx, not_yet_available("start_ping"));
+    install_handler(window, &UiState::refresh_sitemap_tool, ctx, not_yet_available("refresh_sitemap_tool"));
+    install_handler(window, &UiState::start_sitemap_generation, ctx, not_yet_available("start_sitemap_generation"));
+    install_handler(window, &UiState::open_sitemap_or_folder, ctx, not_yet_available("open_sitemap_or_folder"));
+    install_handler(window, &UiState::open_sitemaps_folder, ctx, not_yet_available("open_sitemaps_folder"));
+    install_handler(window, &UiState::load_majauto_info, ctx, not_yet_available("load_majauto_info"));
+    install_handler(window, &UiState::open_majauto_site_settings, ctx, not_yet_available("open_majauto_site_settings"));
+    install_handler(window, &UiState::cancel_majauto_subscription, ctx, not_yet_available("cancel_majauto_subscription"));
+    install_handler(window, &UiState::set_majauto_config_field, ctx, not_yet_available("set_majauto_config_field"));
+    install_handler(window, &UiState::refresh_analytics_status, ctx, not_yet_available("refresh_analytics_status"));
+    install_handler(window, &UiState::hide_analytics_site, ctx, not_yet_available("hide_analytics_site"));
+    install_handler(window, &UiState::refresh_analytics, ctx, not_yet_available("refresh_analytics"));
+    install_handler(window, &UiState::refresh_live_map, ctx, not_yet_available("refresh_live_map"));
+    install_handler(window, &UiState::set_analytics_tab, ctx, not_yet_available("set_analytics_tab"));
+    install_handler(window, &UiState::set_analytics_alert, ctx, not_yet_available("set_analytics_alert"));
+    install_handler(window, &UiState::reactivate_site_monitoring, ctx, not_yet_available("reactivate_site_monitoring"));
+    install_handler(window, &UiState::add_analytics_filter, ctx, not_yet_available("add_analytics_filter"));
+    install_handler(window, &UiState::remove_analytics_filter, ctx, not_yet_available("remove_analytics_filter"));
+    install_handler(window, &UiState::clear_analytics_filters, ctx, not_yet_available("clear_analytics_filters"));
+    install_handler(window, &UiState::select_analytics_site, ctx, not_yet_available("select_analytics_site"));
+    install_handler(window, &UiState::set_analytics_search, ctx, not_yet_available("set_analytics_search"));
+    install_handler(window, &UiState::reload_analytics_page, ctx, not_yet_available("reload_analytics_page"));
+    install_handler(window, &UiState::set_visit_journal_page, ctx, not_yet_available("set_visit_journal_page"));
+    install_handler(window, &UiState::set_visit_journal_filter, ctx, not_yet_available("set_visit_journal_filter"));
+    install_handler(window, &UiState::export_analytics, ctx, not_yet_available("export_analytics"));
+    install_handler(window, &UiState::set_analytics_period, ctx, not_yet_available("set_analytics_period"));
+    install_handler(window, &UiState::apply_analytics_date_range, ctx, not_yet_available("apply_analytics_date_range"));
+    install_handler(window, &UiState::reset_analytics_period, ctx, not_yet_available("reset_analytics_period"));
+    install_handler(window, &UiState::export_analytics_report_pdf, ctx, not_yet_available("export_analytics_report_pdf"));
+    install_handler(window, &UiState::copy_analytics_summary, ctx, not_yet_available("copy_analytics_summary"));
+    install_handler(window, &UiState::select_analytics_table_item, ctx, not_yet_available("select_analytics_table_item"));
+    install_handler(window, &UiState::copy_analytics_block, ctx, not_yet_available("copy_analytics_block"));
+    install_handler(window, &UiState::export_analytics_block, ctx, not_yet_available("export_analytics_block"));
+    install_handler(window, &UiState::export_analytics_excel, ctx, not_yet_available("export_analytics_excel"));
+    install_handler(window, &UiState::download_wordpress_extension, ctx, not_yet_available("download_wordpress_extension"));
+    install_handler(window, &UiState::open_site_analytics, ctx, not_yet_available("open_site_analytics"));
+    install_handler(window, &UiState::refresh_seo_audit, ctx, not_yet_available("refresh_seo_audit"));
+    install_handler(window, &UiState::select_seo_site, ctx, not_yet_available("select_seo_site"));
+    install_handler(window, &UiState::open_seo_audit, ctx, not_yet_available("open_seo_audit"));
+    install_handler(window, &UiState::select_seo_tab, ctx, not_yet_available("select_seo_tab"));
+    install_handler(window, &UiState::export_seo_pdf, ctx, not_yet_available("export_seo_pdf"));
+    install_handler(window, &UiState::export_seo_csv, ctx, not_yet_available("export_seo_csv"));
+
+    // The navigation recorder: one timer held in its slot, the previous one stopped.
+    static QTimer* nav_timer = nullptr;
+    delete nav_timer;
+    nav_timer = start_window_timer(window, 120, &nav_record_current);
+
+    ui_thread_state().ctx = ctx;
+
+    // Back/forward input only on a real desktop window system.
+    const QString platform = QGuiApplication::platformName();
+    if (window.window() && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))))
+        window.window()->installEventFilter(new WindowEventHook(window, ctx));
+}
+
+QObject* start_window_title_timer(AppWindow& window) { return start_window_timer(window, 700, &update_window_title); }
+
+}  // namespace pm
