@@ -1,0 +1,54 @@
+// Helpers shared by the format tests: running a tool with an argument
+// vector, private temporary folders and scoped environment changes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pm::test {
+
+struct ToolRun {
+    int status = -1;     // exit status, -1 when the tool could not run
+    std::string output;  // standard output and standard error together
+};
+
+// Runs argv[0] (looked up in PATH) with the arguments, no shell involved.
+ToolRun run_tool(const std::vector<std::string>& argv);
+
+// A private folder (mode 0700) removed with its content at scope end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Sets (or, with nothing, unsets) an environment variable and restores the
+// previous value at scope end. A change of TZ also re-reads the time zone.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// Sets the current language for the scope and restores French afterwards.
+class ScopedLang {
+public:
+    explicit ScopedLang(const char* code);
+    ~ScopedLang();
+};
+
+}  // namespace pm::test
