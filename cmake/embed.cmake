@@ -2,6 +2,7 @@
 # .incbin, looked up by file name through pm::embedded_file(name). Each file's
 # SHA-256 stands in the generated text so that a changed file changes the
 # source (and so the compiler cache key).
+string(REPLACE "|" ";" FILES "${FILES}")
 set(asm "")
 set(table "")
 set(i 0)

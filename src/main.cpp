@@ -3,7 +3,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -22,12 +21,12 @@
 #include "ui/post.h"
 #include "ui/selftest.h"
 #include "ui/startup_ui.h"
+#include "ui/qml_modules.h"
 #include "ui/ui_state.h"
 #include "ui/ui_thread_state.h"
 #include "ui/window_handlers.h"
 #include "ui/wiring.h"
 
-Q_IMPORT_QML_PLUGIN(PivomarkPlugin)
 
 namespace {
 

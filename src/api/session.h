@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pm {
 
@@ -22,6 +23,16 @@ struct SessionState {
     StoredSession current;
     std::optional<StoredSession> admin_session;
 };
+
+// The session as stored in the vault, from its JSON text: only a record that
+// holds all five fields as texts (other keys ignored; a field given twice,
+// or any other text, is unreadable).
+std::optional<StoredSession> read_stored_session(std::string_view json);
+
+// The `remember` preference as workers see it: while it is off, the session
+// is not kept in the vault.
+void set_remember_flag(bool on);
+bool remember_flag();
 
 // A value behind its own mutex; always read and written under it.
 template <class T>

@@ -38,7 +38,7 @@ void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args
     ui.set_version_label(QStringLiteral("14.0.6"));
     ui.set_login_email(qs(prefs.last_email));
     ui.set_sidebar_collapsed(prefs.sidebar_collapsed);
-    if (!prefs.la_onglet.empty()) ui.set_analytics_tab(qs(prefs.la_onglet));
+    if (!prefs.la_onglet.empty()) ui.set_analytics_active_tab(qs(prefs.la_onglet));
     ui.set_login_remember(prefs.remember);
     set_remember_flag(prefs.remember);
     ui.set_dark(prefs.dark || args.theme_dark);

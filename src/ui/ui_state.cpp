@@ -13,3 +13,5 @@ UiState* UiState::create(QQmlEngine*, QJSEngine*) {
     QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
     return s;
 }
+
+QString UiState::ui_text(const QString& key, const QString&) const { return key; }

@@ -37,6 +37,10 @@ public:
     static UiState* instance();
     static UiState* create(QQmlEngine*, QJSEngine*);
 
+    // The UI message of a French key in a catalogue language ("fr", "de",
+    // ...), French when that cell is empty; read by the QML singleton Tr.
+    Q_INVOKABLE QString ui_text(const QString& key, const QString& lang) const;
+
     // --- Window and application state
     PM_PROPERTY(QString, app_state, "login")
     PM_PROPERTY(QString, window_title, "")
@@ -64,7 +68,7 @@ public:
 
     // --- Side menu and pages
     PM_PROPERTY(bool, sidebar_collapsed, false)
-    PM_PROPERTY(QString, analytics_tab, "")
+    PM_PROPERTY(QString, analytics_active_tab, "")
     PM_PROPERTY(bool, discovery_email_prompt_suppressed, false)
 
     // --- Sound and notifications

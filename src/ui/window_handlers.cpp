@@ -62,28 +62,40 @@ void update_window_title(AppWindow& window) {
     UiState& ui = window.ui();
     std::string title =
         window_title_for_job(ui.job_running(), ui.job_progress(), ss(ui.job_kind()), ui.job_paused(),
-                             ui_thread_state().failed_step_requests, brand_for_lang(current_lang()).name);
+                             ui_thread_state().failed_step_requests, ss(ui.brand_name()));
     ui.set_window_title(qs(title));
 }
 
 // --- Back and forward
 
-int navigation_step_for_event(QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(event);
-        if (m->button() == Qt::BackButton) return -1;
-        if (m->button() == Qt::ForwardButton) return 1;
+int navigation_step(const NavInput& in) {
+    if (in.kind == NavInput::MousePress) {
+        if (in.button == Qt::BackButton) return -1;
+        if (in.button == Qt::ForwardButton) return 1;
         return 0;
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->isAutoRepeat() || k->spontaneous() == false) return 0;
-        Qt::KeyboardModifiers mods = k->modifiers();
-        if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || (mods & Qt::MetaModifier)) return 0;
-        if (k->key() == Qt::Key_Left) return -1;
-        if (k->key() == Qt::Key_Right) return 1;
-    }
+    if (in.kind != NavInput::KeyPress || in.auto_repeat || !in.spontaneous) return 0;
+    const Qt::KeyboardModifiers mods = in.modifiers;
+    if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || (mods & Qt::MetaModifier)) return 0;
+    if (in.key == Qt::Key_Left) return -1;
+    if (in.key == Qt::Key_Right) return 1;
     return 0;
+}
+
+int navigation_step_for_event(QEvent* event) {
+    NavInput in;
+    in.spontaneous = event->spontaneous();
+    if (event->type() == QEvent::MouseButtonPress) {
+        in.kind = NavInput::MousePress;
+        in.button = static_cast<QMouseEvent*>(event)->button();
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        in.kind = NavInput::KeyPress;
+        in.key = k->key();
+        in.modifiers = k->modifiers();
+        in.auto_repeat = k->isAutoRepeat();
+    }
+    return navigation_step(in);
 }
 
 WindowEventHook::WindowEventHook(AppWindow& window, HandlerContext ctx)

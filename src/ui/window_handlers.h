@@ -35,7 +35,17 @@ private:
     WeakWindow window_;
     HandlerContext ctx_;
 };
-// -1, +1, or 0 when the event is no navigation step.
+// One input event as the back/forward rule sees it.
+struct NavInput {
+    enum Kind { Other, MousePress, KeyPress } kind = Other;
+    Qt::MouseButton button = Qt::NoButton;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    bool auto_repeat = false;
+    bool spontaneous = true;  // false for events the program made itself
+};
+// -1, +1, or 0 when the input is no navigation step.
+int navigation_step(const NavInput& input);
 int navigation_step_for_event(QEvent* event);
 
 // The close request: keeps the side menu's state in the preferences.

@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Pivomark
+import PivomarkState
 
 // Design tokens of the program. Flags come from UiState, which the
 // hand-written code sets; colours are chosen here by the dark flag.

@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Pivomark
+import PivomarkState
 
 // UI messages: the French text is the key; the current catalogue language
 // (UiState.ui_lang) picks the translation, French when the cell is empty.

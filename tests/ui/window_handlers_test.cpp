@@ -1,0 +1,127 @@
+// The window's own handlers: title text, back/forward input, toast timing,
+// settings written to the preferences.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+#include "app_window.h"
+#include "startup_ui.h"
+#include "ui_state.h"
+#include "ui_thread_state.h"
+#include "window_handlers.h"
+
+using namespace pm;
+
+TEST(WindowTitle, FollowsTheRunningJob) {
+    struct Case {
+        bool running;
+        int progress;
+        const char* kind;
+        bool paused;
+        int failures;
+        const char* want;
+    } cases[] = {
+        {false, 42, "new", false, 0, ""},
+        {true, 42, "new", true, 0, "42 % – Référencement (en pause) – Pivomark"},
+        {true, 7, "ping", false, 0, "7 % – Ping URL – Pivomark"},
+        {true, 150, "sitemap", false, 0, "100 % – Sitemap – Pivomark"},
+        {true, -3, "maj", false, 3, "0 % – Mise à jour (connexion perdue) – Pivomark"},
+        {true, 50, "maj", true, 5, "50 % – Mise à jour (en pause) – Pivomark"},
+        {true, 50, "new", false, 2, "50 % – Référencement – Pivomark"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(window_title_for_job(c.running, c.progress, c.kind, c.paused, c.failures, "Pivomark"), c.want)
+            << c.kind << " " << c.progress;
+}
+
+TEST(WindowEvents, BackAndForwardSteps) {
+    using K = NavInput;
+    auto key = [](int k, Qt::KeyboardModifiers mods, bool repeat = false, bool spontaneous = true) {
+        return NavInput{K::KeyPress, Qt::NoButton, k, mods, repeat, spontaneous};
+    };
+    auto mouse = [](Qt::MouseButton b) { return NavInput{K::MousePress, b, 0, Qt::NoModifier, false, true}; };
+    struct Case {
+        NavInput input;
+        int want;
+        const char* what;
+    } cases[] = {
+        {mouse(Qt::BackButton), -1, "mouse back"},
+        {mouse(Qt::ForwardButton), 1, "mouse forward"},
+        {mouse(Qt::LeftButton), 0, "left click"},
+        {key(Qt::Key_Left, Qt::AltModifier), -1, "Alt+Left"},
+        {key(Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier), 1, "Alt+Shift+Right"},
+        {key(Qt::Key_Left, Qt::NoModifier), 0, "Left alone"},
+        {key(Qt::Key_Left, Qt::AltModifier | Qt::ControlModifier), 0, "Ctrl+Alt+Left"},
+        {key(Qt::Key_Right, Qt::AltModifier | Qt::MetaModifier), 0, "Super+Alt+Right"},
+        {key(Qt::Key_Left, Qt::AltModifier, true), 0, "auto-repeat"},
+        {key(Qt::Key_Left, Qt::AltModifier, false, false), 0, "synthetic"},
+        {key(Qt::Key_Up, Qt::AltModifier), 0, "Alt+Up"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(navigation_step(c.input), c.want) << c.what;
+
+    QMouseEvent back(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::BackButton, Qt::BackButton,
+                     Qt::NoModifier);
+    EXPECT_EQ(navigation_step_for_event(&back), -1);
+}
+
+TEST(Toast, StaysFourPointTwoSecondsAfterTheLatestCall) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    show_toast(window, "Premier", "info");
+    EXPECT_TRUE(ui.toast_visible());
+    EXPECT_EQ(ui.toast_message(), "Premier");
+    EXPECT_EQ(ui.toast_kind(), "info");
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    show_toast(window, "Second", "error");  // restarts the hide timer
+    QElapsedTimer since_second;
+    since_second.start();
+    while (since_second.elapsed() < 3500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(ui.toast_visible()) << "4.5 s after the first call, 3.5 s after the second";
+    while (ui.toast_visible() && since_second.elapsed() < 8000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(ui.toast_visible());
+    EXPECT_GE(since_second.elapsed(), 4150);
+    EXPECT_EQ(ui.toast_message(), "Second");
+}
+
+TEST(StartupPrefs, AppliedWithTheCommandLineWords) {
+    struct Case {
+        float volume;
+        bool dark_pref;
+        bool theme_dark_arg;
+        bool mute_arg;
+        float want_volume;
+        bool want_dark;
+        bool want_muted;
+    } cases[] = {
+        {3.5f, false, false, false, 1.0f, false, false},
+        {-0.2f, true, false, false, 0.0f, true, false},
+        {0.35f, false, true, true, 0.35f, true, true},
+        {std::numeric_limits<float>::quiet_NaN(), false, false, false, 1.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        AppWindow window(nullptr, UiState::instance());
+        Prefs p;
+        p.sound_volume = c.volume;
+        p.dark = c.dark_pref;
+        p.last_email = "lea@exemple.fr";
+        StartupArgs args;
+        args.theme_dark = c.theme_dark_arg;
+        args.mute = c.mute_arg;
+        apply_startup_prefs(window, p, args);
+        EXPECT_FLOAT_EQ(window.ui().volume(), c.want_volume);
+        EXPECT_EQ(window.ui().dark(), c.want_dark);
+        EXPECT_EQ(window.ui().sound_muted(), c.want_muted);
+        EXPECT_EQ(window.ui().login_email(), "lea@exemple.fr");
+        EXPECT_EQ(window.ui().version_label(), "14.0.6");
+        const float kept = ui_thread_state().prefs.sound_volume;
+        EXPECT_TRUE(kept == c.volume || (std::isnan(kept) && std::isnan(c.volume))) << "the record stays as read";
+    }
+}
