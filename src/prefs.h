@@ -1,0 +1,65 @@
+// The user's local preferences, kept by the UI thread and stored as
+// prefs.json in the program's configuration folder.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pm {
+
+// Field order is the order of the file.
+struct Prefs {
+    bool dark = false;
+    bool sidebar_collapsed = false;
+    std::string last_email;
+    bool sound_muted = false;
+    float sound_volume = 1.0f;  // not clamped here: consumers clamp to 0..1
+    bool remember = true;
+    bool notifications = true;
+    bool compact = false;
+    std::string lang = "fr";
+    // account key (trimmed, lower-cased e-mail) → bare site addresses hidden
+    // from the visitor-analytics onboarding list
+    std::map<std::string, std::vector<std::string>> la_hidden;
+    std::string la_onglet;
+    std::string lead_decouverte;  // "", "plus_tard:YYYY-MM-DD" or "envoye"
+    bool lead_fermeture = false;
+
+    bool operator==(const Prefs&) const = default;
+};
+
+// <configuration directory>/Pivomark/prefs.json, or nothing without one.
+std::optional<std::string> prefs_path();
+
+// The stored preferences; the first-run record (with a guessed language)
+// when the file is missing or not a valid preferences file. Never fails.
+Prefs load_prefs();
+
+// Writes the whole file (through a temporary file and a rename), then calls
+// the saved hook, whether or not the write succeeded.
+void save_prefs(const Prefs& prefs);
+
+// Installed by the preference synchronisation: told of every save.
+void set_prefs_saved_hook(std::function<void(const Prefs&)> hook);
+
+// The preferences a file text holds; nothing when the text is not exactly
+// one valid preferences object.
+std::optional<Prefs> parse_prefs_json(std::string_view text);
+
+// The file text: two-blank indented JSON, keys in field order, no final
+// line feed.
+std::string prefs_to_json(const Prefs& prefs);
+
+// The first-run UI language: "en" for an executable named Quillstone...,
+// else the installer's install_lang.ini next to it, else the system
+// locale, else "fr".
+std::string first_run_lang(const std::optional<std::string>& executable);
+
+// One of the eight language codes for a locale tag, "en" for anything else.
+std::string language_from_locale(std::string_view tag);
+
+}  // namespace pm

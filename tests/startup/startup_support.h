@@ -1,0 +1,20 @@
+// Helpers of the start-up tests: the shared private folder and environment
+// helpers, and small file utilities.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "format/test_support.h"
+
+namespace pm::test {
+
+// Writes a whole file, creating missing folders; throws on failure.
+void put_file(const std::string& path, const std::string& bytes);
+
+// Sets a file's modification time.
+void set_mtime(const std::string& path, std::chrono::system_clock::time_point when);
+
+bool file_exists(const std::string& path);
+
+}  // namespace pm::test
