@@ -1,0 +1,47 @@
+// The API client state: the service's base address, the HTTP agent's
+// settings and the discovery-mode flag. Start-up builds one and keeps it
+// behind a mutex; workers copy it.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pm {
+
+inline constexpr std::string_view API_USER_AGENT = "PivomarkRerezez/14.0.6 (+linux; CLIENT)";
+
+// How every request of the API client is made.
+struct HttpAgent {
+    std::string user_agent;
+    std::chrono::seconds connect_timeout{10};
+    // Name resolution, connection, redirects and the whole reply.
+    std::chrono::seconds overall_timeout{100};
+    bool verify_tls = true;
+    bool accept_gzip = true;
+};
+
+struct ApiContext {
+    std::string api_base;
+    std::string user_agent;
+    // Shared by every copy of the context.
+    std::shared_ptr<const HttpAgent> agent;
+    // Discovery mode: requests are answered from the built-in sample data.
+    bool demo = false;
+};
+
+// A fresh client state for `api_base` (trailing "/" removed).
+ApiContext new_api_client(std::string_view api_base);
+
+// True for an https address, or an http one to 127.0.0.1, localhost or
+// [::1]: passwords and tokens never travel in clear to another host.
+bool is_allowed_api_base(std::string_view base);
+
+// The API base start-up uses: PM_API_BASE when set (and valid UTF-8), else
+// the current language's brand API, else the built-in one. A base that
+// is_allowed_api_base refuses is logged at WARN and replaced by the next
+// choice.
+std::string startup_api_base();
+
+}  // namespace pm

@@ -1,0 +1,78 @@
+// Small pure text helpers shared by screens and exports: e-mail checks,
+// Base64, HTML to plain text, XML escaping, keyword lists, accent folding,
+// slugs, initials and the discovery-mode sample domains.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pm {
+
+// Replaces every occurrence of `from` (not empty) by `to`, left to right,
+// without rescanning replaced text.
+void replace_all(std::string& text, std::string_view from, std::string_view to);
+
+// A plausible e-mail address: 1 to 190 bytes once trimmed, no blank or
+// control character, a non-empty part before the first "@" and a domain
+// with a dot, no second "@", no leading dot, no "..", no final dot.
+bool is_valid_email(std::string_view text);
+
+// Decodes Base64 in the standard or URL-safe alphabet (both may be mixed);
+// blanks, line breaks and "=" are skipped. Nothing when another character
+// appears.
+std::optional<std::string> base64_decode(std::string_view text);
+
+// Plain text of an HTML fragment: tags dropped, a few entities decoded,
+// white space collapsed to single blanks.
+std::string strip_html(std::string_view html);
+
+// Text safe inside XML element content and double-quoted attributes.
+std::string xml_escape(std::string_view text);
+
+// The keywords of a list separated by line breaks, "," or ";", trimmed,
+// empty ones dropped, joined with ", ".
+std::string split_keywords(std::string_view text);
+
+// Lower-cased text with the common French accented letters made plain, for
+// comparisons.
+std::string fold_accents(std::string_view text);
+
+// Text folded for the search palette: ASCII upper case and the French
+// accented letters become plain small letters; nothing else changes.
+std::string fold_search_text(std::string_view text);
+
+// The slug of a site address: "HTTPS://Mon Café/Été" gives "mon-cafe-ete".
+std::string site_slug(std::string_view site);
+
+// Avatar initials from the first and last name, else the e-mail address's
+// first character, else "PM".
+std::string user_initials(std::string_view first_name, std::string_view last_name, std::string_view email);
+
+// The discovery mode's five sample businesses (bakery, woodwork studio, law
+// firm, yoga studio, car garage), one domain per language in the column
+// order of DEMO_DOMAIN_LANGS. The sample data is written with the French ones.
+inline constexpr std::array<std::string_view, 8> DEMO_DOMAIN_LANGS = {"fr", "en", "es", "de",
+                                                                      "pt", "it", "ja", "he"};
+inline constexpr std::array<std::array<std::string_view, 8>, 5> DEMO_DOMAINS = {{
+    {"boulangerie-martin.fr", "martins-bakery.co.uk", "panaderia-martin.es", "baeckerei-martin.de",
+     "padaria-martin.pt", "panetteria-martin.it", "martin-bakery.jp", "martin-bakery.co.il"},
+    {"atelier-bois-durand.fr", "durand-woodworks.co.uk", "taller-madera-durand.es", "holzwerkstatt-durand.de",
+     "oficina-madeira-durand.pt", "falegnameria-durand.it", "durand-mokko.jp", "durand-wood.co.il"},
+    {"cabinet-lefevre-avocats.fr", "lefevre-law.co.uk", "lefevre-abogados.es", "kanzlei-lefevre.de",
+     "lefevre-advogados.pt", "studio-legale-lefevre.it", "lefevre-law.jp", "lefevre-law.co.il"},
+    {"studio-yoga-lumiere.fr", "lumiere-yoga.co.uk", "yoga-lumiere.es", "yoga-lumiere.de", "yoga-lumiere.pt",
+     "yoga-lumiere.it", "lumiere-yoga.jp", "lumiere-yoga.co.il"},
+    {"garage-moreau.fr", "moreau-motors.co.uk", "taller-moreau.es", "autowerkstatt-moreau.de",
+     "oficina-moreau.pt", "officina-moreau.it", "moreau-auto.jp", "moreau-garage.co.il"},
+}};
+
+// Every foreign sample domain replaced by the French one of its business.
+std::string demo_domain_to_french(std::string_view text);
+
+// Every French sample domain replaced by the one of `lang` (exactly one of
+// en, es, de, pt, it, ja, he; any other code leaves the text unchanged).
+std::string demo_domain_for_lang(std::string_view lang, std::string_view text);
+
+}  // namespace pm

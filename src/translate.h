@@ -1,0 +1,66 @@
+// Translation of the program's hand-written French texts into the current
+// UI language through the seven embedded tables translations/<lang>.tsv.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pm {
+
+// A French text with numbered placeholders: its literal parts (one more than
+// it has placeholders; the first and last may be empty) and the translation,
+// where "{0}", "{1}", ... mark where the captured values go.
+struct TextPattern {
+    std::vector<std::string> parts;
+    std::string translation;
+};
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// One parsed table: exact entries, the patterns ranked longest literal text
+// first, and the index that narrows a lookup to a few patterns.
+struct TranslationTable {
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> exact;
+    std::vector<TextPattern> patterns;
+    // First three characters of a pattern's first part -> its ranks, ascending.
+    std::unordered_map<std::string, std::vector<uint32_t>, TextHash, std::equal_to<>> prefix_index;
+    // Ranks of the patterns whose first part is shorter than three characters.
+    std::vector<uint32_t> generic;
+};
+
+// A table column unescaped: \n is a line feed, \t a tab, a backslash
+// before any other character stands for that character, a final backslash
+// is dropped.
+std::string unescape_table_text(std::string_view s);
+
+// Parses a table: one "French TAB translation" entry per line, backslash
+// escapes in both columns, "{0}", "{1}", ... placeholders in the French one.
+TranslationTable parse_translation_table(std::string_view text);
+
+// The embedded table of a language (en, de, es, it, ja, pt, he), parsed on
+// first use and kept for the life of the process; nothing for another code.
+const TranslationTable* translation_table(std::string_view lang);
+
+// The table lookup: exact entry, best pattern, marked text, " · " parts.
+std::optional<std::string> lookup_in_table(const TranslationTable& table, std::string_view text);
+
+// The brand names of the French brand replaced by those of `lang`'s brand,
+// and the French " à " between a date and a time adapted.
+std::string rebrand_text(std::string_view text, std::string_view lang);
+
+// `text` translated into `lang`, without the per-thread cache.
+std::string translate_for_language(std::string_view text, std::string_view lang);
+
+// `text` in the current UI language, or unchanged when nothing applies.
+// Cached per thread; safe from any thread.
+std::string translate(std::string_view text);
+
+}  // namespace pm

@@ -1,0 +1,21 @@
+// What the window shows for a UI language: the language code, the reading
+// direction and the brand names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pm {
+
+struct UiLanguage {
+    std::string lang_code;
+    bool right_to_left = false;
+    std::string brand_name;
+    std::string brand_short_name;
+};
+
+// The values to apply for `code` (as set_current_lang returned it). The
+// code itself is kept as it is: a two-letter code can also be a French word.
+UiLanguage ui_language_for(std::string_view code);
+
+}  // namespace pm

@@ -1,0 +1,28 @@
+// The UI message catalogue translations/ui_messages.tsv: one row per
+// message, keyed by its French text, with the texts of the eight languages.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace pm {
+
+// The catalogue's column order.
+inline constexpr std::array<std::string_view, 8> UI_MESSAGE_LANGS = {"fr", "de", "en", "es",
+                                                                     "he", "it", "ja", "pt"};
+
+// Key (the French text) -> the eight texts in UI_MESSAGE_LANGS order; an
+// empty text stands for "use the French one".
+using UiMessages = std::unordered_map<std::string, std::array<std::string, 8>>;
+
+// Parses catalogue text: a header row, then one row per message of eight
+// TAB-separated cells, escaped like the translation tables. Rows without a
+// TAB are ignored; missing cells are empty.
+UiMessages parse_ui_messages(std::string_view text);
+
+// The embedded catalogue.
+UiMessages load_ui_messages();
+
+}  // namespace pm

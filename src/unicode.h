@@ -1,0 +1,43 @@
+// Unicode primitives for UTF-8 text: walking code points, the Alphabetic
+// and White_Space properties, and the full lower- and upper-case mappings.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pm {
+
+// Decodes the code point that starts at s[i] and moves i past it. A byte
+// that does not start a well-formed sequence decodes as U+FFFD and moves
+// i by one.
+char32_t next_code_point(std::string_view s, size_t& i);
+
+// Appends the UTF-8 form of c.
+void append_utf8(std::string& out, char32_t c);
+
+// True when s is well-formed UTF-8 (no overlong forms, no surrogates).
+bool is_valid_utf8(std::string_view s);
+
+// The Unicode Alphabetic property.
+bool is_alphabetic(char32_t c);
+
+// The Unicode White_Space property.
+bool is_white_space(char32_t c);
+
+// True when s holds an alphabetic character (ASCII letter or, from U+00AA
+// on, any Unicode alphabetic character).
+bool has_alphabetic(std::string_view s);
+
+// s without Unicode white space at either end, at its start, at its end.
+std::string_view trim_white_space(std::string_view s);
+std::string_view trim_start_white_space(std::string_view s);
+std::string_view trim_end_white_space(std::string_view s);
+
+// The full lower-case mapping of s (İ gives two code points).
+std::string to_lower_full(std::string_view s);
+
+// The full upper-case mapping of one code point (ß gives SS).
+std::string to_upper_full(char32_t c);
+
+}  // namespace pm
