@@ -12,6 +12,7 @@
 #include "api/vault.h"
 #include "brand.h"
 #include "cmdline.h"
+#include "crash_hook.h"
 #include "handler_context.h"
 #include "i18n.h"
 #include "logger.h"
@@ -47,26 +48,21 @@ std::vector<std::string> read_arguments(int argc, char** argv) {
     return out;
 }
 
-[[noreturn]] void crash_hook() {
-    std::string what = "erreur fatale";
-    if (auto e = std::current_exception()) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            what = ex.what();
-        } catch (...) {
-            what = "exception inconnue";
-        }
+// A failure of the UI platform (no display, no usable plugin) ends start-up
+// with "Error: ..." and status 1 instead of an abort.
+void on_qt_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "Error: %s\n", message.toUtf8().constData());
+        std::_Exit(1);
     }
-    log_line("ERROR", "PANIC: " + what);
-    std::_Exit(101);
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
 int run_startup(int argc, char** argv) {
     // 1-4: logging, clean-up, crash hook, first line.
     start_logging();
     clean_old_logs();
-    std::set_terminate(crash_hook);
+    install_crash_hook();
     log_line("INFO", "démarrage Pivomark 14.0.6 (linux)");
 
     // 5: the command line.
@@ -85,6 +81,7 @@ int run_startup(int argc, char** argv) {
     if (args.lang) set_current_lang(*args.lang);
 
     // 10: the UI platform and the main window.
+    qInstallMessageHandler(on_qt_message);
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     auto created = create_app_window(engine);

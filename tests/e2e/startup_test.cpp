@@ -1,0 +1,45 @@
+// The program as a user's desktop starts it: first log line, login screen
+// self-test, discovery mode, exit statuses.
+#include <gtest/gtest.h>
+#include <regex>
+
+#include "run_support.h"
+
+using namespace pm::test;
+using namespace std::chrono_literals;
+
+TEST(Startup, LoginScreenSelfTestAndLog) {
+    TempHome home;
+    auto r = run_program({"--uitest", "--uitest-forget-session", "\xff\xfe"}, home.env(), 30s,
+                         home.path() + "/pm-uitest-autologin.txt");
+    std::string report = slurp(home.path() + "/pm-uitest-autologin.txt");
+    EXPECT_EQ(report.rfind("UITEST OK: écran de connexion affiché sans connexion automatique", 0), 0u) << report;
+    EXPECT_NE(report.find("capture enregistrée"), std::string::npos) << report;
+    EXPECT_EQ(slurp(home.path() + "/pm-uitest-autologin.png").substr(1, 3), "PNG");
+
+    std::string log = read_day_log(home.config());
+    std::regex first(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC \[INFO\] démarrage Pivomark 14\.0\.6 \(linux\)\n)");
+    EXPECT_TRUE(std::regex_search(log, first)) << log;
+    EXPECT_NE(log.find("[WARN] argument 3 ignoré : texte non UTF-8"), std::string::npos) << log;
+    EXPECT_NE(log.find("[INFO] UITEST OK"), std::string::npos);
+}
+
+TEST(Startup, FirstFrameThenNormalExit) {
+    TempHome home;
+    auto env = home.env();
+    env["PM_STARTUP_PROBE"] = "1";
+    auto r = run_program({"--demo", "--size", "1024x680"}, env, 30s);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find("first-frame"), std::string::npos);
+    std::string log = read_day_log(home.config());
+    EXPECT_NE(log.find("mode découverte: démarrage"), std::string::npos) << log;
+}
+
+TEST(Startup, NoUsablePlatformIsAnErrorNotACrash) {
+    TempHome home;
+    auto env = home.env();
+    env["QT_QPA_PLATFORM"] = "nosuchplatform";
+    auto r = run_program({}, env, 30s);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("Error: "), std::string::npos) << r.err;
+}

@@ -1,0 +1,55 @@
+// Start-up connects every callback of the window to one handler.
+#include <QMetaMethod>
+#include <gtest/gtest.h>
+
+#include "app_window.h"
+#include "handler_context.h"
+#include "ui_state.h"
+#include "wiring.h"
+
+using namespace pm;
+
+namespace {
+// Reads QObject's protected connection check.
+struct ConnectionPeek : QObject {
+    static bool connected(const QObject* o, const QMetaMethod& m) {
+        return static_cast<const ConnectionPeek*>(o)->isSignalConnected(m);
+    }
+};
+}  // namespace
+
+TEST(Wiring, EveryCallbackHasItsHandler) {
+    AppWindow window(nullptr, UiState::instance());
+    wire_window_callbacks(window, make_handler_context("https://example.test/api/v1", ApiContext{}));
+    const QMetaObject* mo = UiState::instance()->metaObject();
+    int callbacks = 0;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        QMetaMethod m = mo->method(i);
+        if (m.methodType() != QMetaMethod::Signal || m.name().endsWith("_changed")) continue;
+        ++callbacks;
+        EXPECT_TRUE(ConnectionPeek::connected(UiState::instance(), m)) << m.name().constData();
+    }
+    EXPECT_EQ(callbacks, 138);
+}
+
+TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
+    AppWindow window(nullptr, UiState::instance());
+    wire_window_callbacks(window, make_handler_context("https://example.test/api/v1", ApiContext{}));
+    UiState& ui = window.ui();
+    ui.set_dark(false);
+    emit ui.toggle_theme();
+    EXPECT_TRUE(ui.dark());
+    emit ui.set_compact_mode(true);
+    EXPECT_TRUE(ui.compact());
+
+    ui.set_sound_muted(true);
+    emit ui.set_music_volume(2.5);
+    EXPECT_FLOAT_EQ(ui.volume(), 1.0f);
+    EXPECT_FALSE(ui.sound_muted()) << "a volume above 0 turns the sound back on";
+    emit ui.set_music_volume(-1);
+    EXPECT_FLOAT_EQ(ui.volume(), 0.0f);
+
+    emit ui.show_copied_toast();
+    EXPECT_TRUE(ui.toast_visible());
+    EXPECT_EQ(ui.toast_kind(), "success");
+}
