@@ -7,6 +7,7 @@
 
 #include "fileio.h"
 #include "test_support.h"
+#include "translate.h"
 
 namespace pm {
 namespace {
@@ -154,6 +155,17 @@ TEST_F(ExportFolderTest, MessagesNameTheFolderReallyUsed) {
     EXPECT_EQ(analytics_report_saved_text(get_analytics_export_dir()),
               "Rapport PDF enregistré dans /srv/partage/Pivomark/Analytics.");
     EXPECT_EQ(folder_for_message(home + "x/Pivomark"), home + "x/Pivomark");
+
+    // The toast translates the texts; the folder comes through untouched.
+    test::ScopedLang en("en");
+    EXPECT_EQ(translate(analytics_report_saved_text("/srv/Rapport PDF/Pivomark")),
+              "PDF report saved in /srv/Rapport PDF/Pivomark.");
+    EXPECT_EQ(translate(wordpress_extension_saved_text(home + "/Pivomark/Analytics")),
+              "Plugin saved in ~/Pivomark/Analytics. In WordPress: Plugins › Add New › Upload Plugin, choose this "
+              ".zip file, then Activate.");
+    ASSERT_FALSE(write_file_atomic(home + "/fichier", "x"));
+    EXPECT_EQ(translate(save_document(home + "/fichier/Pivomark", "a.pdf", "x").error).substr(0, 29),
+              "Could not create the folder: ");
 }
 
 std::vector<std::string> baselines(const std::string& pdf) {

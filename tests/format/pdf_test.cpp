@@ -135,6 +135,20 @@ TEST(PdfDrawing, ToolsReadTheTextBack) {
     EXPECT_NE(text.find("Chemin C:\\rapport"), std::string::npos) << text;
 }
 
+TEST(PdfTranslate, KeepsFrenchWhenTheFontsCannotShowTheTranslation) {
+    EXPECT_TRUE(pdf_can_encode("Œuvre – 10 € « été »"));
+    EXPECT_FALSE(pdf_can_encode("שלום"));
+    EXPECT_FALSE(pdf_can_encode("Š"));
+    const struct {
+        const char* lang;
+        const char* expected;
+    } cases[] = {{"fr", "Factures"}, {"de", "Rechnungen"}, {"pt", "Faturas"}, {"ja", "Factures"}, {"he", "Factures"}};
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        EXPECT_EQ(pdf_translate("Factures"), c.expected) << c.lang;
+    }
+}
+
 TEST(PdfMetrics, WidthsFollowTheFontMetrics) {
     EXPECT_EQ(pdf_text_width_mm("", PdfFont::Helvetica, 12), 0.0f);
     EXPECT_EQ(pdf_text_width_mm("é", PdfFont::Helvetica, 12), pdf_text_width_mm("e", PdfFont::Helvetica, 12));
