@@ -172,17 +172,6 @@ std::string_view first_chars(std::string_view s, size_t n) {
     return s.substr(0, i);
 }
 
-bool ascii_iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
 Instant now_instant() { return static_cast<Instant>(std::time(nullptr)); }
 
 // Local midnight of the local date of `now`: the earlier instant of two, 0
@@ -268,7 +257,8 @@ const DateNames& date_names(std::string_view lang) {
 std::optional<Instant> parse_date_text(std::string_view raw) {
     const std::string_view text = trim_white_space(raw);
     if (text.empty()) return std::nullopt;
-    if (text.starts_with("0000-00-00") || ascii_iequals(text, "null")) return std::nullopt;
+    // Only the four ASCII letters lower-case to "null" within four bytes.
+    if (text.starts_with("0000-00-00") || (text.size() == 4 && to_lower_full(text) == "null")) return std::nullopt;
     if (auto t = parse_rfc3339(text)) return t;
     for (std::string_view pattern : {"%Y-%m-%d %H:%M:%S", "%d/%m/%Y %H:%M", "%d/%m/%Y à %H:%M"})
         if (auto f = match_pattern(text, pattern)) return local_time_to_instant(*f);
