@@ -5,10 +5,33 @@ namespace {
 
 bool is_formula_sign(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
 
+// Appends one escaped cell (see csv_cell) without building it apart.
+void append_cell(std::string& out, std::string_view text) {
+    if (text.empty()) return;
+    const char first = (text.front() == '\r' || text.front() == '\n') ? ' ' : text.front();
+    const bool needs_quotes =
+        first == ' ' || is_formula_sign(first) || text.find_first_of(";\"") != std::string_view::npos;
+    if (needs_quotes) {
+        out += '"';
+        if (is_formula_sign(first)) out += '\'';
+    }
+    // Copies runs of plain bytes at once; line breaks become blanks and
+    // double quotes are doubled.
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t special = text.find_first_of("\r\n\"", pos);
+        out.append(text.substr(pos, special - pos));
+        if (special == std::string_view::npos) break;
+        out += text[special] == '"' ? "\"\"" : " ";
+        pos = special + 1;
+    }
+    if (needs_quotes) out += '"';
+}
+
 void append_line(std::string& out, const std::vector<std::string>& cells) {
     for (size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) out += ';';
-        out += csv_cell(cells[i]);
+        append_cell(out, cells[i]);
     }
     out += "\r\n";
 }
@@ -16,23 +39,8 @@ void append_line(std::string& out, const std::vector<std::string>& cells) {
 }  // namespace
 
 std::string csv_cell(std::string_view text) {
-    std::string flat(text);
-    for (char& c : flat)
-        if (c == '\r' || c == '\n') c = ' ';
-    if (flat.empty()) return flat;
-
-    const char first = flat.front();
-    const bool needs_quotes = flat.find_first_of(";\"") != std::string::npos || first == ' ' ||
-                              is_formula_sign(first);
-    if (!needs_quotes) return flat;
-
-    std::string out = "\"";
-    if (is_formula_sign(first)) out += '\'';
-    for (char c : flat) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
+    std::string out;
+    append_cell(out, text);
     return out;
 }
 

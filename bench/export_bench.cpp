@@ -1,0 +1,75 @@
+// Speed of the two export writers: a 100,000-row CSV file and a 50-page PDF
+// report, each built whole in memory as the exports do. Prints the time and
+// the rate of each; both should stay under one second.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "csv.h"
+#include "pdf.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::vector<std::vector<std::string>> visit_rows(size_t n) {
+    static const char* const pages[] = {"/", "/contact", "/tarifs; promotions", "/blog/\"nouveautés\"", "/équipe"};
+    static const char* const sources[] = {"google.fr", "=chatgpt.com", "Accès direct", "-bing.com", "@newsletter"};
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        rows.push_back({"2026-03-13 10:" + std::to_string(i % 60) + ":00", pages[i % 5], sources[(i / 5) % 5],
+                        "France", std::to_string(i % 900), "Visite n° " + std::to_string(i) + "\nsuite"});
+    return rows;
+}
+
+std::string report_pdf(int pages) {
+    const pm::Rgb ink{0x1E, 0x29, 0x3B};
+    const pm::Rgb band{0x4F, 0x46, 0xE5};
+    const std::string paragraph =
+        "Les visites de la semaine progressent de 12 % : la page « Tarifs » reste la plus vue, et les "
+        "intelligences artificielles envoient désormais un visiteur sur dix. Prix moyen 10 € (HT).";
+    pm::PdfDocument doc;
+    for (int p = 0; p < pages; ++p) {
+        pm::pdf_new_page(doc);
+        pm::pdf_fill_rect(doc, band, 0, 0, 210, 28);
+        pm::pdf_text(doc, "Rapport de visites — page " + std::to_string(p + 1), pm::PdfFont::HelveticaBold,
+                     pm::Rgb{255, 255, 255}, 15, 17, 18);
+        float y = 40;
+        while (y < 280) {
+            for (const auto& line : pm::pdf_wrap_text(paragraph, pm::PdfFont::Helvetica, 10, 180)) {
+                pm::pdf_text(doc, line, pm::PdfFont::Helvetica, ink, 15, y, 10);
+                y += 5;
+            }
+            pm::pdf_draw_line(doc, ink, 15, y, 195, y, 0.2f);
+            y += 4;
+        }
+    }
+    return pm::pdf_finish_document(std::move(doc));
+}
+
+}  // namespace
+
+int main() {
+    const size_t rows_count = 100000;
+    const auto rows = visit_rows(rows_count);
+    auto start = Clock::now();
+    const std::string csv =
+        pm::build_csv({"Date", "Page", "Provenance", "Pays", "Durée (s)", "Note"}, rows);
+    const double csv_s = seconds_since(start);
+    std::printf("CSV: %zu rows, %zu bytes in %.3f s (%.0f rows/s)%s\n", rows_count, csv.size(), csv_s,
+                rows_count / csv_s, csv_s < 1.0 ? "" : "  SLOWER THAN 1 s");
+
+    const int pages = 50;
+    start = Clock::now();
+    const std::string pdf = report_pdf(pages);
+    const double pdf_s = seconds_since(start);
+    std::printf("PDF: %d pages, %zu bytes in %.3f s (%.0f pages/s)%s\n", pages, pdf.size(), pdf_s, pages / pdf_s,
+                pdf_s < 1.0 ? "" : "  SLOWER THAN 1 s");
+    return 0;
+}
