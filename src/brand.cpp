@@ -184,6 +184,12 @@ private:
 // Runs a reader over `json`; false when the text or the reader fails.
 template <class Reader>
 bool run_reader(Reader& reader, std::string_view json) {
+    // Only white space may stand around the value; the parser would skip a
+    // byte-order mark.
+    if (json.substr(0, 3) == "\xEF\xBB\xBF") {
+        reader.error = "expected value at line 1 column 1";
+        return false;
+    }
     SaxAdapter<Reader> sax(reader);
     return nlohmann::json::sax_parse(json, &sax) && reader.error.empty();
 }

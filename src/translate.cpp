@@ -109,24 +109,23 @@ bool ends_with(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-// The values captured by a pattern in `text`, or nothing when it does not match.
-std::optional<std::vector<std::string_view>> match_pattern(const TextPattern& p, std::string_view text) {
+// Matches `text` against a pattern; the captured values go to `values`
+// (cleared first, so one vector serves many attempts without allocating).
+bool match_pattern(const TextPattern& p, std::string_view text, std::vector<std::string_view>& values) {
     const std::string& first = p.parts.front();
     const std::string& last = p.parts.back();
     if (text.size() < first.size() + last.size() || !starts_with(text, first) || !ends_with(text, last))
-        return std::nullopt;
+        return false;
     std::string_view middle = text.substr(first.size(), text.size() - first.size() - last.size());
-    std::vector<std::string_view> values;
-    values.reserve(p.parts.size() - 1);
+    values.clear();
     for (size_t k = 1; k + 1 < p.parts.size(); ++k) {
         size_t at = middle.find(p.parts[k]);
-        if (at == std::string_view::npos) return std::nullopt;
+        if (at == std::string_view::npos) return false;
         values.push_back(middle.substr(0, at));
         middle.remove_prefix(at + p.parts[k].size());
     }
     values.push_back(middle);
-    if (values.size() == 1 && first.empty() && !has_ascii_digit(values[0])) return std::nullopt;
-    return values;
+    return !(values.size() == 1 && first.empty() && !has_ascii_digit(values[0]));
 }
 
 // Splits at every `sep`; the separators are not kept.
@@ -315,12 +314,13 @@ std::optional<std::string> lookup_in_table(const TranslationTable& table, std::s
 
     uint32_t best = std::numeric_limits<uint32_t>::max();
     std::vector<std::string_view> captured;
+    std::vector<std::string_view> attempt;
     auto scan = [&](const std::vector<uint32_t>& ranks) {
         for (uint32_t rank : ranks) {
             if (rank >= best) return;
-            if (auto values = match_pattern(table.patterns[rank], text)) {
+            if (match_pattern(table.patterns[rank], text, attempt)) {
                 best = rank;
-                captured = std::move(*values);
+                captured.swap(attempt);
                 return;
             }
         }

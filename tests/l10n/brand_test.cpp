@@ -66,6 +66,9 @@ TEST(Brand, FileOverridesPerLanguage) {
         {"top level of the wrong type", R"("fr")", FRENCH, OTHER},
         {"trailing text", R"({"fr": {"name": "A"}} x)", FRENCH, OTHER},
         {"malformed", R"({"fr": {"name": "A"})", FRENCH, OTHER},
+        {"byte-order mark", "\xEF\xBB\xBF{\"fr\": {\"name\": \"A\"}}", FRENCH, OTHER},
+        {"white space around", " \r\n\t{\"fr\": {\"name\": \"A\"}}\n ", with(FRENCH, [](BrandEntry& e) { e.name = "A"; }),
+         OTHER},
     };
     for (const auto& c : cases) {
         BrandPlaces places;

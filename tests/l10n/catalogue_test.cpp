@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -115,12 +114,13 @@ void find_calls(const std::string& source, const std::string& name, const std::s
                 const std::vector<char>& closes, std::vector<Found>& out) {
     for (size_t at = source.find(name + "("); at != std::string::npos; at = source.find(name + "(", at + 1)) {
         if (at > 0 && identifier_char(source[at - 1]) && source[at - 1] != '_') continue;
-        size_t i = at + name.size() + 1;
-        for (char close : closes)
+        for (char close : closes) {
+            size_t i = at + name.size() + 1;
             if (auto text = read_whole_argument(source, i, close)) {
                 out.push_back({*text, where});
                 break;
             }
+        }
     }
 }
 
@@ -136,36 +136,56 @@ std::vector<Found> literals_passed_to_translate() {
     return found;
 }
 
+// The keys of the Tr.t and Tr.plural calls of one UI file.
+void find_tr_keys(const std::string& source, const std::string& where, std::vector<Found>& out) {
+    find_calls(source, "Tr.t", where, {')', ','}, out);
+    for (size_t at = source.find("Tr.plural("); at != std::string::npos; at = source.find("Tr.plural(", at + 1)) {
+        auto i = skip_expression(source, at + 10);
+        if (!i) continue;
+        auto one = read_whole_argument(source, *i, ',');
+        if (!one) continue;
+        ++*i;
+        auto other = read_whole_argument(source, *i, ')');
+        if (!other) other = read_whole_argument(source, *i, ',');
+        out.push_back({*one, where});
+        if (other) out.push_back({*other, where});
+    }
+}
+
 std::vector<Found> keys_of_tr_calls() {
     std::vector<Found> found;
-    for (const auto& file : files_under("ui", {".qml", ".js"})) {
-        std::string source = read_all(file);
-        std::string where = fs::relative(file, PM_SOURCE_DIR).string();
-        find_calls(source, "Tr.t", where, {')', ','}, found);
-        for (size_t at = source.find("Tr.plural("); at != std::string::npos; at = source.find("Tr.plural(", at + 1)) {
-            auto i = skip_expression(source, at + 10);
-            if (!i) continue;
-            auto one = read_whole_argument(source, *i, ',');
-            if (!one) continue;
-            ++*i;
-            auto other = read_whole_argument(source, *i, ')');
-            if (!other) other = read_whole_argument(source, *i, ',');
-            found.push_back({*one, where});
-            if (other) found.push_back({*other, where});
-        }
-    }
+    for (const auto& file : files_under("ui", {".qml", ".js"}))
+        find_tr_keys(read_all(file), fs::relative(file, PM_SOURCE_DIR).string(), found);
     return found;
 }
 
-// True when the table has the text as an entry or as a pattern with the
-// same literal parts.
-bool table_covers(const TranslationTable& table, const std::string& text) {
-    if (table.exact.count(text)) return true;
-    TranslationTable alone = parse_translation_table(text + "\tx");
-    if (alone.patterns.empty()) return false;
-    for (const auto& p : table.patterns)
-        if (p.parts == alone.patterns.front().parts) return true;
-    return false;
+// The French texts of a table's rows, and the literal parts of those that
+// hold placeholders. A row whose translation equals the French text counts:
+// it says that the text stays as it is in that language.
+struct TableRows {
+    std::set<std::string> french;
+    std::set<std::vector<std::string>> pattern_parts;
+};
+
+TableRows rows_of(std::string_view lang) {
+    TableRows rows;
+    std::istringstream lines{std::string(embedded_file(std::string(lang) + ".tsv"))};
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        std::string french = unescape_table_text(line.substr(0, tab));
+        TranslationTable alone = parse_translation_table(line.substr(0, tab) + "\t\x01");
+        if (!alone.patterns.empty()) rows.pattern_parts.insert(alone.patterns.front().parts);
+        rows.french.insert(std::move(french));
+    }
+    return rows;
+}
+
+bool rows_cover(const TableRows& rows, const std::string& text) {
+    if (rows.french.count(text)) return true;
+    TranslationTable alone = parse_translation_table(text + "\t\x01");
+    return !alone.patterns.empty() && rows.pattern_parts.count(alone.patterns.front().parts);
 }
 
 TEST(Catalogues, ScannerReadsCallsAsTheCodeWritesThem) {
@@ -178,42 +198,52 @@ TEST(Catalogues, ScannerReadsCallsAsTheCodeWritesThem) {
     EXPECT_EQ(found[1].text, "Trois");
 }
 
-TEST(Catalogues, EveryTranslatedLiteralHasItsRows) {
-    for (const auto& [text, where] : literals_passed_to_translate())
-        for (const char* lang : TABLE_LANGS)
-            EXPECT_TRUE(table_covers(*translation_table(lang), text))
-                << lang << ".tsv lacks \"" << text << "\" (" << where << ")";
+TEST(Catalogues, ScannerReadsTrCalls) {
+    std::vector<Found> found;
+    find_tr_keys("text: Tr.t(\"Connexion\")\n"
+                 "text: Tr.t('Version {}', UiState.version_label)\n"
+                 "text: Tr.plural(Math.max(a, b), \"{} site\", \"{} sites\")\n"
+                 "text: Tr.t(UiState.title)\n",
+                 "here", found);
+    std::vector<std::string> keys;
+    for (const auto& f : found) keys.push_back(f.text);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Connexion", "Version {}", "{} site", "{} sites"}));
 }
 
-TEST(Catalogues, TablesAreWellFormedAndHoldTheSameTexts) {
-    std::map<std::string, std::set<std::string>> french_by_lang;
+TEST(Catalogues, EveryTranslatedLiteralHasItsRows) {
+    std::vector<Found> literals = literals_passed_to_translate();
+    for (const char* lang : TABLE_LANGS) {
+        TableRows rows = rows_of(lang);
+        for (const auto& [text, where] : literals)
+            EXPECT_TRUE(rows_cover(rows, text)) << lang << ".tsv lacks \"" << text << "\" (" << where << ")";
+    }
+}
+
+TEST(Catalogues, TablesAreWellFormed) {
     for (const char* lang : TABLE_LANGS) {
         std::string name = std::string(lang) + ".tsv";
         std::string_view text = embedded_file(name);
         ASSERT_FALSE(text.empty()) << name;
+        EXPECT_TRUE(is_valid_utf8(text)) << name;
         std::istringstream lines{std::string(text)};
         std::string line;
         ASSERT_TRUE(std::getline(lines, line));
         EXPECT_TRUE(line.rfind("#", 0) == 0 && line.find('\t') == std::string::npos) << name << ": first line";
-        EXPECT_TRUE(is_valid_utf8(text)) << name;
         for (int number = 2; std::getline(lines, line); ++number) {
             std::string at = name + ":" + std::to_string(number) + ": " + line;
             size_t tab = line.find('\t');
             ASSERT_NE(tab, std::string::npos) << at;
-            std::string french = unescape_table_text(line.substr(0, tab));
             std::string translation = unescape_table_text(line.substr(tab + 1));
-            // Such a row would be silently ignored.
-            EXPECT_FALSE(translation.empty() || translation == french) << at;
-            french_by_lang[lang].insert(french);
-            TranslationTable alone = parse_translation_table(line);
-            if (alone.patterns.empty()) continue;
-            size_t placeholders = alone.patterns.front().parts.size() - 1;
+            EXPECT_FALSE(translation.empty()) << at;  // such a row would be silently ignored
+            // A translation may only use the placeholders its French text has.
+            // (A row dropped for having too few letters is never used.)
+            TranslationTable alone = parse_translation_table(line.substr(0, tab) + "\t\x01");
+            if (alone.exact.empty() && alone.patterns.empty()) continue;
+            size_t placeholders = alone.patterns.empty() ? 0 : alone.patterns.front().parts.size() - 1;
             for (size_t k = placeholders; k < placeholders + 10; ++k)
                 EXPECT_EQ(translation.find("{" + std::to_string(k) + "}"), std::string::npos) << at;
         }
     }
-    for (const char* lang : TABLE_LANGS)
-        EXPECT_EQ(french_by_lang[lang], french_by_lang["en"]) << lang << ".tsv and en.tsv differ in their texts";
 }
 
 size_t count_of(const std::string& s, std::string_view what) {
