@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "format/test_support.h"
+#include "test_support.h"
 
 namespace pm::test {
 

@@ -1,4 +1,4 @@
-// Helpers shared by the format tests: running a tool with an argument
+// Helpers shared by the test programs: running a tool with an argument
 // vector, private temporary folders and scoped environment changes.
 #pragma once
 
