@@ -13,7 +13,7 @@ namespace pm {
 namespace {
 
 using test::BrandPlaces;
-using test::EnvOverride;
+using test::ScopedEnv;
 
 TEST(ApiClient, AgentSettingsAndBase) {
     ApiContext ctx = new_api_client("https://api.example/v1///");
@@ -76,11 +76,11 @@ TEST(ApiClient, StartupBaseRefusesClearTextToOtherHosts) {
         return read_all(places.config_home.path() + "/Pivomark/logs/pm-desktop-" + utc_date_and_time().date + ".log");
     };
     {
-        EnvOverride env("PM_API_BASE", "http://127.0.0.1:5000/api/v1/");
+        ScopedEnv env("PM_API_BASE", "http://127.0.0.1:5000/api/v1/");
         EXPECT_EQ(startup_api_base(), "http://127.0.0.1:5000/api/v1/");  // used as it stands
     }
     {
-        EnvOverride env("PM_API_BASE", std::nullopt);
+        ScopedEnv env("PM_API_BASE", std::nullopt);
         EXPECT_EQ(startup_api_base(), BUILTIN_API_BASE);
         places.in_config_folder(R"({"fr": {"api": "https://api.other.example/v2/"}})");
         EXPECT_EQ(startup_api_base(), "https://api.other.example/v2");
@@ -93,13 +93,13 @@ TEST(ApiClient, StartupBaseRefusesClearTextToOtherHosts) {
     }
     places.in_config_folder("{}");
     for (const char* refused : {"http://api.example/v1", ""}) {
-        EnvOverride env("PM_API_BASE", refused);
+        ScopedEnv env("PM_API_BASE", refused);
         EXPECT_EQ(startup_api_base(), BUILTIN_API_BASE) << refused;
     }
     EXPECT_NE(log().find("[WARN] PM_API_BASE refusée"), std::string::npos);
     EXPECT_EQ(log().find("api.example"), std::string::npos);  // the refused address is not written out
     {
-        EnvOverride env("PM_API_BASE", "https://ok.example/\xC3");
+        ScopedEnv env("PM_API_BASE", "https://ok.example/\xC3");
         EXPECT_EQ(startup_api_base(), BUILTIN_API_BASE);  // not UTF-8: as if unset
     }
 }

@@ -10,7 +10,7 @@ namespace pm {
 namespace {
 
 using test::BrandPlaces;
-using test::LangOverride;
+using test::ScopedLang;
 
 const BrandEntry FRENCH = builtin_brand("fr");
 const BrandEntry OTHER = builtin_brand("en");
@@ -132,7 +132,7 @@ TEST(SiteLinks, FrenchSiteLinksLeadToTheOtherSite) {
         {"en", "https://example.org/logiciel.html", "https://example.org/logiciel.html"},
     };
     for (const auto& c : cases) {
-        LangOverride lang(c.lang);
+        ScopedLang lang(c.lang);
         EXPECT_EQ(localize_site_link(c.link), c.expected) << c.lang << " " << c.link;
     }
     EXPECT_EQ(localized_page_path("de", "privacy-policy"), "datenschutz");
@@ -144,11 +144,11 @@ TEST(TrackingScript, SiteFollowsLanguageSlugDoesNot) {
     places.in_config_folder(R"({"fr": {"site": "https://ignored.example"}})");
     std::string fr, de;
     {
-        LangOverride lang("fr");
+        ScopedLang lang("fr");
         fr = tracking_script_tag("https://www.Boulangerie-Martin.fr/");
     }
     {
-        LangOverride lang("de");
+        ScopedLang lang("de");
         de = tracking_script_tag("https://www.Boulangerie-Martin.fr/");
     }
     EXPECT_EQ(fr, "<script src=\"" + std::string(PIVOMARK_SITE) +

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "i18n.h"
 #include "brand.h"
 #include "l10n_support.h"
 #include "translate.h"
@@ -16,7 +17,7 @@ namespace pm {
 namespace {
 
 using test::BrandPlaces;
-using test::LangOverride;
+using test::ScopedLang;
 
 std::string repeat(std::string_view s, int n) {
     std::string out;
@@ -145,10 +146,10 @@ TEST(TranslationTable, Lookup) {
 TEST(Translate, FrenchShortAndLetterlessTextsUnchanged) {
     BrandPlaces places;
     for (const char* lang : {"fr", "en", "ja"}) {
-        LangOverride current(lang);
+        ScopedLang current(lang);
         for (const char* text : {"a", "12:30", "42 %", "", "— · —"}) EXPECT_EQ(translate(text), text) << lang;
     }
-    LangOverride fr("fr");
+    ScopedLang fr("fr");
     EXPECT_EQ(translate("Tableau de bord"), "Tableau de bord");
     EXPECT_EQ(translate("Le site boulangerie-martin.fr de Pivomark"), "Le site boulangerie-martin.fr de Pivomark");
 }
@@ -185,7 +186,7 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
         {"ja", "Tableau de bord · boulangerie-martin.fr", "ダッシュボード · martin-bakery.jp"},
     };
     for (const auto& c : cases) {
-        LangOverride lang(c.lang);
+        ScopedLang lang(c.lang);
         EXPECT_EQ(translate(c.text), c.result) << c.lang << " " << c.text;
     }
     EXPECT_EQ(translate_for_language("Pivomark", "zz"), "Quillstone");
@@ -203,7 +204,7 @@ TEST(Translate, RebrandingUsesTheBrandFile) {
 TEST(Translate, CacheFollowsTheLanguageAndItsSizeLimit) {
     BrandPlaces places;
     const std::string text = "Merci d'utiliser Pivomark";
-    LangOverride lang("de");
+    ScopedLang lang("de");
     EXPECT_EQ(translate("Tableau de bord"), "Übersicht");
     set_current_lang("en");
     EXPECT_EQ(translate("Tableau de bord"), "Dashboard");  // a language change empties the cache
@@ -217,7 +218,7 @@ TEST(Translate, CacheFollowsTheLanguageAndItsSizeLimit) {
 
 TEST(Translate, EachThreadNoticesALanguageChange) {
     BrandPlaces places;
-    LangOverride lang("en");
+    ScopedLang lang("en");
     std::promise<void> switched;
     std::promise<std::string> before;
     std::string after;
@@ -235,7 +236,7 @@ TEST(Translate, EachThreadNoticesALanguageChange) {
 
 TEST(Translate, ManyThreadsAtOnce) {
     BrandPlaces places;
-    LangOverride lang("pt");
+    ScopedLang lang("pt");
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"Tableau de bord", "Painel"},
         {"page 2 sur 9", "página 2 de 9"},

@@ -7,7 +7,7 @@ namespace pm {
 namespace {
 
 using test::BrandPlaces;
-using test::LangOverride;
+using test::ScopedLang;
 
 TEST(UiLanguage, DirectionAndBrandFollowTheLanguage) {
     BrandPlaces places;
@@ -21,7 +21,7 @@ TEST(UiLanguage, DirectionAndBrandFollowTheLanguage) {
         {"de", false, "Quillstone"}, {"ja", false, "Quillstone"}, {"heb", false, "Quillstone"},
     };
     for (const auto& c : cases) {
-        LangOverride lang(c.code);
+        ScopedLang lang(c.code);
         UiLanguage ui = ui_language_for(c.code);
         EXPECT_EQ(ui.lang_code, c.code);
         EXPECT_EQ(ui.right_to_left, c.rtl) << c.code;
@@ -34,12 +34,12 @@ TEST(UiLanguage, BrandFileNamesAreShown) {
     BrandPlaces places;
     places.in_config_folder(R"({"fr": {"short": "PM"}, "default": {"name": "Plume", "short": "PL"}})");
     {
-        LangOverride lang("fr");
+        ScopedLang lang("fr");
         UiLanguage fr = ui_language_for("fr");
         EXPECT_EQ(fr.brand_name, "Pivomark");
         EXPECT_EQ(fr.brand_short_name, "PM");
     }
-    LangOverride lang("it");
+    ScopedLang lang("it");
     UiLanguage it = ui_language_for("it");
     EXPECT_EQ(it.brand_name, "Plume");
     EXPECT_EQ(it.brand_short_name, "PL");

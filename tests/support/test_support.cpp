@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "i18n.h"
@@ -43,7 +44,7 @@ ToolRun run_tool(const std::vector<std::string>& argv) {
 }
 
 TempDir::TempDir() {
-    std::string tmpl = std::filesystem::temp_directory_path().string() + "/pm-format-test-XXXXXX";
+    std::string tmpl = std::filesystem::temp_directory_path().string() + "/pm-test-XXXXXX";
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
 }
@@ -70,7 +71,14 @@ ScopedEnv::~ScopedEnv() {
     tzset();
 }
 
-ScopedLang::ScopedLang(const char* code) { set_current_lang(code); }
-ScopedLang::~ScopedLang() { set_current_lang("fr"); }
+std::string TempDir::write(const std::string& name, const std::string& bytes) const {
+    std::filesystem::path file = std::filesystem::path(path_) / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+}
+
+ScopedLang::ScopedLang(const std::string& code) : saved_(current_lang()) { set_current_lang(code); }
+ScopedLang::~ScopedLang() { set_current_lang(saved_); }
 
 }  // namespace pm::test

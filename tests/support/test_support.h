@@ -25,6 +25,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // Writes `name` (folders created) inside the folder; returns its path.
+    std::string write(const std::string& name, const std::string& bytes) const;
 
 private:
     std::string path_;
@@ -44,11 +46,16 @@ private:
     std::optional<std::string> old_;
 };
 
-// Sets the current language for the scope and restores French afterwards.
+// Sets the current language for the scope and restores the previous one.
 class ScopedLang {
 public:
-    explicit ScopedLang(const char* code);
+    explicit ScopedLang(const std::string& code);
     ~ScopedLang();
+    ScopedLang(const ScopedLang&) = delete;
+    ScopedLang& operator=(const ScopedLang&) = delete;
+
+private:
+    std::string saved_;
 };
 
 }  // namespace pm::test
