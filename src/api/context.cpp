@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/http.h"
 #include "brand.h"
 #include "i18n.h"
 #include "logger.h"
@@ -51,6 +52,7 @@ ApiContext new_api_client(std::string_view api_base) {
     while (!api_base.empty() && api_base.back() == '/') api_base.remove_suffix(1);
     auto agent = std::make_shared<HttpAgent>();
     agent->user_agent = std::string(API_USER_AGENT);
+    agent->share = new_http_share();
     ApiContext ctx;
     ctx.api_base = std::string(api_base);
     ctx.user_agent = agent->user_agent;
@@ -79,6 +81,24 @@ std::string startup_api_base() {
         log_line("WARN", "PM_API_BASE refusée (https, ou http vers 127.0.0.1, localhost ou [::1] seulement) : adresse de l'API de la marque utilisée");
     }
     return brand_api_base();
+}
+
+std::string percent_encode(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 }  // namespace pm

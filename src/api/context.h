@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,14 +13,26 @@ namespace pm {
 
 inline constexpr std::string_view API_USER_AGENT = "PivomarkRerezez/14.0.6 (+linux; CLIENT)";
 
-// How every request of the API client is made.
+// The connections, name lookups and TLS sessions kept for reuse by every
+// request of an agent (src/api/http.h).
+class HttpShare;
+
+// How every request of the API client is made. Time-outs are in seconds,
+// fractions allowed.
 struct HttpAgent {
+    using Seconds = std::chrono::duration<double>;
     std::string user_agent;
-    std::chrono::seconds connect_timeout{10};
+    Seconds connect_timeout{10};
     // Name resolution, connection, redirects and the whole reply.
-    std::chrono::seconds overall_timeout{100};
+    Seconds overall_timeout{100};
     bool verify_tls = true;
     bool accept_gzip = true;
+    // Redirects followed, to the same origin only.
+    int max_redirects = 5;
+    // A reply body (after decompression) longer than this is refused.
+    std::size_t max_body_bytes = std::size_t{64} << 20;
+    // Shared by every request of the agent; none means nothing is reused.
+    std::shared_ptr<HttpShare> share;
 };
 
 struct ApiContext {
@@ -43,5 +56,9 @@ bool is_allowed_api_base(std::string_view base);
 // is_allowed_api_base refuses is logged at WARN and replaced by the next
 // choice.
 std::string startup_api_base();
+
+// Every byte except A-Z, a-z, 0-9, "-", ".", "_" and "~" as "%" and two
+// upper-case hexadecimal digits (UTF-8 byte by byte).
+std::string percent_encode(std::string_view text);
 
 }  // namespace pm

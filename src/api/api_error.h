@@ -1,0 +1,88 @@
+// The failure of an API call, as a value: a transport failure, an HTTP
+// error status with the service's error body, an unreadable reply, or a
+// session that could not be renewed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "api/records_error_body.h"
+
+namespace pm {
+
+// No reply arrived: name resolution, connection, TLS, time-out, a
+// connection lost before the reply head, a refused redirect.
+struct ApiNetworkError {
+    std::string text;
+    bool operator==(const ApiNetworkError&) const = default;
+};
+
+// A reply with a status of 400 or more.
+struct ApiHttpError {
+    std::uint16_t status = 0;
+    std::string code;
+    std::string message;
+    std::vector<std::string> errors;
+    std::int32_t duplicate_site_id = 0;
+    bool operator==(const ApiHttpError&) const = default;
+};
+
+// The reply, or the discovery-mode answer, cannot be read as its record.
+struct ApiDecodeError {
+    std::string text;
+    bool operator==(const ApiDecodeError&) const = default;
+};
+
+// The user text shown after a refused token renewal.
+struct ApiSessionError {
+    std::string text;
+    bool operator==(const ApiSessionError&) const = default;
+};
+
+using ApiError = std::variant<ApiNetworkError, ApiHttpError, ApiDecodeError, ApiSessionError>;
+
+// The HTTP failure of a reply of `status` whose body read as `body`: the
+// code from "code", else from "error".
+ApiHttpError http_error_from_body(std::uint16_t status, ApiErrorBody body);
+
+// The one-line text of the log: "network: <text>", "HTTP <status> [<code>]
+// <message>", "decode: <text>", and the session text as it is.
+std::string describe_api_error(const ApiError& error);
+
+// The HTTP failure inside `error`, or nothing.
+inline const ApiHttpError* http_error(const ApiError& error) { return std::get_if<ApiHttpError>(&error); }
+
+// A value of T or the failure of the call; never both, never neither.
+template <class T>
+class ApiResult {
+public:
+    ApiResult(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+    ApiResult(ApiError error) : v_(std::in_place_index<1>, std::move(error)) {}
+    ApiResult(ApiNetworkError e) : ApiResult(ApiError(std::move(e))) {}
+    ApiResult(ApiHttpError e) : ApiResult(ApiError(std::move(e))) {}
+    ApiResult(ApiDecodeError e) : ApiResult(ApiError(std::move(e))) {}
+    ApiResult(ApiSessionError e) : ApiResult(ApiError(std::move(e))) {}
+
+    bool ok() const { return v_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    T& value() & { return std::get<0>(v_); }
+    const T& value() const& { return std::get<0>(v_); }
+    T&& value() && { return std::get<0>(std::move(v_)); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+    T& operator*() { return value(); }
+    const T& operator*() const { return value(); }
+
+    const ApiError& error() const& { return std::get<1>(v_); }
+    ApiError&& error() && { return std::get<1>(std::move(v_)); }
+
+private:
+    std::variant<T, ApiError> v_;
+};
+
+}  // namespace pm

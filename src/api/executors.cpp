@@ -1,0 +1,113 @@
+#include "api/executors.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "api/demo_hook.h"
+#include "api/records_error_body.h"
+#include "i18n.h"
+#include "logger.h"
+
+namespace pm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::uint64_t elapsed_millis(Clock::time_point start, Clock::time_point end) {
+    if (end <= start) return 0;
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count());
+}
+
+// The text of a body that could not be read: a time-out while it came in
+// keeps its own words, every other failure says that the JSON was unreadable.
+std::string unreadable_body_text(const DecodeError& error, bool timed_out) {
+    if (error.stream_failure && timed_out) return error.message;
+    return "Failed to read JSON: " + error.message;
+}
+
+std::string prefix(std::string_view method, std::string_view log_path) {
+    std::string s(method);
+    s += ' ';
+    s += log_path;
+    return s;
+}
+
+HttpRequest make_request(const ApiContext& context, std::string_view method, std::string_view path,
+                         std::string_view token, const JsonBody& body) {
+    HttpRequest request;
+    request.method = std::string(method);
+    request.url = context.api_base + std::string(path);
+    request.headers.push_back({"Accept", "application/json"});
+    request.headers.push_back({"X-PM-Lang", current_lang()});
+    if (!token.empty()) {
+        request.headers.push_back({"Authorization", "Bearer " + std::string(token)});
+        request.headers.push_back({"X-PM-Token", std::string(token)});
+    }
+    if (body) {
+        request.headers.push_back({"Content-Type", "application/json"});
+        // Text that is not valid UTF-8 is replaced rather than thrown over.
+        request.body = body->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    return request;
+}
+
+}  // namespace
+
+namespace api_detail {
+
+std::optional<ApiError> run_api_request(const ApiContext& context, std::string_view method, std::string_view path,
+                                        std::string_view token, const JsonBody& body, ReplyReader& reader) {
+    const std::string_view log_path = path.substr(0, path.find('?'));
+
+    if (context.demo) {
+        DemoAnswer answer = demo_answer(method, path, body ? *body : nlohmann::json());
+        if (auto* failure = std::get_if<ApiError>(&answer)) return std::move(*failure);
+        if (auto failure = reader.from_value(std::get<nlohmann::json>(answer)))
+            return ApiDecodeError{"demo " + std::string(log_path) + ": " + failure->message};
+        return std::nullopt;
+    }
+
+    HttpRequest request = make_request(context, method, path, token, body);
+    const Clock::time_point start = Clock::now();
+    HttpOutcome outcome = context.agent ? http_send(*context.agent, std::move(request))
+                                        : HttpOutcome(HttpTransportFailure{"no HTTP agent"});
+    const std::uint64_t ms = elapsed_millis(start, Clock::now());
+    const std::string line = prefix(method, log_path);
+
+    if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) {
+        ApiError error = ApiNetworkError{std::move(failure->text)};
+        log_line("ERROR", line + " (" + std::to_string(ms) + " ms): " + describe_api_error(error));
+        return error;
+    }
+    HttpReply& reply = std::get<HttpReply>(outcome);
+    const int status = reply.status();
+    if (status >= 400) {
+        ApiError error = http_error_from_body(static_cast<std::uint16_t>(status), read_api_error_body(reply.body()));
+        log_line("WARN", line + " -> " + describe_api_error(error) + " (" + std::to_string(ms) + " ms)");
+        return error;
+    }
+    log_line("INFO", line + " -> " + std::to_string(status) + " (" + std::to_string(ms) + " ms)");
+    if (auto failure = reader.from_stream(reply.body())) {
+        ApiError error = ApiDecodeError{unreadable_body_text(*failure, reply.body_timed_out())};
+        log_line("ERROR", line + ": " + describe_api_error(error));
+        return error;
+    }
+    return std::nullopt;
+}
+
+}  // namespace api_detail
+
+ApiResult<nlohmann::json> call_api_json(const ApiContext& context, std::string_view method, std::string_view path,
+                                        std::string_view token, const JsonBody& body) {
+    return api_request<nlohmann::json>(context, method, path, token, body);
+}
+
+std::variant<nlohmann::json, BodyReadError> read_json_body(HttpReply& reply) {
+    ReadResult<nlohmann::json> read = read_json_stream<nlohmann::json>(reply.body());
+    if (read) return std::move(read).value();
+    const bool timed_out = read.error().stream_failure && reply.body_timed_out();
+    return BodyReadError{timed_out ? BodyReadError::Kind::timed_out : BodyReadError::Kind::invalid_data,
+                         unreadable_body_text(read.error(), reply.body_timed_out())};
+}
+
+}  // namespace pm

@@ -1,0 +1,75 @@
+// The requests of the session, the account, the support chat and the
+// administrator: one typed request each, over api_request.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "api/executors.h"
+#include "api/records_account.h"
+#include "api/records_admin.h"
+#include "api/records_login.h"
+#include "api/records_mail.h"
+
+namespace pm {
+
+// The reply of GET /me; `user` is required.
+struct MeResponse {
+    UserProfile user;
+    bool operator==(const MeResponse&) const = default;
+};
+
+// The support conversation, in the service's order (GET and POST /support).
+struct SupportResponse {
+    std::vector<SupportMessageDto> messages;
+    bool operator==(const SupportResponse&) const = default;
+};
+
+template <>
+struct RecordDecl<MeResponse> {
+    static constexpr std::string_view name = "MeResponse";
+    static constexpr std::tuple fields{
+        Field{"user", &MeResponse::user, Presence::required},
+    };
+};
+
+template <>
+struct RecordDecl<SupportResponse> {
+    static constexpr std::string_view name = "SupportResponse";
+    static constexpr std::tuple fields{
+        Field{"messages", &SupportResponse::messages},
+    };
+};
+
+// POST of `path` (/auth/login, /auth/refresh, /admin/impersonate): the
+// session's tokens and the profile they belong to.
+ApiResult<LoginResponse> request_login(const ApiContext& context, std::string_view path, std::string_view token,
+                                       const JsonBody& body = std::nullopt);
+
+// GET /me.
+ApiResult<MeResponse> fetch_me(const ApiContext& context, std::string_view access_token);
+
+// GET /account?lang=<current language>&region=<system locale region>.
+ApiResult<AccountResponse> fetch_account(const ApiContext& context, std::string_view access_token);
+
+// GET of `path` (/account/numero?lang=...): the company-number prompt.
+ApiResult<NumeroProEtat> fetch_numero_pro_etat(const ApiContext& context, std::string_view path,
+                                               std::string_view access_token, const JsonBody& body = std::nullopt);
+
+// POST /account/numero?lang=<current language> with {"numero": numero}.
+ApiResult<NumeroProReponse> save_numero_pro(const ApiContext& context, std::string_view access_token,
+                                            std::string_view numero);
+
+// `method` ("GET" or "POST") on /support.
+ApiResult<SupportResponse> request_support_messages(const ApiContext& context, std::string_view method,
+                                                    std::string_view access_token,
+                                                    const JsonBody& body = std::nullopt);
+
+// GET /admin/status.
+ApiResult<AdminStatus> fetch_admin_status(const ApiContext& context, std::string_view access_token);
+
+// GET /admin/live.
+ApiResult<AdminLive> fetch_admin_live(const ApiContext& context, std::string_view access_token,
+                                      const JsonBody& body = std::nullopt);
+
+}  // namespace pm

@@ -1,0 +1,371 @@
+#include "api/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+
+namespace pm {
+namespace {
+
+constexpr long kIdleConnectionsKept = 32;
+
+void init_curl_once() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool same_ascii_case_blind(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+}
+
+std::string_view trim_blanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// RFC 9110 token characters: what a method or a header name may hold.
+bool is_token(std::string_view s) {
+    static constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               extra.find(c) != std::string_view::npos;
+    });
+}
+
+bool has_control_byte(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+long to_millis(HttpAgent::Seconds s) {
+    const double ms = std::ceil(s.count() * 1000.0);
+    return ms < 1.0 ? 1L : static_cast<long>(std::min(ms, 2147483647.0));
+}
+
+// The method, header names and values of a request, or why one is refused.
+std::optional<std::string> refused_part(const HttpRequest& request) {
+    if (!is_token(request.method)) return "request method refused";
+    for (const HttpHeader& h : request.headers) {
+        if (!is_token(h.name)) return "request header name refused";
+        if (has_control_byte(h.value)) return "header " + h.name + " refused: control characters in its value";
+    }
+    return std::nullopt;
+}
+
+// Scheme, host and port of an absolute address, or nothing.
+struct Origin {
+    std::string scheme, host, port;
+    bool operator==(const Origin&) const = default;
+};
+
+class CurlUrl {
+public:
+    CurlUrl() : u_(curl_url()) {}
+    ~CurlUrl() { curl_url_cleanup(u_); }
+    CurlUrl(const CurlUrl&) = delete;
+    CurlUrl& operator=(const CurlUrl&) = delete;
+    // Sets the address, or resolves a relative one against the current one.
+    bool set(const std::string& url) { return u_ && curl_url_set(u_, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK; }
+    std::optional<std::string> get(CURLUPart part, unsigned flags = 0) const {
+        char* out = nullptr;
+        if (curl_url_get(u_, part, &out, flags) != CURLUE_OK || !out) return std::nullopt;
+        std::string s(out);
+        curl_free(out);
+        return s;
+    }
+    std::optional<Origin> origin() const {
+        auto scheme = get(CURLUPART_SCHEME), host = get(CURLUPART_HOST), port = get(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        if (!scheme || !host || !port) return std::nullopt;
+        std::transform(scheme->begin(), scheme->end(), scheme->begin(), ascii_lower);
+        std::transform(host->begin(), host->end(), host->begin(), ascii_lower);
+        return Origin{*scheme, *host, *port};
+    }
+
+private:
+    CURLU* u_;
+};
+
+bool is_redirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
+
+class HttpShare {
+public:
+    HttpShare() {
+        init_curl_once();
+        share_ = curl_share_init();
+        if (!share_) return;
+        curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &HttpShare::lock);
+        curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &HttpShare::unlock);
+        curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    }
+    ~HttpShare() {
+        if (share_) curl_share_cleanup(share_);
+    }
+    HttpShare(const HttpShare&) = delete;
+    HttpShare& operator=(const HttpShare&) = delete;
+    CURLSH* handle() const { return share_; }
+
+private:
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+        static_cast<HttpShare*>(self)->locks_[index(data)].lock();
+    }
+    static void unlock(CURL*, curl_lock_data data, void* self) {
+        static_cast<HttpShare*>(self)->locks_[index(data)].unlock();
+    }
+    static std::size_t index(curl_lock_data data) {
+        return std::min<std::size_t>(static_cast<std::size_t>(data), CURL_LOCK_DATA_LAST - 1);
+    }
+
+    CURLSH* share_ = nullptr;
+    // One lock per kind of shared data, as libcurl asks.
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> locks_;
+};
+
+std::shared_ptr<HttpShare> new_http_share() { return std::make_shared<HttpShare>(); }
+
+// One request on the wire: its easy handle, driven through a multi handle so
+// that the caller can pull the body at its own pace.
+struct HttpReply::Transfer {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* header_list = nullptr;
+    std::array<char, CURL_ERROR_SIZE> error_text{};
+
+    int status = 0;
+    std::vector<HttpHeader> headers;
+    bool head_done = false;
+
+    std::string pending;  // body bytes received and not handed out yet
+    bool handed_out = false;
+    std::size_t body_bytes = 0;
+    std::size_t max_body_bytes = 0;
+    bool too_large = false;
+
+    bool done = false;
+    CURLcode result = CURLE_OK;
+    std::string multi_failure;
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        if (multi && easy) curl_multi_remove_handle(multi, easy);
+        if (easy) curl_easy_cleanup(easy);
+        if (multi) curl_multi_cleanup(multi);
+        curl_slist_free_all(header_list);
+    }
+
+    static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        const std::string_view line(data, size * count);
+        if (line.rfind("HTTP/", 0) == 0) {
+            // A status line: an interim reply (100 Continue) starts over.
+            t->headers.clear();
+            t->status = 0;
+            const std::size_t space = line.find(' ');
+            if (space != std::string_view::npos) {
+                for (std::size_t i = space + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+                    t->status = t->status * 10 + (line[i] - '0');
+            }
+        } else if (trim_blanks(line).empty()) {
+            if (t->status >= 200) t->head_done = true;
+        } else if (!t->head_done) {
+            const std::size_t colon = line.find(':');
+            if (colon != std::string_view::npos)
+                t->headers.push_back({std::string(trim_blanks(line.substr(0, colon))),
+                                      std::string(trim_blanks(line.substr(colon + 1)))});
+        }
+        return size * count;
+    }
+
+    static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        const std::size_t n = size * count;
+        t->body_bytes += n;
+        if (t->body_bytes > t->max_body_bytes) {
+            t->too_large = true;
+            return 0;  // ends the transfer with a write error
+        }
+        t->pending.append(data, n);
+        return n;
+    }
+
+    // Drives the transfer until `ready` holds or it has ended.
+    template <class Ready>
+    void pump(Ready ready) {
+        while (!ready() && !done) {
+            int running = 0;
+            const CURLMcode mc = curl_multi_perform(multi, &running);
+            if (mc != CURLM_OK) {
+                multi_failure = curl_multi_strerror(mc);
+                done = true;
+                result = CURLE_FAILED_INIT;
+                return;
+            }
+            int queued = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+                if (msg->msg == CURLMSG_DONE) {
+                    done = true;
+                    result = msg->data.result;
+                }
+            }
+            if (ready() || done) return;
+            // libcurl shortens the wait to its own next time-out.
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    std::string failure_text() const {
+        if (too_large) return "reply body larger than " + std::to_string(max_body_bytes) + " bytes";
+        if (!multi_failure.empty()) return multi_failure;
+        if (error_text[0] != '\0') return error_text.data();
+        if (result == CURLE_OK) return "no reply";
+        return curl_easy_strerror(result);
+    }
+};
+
+HttpReply::HttpReply(std::unique_ptr<Transfer> transfer) : transfer_(std::move(transfer)) {}
+HttpReply::HttpReply(HttpReply&&) noexcept = default;
+HttpReply& HttpReply::operator=(HttpReply&&) noexcept = default;
+HttpReply::~HttpReply() = default;
+
+int HttpReply::status() const { return transfer_->status; }
+const std::vector<HttpHeader>& HttpReply::headers() const { return transfer_->headers; }
+
+std::optional<std::string> HttpReply::header(std::string_view name) const {
+    for (const HttpHeader& h : transfer_->headers)
+        if (same_ascii_case_blind(h.name, name)) return h.value;
+    return std::nullopt;
+}
+
+JsonSource HttpReply::body() {
+    Transfer* t = transfer_.get();
+    return [t]() -> JsonChunk {
+        if (t->handed_out) {
+            t->pending.clear();
+            t->handed_out = false;
+        }
+        t->pump([t] { return !t->pending.empty(); });
+        if (!t->pending.empty()) {
+            t->handed_out = true;
+            return {t->pending, {}};
+        }
+        if (t->result == CURLE_OK && !t->too_large && t->multi_failure.empty()) return {};
+        return {{}, t->failure_text()};
+    };
+}
+
+bool HttpReply::body_timed_out() const { return transfer_->done && transfer_->result == CURLE_OPERATION_TIMEDOUT; }
+
+namespace {
+
+using Started = std::variant<std::unique_ptr<HttpReply::Transfer>, HttpTransportFailure>;
+
+// Starts one request (no redirect followed) and waits for its head.
+Started start_transfer(const HttpAgent& agent, const HttpRequest& request) {
+    init_curl_once();
+    auto t = std::make_unique<HttpReply::Transfer>();
+    t->easy = curl_easy_init();
+    t->multi = curl_multi_init();
+    if (!t->easy || !t->multi) return HttpTransportFailure{"HTTP client unavailable"};
+    // The idle connections kept in the share: by default a multi handle of
+    // one transfer would keep only four, too few for several workers.
+    curl_multi_setopt(t->multi, CURLMOPT_MAXCONNECTS, kIdleConnectionsKept);
+    t->max_body_bytes = agent.max_body_bytes;
+    CURL* e = t->easy;
+
+    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_text.data());
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, to_millis(agent.connect_timeout));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, to_millis(agent.overall_timeout));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, agent.verify_tls ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, agent.verify_tls ? 2L : 0L);
+    if (!agent.user_agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, agent.user_agent.c_str());
+    if (agent.accept_gzip) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (agent.share && agent.share->handle()) curl_easy_setopt(e, CURLOPT_SHARE, agent.share->handle());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpReply::Transfer::on_header);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpReply::Transfer::on_body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+
+    for (const HttpHeader& h : request.headers)
+        t->header_list = curl_slist_append(t->header_list, (h.name + ": " + h.value).c_str());
+    // No "Expect: 100-continue" round trip before larger bodies, and no
+    // form content type made up for a POST without body.
+    t->header_list = curl_slist_append(t->header_list, "Expect:");
+    if (!request.body) t->header_list = curl_slist_append(t->header_list, "Content-Type:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->header_list);
+
+    if (request.body || request.method == "POST") {
+        const std::string& bytes = request.body ? *request.body : std::string();
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, bytes.c_str());
+        if (request.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    } else {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        if (request.method != "GET") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    if (curl_multi_add_handle(t->multi, e) != CURLM_OK) return HttpTransportFailure{"HTTP client unavailable"};
+    t->pump([&t] { return t->head_done; });
+    if (!t->head_done) return HttpTransportFailure{t->failure_text()};
+    return t;
+}
+
+}  // namespace
+
+HttpOutcome http_send(const HttpAgent& agent, HttpRequest request) {
+    for (int redirects = 0;; ++redirects) {
+        if (!is_allowed_api_base(request.url))
+            return HttpTransportFailure{"address refused: https, or http to this computer only"};
+        if (auto refused = refused_part(request)) return HttpTransportFailure{*refused};
+
+        Started started = start_transfer(agent, request);
+        if (auto* failure = std::get_if<HttpTransportFailure>(&started)) return std::move(*failure);
+        auto transfer = std::get<std::unique_ptr<HttpReply::Transfer>>(std::move(started));
+        HttpReply reply(std::move(transfer));
+
+        const std::optional<std::string> location = reply.header("Location");
+        if (!is_redirect(reply.status()) || !location || location->empty()) return reply;
+
+        if (redirects >= agent.max_redirects)
+            return HttpTransportFailure{"too many redirects (more than " + std::to_string(agent.max_redirects) + ")"};
+        CurlUrl from, to;
+        if (!from.set(request.url) || !to.set(request.url) || !to.set(*location))
+            return HttpTransportFailure{"redirect to an unreadable address refused"};
+        const std::optional<Origin> here = from.origin(), there = to.origin();
+        if (!here || !there || *here != *there) return HttpTransportFailure{"redirect to another origin refused"};
+        std::optional<std::string> next = to.get(CURLUPART_URL);
+        if (!next) return HttpTransportFailure{"redirect to an unreadable address refused"};
+
+        request.url = std::move(*next);
+        const int status = reply.status();
+        if (status == 303 || ((status == 301 || status == 302) && request.method == "POST")) {
+            if (request.method != "HEAD") request.method = "GET";
+            request.body.reset();
+            std::erase_if(request.headers,
+                          [](const HttpHeader& h) { return same_ascii_case_blind(h.name, "Content-Type"); });
+        }
+    }
+}
+
+}  // namespace pm

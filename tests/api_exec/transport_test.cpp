@@ -1,0 +1,238 @@
+// The HTTP transport against the stand-in service: where requests may go,
+// redirects, refused headers, broken and slow replies, compression, the
+// body cap, time-outs and connection reuse.
+// Replies and records are written with designated initializers, naming only
+// the members that matter.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "api/executors.h"
+#include "api/executors_acks.h"
+#include "api/executors_sites.h"
+#include "exec_support.h"
+#include "fake_api.h"
+
+namespace pm {
+namespace {
+
+using fakeapi::FakeApi;
+using fakeapi::Millis;
+using std::chrono::steady_clock;
+
+std::string network_text(const ApiError& e) {
+    const auto* n = std::get_if<ApiNetworkError>(&e);
+    return n ? n->text : "(not a network failure: " + describe_api_error(e) + ")";
+}
+
+std::string decode_text(const ApiError& e) {
+    const auto* d = std::get_if<ApiDecodeError>(&e);
+    return d ? d->text : "(not a decode failure: " + describe_api_error(e) + ")";
+}
+
+TEST(Transport, SendsNothingInClearToAnotherComputer) {
+    for (const char* base : {"http://192.0.2.10", "http://localhost.example:8080", "ftp://127.0.0.1", "http://127.0.0.1@192.0.2.10"}) {
+        SCOPED_TRACE(base);
+        const ApiContext ctx = test::context_with(base, HttpAgent{});
+        const auto start = steady_clock::now();
+        ApiResult<SitesResponse> r = fetch_sites(ctx, "t");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(network_text(r.error()), "address refused: https, or http to this computer only");
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1));
+    }
+}
+
+TEST(Transport, RefusesHeaderValuesWithControlCharacters) {
+    FakeApi server;
+    const ApiContext ctx = test::context_for(server);
+    for (const char* token : {"abc\r\nX-Evil: 1", "abc\ndef", "tab\there", "nul\x01"}) {
+        ApiResult<SitesResponse> r = fetch_sites(ctx, token);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(network_text(r.error()), "header Authorization refused: control characters in its value");
+    }
+    EXPECT_EQ(server.request_count(), 0u);
+}
+
+TEST(Transport, FollowsRedirectsToTheSameOriginOnly) {
+    FakeApi server, elsewhere;
+    server.on("GET", "/old/sites", fakeapi::redirect(301, "/sites"));
+    server.on("GET", "/sites", fakeapi::json(200, R"({"count":2})"));
+    ApiContext ctx = test::context_for(server);
+    ApiResult<SitesResponse> r = api_request<SitesResponse>(ctx, "GET", "/old/sites", "t");
+    ASSERT_TRUE(r) << describe_api_error(r.error());
+    EXPECT_EQ(r->count, 2);
+    EXPECT_EQ(server.last_request().header("X-PM-Token"), "t");
+
+    // The same redirect to another port of the same machine is refused, and
+    // the other side sees nothing: not the token, not the body.
+    server.on("POST", "/web/link", fakeapi::redirect(307, elsewhere.base_url() + "/collect"));
+    ApiResult<WebLinkResponse> w = request_web_link(ctx, "secret", nlohmann::json{{"action", "billing"}});
+    ASSERT_FALSE(w);
+    EXPECT_EQ(network_text(w.error()), "redirect to another origin refused");
+    EXPECT_EQ(elsewhere.request_count(), 0u);
+}
+
+TEST(Transport, FollowsAChainOfFiveRedirectsButNotSix) {
+    FakeApi server;
+    for (int i = 0; i < 6; ++i)
+        server.on("GET", "/r" + std::to_string(i), fakeapi::redirect(302, "/r" + std::to_string(i + 1)));
+    server.on("GET", "/r6", fakeapi::json(200, "{}"));
+    const ApiContext ctx = test::context_for(server);
+    EXPECT_TRUE(request_ok(ctx, "GET", "/r1", "t"));
+    ApiResult<OkResponse> six = request_ok(ctx, "GET", "/r0", "t");
+    ASSERT_FALSE(six);
+    EXPECT_EQ(network_text(six.error()), "too many redirects (more than 5)");
+}
+
+TEST(Transport, ASeeOtherRedirectContinuesAsAGetWithoutBody) {
+    struct Case {
+        int status;
+        const char* method;
+        const char* body;
+    };
+    for (const Case c : {Case{303, "GET", ""}, Case{302, "GET", ""}, Case{307, "POST", "{\"paused\":true}"},
+                         Case{308, "POST", "{\"paused\":true}"}}) {
+        SCOPED_TRACE(c.status);
+        FakeApi server;
+        server.on("POST", "/process/pause", fakeapi::redirect(c.status, "/done"));
+        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, R"({"ok":true})"); });
+        ASSERT_TRUE(request_ok(test::context_for(server), "POST", "/process/pause", "t", nlohmann::json{{"paused", true}}));
+        const fakeapi::Request r = server.last_request();
+        EXPECT_EQ(r.target, "/done");
+        EXPECT_EQ(r.method, c.method);
+        EXPECT_EQ(r.body, c.body);
+        EXPECT_EQ(r.header("Content-Type").has_value(), *c.body != '\0');
+    }
+}
+
+TEST(Transport, NoReplyIsANetworkFailure) {
+    FakeApi server;
+    server.on("GET", "/garbage", fakeapi::Reply{.raw = "SSH-2.0-OpenSSH_9.2\r\n"});
+    server.on("GET", "/nothing", fakeapi::Reply{.raw = ""});
+    server.on("GET", "/stall", fakeapi::Reply{.delay_before_head = Millis(5000)});
+    const ApiContext ctx = test::context_for(server, 0.3);
+    for (const char* path : {"/garbage", "/nothing", "/stall"}) {
+        SCOPED_TRACE(path);
+        const auto start = steady_clock::now();
+        ApiResult<OkResponse> r = request_ok(ctx, "GET", path, "t");
+        ASSERT_FALSE(r);
+        EXPECT_FALSE(network_text(r.error()).empty());
+        EXPECT_TRUE(std::holds_alternative<ApiNetworkError>(r.error()));
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(3));
+    }
+    const ApiContext refused = test::context_with("http://127.0.0.1:" + std::to_string(fakeapi::closed_port()), HttpAgent{});
+    ApiResult<OkResponse> r = request_ok(refused, "GET", "/me", "t");
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(std::holds_alternative<ApiNetworkError>(r.error()));
+}
+
+TEST(Transport, ABodyCutOffOrStalledIsADecodeFailure) {
+    FakeApi server;
+    // Announces more than it sends, then closes.
+    server.on("GET", "/short", fakeapi::Reply{.status = 200, .body = R"({"ok":true})", .content_length = 100, .close = true});
+    // Sends half of its body, then falls silent.
+    server.on("GET", "/stall", fakeapi::Reply{.status = 200, .body = R"({"ok":)", .content_length = 100,
+                                                .stall_after_body = Millis(5000)});
+    const ApiContext ctx = test::context_for(server, 0.4);
+    ApiResult<OkResponse> cut = request_ok(ctx, "GET", "/short", "t");
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(decode_text(cut.error()).rfind("Failed to read JSON: ", 0), 0u) << decode_text(cut.error());
+
+    const auto start = steady_clock::now();
+    ApiResult<OkResponse> stalled = request_ok(ctx, "GET", "/stall", "t");
+    ASSERT_FALSE(stalled);
+    const std::string text = decode_text(stalled.error());
+    // The time-out keeps its own words, with the position reached.
+    EXPECT_EQ(text.rfind("Failed to read JSON", 0), std::string::npos) << text;
+    EXPECT_NE(text.find("timed out"), std::string::npos) << text;
+    EXPECT_NE(text.find(" at line 1 column 6"), std::string::npos) << text;
+    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST(Transport, ReadsSlowAndChunkedBodiesAndTimesOnlyTheHead) {
+    FakeApi server;
+    server.on("GET", "/sites",
+              fakeapi::Reply{.status = 200,
+                             .pieces = {R"({"sites":[{"id":1},)", R"({"id":2}],)", R"("count":2})"},
+                             .pause_between_pieces = Millis(250),
+                             .chunked = true});
+    const ApiContext ctx = test::context_for(server);
+    test::LogTail log;
+    ApiResult<SitesResponse> r = fetch_sites(ctx, "t");
+    ASSERT_TRUE(r) << describe_api_error(r.error());
+    EXPECT_EQ(r->sites.size(), 2u);
+    EXPECT_EQ(r->count, 2);
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    // "GET /sites -> 200 (<ms> ms)": the half second of the body is not in it.
+    const std::string& m = lines[0].message;
+    const long ms = std::stol(m.substr(m.find('(') + 1));
+    EXPECT_LT(ms, 250) << m;
+}
+
+TEST(Transport, DecodesCompressedBodiesAndCapsTheirSize) {
+    FakeApi server;
+    server.on("GET", "/sites", fakeapi::gzipped(200, fakeapi::gzip(R"({"count":3,"pack_label":"Pro"})")));
+    std::string corrupt = fakeapi::gzip(R"({"count":3,"pack_label":"Pro","credits_remaining":4})");
+    corrupt[corrupt.size() / 2] ^= 0x5A;
+    corrupt[corrupt.size() / 2 + 1] ^= 0x5A;
+    server.on("GET", "/corrupt", fakeapi::gzipped(200, corrupt));
+    server.on("GET", "/bomb", fakeapi::gzipped(200, fakeapi::gzip_of_blanks(std::size_t{64} << 20)));
+    HttpAgent agent;
+    agent.max_body_bytes = std::size_t{1} << 20;
+    const ApiContext ctx = test::context_with(server.base_url(), agent);
+
+    ApiResult<SitesResponse> r = fetch_sites(ctx, "t");
+    ASSERT_TRUE(r) << describe_api_error(r.error());
+    EXPECT_EQ(r->count, 3);
+    EXPECT_NE(server.last_request().header("Accept-Encoding")->find("gzip"), std::string::npos);
+
+    ApiResult<SitesResponse> bad = api_request<SitesResponse>(ctx, "GET", "/corrupt", "t");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(decode_text(bad.error()).rfind("Failed to read JSON: ", 0), 0u) << decode_text(bad.error());
+
+    ApiResult<SitesResponse> bomb = api_request<SitesResponse>(ctx, "GET", "/bomb", "t");
+    ASSERT_FALSE(bomb);
+    EXPECT_EQ(decode_text(bomb.error()).rfind("Failed to read JSON: reply body larger than 1048576 bytes", 0), 0u)
+        << decode_text(bomb.error());
+}
+
+TEST(Transport, ReusesOneConnectionForSequentialRequests) {
+    FakeApi server;
+    server.on("GET", "/sites", fakeapi::json(200, R"({"count":1})"));
+    server.on("POST", "/process/pause", fakeapi::json(404, R"({"error":"not_found"})"));
+    const ApiContext ctx = test::context_for(server);
+    for (int i = 0; i < 50; ++i) {
+        if (i % 10 == 9)
+            ASSERT_FALSE(request_ok(ctx, "POST", "/process/pause", "t", nlohmann::json{{"paused", false}}));
+        else
+            ASSERT_TRUE(fetch_sites(ctx, "t"));
+    }
+    EXPECT_EQ(server.request_count(), 50u);
+    EXPECT_EQ(server.connection_count(), 1);
+}
+
+TEST(Transport, ServesManyThreadsThroughOneAgent) {
+    FakeApi server;
+    server.on("GET", "/sites", fakeapi::json(200, R"({"count":1})"));
+    const ApiContext ctx = test::context_for(server);
+    std::vector<std::thread> threads;
+    std::atomic<int> read{0};
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 25; ++i)
+                if (fetch_sites(ctx, "t")) ++read;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(read.load(), 200);
+    EXPECT_LE(server.connection_count(), 8);
+}
+
+}  // namespace
+}  // namespace pm
