@@ -1,0 +1,87 @@
+// The update manifest: the update channel, where the manifest lives, how
+// versions compare, which package entry serves this installation, and the
+// read-only check for a newer version.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace pm {
+
+// The comparable form of a version text; a release (no pre-release part)
+// has pre = 2^64 − 1, so it sorts after its own pre-releases.
+struct VersionKey {
+    uint64_t major = 0;
+    uint64_t minor = 0;
+    uint64_t patch = 0;
+    uint64_t pre = 0;
+    auto operator<=>(const VersionKey&) const = default;
+};
+
+// "v14.0.7" → {14, 0, 7, max}; "14.1.0-beta.2" → {14, 1, 0, 2}. Never fails:
+// a piece that is not a number counts 0.
+VersionKey parse_version(std::string_view text);
+// True when `version` is strictly newer than the running version.
+bool is_newer_than_running(std::string_view version);
+
+// "beta" when PM_UPDATE_CHANNEL (else canal.txt next to the executable),
+// trimmed, is exactly "beta"; "stable" otherwise.
+std::string update_channel();
+
+// PM_UPDATE_URL when set, else the site's latest.json (latest-beta.json on
+// the beta channel).
+std::string manifest_url();
+
+enum class PackageKind { standalone, system_package };
+// A system package when APPIMAGE is absent and the running executable lies
+// in /usr or below; stand-alone otherwise.
+PackageKind package_kind();
+// The kind of a running executable at `exe_path` (none: unknown).
+PackageKind package_kind_for(bool appimage_set, const std::string* exe_path);
+// The manifest key of a kind's entry: "linux" or "linux_deb".
+std::string_view package_entry_key(PackageKind kind);
+
+// The package entry of one kind, when it is valid: a url starting with
+// "https://" and a sha256 of 64 bytes.
+struct PackageEntry {
+    std::string url;
+    std::string sha256;
+};
+std::optional<PackageEntry> valid_package_entry(const nlohmann::json& manifest, PackageKind kind);
+
+// The manifest, fetched and read; the failure text ("manifeste : ...",
+// "manifeste illisible : ...") otherwise. `timeout_seconds` bounds the whole
+// request.
+std::variant<nlohmann::json, std::string> fetch_manifest(const std::string& url, double timeout_seconds);
+
+// The manifest's version when it names a newer one than the running version.
+std::optional<std::string> newer_manifest_version(const nlohmann::json& manifest);
+
+namespace check {
+struct CheckFailed {
+    std::string text;
+};
+struct UpToDate {};
+struct Available {
+    std::string version;
+};
+struct NotForThisSystem {
+    std::string version;
+};
+}  // namespace check
+using UpdateCheckResult =
+    std::variant<check::CheckFailed, check::UpToDate, check::Available, check::NotForThisSystem>;
+
+// What a fetched manifest tells this installation.
+UpdateCheckResult evaluate_manifest(const nlohmann::json& manifest, PackageKind kind);
+
+// Fetches the manifest (20 s) and evaluates it. Blocking; keeps no state,
+// writes no log line and no file.
+UpdateCheckResult check_for_update();
+
+}  // namespace pm
