@@ -1,0 +1,42 @@
+#include "demo/demo_reply.h"
+
+#include "unicode.h"
+
+namespace pm {
+
+nlohmann::json demo_ok(nlohmann::json fields) {
+    fields["ok"] = true;
+    return fields;
+}
+
+ApiHttpError demo_error(std::uint16_t status, std::string_view code, std::string_view message,
+                        std::vector<std::string> errors, std::int32_t duplicate_site_id) {
+    return {status, std::string(code), std::string(message), std::move(errors), duplicate_site_id};
+}
+
+ApiHttpError demo_validation_error(const std::vector<std::string>& messages, std::int32_t duplicate_site_id) {
+    std::string joined;
+    for (std::size_t i = 0; i < messages.size(); ++i) joined.append(i == 0 ? "" : " ").append(messages[i]);
+    return demo_error(422, "validation_error", joined, messages, duplicate_site_id);
+}
+
+ApiHttpError demo_site_not_found() { return demo_error(404, "not_found", "Site not found."); }
+
+std::string text_of(const nlohmann::json& value) {
+    return value.is_string() ? value.get_ref<const std::string&>() : std::string();
+}
+
+const nlohmann::json& member(const nlohmann::json& object, std::string_view key) {
+    static const nlohmann::json null_value;
+    if (!object.is_object()) return null_value;
+    const auto it = object.find(key);
+    return it == object.end() ? null_value : *it;
+}
+
+std::string body_text(const nlohmann::json& body, std::string_view key) { return text_of(member(body, key)); }
+
+std::string trimmed_body_text(const nlohmann::json& body, std::string_view key) {
+    return std::string(trim_white_space(body_text(body, key)));
+}
+
+}  // namespace pm

@@ -1,0 +1,134 @@
+#include "demo/demo_router.h"
+
+#include <charconv>
+#include <exception>
+#include <mutex>
+
+#include "demo/demo_account.h"
+#include "demo/demo_mail.h"
+#include "demo/demo_reply.h"
+#include "demo/demo_sites.h"
+#include "demo/demo_support.h"
+#include "i18n.h"
+#include "text.h"
+
+namespace pm {
+namespace {
+
+using namespace std::chrono_literals;
+
+using Handler = DemoAnswer (*)(DemoCall&);
+using SiteHandler = DemoAnswer (*)(DemoCall&, const nlohmann::json& site);
+
+struct Route {
+    std::string_view method, path;
+    Handler reply;
+};
+
+// The requests answered by their exact path (query parameters aside).
+constexpr Route ROUTES[] = {
+    {"GET", "/me", reply_me},
+    {"GET", "/me/dashboard", reply_dashboard},
+    {"GET", "/account", reply_account},
+    {"GET", "/admin/status", reply_admin_status},
+    {"GET", "/sites", reply_sites},
+    {"GET", "/engines", reply_engines},
+    {"GET", "/emails", reply_mail_list},
+    {"GET", "/invoices", reply_invoices},
+    {"GET", "/majauto", reply_majauto},
+    {"GET", "/support", reply_support},
+    {"GET", "/chatbot", reply_chatbot_history},
+    {"GET", "/tools/ping", reply_ping_tool},
+    {"GET", "/tools/sitemap", reply_sitemap_tool},
+    {"GET", "/tools/step", reply_tool_step},
+    {"GET", "/analytics/status", reply_analytics_status},
+    {"POST", "/account/billing", reply_save_billing},
+    {"POST", "/account/email", reply_refuse_email_change},
+    {"POST", "/account/password", reply_refuse_password_change},
+    {"POST", "/auth/password/forgot", reply_refuse_password_reset},
+    {"POST", "/auth/logout", reply_logout},
+};
+
+struct SiteRoute {
+    std::string_view method, sub_path;  // what follows "/sites/<id>"
+    SiteHandler reply;
+};
+
+// The requests about one site, answered once the site is found.
+constexpr SiteRoute SITE_ROUTES[] = {
+    {"GET", "", reply_site_detail},
+};
+
+constexpr std::string_view SITES_PREFIX = "/sites/";
+constexpr std::string_view EMAILS_PREFIX = "/emails/";
+
+// A signed 32-bit decimal with an optional sign; 0 for anything else.
+std::int32_t site_id_of(std::string_view segment) {
+    if (segment.starts_with('+')) segment.remove_prefix(1);
+    std::int32_t id = 0;
+    const auto [end, error] = std::from_chars(segment.data(), segment.data() + segment.size(), id);
+    return error == std::errc() && end == segment.data() + segment.size() ? id : 0;
+}
+
+DemoAnswer route_site_request(DemoCall& call, std::string_view method) {
+    const std::string_view rest = call.route.substr(SITES_PREFIX.size());
+    const std::size_t slash = rest.find('/');
+    const nlohmann::json* site = find_demo_site(call.sites, site_id_of(rest.substr(0, slash)));
+    if (site == nullptr) return ApiError(demo_site_not_found());
+    const std::string_view sub_path = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
+    for (const SiteRoute& r : SITE_ROUTES)
+        if (r.method == method && r.sub_path == sub_path) return r.reply(call, *site);
+    return ApiError(unknown_endpoint(call.route));
+}
+
+DemoAnswer route(DemoCall& call, std::string_view method) {
+    for (const Route& r : ROUTES)
+        if (r.method == method && r.path == call.route) return r.reply(call);
+    if (method == "GET" && call.route.starts_with(EMAILS_PREFIX)) return reply_mail_detail(call);
+    if (call.route.starts_with(SITES_PREFIX)) return route_site_request(call, method);
+    return ApiError(unknown_endpoint(call.route));
+}
+
+// The body with the demo sites' foreign domains made French; the body as
+// received when that text no longer reads as JSON.
+nlohmann::json body_with_french_domains(const nlohmann::json& body) {
+    if (body.is_null()) return body;
+    const std::string text = demo_domain_to_french(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    nlohmann::json translated = nlohmann::json::parse(text, nullptr, false);
+    return translated.is_discarded() ? body : translated;
+}
+
+}  // namespace
+
+DemoAnswer demo_respond(DemoState& state, std::string_view method, std::string_view raw_path,
+                        const nlohmann::json& raw_body) {
+    const std::string path = demo_domain_to_french(raw_path);
+    const nlohmann::json body = body_with_french_domains(raw_body);
+    state.clock.sleep(path.starts_with("/process") ? std::chrono::nanoseconds(20ms) : std::chrono::nanoseconds(260ms));
+
+    const std::string_view full(path);
+    const std::size_t mark = full.find('?');
+    const std::string_view route_path = full.substr(0, mark);
+    std::string_view query = mark == std::string_view::npos ? std::string_view() : full.substr(mark + 1);
+    query = query.substr(0, query.find('?'));
+
+    std::lock_guard lock(state.lock);
+    try {
+        const Instant now = state.clock.now();
+        nlohmann::json sites = demo_site_list(state, now);
+        nlohmann::json user = demo_user(state, sites);
+        DemoCall call{state, now, route_path, query, body, current_lang(), std::move(sites), std::move(user)};
+        return route(call, method);
+    } catch (const std::exception& e) {
+        // A fault of the sample data must not escape into the worker that asked.
+        return ApiError(demo_error(500, "server_error", std::string("Erreur du mode découverte : ") + e.what()));
+    }
+}
+
+void install_demo_answerer() {
+    set_demo_answerer([](std::string_view method, std::string_view path, const nlohmann::json& body) {
+        return demo_respond(process_demo_state(), method, path, body);
+    });
+}
+
+}  // namespace pm

@@ -1,0 +1,169 @@
+#include "demo/demo_support.h"
+
+#include "brand.h"
+#include "demo/demo_dates.h"
+#include "demo/demo_sites.h"
+#include "unicode.h"
+
+namespace pm {
+namespace {
+
+// The service's pages that the sample messages link to.
+std::string service_page(std::string_view path) { return std::string(PIVOMARK_SITE) + std::string(path); }
+
+std::string support_reply_to_yoga_question() {
+    return "<p>Bonjour Elvane,</p>\n"
+           "<p>Oui, bien sûr ! Ouvrez <strong>Mettre à jour un référencement</strong>, choisissez <strong>" +
+           demo_site_domain(DemoTrade::yoga, "fr") +
+           "</strong>, cochez <strong>ChatGPT</strong> (et pourquoi pas Gemini et Perplexity) dans la liste des "
+           "moteurs, puis lancez la mise à jour.</p>\n"
+           "<p>Les moteurs IA intègrent votre site en quelques jours : vous suivrez leur progression moteur par "
+           "moteur pendant le traitement.</p>\n"
+           "<p>Belle journée,<br><strong>Tavrin</strong></p>";
+}
+
+std::string support_progress_report() {
+    return "<p>Bonjour Elvane,</p>\n"
+           "<p>Le référencement de <strong>" +
+           demo_site_domain(DemoTrade::law_firm, "fr") +
+           "</strong> avance bien : Google est terminé, Bing presque, et Perplexity est en cours.</p>\n"
+           "[BAR:Google:100:green]\n"
+           "[BAR:Bing:80]\n"
+           "[BAR:Perplexity:45:orange]\n"
+           "<p>Vous pouvez suivre le détail moteur par moteur depuis votre espace.</p>\n"
+           "[ACTION:link:Voir ma progression:" +
+           service_page("/menu") +
+           "]\n"
+           "[CHART:bar:Moteurs:Google,Bing:100,80]\n"
+           "<p>Belle journée,<br><strong>Tavrin</strong></p>";
+}
+
+bool contains_any(std::string_view text, std::initializer_list<std::string_view> words) {
+    for (std::string_view w : words)
+        if (text.find(w) != std::string_view::npos) return true;
+    return false;
+}
+
+std::string form_proposal() {
+    return "<p>🚀 Voici ce que je propose pour <strong>" + demo_site_domain(DemoTrade::bakery, "fr") +
+           "</strong>.</p>\n"
+           "<p>Titre, description et mots-clés : tout est prêt à appliquer dans le formulaire :</p>\n"
+           "[PREFILL:sites_titre:Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales]\n"
+           "[PREFILL:sites_description:Boulangerie artisanale à Lyon 6 : pains au levain naturel, viennoiseries pur "
+           "beurre et gâteaux sur commande, préparés chaque matin. Click & collect.]\n"
+           "[PREFILL_ADD:sites_keywords:boulangerie lyon 6, pain au levain lyon, viennoiseries pur beurre, gâteau sur "
+           "commande lyon, boulangerie artisanale lyon]\n"
+           "<p>💡 Un titre de 30 à 65 caractères qui cite la ville et le produit phare augmente le taux de clic.</p>\n"
+           "[ACTION:applyall:✅ Tout appliquer:#applyall]";
+}
+
+std::string seo_score_explanation() {
+    return "<p>📊 Votre page d'accueil obtient <strong>78/100</strong>. Trois actions suffisent pour viser 100 :</p>\n"
+           "<ul>\n"
+           "<li>raccourcir le titre à 60 caractères maximum ;</li>\n"
+           "<li>ajouter un attribut <code>alt</code> sur l'image qui n'en a pas ;</li>\n"
+           "<li>enrichir le texte visible pour dépasser 15 % de texte par rapport au code.</li>\n"
+           "</ul>\n"
+           "[BAR:Balises & structure:92:success]\n"
+           "[BAR:Images:70:warning]\n"
+           "[BAR:Contenu:64:warning]\n"
+           "<p>Une fois ces corrections faites, lancez une mise à jour du référencement pour que les moteurs en "
+           "tiennent compte.</p>";
+}
+
+std::string automatic_update_explanation() {
+    return "<p>🤖 La <strong>MAJ automatique</strong> relance le référencement de votre site <strong>tous les 3 "
+           "jours</strong> : titre, description et mots-clés sont renvoyés aux moteurs classiques et aux IA, sans "
+           "rien faire de votre côté.</p>\n"
+           "<p>Vous choisissez les moteurs et vous pouvez suspendre l'abonnement à tout moment.</p>\n"
+           "[ACTION:majauto:Voir mes MAJ automatiques:" +
+           service_page("/majauto") + "]";
+}
+
+std::string tracking_script_explanation() {
+    return "<p>📈 Pour suivre vos visiteurs en temps réel, collez le script Zeza Vevivozar (sans cookie) juste avant "
+           "la balise <code>&lt;/body&gt;</code> de vos pages. Sur WordPress, l'extension Zeza Vevivozar l'installe "
+           "pour vous en un clic.</p>\n"
+           "<p>Vous verrez alors :</p>\n"
+           "<ul>\n"
+           "<li>les visites et les visiteurs, jour par jour ;</li>\n"
+           "<li>leur provenance : Google, réseaux sociaux, ChatGPT et les autres IA ;</li>\n"
+           "<li>les pages les plus lues et les conversions ;</li>\n"
+           "<li>les appareils, les villes et la vitesse de vos pages.</li>\n"
+           "</ul>\n"
+           "[ACTION:analytics:Ouvrir Analytics:" +
+           service_page("/analytics") + "]";
+}
+
+std::string welcome_answer() {
+    return "<p>👋 Ici, vous explorez le logiciel avec des <strong>données d'exemple</strong>.</p>\n"
+           "<p>Une fois connecté à votre compte, je réponds avec vos propres sites et mots-clés, et je remplis les "
+           "formulaires pour vous.</p>\n"
+           "<p>Quelques exemples de ce que je sais faire :</p>\n"
+           "<ul>\n"
+           "<li>rédiger un titre et une description qui donnent envie de cliquer ;</li>\n"
+           "<li>générer des mots-clés stratégiques pour votre activité ;</li>\n"
+           "<li>expliquer votre score SEO et comment le faire monter à 100.</li>\n"
+           "</ul>";
+}
+
+}  // namespace
+
+nlohmann::json demo_support_messages(const std::vector<SupportMessage>& messages, int64_t first_position) {
+    nlohmann::json list = nlohmann::json::array();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const SupportMessage& m = messages[i];
+        list.push_back({{"id", first_position + static_cast<int64_t>(i) + 1},
+                        {"from_support", m.from_support},
+                        {"author", m.from_support ? "Support Technique" : "Moi"},
+                        {"text", m.text},
+                        {"html", m.from_support ? m.text : ""},
+                        {"date_label", m.date}});
+    }
+    return list;
+}
+
+void seed_support_conversation(DemoState& state, Instant now) {
+    if (!state.support_messages.empty()) return;
+    const std::string law_firm = demo_site_domain(DemoTrade::law_firm, "fr");
+    auto dated = [now](int64_t days) { return demo_date_label(now, days, true); };
+    state.support_messages = {
+        {"Bonjour, est-il possible d'ajouter ChatGPT comme moteur pour mon site " +
+             demo_site_domain(DemoTrade::yoga, "fr") +
+             " ? Beaucoup de mes élèves posent leurs questions à une IA plutôt qu'à Google.",
+         dated(9), false},
+        {support_reply_to_yoga_question(), dated(9), true},
+        {"Merci pour la réponse rapide !", dated(8), false},
+        {"Où en est le référencement de " + law_firm + " ?", dated(2), false},
+        {support_progress_report(), dated(2), true},
+        {"Avec plaisir 🙂 Votre mise à jour automatique de " + law_firm + " a bien été relancée cette nuit.", dated(1),
+         true},
+    };
+}
+
+DemoAnswer reply_support(DemoCall& call) {
+    seed_support_conversation(call.state, call.now);
+    return demo_ok({{"messages", demo_support_messages(call.state.support_messages, 0)},
+                    {"pieces_acceptees", true},
+                    {"notes", {{"2", 5}}}});
+}
+
+DemoAnswer reply_chatbot_history(DemoCall&) {
+    std::string sid;
+    for (int i = 0; i < 16; ++i) sid += "d0";
+    return demo_ok({{"sid", sid}, {"messages", nlohmann::json::array()}});
+}
+
+std::string demo_assistant_answer(std::string_view question, std::string_view page_url) {
+    const std::string q = to_lower_full(question);
+    if (contains_any(page_url, {"referencerunnouveausite", "mettreajourunreferencement", "majupdate"}) ||
+        contains_any(q, {"optimise", "titre", "mots-clés", "description"}))
+        return form_proposal();
+    if (contains_any(q, {"100", "score"}) || page_url.find("seostats") != std::string_view::npos)
+        return seo_score_explanation();
+    if (contains_any(q, {"maj", "automatique"})) return automatic_update_explanation();
+    if (contains_any(q, {"analytics", "script", "visiteur"})) return tracking_script_explanation();
+    return welcome_answer();
+}
+
+}  // namespace pm

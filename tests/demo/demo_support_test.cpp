@@ -1,0 +1,132 @@
+// The demo support conversation (its seed, its notes, read back as the
+// program's SupportMessageDto records) and the assistant's built-in answers.
+#include <gtest/gtest.h>
+
+#include "api/records_mail.h"
+#include "demo/demo_fixture.h"
+#include "demo/demo_support.h"
+
+namespace pm::test {
+namespace {
+
+using Support = DemoFixture;
+
+TEST_F(Support, TheFirstLoadSeedsSixMessagesOnce) {
+    const nlohmann::json reply = ok("GET", "/support");
+    EXPECT_EQ(reply["pieces_acceptees"], true);
+    EXPECT_EQ(reply["notes"], (nlohmann::json{{"2", 5}}));
+    const std::vector<SupportMessageDto> messages = read<std::vector<SupportMessageDto>>("GET", "/support", "messages");
+    ASSERT_EQ(messages.size(), 6u);
+    const struct {
+        bool from_support;
+        const char* author;
+        const char* date;
+    } expected[] = {
+        {false, "Moi", "06/11/2026 à 09:03"},
+        {true, "Support Technique", "06/11/2026 à 09:03"},
+        {false, "Moi", "07/11/2026 à 09:56"},
+        {false, "Moi", "13/11/2026 à 09:14"},
+        {true, "Support Technique", "13/11/2026 à 09:14"},
+        {true, "Support Technique", "14/11/2026 à 09:07"},
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(messages[i].id, static_cast<int64_t>(i) + 1);
+        EXPECT_EQ(messages[i].from_support, expected[i].from_support);
+        EXPECT_EQ(messages[i].author, expected[i].author);
+        EXPECT_EQ(messages[i].date_label, expected[i].date);
+        EXPECT_EQ(messages[i].html, expected[i].from_support ? messages[i].text : "");
+    }
+    EXPECT_NE(messages[0].text.find("studio-yoga-lumiere.fr"), std::string::npos);
+    EXPECT_NE(messages[0].text.find("ChatGPT"), std::string::npos);
+    EXPECT_EQ(messages[2].text, "Merci pour la réponse rapide !");
+    EXPECT_EQ(messages[3].text, "Où en est le référencement de cabinet-lefevre-avocats.fr ?");
+    EXPECT_EQ(messages[5].text,
+              "Avec plaisir 🙂 Votre mise à jour automatique de cabinet-lefevre-avocats.fr a bien été relancée cette "
+              "nuit.");
+    EXPECT_EQ(state.support_messages.size(), 6u);
+}
+
+TEST_F(Support, TheProgressReportUsesTheRichMessageMarkersOnLinesOfTheirOwn) {
+    const std::string report = ok("GET", "/support")["messages"][4]["html"];
+    EXPECT_TRUE(report.starts_with("<p>Bonjour Elvane,</p>"));
+    EXPECT_NE(report.find("<strong>cabinet-lefevre-avocats.fr</strong>"), std::string::npos);
+    const char* markers[] = {"[BAR:Google:100:green]", "[BAR:Bing:80]", "[BAR:Perplexity:45:orange]",
+                             "[ACTION:link:Voir ma progression:https://", "[CHART:bar:Moteurs:Google,Bing:100,80]"};
+    std::size_t last = 0;
+    for (const char* marker : markers) {
+        const std::size_t at = report.find(std::string("\n") + marker);
+        ASSERT_NE(at, std::string::npos) << marker;
+        EXPECT_GT(at, last) << marker;
+        EXPECT_EQ(report[report.find(']', at) + 1], '\n') << marker;
+        last = at;
+    }
+    EXPECT_TRUE(report.ends_with("<p>Belle journée,<br><strong>Tavrin</strong></p>"));
+}
+
+TEST_F(Support, LaterMessagesAreNumberedAfterTheSeed) {
+    seed_support_conversation(state, now);
+    state.support_messages.push_back({"Bonjour", "à l'instant", false});
+    seed_support_conversation(state, now);  // an existing conversation is kept
+    const nlohmann::json messages = ok("GET", "/support")["messages"];
+    ASSERT_EQ(messages.size(), 7u);
+    EXPECT_EQ(messages[6], (nlohmann::json{{"id", 7},
+                                           {"from_support", false},
+                                           {"author", "Moi"},
+                                           {"text", "Bonjour"},
+                                           {"html", ""},
+                                           {"date_label", "à l'instant"}}));
+    EXPECT_EQ(demo_support_messages(state.support_messages, 10)[0]["id"], 11);
+}
+
+TEST(AssistantAnswer, TheFirstMatchingRuleChoosesTheAnswer) {
+    const std::string form = "[PREFILL:sites_titre:Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales]";
+    const std::string score = "<strong>78/100</strong>";
+    const std::string majauto = "[ACTION:majauto:Voir mes MAJ automatiques:";
+    const std::string script = "[ACTION:analytics:Ouvrir Analytics:";
+    const std::string welcome = "👋 Ici, vous explorez le logiciel avec des <strong>données d'exemple</strong>.";
+    const struct {
+        const char* question;
+        const char* page;
+        const std::string& answer;
+    } cases[] = {
+        {"Optimise mon site", "", form},
+        {"Un meilleur TITRE ?", "", form},
+        {"quels mots-clés choisir", "", form},
+        {"Ma DESCRIPTION", "", form},
+        {"comment avoir 100 ?", "https://app.example/referencerunnouveausite", form},
+        {"Mon score ?", "https://app.example/majupdate", form},
+        {"Mon score ?", "", score},
+        {"viser 100", "", score},
+        {"bonjour", "https://app.example/seostats", score},
+        {"la majuscule", "", majauto},
+        {"mise à jour automatique ?", "", majauto},
+        {"installer le script", "", script},
+        {"combien de visiteurs", "", script},
+        {"Analytics ?", "", script},
+        {"bonjour", "", welcome},
+        {"", "https://app.example/SEOSTATS", welcome},  // the page address is compared as it is
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(demo_assistant_answer(c.question, c.page).find(c.answer), std::string::npos)
+            << c.question << " / " << c.page;
+}
+
+TEST(AssistantAnswer, TheFormProposalPrefillsTheThreeFieldsAndOffersToApplyAll) {
+    const std::string answer = demo_assistant_answer("titre", "");
+    EXPECT_TRUE(answer.starts_with("<p>🚀 Voici ce que je propose pour <strong>boulangerie-martin.fr</strong>"));
+    EXPECT_NE(answer.find("prêt à appliquer dans le formulaire :</p>"), std::string::npos);
+    EXPECT_NE(answer.find("\n[PREFILL:sites_description:Boulangerie artisanale à Lyon 6 : pains au levain naturel, "
+                          "viennoiseries pur beurre et gâteaux sur commande, préparés chaque matin. Click & collect.]\n"),
+              std::string::npos);
+    EXPECT_NE(answer.find("\n[PREFILL_ADD:sites_keywords:boulangerie lyon 6, pain au levain lyon, viennoiseries pur "
+                          "beurre, gâteau sur commande lyon, boulangerie artisanale lyon]\n"),
+              std::string::npos);
+    EXPECT_TRUE(answer.ends_with("\n[ACTION:applyall:✅ Tout appliquer:#applyall]"));
+    const std::string seo = demo_assistant_answer("score", "");
+    for (const char* bar : {"[BAR:Balises & structure:92:success]", "[BAR:Images:70:warning]", "[BAR:Contenu:64:warning]"})
+        EXPECT_NE(seo.find(std::string("\n") + bar + "\n"), std::string::npos) << bar;
+}
+
+}  // namespace
+}  // namespace pm::test

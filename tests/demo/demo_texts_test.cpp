@@ -1,0 +1,152 @@
+// The French display texts of the demo replies that the screens pass through
+// translate (site states, dashboard notices, mail subjects and types,
+// invoices, the support and assistant messages, the job's steps and log)
+// each have their translation in the seven tables.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "demo/demo_fixture.h"
+#include "demo/demo_dates.h"
+#include "demo/demo_jobs.h"
+#include "demo/demo_sites.h"
+#include "demo/demo_support.h"
+#include "embedded.h"
+#include "text.h"
+#include "translate.h"
+#include "unicode.h"
+
+namespace pm::test {
+namespace {
+
+constexpr const char* TABLE_LANGS[] = {"en", "de", "es", "it", "ja", "pt", "he"};
+
+// Names and marks shown as they are in every language.
+const std::set<std::string> KEPT = {"Tavrin", "Google", "Bing", "Perplexity"};
+
+class DemoTexts : public DemoFixture {
+protected:
+    std::set<std::string> texts;
+
+    void add(const std::string& text) {
+        const std::string trimmed(trim_white_space(text));
+        if (!trimmed.empty() && has_alphabetic(trimmed) && !KEPT.count(trimmed)) texts.insert(trimmed);
+    }
+
+    void add_keys(const nlohmann::json& objects, std::initializer_list<const char*> keys) {
+        for (const nlohmann::json& o : objects)
+            for (const char* key : keys) add(o.at(key).get<std::string>());
+    }
+
+    // A rich message: its marker labels and values, and each paragraph,
+    // list item and line of its prose as plain text.
+    void add_message(const std::string& message) {
+        static const std::regex marker(R"(^\[([A-Z_]+):([^\]]*)\]$)");
+        std::string prose;
+        std::size_t start = 0;
+        while (start <= message.size()) {
+            std::size_t end = message.find('\n', start);
+            if (end == std::string::npos) end = message.size();
+            const std::string line = message.substr(start, end - start);
+            std::smatch m;
+            if (std::regex_match(line, m, marker)) {
+                const std::string kind = m[1], rest = m[2];
+                const std::size_t first = rest.find(':');
+                const std::size_t second = rest.find(':', first + 1);
+                if (kind == "BAR") add(rest.substr(0, first));
+                if (kind == "ACTION" || kind == "CHART") add(rest.substr(first + 1, second - first - 1));
+                if (kind.starts_with("PREFILL")) add(rest.substr(first + 1));
+            } else {
+                prose += line + "\n";
+            }
+            start = end + 1;
+        }
+        for (const char* breaking : {"<br>", "</p>", "</li>", "<ul>", "</ul>"}) replace_all(prose, breaking, "\n");
+        std::size_t from = 0;
+        for (std::size_t nl = prose.find('\n'); nl != std::string::npos; from = nl + 1, nl = prose.find('\n', from))
+            add(strip_html(prose.substr(from, nl - from)));
+    }
+};
+
+// A row that keeps the French text, exactly or as a pattern with "{0}".
+bool kept_in_table(const std::string& text, std::string_view lang) {
+    const std::string_view table = embedded_file(std::string(lang) + ".tsv");
+    std::size_t from = 0;
+    for (std::size_t nl = table.find('\n'); nl != std::string_view::npos; from = nl + 1, nl = table.find('\n', from)) {
+        const std::string_view line = table.substr(from, nl - from);
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || line.substr(0, tab) != line.substr(tab + 1)) continue;
+        const std::string_view french = line.substr(0, tab);
+        const std::size_t hole = french.find("{0}");
+        if (hole == std::string_view::npos ? text == french
+                                           : text.size() >= french.size() - 3 && text.starts_with(french.substr(0, hole)) &&
+                                                 text.ends_with(french.substr(hole + 3)))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(DemoTexts, EveryDisplayTextOfTheDemoRepliesIsTranslated) {
+    // Sites in every state they can show.
+    add_keys(ok("GET", "/sites")["sites"], {"title", "description", "updated_ago", "status_label"});
+    add(builtin_demo_sites()[2].keywords);
+    state.updated_site_ids = {101};
+    state.lesgard_scenario = true;
+    state.added_sites = {{900, "https://new.example", "Nouveau", "Site", "a, b", {"google"}}};
+    add_keys(ok("GET", "/sites")["sites"], {"updated_ago", "status_label"});
+    state.updated_site_ids.clear();
+    state.lesgard_scenario = false;
+    state.added_sites.clear();
+    // The dashboard with its two notices, and the automatic-update dates.
+    state.job = DemoJob{"new", "https://new.example", {}, 0, false};
+    const nlohmann::json dashboard = ok("GET", "/me/dashboard")["dashboard"];
+    add_keys(dashboard["alerts"], {"title", "text", "action"});
+    add_keys(dashboard["activity"], {"label", "when"});
+    add_keys(ok("GET", "/majauto")["sites"], {"last_maj", "next_maj"});
+    // Mail, and invoices in every month of a year.
+    add_keys(ok("GET", "/emails")["items"], {"sujet", "type"});
+    for (int month = 0; month < 12; ++month) {
+        now = DEMO_NOW + month * 31 * DAY_SECONDS;
+        add_keys(ok("GET", "/invoices")["invoices"], {"name", "month"});
+    }
+    // The support conversation and the assistant's answers.
+    for (const nlohmann::json& m : ok("GET", "/support")["messages"]) {
+        std::string author;
+        const std::string name = m.at("author");
+        for (std::size_t i = 0; i < name.size();) author += to_upper_full(next_code_point(name, i));
+        add(author);
+        add_message(m.at("text"));
+    }
+    for (const char* question : {"titre", "score", "maj", "script", "bonjour"}) add_message(demo_assistant_answer(question, ""));
+    // The simulated job's labels, actions and log.
+    const std::vector<std::string> keywords = {"k"};
+    DemoJob job{"new", "https://new.example", build_referencing_steps("u", "t", "d", keywords, {"google", "chatgpt"}), 0, false};
+    for (const char* kind : {"new", "update", "ping", "sitemap"}) {
+        job.kind = kind;
+        add(demo_process_status(job, now)["process_label"]);
+    }
+    for (std::size_t position = 0; position <= job.steps.size(); ++position) {
+        job.position = position;
+        const nlohmann::json status = demo_process_status(job, now);
+        // "<step> — <keyword> @ <engine>" has no words of its own to translate.
+        if (status["current_action"].get<std::string>().find(" @ ") == std::string::npos) add(status["current_action"]);
+        add_keys(status["logs"], {"text"});
+    }
+    job.paused = true;
+    add(demo_process_status(job, now)["current_action"]);
+    job = DemoJob{"ping", "", {{"Google", "https://a.example", "PING"}, {"Sitemap", "https://a.example/", "SITEMAP"}}, 1, false};
+    add(demo_process_status(job, now)["current_action"]);
+    add_keys(demo_process_status(job, now)["logs"], {"text"});
+    job.position = 2;
+    add_keys(demo_process_status(job, now)["logs"], {"text"});
+
+    ASSERT_GT(texts.size(), 100u);
+    for (const std::string& text : texts)
+        for (const char* lang : TABLE_LANGS)
+            EXPECT_TRUE(translate_for_language(text, lang) != text || kept_in_table(text, lang))
+                << lang << ": " << text;
+}
+
+}  // namespace
+}  // namespace pm::test
