@@ -25,6 +25,7 @@
 #include "ui/qml_modules.h"
 #include "ui/ui_state.h"
 #include "ui/ui_thread_state.h"
+#include "ui/update_handlers.h"
 #include "ui/window_handlers.h"
 #include "ui/wiring.h"
 
@@ -126,6 +127,10 @@ int run_startup(int argc, char** argv) {
 
     // 20: the window title follows the running job.
     std::unique_ptr<QObject> title_timer(start_window_title_timer(*window));
+
+    // 21: left-over update files; outside discovery the pending update and
+    // the update and heartbeat thread.
+    update_housekeeping(*window, args.demo, args.any_uitest);
 
     // 22: main loop.
     open_ui_dispatch();
