@@ -13,6 +13,7 @@
 #include "api/context.h"
 #include "api/vault.h"
 #include "brand.h"
+#include "demo/demo_router.h"
 #include "i18n.h"
 #include "logger.h"
 #include "paths.h"
@@ -87,6 +88,7 @@ void show_login_screen(AppWindow& window) {
 
 void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     log_line("INFO", "mode découverte: démarrage");
+    install_demo_answerer();  // every request is answered from the sample data
     {
         std::lock_guard lock(ctx.api->mutex);
         ctx.api->value.demo = true;
