@@ -99,6 +99,38 @@ public:
     PM_PROPERTY(QString, available_version, "")
     PM_PROPERTY(bool, update_available, false)
 
+    // --- Main window: overlays and dialogs above the login screen or the app
+    // shell (each one a layer of the window while its flag holds)
+    PM_PROPERTY(bool, search_palette_open, false)
+    PM_PROPERTY(QString, search_query, "")
+    PM_PROPERTY(bool, assistant_open, false)
+    PM_PROPERTY(QString, assistant_teaser, "")  // empty: no teaser bubble
+    PM_PROPERTY(bool, account_menu_open, false)
+    PM_PROPERTY(int, delete_site_id, 0)  // the site whose deletion awaits confirmation; 0: none
+    PM_PROPERTY(bool, cancellation_request_open, false)
+    PM_PROPERTY(bool, about_open, false)
+    PM_PROPERTY(bool, update_dialog_open, false)
+    PM_PROPERTY(bool, discovery_email_open, false)
+    PM_PROPERTY(bool, company_number_open, false)
+    PM_PROPERTY(bool, client_card_open, false)
+    PM_PROPERTY(bool, validate_cancellation_open, false)
+    PM_PROPERTY(bool, validate_cancellation_busy, false)
+    PM_PROPERTY(QString, cancel_subscription_site, "")  // empty: no cancellation to confirm
+    PM_PROPERTY(bool, cancel_job_confirm_open, false)
+
+    // --- App shell: sub-view of the page, side menu and administrator mode
+    PM_PROPERTY(QString, current_subpage, "")  // "config" on the update page: automatic-update settings
+    PM_PROPERTY(int, support_unread, 0)
+    PM_PROPERTY(bool, user_is_admin, false)
+    PM_PROPERTY(bool, admin_acting_as_client, false)
+    PM_PROPERTY(QString, admin_live_updated_at, "")  // empty until the live view was first fetched
+    PM_PROPERTY(int, admin_live_web_count, 0)
+    PM_PROPERTY(int, admin_live_rerezez_count, 0)
+    PM_PROPERTY(int, admin_live_running_count, 0)
+    PM_PROPERTY(QString, client_session_name, "")
+    PM_PROPERTY(QString, client_session_email, "")
+    PM_PROPERTY(bool, client_session_returning, false)
+
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode
     Q_SIGNAL void start_login();
@@ -269,6 +301,9 @@ public:
     Q_SIGNAL void select_seo_tab(QString tab);
     Q_SIGNAL void export_seo_pdf();
     Q_SIGNAL void export_seo_csv();
+
+    // --- Callbacks: main window (the assistant launcher and Escape)
+    Q_SIGNAL void toggle_assistant();  // closes the panel when open, else opens it
 
 private:
     UiState() = default;

@@ -8,6 +8,7 @@
 #include "logger.h"
 #include "nav_hooks.h"
 #include "ui_thread_state.h"
+#include "window_closures.h"
 #include "window_handlers.h"
 
 namespace pm {
@@ -71,7 +72,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::check_for_updates, ctx, not_yet_available("check_for_updates"));
     install_handler(window, &UiState::install_update, ctx, not_yet_available("install_update"));
     install_handler(window, &UiState::toggle_theme, ctx, [](AppWindow& w, const HandlerContext&) { set_dark_theme(w, !w.ui().dark()); });
-    install_handler(window, &UiState::open_component_licences, ctx, not_yet_available("open_component_licences"));
+    install_handler(window, &UiState::open_component_licences, ctx, [](AppWindow& w, const HandlerContext&) { show_licence_notices(w); });
     install_handler(window, &UiState::set_notifications, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_notifications(w, on); });
     install_handler(window, &UiState::set_compact_mode, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_compact_mode(w, on); });
     install_handler(window, &UiState::set_language, ctx, [](AppWindow& w, const HandlerContext& c, const QString& code) { change_language(w, c, ss(code)); });
@@ -88,12 +89,12 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::change_email, ctx, not_yet_available("change_email"));
     install_handler(window, &UiState::load_invoices, ctx, not_yet_available("load_invoices"));
     install_handler(window, &UiState::open_invoice, ctx, not_yet_available("open_invoice"));
-    install_handler(window, &UiState::open_downloads_folder, ctx, not_yet_available("open_downloads_folder"));
+    install_handler(window, &UiState::open_downloads_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
     install_handler(window, &UiState::toggle_list_row, ctx, not_yet_available("toggle_list_row"));
     install_handler(window, &UiState::toggle_detail_row, ctx, not_yet_available("toggle_detail_row"));
     install_handler(window, &UiState::send_support_message, ctx, not_yet_available("send_support_message"));
     install_handler(window, &UiState::load_support_messages, ctx, not_yet_available("load_support_messages"));
-    install_handler(window, &UiState::reload_mails, ctx, not_yet_available("reload_mails"));
+    install_handler(window, &UiState::reload_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().load_mail_page(1); });
     install_handler(window, &UiState::load_mail_page, ctx, not_yet_available("load_mail_page"));
     install_handler(window, &UiState::load_mail_detail, ctx, not_yet_available("load_mail_detail"));
     install_handler(window, &UiState::open_assistant_from_teaser, ctx, not_yet_available("open_assistant_from_teaser"));
@@ -177,6 +178,8 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::select_seo_tab, ctx, not_yet_available("select_seo_tab"));
     install_handler(window, &UiState::export_seo_pdf, ctx, not_yet_available("export_seo_pdf"));
     install_handler(window, &UiState::export_seo_csv, ctx, not_yet_available("export_seo_csv"));
+    install_handler(window, &UiState::toggle_assistant, ctx, [](AppWindow& w, const HandlerContext&) { toggle_assistant_panel(w); });
+    close_account_overlays_on_session_end(window);
 
     // The navigation recorder: one timer held in its slot, the previous one stopped.
     static QTimer* nav_timer = nullptr;

@@ -1,34 +1,34 @@
 import QtQuick
 import Pivomark
 
-// The sign-in screen as the window's first layer.
+// The sign-in screen as the window's first layer (its welcome panel and form
+// come with the login screen's own screens).
 Rectangle {
-    color: Theme.bg
+    color: Theme.bg_app
 
     Column {
         anchors.centerIn: parent
         spacing: 12
-        Text {
+        TextLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: UiState.brand_name
-            textFormat: Text.PlainText
-            color: Theme.brand
-            font.pixelSize: 32
-            font.bold: true
+            px: 32
+            font.weight: Font.Bold
+            color: Theme.primary
         }
-        Text {
+        TextLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Tr.t("Connexion")
-            color: Theme.text
-            font.pixelSize: 18
+            px: Theme.type_lg
         }
     }
-    Text {
+    TextLabel {
+        objectName: "login_version"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
         text: Tr.t("Version {}", UiState.version_label)
-        color: Theme.text_muted
-        font.pixelSize: 12
+        px: 12
+        color: Theme.text_tertiary
     }
 }

@@ -2,37 +2,166 @@ import QtQuick
 import QtQuick.Window
 import Pivomark
 
-// The main window: the login screen or the signed-in shell, chosen by the
-// application state, with the toast panel above both.
+// The main window. Its seventeen layers each exist only while their
+// condition holds, created afresh every time it becomes true, and are drawn
+// in this order (a later layer lies above and gets the pointer first): the
+// login screen or the signed-in app shell, the assistant's teaser, panel and
+// launcher, the search palette, the account menu, the confirmations and
+// dialogs; the toast lies above them all. Key presses that no element took
+// reach the window's shortcuts.
 Window {
     id: root
     width: 1280
     height: 800
-    minimumWidth: 800
-    minimumHeight: 560
-    color: Theme.bg
+    minimumWidth: 1024
+    minimumHeight: 680
+    color: Theme.bg_app
     title: UiState.window_title !== "" ? UiState.window_title : UiState.brand_name
 
-    Loader {
-        objectName: "login_layer"
-        anchors.fill: parent
-        active: UiState.app_state === "login"
-        visible: active
-        sourceComponent: Component { LoginScreen {} }
-    }
-    Loader {
-        objectName: "app_layer"
-        anchors.fill: parent
-        active: UiState.app_state === "app" || UiState.app_state === "admin"
-        visible: active
-        sourceComponent: Component { AppShell {} }
-    }
+    readonly property bool in_app: UiState.app_state === "app"
+    readonly property bool overlay_open: WindowKeys.overlay_open
+    readonly property string page_title: heading.title
+    readonly property string page_subtitle: heading.subtitle
 
-    ToastPanel {
-        objectName: "toast_panel"
-        window_height: root.height
-        width: Math.min(520, root.width - 48)
-        x: (root.width - width) / 2
-        z: 100
+    // The standard text inputs and their menus follow the theme shown.
+    palette.window: Theme.bg_app
+    palette.windowText: Theme.text_primary
+    palette.base: Theme.surface
+    palette.text: Theme.text_primary
+    palette.button: Theme.surface_muted
+    palette.buttonText: Theme.text_primary
+    palette.placeholderText: Theme.text_tertiary
+    palette.highlight: Theme.primary
+    palette.highlightedText: Theme.white
+
+    PageHeading { id: heading }
+
+    // An opening overlay takes the keyboard to the window's shortcuts, unless
+    // it is one that holds its own input (the palette, the assistant).
+    onOverlay_openChanged: {
+        if (overlay_open && !UiState.search_palette_open && !UiState.assistant_open)
+            key_root.forceActiveFocus()
+    }
+    Connections {
+        target: UiState
+        function onCurrent_pageChanged() { key_root.forceActiveFocus() }
+    }
+    Component.onCompleted: key_root.forceActiveFocus()
+
+    Item {
+        id: key_root
+        objectName: "key_root"
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
+
+        WindowLayer {
+            objectName: "layer_login"
+            active: UiState.app_state === "login"
+            sourceComponent: Component { LoginScreen {} }
+        }
+        WindowLayer {
+            objectName: "layer_app"
+            active: root.in_app
+            sourceComponent: Component {
+                AppShell {
+                    page_title: root.page_title
+                    page_subtitle: root.page_subtitle
+                }
+            }
+        }
+        WindowLayer {
+            objectName: "layer_assistant_teaser"
+            active: root.in_app && UiState.assistant_teaser !== "" && !UiState.assistant_open
+            full_window: false
+            // Above the launcher, its sharp corner pointing down at it.
+            x: launcher_layer.x + launcher_layer.width - width
+            y: launcher_layer.y - height - 12
+            sourceComponent: Component { AssistantTeaser {} }
+        }
+        WindowLayer {
+            objectName: "layer_assistant_panel"
+            active: root.in_app && UiState.assistant_open
+            sourceComponent: Component { OverlayStandIn { dim: false; title: Tr.t("Assistant IA") } }
+        }
+        WindowLayer {
+            id: launcher_layer
+            objectName: "layer_assistant_launcher"
+            active: root.in_app && UiState.current_page !== "admin"
+            full_window: false
+            width: 58
+            height: 58
+            x: root.width - width - 24
+            y: root.height - height - 24
+            sourceComponent: Component { AssistantLauncher {} }
+        }
+        WindowLayer {
+            objectName: "layer_search_palette"
+            active: root.in_app && UiState.search_palette_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Rechercher") } }
+        }
+        WindowLayer {
+            objectName: "layer_account_menu"
+            active: UiState.account_menu_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Mon Compte") } }
+        }
+        WindowLayer {
+            objectName: "layer_delete_site"
+            active: UiState.delete_site_id !== 0
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Supprimer ce site de votre compte ?") } }
+        }
+        WindowLayer {
+            objectName: "layer_cancellation_request"
+            active: UiState.cancellation_request_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Demander la résiliation de votre licence ?") } }
+        }
+        WindowLayer {
+            objectName: "layer_about"
+            active: UiState.about_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("À propos") } }
+        }
+        WindowLayer {
+            objectName: "layer_update_dialog"
+            active: UiState.update_dialog_open
+            sourceComponent: Component {
+                OverlayStandIn { title: Tr.t("Une nouvelle version {} est disponible", UiState.available_version) }
+            }
+        }
+        WindowLayer {
+            objectName: "layer_discovery_email"
+            active: UiState.discovery_email_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Recevez nos offres et réductions") } }
+        }
+        WindowLayer {
+            objectName: "layer_company_number"
+            active: UiState.company_number_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Numéro d'entreprise") } }
+        }
+        WindowLayer {
+            objectName: "layer_client_card"
+            active: UiState.client_card_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Fiche client") } }
+        }
+        WindowLayer {
+            objectName: "layer_validate_cancellation"
+            active: UiState.validate_cancellation_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Valider la résiliation et notifier le client ?") } }
+        }
+        WindowLayer {
+            objectName: "layer_cancel_subscription"
+            active: UiState.cancel_subscription_site !== ""
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Confirmer l'annulation") } }
+        }
+        WindowLayer {
+            objectName: "layer_cancel_job"
+            active: UiState.cancel_job_confirm_open
+            sourceComponent: Component { OverlayStandIn { title: Tr.t("Annuler le traitement en cours ?") } }
+        }
+
+        ToastPanel {
+            objectName: "toast_panel"
+            window_width: root.width
+            window_height: root.height
+        }
     }
 }

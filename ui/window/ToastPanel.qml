@@ -1,51 +1,100 @@
 import QtQuick
 import Pivomark
 
-// The one toast panel. Its vertical place and opacity follow
-// UiState.toast_visible through one 220 ms ease-out run each; the message,
-// kind, horizontal place and width change at once.
+// The toast: a dark rounded box near the window's bottom right-hand corner,
+// above every layer. An icon disc tells the kind ("error", "info"; any other
+// word looks like "success"), the message wraps in a cell of at most 340 px.
+// The box rises from below the window edge while fading in, and sinks while
+// fading out, over one 220 ms ease-out run each; its width, height and
+// horizontal place change at once.
 Item {
     id: panel
+    property real window_width: 0
     property real window_height: 0
+    // In the signed-in app the box leaves room for the assistant launcher.
+    property bool in_app: UiState.app_state === "app"
     readonly property bool shown: UiState.toast_visible
+    readonly property string kind: UiState.toast_kind
 
-    implicitHeight: box.implicitHeight
+    // The box: 14 px in, the 28 px disc, 12 px, the text, 18 px in, and 8 px
+    // more than that content, 420 px at most.
+    readonly property real text_preferred_width: Math.ceil(measure.advanceWidth)
+    readonly property real content_preferred_width: Math.min(text_preferred_width, 340) + 72
+    implicitWidth: Math.min(content_preferred_width + 8, 420)
+    implicitHeight: Math.max(28, message.implicitHeight) + 28
+    width: implicitWidth
     height: implicitHeight
+    x: window_width - width - (in_app ? 98 : 24)
     y: shown ? window_height - height - 24 : window_height + 10
     opacity: shown ? 1 : 0
 
     Behavior on y { NumberAnimation { duration: 220; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
     Behavior on opacity { NumberAnimation { duration: 220; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
 
+    // The toast keeps its own dark palette in both themes: slate card, white
+    // text, a translucent disc in the kind's colour with a pale icon.
+    readonly property color card_color: Theme.dark_mode ? "#1E293B" : "#0F172A"
+    readonly property color disc_color: kind === "error" ? Qt.alpha(Theme.danger, 0.2)
+                                      : kind === "info" ? Qt.alpha(Theme.info, 0.2)
+                                      : Qt.alpha(Theme.success, 0.2)
+    readonly property color icon_color: kind === "error" ? "#FCA5A5" : kind === "info" ? "#67E8F9" : "#6EE7B7"
+    readonly property string icon_source: kind === "error" ? Icons.triangle_alert
+                                        : kind === "info" ? Icons.info : Icons.check
+
+    TextMetrics {
+        id: measure
+        font: message.font
+        text: message.text
+    }
+
+    Shadow {
+        target: card
+        radius: 14
+        offset_y: 8
+        blur: 24
+        color: "#550F172A"
+    }
     Rectangle {
-        id: box
-        anchors.left: parent.left
-        anchors.right: parent.right
-        implicitHeight: Math.max(44, message.implicitHeight + 24)
-        radius: 12
-        color: Theme.panel
-        border.color: Theme.border
-        border.width: 1
+        id: card
+        objectName: "toast_card"
+        anchors.fill: parent
+        radius: 14
+        color: panel.card_color
 
         Rectangle {
-            id: mark
-            width: 10; height: 10; radius: 5
-            anchors.verticalCenter: parent.verticalCenter
-            x: Theme.right_to_left ? parent.width - width - 16 : 16
-            color: Theme.toast_color(UiState.toast_kind)
+            id: disc
+            objectName: "toast_disc"
+            x: 14
+            y: 14
+            width: 28
+            height: 28
+            radius: 14
+            color: panel.disc_color
+
+            Icon {
+                objectName: "toast_icon"
+                x: 6.5
+                y: 6.5
+                width: 15
+                height: 15
+                source: panel.icon_source
+                color: panel.icon_color
+            }
         }
-        Text {
+        TextLabel {
             id: message
             objectName: "toast_message"
-            x: Theme.right_to_left ? 16 : 36
-            width: parent.width - 52
-            anchors.verticalCenter: parent.verticalCenter
+            x: 54
+            y: 14
+            width: Math.min(panel.width - 72, 340)
+            height: panel.height - 28
             text: UiState.toast_message
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            px: 13
+            font.weight: Font.Medium
+            color: Theme.white
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
-            color: Theme.text
-            font.pixelSize: 14
         }
     }
 }

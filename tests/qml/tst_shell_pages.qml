@@ -1,0 +1,179 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The app shell's page area: exactly one page exists, the one whose id is
+// the current page, byte for byte ("admin" only for an administrator); a
+// page left and visited again is a new one. The client-session banner sits
+// above the pages while an administrator acts inside a client's account.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    AppShell {
+        id: shell
+        anchors.fill: parent
+        page_title: "Titre"
+        page_subtitle: "Sous-titre"
+    }
+
+    SignalSpy { id: return_spy; target: UiState; signalName: "return_to_admin_account" }
+
+    TestCase {
+        name: "ShellPages"
+        when: windowShown
+
+        readonly property var ids: ["dashboard", "sites", "add", "update", "progress", "support", "invoices",
+            "emails", "history", "prefs", "account", "ping", "sitemap", "analytics", "majauto", "seostats",
+            "admin", "faq", "changelog", "expert"]
+
+        function slots_with_a_page() {
+            var out = []
+            for (var i = 0; i < ids.length; ++i) {
+                var slot = findChild(shell, "page_slot_" + ids[i])
+                verify(slot, ids[i] + " has its slot")
+                if (slot.item) out.push(ids[i])
+            }
+            return out
+        }
+        function reset() {
+            UiState.current_page = "dashboard"
+            UiState.user_is_admin = false
+            UiState.admin_acting_as_client = false
+            UiState.client_session_name = ""
+            UiState.client_session_email = ""
+            UiState.client_session_returning = false
+            UiState.right_to_left = false
+        }
+        function init() { reset(); return_spy.clear() }
+        function cleanupTestCase() { reset() }
+
+        function test_one_page_per_id_data() {
+            var rows = []
+            for (var i = 0; i < ids.length; ++i) rows.push({ tag: ids[i], page: ids[i] })
+            return rows
+        }
+        function test_one_page_per_id(row) {
+            UiState.user_is_admin = true
+            UiState.current_page = row.page
+            compare(slots_with_a_page(), [row.page])
+            var page = findChild(shell, "page_slot_" + row.page).item
+            compare(Qt.size(page.width, page.height), Qt.size(shell.width - findChild(shell, "side_menu").width, shell.height))
+        }
+
+        function test_no_page_for_other_ids_data() {
+            return [
+                { tag: "other case", page: "Dashboard" },
+                { tag: "trailing blank", page: "faq " },
+                { tag: "config", page: "config" },
+                { tag: "login", page: "login" },
+                { tag: "empty", page: "" },
+                { tag: "Admin", page: "Admin" },
+            ]
+        }
+        function test_no_page_for_other_ids(row) {
+            UiState.user_is_admin = true
+            UiState.current_page = row.page
+            compare(slots_with_a_page(), [])
+        }
+
+        function test_admin_page_needs_the_admin_flag() {
+            UiState.current_page = "admin"
+            compare(slots_with_a_page(), [])
+            UiState.user_is_admin = true
+            compare(slots_with_a_page(), ["admin"])
+            UiState.user_is_admin = false
+            compare(slots_with_a_page(), [], "released although the page id stays")
+        }
+
+        function test_a_page_visited_again_is_new_and_the_same_id_keeps_it() {
+            var first = findChild(shell, "page_slot_dashboard").item
+            UiState.current_page = "dashboard"
+            compare(findChild(shell, "page_slot_dashboard").item, first)
+            UiState.current_page = "sites"
+            UiState.current_page = "dashboard"
+            verify(findChild(shell, "page_slot_dashboard").item !== first)
+        }
+
+        function test_stand_in_page_shows_the_heading() {
+            var page = findChild(shell, "page_slot_dashboard").item
+            compare(findChild(page, "page_title").text, "Titre")
+            compare(findChild(page, "page_subtitle").text, "Sous-titre")
+        }
+
+        function test_banner_and_page_area() {
+            var banner = findChild(shell, "client_session_banner")
+            var area = findChild(shell, "page_area")
+            compare(banner.item, null)
+            compare(area.y, 0)
+            UiState.admin_acting_as_client = true
+            verify(banner.item)
+            compare(banner.item.height, 44)
+            compare(area.y, 44)
+            compare(area.height, shell.height - 44)
+            var first = banner.item
+            UiState.admin_acting_as_client = false
+            compare(banner.item, null)
+            UiState.admin_acting_as_client = true
+            verify(banner.item !== first, "built anew")
+        }
+
+        function test_banner_text_data() {
+            return [
+                { tag: "name and other e-mail", name: "Boulangerie Martin", email: "contact@martin.fr",
+                  want: "Vous êtes connecté au compte de Boulangerie Martin (contact@martin.fr)" },
+                { tag: "same texts", name: "contact@martin.fr", email: "contact@martin.fr",
+                  want: "Vous êtes connecté au compte de contact@martin.fr" },
+                { tag: "no e-mail", name: "Boulangerie Martin", email: "",
+                  want: "Vous êtes connecté au compte de Boulangerie Martin" },
+                { tag: "both empty", name: "", email: "", want: "Vous êtes connecté au compte de " },
+                { tag: "markup stays text", name: "<b>Martin</b>", email: "", want: "Vous êtes connecté au compte de <b>Martin</b>" },
+            ]
+        }
+        function test_banner_text(row) {
+            UiState.client_session_name = row.name
+            UiState.client_session_email = row.email
+            UiState.admin_acting_as_client = true
+            var text = findChild(findChild(shell, "client_session_banner").item, "banner_text")
+            compare(text.text, row.want)
+            compare(text.textFormat, Text.PlainText)
+            compare(text.horizontalAlignment, Text.AlignLeft)
+            UiState.right_to_left = true
+            compare(text.horizontalAlignment, Text.AlignRight)
+        }
+
+        function test_return_button_while_idle_and_while_returning() {
+            UiState.admin_acting_as_client = true
+            var banner = findChild(shell, "client_session_banner").item
+            var button = findChild(banner, "banner_return_button")
+            verify(findChild(banner, "banner_sign_out_icon").item)
+            compare(findChild(banner, "banner_spinner").item, null)
+            mouseClick(button)
+            compare(return_spy.count, 1)
+
+            UiState.client_session_returning = true
+            verify(findChild(banner, "banner_spinner").item)
+            compare(findChild(banner, "banner_sign_out_icon").item, null)
+            mouseMove(button, 5, 5)
+            mouseClick(button)
+            compare(return_spy.count, 1, "no second return while one runs")
+            wait(150)
+            verify(Qt.colorEqual(button.color, "#FFFFFF"), "no hover colour while returning")
+
+            UiState.client_session_returning = false
+            verify(findChild(banner, "banner_sign_out_icon").item)
+            mouseMove(button, 6, 6)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#F1F2FF") })
+        }
+
+        function test_banner_colours() {
+            UiState.admin_acting_as_client = true
+            var banner = findChild(shell, "client_session_banner").item
+            waitForRendering(banner)
+            var at = banner.mapToItem(root, 10, 40)
+            verify(Qt.colorEqual(grabImage(root).pixel(at.x, at.y), "#B45309"))
+            verify(Qt.colorEqual(findChild(banner, "banner_icon").color, "#FFFFFF"))
+        }
+    }
+}

@@ -1,0 +1,202 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The main window: its size, title and background, and its seventeen layers,
+// each present exactly while its condition holds, new each time, drawn in
+// slot order below the toast.
+Item {
+    id: root
+
+    AppWindow {
+        id: win
+        visible: true
+    }
+
+    TestCase {
+        name: "WindowLayers"
+        when: windowShown
+
+        readonly property var layer_names: [
+            "layer_login", "layer_app", "layer_assistant_teaser", "layer_assistant_panel",
+            "layer_assistant_launcher", "layer_search_palette", "layer_account_menu", "layer_delete_site",
+            "layer_cancellation_request", "layer_about", "layer_update_dialog", "layer_discovery_email",
+            "layer_company_number", "layer_client_card", "layer_validate_cancellation",
+            "layer_cancel_subscription", "layer_cancel_job",
+        ]
+
+        function layer_of(name) { return findChild(win.contentItem, name) }
+        function live_layers() {
+            var out = []
+            for (var i = 0; i < layer_names.length; ++i) {
+                var l = layer_of(layer_names[i])
+                if (l.active && l.item) out.push(layer_names[i])
+            }
+            return out
+        }
+        function reset() {
+            UiState.app_state = "login"
+            UiState.current_page = "dashboard"
+            UiState.assistant_teaser = ""
+            UiState.assistant_open = false
+            UiState.search_palette_open = false
+            UiState.account_menu_open = false
+            UiState.delete_site_id = 0
+            UiState.cancellation_request_open = false
+            UiState.about_open = false
+            UiState.update_dialog_open = false
+            UiState.discovery_email_open = false
+            UiState.company_number_open = false
+            UiState.client_card_open = false
+            UiState.validate_cancellation_open = false
+            UiState.cancel_subscription_site = ""
+            UiState.cancel_job_confirm_open = false
+            UiState.window_title = ""
+            UiState.dark = false
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset() }
+
+        function test_window_size_and_limits() {
+            compare(win.width, 1280)
+            compare(win.height, 800)
+            compare(win.minimumWidth, 1024)
+            compare(win.minimumHeight, 680)
+        }
+
+        function test_title_from_the_status_or_the_brand() {
+            compare(win.title, UiState.brand_name)
+            UiState.window_title = "42 % – Référencement – Pivomark"
+            compare(win.title, "42 % – Référencement – Pivomark")
+        }
+
+        function test_background_is_light_on_the_login_screen() {
+            UiState.dark = true
+            verify(Qt.colorEqual(win.color, "#F4F6FB"))
+            UiState.app_state = "app"
+            verify(Qt.colorEqual(win.color, "#0B1020"))
+            UiState.app_state = "login"
+            verify(Qt.colorEqual(win.color, "#F4F6FB"))
+        }
+
+        function test_first_frame_holds_the_login_screen_alone() {
+            compare(live_layers(), ["layer_login"])
+            compare(findChild(win.contentItem, "toast_panel").opacity, 0)
+        }
+
+        function test_signing_in_swaps_the_login_screen_for_the_shell() {
+            UiState.app_state = "app"
+            compare(live_layers(), ["layer_app", "layer_assistant_launcher"])
+            UiState.app_state = "login"
+            compare(live_layers(), ["layer_login"])
+            UiState.app_state = "admin"
+            compare(live_layers(), [], "no state but login and app")
+        }
+
+        function test_each_condition_data() {
+            return [
+                { tag: "teaser", app: true, set: function() { UiState.assistant_teaser = "Besoin d'aide ?" }, want: "layer_assistant_teaser" },
+                { tag: "panel", app: true, set: function() { UiState.assistant_open = true }, want: "layer_assistant_panel" },
+                { tag: "palette", app: true, set: function() { UiState.search_palette_open = true }, want: "layer_search_palette" },
+                { tag: "account menu", app: false, set: function() { UiState.account_menu_open = true }, want: "layer_account_menu" },
+                { tag: "site deletion", app: false, set: function() { UiState.delete_site_id = 7 }, want: "layer_delete_site" },
+                { tag: "negative site id", app: false, set: function() { UiState.delete_site_id = -1 }, want: "layer_delete_site" },
+                { tag: "cancellation request", app: false, set: function() { UiState.cancellation_request_open = true }, want: "layer_cancellation_request" },
+                { tag: "about", app: false, set: function() { UiState.about_open = true }, want: "layer_about" },
+                { tag: "update dialog", app: false, set: function() { UiState.update_dialog_open = true }, want: "layer_update_dialog" },
+                { tag: "offers e-mail", app: false, set: function() { UiState.discovery_email_open = true }, want: "layer_discovery_email" },
+                { tag: "company number", app: false, set: function() { UiState.company_number_open = true }, want: "layer_company_number" },
+                { tag: "client card", app: false, set: function() { UiState.client_card_open = true }, want: "layer_client_card" },
+                { tag: "validation", app: false, set: function() { UiState.validate_cancellation_open = true }, want: "layer_validate_cancellation" },
+                { tag: "subscription", app: false, set: function() { UiState.cancel_subscription_site = "exemple.fr" }, want: "layer_cancel_subscription" },
+                { tag: "job", app: false, set: function() { UiState.cancel_job_confirm_open = true }, want: "layer_cancel_job" },
+            ]
+        }
+        function test_each_condition(row) {
+            if (row.app) UiState.app_state = "app"
+            var before = live_layers()
+            row.set()
+            var after = live_layers()
+            verify(after.indexOf(row.want) >= 0, row.want + " shown")
+            compare(after.length, before.length + 1, "and nothing else")
+            if (!row.app) compare(after[0], "layer_login", "drawn above the login screen")
+        }
+
+        function test_app_layers_never_show_on_the_login_screen() {
+            UiState.assistant_teaser = "Besoin d'aide ?"
+            UiState.assistant_open = true
+            UiState.search_palette_open = true
+            compare(live_layers(), ["layer_login"])
+        }
+
+        function test_teaser_waits_for_the_panel_to_close() {
+            UiState.app_state = "app"
+            UiState.assistant_open = true
+            UiState.assistant_teaser = "Une question ?"
+            verify(live_layers().indexOf("layer_assistant_teaser") < 0)
+            UiState.assistant_open = false
+            verify(live_layers().indexOf("layer_assistant_teaser") >= 0)
+        }
+
+        function test_no_launcher_on_the_admin_page() {
+            UiState.app_state = "app"
+            UiState.current_page = "admin"
+            UiState.assistant_teaser = "Une question ?"
+            compare(live_layers(), ["layer_app", "layer_assistant_teaser"])
+        }
+
+        function test_a_layer_shown_again_is_a_new_one() {
+            UiState.about_open = true
+            var first = layer_of("layer_about").item
+            UiState.about_open = false
+            compare(layer_of("layer_about").item, null)
+            UiState.about_open = true
+            verify(layer_of("layer_about").item !== first)
+        }
+
+        function test_the_shell_is_rebuilt_at_each_sign_in() {
+            UiState.app_state = "app"
+            var shell = layer_of("layer_app").item
+            verify(shell)
+            UiState.app_state = "login"
+            var login = layer_of("layer_login").item
+            UiState.app_state = "app"
+            verify(layer_of("layer_app").item !== shell)
+            UiState.app_state = "login"
+            verify(layer_of("layer_login").item !== login)
+        }
+
+        function test_later_slots_lie_above_and_the_toast_above_all() {
+            var children = findChild(win.contentItem, "key_root").children
+            var order = []
+            for (var i = 0; i < children.length; ++i) order.push(children[i].objectName)
+            for (var k = 0; k + 1 < layer_names.length; ++k)
+                verify(order.indexOf(layer_names[k]) < order.indexOf(layer_names[k + 1]), layer_names[k])
+            compare(order[order.length - 1], "toast_panel")
+        }
+
+        function test_two_confirmations_the_later_on_top() {
+            UiState.delete_site_id = 3
+            UiState.cancel_job_confirm_open = true
+            // The job confirmation's card is what lies under the window's centre.
+            var job = layer_of("layer_cancel_job").item
+            var hit = win.contentItem.childAt(win.width / 2, win.height / 2)
+            compare(hit.objectName, "key_root")
+            var top = hit.childAt(win.width / 2, win.height / 2)
+            compare(top, layer_of("layer_cancel_job"))
+            verify(job)
+        }
+
+        function test_full_window_layers_cover_the_window() {
+            UiState.client_card_open = true
+            var l = layer_of("layer_client_card")
+            compare(Qt.size(l.width, l.height), Qt.size(win.width, win.height))
+        }
+
+        function test_launcher_sits_in_the_bottom_right_corner() {
+            UiState.app_state = "app"
+            var l = layer_of("layer_assistant_launcher")
+            compare(Qt.rect(l.x, l.y, l.width, l.height), Qt.rect(win.width - 82, win.height - 82, 58, 58))
+        }
+    }
+}

@@ -1,0 +1,116 @@
+// The real main window, loaded as the program loads it: its keys reach the
+// window's shortcuts, and screenshots of the login screen and the signed-in
+// shell in both themes are saved for a look (screenshots/ beside the test
+// program, or PM_SCREENSHOT_DIR).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "app_window.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+void settle(int ms = 350) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class WindowRoot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine_ = std::make_unique<QQmlEngine>();
+        auto created = create_app_window(*engine_);
+        if (auto* err = std::get_if<QString>(&created)) FAIL() << err->toStdString();
+        window_ = std::move(std::get<std::unique_ptr<AppWindow>>(created));
+        window_->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_->window()));
+        window_->window()->requestActivate();
+        QTest::qWaitForWindowActive(window_->window());
+    }
+    void TearDown() override {
+        UiState& ui = *UiState::instance();
+        ui.set_app_state("login");
+        ui.set_current_page("dashboard");
+        ui.set_search_palette_open(false);
+        ui.set_account_menu_open(false);
+        ui.set_dark(false);
+        ui.set_toast_visible(false);
+        ui.set_assistant_teaser(QString());
+        window_.reset();
+        engine_.reset();
+    }
+
+    QImage shot(const QString& name) {
+        settle();
+        QImage image = window_->window()->grabWindow();
+        QString folder = qEnvironmentVariableIsSet("PM_SCREENSHOT_DIR")
+                             ? qEnvironmentVariable("PM_SCREENSHOT_DIR")
+                             : QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(folder + "/window-" + name + ".png")) << name.toStdString();
+        return image;
+    }
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<AppWindow> window_;
+};
+
+TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
+    UiState& ui = window_->ui();
+    ui.set_app_state("app");
+    settle(100);
+    QTest::keyClick(window_->window(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(ui.search_palette_open());
+    QTest::keyClick(window_->window(), Qt::Key_Escape);
+    EXPECT_FALSE(ui.search_palette_open());
+
+    ui.set_account_menu_open(true);
+    QTest::keyClick(window_->window(), Qt::Key_Escape);
+    EXPECT_FALSE(ui.account_menu_open());
+
+    ui.set_app_state("login");
+    QTest::keyClick(window_->window(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_FALSE(ui.search_palette_open()) << "no palette on the login screen";
+}
+
+TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
+    UiState& ui = window_->ui();
+    QQuickWindow* w = window_->window();
+    EXPECT_EQ(w->size(), QSize(1280, 800));
+
+    for (bool dark : {false, true}) {
+        ui.set_dark(dark);
+        const QString theme = dark ? "dark" : "light";
+        ui.set_app_state("login");
+        QImage login = shot("login-" + theme);
+        // The login screen is light whatever the theme.
+        EXPECT_EQ(login.pixelColor(4, 4), QColor("#F4F6FB")) << theme.toStdString();
+
+        ui.set_app_state("app");
+        ui.set_current_page("dashboard");
+        ui.set_assistant_teaser(QStringLiteral("Besoin d'aide pour votre référencement ?"));
+        ui.set_toast_message(QStringLiteral("Vos préférences ont été enregistrées."));
+        ui.set_toast_kind("success");
+        ui.set_toast_visible(true);
+        QImage app = shot("app-" + theme);
+        // The page area's background, right of the side menu.
+        EXPECT_EQ(app.pixelColor(600, 400), QColor(dark ? "#0B1020" : "#F4F6FB")) << theme.toStdString();
+        ui.set_toast_visible(false);
+        ui.set_assistant_teaser(QString());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+import QtQuick
+import Pivomark
+
+// The brand at the top of the side menu, in a 44 px row: the brand's
+// wordmark while the menu is expanded, the rocket mark alone while it is
+// collapsed; a brand without a wordmark of its own shows the mark, then its
+// name above its web suffix.
+Item {
+    id: header
+    readonly property bool collapsed: UiState.sidebar_collapsed
+    readonly property string brand: UiState.brand_short_name
+    readonly property bool known_brand: brand === "Pivomark" || brand === "Quillstone"
+
+    implicitHeight: 44
+
+    Loader {
+        id: mark
+        objectName: "header_mark"
+        active: header.collapsed || !header.known_brand
+        visible: active
+        x: header.collapsed ? (header.width - 36) / 2 : 0
+        y: 4
+        sourceComponent: Rectangle {
+            width: 36
+            height: 36
+            radius: 10
+            color: Theme.white
+            border.width: 1
+            border.color: Theme.border
+            Image {
+                x: 5
+                y: 5
+                width: 26
+                height: 26
+                source: Icons.app_logo
+                fillMode: Image.Stretch
+                smooth: true
+            }
+        }
+    }
+    Loader {
+        objectName: "header_name"
+        active: !header.collapsed && !header.known_brand
+        visible: active
+        x: 36 + 10
+        width: header.width - x
+        height: 44
+        sourceComponent: Column {
+            anchors.verticalCenter: parent.verticalCenter
+            TextLabel {
+                width: parent.width
+                text: header.brand
+                px: 13.5
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                width: parent.width
+                text: ".fr"
+                px: 11.5
+                font.weight: Font.DemiBold
+                color: Theme.primary_text
+                horizontalAlignment: Theme.align_start
+            }
+        }
+    }
+    Loader {
+        objectName: "header_wordmark"
+        active: !header.collapsed && header.known_brand
+        visible: active
+        y: 12.5
+        sourceComponent: Image {
+            readonly property bool pivomark: header.brand === "Pivomark"
+            width: pivomark ? 212 : 171
+            height: 19
+            source: pivomark ? (Theme.dark ? Icons.logo_pivomark_dark : Icons.logo_pivomark)
+                             : (Theme.dark ? Icons.logo_quillstone_dark : Icons.logo_quillstone)
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Theme.rtl ? Image.AlignRight : Image.AlignLeft
+            verticalAlignment: Image.AlignVCenter
+            smooth: true
+        }
+    }
+}

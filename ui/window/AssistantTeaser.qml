@@ -1,0 +1,91 @@
+import QtQuick
+import Pivomark
+
+// The speech bubble that invites the user to the assistant beside its
+// launcher: a click on the bubble opens the assistant, the small round button
+// in its corner only dismisses the invitation. The sharp corner points down
+// to the launcher.
+Item {
+    id: teaser
+    readonly property real text_width: Math.min(Math.ceil(measure.advanceWidth), 232)
+    implicitWidth: text_width + 14 + 36
+    implicitHeight: Math.max(44, label.implicitHeight + 24)
+
+    TextMetrics {
+        id: measure
+        font: label.font
+        text: label.text
+    }
+
+    Shadow {
+        target: bubble
+        radius: 14
+        offset_y: 6
+        blur: 22
+        color: Theme.shadow
+    }
+    RoundedBox {
+        id: bubble
+        objectName: "teaser_bubble"
+        anchors.fill: parent
+        radius: 14
+        bottom_right_radius: 4
+        color: Theme.surface_raised
+        border_width: 1
+        border_color: Theme.border
+
+        TextLabel {
+            id: label
+            objectName: "teaser_text"
+            x: 14
+            width: teaser.text_width
+            height: parent.height
+            text: UiState.assistant_teaser
+            px: 13
+            font.weight: Font.DemiBold
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+        MouseArea {
+            objectName: "teaser_open_area"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: UiState.open_assistant_from_teaser()
+        }
+        Item {
+            id: dismiss
+            objectName: "teaser_dismiss"
+            x: parent.width - width - 8
+            y: 8
+            width: 22
+            height: 22
+            opacity: 1
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 9
+                color: dismiss_area.containsMouse ? Theme.surface_muted : "transparent"
+                border.width: 1
+                border.color: Theme.border
+                Behavior on color { ColorAnimation { duration: 120 } }
+
+                Icon {
+                    x: 5.5
+                    y: 5.5
+                    width: 11
+                    height: 11
+                    source: Icons.x
+                    color: Theme.text_secondary
+                }
+            }
+            MouseArea {
+                id: dismiss_area
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: UiState.assistant_teaser = ""
+            }
+        }
+    }
+}
