@@ -27,6 +27,13 @@ namespace pm {
 // object in ascending byte order, or none.
 using JsonBody = std::optional<nlohmann::json>;
 
+// A check a reply record must pass once read, beyond its JSON shape: the
+// reason it is refused, or nothing.
+template <class T>
+struct ReplyCheck {
+    static std::optional<std::string> refuse(const T&) { return std::nullopt; }
+};
+
 namespace api_detail {
 
 // How the request function reads a good reply into its record.
@@ -56,6 +63,8 @@ ApiResult<T> api_request(const ApiContext& context, std::string_view method, std
         std::optional<T> record;
         std::optional<DecodeError> keep(ReadResult<T> read) {
             if (!read) return read.error();
+            if (std::optional<std::string> refused = ReplyCheck<T>::refuse(read.value()))
+                return DecodeError{std::move(*refused)};
             record.emplace(std::move(read).value());
             return std::nullopt;
         }

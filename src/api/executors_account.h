@@ -41,6 +41,16 @@ struct RecordDecl<SupportResponse> {
     };
 };
 
+// A reply that opens or renews a session without an access token would give
+// a session that cannot sign a single request: it is refused as unreadable.
+template <>
+struct ReplyCheck<LoginResponse> {
+    static std::optional<std::string> refuse(const LoginResponse& reply) {
+        if (reply.tokens.access_token.empty()) return "no access token in the sign-in reply";
+        return std::nullopt;
+    }
+};
+
 // POST of `path` (/auth/login, /auth/refresh, /admin/impersonate): the
 // session's tokens and the profile they belong to.
 ApiResult<LoginResponse> request_login(const ApiContext& context, std::string_view path, std::string_view token,

@@ -292,6 +292,8 @@ Started start_transfer(const HttpAgent& agent, const HttpRequest& request) {
 
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    // The local machine is never reached through a proxy of the environment.
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_text.data());
@@ -360,7 +362,7 @@ HttpOutcome http_send(const HttpAgent& agent, HttpRequest request) {
         request.url = std::move(*next);
         const int status = reply.status();
         if (status == 303 || ((status == 301 || status == 302) && request.method == "POST")) {
-            if (request.method != "HEAD") request.method = "GET";
+            request.method = "GET";
             request.body.reset();
             std::erase_if(request.headers,
                           [](const HttpHeader& h) { return same_ascii_case_blind(h.name, "Content-Type"); });

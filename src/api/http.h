@@ -77,6 +77,7 @@ using HttpOutcome = std::variant<HttpReply, HttpTransportFailure>;
 // share, and waits for the reply head. Redirects (301, 302, 303, 307, 308)
 // to the same scheme, host and port are followed up to agent.max_redirects
 // times; 303, and 301 or 302 after a POST, continue as a GET without body.
+// A proxy set in the environment is used, except for the local machine.
 HttpOutcome http_send(const HttpAgent& agent, HttpRequest request);
 
 }  // namespace pm

@@ -8,6 +8,7 @@
 
 #include "api/demo_hook.h"
 #include "api/executors.h"
+#include "api/executors_account.h"
 #include "api/executors_acks.h"
 #include "api/executors_sites.h"
 #include "exec_support.h"
@@ -256,6 +257,19 @@ TEST_F(DiscoveryMode, TheDefaultAnswererKnowsNoEndpoint) {
     ApiResult<nlohmann::json> q = call_api_json(demo_context(), "GET", "/seostats?url=https%3A%2F%2Fa.fr", "t");
     ASSERT_FALSE(q);
     EXPECT_EQ(q.error(), ApiError(http(404, "not_found", "Unknown endpoint: /seostats")));
+}
+
+TEST(ApiRequest, ASignInReplyWithoutAccessTokenOpensNoSession) {
+    FakeApi server;
+    server.on("POST", "/auth/login", fakeapi::json(200, R"({"tokens":{"refresh_token":"r"},"user":{"email":"a@b.fr"}})"));
+    const nlohmann::json body{{"email", "a@b.fr"}, {"password", "p"}, {"device_id", "pc"}};
+    LogTail log;
+    ApiResult<LoginResponse> r = request_login(test::context_for(server), "/auth/login", "", body);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), ApiError(ApiDecodeError{"Failed to read JSON: no access token in the sign-in reply"}));
+    std::vector<LogEntry> lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], (LogEntry{"ERROR", "POST /auth/login: decode: Failed to read JSON: no access token in the sign-in reply"}));
 }
 
 TEST(ApiError, DescribesEachKindInOneLine) {

@@ -1,6 +1,18 @@
 #include "exec_support.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include <fstream>
 #include <memory>
@@ -11,8 +23,21 @@
 #include "logger.h"
 #include "test_support.h"
 
+extern char** environ;
+
 namespace pm::test {
 namespace {
+
+bool accepts_connections(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
 
 std::string log_file_now() {
     return *log_folder() + "/pm-desktop-" + utc_date_and_time().date + ".log";
@@ -73,6 +98,43 @@ std::vector<LogEntry> LogTail::lines() const {
         out.push_back({line.substr(open + 6, close - open - 6), line.substr(close + 2)});
     }
     return out;
+}
+
+SelfSignedHttps::SelfSignedHttps() {
+    std::string folder = std::filesystem::temp_directory_path().string() + "/pm-tls-XXXXXX";
+    if (!mkdtemp(folder.data())) return;
+    folder_ = folder;
+    const std::string key = folder + "/key.pem", cert = folder + "/cert.pem";
+    if (run_tool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                  "1", "-subj", "/CN=127.0.0.1"})
+            .status != 0)
+        return;
+    port_ = fakeapi::closed_port();
+    const std::vector<std::string> argv = {"openssl", "s_server", "-quiet", "-www", "-accept",
+                                           "127.0.0.1:" + std::to_string(port_), "-cert", cert, "-key", key};
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, "openssl", &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return;
+    pid_ = pid;
+    for (int i = 0; i < 100 && !accepts_connections(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+SelfSignedHttps::~SelfSignedHttps() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
 }
 
 std::string without_millis(const std::string& message) {

@@ -2,6 +2,7 @@
 // stand-in service, and the lines the requests wrote to the log.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +48,23 @@ public:
 private:
     std::string file_;
     std::size_t offset_ = 0;
+};
+
+// An HTTPS server on 127.0.0.1 whose certificate nobody vouches for
+// (self-signed), run with the openssl tool; stopped at scope end.
+class SelfSignedHttps {
+public:
+    SelfSignedHttps();
+    ~SelfSignedHttps();
+    SelfSignedHttps(const SelfSignedHttps&) = delete;
+    SelfSignedHttps& operator=(const SelfSignedHttps&) = delete;
+    bool running() const { return pid_ > 0; }
+    std::string base_url() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    std::string folder_;
+    int pid_ = -1;
+    std::uint16_t port_ = 0;
 };
 
 // "GET /sites -> 200 (143 ms)" with the milliseconds replaced by "N".

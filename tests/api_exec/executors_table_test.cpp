@@ -158,7 +158,7 @@ TEST(Executors, SendTheirMethodTargetAndBody) {
     // and profile replies, nothing else.
     server.otherwise([](const fakeapi::Request& r) {
         if (r.path == "/me/dashboard") return fakeapi::json(200, R"({"dashboard":{}})");
-        return fakeapi::json(200, R"({"tokens":{},"user":{}})");
+        return fakeapi::json(200, R"({"tokens":{"access_token":"a"},"user":{}})");
     });
     const ApiContext ctx = test::context_for(server);
     for (const Row& row : rows) {

@@ -209,6 +209,8 @@ TEST(ReplyRecords, SignInProfileAndAccount) {
     LoginResponse signed_in;
     signed_in.tokens = {"a", "r", 3600};
     signed_in.user.email = "a@b.fr";
+    LoginResponse token_only;
+    token_only.tokens.access_token = "a";
     MeResponse empty_profile;
     AccountResponse account_read;
     account_read.account.email = "a@b.fr";
@@ -216,7 +218,10 @@ TEST(ReplyRecords, SignInProfileAndAccount) {
         reads<LoginResponse>(R"({"tokens":{"access_token":"a","refresh_token":"r","expires_in":3600},)"
                              R"("user":{"email":"a@b.fr"},"welcome":"x"})",
                              login, signed_in),
-        reads<LoginResponse>(R"({"tokens":{},"user":{}})", login, LoginResponse{}),
+        reads<LoginResponse>(R"({"tokens":{"access_token":"a"},"user":{}})", login, token_only),
+        // No access token: no session can come of it.
+        fails<LoginResponse>(R"({"tokens":{},"user":{}})", login),
+        fails<LoginResponse>(R"({"tokens":{"access_token":"","refresh_token":"r"},"user":{"email":"a@b.fr"}})", login),
         reads<LoginResponse>(R"([{"access_token":"a","refresh_token":"r","expires_in":3600},{"email":"a@b.fr"}])",
                              login, signed_in),
         fails<LoginResponse>(R"({"tokens":{"access_token":"a"}})", login),

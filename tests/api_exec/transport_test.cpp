@@ -48,6 +48,14 @@ TEST(Transport, SendsNothingInClearToAnotherComputer) {
     }
 }
 
+TEST(Transport, ChecksTheCertificateOfAnHttpsService) {
+    test::SelfSignedHttps server;
+    ASSERT_TRUE(server.running());
+    ApiResult<SitesResponse> r = fetch_sites(test::context_with(server.base_url(), HttpAgent{}), "t");
+    ASSERT_FALSE(r);
+    EXPECT_NE(network_text(r.error()).find("certificate"), std::string::npos) << network_text(r.error());
+}
+
 TEST(Transport, RefusesHeaderValuesWithControlCharacters) {
     FakeApi server;
     const ApiContext ctx = test::context_for(server);

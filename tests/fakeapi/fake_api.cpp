@@ -104,21 +104,21 @@ std::vector<std::string> Request::header_names() const {
     return names;
 }
 
-Reply json(int status, std::string body) {
+namespace {
+
+Reply typed(int status, std::string type, std::string body) {
     Reply r;
     r.status = status;
-    r.headers = {{"Content-Type", "application/json"}};
+    r.headers = {{"Content-Type", std::move(type)}};
     r.body = std::move(body);
     return r;
 }
 
-Reply html(int status, std::string body) {
-    Reply r;
-    r.status = status;
-    r.headers = {{"Content-Type", "text/html; charset=utf-8"}};
-    r.body = std::move(body);
-    return r;
-}
+}  // namespace
+
+Reply json(int status, std::string body) { return typed(status, "application/json", std::move(body)); }
+
+Reply html(int status, std::string body) { return typed(status, "text/html; charset=utf-8", std::move(body)); }
 
 Reply empty(int status) {
     Reply r;
