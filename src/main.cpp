@@ -5,20 +5,26 @@
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "api/vault.h"
+#include "autostart.h"
 #include "brand.h"
 #include "cmdline.h"
 #include "crash_hook.h"
+#include "deeplink.h"
 #include "handler_context.h"
 #include "i18n.h"
+#include "instance.h"
 #include "logger.h"
 #include "prefs.h"
+#include "thread_guard.h"
 #include "unicode.h"
 #include "ui/app_window.h"
+#include "ui/desktop_handlers.h"
 #include "ui/post.h"
 #include "ui/selftest.h"
 #include "ui/startup_ui.h"
@@ -69,6 +75,11 @@ int run_startup(int argc, char** argv) {
     // 5: the command line.
     const StartupArgs args = parse_args(read_arguments(argc, argv));
 
+    // 6: a deep link goes to the instance already running when there is one.
+    const std::optional<std::string> link_page =
+        args.open_target ? deep_link_page(*args.open_target) : std::nullopt;
+    if (link_page && hand_over_deep_link(*link_page)) return 0;
+
     // 7: self-test session hooks.
     if (args.uitest_login_file) {
         delete_stored_session();
@@ -80,6 +91,9 @@ int run_startup(int argc, char** argv) {
     // 8: language: the preferences', then --lang.
     set_current_lang(load_prefs().lang);
     if (args.lang) set_current_lang(*args.lang);
+
+    // 9: the URL-scheme handler entry, on its own thread.
+    if (!args.demo && !args.any_uitest) std::thread([] { run_guarded(register_url_scheme); }).detach();
 
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
@@ -101,9 +115,13 @@ int run_startup(int argc, char** argv) {
 
     // 13: preferences applied to the window.
     apply_startup_prefs(*window, load_prefs(), args);
+    apply_desktop_prefs(*window);
 
     // 14: --size.
     if (args.size) window->window()->resize(static_cast<int>(args.size->width), static_cast<int>(args.size->height));
+
+    // 15: the single-instance listener.
+    listen_for_deep_links(*window, ctx);
 
     // 16-17: callbacks, timers, close request.
     wire_window_callbacks(*window, ctx);

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio.h"
 #include "brand.h"
+#include "desktop_handlers.h"
 #include "i18n.h"
 #include "nav_hooks.h"
 #include "prefs.h"
@@ -127,11 +129,13 @@ void on_volume_changed(AppWindow& window, double volume) {
     UiState& ui = window.ui();
     float v = std::isfinite(volume) ? static_cast<float>(std::clamp(volume, 0.0, 1.0)) : 1.0f;
     ui.set_volume(v);
+    send_music_command(MusicCommand::volume(v));
     if (v > 0 && ui.sound_muted()) ui.set_sound_muted(false);
     auto& st = ui_thread_state();
     st.prefs.sound_volume = v;
     st.prefs.sound_muted = ui.sound_muted();
     save_current_prefs();
+    update_music(window);
 }
 
 void on_sound_toggled(AppWindow& window) {
@@ -139,6 +143,7 @@ void on_sound_toggled(AppWindow& window) {
     ui.set_sound_muted(!ui.sound_muted());
     ui_thread_state().prefs.sound_muted = ui.sound_muted();
     save_current_prefs();
+    update_music(window);
 }
 
 void set_dark_theme(AppWindow& window, bool on) {

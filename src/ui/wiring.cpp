@@ -6,7 +6,9 @@
 #include <QTimer>
 
 #include "logger.h"
+#include "desktop_handlers.h"
 #include "nav_hooks.h"
+#include "update_handlers.h"
 #include "ui_thread_state.h"
 #include "window_closures.h"
 #include "window_handlers.h"
@@ -69,15 +71,15 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::update_search_results, ctx, not_yet_available("update_search_results"));
     install_handler(window, &UiState::open_search_result, ctx, not_yet_available("open_search_result"));
     install_handler(window, &UiState::open_activity_item, ctx, not_yet_available("open_activity_item"));
-    install_handler(window, &UiState::check_for_updates, ctx, not_yet_available("check_for_updates"));
-    install_handler(window, &UiState::install_update, ctx, not_yet_available("install_update"));
+    install_handler(window, &UiState::check_for_updates, ctx, [](AppWindow& w, const HandlerContext&) { start_update_check(w); });
+    install_handler(window, &UiState::install_update, ctx, [](AppWindow& w, const HandlerContext&) { start_update_install(w); });
     install_handler(window, &UiState::toggle_theme, ctx, [](AppWindow& w, const HandlerContext&) { set_dark_theme(w, !w.ui().dark()); });
     install_handler(window, &UiState::open_component_licences, ctx, [](AppWindow& w, const HandlerContext&) { show_licence_notices(w); });
     install_handler(window, &UiState::set_notifications, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_notifications(w, on); });
     install_handler(window, &UiState::set_compact_mode, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_compact_mode(w, on); });
     install_handler(window, &UiState::set_language, ctx, [](AppWindow& w, const HandlerContext& c, const QString& code) { change_language(w, c, ss(code)); });
     install_handler(window, &UiState::set_dark_theme, ctx, [](AppWindow& w, const HandlerContext&, bool on) { set_dark_theme(w, on); });
-    install_handler(window, &UiState::set_autostart, ctx, not_yet_available("set_autostart"));
+    install_handler(window, &UiState::set_autostart, ctx, [](AppWindow& w, const HandlerContext& c, bool on) { set_autostart(w, c, on); });
     install_handler(window, &UiState::toggle_music_mute, ctx, [](AppWindow& w, const HandlerContext&) { on_sound_toggled(w); });
     install_handler(window, &UiState::set_music_volume, ctx, [](AppWindow& w, const HandlerContext&, double v) { on_volume_changed(w, v); });
     install_handler(window, &UiState::copy_text, ctx, [](AppWindow&, const HandlerContext&, const QString& text) { copy_to_clipboard(text); });
