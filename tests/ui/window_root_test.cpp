@@ -86,6 +86,28 @@ TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
     EXPECT_FALSE(ui.search_palette_open()) << "no palette on the login screen";
 }
 
+TEST_F(WindowRoot, TheShortcutsTakeTheKeyboardBackOnAPageChangeAndAnOverlay) {
+    UiState& ui = window_->ui();
+    auto* key_root = window_->window()->findChild<QQuickItem*>("key_root");
+    ASSERT_TRUE(key_root);
+    EXPECT_TRUE(key_root->hasFocus()) << "from the start";
+    ui.set_app_state("app");
+
+    key_root->setFocus(false);
+    ui.set_current_page("sites");
+    EXPECT_TRUE(key_root->hasFocus()) << "a page change";
+
+    key_root->setFocus(false);
+    ui.set_account_menu_open(true);
+    EXPECT_TRUE(key_root->hasFocus()) << "an overlay opening";
+    ui.set_account_menu_open(false);
+
+    // The palette keeps the keyboard for its own input.
+    key_root->setFocus(false);
+    ui.set_search_palette_open(true);
+    EXPECT_FALSE(key_root->hasFocus());
+}
+
 TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
     UiState& ui = window_->ui();
     QQuickWindow* w = window_->window();
@@ -111,6 +133,30 @@ TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
         ui.set_toast_visible(false);
         ui.set_assistant_teaser(QString());
     }
+}
+
+TEST_F(WindowRoot, ScreenshotsAtTheSmallestSizeAndRightToLeft) {
+    UiState& ui = window_->ui();
+    QQuickWindow* w = window_->window();
+    EXPECT_EQ(w->minimumSize(), QSize(1024, 680));
+    w->resize(1024, 680);
+    ui.set_app_state("app");
+    ui.set_admin_acting_as_client(true);
+    ui.set_client_session_name(QStringLiteral("Boulangerie Martin"));
+    ui.set_client_session_email(QStringLiteral("contact@martin.fr"));
+    shot("app-1024x680");
+    ui.set_admin_acting_as_client(false);
+
+    ui.set_ui_lang("he");
+    ui.set_right_to_left(true);
+    ui.set_brand_short_name("Quillstone");
+    ui.set_current_page("support");
+    ui.set_support_unread(3);
+    shot("app-he");
+    ui.set_ui_lang("fr");
+    ui.set_right_to_left(false);
+    ui.set_brand_short_name("Pivomark");
+    ui.set_support_unread(0);
 }
 
 }  // namespace
