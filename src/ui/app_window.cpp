@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "ui_resources.h"
 #include "ui_state.h"
 
 namespace pm {
@@ -14,6 +15,7 @@ AppWindow::~AppWindow() { delete window_; }
 
 std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    install_ui_resources(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml")));
     QObject* obj = component.create();
     if (!obj) return component.errorString().trimmed();

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "default_text.h"
+#include "row_model.h"
+#include "ui_rows.h"
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -98,6 +102,45 @@ public:
     PM_PROPERTY(QString, update_error_text, "")
     PM_PROPERTY(QString, available_version, "")
     PM_PROPERTY(bool, update_available, false)
+
+    // --- Login screen: the view shown ("login" for the sign-in form, other
+    // words for its secondary views)
+    PM_PROPERTY(QString, login_view, "login")
+
+    // --- Texts that follow the language until the hand-written code sets them
+    PM_DEFAULT_TEXT(greeting, "Bonjour")
+    PM_DEFAULT_TEXT(previous_label, "Précédent")
+    PM_DEFAULT_TEXT(next_label, "Suivant")
+
+    // --- Lists the screens show: each filler hands over all its rows at once
+    // (list.replace); the account-data reset empties the first five and
+    // puts the e-mail list back on page 1 of 1 with no e-mail.
+    PM_LIST(AlertRow, dashboard_alerts)
+    PM_LIST(MajAutoRow, majauto_sites)
+    PM_LIST(SitemapSiteRow, sitemap_sites)
+    PM_LIST(ActivityItem, activity_feed)
+    PM_LIST(MailRow, mail_rows)
+    PM_PROPERTY(int, mail_page, 1)
+    PM_PROPERTY(int, mail_page_count, 1)
+    PM_PROPERTY(int, mail_total, 0)
+    PM_LIST(AnOnbItem, analytics_onboarding_items)
+    PM_LIST(ReleaseSectionRow, release_notes)
+    // The visits chart: each point's count over the largest count, and the
+    // counts themselves.
+    PM_PROPERTY(QList<double>, chart_bar_heights, {})
+    PM_PROPERTY(QList<int>, chart_counts, {})
+
+    // --- Administrator's client card (replaced only when a field differs)
+    PM_PROPERTY(AdminClientCard, admin_client_card, {})
+
+    // --- Texts the navigation history saves with their page
+    PM_PROPERTY(QString, admin_search_text, "")
+    PM_PROPERTY(QString, history_kind_filter, "")
+    PM_PROPERTY(QString, majauto_filter, "")
+
+    // --- Downloads of the visitor-analytics screens (one at a time each)
+    PM_PROPERTY(bool, analytics_pdf_busy, false)
+    PM_PROPERTY(bool, extension_download_busy, false)
 
     // --- Main window: overlays and dialogs above the login screen or the app
     // shell (each one a layer of the window while its flag holds)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qml_modules.h"
+#include "ui_resources.h"
 #include "ui_state.h"
 
 
@@ -15,7 +16,10 @@ public slots:
         static char folder[] = "/tmp/pm-qml-tests-XXXXXX";
         if (mkdtemp(folder)) setenv("XDG_CONFIG_HOME", folder, 1);
     }
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        pm::install_ui_resources(*engine);
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pivomark, Setup)

@@ -1,0 +1,66 @@
+// The filters of the job history screen and of the sites screens. Each
+// yields, one call at a time, the next entry of the list that passes, in
+// list order, and nothing (nullptr) once the list is exhausted. Plain
+// standard C++: no Qt here.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "api/records_history.h"
+#include "api/records_sites.h"
+
+namespace pm {
+
+template <class T, class Values>
+class FilteredList {
+public:
+    using Test = bool (*)(const T&, const Values&);
+    FilteredList(const std::vector<T>& list, Values values, Test test)
+        : list_(list), values_(std::move(values)), test_(test) {}
+
+    const T* next() {
+        while (pos_ < list_.size()) {
+            const T& item = list_[pos_++];
+            if (test_(item, values_)) return &item;
+        }
+        return nullptr;
+    }
+
+private:
+    const std::vector<T>& list_;
+    Values values_;
+    Test test_;
+    size_t pos_ = 0;
+};
+
+struct HistoryFilterValues {
+    std::string kind;     // empty: any kind
+    std::string result;   // empty: any result
+    int period_days = 0;  // 0 or less: any date
+    std::chrono::year_month_day today;
+    std::string search;  // already lower-cased; empty: no search
+};
+
+// Kind and result equal byte for byte; the date of the first ten bytes of
+// `ts` less than period_days before today (a later date passes; a missing or
+// malformed date fails only while a period is set); the lower-cased site or
+// detail holding the search text.
+bool history_entry_passes(const Entry& entry, const HistoryFilterValues& values);
+
+FilteredList<Entry, HistoryFilterValues> filter_history_entries(const std::vector<Entry>& entries,
+                                                                HistoryFilterValues values);
+
+struct SiteFilterValues {
+    std::string tab;     // "all", "active", "inactive"; empty is "all"
+    std::string search;  // already folded with fold_accents; empty: no search
+};
+
+// The tab equal to the site's status byte for byte (or "all"/empty), and the
+// folded title, address or description holding the search text.
+bool site_passes(const SiteItem& site, const SiteFilterValues& values);
+
+FilteredList<SiteItem, SiteFilterValues> filter_sites(const std::vector<SiteItem>& sites, SiteFilterValues values);
+
+}  // namespace pm

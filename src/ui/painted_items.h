@@ -1,0 +1,141 @@
+// Painted items for what plain QML rectangles cannot draw on every
+// renderer: rounded boxes with their own radius per corner and angled
+// gradients, and soft box shadows.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QQuickPaintedItem>
+#include <QRectF>
+#include <QVariant>
+#include <algorithm>
+#include <optional>
+#include <QtQml/qqmlregistration.h>
+
+namespace pm {
+
+// The base of the two items: one change signal for every property, and
+// nothing painted while a side is below one pixel (the painter would get an
+// empty surface).
+class PaintedBox : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    explicit PaintedBox(QQuickItem* parent = nullptr);
+    Q_SIGNAL void changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+    // Stores a new property value and repaints.
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        update();
+        emit changed();
+    }
+};
+
+// The gradient of a box of size w × h for a gradient value
+// { angle: degrees, stops: [[position, colour], ...] }: the angle reads as
+// in CSS (0 upwards, 90 to the right, 135 towards the bottom-right corner)
+// and the gradient line is long enough for the far corners to reach the
+// first and last stops. Nothing for a value without stops.
+std::optional<QLinearGradient> angled_gradient(const QVariant& value, qreal w, qreal h);
+
+class RoundedBox : public PaintedBox {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY changed)
+    Q_PROPERTY(QVariant gradient READ gradient WRITE set_gradient NOTIFY changed)
+    Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
+    // A negative corner radius takes `radius`.
+    Q_PROPERTY(qreal top_left_radius READ top_left_radius WRITE set_top_left_radius NOTIFY changed)
+    Q_PROPERTY(qreal top_right_radius READ top_right_radius WRITE set_top_right_radius NOTIFY changed)
+    Q_PROPERTY(qreal bottom_right_radius READ bottom_right_radius WRITE set_bottom_right_radius NOTIFY changed)
+    Q_PROPERTY(qreal bottom_left_radius READ bottom_left_radius WRITE set_bottom_left_radius NOTIFY changed)
+    Q_PROPERTY(qreal border_width READ border_width WRITE set_border_width NOTIFY changed)
+    Q_PROPERTY(QColor border_color READ border_color WRITE set_border_color NOTIFY changed)
+
+public:
+    explicit RoundedBox(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+    QColor color() const { return color_; }
+    QVariant gradient() const { return gradient_; }
+    qreal radius() const { return radius_; }
+    qreal top_left_radius() const { return corners_[0]; }
+    qreal top_right_radius() const { return corners_[1]; }
+    qreal bottom_right_radius() const { return corners_[2]; }
+    qreal bottom_left_radius() const { return corners_[3]; }
+    qreal border_width() const { return border_width_; }
+    QColor border_color() const { return border_color_; }
+
+    void set_color(const QColor& v) { assign(color_, v); }
+    void set_gradient(const QVariant& v) { assign(gradient_, v); }
+    void set_radius(qreal v) { assign(radius_, v); }
+    void set_top_left_radius(qreal v) { assign(corners_[0], v); }
+    void set_top_right_radius(qreal v) { assign(corners_[1], v); }
+    void set_bottom_right_radius(qreal v) { assign(corners_[2], v); }
+    void set_bottom_left_radius(qreal v) { assign(corners_[3], v); }
+    void set_border_width(qreal v) { assign(border_width_, v); }
+    void set_border_color(const QColor& v) { assign(border_color_, v); }
+
+private:
+
+    QColor color_ = Qt::transparent;
+    QVariant gradient_;
+    qreal radius_ = 0;
+    qreal corners_[4] = {-1, -1, -1, -1};
+    qreal border_width_ = 0;
+    QColor border_color_ = Qt::transparent;
+};
+
+// The shadow of a rounded rectangle, as CSS draws a box shadow: the shape,
+// moved by the offset and blurred with a Gaussian of σ = blur / 2, in the
+// colour. The shape is this item's rectangle shrunk by `reach` on every side,
+// so that the blur has room: place the item over its target with margins of
+// −reach (Shadow.qml does).
+class BoxShadow : public PaintedBox {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY changed)
+    Q_PROPERTY(qreal blur READ blur WRITE set_blur NOTIFY changed)
+    Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
+    Q_PROPERTY(qreal offset_x READ offset_x WRITE set_offset_x NOTIFY changed)
+    Q_PROPERTY(qreal offset_y READ offset_y WRITE set_offset_y NOTIFY changed)
+    Q_PROPERTY(qreal reach READ reach NOTIFY changed)
+
+public:
+    explicit BoxShadow(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+    QColor color() const { return color_; }
+    qreal blur() const { return blur_; }
+    qreal radius() const { return radius_; }
+    qreal offset_x() const { return offset_x_; }
+    qreal offset_y() const { return offset_y_; }
+    qreal reach() const;
+
+    void set_color(const QColor& v) { assign(color_, v); }
+    void set_blur(qreal v) { assign(blur_, std::max<qreal>(0, v)); }
+    void set_radius(qreal v) { assign(radius_, v); }
+    void set_offset_x(qreal v) { assign(offset_x_, v); }
+    void set_offset_y(qreal v) { assign(offset_y_, v); }
+
+private:
+
+    QColor color_ = Qt::transparent;
+    qreal blur_ = 0;
+    qreal radius_ = 0;
+    qreal offset_x_ = 0;
+    qreal offset_y_ = 0;
+};
+
+// The alpha mask of a rounded rectangle blurred with a Gaussian of σ, in an
+// image of `size` (device pixels): the shadow body before it is coloured.
+QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+
+}  // namespace pm

@@ -1,0 +1,37 @@
+// Operations on the list, record and busy-flag properties of UiState that
+// several handlers share. UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app_window.h"
+
+class UiState;
+
+namespace pm {
+
+// The account-data reset of the lists (sign-out, session expiry, a switch
+// between an account and a client account, the start of discovery mode):
+// empties the dashboard alerts, the automatic-update and sitemap sites, the
+// activity feed and the e-mails, and puts the e-mail list on page 1 of 1
+// with a total of 0. The busy flags of the downloads are left as they are.
+void reset_account_lists(UiState& ui);
+
+// The visits chart: the counts, and each count over the largest one (every
+// bar 0 when the largest count is below 1).
+void set_chart_series(UiState& ui, const std::vector<int64_t>& counts);
+
+// The two downloads of the visitor-analytics screens that run one at a time.
+enum class GuardedDownload { AnalyticsPdf, WordPressExtension };
+
+// Marks the download as running and returns true; false while it already
+// runs, and the request is then dropped.
+bool begin_guarded_download(UiState& ui, GuardedDownload download);
+
+// The clearing operations handed to the download workers; their result
+// handlers call them before showing the outcome.
+void clear_analytics_pdf_busy(AppWindow& window);
+void clear_extension_download_busy(AppWindow& window);
+
+}  // namespace pm

@@ -1,0 +1,194 @@
+// The row types of the lists UiState shows and the client-card record.
+// Texts that come from the service are translated by the code that fills
+// them; a picture is the image source of the cached screenshot, empty when
+// none is cached.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// One alert of the dashboard record.
+struct AlertRow {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString level MEMBER level)
+    Q_PROPERTY(QString action MEMBER action)
+    Q_PROPERTY(QString target MEMBER target)
+public:
+    QString title, text, level, action, target;
+    bool operator==(const AlertRow&) const = default;
+};
+
+// One item of the dashboard's activity feed.
+struct ActivityItem {
+    Q_GADGET
+    Q_PROPERTY(QString picture MEMBER picture)
+    Q_PROPERTY(bool has_picture MEMBER has_picture)
+    Q_PROPERTY(int site_id MEMBER site_id)
+    Q_PROPERTY(QString domain MEMBER domain)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString when MEMBER when)
+    Q_PROPERTY(QString kind MEMBER kind)
+public:
+    QString picture;
+    bool has_picture = false;
+    int site_id = 0;
+    QString domain, label, when, kind;
+    bool operator==(const ActivityItem&) const = default;
+};
+
+// One e-mail of the e-mail list.
+struct MailRow {
+    Q_GADGET
+    Q_PROPERTY(QString date_label MEMBER date_label)
+    Q_PROPERTY(QString type_label MEMBER type_label)
+    Q_PROPERTY(QString subject MEMBER subject)
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(bool has_body MEMBER has_body)
+public:
+    QString date_label, type_label, subject;
+    int id = 0;
+    bool has_body = false;
+    bool operator==(const MailRow&) const = default;
+};
+
+// One site of the visitor-analytics onboarding list.
+struct AnOnbItem {
+    Q_GADGET
+    Q_PROPERTY(QString site MEMBER site)
+    Q_PROPERTY(QString last_visit MEMBER last_visit)
+    Q_PROPERTY(QString snippet MEMBER snippet)
+    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(bool stale MEMBER stale)
+public:
+    QString site, last_visit, snippet, url;
+    bool stale = false;
+    bool operator==(const AnOnbItem&) const = default;
+};
+
+// One site offered by the sitemap generator.
+struct SitemapSiteRow {
+    Q_GADGET
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString domain MEMBER domain)
+    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString last_sitemap MEMBER last_sitemap)
+    Q_PROPERTY(QString thumbnail MEMBER thumbnail)
+    Q_PROPERTY(bool has_thumbnail MEMBER has_thumbnail)
+public:
+    int id = 0;
+    QString title, domain, url, last_sitemap, thumbnail;
+    bool has_thumbnail = false;
+    bool operator==(const SitemapSiteRow&) const = default;
+};
+
+// One site of the automatic-update service.
+struct MajAutoRow {
+    Q_GADGET
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(QString domain MEMBER domain)
+    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString last_maj MEMBER last_maj)
+    Q_PROPERTY(QString next_maj MEMBER next_maj)
+    Q_PROPERTY(QString auto_until MEMBER auto_until)
+    Q_PROPERTY(bool active MEMBER active)
+    Q_PROPERTY(QString thumb MEMBER thumb)
+    Q_PROPERTY(bool has_thumb MEMBER has_thumb)
+public:
+    int id = 0;
+    QString domain, url, title, last_maj, next_maj, auto_until;
+    bool active = false;
+    QString thumb;
+    bool has_thumb = false;
+    bool operator==(const MajAutoRow&) const = default;
+};
+
+// One block of a help article or of a release-notes item.
+struct HelpBlockItem {
+    Q_GADGET
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString position MEMBER position)
+    Q_PROPERTY(QString extra MEMBER extra)
+    Q_PROPERTY(int number MEMBER number)
+public:
+    QString kind, title, text, position, extra;
+    int number = 0;
+    bool operator==(const HelpBlockItem&) const = default;
+};
+
+// One item of a release-notes section; `blocks` holds HelpBlockItem values.
+struct ReleaseItemRow {
+    Q_GADGET
+    Q_PROPERTY(QString tag MEMBER tag)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QVariantList blocks MEMBER blocks)
+    Q_PROPERTY(int section MEMBER section)
+    Q_PROPERTY(int index MEMBER index)
+    Q_PROPERTY(bool open MEMBER open)
+public:
+    QString tag, icon, title;
+    QVariantList blocks;
+    int section = 0;
+    int index = 0;
+    bool open = false;
+    bool operator==(const ReleaseItemRow&) const = default;
+};
+
+// One section of the release notes; `items` holds ReleaseItemRow values.
+struct ReleaseSectionRow {
+    Q_GADGET
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString summary MEMBER summary)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(int accent MEMBER accent)
+    Q_PROPERTY(QVariantList items MEMBER items)
+public:
+    QString icon, summary, title;
+    int accent = 0;
+    QVariantList items;
+    bool operator==(const ReleaseSectionRow&) const = default;
+};
+
+// The administrator's view of one client. Equal records compare the three
+// numbers first, then the texts.
+struct AdminClientCard {
+    Q_GADGET
+    Q_PROPERTY(QString crm_url MEMBER crm_url)
+    Q_PROPERTY(QString email MEMBER email)
+    Q_PROPERTY(QString status_text MEMBER status_text)
+    Q_PROPERTY(QString initials MEMBER initials)
+    Q_PROPERTY(QString messages_last MEMBER messages_last)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString resiliation_label MEMBER resiliation_label)
+    Q_PROPERTY(QString siren MEMBER siren)
+    Q_PROPERTY(QString sites MEMBER sites)
+    Q_PROPERTY(QString societe MEMBER societe)
+    Q_PROPERTY(QString telephone MEMBER telephone)
+    Q_PROPERTY(QString ville MEMBER ville)
+    Q_PROPERTY(int messages_count MEMBER messages_count)
+    Q_PROPERTY(int resiliation MEMBER resiliation)
+    Q_PROPERTY(int sites_count MEMBER sites_count)
+public:
+    QString crm_url, email;
+    QString status_text;  // "loading…" while a card request runs
+    QString initials, messages_last, name, resiliation_label, siren, sites, societe, telephone, ville;
+    int messages_count = 0;
+    int resiliation = 0;
+    int sites_count = 0;
+
+    bool operator==(const AdminClientCard& o) const {
+        return messages_count == o.messages_count && resiliation == o.resiliation && sites_count == o.sites_count &&
+               crm_url == o.crm_url && email == o.email && status_text == o.status_text && initials == o.initials &&
+               messages_last == o.messages_last && name == o.name && resiliation_label == o.resiliation_label &&
+               siren == o.siren && sites == o.sites && societe == o.societe && telephone == o.telephone &&
+               ville == o.ville;
+    }
+};

@@ -1,0 +1,44 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The gallery of base widgets drawn offscreen in the light theme, the dark
+// theme and right to left, saved as PNG files in the working folder (the
+// build folder under ctest) to be looked at.
+Item {
+    id: root
+    width: 1280
+    height: 1180
+
+    Loader { id: scene; source: "gallery/Gallery.qml" }
+
+    TestCase {
+        name: "Gallery"
+        when: windowShown && scene.status === Loader.Ready
+
+        function cleanup() {
+            UiState.dark = false
+            UiState.app_state = "login"
+            UiState.right_to_left = false
+            UiState.ui_lang = "fr"
+        }
+
+        function test_pictures_data() {
+            return [
+                { tag: "light", dark: false, rtl: false, lang: "fr" },
+                { tag: "dark", dark: true, rtl: false, lang: "fr" },
+                { tag: "rtl", dark: false, rtl: true, lang: "he" },
+            ]
+        }
+        function test_pictures(row) {
+            UiState.app_state = "app"
+            UiState.dark = row.dark
+            UiState.right_to_left = row.rtl
+            UiState.ui_lang = row.lang
+            wait(400)  // animations settle, icons load
+            var image = grabImage(scene.item)
+            image.save("gallery-" + row.tag + ".png")
+            compare(image.width, scene.item.width)
+        }
+    }
+}

@@ -1,0 +1,153 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// LogConsole: the count caption in both modes, the waiting line, rows of
+// 30 px from 6 px down, scrolling from the eighth row on, only the rows in
+// view created, header colours and alignment.
+Rectangle {
+    id: root
+    width: 600
+    height: 400
+    color: "white"
+
+    ListModel { id: entries }
+    Component { id: console_component; LogConsole { width: 420; lines: entries } }
+
+    TestCase {
+        name: "LogConsole"
+        when: windowShown
+
+        function init() { entries.clear() }
+        function cleanup() {
+            UiState.ui_lang = "fr"
+            UiState.right_to_left = false
+            UiState.dark = false
+            UiState.app_state = "login"
+        }
+        function fill(n) {
+            for (var i = 0; i < n; ++i) entries.append({ time: "09:00:0" + (i % 10), text: "ligne " + i })
+        }
+        function make(props) {
+            var c = createTemporaryObject(console_component, root, props || {})
+            waitForRendering(c)
+            return c
+        }
+        function part(c, name) { return findChild(c, name) }
+
+        function test_caption_data() {
+            return [
+                { tag: "no line", n: 0, urls: false, want: "0 lignes" },
+                { tag: "one line", n: 1, urls: false, want: "1 ligne" },
+                { tag: "two lines", n: 2, urls: false, want: "2 lignes" },
+                { tag: "no URL", n: 0, urls: true, want: "0 URL trouvées" },
+                { tag: "one URL", n: 1, urls: true, want: "1 URL trouvée" },
+                { tag: "three URLs", n: 3, urls: true, want: "3 URL trouvées" },
+            ]
+        }
+        function test_caption(row) {
+            fill(row.n)
+            var c = make({ counts_urls: row.urls })
+            compare(part(c, "console_count").text, row.want)
+        }
+
+        function test_other_languages() {
+            fill(2)
+            var c = make()
+            UiState.ui_lang = "en"
+            compare(part(c, "console_title").text, "Live log")
+            compare(part(c, "console_count").text, "2 lines")
+            UiState.ui_lang = "ja"
+            compare(part(c, "console_count").text, "2行")
+        }
+
+        function test_waiting_line_then_first_row_in_its_place() {
+            var c = make()
+            var empty = part(c, "console_empty")
+            var list = part(c, "console_list")
+            verify(empty.active)
+            compare(empty.y, 34 + 6)
+            compare(empty.height, 30)
+            compare(empty.item.text, "En attente des premiers journaux...")
+            entries.append({ time: "09:00:00", text: "Premier journal" })
+            tryVerify(function() { return !empty.active }, 200)
+            tryVerify(function() { return list.itemAtIndex(0) !== null }, 500)
+            var first = list.itemAtIndex(0)
+            compare(first.height, 30)
+            compare(first.mapToItem(c, 0, 0).y, 34 + 6)
+            entries.append({ time: "09:00:01", text: "Deuxième" })
+            tryVerify(function() { return list.itemAtIndex(1) !== null }, 500)
+            compare(list.itemAtIndex(1).mapToItem(c, 0, 0).y, 34 + 6 + 30)
+        }
+
+        function test_scrolls_from_the_eighth_row_data() {
+            return [ { tag: "seven rows", n: 7, scrolls: false }, { tag: "eight rows", n: 8, scrolls: true } ]
+        }
+        function test_scrolls_from_the_eighth_row(row) {
+            fill(row.n)
+            var c = make()
+            var list = part(c, "console_list")
+            compare(list.height, 226)
+            compare(list.contentHeight + 12, 12 + 30 * row.n)
+            var start = list.contentY
+            list.flick(0, -4000)
+            tryVerify(function() { return !list.moving }, 2000)
+            compare(list.contentY !== start, row.scrolls)
+        }
+
+        function test_the_view_stays_where_the_user_left_it() {
+            fill(20)
+            var c = make()
+            var list = part(c, "console_list")
+            var start = list.contentY
+            fill(5)
+            compare(list.contentY, start, "new entries appear below the view")
+        }
+
+        function test_only_the_rows_in_view_exist() {
+            fill(2000)
+            var c = make()
+            var list = part(c, "console_list")
+            compare(list.count, 2000)
+            var created = 0
+            for (var i = 0; i < list.contentItem.children.length; ++i)
+                if (list.contentItem.children[i].visible) created++
+            verify(created < 30, "created rows: " + created)
+            compare(part(c, "console_count").text, "2000 lignes")
+        }
+
+        function test_header() {
+            var c = make({ title: "Console d'exploration avec un titre bien trop long pour tenir dans l'en-tête" })
+            var dot = part(c, "console_dot")
+            var title = part(c, "console_title")
+            var caption = part(c, "console_count")
+            compare([dot.x, dot.y, dot.width, dot.height], [24, 12.5, 9, 9])
+            compare(title.x, 24 + 9 + 8)
+            verify(title.truncated, "the title gives way")
+            compare(caption.width, caption.implicitWidth, "the caption is never cut")
+            compare(caption.x + caption.width, 420 - 16)
+            compare(title.x + title.width, caption.x - 8)
+            compare(caption.font.family, "Consolas")
+            verify(Qt.colorEqual(dot.color, "#64748b"))
+            c.live = true
+            verify(Qt.colorEqual(dot.color, "#22c55e"))
+        }
+
+        function test_right_to_left_aligns_the_texts_only() {
+            UiState.right_to_left = true
+            var c = make()
+            compare(part(c, "console_title").horizontalAlignment, Text.AlignRight)
+            compare(part(c, "console_count").horizontalAlignment, Text.AlignRight)
+            compare(part(c, "console_dot").x, 24)
+        }
+
+        function test_same_in_both_themes() {
+            var c = make()
+            var light = grabImage(c).pixel(200, 150)
+            UiState.app_state = "app"
+            UiState.dark = true
+            verify(Qt.colorEqual(grabImage(c).pixel(200, 150), light))
+            verify(Qt.colorEqual(light, "#1e2b3b"))
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// StatusNotice, NoticeBox and HintBox: kind colours and icon, the box
+// hugging its wrapped text, the icon staying at the top, right to left.
+Rectangle {
+    id: root
+    width: 500
+    height: 400
+    color: "white"
+
+    Component { id: notice_component; StatusNotice { x: 10; y: 10; width: 360 } }
+    Component { id: box_component; NoticeBox { x: 10; y: 10; width: 360 } }
+    Component { id: hint_component; HintBox { x: 10; y: 10; width: 300 } }
+
+    TestCase {
+        name: "Notices"
+        when: windowShown
+
+        function cleanup() { UiState.right_to_left = false }
+        function make(component, props) {
+            var n = createTemporaryObject(component, root, props)
+            waitForRendering(n)
+            return n
+        }
+
+        function test_kinds_data() {
+            return [
+                { tag: "default danger", props: {}, icon: "triangle-alert", bg: "#fdecec", fg: "#b91c1c" },
+                { tag: "success", props: { kind: "success" }, icon: "circle-check", bg: "#e7f8f1", fg: "#047857" },
+                { tag: "warning", props: { kind: "warning" }, icon: "triangle-alert", bg: "#fff6e5", fg: "#b45309" },
+                { tag: "Success", props: { kind: "Success" }, icon: "triangle-alert", bg: "#f1f4f9", fg: "#475569" },
+            ]
+        }
+        function test_kinds(row) {
+            row.props.text = "Message"
+            var n = make(notice_component, row.props)
+            var icon = findChild(n, "notice_icon")
+            compare(icon.source, "image://icon/" + row.icon)
+            verify(Qt.colorEqual(icon.color, row.fg))
+            verify(Qt.colorEqual(findChild(n, "notice_message").color, row.fg))
+            verify(Qt.colorEqual(grabImage(root).pixel(10 + 200, 10 + 3), row.bg))
+        }
+
+        function test_geometry_and_wrapping() {
+            var n = make(notice_component, { text: "" })
+            compare(n.height, 39, "the icon alone")
+            var icon = findChild(n, "notice_icon")
+            var message = findChild(n, "notice_message")
+            compare([icon.x, icon.y, icon.width, icon.height], [11, 11, 17, 17])
+            compare([message.x, message.y], [38, 11])
+            compare(message.width, 360 - 38 - 11)
+            compare(message.font.pointSize * 96 / 72, 13)
+            n.text = "Une ligne courte."
+            var one = n.height
+            n.text = "Un message bien plus long, qui ne tient pas sur une seule ligne de la boîte et passe donc à la ligne suivante, puis encore à la suivante."
+            verify(n.height > one + 10, "grows with each line")
+            compare(n.height, message.implicitHeight + 22)
+            compare(icon.y, 11, "the icon stays at the top")
+        }
+
+        function test_notice_box_shows_its_message() {
+            var n = make(box_component, { message: "Votre abonnement arrive à échéance.", kind: "warning" })
+            compare(findChild(n, "notice_message").text, "Votre abonnement arrive à échéance.")
+            compare(findChild(n, "notice_icon").source, "image://icon/triangle-alert")
+        }
+
+        function test_right_to_left_moves_the_text_only() {
+            UiState.right_to_left = true
+            var n = make(notice_component, { text: "שלום" })
+            compare(findChild(n, "notice_message").horizontalAlignment, Text.AlignRight)
+            compare(findChild(n, "notice_icon").x, 11)
+        }
+
+        function test_hint_box() {
+            var h = make(hint_component, { text: "Collez le script <b>avant</b> la fin de l'en-tête." })
+            var message = findChild(h, "hint_message")
+            compare([message.x, message.y, message.width], [9, 6, 300 - 18])
+            compare(h.height, message.implicitHeight + 12)
+            compare(h.radius, 4)
+            compare(h.border.width, 1)
+            compare(message.textFormat, Text.StyledText)
+            verify(Qt.colorEqual(message.linkColor, "#0000ff"))
+            UiState.right_to_left = true
+            compare(message.horizontalAlignment, Text.AlignRight)
+        }
+    }
+}

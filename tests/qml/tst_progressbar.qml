@@ -1,0 +1,75 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// ProgressBar: the fill is the clamped share of the track and glides to a
+// new value over 350 ms; track and fill colours; the brand gradient.
+Rectangle {
+    id: root
+    width: 500
+    height: 100
+    color: "white"
+
+    ProgressBar { id: bar; x: 20; y: 20; width: 400 }
+
+    TestCase {
+        name: "ProgressBar"
+        when: windowShown
+
+        function cleanup() {
+            UiState.dark = false
+            UiState.app_state = "login"
+            bar.gradient = false
+            bar.value = 0
+            wait(400)
+        }
+        function fill() { return findChild(bar, "progress_fill") }
+
+        function test_fill_is_the_clamped_share_data() {
+            return [
+                { tag: "below zero", value: -0.5, width: 0 },
+                { tag: "a quarter", value: 0.25, width: 100 },
+                { tag: "above one", value: 1.7, width: 400 },
+            ]
+        }
+        function test_fill_is_the_clamped_share(row) {
+            bar.value = row.value
+            tryCompare(fill(), "width", row.width, 800)
+            compare(bar.height, 8)
+            compare(fill().radius, 4)
+            compare(findChild(bar, "progress_track").radius, 4)
+        }
+
+        function test_a_change_glides_over_350_ms() {
+            bar.value = 0.2
+            tryCompare(fill(), "width", 80, 800)
+            bar.value = 0.8
+            wait(120)
+            var w = fill().width
+            verify(w > 80 && w < 320, "still moving: " + w)
+            verify(w > 80 + 0.4 * 240, "ease-out is past the linear share: " + w)
+            tryCompare(fill(), "width", 320, 500)
+        }
+
+        function test_colours() {
+            bar.value = 0.5
+            tryCompare(fill(), "width", 200, 800)
+            var image = grabImage(root)
+            verify(Qt.colorEqual(image.pixel(120, 24), "#4f46e5"), "fill " + image.pixel(120, 24))
+            verify(Qt.colorEqual(image.pixel(320, 24), "#f1f4f9"), "track " + image.pixel(320, 24))
+            UiState.app_state = "app"
+            UiState.dark = true
+            verify(Qt.colorEqual(grabImage(root).pixel(320, 24), "#1d2842"), "dark track")
+        }
+
+        function test_brand_gradient_runs_from_indigo_to_pink() {
+            bar.value = 1
+            bar.gradient = true
+            tryCompare(fill(), "width", 400, 800)
+            var image = grabImage(root)
+            var start = image.pixel(26, 24), end = image.pixel(414, 24)
+            verify(start.b > start.r, "indigo at the start: " + start)
+            verify(end.r > end.b, "pink at the end: " + end)
+        }
+    }
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// TextArea: scrolling only once the text needs more than the box minus
+// 20 px, the view following the caret, focus feedback, placeholder, edits.
+Rectangle {
+    id: root
+    width: 500
+    height: 400
+    color: "white"
+
+    Component { id: area_component; TextArea { x: 20; y: 40; width: 300 } }
+
+    TestCase {
+        name: "TextArea"
+        when: windowShown
+
+        function make(props) {
+            var a = createTemporaryObject(area_component, root, props)
+            waitForRendering(a)
+            return a
+        }
+        function part(a, name) { return findChild(a, name) }
+        function lines(n) {
+            var out = []
+            for (var i = 1; i <= n; ++i) out.push("ligne " + i)
+            return out.join("\n")
+        }
+
+        function test_sizes_follow_the_box() {
+            var a = make({})
+            compare(part(a, "area_frame").height, 110)
+            compare(part(a, "area_input").width, 300 - 24)
+            compare(part(a, "area_input").height, 90)
+            compare(part(a, "area_scroll").contentHeight, 110)
+            compare(a.implicitHeight, 110)
+        }
+
+        function test_scrolls_only_past_ninety_pixels() {
+            var a = make({ text: "une ligne" })
+            verify(a.content_height <= 90)
+            compare(part(a, "area_scroll").contentHeight, 110)
+            a.text = lines(12)
+            verify(a.content_height > 90)
+            compare(part(a, "area_scroll").contentHeight, a.content_height + 20)
+            compare(part(a, "area_input").height, a.content_height)
+        }
+
+        function test_the_caret_line_stays_thirty_pixels_above_the_bottom() {
+            var a = make({})
+            var input = part(a, "area_input")
+            var scroll = part(a, "area_scroll")
+            a.forceActiveFocus()
+            for (var i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_A)
+                keyClick(Qt.Key_Return)
+            }
+            keyClick(Qt.Key_A)
+            var y = input.cursorRectangle.y
+            verify(y + 30 > 110, "the caret went past the box")
+            compare(scroll.contentY, y + 30 - 110)
+
+            // Scrolled up by hand, typing brings the caret back into view.
+            scroll.contentY = 0
+            keyClick(Qt.Key_B)
+            compare(scroll.contentY, input.cursorRectangle.y + 30 - 110)
+
+            // The caret on the first line scrolls back to the top.
+            keyClick(Qt.Key_Home, Qt.ControlModifier)
+            compare(input.cursorRectangle.y, 0)
+            compare(scroll.contentY, 0)
+        }
+
+        function test_focus_turns_the_glow_on_at_once() {
+            var a = make({})
+            var frame = part(a, "area_frame")
+            var glow = part(a, "area_glow")
+            compare(glow.blur, 0)
+            compare(frame.border.width, 1)
+            a.forceActiveFocus()
+            compare(glow.blur, 6)
+            compare(frame.border.width, 1.5)
+            a.focus = false
+            root.forceActiveFocus()
+            compare(glow.blur, 0)
+            compare(frame.border.width, 1)
+        }
+
+        function test_placeholder_and_first_edit() {
+            var a = make({ placeholder: "Un mot-clé par ligne" })
+            var edits = []
+            a.edited.connect(function(t) { edits.push(t) })
+            verify(part(a, "area_placeholder").visible)
+            a.forceActiveFocus()
+            keyClick(Qt.Key_P)
+            verify(!part(a, "area_placeholder").visible)
+            compare(edits, ["p"])
+        }
+
+        function test_a_value_set_without_focus_is_an_edit() {
+            var a = make({ text: "avant" })
+            var edits = []
+            a.edited.connect(function(t) { edits.push(t) })
+            part(a, "area_input").text = "lu par le lecteur d'écran"
+            compare(edits, ["lu par le lecteur d'écran"])
+            a.text = "lié"
+            compare(edits.length, 1, "the bound text is no edit")
+        }
+
+        function test_disabled_accepts_no_typing() {
+            var a = make({ enabled: false })
+            mouseClick(part(a, "area_frame"))
+            keyClick(Qt.Key_Z)
+            compare(part(a, "area_input").text, "")
+        }
+
+        function test_error_replaces_the_hint() {
+            var a = make({ hint: "Un par ligne.", error: "Trop de lignes." })
+            verify(part(a, "area_error").active)
+            verify(!part(a, "area_hint").active)
+            compare(a.implicitHeight, 110 + 6 + part(a, "area_error").height)
+        }
+    }
+}

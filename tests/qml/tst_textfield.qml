@@ -1,0 +1,241 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// TextField: the column of caption, frame and message lines; the frame's
+// row (icon, input, toggle); masking and the show/hide toggle; focus border
+// and glow; the error hiding the hint; placeholder and edits; right to left.
+Rectangle {
+    id: root
+    width: 500
+    height: 400
+    color: "white"
+
+    Component { id: field_component; TextField { x: 20; y: 40; width: 320 } }
+
+    TestCase {
+        name: "TextField"
+        when: windowShown
+
+        function cleanup() {
+            UiState.right_to_left = false
+            UiState.dark = false
+            UiState.app_state = "login"
+        }
+
+        function make(props) {
+            var f = createTemporaryObject(field_component, root, props)
+            waitForRendering(f)
+            return f
+        }
+        function part(f, name) { return findChild(f, name) }
+
+        function test_column_data() {
+            return [
+                { tag: "frame alone", props: {}, frame_y: 0, frame_h: 42, label: false, error: false, hint: false },
+                { tag: "compact", props: { compact: true }, frame_y: 0, frame_h: 38, label: false, error: false, hint: false },
+                { tag: "caption", props: { label: "Adresse mail" }, frame_h: 42, label: true, error: false, hint: false },
+                { tag: "hint", props: { hint: "Huit caractères au moins." }, frame_y: 0, frame_h: 42, label: false, error: false, hint: true },
+                { tag: "error hides hint", props: { error: "Obligatoire.", hint: "Aide" }, frame_y: 0, frame_h: 42, label: false, error: true, hint: false },
+            ]
+        }
+        function test_column(row) {
+            var f = make(row.props)
+            var frame = part(f, "field_frame")
+            var label = part(f, "field_label")
+            var error = part(f, "field_error")
+            var hint = part(f, "field_hint")
+            compare(frame.height, row.frame_h)
+            compare(label.active, row.label)
+            compare(error.active, row.error)
+            compare(hint.active, row.hint)
+            var frame_y = frame.parent.y
+            if (row.label) compare(frame_y, label.height + 6)
+            else compare(frame_y, row.frame_y)
+            var below = row.error ? error : row.hint ? hint : null
+            var expected = frame_y + row.frame_h + (below ? 6 + below.height : 0)
+            compare(f.implicitHeight, expected)
+        }
+
+        function test_clearing_the_error_shows_the_hint() {
+            var f = make({ error: "Obligatoire.", hint: "Aide" })
+            f.error = ""
+            verify(part(f, "field_hint").active)
+            verify(!part(f, "field_error").active)
+        }
+
+        function test_a_long_error_wraps_and_grows_the_field() {
+            var f = make({ error: "Court." })
+            var h = f.implicitHeight
+            f.error = "Une erreur très longue qui ne tient pas sur une seule ligne de ce champ et passe donc à la ligne."
+            tryVerify(function() { return f.implicitHeight > h + 10 }, 500)
+        }
+
+        function test_row_data() {
+            return [
+                { tag: "plain", props: {}, area_x: 12, area_w: 320 - 24 },
+                { tag: "icon", props: { show_icon: true, icon: Icons.search }, area_x: 38, area_w: 320 - 24 - 26 },
+                { tag: "toggle", props: { password: true }, area_x: 12, area_w: 320 - 24 - 39 },
+                { tag: "compact, icon and toggle", props: { compact: true, show_icon: true, icon: Icons.search, password: true },
+                  area_x: 38, area_w: 320 - 24 - 26 - 39, icon_y: 10.5, toggle_y: 4 },
+                { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true },
+                  area_x: 38, area_w: 320 - 24 - 26 - 39, icon_y: 12.5, toggle_y: 6 },
+            ]
+        }
+        function test_row(row) {
+            var f = make(row.props)
+            var input = part(f, "field_input")
+            compare(input.x, row.area_x)
+            compare(input.width, row.area_w)
+            compare(input.height, part(f, "field_frame").height)
+            compare(part(f, "field_placeholder").x, row.area_x)
+            if (row.icon_y !== undefined) {
+                compare(part(f, "field_icon").x, 12)
+                compare(part(f, "field_icon").y, row.icon_y)
+                compare(part(f, "field_toggle").x, 320 - 42)
+                compare(part(f, "field_toggle").y, row.toggle_y)
+                compare(part(f, "field_toggle").item.width, 30)
+            }
+            compare(input.font.pointSize * 96 / 72, 13.5)
+        }
+
+        function test_toggle_reveals_and_masks() {
+            var f = make({ password: true, text: "secret123" })
+            var input = part(f, "field_input")
+            var toggle = part(f, "field_toggle").item
+            compare(input.echoMode, TextInput.Password)
+            compare(toggle.Accessible.name, "Afficher le mot de passe")
+            mouseClick(toggle)
+            compare(input.echoMode, TextInput.Normal)
+            verify(f.revealed)
+            verify(input.activeFocus, "the caret is in the input")
+            compare(toggle.Accessible.name, "Masquer le mot de passe")
+            verify(findChild(toggle, "").source !== undefined)
+            mouseClick(toggle)
+            compare(input.echoMode, TextInput.Password)
+        }
+
+        function test_eye_image_follows_revealed() {
+            var f = make({ password: true })
+            var toggle = part(f, "field_toggle").item
+            var eye = toggle.children[0]
+            compare(eye.source, Icons.eye)
+            f.revealed = true
+            compare(eye.source, Icons.eye_off)
+        }
+
+        function test_revealed_survives_the_toggle_going_away() {
+            var f = make({ password: true })
+            mouseClick(part(f, "field_toggle").item)
+            f.password = false
+            verify(!part(f, "field_toggle").active)
+            f.password = true
+            verify(f.revealed)
+            compare(part(f, "field_input").echoMode, TextInput.Normal)
+        }
+
+        function test_disabled_field_ignores_the_toggle() {
+            var f = make({ password: true, enabled: false, text: "secret" })
+            var toggle = part(f, "field_toggle").item
+            mouseMove(toggle)
+            verify(!toggle.hovered)
+            mouseClick(toggle)
+            verify(!f.revealed)
+            verify(Qt.colorEqual(part(f, "field_frame").color, "#f8fafc"), "disabled background")
+            verify(Qt.colorEqual(part(f, "field_input").color, "#0f172a"), "text colour unchanged")
+        }
+
+        function test_focus_border_and_glow() {
+            var f = make({})
+            var frame = part(f, "field_frame")
+            var glow = part(f, "field_glow")
+            compare(frame.border.width, 1)
+            verify(Qt.colorEqual(frame.border.color, "#d5dae5"))
+            compare(glow.blur, 0)
+            f.forceActiveFocus()
+            verify(part(f, "field_input").activeFocus, "the field forwards focus to its input")
+            compare(frame.border.width, 1.5, "width changes at once")
+            tryCompare(glow, "blur", 6, 400)
+            tryVerify(function() { return Qt.colorEqual(frame.border.color, "#4f46e5") }, 400)
+            verify(Qt.colorEqual(glow.color, "#304f46e5"))
+            var image = grabImage(root)
+            var p = f.mapToItem(root, 160, -2)
+            verify(!Qt.colorEqual(image.pixel(p.x, p.y), "white"), "the glow shows above the frame")
+        }
+
+        function test_error_colours_without_and_with_focus() {
+            var f = make({ error: "Obligatoire." })
+            var frame = part(f, "field_frame")
+            var glow = part(f, "field_glow")
+            tryVerify(function() { return Qt.colorEqual(frame.border.color, "#ef4444") }, 400)
+            compare(glow.blur, 0)
+            verify(Qt.colorEqual(glow.color, "#30ef4444"))
+            var image = grabImage(root)
+            var top = frame.mapToItem(root, frame.width / 2, 0)
+            verify(Qt.colorEqual(image.pixel(top.x, top.y), "#ef4444"), "red border " + image.pixel(top.x, top.y))
+            f.forceActiveFocus()
+            tryCompare(glow, "blur", 6, 400)
+            compare(frame.border.width, 1.5)
+        }
+
+        function test_placeholder_and_edits() {
+            var f = make({ placeholder: "Votre mot de passe" })
+            var placeholder = part(f, "field_placeholder")
+            var edits = []
+            f.edited.connect(function(t) { edits.push(t) })
+            verify(placeholder.visible)
+            f.forceActiveFocus()
+            verify(placeholder.visible, "stays while focused")
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            verify(!placeholder.visible)
+            compare(edits, ["a", "ab"])
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Backspace)
+            verify(placeholder.visible, "back when the text is empty again")
+            compare(edits, ["a", "ab", "a", ""])
+        }
+
+        function test_enter_raises_accepted() {
+            var f = make({})
+            var accepted = 0
+            f.accepted.connect(function() { accepted++ })
+            f.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(accepted, 1)
+        }
+
+        function test_a_bound_text_follows_its_source() {
+            var f = make({ text: "un" })
+            compare(part(f, "field_input").text, "un")
+            f.text = "deux"
+            compare(part(f, "field_input").text, "deux")
+            verify(!part(f, "field_placeholder").visible)
+        }
+
+        function test_long_placeholder_is_elided() {
+            var f = make({ placeholder: "Un texte d'exemple bien trop long pour la largeur de ce champ de saisie, vraiment" })
+            verify(part(f, "field_placeholder").truncated)
+        }
+
+        function test_right_to_left_aligns_texts_not_the_row() {
+            UiState.right_to_left = true
+            var f = make({ label: "Adresse", placeholder: "exemple", error: "Erreur", show_icon: true, icon: Icons.mail, password: true })
+            compare(part(f, "field_label").item.horizontalAlignment, Text.AlignRight)
+            compare(part(f, "field_placeholder").horizontalAlignment, Text.AlignRight)
+            compare(part(f, "field_error").item.horizontalAlignment, Text.AlignRight)
+            compare(part(f, "field_input").horizontalAlignment, TextInput.AlignLeft)
+            compare(part(f, "field_icon").x, 12)
+            compare(part(f, "field_toggle").x, 320 - 42)
+        }
+
+        function test_dark_colours() {
+            UiState.app_state = "app"
+            UiState.dark = true
+            var f = make({})
+            var frame = part(f, "field_frame")
+            verify(Qt.colorEqual(frame.color, "#121a2b"))
+            tryVerify(function() { return Qt.colorEqual(frame.border.color, "#314061") }, 400)
+        }
+    }
+}

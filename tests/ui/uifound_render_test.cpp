@@ -1,0 +1,207 @@
+// What the UI's C++ pieces draw: tinted icons from the embedded SVGs,
+// angled gradients, blurred shadow shapes; the animation clock running only
+// while read; a password field that never tells a screen reader its text.
+#include <QAccessible>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+
+#include "animation_clock.h"
+#include "icon_provider.h"
+#include "painted_items.h"
+#include "ui_resources.h"
+
+using namespace pm;
+
+namespace {
+
+QStringList icon_names_of_the_icons_global() {
+    QFile file(QStringLiteral(PM_SOURCE_DIR "/ui/theme/Icons.qml"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList names;
+    static const QRegularExpression source(QStringLiteral("\"image://icon/([a-z0-9-]+)\""));
+    for (auto it = source.globalMatch(text); it.hasNext();) names << it.next().captured(1);
+    return names;
+}
+
+// Loads a QML snippet that imports the program's module.
+std::unique_ptr<QObject> load(QQmlEngine& engine, const QByteArray& qml) {
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pivomark\n" + qml, QUrl(QStringLiteral("file:///snippet.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    return object;
+}
+
+}  // namespace
+
+TEST(IconProvider, EveryIconOfTheGlobalHasItsArtwork) {
+    const QStringList names = icon_names_of_the_icons_global();
+    ASSERT_GT(names.size(), 120);
+    for (const QString& name : names) {
+        QImage image = render_icon(name, QSize());
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+        EXPECT_EQ(image.size(), QSize(24, 24)) << name.toStdString();
+    }
+}
+
+TEST(IconProvider, TintKeepsTheArtworksAlpha) {
+    const QImage plain = render_icon(QStringLiteral("globe"), QSize(48, 48));
+    const QImage tinted = render_icon(QStringLiteral("globe?c=FF10B981"), QSize(48, 48));
+    ASSERT_EQ(tinted.size(), QSize(48, 48));
+    int drawn = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const QColor p = plain.pixelColor(x, y), t = tinted.pixelColor(x, y);
+            ASSERT_EQ(p.alpha(), t.alpha()) << x << "," << y;
+            if (t.alpha() == 255) {
+                ++drawn;
+                EXPECT_EQ(t.rgb(), QColor(0x10, 0xB9, 0x81).rgb()) << x << "," << y;
+                EXPECT_EQ(p.rgb(), QColor(Qt::black).rgb()) << "the artwork itself is black";
+            }
+        }
+    EXPECT_GT(drawn, 50);
+
+    const QImage half = render_icon(QStringLiteral("globe?c=80FFFFFF"), QSize(48, 48));
+    EXPECT_NEAR(half.pixelColor(24, 2).alphaF(), plain.pixelColor(24, 2).alphaF() * 0.5, 0.02)
+        << "a translucent tint multiplies the alpha";
+}
+
+TEST(IconProvider, NamesAndSizes) {
+    struct Case {
+        const char* id;
+        QSize requested;
+        QSize want;  // empty: no picture
+    } cases[] = {
+        {"eye", QSize(), QSize(24, 24)},
+        {"eye-off", QSize(17, 17), QSize(17, 17)},
+        {"globe", QSize(60, 24), QSize(24, 24)},
+        {"globe", QSize(48, -1), QSize(48, 48)},
+        {"globe?c=zz", QSize(), QSize(24, 24)},
+        {"Eye", QSize(), QSize()},
+        {"", QSize(), QSize()},
+        {"../icons/eye", QSize(), QSize()},
+        {"eye/../eye", QSize(), QSize()},
+        {"no-such-icon", QSize(), QSize()},
+    };
+    for (const Case& c : cases) {
+        const QImage image = render_icon(QString::fromUtf8(c.id), c.requested);
+        if (c.want.isEmpty())
+            EXPECT_TRUE(image.isNull()) << c.id;
+        else
+            EXPECT_EQ(image.size(), c.want) << c.id;
+    }
+    const QImage untinted = render_icon(QStringLiteral("globe?c=zz"), QSize(48, 48));
+    EXPECT_EQ(untinted.pixelColor(24, 2).rgb(), QColor(Qt::black).rgb()) << "a malformed colour leaves the artwork";
+}
+
+TEST(AngledGradient, LineReachesTheFarCorners) {
+    auto value = [](double angle) {
+        return QVariant(QVariantMap{{"angle", angle},
+                                    {"stops", QVariantList{QVariantList{0, QColor("#4F46E5")},
+                                                           QVariantList{0.55, QColor("#7C3AED")},
+                                                           QVariantList{1, QColor("#DB2777")}}}});
+    };
+    struct Case {
+        double angle, w, h;
+        QPointF start, end;
+    } cases[] = {
+        {135, 100, 100, {0, 0}, {100, 100}},
+        {135, 200, 100, {25, -25}, {175, 125}},
+        {90, 200, 100, {0, 50}, {200, 50}},
+        {180, 200, 100, {100, 0}, {100, 100}},
+    };
+    for (const Case& c : cases) {
+        auto g = angled_gradient(value(c.angle), c.w, c.h);
+        ASSERT_TRUE(g);
+        EXPECT_NEAR(g->start().x(), c.start.x(), 1e-6) << c.angle << " " << c.w;
+        EXPECT_NEAR(g->start().y(), c.start.y(), 1e-6) << c.angle << " " << c.w;
+        EXPECT_NEAR(g->finalStop().x(), c.end.x(), 1e-6) << c.angle << " " << c.w;
+        EXPECT_NEAR(g->finalStop().y(), c.end.y(), 1e-6) << c.angle << " " << c.w;
+        ASSERT_EQ(g->stops().size(), 3);
+        EXPECT_DOUBLE_EQ(g->stops()[1].first, 0.55);
+        EXPECT_EQ(g->stops()[2].second, QColor("#DB2777"));
+    }
+    EXPECT_FALSE(angled_gradient(QVariant(), 10, 10));
+    EXPECT_FALSE(angled_gradient(QVariant(QVariantMap{{"angle", 135}}), 10, 10));
+}
+
+TEST(BoxShadowShape, BlurSpreadsTheEdgesSymmetrically) {
+    const QSize size(80, 60);
+    const QRectF shape(20, 20, 40, 20);
+    const QImage hard = blurred_shape(size, shape, 0, 0);
+    EXPECT_EQ(qAlpha(hard.pixel(40, 30)), 255);
+    EXPECT_EQ(qAlpha(hard.pixel(40, 18)), 0) << "no blur: nothing outside";
+
+    const QImage soft = blurred_shape(size, shape, 4, 3);
+    EXPECT_GT(qAlpha(soft.pixel(40, 30)), 180) << "the middle stays dense";
+    EXPECT_NEAR(qAlpha(soft.pixel(40, 20)), 128, 40) << "the edge is half covered";
+    EXPECT_GT(qAlpha(soft.pixel(40, 17)), 0) << "the blur reaches outside";
+    EXPECT_LT(qAlpha(soft.pixel(40, 10)), 3) << "3 σ away almost nothing is left";
+    EXPECT_EQ(qAlpha(soft.pixel(40, 17)), qAlpha(soft.pixel(40, 42))) << "top and bottom alike";
+    EXPECT_EQ(qAlpha(soft.pixel(17, 30)), qAlpha(soft.pixel(62, 30))) << "left and right alike";
+}
+
+TEST(AnimationClockTest, RunsOnlyWhileRead) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    install_ui_resources(engine);
+    AnimationClock* clock = AnimationClock::instance();
+    const int before = clock->readers();
+    {
+        auto spinner = load(engine, "LoadingSpinner {}");
+        ASSERT_TRUE(spinner);
+        EXPECT_GT(clock->readers(), before);
+    }
+    EXPECT_EQ(clock->readers(), before) << "a destroyed spinner stops reading the clock";
+}
+
+TEST(PasswordField, AScreenReaderNeverGetsThePassword) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    install_ui_resources(engine);
+    auto root = load(engine,
+                     "Window { visible: true; width: 400; height: 100\n"
+                     "  property alias field: f\n"
+                     "  TextField { id: f; width: 300; label: \"Mot de passe\"; password: true; text: \"s3cret-word\" } }");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    auto* field = root->property("field").value<QQuickItem*>();
+    auto* input = field->findChild<QQuickItem*>(QStringLiteral("field_input"));
+    ASSERT_TRUE(input);
+
+    QAccessible::setActive(true);
+    // The input itself is no text to a screen reader.
+    QAccessibleInterface* raw = QAccessible::queryAccessibleInterface(input);
+    ASSERT_TRUE(raw);
+    EXPECT_NE(raw->role(), QAccessible::EditableText);
+    EXPECT_EQ(raw->textInterface(), nullptr);
+    EXPECT_FALSE(raw->text(QAccessible::Value).contains(QStringLiteral("s3cret")));
+
+    // Its stand-in is the text input, with the mask as its value.
+    auto* secret = field->findChild<QQuickItem*>(QStringLiteral("field_secret"));
+    ASSERT_TRUE(secret);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(secret);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(iface->state().passwordEdit);
+    const QString value = iface->text(QAccessible::Value);
+    EXPECT_EQ(value.size(), 11) << "one mask character per letter";
+    EXPECT_FALSE(value.contains(QStringLiteral("s3cret"))) << value.toStdString();
+    ASSERT_TRUE(iface->textInterface());
+    EXPECT_FALSE(iface->textInterface()->text(0, iface->textInterface()->characterCount()).contains(QStringLiteral("s3cret")));
+
+    // Typing more changes the mask, still without the text.
+    input->setProperty("text", QStringLiteral("s3cret-word2"));
+    EXPECT_EQ(iface->text(QAccessible::Value).size(), 12);
+    EXPECT_FALSE(iface->text(QAccessible::Value).contains(QStringLiteral("s3cret")));
+    QAccessible::setActive(false);
+}

@@ -1,0 +1,283 @@
+// The UI state's lists, record and flags: typed rows behind list models,
+// the account-data reset, the chart series, the client card replaced only
+// when a field differs, the guarded downloads and the texts that follow the
+// language until they are written.
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app_window.h"
+#include "i18n.h"
+#include "release_notes.h"
+#include "translate.h"
+#include "ui_lists.h"
+#include "ui_state.h"
+#include "window_handlers.h"
+
+using namespace pm;
+
+namespace {
+
+MailRow mail(int id, const char* subject) {
+    MailRow r;
+    r.id = id;
+    r.subject = subject;
+    r.date_label = "12/11/2026";
+    r.type_label = "Facture";
+    r.has_body = id % 2 == 1;
+    return r;
+}
+
+}  // namespace
+
+TEST(RowList, RolesAreTheRowFieldsAndReplaceSwapsEveryRow) {
+    RowList<MailRow> list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    QSignalSpy counts(&list, &GadgetListModel::count_changed);
+
+    const QHash<int, QByteArray> roles = list.roleNames();
+    QStringList names;
+    for (const QByteArray& name : roles) names << QString::fromUtf8(name);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"date_label", "has_body", "id", "subject", "type_label"}));
+
+    list.replace({mail(1, "Votre facture"), mail(2, "Bienvenue")});
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(counts.count(), 1);
+    auto role = [&](const char* name) { return roles.key(name); };
+    EXPECT_EQ(list.data(list.index(1), role("subject")).toString(), "Bienvenue");
+    EXPECT_EQ(list.data(list.index(0), role("id")).toInt(), 1);
+    EXPECT_TRUE(list.data(list.index(0), role("has_body")).toBool());
+    EXPECT_FALSE(list.data(list.index(0), Qt::DisplayRole).isValid()) << "only the fields are roles";
+    EXPECT_EQ(list.get(1).value<MailRow>(), mail(2, "Bienvenue"));
+    EXPECT_FALSE(list.get(2).isValid());
+
+    list.replace({mail(3, "Relance"), mail(4, "Rappel")});
+    EXPECT_EQ(resets.count(), 2) << "every replacement rebuilds the views";
+    EXPECT_EQ(counts.count(), 1) << "the count did not change";
+    EXPECT_EQ(list.rows()[0].subject, "Relance") << "the typed rows read back";
+
+    list.replace({});
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(counts.count(), 2);
+}
+
+TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
+    UiState& ui = *UiState::instance();
+    ui.dashboard_alerts_list().replace({AlertRow{"Titre", "Texte", "warning", "open", "sites"}});
+    ui.majauto_sites_list().replace({MajAutoRow{}});
+    ui.sitemap_sites_list().replace({SitemapSiteRow{}});
+    ui.activity_feed_list().replace({ActivityItem{}});
+    ui.mail_rows_list().replace({mail(1, "a")});
+    ui.analytics_onboarding_items_list().replace({AnOnbItem{}});
+    ui.set_mail_page(3);
+    ui.set_mail_page_count(7);
+    ui.set_mail_total(61);
+    ui.set_analytics_pdf_busy(true);
+
+    reset_account_lists(ui);
+    EXPECT_EQ(ui.dashboard_alerts()->rowCount(), 0);
+    EXPECT_EQ(ui.majauto_sites()->rowCount(), 0);
+    EXPECT_EQ(ui.sitemap_sites()->rowCount(), 0);
+    EXPECT_EQ(ui.activity_feed()->rowCount(), 0);
+    EXPECT_EQ(ui.mail_rows()->rowCount(), 0);
+    EXPECT_EQ(ui.mail_page(), 1);
+    EXPECT_EQ(ui.mail_page_count(), 1);
+    EXPECT_EQ(ui.mail_total(), 0);
+    EXPECT_EQ(ui.analytics_onboarding_items()->rowCount(), 1) << "the dashboard refresh owns the onboarding list";
+    EXPECT_TRUE(ui.analytics_pdf_busy()) << "a running download keeps its flag";
+
+    ui.analytics_onboarding_items_list().replace({});
+    ui.set_analytics_pdf_busy(false);
+}
+
+TEST(ChartSeries, BarsAreCountsOverTheLargest) {
+    struct Case {
+        std::vector<int64_t> counts;
+        QList<double> heights;
+    } cases[] = {
+        {{2, 4, 1, 0}, {0.5, 1.0, 0.25, 0.0}},
+        {{0, 0, 0}, {0.0, 0.0, 0.0}},
+        {{}, {}},
+        {{7}, {1.0}},
+    };
+    UiState& ui = *UiState::instance();
+    for (const Case& c : cases) {
+        set_chart_series(ui, c.counts);
+        EXPECT_EQ(ui.chart_bar_heights(), c.heights);
+        EXPECT_EQ(ui.chart_counts().size(), static_cast<qsizetype>(c.counts.size()));
+    }
+}
+
+TEST(ClientCard, ReplacedOnlyWhenAFieldDiffers) {
+    UiState& ui = *UiState::instance();
+    QSignalSpy changes(&ui, &UiState::admin_client_card_changed);
+    AdminClientCard card;
+    card.email = "client@exemple.fr";
+    card.name = "Claire Martin";
+    card.sites_count = 3;
+    ui.set_admin_client_card(card);
+    ASSERT_EQ(changes.count(), 1);
+
+    ui.set_admin_client_card(card);
+    EXPECT_EQ(changes.count(), 1) << "the same card again wakes nothing";
+
+    struct Case {
+        const char* what;
+        void (*change)(AdminClientCard&);
+    } cases[] = {
+        {"third number", [](AdminClientCard& c) { c.sites_count += 1; }},
+        {"first number", [](AdminClientCard& c) { c.messages_count += 1; }},
+        {"loading text", [](AdminClientCard& c) { c.status_text = "Chargement…"; }},
+        {"last text", [](AdminClientCard& c) { c.ville = "Lyon (France)"; }},
+    };
+    for (const Case& c : cases) {
+        AdminClientCard next = ui.admin_client_card();
+        c.change(next);
+        const auto before = changes.count();
+        ui.set_admin_client_card(next);
+        EXPECT_EQ(changes.count(), before + 1) << c.what;
+        EXPECT_EQ(ui.admin_client_card(), next) << c.what;
+    }
+    ui.set_admin_client_card({});
+}
+
+TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
+    UiState& ui = *UiState::instance();
+    AppWindow window(nullptr, &ui);
+    EXPECT_TRUE(begin_guarded_download(ui, GuardedDownload::AnalyticsPdf));
+    EXPECT_FALSE(begin_guarded_download(ui, GuardedDownload::AnalyticsPdf)) << "a second report is dropped";
+    EXPECT_FALSE(ui.extension_download_busy()) << "the extension button stays enabled";
+    EXPECT_TRUE(begin_guarded_download(ui, GuardedDownload::WordPressExtension));
+
+    QSignalSpy cleared(&ui, &UiState::analytics_pdf_busy_changed);
+    clear_analytics_pdf_busy(window);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_FALSE(ui.analytics_pdf_busy());
+    EXPECT_TRUE(ui.extension_download_busy());
+    EXPECT_TRUE(begin_guarded_download(ui, GuardedDownload::AnalyticsPdf)) << "after a result, a new report may start";
+
+    clear_analytics_pdf_busy(window);
+    clear_extension_download_busy(window);
+    EXPECT_FALSE(ui.extension_download_busy());
+}
+
+TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
+    UiState& ui = *UiState::instance();
+    ui.set_ui_lang("fr");
+    EXPECT_EQ(ui.greeting(), "Bonjour");
+    EXPECT_EQ(ui.previous_label(), "Précédent");
+    EXPECT_EQ(ui.next_label(), "Suivant");
+
+    QSignalSpy greeting(&ui, &UiState::greeting_changed);
+    ui.set_ui_lang("de");
+    EXPECT_EQ(greeting.count(), 1);
+    EXPECT_EQ(ui.greeting(), "Hallo");
+    ui.set_ui_lang("en");
+    EXPECT_EQ(ui.previous_label(), "Previous");
+    EXPECT_EQ(ui.next_label(), "Next");
+
+    ui.set_greeting("Bonsoir Claire");
+    ui.set_ui_lang("es");
+    EXPECT_EQ(ui.greeting(), "Bonsoir Claire") << "a written text keeps its value";
+    EXPECT_EQ(greeting.count(), 3) << "de, en, then the write; not es";
+    EXPECT_EQ(ui.next_label(), "Siguiente");
+    ui.set_ui_lang("fr");
+}
+
+TEST(UiLanguage, ReadingDirectionAndBrand) {
+    UiState& ui = *UiState::instance();
+    AppWindow window(nullptr, &ui);
+    struct Case {
+        const char* code;
+        bool rtl;
+        const char* brand;
+    } cases[] = {
+        {"he", true, "Quillstone"},
+        {"fr", false, "Pivomark"},
+        {"en", false, "Quillstone"},
+        {"hex", false, "Quillstone"},
+    };
+    for (const Case& c : cases) {
+        apply_ui_language(window, c.code);
+        EXPECT_EQ(ui.lang_code(), c.code);
+        EXPECT_EQ(ui.right_to_left(), c.rtl) << c.code;
+        EXPECT_EQ(ui.brand_short_name(), c.brand) << c.code;
+    }
+    apply_ui_language(window, "fr");
+}
+
+TEST(ReleaseNotes, TwelveSectionsNewestFirst) {
+    const auto& sections = release_sections();
+    ASSERT_EQ(sections.size(), 12u);
+    const int counts[] = {11, 13, 3, 2, 7, 8, 7, 3, 3, 3, 3, 3};
+    const int accents[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 3, 2};
+    size_t items = 0, tagged = 0;
+    for (size_t i = 0; i < sections.size(); ++i) {
+        EXPECT_EQ(sections[i].items.size(), static_cast<size_t>(counts[i])) << sections[i].title;
+        EXPECT_EQ(sections[i].accent, accents[i]) << sections[i].title;
+        for (const ReleaseItem& item : sections[i].items) {
+            EXPECT_GE(item.body.size(), 65u) << item.title;
+            EXPECT_LE(item.body.size(), 299u) << item.title;
+            if (!item.tag.empty()) ++tagged;
+        }
+        items += sections[i].items.size();
+    }
+    EXPECT_EQ(items, 66u);
+    EXPECT_EQ(tagged, 4u);
+    EXPECT_EQ(sections[0].title, "Version 14.0.6 — novembre 2026");
+    EXPECT_EQ(sections[6].title, "Version 14.0 — 14 octobre 2026");
+    EXPECT_EQ(sections[8].icon, "brain");
+    EXPECT_EQ(sections[0].items[0].title, "8 langues au choix");
+    EXPECT_EQ(sections[0].items[0].icon, "sliders");
+    EXPECT_EQ(sections[8].items[0].title, "Support Natif des LLM (Large Language Models)");
+    EXPECT_EQ(sections[8].items[0].tag, "IA Connectors");
+    EXPECT_EQ(sections[8].items[0].tag2, "Semantic Data");
+}
+
+TEST(ReleaseNotes, ModelRebuiltAtEachOpeningInTheCurrentLanguage) {
+    UiState& ui = *UiState::instance();
+    AppWindow window(nullptr, &ui);
+    QSignalSpy resets(ui.release_notes(), &QAbstractItemModel::modelReset);
+    build_release_notes(window);
+    const std::vector<ReleaseSectionRow> first = ui.release_notes_list().rows();
+    build_release_notes(window);
+    EXPECT_EQ(resets.count(), 2) << "the second opening replaces the model";
+    EXPECT_EQ(ui.release_notes_list().rows(), first) << "with equal content";
+    ASSERT_EQ(first.size(), 12u);
+
+    const ReleaseSectionRow& geo = first[8];
+    EXPECT_EQ(geo.accent, 1);
+    ASSERT_EQ(geo.items.size(), 3);
+    const auto tagged = geo.items[0].value<ReleaseItemRow>();
+    EXPECT_EQ(tagged.tag, "");
+    EXPECT_EQ(tagged.icon, "bot");
+    EXPECT_EQ(tagged.index, 0);
+    EXPECT_EQ(tagged.section, 0);
+    EXPECT_TRUE(tagged.open);
+    ASSERT_EQ(tagged.blocks.size(), 2);
+    const auto paragraph = tagged.blocks[0].value<HelpBlockItem>();
+    EXPECT_EQ(paragraph.kind, "p");
+    EXPECT_TRUE(paragraph.title.isEmpty());
+    EXPECT_FALSE(paragraph.text.isEmpty());
+    const auto tags = tagged.blocks[1].value<HelpBlockItem>();
+    EXPECT_EQ(tags.kind, "tags");
+    EXPECT_EQ(tags.title, "IA Connectors");
+    EXPECT_EQ(tags.extra, "Semantic Data");
+    EXPECT_EQ(geo.items[2].value<ReleaseItemRow>().blocks.size(), 1) << "no tag: one block";
+    EXPECT_EQ(geo.items[2].value<ReleaseItemRow>().index, 2);
+
+    set_current_lang("en");
+    build_release_notes(window);
+    const auto& english = ui.release_notes_list().rows();
+    EXPECT_EQ(english[0].title, "Version 14.0.6 — November 2026");
+    const auto item = english[0].items[0].value<ReleaseItemRow>();
+    EXPECT_EQ(item.title, "8 languages to choose from");
+    EXPECT_EQ(item.blocks[0].value<HelpBlockItem>().text,
+              QString::fromStdString(release_sections()[0].items[0].body))
+        << "a text without an English entry stays in French";
+    set_current_lang("fr");
+}

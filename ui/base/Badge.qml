@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// A pill-shaped status label tinted by a status kind: an optional dot, an
+// optional icon and the label, 5 px apart, 9 px in from the start and 10 px
+// from the end. A badge never grows beyond its natural width; a layout may
+// squeeze it to 60 px (never below its content's minimum), eliding the label.
+Item {
+    id: badge
+    property string kind: "neutral"
+    property string text: ""
+    property bool show_dot: false
+    property bool show_icon: false
+    property string icon: ""
+
+    readonly property color tint: Theme.kind_text_color(kind)
+    readonly property real lead_width: (show_dot ? 7 + 5 : 0) + (show_icon ? 13 + 5 : 0)
+    readonly property real content_minimum: 9 + 10 + lead_width
+
+    implicitHeight: 24
+    implicitWidth: content_minimum + label.implicitWidth
+    // Shrinkable in a layout (Qt's layouts hold an item that does not fill
+    // at its preferred width), but never beyond its natural width.
+    Layout.fillWidth: true
+    Layout.preferredWidth: implicitWidth
+    Layout.maximumWidth: implicitWidth
+    Layout.minimumWidth: Math.max(content_minimum, Math.min(implicitWidth, 60))
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.kind_background_color(badge.kind)
+    }
+    Loader {
+        objectName: "badge_dot"
+        active: badge.show_dot
+        visible: active
+        x: 9
+        y: (badge.height - 7) / 2
+        sourceComponent: Rectangle { width: 7; height: 7; radius: 4; color: badge.tint }
+    }
+    Loader {
+        objectName: "badge_icon"
+        active: badge.show_icon
+        visible: active
+        x: 9 + (badge.show_dot ? 12 : 0)
+        y: (badge.height - 13) / 2
+        sourceComponent: Icon { width: 13; height: 13; source: badge.icon; color: badge.tint }
+    }
+    TextLabel {
+        id: label
+        objectName: "badge_label"
+        x: 9 + badge.lead_width
+        width: Math.max(0, badge.width - x - 10)
+        height: badge.height
+        text: badge.text
+        px: 11.5
+        font.weight: Font.DemiBold
+        color: badge.tint
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Theme.align_start
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One selling point on the welcome panel's gradient: a 40 px icon tile, then
+// a bold title and a short explanation centred against it. All white, so it
+// does not depend on the theme; the tile stays on the left in every language.
+Item {
+    id: feature
+    property string icon: ""
+    property string title: ""
+    property string text: ""
+
+    readonly property real column_width: Math.max(0, width - 54)
+    implicitWidth: 54 + Math.max(heading.implicitWidth, explanation.implicitWidth)
+    implicitHeight: Math.max(40, heading.implicitHeight + 3 + explanation.height)
+    Layout.minimumWidth: 54 + heading.implicitWidth
+    Layout.minimumHeight: implicitHeight
+    Layout.maximumHeight: implicitHeight
+
+    Rectangle {
+        objectName: "feature_tile"
+        width: 40
+        height: 40
+        radius: 12
+        color: "#1FFFFFFF"
+        Icon {
+            x: 10
+            y: 10
+            width: 20
+            height: 20
+            source: feature.icon
+            color: Theme.white
+        }
+    }
+    Column {
+        objectName: "feature_texts"
+        x: 54
+        width: feature.column_width
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        TextLabel {
+            id: heading
+            width: parent.width
+            text: feature.title
+            px: 14.5
+            font.weight: Font.Bold
+            color: Theme.white
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            id: explanation
+            width: parent.width
+            text: feature.text
+            px: 12.5
+            color: "#C0FFFFFF"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+    }
+}

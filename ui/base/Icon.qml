@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Window
+import Pivomark
+
+// One embedded icon drawn in one colour: every pixel of the artwork in
+// `color`, keeping its alpha; the artwork is fitted into the box, centred,
+// never stretched. `source` is an Icons property.
+Item {
+    id: icon
+    property string source: ""
+    property color color: Theme.text_secondary
+    implicitWidth: 18
+    implicitHeight: 18
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        sourceSize: Qt.size(Math.ceil(icon.width * Screen.devicePixelRatio),
+                            Math.ceil(icon.height * Screen.devicePixelRatio))
+        source: Icons.tinted(icon.source, icon.color)
+        Accessible.role: Accessible.Graphic
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Pivomark
+
+// The busy indicator: the open circle turning clockwise once every 900 ms.
+// The angle comes from the shared animation clock, so every spinner on
+// screen turns in step.
+Item {
+    id: spinner
+    property color color: Theme.primary
+    readonly property real angle: (AnimationClock.elapsed_ms % 900) / 900 * 360
+    implicitWidth: 18
+    implicitHeight: 18
+
+    Icon {
+        anchors.fill: parent
+        source: Icons.loader_circle
+        color: spinner.color
+        transform: Rotation {
+            origin.x: spinner.width / 2
+            origin.y: spinner.height / 2
+            angle: spinner.angle
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Pivomark
+
+// A slim rounded progress bar: the fill is width × clamp(value, 0, 1) and
+// glides to each new width over 350 ms (ease-out), in the fill colour or the
+// brand gradient.
+Item {
+    id: bar
+    property real value: 0
+    property color fill_color: Theme.primary
+    property bool gradient: false
+    readonly property real fill_width: width * Math.min(1, Math.max(0, value))
+    implicitHeight: 8
+
+    Rectangle {
+        objectName: "progress_track"
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.surface_muted
+    }
+    Item {
+        // Keeps the fill's ends inside the track's rounded ends.
+        anchors.fill: parent
+        clip: true
+        RoundedBox {
+            id: fill
+            objectName: "progress_fill"
+            width: bar.fill_width
+            height: bar.height
+            radius: height / 2
+            color: bar.fill_color
+            gradient: bar.gradient ? Theme.brand_gradient : ({})
+            Behavior on width {
+                NumberAnimation { duration: 350; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+            }
+        }
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import Pivomark
+
+// The multi-line counterpart of TextField (keyword and URL lists, the
+// support composer): an optional caption, a framed box of `box_height`
+// whose text scrolls vertically once it needs more than the box minus 20 px,
+// and an optional error or help line, stacked 6 px apart. The view follows
+// the caret: a caret line stays 30 px above the bottom edge, and a caret
+// above the visible part brings its line to the top.
+FocusScope {
+    id: area
+    property string text: ""
+    property string placeholder: ""
+    property string label: ""
+    property string error: ""
+    property string hint: ""
+    property real box_height: 110
+    signal edited(string text)
+
+    readonly property bool focused: input.activeFocus
+    readonly property bool has_error: error !== ""
+    readonly property bool text_empty: input.text === ""
+    readonly property real content_height: input.contentHeight
+    readonly property alias scroll_y: scroller.contentY
+
+    implicitWidth: Math.max(column.implicitWidth, 120)
+    implicitHeight: column.implicitHeight
+
+    // Keeps the caret line in view (offsets are contentY, 0 at the top).
+    function follow_cursor(y) {
+        if (y + 30 > box_height + scroller.contentY)
+            scroller.contentY = Math.max(y + 30 - box_height, 0)
+        else if (scroller.contentY > y)
+            scroller.contentY = Math.max(y, 0)
+    }
+
+    Column {
+        id: column
+        width: area.width
+        spacing: 6
+
+        Loader {
+            objectName: "area_label"
+            active: area.label !== ""
+            visible: active
+            width: area.width
+            sourceComponent: TextLabel {
+                text: area.label
+                px: 12.5
+                font.weight: Font.DemiBold
+                color: Theme.text_primary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+        }
+
+        Item {
+            width: area.width
+            height: area.box_height
+
+            Shadow {
+                objectName: "area_glow"
+                target: frame
+                radius: 10
+                blur: area.focused ? 6 : 0
+                color: "#304F46E5"
+            }
+
+            Rectangle {
+                id: frame
+                objectName: "area_frame"
+                anchors.fill: parent
+                radius: 10
+                clip: true
+                border.width: area.focused ? 1.5 : 1
+                border.color: area.has_error ? Theme.danger : area.focused ? Theme.primary : Theme.border_strong
+                color: area.enabled ? Theme.surface_raised : Theme.surface_subtle
+
+                Flickable {
+                    id: scroller
+                    objectName: "area_scroll"
+                    anchors.fill: parent
+                    contentWidth: width
+                    contentHeight: Math.max(area.box_height, area.content_height + 20)
+                    flickableDirection: Flickable.VerticalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    TextLabel {
+                        objectName: "area_placeholder"
+                        x: 12
+                        y: 10
+                        width: Math.max(0, area.width - 24)
+                        visible: area.text_empty
+                        text: area.placeholder
+                        color: Theme.text_tertiary
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Theme.align_start
+                    }
+
+                    TextEdit {
+                        id: input
+                        objectName: "area_input"
+                        x: 12
+                        y: 10
+                        width: Math.max(0, area.width - 24)
+                        height: Math.max(area.box_height - 20, contentHeight)
+                        focus: true
+                        text: area.text
+                        enabled: area.enabled
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.PlainText
+                        font.pointSize: Theme.type_base * 72 / 96
+                        color: Theme.text_primary
+                        selectionColor: "#554F46E5"
+                        selectedTextColor: Theme.text_primary
+                        selectByMouse: true
+                        onCursorRectangleChanged: area.follow_cursor(cursorRectangle.y)
+                        // Typing changes the text with the focus in the
+                        // input, a screen reader's new value without it.
+                        onTextChanged: if (activeFocus || text !== area.text) area.edited(text)
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: area.label !== "" ? area.label : area.placeholder
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "area_error"
+            active: area.has_error
+            visible: active
+            width: area.width
+            sourceComponent: TextLabel {
+                text: area.error
+                px: 12.5
+                color: Theme.danger_text
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+        }
+
+        Loader {
+            objectName: "area_hint"
+            active: !area.has_error && area.hint !== ""
+            visible: active
+            width: area.width
+            sourceComponent: TextLabel {
+                text: area.hint
+                px: 12.5
+                color: Theme.text_tertiary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+        }
+    }
+}
