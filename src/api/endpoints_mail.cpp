@@ -1,0 +1,38 @@
+#include "api/endpoints_mail.h"
+
+#include "api/demo_hook.h"
+
+
+namespace pm {
+
+ApiResult<MailList> fetch_mail_page(const ApiContext& context, std::string_view search, std::int32_t page,
+                                    std::string_view access_token) {
+    return api_request<MailList>(context, "GET",
+                                 "/emails?q=" + percent_encode(search) + "&page=" + std::to_string(page),
+                                 access_token);
+}
+
+ApiResult<MailDetail> fetch_mail_detail(const ApiContext& context, std::int32_t email_id,
+                                        std::string_view access_token) {
+    return api_request<MailDetail>(context, "GET", "/emails/" + std::to_string(email_id), access_token);
+}
+
+ApiResult<InvoicesResponse> fetch_invoices(const ApiContext& context, std::string_view access_token) {
+    return api_request<InvoicesResponse>(context, "GET", "/invoices", access_token);
+}
+
+ApiResult<std::string> download_invoice_pdf(const ApiContext& context, std::int32_t invoice_id,
+                                            std::string_view access_token) {
+    const std::string path = "/invoices/" + std::to_string(invoice_id) + "/pdf";
+    // The discovery data have no sample invoice: the answer of the
+    // discovery mode for an endpoint it does not know.
+    if (context.demo) return unknown_endpoint(path);
+    ApiResult<FileReply> reply = fetch_file(context, path, "application/pdf", access_token);
+    if (!reply) return std::move(reply).error();
+    if (reply->bytes.size() >= 4 && reply->bytes.starts_with("%PDF")) return std::move(reply->bytes);
+    const std::string type = reply->has_content_type ? reply->content_type.substr(0, reply->content_type.find(';'))
+                                                     : std::string("text/plain");
+    return ApiDecodeError{"réponse inattendue (" + type + ")"};
+}
+
+}  // namespace pm
