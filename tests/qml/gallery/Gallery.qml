@@ -73,7 +73,8 @@ Rectangle {
         HintBox { width: parent.width; text: "Collez le script <b>avant</b> la balise de fin <i>head</i>. <a href=\"https://example.com\">Aide</a>" }
 
         Caption { text: "CtaButton, TwoStateIcon" }
-        Row {
+        Flow {
+            width: parent.width
             spacing: 12
             CtaButton { text: "Se connecter" }
             CtaButton { text: "Suivre la progression"; icon: Icons.rocket; two_state: true }
