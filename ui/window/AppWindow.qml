@@ -108,7 +108,7 @@ Window {
         WindowLayer {
             objectName: "layer_delete_site"
             active: UiState.delete_site_id !== 0
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Supprimer ce site de votre compte ?") } }
+            sourceComponent: Component { DeleteSiteConfirm {} }
         }
         WindowLayer {
             objectName: "layer_cancellation_request"
@@ -145,17 +145,17 @@ Window {
         WindowLayer {
             objectName: "layer_validate_cancellation"
             active: UiState.validate_cancellation_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Valider la résiliation et notifier le client ?") } }
+            sourceComponent: Component { ValidateCancellationConfirm {} }
         }
         WindowLayer {
             objectName: "layer_cancel_subscription"
             active: UiState.cancel_subscription_site !== ""
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Confirmer l'annulation") } }
+            sourceComponent: Component { CancelAutoUpdateConfirm {} }
         }
         WindowLayer {
             objectName: "layer_cancel_job"
             active: UiState.cancel_job_confirm_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Annuler le traitement en cours ?") } }
+            sourceComponent: Component { CancelJobConfirm {} }
         }
 
         ToastPanel {

@@ -1,0 +1,12 @@
+import QtQuick
+import Pivomark
+
+// The question before the running job is stopped.
+ConfirmDialog {
+    title: Tr.t("Annuler le traitement en cours ?")
+    message: Tr.t("Les étapes déjà réalisées seront perdues et le traitement sera arrêté immédiatement.")
+    confirm_text: Tr.t("Annuler le traitement")
+    busy: OverlayState.cancel_job_busy
+    onCancelled: UiState.cancel_job_confirm_open = false
+    onConfirmed: UiState.cancel_process()
+}

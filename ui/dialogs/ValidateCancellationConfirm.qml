@@ -1,0 +1,14 @@
+import QtQuick
+import Pivomark
+
+// The administrator's question before a client's cancellation request is
+// approved and the client notified.
+ConfirmDialog {
+    title: Tr.t("Valider la résiliation et notifier le client ?")
+    message: Tr.t("Compte : ") + UiState.admin_client_card.email
+             + Tr.t("\n\nLa demande passe à « validée », un message est ajouté dans son Support et un e-mail de confirmation lui est envoyé (comme sur le site). Sa licence reste active jusqu'à l'échéance.")
+    confirm_text: Tr.t("Valider la résiliation")
+    busy: UiState.validate_cancellation_busy
+    onCancelled: UiState.validate_cancellation_open = false
+    onConfirmed: UiState.confirm_client_cancellation()
+}
