@@ -39,19 +39,11 @@ FocusScope {
         width: area.width
         spacing: 6
 
-        Loader {
+        FieldLine {
             objectName: "area_label"
-            active: area.label !== ""
-            visible: active
             width: area.width
-            sourceComponent: TextLabel {
-                text: area.label
-                px: 12.5
-                font.weight: Font.DemiBold
-                color: Theme.text_primary
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Theme.align_start
-            }
+            text: area.label
+            bold: true
         }
 
         Item {
@@ -125,32 +117,18 @@ FocusScope {
             }
         }
 
-        Loader {
+        FieldLine {
             objectName: "area_error"
-            active: area.has_error
-            visible: active
             width: area.width
-            sourceComponent: TextLabel {
-                text: area.error
-                px: 12.5
-                color: Theme.danger_text
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Theme.align_start
-            }
+            text: area.error
+            color: Theme.danger_text
         }
 
-        Loader {
+        FieldLine {
             objectName: "area_hint"
-            active: !area.has_error && area.hint !== ""
-            visible: active
             width: area.width
-            sourceComponent: TextLabel {
-                text: area.hint
-                px: 12.5
-                color: Theme.text_tertiary
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Theme.align_start
-            }
+            text: area.has_error ? "" : area.hint
+            color: Theme.text_tertiary
         }
     }
 }

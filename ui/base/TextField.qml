@@ -37,19 +37,12 @@ FocusScope {
         width: field.width
         spacing: 6
 
-        Loader {
+        FieldLine {
             objectName: "field_label"
-            active: field.label !== ""
-            visible: active
             width: field.width
-            sourceComponent: TextLabel {
-                text: field.label
-                px: 12.5
-                font.weight: Font.DemiBold
-                color: Theme.text_primary
-                elide: Text.ElideRight
-                horizontalAlignment: Theme.align_start
-            }
+            text: field.label
+            bold: true
+            single_line: true
         }
 
         Item {
@@ -188,32 +181,18 @@ FocusScope {
             }
         }
 
-        Loader {
+        FieldLine {
             objectName: "field_error"
-            active: field.has_error
-            visible: active
             width: field.width
-            sourceComponent: TextLabel {
-                text: field.error
-                px: 12.5
-                color: Theme.danger_text
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Theme.align_start
-            }
+            text: field.error
+            color: Theme.danger_text
         }
 
-        Loader {
+        FieldLine {
             objectName: "field_hint"
-            active: !field.has_error && field.hint !== ""
-            visible: active
             width: field.width
-            sourceComponent: TextLabel {
-                text: field.hint
-                px: 12.5
-                color: Theme.text_tertiary
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Theme.align_start
-            }
+            text: field.has_error ? "" : field.hint
+            color: Theme.text_tertiary
         }
     }
 }

@@ -1,0 +1,23 @@
+import QtQuick
+import Pivomark
+
+// A text line of a form field: its caption above the box, or its error or
+// help text below it; present only while it has a text.
+Loader {
+    id: line
+    property string text: ""
+    property color color: Theme.text_primary
+    property bool bold: false
+    property bool single_line: false
+    active: text !== ""
+    visible: active
+    sourceComponent: TextLabel {
+        text: line.text
+        px: 12.5
+        font.weight: line.bold ? Font.DemiBold : Font.Normal
+        color: line.color
+        wrapMode: line.single_line ? Text.NoWrap : Text.WordWrap
+        elide: line.single_line ? Text.ElideRight : Text.ElideNone
+        horizontalAlignment: Theme.align_start
+    }
+}
