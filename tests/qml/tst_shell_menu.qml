@@ -299,6 +299,17 @@ Item {
                 verify(String(link_spy.signalArguments[i][0]).indexOf("https://") === 0)
             }
             compare(names, ["Instagram", "Facebook", "YouTube", "X"])
+            compare(row.children[2].width, 31)
+        }
+
+        function test_x_logo_follows_the_theme() {
+            UiState.app_state = "app"
+            var x_mark = findChild(menu, "menu_tips").item
+            var row = findChild(x_mark, "tips_buttons")
+            var glyph = row.children[3].children[0].item
+            verify(Qt.colorEqual(glyph.color, "#000000"))
+            UiState.dark = true
+            verify(Qt.colorEqual(glyph.color, "#FFFFFF"))
         }
     }
 }

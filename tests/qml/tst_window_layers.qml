@@ -73,10 +73,14 @@ Item {
         function test_background_is_light_on_the_login_screen() {
             UiState.dark = true
             verify(Qt.colorEqual(win.color, "#F4F6FB"))
+            verify(Qt.colorEqual(win.palette.base, "#FFFFFF"), "light standard widgets")
             UiState.app_state = "app"
             verify(Qt.colorEqual(win.color, "#0B1020"))
+            verify(Qt.colorEqual(win.palette.base, "#0E1526"), "dark standard widgets")
+            verify(Qt.colorEqual(win.palette.text, "#E8EBF3"))
             UiState.app_state = "login"
             verify(Qt.colorEqual(win.color, "#F4F6FB"))
+            verify(Qt.colorEqual(win.palette.base, "#FFFFFF"))
         }
 
         function test_first_frame_holds_the_login_screen_alone() {

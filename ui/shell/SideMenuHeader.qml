@@ -27,14 +27,14 @@ Item {
             color: Theme.white
             border.width: 1
             border.color: Theme.border
-            Image {
+            // The rocket mark of the brand.
+            Icon {
                 x: 5
                 y: 5
                 width: 26
                 height: 26
-                source: Icons.app_logo
-                fillMode: Image.Stretch
-                smooth: true
+                source: Icons.rocket
+                color: Theme.primary
             }
         }
     }
@@ -70,16 +70,12 @@ Item {
         active: !header.collapsed && header.known_brand
         visible: active
         y: 12.5
-        sourceComponent: Image {
+        sourceComponent: Wordmark {
             readonly property bool pivomark: header.brand === "Pivomark"
             width: pivomark ? 212 : 171
             height: 19
-            source: pivomark ? (Theme.dark ? Icons.logo_pivomark_dark : Icons.logo_pivomark)
-                             : (Theme.dark ? Icons.logo_quillstone_dark : Icons.logo_quillstone)
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Theme.rtl ? Image.AlignRight : Image.AlignLeft
-            verticalAlignment: Image.AlignVCenter
-            smooth: true
+            first: pivomark ? "Pivo" : "Quill"
+            second: pivomark ? "mark" : "stone"
         }
     }
 }

@@ -1,11 +1,11 @@
 import QtQuick
 import Pivomark
 
-// A logo button of the tips panel: the network's logo, untinted and dimmed
-// a little under the pointer; a click opens the network's page.
+// A logo button of the tips panel: the network's mark, dimmed a little under
+// the pointer; a click opens the network's page.
 Item {
     id: button
-    property string icon: ""
+    property Component mark
     property string name: ""
     property string url: ""
     property real icon_width: 30
@@ -17,14 +17,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: name
 
-    Image {
+    Loader {
         x: (button.button_width - button.icon_width) / 2
         y: (30 - button.icon_height) / 2
         width: button.icon_width
         height: button.icon_height
-        source: button.icon
-        fillMode: Image.PreserveAspectFit
-        smooth: true
+        sourceComponent: button.mark
         opacity: area.containsMouse ? 0.85 : 1
     }
     MouseArea {

@@ -43,28 +43,80 @@ Rectangle {
             spacing: 18
             SocialLinkButton {
                 name: "Instagram"
-                icon: Icons.social_instagram
                 url: "https://www.instagram.com/pivomark"
+                mark: RoundedBox {
+                    radius: 8
+                    gradient: ({ angle: 45, stops: [[0, "#FEDA75"], [0.35, "#FA7E1E"], [0.65, "#D62976"], [1, "#4F5BD5"]] })
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 18
+                        height: 18
+                        radius: 5
+                        color: "transparent"
+                        border.width: 2
+                        border.color: Theme.white
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.white
+                        }
+                        Rectangle { x: 12; y: 3; width: 3; height: 3; radius: 1.5; color: Theme.white }
+                    }
+                }
             }
             SocialLinkButton {
                 name: "Facebook"
-                icon: Icons.social_facebook
                 url: "https://www.facebook.com/pivomark"
+                mark: Rectangle {
+                    radius: width / 2
+                    color: "#1877F2"
+                    TextLabel {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: -3
+                        text: "f"
+                        px: 24
+                        font.weight: Font.Bold
+                        color: Theme.white
+                    }
+                }
             }
             SocialLinkButton {
                 name: "YouTube"
-                icon: Icons.social_youtube
                 icon_width: 31
                 icon_height: 22
                 button_width: 31
                 url: "https://www.youtube.com/@pivomark"
+                mark: Rectangle {
+                    radius: 6
+                    color: "#FF0000"
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 12
+                        height: 12
+                        source: Icons.play
+                        color: Theme.white
+                    }
+                }
             }
             SocialLinkButton {
                 name: "X"
-                icon: Theme.dark ? Icons.social_x_white : Icons.social_x_black
                 icon_width: 27
                 icon_height: 28
                 url: "https://x.com/pivomark"
+                // White in the dark theme, black in the light one.
+                mark: TextLabel {
+                    text: "X"
+                    px: 24
+                    font.weight: Font.Bold
+                    color: Theme.dark ? Theme.white : "#000000"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }
