@@ -98,7 +98,7 @@ Window {
         WindowLayer {
             objectName: "layer_search_palette"
             active: root.in_app && UiState.search_palette_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Rechercher") } }
+            sourceComponent: Component { SearchPalette {} }
         }
         WindowLayer {
             objectName: "layer_account_menu"

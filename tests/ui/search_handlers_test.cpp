@@ -1,0 +1,87 @@
+// The palette's handlers: the results they put in the window's state and
+// what opening a result asks of the window.
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app_window.h"
+#include "search_handlers.h"
+#include "ui_state.h"
+#include "window_interface.h"
+
+using namespace pm;
+
+namespace {
+
+struct PaletteFixture : ::testing::Test {
+    UiState& ui = *UiState::instance();
+    OverlayState& overlays = *OverlayState::instance();
+    AppWindow window{nullptr, UiState::instance()};
+    HandlerContext ctx{};
+    void SetUp() override {
+        ui.set_ui_lang("fr");
+        overlays.set_search_selected(0);
+    }
+    void TearDown() override { ui.set_ui_lang("fr"); }
+    const std::vector<SearchResult>& rows() { return overlays.search_results_list().rows(); }
+};
+
+}  // namespace
+
+TEST_F(PaletteFixture, EmptyQueryGivesTheFirstEightPages) {
+    run_palette_search(window, ctx, QString());
+    ASSERT_EQ(rows().size(), 8u);
+    EXPECT_EQ(rows()[0].target, "page:dashboard");
+    EXPECT_EQ(rows()[0].title, "Tableau de Bord");
+    for (const auto& r : rows()) EXPECT_EQ(r.group, "Pages");
+}
+
+TEST_F(PaletteFixture, PagesFirstThenHelpEntries) {
+    run_palette_search(window, ctx, QStringLiteral("zeza"));
+    ASSERT_FALSE(rows().empty());
+    EXPECT_EQ(rows()[0].target, "page:analytics");
+    bool help_seen = false;
+    for (const auto& r : rows())
+        if (r.target.startsWith("faq:")) {
+            help_seen = true;
+            EXPECT_EQ(r.group, "Aide");
+            EXPECT_FALSE(r.subtitle.isEmpty()) << "the section under the question";
+        }
+    EXPECT_TRUE(help_seen);
+    EXPECT_LE(rows().size(), 10u);
+}
+
+TEST_F(PaletteFixture, SelectionResetOnlyWhenPastTheEnd) {
+    run_palette_search(window, ctx, QString());
+    overlays.set_search_selected(5);
+    run_palette_search(window, ctx, QString());
+    EXPECT_EQ(overlays.search_selected(), 5) << "still names a row";
+    run_palette_search(window, ctx, QStringLiteral("zzzzzz"));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(overlays.search_selected(), 0);
+}
+
+TEST_F(PaletteFixture, OpeningAResultClosesThePaletteAndFollowsItsTarget) {
+    struct Case {
+        const char* target;
+        std::vector<QString> pages;
+        QString filter, search;
+    } cases[] = {
+        {"page:history", {"history"}, "", ""},
+        {"site:boutique.fr", {"sites"}, "all", "boutique.fr"},
+        {"faq:1:2", {"faq"}, "", ""},
+        {"", {}, "", ""},
+        {"mailto:x", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        ui.set_search_palette_open(true);
+        QSignalSpy pages(&ui, &UiState::open_page);
+        QSignalSpy filters(&ui, &UiState::set_sites_list_filter);
+        QSignalSpy searches(&ui, &UiState::set_sites_list_search);
+        open_search_result(window, ctx, QString::fromUtf8(c.target));
+        EXPECT_FALSE(ui.search_palette_open()) << c.target;
+        ASSERT_EQ(pages.size(), static_cast<qsizetype>(c.pages.size())) << c.target;
+        for (size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(pages[i][0].toString(), c.pages[i]);
+        EXPECT_EQ(filters.isEmpty() ? QString() : filters[0][0].toString(), c.filter) << c.target;
+        EXPECT_EQ(searches.isEmpty() ? QString() : searches[0][0].toString(), c.search) << c.target;
+    }
+}

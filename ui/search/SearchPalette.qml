@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import Pivomark
+
+// The search palette: a dimmed window with a panel holding the query
+// field, the results and a line of keyboard hints. Every keystroke asks for
+// the results of the new query; Up and Down move the highlight without
+// leaving the list, Enter opens the highlighted result. A click outside the
+// panel closes it.
+Item {
+    id: palette
+    readonly property real panel_width: Math.min(width - 40, 620)
+    readonly property int result_count: OverlayState.search_results.count
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+    MouseArea {
+        objectName: "search_scrim_area"
+        anchors.fill: parent
+        onClicked: UiState.search_palette_open = false
+    }
+
+    BoxShadow {
+        x: panel.x - reach
+        y: panel.y - reach
+        width: panel.width + 2 * reach
+        height: panel.height + 2 * reach
+        radius: 16
+        offset_y: 10
+        blur: 30
+        color: "#550F172A"
+    }
+    Rectangle {
+        id: panel
+        objectName: "search_panel"
+        width: palette.panel_width
+        x: (palette.width - width) / 2
+        y: Math.min(0.12 * palette.height, 110)
+        height: column.implicitHeight + 28
+        radius: 16
+        color: Theme.surface_raised
+
+        // Clicks on the panel that nothing inside takes stop here.
+        MouseArea { anchors.fill: parent }
+
+        Column {
+            id: column
+            x: 14
+            y: 14
+            width: panel.width - 28
+            spacing: 8
+
+            Controls.TextField {
+                id: query_field
+                objectName: "search_field"
+                width: parent.width
+                height: Math.max(32, implicitHeight)
+                focus: true
+                placeholderText: Tr.t("Rechercher une page, un site, une question…")
+                text: UiState.search_query
+                horizontalAlignment: Theme.align_start
+                onTextEdited: {
+                    UiState.search_query = text
+                    OverlayState.search_selected = 0
+                    UiState.update_search_results(text)
+                }
+                onAccepted: {
+                    if (palette.result_count === 0) return
+                    var i = OverlayState.search_selected
+                    var target = i >= 0 && i < palette.result_count ? OverlayState.search_results.get(i).target : ""
+                    UiState.open_search_result(target)
+                }
+                Keys.onUpPressed: OverlayState.search_selected = Math.max(OverlayState.search_selected - 1, 0)
+                Keys.onDownPressed: OverlayState.search_selected = Math.min(OverlayState.search_selected + 1, palette.result_count - 1)
+                Component.onCompleted: forceActiveFocus()
+            }
+
+            Loader {
+                active: palette.result_count === 0
+                visible: active
+                sourceComponent: Component {
+                    SearchEmptyState { width: column.width }
+                }
+            }
+
+            Repeater {
+                model: OverlayState.search_results
+                delegate: SearchResultRow {
+                    required property int index
+                    required property string group
+                    required property string subtitle
+                    required property string target
+                    required property string title
+                    width: column.width
+                    row_index: index
+                    result: ({ group: group, subtitle: subtitle, target: target, title: title })
+                }
+            }
+
+            TextLabel {
+                objectName: "search_hints"
+                width: parent.width
+                text: Tr.t("Entrée pour ouvrir · ↑ ↓ pour choisir · Échap pour fermer")
+                px: 10.5
+                color: Theme.text_tertiary
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}
