@@ -103,7 +103,7 @@ Window {
         WindowLayer {
             objectName: "layer_account_menu"
             active: UiState.account_menu_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Mon Compte") } }
+            sourceComponent: Component { AccountMenu {} }
         }
         WindowLayer {
             objectName: "layer_delete_site"

@@ -1,0 +1,188 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The account menu: its panel, identity, entries and what each does, the
+// update row's labels and actions, and one menu entry on its own.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component {
+        id: menu_component
+        AccountMenu { anchors.fill: parent }
+    }
+    Component {
+        id: item_component
+        AccountMenuItem { width: 304; label: "Mon compte" }
+    }
+
+    SignalSpy { id: spy; target: UiState }
+
+    TestCase {
+        name: "AccountMenu"
+        when: windowShown
+
+        function init() {
+            UiState.app_state = "app"
+            UiState.account_menu_open = true
+            UiState.about_open = false
+            UiState.demo_mode = false
+            UiState.user_first_name = "Claire"
+            UiState.user_email = "claire@exemple.fr"
+            UiState.update_busy = false
+            UiState.available_version = ""
+            UiState.update_status_text = ""
+            UiState.version_label = "14.0.6"
+            spy.clear()
+        }
+        function cleanup() {
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.app_state = "login"
+            UiState.account_menu_open = false
+            UiState.about_open = false
+            UiState.user_first_name = ""
+            UiState.user_email = ""
+            UiState.version_label = ""
+        }
+        function make() { return createTemporaryObject(menu_component, root) }
+        function entry(m, label) {
+            var found = null
+            function walk(it) {
+                for (var i = 0; i < it.children.length && !found; ++i) {
+                    var c = it.children[i]
+                    if (c.label === label && c.hasOwnProperty("danger")) found = c
+                    else walk(c)
+                }
+            }
+            walk(m)
+            return found
+        }
+        function click(it) { mouseClick(it, it.width / 2, it.height / 2) }
+
+        function test_panel_hangs_from_the_right() {
+            var panel = findChild(make(), "account_menu_panel")
+            compare(panel.width, 320)
+            compare(panel.x, 1280 - 340)
+            compare(panel.y, 62)
+        }
+
+        function test_identity_lines() {
+            var m = make()
+            compare(findChild(m, "account_menu_name").text, "Claire")
+            compare(findChild(m, "account_menu_email").text, "claire@exemple.fr")
+            UiState.user_first_name = ""
+            compare(findChild(m, "account_menu_name").text, "claire@exemple.fr", "e-mail on both lines")
+            UiState.right_to_left = true
+            compare(findChild(m, "account_menu_name").horizontalAlignment, Text.AlignRight)
+        }
+
+        function test_entries_data() {
+            return [
+                { tag: "account", label: "Mon compte", signal_name: "open_page", arg: "account" },
+                { tag: "prefs", label: "Préférences", signal_name: "open_page", arg: "prefs" },
+                { tag: "history", label: "Historique des traitements", signal_name: "open_page", arg: "history" },
+                { tag: "emails", label: "Mes E-mails", signal_name: "open_page", arg: "emails" },
+                { tag: "support", label: "Contacter le support", signal_name: "open_page", arg: "support" },
+                { tag: "faq", label: "FAQ & aide", signal_name: "open_page", arg: "faq" },
+                { tag: "sign out", label: "Déconnexion", signal_name: "sign_out" },
+                { tag: "leave discovery", demo: true, label: "Quitter le mode découverte", signal_name: "leave_discovery_mode" },
+            ]
+        }
+        function test_entries(row) {
+            UiState.demo_mode = !!row.demo
+            var m = make()
+            spy.signalName = row.signal_name
+            spy.clear()
+            var e = entry(m, row.label)
+            verify(e !== null, row.label)
+            click(e)
+            compare(spy.count, 1)
+            if (row.arg) compare(spy.signalArguments[0][0], row.arg)
+            verify(!UiState.account_menu_open, "closed before the action")
+        }
+
+        function test_about_opens_the_dialog_and_theme_keeps_the_menu() {
+            var m = make()
+            spy.signalName = "toggle_theme"
+            spy.clear()
+            var theme = findChild(m, "account_menu_theme")
+            compare(theme.label, "Thème sombre")
+            compare(theme.icon, Icons.moon)
+            click(theme)
+            compare(spy.count, 1)
+            verify(UiState.account_menu_open)
+            UiState.dark = true
+            compare(theme.label, "Thème clair")
+            compare(theme.icon, Icons.sun)
+            click(findChild(m, "account_menu_about"))
+            verify(!UiState.account_menu_open)
+            verify(UiState.about_open)
+        }
+
+        function test_backdrop_closes_panel_does_not() {
+            var m = make()
+            var panel = findChild(m, "account_menu_panel")
+            mouseClick(findChild(m, "account_menu_version"), 2, 2)
+            verify(UiState.account_menu_open)
+            mouseClick(m, 10, 400)
+            verify(!UiState.account_menu_open)
+        }
+
+        function test_version_line() {
+            compare(findChild(make(), "account_menu_version").text, "Version installée : 14.0.6")
+        }
+
+        function test_update_row_data() {
+            return [
+                { tag: "idle", busy: false, version: "", label: "Rechercher une mise à jour", signal_name: "check_for_updates", count: 1 },
+                { tag: "busy", busy: true, version: "15.0.0", label: "Recherche en cours…", signal_name: "check_for_updates", count: 0 },
+                { tag: "found", busy: false, version: "15.0.0", label: "Installer la version 15.0.0", signal_name: "install_update", count: 1 },
+            ]
+        }
+        function test_update_row(row) {
+            UiState.update_busy = row.busy
+            UiState.available_version = row.version
+            var m = make()
+            var r = findChild(m, "account_menu_update")
+            compare(r.label, row.label)
+            spy.signalName = row.signal_name
+            spy.clear()
+            click(r)
+            compare(spy.count, row.count)
+            verify(UiState.account_menu_open, "the update row leaves the menu open")
+        }
+
+        function test_update_row_absent_in_discovery_and_status_line() {
+            UiState.demo_mode = true
+            var m = make()
+            compare(findChild(m, "account_menu_update"), null)
+            compare(findChild(m, "account_menu_update_status"), null)
+            UiState.update_status_text = "Votre logiciel est à jour (version 14.0.6)."
+            tryVerify(function() { return findChild(m, "account_menu_update_status") !== null })
+            compare(findChild(m, "account_menu_update_status").text, "Votre logiciel est à jour (version 14.0.6).")
+        }
+
+        function test_item_colours_data() {
+            return [
+                { tag: "light", dark: false, danger: false, text: "#0F172A", hover: "#F1F4F9" },
+                { tag: "light danger", dark: false, danger: true, text: "#B91C1C", hover: "#FDECEC" },
+                { tag: "dark", dark: true, danger: false, text: "#E8EBF3", hover: "#1D2842" },
+                { tag: "dark danger", dark: true, danger: true, text: "#FCA5A5", hover: "#26EF4444" },
+            ]
+        }
+        function test_item_colours(row) {
+            UiState.dark = row.dark
+            var it = createTemporaryObject(item_component, root, { danger: row.danger })
+            var bg = findChild(it, "menu_item_background")
+            verify(Qt.colorEqual(bg.color, "transparent"))
+            mouseMove(it, 50, 19)
+            verify(Qt.colorEqual(bg.color, row.hover))
+            verify(Qt.colorEqual(findChild(it, "menu_item_label").color, row.text))
+            compare(findChild(it, "menu_item_label").x, 36)
+            compare(it.implicitWidth, findChild(it, "menu_item_label").implicitWidth + 36)
+        }
+    }
+}
