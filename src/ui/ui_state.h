@@ -107,6 +107,13 @@ public:
     // words for its secondary views)
     PM_PROPERTY(QString, login_view, "login")
 
+    // --- Login screen: forgotten-password view and reconnection
+    PM_PROPERTY(QString, forgot_email, "")
+    PM_PROPERTY(bool, forgot_sending, false)
+    PM_PROPERTY(QString, forgot_success, "")  // empty: no link requested yet
+    PM_PROPERTY(QString, forgot_error, "")
+    PM_PROPERTY(bool, reconnecting, false)
+
     // --- Texts that follow the language until the hand-written code sets them
     PM_DEFAULT_TEXT(greeting, "Bonjour")
     PM_DEFAULT_TEXT(previous_label, "Précédent")

@@ -1,0 +1,105 @@
+#include "ui/login_forgot.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/links.h"
+
+namespace pm {
+namespace {
+
+TEST(LoginForgot, BlanksAreRemovedEverywhere) {
+    EXPECT_EQ(without_blanks("  ana.b @ exemple.fr\t\n"), "ana.b@exemple.fr");
+    EXPECT_EQ(without_blanks(""), "");
+}
+
+TEST(LoginForgot, AddressCheck) {
+    struct Case {
+        const char* address;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"ana@exemple.fr", true},
+        {"a@b.c", true},
+        {"ana@mail.exemple.co.uk", true},
+        {"", false},
+        {"anaexemple.fr", false},      // no at sign
+        {"@exemple.fr", false},        // starts with the at sign
+        {"ana@exemplefr", false},      // no full stop after the at sign
+        {"ana.b@exemple", false},      // the only full stop is before the at sign
+        {"ana@.exemple.fr", false},    // domain starts with a full stop
+        {"ana@exemple.fr.", false},    // ends with a full stop
+        {"ana@", false},
+        {"ana @exemple.fr", false},    // a blank left inside
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_acceptable_reset_address(c.address), c.accepted) << c.address;
+}
+
+ApiHttpError http(std::uint16_t status, std::string code = {}) {
+    ApiHttpError e;
+    e.status = status;
+    e.code = std::move(code);
+    e.message = "texte du service";
+    return e;
+}
+
+TEST(LoginForgot, OutcomeTexts) {
+    const std::string requested =
+        "Si cette adresse correspond à un compte actif, vous allez recevoir un e-mail avec un lien pour choisir "
+        "votre nouveau mot de passe. Ce lien est valable 1 heure et s'ouvre dans votre navigateur. Pensez à "
+        "regarder dans vos courriers indésirables.";
+    const std::string rate = "Trop de demandes depuis cette connexion. Réessayez dans une heure.";
+    const std::string invalid = "Votre adresse mail est incorrecte !";
+    const std::string down = "Le service est momentanément indisponible. Réessayez dans quelques minutes.";
+    struct Case {
+        const char* what;
+        ApiResult<MessageResponse> result;
+        ForgotNotice expected;
+    };
+    const Case cases[] = {
+        {"reply", MessageResponse{true, "ok"}, {true, requested}},
+        // An unknown address must read exactly like a success.
+        {"unknown code", http(400, "unknown_email"), {true, requested}},
+        {"404", http(404), {true, requested}},
+        {"mail not sent", http(500, "email_failed"), {true, requested}},
+        {"502", http(502), {true, requested}},
+        {"unreadable reply", ApiDecodeError{"x"}, {true, requested}},
+        {"rate code", http(400, "rate_limited"), {false, rate}},
+        {"429", http(429), {false, rate}},
+        {"invalid code", http(400, "invalid_email"), {false, invalid}},
+        {"422", http(422), {false, invalid}},
+        {"503", http(503), {false, down}},
+        {"500", http(500), {false, down}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(forgot_password_notice(c.result), c.expected) << c.what;
+}
+
+TEST(LoginForgot, OtherFailuresShowTheirUserMessage) {
+    const ForgotNotice refused = forgot_password_notice(http(403, "forbidden"));
+    const ForgotNotice offline = forgot_password_notice(ApiNetworkError{"connexion refusée"});
+    EXPECT_FALSE(refused.success);
+    EXPECT_FALSE(offline.success);
+    EXPECT_FALSE(refused.text.empty());
+    EXPECT_FALSE(offline.text.empty());
+}
+
+TEST(Links, OnlyHttpsAndMailAddressesOpen) {
+    struct Case {
+        const char* link;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://www.pivomark.fr/inscription", true},
+        {"HTTPS://www.pivomark.fr", true},
+        {"mailto:contact@pivomark.fr", true},
+        {"https://", false},
+        {"http://www.pivomark.fr", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+        {" https://www.pivomark.fr", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_openable_link(c.link), c.openable) << c.link;
+}
+
+}  // namespace
+}  // namespace pm
