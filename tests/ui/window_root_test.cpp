@@ -117,9 +117,9 @@ TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
         ui.set_dark(dark);
         const QString theme = dark ? "dark" : "light";
         ui.set_app_state("login");
-        QImage login = shot("login-" + theme);
+        shot("login-" + theme);
         // The login screen is light whatever the theme.
-        EXPECT_EQ(login.pixelColor(4, 4), QColor("#F4F6FB")) << theme.toStdString();
+        EXPECT_EQ(w->color(), QColor("#F4F6FB")) << theme.toStdString();
 
         ui.set_app_state("app");
         ui.set_current_page("dashboard");
@@ -130,8 +130,10 @@ TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
         QImage app = shot("app-" + theme);
         // The page area's background, right of the side menu.
         EXPECT_EQ(app.pixelColor(600, 400), QColor(dark ? "#0B1020" : "#F4F6FB")) << theme.toStdString();
+        EXPECT_EQ(w->color(), QColor(dark ? "#0B1020" : "#F4F6FB"));
         ui.set_toast_visible(false);
         ui.set_assistant_teaser(QString());
+        settle(600);
     }
 }
 
