@@ -1,0 +1,130 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The window's four confirmations: texts, icon, busy state, what cancel and
+// confirm do, and Escape closing one question per press.
+Item {
+    id: root
+
+    AppWindow {
+        id: win
+        visible: true
+    }
+
+    SignalSpy { id: spy; target: UiState }
+
+    TestCase {
+        name: "ConfirmOverlays"
+        when: windowShown
+
+        function reset() {
+            UiState.ui_lang = "fr"
+            UiState.delete_site_id = 0
+            UiState.validate_cancellation_open = false
+            UiState.validate_cancellation_busy = false
+            UiState.cancel_subscription_site = ""
+            UiState.cancel_job_confirm_open = false
+            UiState.account_menu_open = false
+            OverlayState.delete_site_label = ""
+            OverlayState.delete_site_busy = false
+            OverlayState.cancel_subscription_busy = false
+            OverlayState.cancel_job_busy = false
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset() }
+        function dialog_of(layer) { return findChild(win.contentItem, layer).item }
+        function press_escape() { return WindowKeys.key_pressed(Qt.Key_Escape, Qt.NoModifier) }
+
+        readonly property var rows: [
+            { tag: "delete", layer: "layer_delete_site", signal_name: "delete_site",
+              open: function() { OverlayState.delete_site_label = "exemple.fr"; UiState.delete_site_id = 7 },
+              is_open: function() { return UiState.delete_site_id !== 0 },
+              busy: function(b) { OverlayState.delete_site_busy = b },
+              title: "Supprimer ce site de votre compte ?", confirm: "Supprimer", icon: "trash_2",
+              message: "exemple.fr\n\nLe site sera retiré de vos référencements. Cette action est définitive." },
+            { tag: "validation", layer: "layer_validate_cancellation", signal_name: "confirm_client_cancellation",
+              open: function() { UiState.validate_cancellation_open = true },
+              is_open: function() { return UiState.validate_cancellation_open },
+              busy: function(b) { UiState.validate_cancellation_busy = b },
+              title: "Valider la résiliation et notifier le client ?", confirm: "Valider la résiliation", icon: "triangle_alert",
+              message_start: "Compte : " },
+            { tag: "subscription", layer: "layer_cancel_subscription", signal_name: "cancel_majauto_subscription",
+              open: function() { UiState.cancel_subscription_site = "boutique.fr" },
+              is_open: function() { return UiState.cancel_subscription_site !== "" },
+              busy: function(b) { OverlayState.cancel_subscription_busy = b },
+              title: "Confirmer l'annulation", confirm: "Oui, annuler l'abonnement", icon: "triangle_alert",
+              message: "Voulez-vous vraiment annuler l'abonnement pour ce site ?\nboutique.fr\n\nL'annulation prendra effet immédiatement et stoppera les futures mises à jour automatiques." },
+            { tag: "job", layer: "layer_cancel_job", signal_name: "cancel_process",
+              open: function() { UiState.cancel_job_confirm_open = true },
+              is_open: function() { return UiState.cancel_job_confirm_open },
+              busy: function(b) { OverlayState.cancel_job_busy = b },
+              title: "Annuler le traitement en cours ?", confirm: "Annuler le traitement", icon: "triangle_alert",
+              message: "Les étapes déjà réalisées seront perdues et le traitement sera arrêté immédiatement." },
+        ]
+
+        function test_texts_data() { return rows }
+        function test_texts(row) {
+            row.open()
+            var d = dialog_of(row.layer)
+            verify(d !== null)
+            compare(d.title, row.title)
+            compare(d.confirm_text, row.confirm)
+            compare(d.icon, Icons[row.icon])
+            if (row.message) compare(d.message, row.message)
+            else verify(d.message.startsWith(row.message_start))
+            compare(d.width, win.width)
+            compare(d.height, win.height)
+        }
+
+        function test_cancel_closes_and_confirm_raises_data() { return rows }
+        function test_cancel_closes_and_confirm_raises(row) {
+            row.open()
+            spy.clear()
+            spy.signalName = row.signal_name
+            dialog_of(row.layer).confirmed()
+            compare(spy.count, 1)
+            verify(row.is_open(), "confirm leaves the question to its handler")
+            dialog_of(row.layer).cancelled()
+            verify(!row.is_open())
+        }
+
+        function test_busy_flag_reaches_the_dialog_data() { return rows }
+        function test_busy_flag_reaches_the_dialog(row) {
+            row.open()
+            row.busy(true)
+            compare(dialog_of(row.layer).busy, true)
+            mouseClick(win.contentItem, 5, 5)
+            verify(row.is_open(), "a scrim click while busy keeps the question")
+            row.busy(false)
+            mouseClick(win.contentItem, 5, 5)
+            verify(!row.is_open(), "and closes it otherwise")
+        }
+
+        function test_language_switch_retranslates() {
+            UiState.cancel_job_confirm_open = true
+            UiState.ui_lang = "en"
+            var d = dialog_of("layer_cancel_job")
+            verify(d.title !== "Annuler le traitement en cours ?")
+            compare(d.title, Tr.t("Annuler le traitement en cours ?"))
+            compare(d.confirm_text, Tr.t("Annuler le traitement"))
+        }
+
+        function test_escape_closes_one_question_per_press() {
+            UiState.cancel_job_confirm_open = true
+            UiState.delete_site_id = 3
+            OverlayState.delete_site_busy = true
+            UiState.validate_cancellation_open = true
+            UiState.validate_cancellation_busy = true
+            UiState.account_menu_open = true
+            press_escape()
+            compare(UiState.delete_site_id, 0, "delete first, even while busy")
+            verify(UiState.cancel_job_confirm_open)
+            press_escape()
+            verify(!UiState.cancel_job_confirm_open)
+            press_escape()
+            verify(UiState.validate_cancellation_open, "validation kept while busy")
+            verify(!UiState.account_menu_open, "the account menu goes instead")
+        }
+    }
+}
