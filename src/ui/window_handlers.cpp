@@ -1,7 +1,6 @@
 #include "window_handlers.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
@@ -70,34 +69,16 @@ void update_window_title(AppWindow& window) {
 
 // --- Back and forward
 
-int navigation_step(const NavInput& in) {
-    if (in.kind == NavInput::MousePress) {
-        if (in.button == Qt::BackButton) return -1;
-        if (in.button == Qt::ForwardButton) return 1;
-        return 0;
-    }
-    if (in.kind != NavInput::KeyPress || in.auto_repeat || !in.spontaneous) return 0;
-    const Qt::KeyboardModifiers mods = in.modifiers;
-    if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier) || (mods & Qt::MetaModifier)) return 0;
-    if (in.key == Qt::Key_Left) return -1;
-    if (in.key == Qt::Key_Right) return 1;
-    return 0;
+// Alt+Left/Right are the window's own shortcuts (WindowKeys), which also
+// know when the search palette is open; only the mouse's side buttons are
+// taken here, before any item sees them.
+int navigation_step(Qt::MouseButton button) {
+    return button == Qt::BackButton ? -1 : button == Qt::ForwardButton ? 1 : 0;
 }
 
 int navigation_step_for_event(QEvent* event) {
-    NavInput in;
-    in.spontaneous = event->spontaneous();
-    if (event->type() == QEvent::MouseButtonPress) {
-        in.kind = NavInput::MousePress;
-        in.button = static_cast<QMouseEvent*>(event)->button();
-    } else if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        in.kind = NavInput::KeyPress;
-        in.key = k->key();
-        in.modifiers = k->modifiers();
-        in.auto_repeat = k->isAutoRepeat();
-    }
-    return navigation_step(in);
+    if (event->type() != QEvent::MouseButtonPress) return 0;
+    return navigation_step(static_cast<QMouseEvent*>(event)->button());
 }
 
 WindowEventHook::WindowEventHook(AppWindow& window, HandlerContext ctx)

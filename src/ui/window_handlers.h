@@ -24,8 +24,8 @@ std::string window_title_for_job(bool running, int progress, const std::string& 
 // Body of the 700 ms title timer.
 void update_window_title(AppWindow& window);
 
-// Back/forward from the mouse's side buttons and Alt+Left/Right; returns
-// true when the event was taken.
+// Back/forward from the mouse's side buttons; returns true when the event
+// was taken.
 class WindowEventHook : public QObject {
 public:
     WindowEventHook(AppWindow& window, HandlerContext ctx);
@@ -35,17 +35,8 @@ private:
     WeakWindow window_;
     HandlerContext ctx_;
 };
-// One input event as the back/forward rule sees it.
-struct NavInput {
-    enum Kind { Other, MousePress, KeyPress } kind = Other;
-    Qt::MouseButton button = Qt::NoButton;
-    int key = 0;
-    Qt::KeyboardModifiers modifiers;
-    bool auto_repeat = false;
-    bool spontaneous = true;  // false for events the program made itself
-};
-// -1, +1, or 0 when the input is no navigation step.
-int navigation_step(const NavInput& input);
+// -1 for the mouse's back button, +1 for its forward button, else 0.
+int navigation_step(Qt::MouseButton button);
 int navigation_step_for_event(QEvent* event);
 
 // The close request: keeps the side menu's state in the preferences.

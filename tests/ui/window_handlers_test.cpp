@@ -38,34 +38,19 @@ TEST(WindowTitle, FollowsTheRunningJob) {
             << c.kind << " " << c.progress;
 }
 
-TEST(WindowEvents, BackAndForwardSteps) {
-    using K = NavInput;
-    auto key = [](int k, Qt::KeyboardModifiers mods, bool repeat = false, bool spontaneous = true) {
-        return NavInput{K::KeyPress, Qt::NoButton, k, mods, repeat, spontaneous};
-    };
-    auto mouse = [](Qt::MouseButton b) { return NavInput{K::MousePress, b, 0, Qt::NoModifier, false, true}; };
-    struct Case {
-        NavInput input;
-        int want;
-        const char* what;
-    } cases[] = {
-        {mouse(Qt::BackButton), -1, "mouse back"},
-        {mouse(Qt::ForwardButton), 1, "mouse forward"},
-        {mouse(Qt::LeftButton), 0, "left click"},
-        {key(Qt::Key_Left, Qt::AltModifier), -1, "Alt+Left"},
-        {key(Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier), 1, "Alt+Shift+Right"},
-        {key(Qt::Key_Left, Qt::NoModifier), 0, "Left alone"},
-        {key(Qt::Key_Left, Qt::AltModifier | Qt::ControlModifier), 0, "Ctrl+Alt+Left"},
-        {key(Qt::Key_Right, Qt::AltModifier | Qt::MetaModifier), 0, "Super+Alt+Right"},
-        {key(Qt::Key_Left, Qt::AltModifier, true), 0, "auto-repeat"},
-        {key(Qt::Key_Left, Qt::AltModifier, false, false), 0, "synthetic"},
-        {key(Qt::Key_Up, Qt::AltModifier), 0, "Alt+Up"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(navigation_step(c.input), c.want) << c.what;
+TEST(WindowEvents, MouseSideButtonsStepBackAndForward) {
+    EXPECT_EQ(navigation_step(Qt::BackButton), -1);
+    EXPECT_EQ(navigation_step(Qt::ForwardButton), 1);
+    EXPECT_EQ(navigation_step(Qt::LeftButton), 0);
 
     QMouseEvent back(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::BackButton, Qt::BackButton,
                      Qt::NoModifier);
     EXPECT_EQ(navigation_step_for_event(&back), -1);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::BackButton, Qt::NoButton,
+                        Qt::NoModifier);
+    EXPECT_EQ(navigation_step_for_event(&release), 0) << "only the press counts";
+    QKeyEvent alt_left(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(navigation_step_for_event(&alt_left), 0) << "Alt+Left is the window's own shortcut";
 }
 
 TEST(Toast, StaysFourPointTwoSecondsAfterTheLatestCall) {
