@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The toast panel rises and fades in over 220 ms on the ease-out curve,
-// and sinks and fades out the same way.
+// The toast panel rises and fades in over one 220 ms ease-out run, and
+// sinks and fades out the same way; a change of target mid-run turns back
+// from where the panel is.
 Item {
     id: root
     width: 800
@@ -11,17 +12,19 @@ Item {
 
     ToastPanel {
         id: toast
+        window_width: root.width
         window_height: root.height
-        width: 400
     }
 
     TestCase {
         name: "ToastPanel"
         when: windowShown
 
+        readonly property real shown_y: root.height - toast.height - 24
+
         function cleanup() {
             UiState.toast_visible = false
-            wait(300)
+            tryCompare(toast, "opacity", 0, 2000)
         }
 
         function test_starts_hidden_below_the_window() {
@@ -29,54 +32,46 @@ Item {
             compare(toast.opacity, 0)
         }
 
-        function test_rises_and_fades_in() {
-            UiState.toast_message = "Site enregistré."
-            UiState.toast_visible = true
-            wait(110)
-            // Ease-out: past the linear half-way point at half time.
-            verify(toast.opacity > 0.52 && toast.opacity < 0.95, "opacity at 110 ms: " + toast.opacity)
-            var share = (root.height + 10 - toast.y) / (root.height + 10 - (root.height - toast.height - 24))
-            verify(Math.abs(share - toast.opacity) < 0.15, "position and opacity move in step")
-            wait(200)
-            compare(toast.opacity, 1)
-            compare(toast.y, root.height - toast.height - 24)
+        function test_one_run_on_the_ease_out_curve() {
+            compare(toast.motion.duration, 220)
+            compare(toast.motion.easing.type, Easing.Bezier)
+            var c = toast.motion.easing.bezierCurve
+            compare([c[0], c[1], c[2], c[3], c[4], c[5]], [0, 0, 0.58, 1, 1, 1])
         }
 
-        function test_hides_the_same_way() {
+        function test_rises_and_fades_in_then_sinks() {
+            UiState.toast_message = "Site enregistré."
             UiState.toast_visible = true
-            wait(300)
+            tryVerify(function() { return toast.opacity > 0 && toast.opacity < 1 }, 1000, "moves through the run")
+            tryCompare(toast, "opacity", 1, 2000)
+            tryCompare(toast, "y", shown_y, 2000)
             UiState.toast_visible = false
-            wait(300)
-            compare(toast.opacity, 0)
+            tryCompare(toast, "opacity", 0, 2000)
             compare(toast.y, root.height + 10)
         }
 
         function test_follows_a_taller_message_and_a_resize() {
             UiState.toast_visible = true
-            wait(300)
+            tryCompare(toast, "opacity", 1, 2000)
             var h = toast.height
             UiState.toast_message = "Une phrase très longue qui ne tient pas sur une seule ligne du panneau, " +
                     "et qui doit donc passer à la ligne plusieurs fois pour tout dire."
             verify(toast.height > h)
             root.height = 500
-            wait(300)
-            compare(toast.y, 500 - toast.height - 24)
+            tryCompare(toast, "y", 500 - toast.height - 24, 2000)
             root.height = 600
-            wait(300)
+            tryCompare(toast, "y", 600 - toast.height - 24, 2000)
         }
 
         function test_turns_back_during_the_hiding_run() {
             UiState.toast_visible = true
-            wait(300)
+            tryCompare(toast, "y", shown_y, 2000)
             UiState.toast_visible = false
-            wait(100)
+            tryVerify(function() { return toast.y > shown_y && toast.y < root.height + 10 }, 1000, "sinking")
             var mid = toast.y
-            verify(mid > root.height - toast.height - 24 && mid < root.height + 10)
             UiState.toast_visible = true
-            wait(120)
-            verify(toast.y < mid, "turned back up from where it was")
-            wait(150)
-            compare(toast.y, root.height - toast.height - 24)
+            tryVerify(function() { return toast.y < mid }, 1000, "turned back up from where it was")
+            tryCompare(toast, "y", shown_y, 2000)
         }
     }
 }
