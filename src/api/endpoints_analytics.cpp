@@ -1,5 +1,6 @@
 #include "api/endpoints_analytics.h"
 
+#include "api/demo_hook.h"
 #include "export_folder.h"
 
 namespace pm {
@@ -53,9 +54,9 @@ ApiResult<GdResp> reactivate_guardian_site(const ApiContext& context, std::strin
 
 ApiResult<std::string> download_analytics_pdf(const ApiContext& context, std::string_view access_token,
                                               const AnalyticsQuery& filters) {
-    return checked(api_download_file(context, "/analytics/pdf?" + build_analytics_query(filters, false),
-                                     "application/pdf", access_token),
-                   &check_downloaded_pdf);
+    const std::string path = "/analytics/pdf?" + build_analytics_query(filters, false);
+    if (context.demo) return unknown_endpoint(path);
+    return checked(api_download_file(context, path, "application/pdf", access_token), &check_downloaded_pdf);
 }
 
 ApiResult<std::string> download_wordpress_extension(const ApiContext& context, std::string_view access_token,
@@ -74,9 +75,9 @@ ApiResult<std::string> download_wordpress_extension(const ApiContext& context, s
 
 ApiResult<std::string> download_visits_csv(const ApiContext& context, std::string_view access_token,
                                            const AnalyticsQuery& filters) {
-    return checked(api_download_file(context, "/analytics/export?" + build_analytics_query(filters, false),
-                                     "text/csv", access_token),
-                   &check_not_json);
+    const std::string path = "/analytics/export?" + build_analytics_query(filters, false);
+    if (context.demo) return unknown_endpoint(path);
+    return checked(api_download_file(context, path, "text/csv", access_token), &check_not_json);
 }
 
 }  // namespace pm

@@ -100,7 +100,8 @@ ApiResult<GdResp> reactivate_guardian_site(const ApiContext& context, std::strin
 
 // The statistics report: GET /analytics/pdf?<filter query without paging>,
 // Accept "application/pdf"; a body that is not a PDF file is the Decode
-// error "réponse inattendue".
+// error "réponse inattendue". The discovery data have no report yet: in
+// discovery mode nothing is sent and the answer is the unknown-endpoint one.
 ApiResult<std::string> download_analytics_pdf(const ApiContext& context, std::string_view access_token,
                                               const AnalyticsQuery& filters);
 
@@ -113,7 +114,7 @@ ApiResult<std::string> download_wordpress_extension(const ApiContext& context, s
 
 // The visit journal as the service's CSV: GET /analytics/export?<filter
 // query without paging>, Accept "text/csv"; a JSON object instead is
-// "réponse inattendue".
+// "réponse inattendue". Like the report, not sent in discovery mode.
 ApiResult<std::string> download_visits_csv(const ApiContext& context, std::string_view access_token,
                                            const AnalyticsQuery& filters);
 

@@ -6,6 +6,7 @@
 #include "api/endpoints_analytics.h"
 #include "api_exec/exec_support.h"
 #include "request_rows.h"
+#include "workers/replies.h"
 
 namespace pm {
 namespace {
@@ -142,7 +143,7 @@ TEST(AnalyticsEndpoints, FileDownloadsCheckWhatCameBack) {
     const ApiContext ctx = test::context_for(server);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.on("GET", c.path, fakeapi::Reply{.status = 200, .body = c.body});
+        server.on("GET", c.path, test::file_reply(200, c.body));
         const ApiResult<std::string> got = c.download(ctx);
         const fakeapi::Request r = server.last_request();
         EXPECT_EQ(r.target, c.target);

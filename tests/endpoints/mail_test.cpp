@@ -6,6 +6,7 @@
 #include "api/endpoints_mail.h"
 #include "api_exec/exec_support.h"
 #include "request_rows.h"
+#include "workers/replies.h"
 
 namespace pm {
 namespace {
@@ -113,15 +114,15 @@ TEST(MailEndpoints, InvoicePdf) {
         std::optional<ApiError> error;  // nothing: the body is the result
         bool logged;
     } cases[] = {
-        {"a PDF", fakeapi::Reply{.status = 200, .headers = {{"Content-Type", "application/pdf"}}, .body = "%PDF-1.4\n%x"},
+        {"a PDF", test::file_reply(200, "%PDF-1.4\n%x", {{"Content-Type", "application/pdf"}}),
          std::nullopt, true},
-        {"three bytes", fakeapi::Reply{.status = 200, .headers = {{"Content-Type", "application/pdf"}}, .body = "%PD"},
+        {"three bytes", test::file_reply(200, "%PD", {{"Content-Type", "application/pdf"}}),
          ApiDecodeError{"réponse inattendue (application/pdf)"}, true},
         {"an HTML page", fakeapi::html(200, "<html>erreur</html>"), ApiDecodeError{"réponse inattendue (text/html)"},
          true},
-        {"no content type", fakeapi::Reply{.status = 200, .body = ""}, ApiDecodeError{"réponse inattendue (text/plain)"},
+        {"no content type", test::file_reply(200, ""), ApiDecodeError{"réponse inattendue (text/plain)"},
          true},
-        {"over the size cap", fakeapi::Reply{.status = 200, .body = "%PDF" + big},
+        {"over the size cap", test::file_reply(200, "%PDF" + big),
          ApiDecodeError{"réponse trop volumineuse (plus de 41943040 octets)"}, true},
         {"not found", fakeapi::json(404, R"({"code":"not_found","message":"Facture inconnue"})"),
          ApiHttpError{404, "not_found", "Facture inconnue", {}, 0}, false},
@@ -148,7 +149,9 @@ TEST(MailEndpoints, InvoicePdf) {
         }
         const auto lines = log.lines();
         ASSERT_EQ(lines.size(), c.logged ? 1u : 0u);
-        if (c.logged) EXPECT_EQ(test::without_millis(lines[0].message), "GET /invoices/7/pdf -> 200 (N ms)");
+        if (c.logged) {
+            EXPECT_EQ(test::without_millis(lines[0].message), "GET /invoices/7/pdf -> 200 (N ms)");
+        }
     }
 }
 

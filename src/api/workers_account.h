@@ -1,0 +1,34 @@
+// The account and preferences workers: the company-number prompt, the
+// account screen, the e-mail, password and billing changes, the
+// password-reset request and the preferences kept on the service. Each runs
+// one request (two after a renewal) on the worker's thread and returns its
+// result for the UI side to post.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "api/endpoints_account.h"
+#include "api/executors_account.h"
+#include "handler_context.h"
+
+namespace pm {
+
+ApiResult<NumeroProEtat> fetch_numero_pro_task(const HandlerContext& ctx, std::uint64_t epoch);
+ApiResult<AccountResponse> fetch_account_details_task(const HandlerContext& ctx, std::uint64_t epoch);
+ApiResult<MessageResponse> change_email_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                             const EmailChange& change);
+ApiResult<MessageResponse> save_billing_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                             const BillingDetails& details);
+ApiResult<MessageResponse> change_password_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                const PasswordChange& change);
+ApiResult<NumeroProReponse> save_numero_pro_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                 const std::string& numero);
+ApiResult<PrefsResp> fetch_prefs_task(const HandlerContext& ctx, std::uint64_t epoch);
+ApiResult<nlohmann::json> push_prefs_task(const HandlerContext& ctx, std::uint64_t epoch, const SyncPrefs& prefs);
+
+// POST /auth/password/forgot {"email"} with the snapshot the handler took:
+// no session, no token, no renewal (a 401 is an ordinary failure).
+ApiResult<MessageResponse> request_password_reset_task(const ApiContext& api, const std::string& email);
+
+}  // namespace pm

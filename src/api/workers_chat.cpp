@@ -1,0 +1,80 @@
+#include "api/workers_chat.h"
+
+#include "api/renewal.h"
+#include "logger.h"
+
+namespace pm {
+
+ApiResult<SupportResponse> load_support_messages_task(const HandlerContext& ctx, std::uint64_t epoch) {
+    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+        return request_support_messages(api, "GET", token);
+    });
+}
+
+ApiResult<SupportResponse> send_support_message_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                     const std::string& message) {
+    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+        return post_support_message(api, token, message);
+    });
+}
+
+ApiResult<nlohmann::json> load_chat_conversation_task(const HandlerContext& ctx, std::uint64_t epoch) {
+    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+        return call_api_json(api, "GET", "/chatbot", token);
+    });
+}
+
+ApiResult<nlohmann::json> edit_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                 const std::string& conversation_id, std::int32_t message_id) {
+    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+        return edit_chat_message(api, token, conversation_id, message_id);
+    });
+}
+
+ApiResult<nlohmann::json> send_chat_feedback_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                  const ChatFeedback& feedback) {
+    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+        return send_chat_feedback(api, token, feedback);
+    });
+}
+
+ApiResult<nlohmann::json> fetch_seo_audit_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                               const std::string& query) {
+    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+        return fetch_seo_audit(api, token, query);
+    });
+}
+
+ApiResult<nlohmann::json> send_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                 const std::string& conversation_id, const std::string& message,
+                                                 const std::string& page_url) {
+    const auto send_on = [&](const std::string& id) {
+        return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+            return send_chat_message(api, token, id, message, page_url);
+        });
+    };
+    ApiResult<nlohmann::json> first = send_on(conversation_id);
+    const ApiHttpError* refused = first ? nullptr : http_error(first.error());
+    if (!refused || refused->status != 403 || conversation_id.empty()) return first;
+    log_line("WARN", "chatbot: conversation refusée, reprise sur la conversation courante");
+    return send_on("");
+}
+
+HistorySyncOutcome sync_job_history_task(const HandlerContext& ctx, std::uint64_t epoch, const std::string& account,
+                                         const std::vector<Entry>& pending) {
+    std::vector<Entry> accepted;
+    for (const Entry& entry : pending) {
+        if (session_epoch(*ctx.session) != epoch) return {account, std::move(accepted), session_detail::session_gone()};
+        const ApiResult<nlohmann::json> sent =
+            call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+                return push_history_entry(api, token, entry);
+            });
+        if (sent) accepted.push_back(entry);
+    }
+    ApiResult<HistoryResp> history = call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+        return fetch_history(api, token);
+    });
+    return {account, std::move(accepted), std::move(history)};
+}
+
+}  // namespace pm

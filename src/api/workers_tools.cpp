@@ -1,0 +1,53 @@
+#include "api/workers_tools.h"
+
+#include "api/renewal.h"
+
+namespace pm {
+
+ApiResult<MajAutoInfo> fetch_majauto_info_task(const HandlerContext& ctx, std::uint64_t epoch) {
+    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+        return fetch_majauto_info(api, token);
+    });
+}
+
+ApiResult<SitemapInfo> fetch_sitemap_info_task(const HandlerContext& ctx, std::uint64_t epoch) {
+    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+        return fetch_sitemap_info(api, token);
+    });
+}
+
+ApiResult<TitledMessage> save_majauto_config_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                  const MajAutoConfig& config) {
+    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+        return save_majauto_config(api, token, config);
+    });
+}
+
+ApiResult<TitledMessage> cancel_majauto_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                             const std::string& site_url) {
+    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+        return cancel_majauto(api, token, site_url);
+    });
+}
+
+ApiResult<ToolStartResponse> start_ping_task(const HandlerContext& ctx, std::uint64_t epoch, const std::string& urls,
+                                             const std::vector<std::string>& engines) {
+    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
+        return start_ping_run(api, token, urls, engines);
+    });
+}
+
+ApiResult<ToolStartResponse> start_sitemap_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                std::int32_t site_id) {
+    return call_with_session(ctx, epoch, [site_id](const ApiContext& api, const std::string& token) {
+        return start_sitemap_run(api, token, site_id);
+    });
+}
+
+ApiResult<PingInfo> fetch_ping_info_task(const HandlerContext& ctx, std::uint64_t epoch) {
+    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
+        return fetch_ping_info(api, token);
+    });
+}
+
+}  // namespace pm

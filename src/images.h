@@ -1,0 +1,135 @@
+// Pictures shown on the screens that do not come from the API: site
+// screenshots, pictures inside e-mails and support messages. They are
+// downloaded with an agent of their own, kept as downloaded in a disk cache
+// (the user's cache folder, shared by every run) and kept decoded, at most
+// 720 pixels wide, in a process-wide memory store that the UI thread reads.
+//
+// Locks: the memory store has four structures, each behind its own mutex.
+// Code that needs several takes them in the order cache, failures, in
+// flight; the workers take each one alone, for one map operation.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/context.h"
+
+namespace pm {
+
+// A decoded picture: RGBA, 8 bits a channel, rows top to bottom. The pixels
+// are shared, never copied, between the store and the UI images made of them.
+struct CachedImage {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::shared_ptr<const std::vector<std::uint8_t>> pixels;
+};
+using ImageHandle = std::shared_ptr<const CachedImage>;
+
+struct PictureSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+
+// The size a picture of that size is shown at: unchanged up to 720 pixels
+// wide, else shrunk into 720 by (height x 720 / width) with its aspect ratio
+// kept (1366 x 768 gives 719 x 404, 1280 x 800 gives 720 x 450).
+PictureSize capture_display_size(std::uint32_t width, std::uint32_t height);
+
+// Decodes picture bytes (format recognised from the content) into RGBA at
+// the size capture_display_size gives, with a linear filter; nothing when
+// the bytes are no picture. The UI installs the one built on its image
+// readers; until then nothing decodes.
+using PictureDecoder = std::function<std::optional<CachedImage>(std::string_view bytes)>;
+void set_picture_decoder(PictureDecoder decoder);
+std::optional<CachedImage> decode_capture_image(std::string_view bytes);
+
+// --- Disk cache
+
+// The cache folder's "Pivomark/captures", else the data folder's; nothing
+// without either.
+std::optional<std::string> captures_cache_dir();
+// The file of an address: 16 lower-case hexadecimal digits of the 64-bit
+// FNV-1a hash of its bytes, then ".img".
+std::optional<std::string> capture_file_name(std::string_view address);
+// The cached bytes; with fresh_only only a file at most 86,399 s old (and
+// not dated in the future).
+std::optional<std::string> read_cached_bytes(std::string_view address, bool fresh_only);
+// Writes the bytes as the address's file (folders created, through a
+// temporary file renamed into place). Failures are ignored.
+void save_image_to_cache(std::string_view address, std::string_view bytes);
+
+// --- Downloads
+
+// The agent of the picture downloads: User-Agent "PivomarkRerezez/14.0.6",
+// 8 s to connect, 20 s in all.
+std::shared_ptr<const HttpAgent> new_capture_agent();
+
+// The largest picture body kept: 8 MiB. A longer body gives nothing, so a
+// cut-off picture is never kept as good.
+inline constexpr std::size_t MAX_CAPTURE_BYTES = std::size_t{8} << 20;
+
+// GET of the address with the agent and no API header: the body, or nothing
+// on a transport failure, an error status, a "text/" content type or a body
+// over MAX_CAPTURE_BYTES.
+std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address);
+
+// How a worker fetches picture bytes: download_capture with its agent.
+using CaptureFetch = std::function<std::optional<std::string>(std::string_view address)>;
+CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent);
+
+// The built-in picture of a discovery-mode address ("demo://..."), or nothing.
+using DemoPictureSource = std::function<std::optional<std::string>(std::string_view address)>;
+void set_demo_picture_source(DemoPictureSource source);
+std::optional<std::string> demo_picture_bytes(std::string_view address);
+
+// A picture for the address: a discovery-mode address gives its built-in
+// picture; an "https://" one the fresh disk copy, else a download (kept on
+// disk when it decodes; WARN "capture: image illisible" when it does not),
+// else the disk copy of any age. Anything else gives nothing.
+std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address);
+
+// The address with "?v=<seconds>" or "&v=<seconds>" appended, so that a
+// cache on the way does not answer with an older picture.
+std::string with_version_parameter(std::string_view address, std::int64_t unix_seconds);
+
+// --- Memory store
+
+using MonotonicTime = std::chrono::steady_clock::time_point;
+
+// The stored picture of the address; nothing for an empty address, one not
+// loaded or one whose load failed. UI thread; one lookup under one lock.
+ImageHandle find_cached_image(std::string_view address);
+
+// What a starter may hand to a batch worker, on the UI thread: failures of
+// 90 s ago or more are forgotten first; then each address is kept only when
+// it is not empty, has no stored outcome, is not in flight and is not
+// repeated. The kept ones are marked in flight.
+std::vector<std::string> claim_pictures(const std::vector<std::string>& wanted,
+                                        MonotonicTime now = std::chrono::steady_clock::now());
+
+// The outcome of one batch load: the picture, or its absence recorded as a
+// failure at `now`; the address leaves the in-flight set.
+void store_picture_outcome(const std::string& address, std::optional<CachedImage> picture,
+                           MonotonicTime now = std::chrono::steady_clock::now());
+
+// A picture obtained by a screenshot refresh replaces what was stored and
+// clears a recorded failure.
+void store_refreshed_picture(const std::string& address, CachedImage picture);
+
+// Removes every stored outcome and failure whose address begins with
+// `prefix`, then the disk file of `prefix` itself.
+void forget_cached_image(std::string_view prefix);
+
+// The refreshes running: true when the address was added (no refresh of it
+// was running), false when one already runs.
+bool begin_screenshot_refresh(const std::string& address);
+void end_screenshot_refresh(const std::string& address);
+
+}  // namespace pm

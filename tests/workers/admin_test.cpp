@@ -1,0 +1,109 @@
+// The entry into a client's account: the session swapped under one hold of
+// its lock, only while it is still the administrator's own one.
+#include <gtest/gtest.h>
+
+#include "api/workers_admin.h"
+#include "session/session_support.h"
+
+namespace pm {
+namespace {
+
+using fakeapi::FakeApi;
+
+const char* kClientReply =
+    R"({"tokens":{"access_token":"client-a","refresh_token":"client-r"},)"
+    R"("user":{"email":"client@b.fr","prenom":"  Zoé ","nom":"","pack_label":"Pro"}})";
+
+StoredSession admin_texts() { return {"admin-a", "admin-r", "admin@pivomark.fr", "Max", "Staff"}; }
+
+TEST(Impersonation, SwapsTheSessionAndKeepsTheAdministratorsAside) {
+    FakeApi server;
+    server.on("POST", "/admin/impersonate", fakeapi::json(200, kClientReply));
+    HandlerContext ctx = test::context_for_server(server);
+    ctx.session->value.current = admin_texts();
+    const std::uint64_t epoch = session_epoch(*ctx.session);
+
+    const ApiResult<ClientSessionEntered> entered = impersonate_client_task(ctx, epoch, "client@b.fr");
+    ASSERT_TRUE(entered) << describe_api_error(entered.error());
+    EXPECT_EQ(entered->display_name, "Zoé");
+    EXPECT_EQ(server.last_request().header("X-PM-Token"), "admin-a");
+
+    const SessionState now = ctx.session->value;
+    EXPECT_EQ(now.current, (StoredSession{"client-a", "client-r", "client@b.fr", "  Zoé ", "Pro"}));
+    ASSERT_TRUE(now.admin_saved);
+    EXPECT_EQ(*now.admin_saved, admin_texts());
+    EXPECT_GT(now.epoch, epoch);
+    EXPECT_EQ(entered->session.epoch, now.epoch);
+}
+
+TEST(Impersonation, AFailedRequestLeavesTheSessionAlone) {
+    FakeApi server;
+    server.on("POST", "/admin/impersonate", fakeapi::json(403, R"({"code":"forbidden"})"));
+    HandlerContext ctx = test::context_for_server(server);
+    ctx.session->value.current = admin_texts();
+    const std::uint64_t epoch = session_epoch(*ctx.session);
+    const ApiResult<ClientSessionEntered> entered = impersonate_client_task(ctx, epoch, "client@b.fr");
+    ASSERT_FALSE(entered);
+    EXPECT_EQ(ctx.session->value.current, admin_texts());
+    EXPECT_FALSE(ctx.session->value.admin_saved);
+    EXPECT_EQ(ctx.session->value.epoch, epoch);
+}
+
+TEST(Impersonation, ALateReplyIsSignedOutInsteadOfSwappedIn) {
+    const struct {
+        const char* name;
+        // What happens to the session while the request travels.
+        std::function<void(SessionState&)> meanwhile;
+    } cases[] = {
+        // A double click: the first entry already swapped the session.
+        {"already inside a client's account",
+         [](SessionState& s) {
+             s.admin_saved = s.current;
+             s.current = {"first-client-a", "first-client-r", "first@b.fr", "", ""};
+         }},
+        {"signed out meanwhile", [](SessionState& s) { end_session(s); }},
+        {"token renewed meanwhile", [](SessionState& s) { s.current.access_token = "admin-a2"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        HandlerContext ctx = test::context_for_server(server);
+        ctx.session->value.current = admin_texts();
+        const std::uint64_t epoch = session_epoch(*ctx.session);
+        auto meanwhile = c.meanwhile;
+        server.on("POST", "/admin/impersonate", [session = ctx.session, meanwhile](const fakeapi::Request&) {
+            auto lock = lock_session(*session);
+            meanwhile(session->value);
+            return fakeapi::json(200, kClientReply);
+        });
+        server.on("POST", "/auth/logout", fakeapi::json(200, "{}"));
+
+        const ApiResult<ClientSessionEntered> entered = impersonate_client_task(ctx, epoch, "client@b.fr");
+        ASSERT_FALSE(entered);
+        EXPECT_EQ(entered.error(), ApiError(ApiUserTextError{std::string(IMPERSONATION_OUTDATED_TEXT)}));
+        EXPECT_NE(ctx.session->value.current.access_token, "client-a");
+        const fakeapi::Request logout = server.last_request();
+        EXPECT_EQ(logout.path, "/auth/logout");
+        EXPECT_EQ(logout.header("X-PM-Token"), "client-a");
+        EXPECT_EQ(logout.body, R"({"refresh_token":"client-r"})");
+    }
+}
+
+TEST(Impersonation, DisplayName) {
+    const struct {
+        const char* prenom;
+        const char* nom;
+        const char* name;
+    } cases[] = {
+        {" Zoé ", "", "Zoé"}, {"", " Martin", "Martin"}, {" Zoé", "Martin ", "Zoé Martin"}, {" ", " ", ""},
+    };
+    for (const auto& c : cases) {
+        UserProfile user;
+        user.prenom = c.prenom;
+        user.nom = c.nom;
+        EXPECT_EQ(client_display_name(user), c.name);
+    }
+}
+
+}  // namespace
+}  // namespace pm
