@@ -8,6 +8,8 @@ HandlerContext make_handler_context(std::string api_base, ApiContext api) {
     ctx.api = std::make_shared<Guarded<ApiContext>>();
     ctx.api->value = std::move(api);
     ctx.session = std::make_shared<Guarded<SessionState>>();
+    ctx.renewal_lock = std::make_shared<std::mutex>();
+    ctx.shown_epoch = std::make_shared<std::atomic<uint64_t>>(0);
     ctx.follow_generation = std::make_shared<std::atomic<uint64_t>>(0);
     ctx.step_in_flight = std::make_shared<std::atomic<bool>>(false);
     ctx.poll_interval_ms = std::make_shared<std::atomic<uint64_t>>(2000);
@@ -15,7 +17,7 @@ HandlerContext make_handler_context(std::string api_base, ApiContext api) {
     return ctx;
 }
 
-ApiContext snapshot_api(const HandlerContext& ctx) {
+ApiContext snapshot_api_context(const HandlerContext& ctx) {
     std::lock_guard lock(ctx.api->mutex);
     return ctx.api->value;
 }

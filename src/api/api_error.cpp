@@ -20,7 +20,8 @@ std::string describe_api_error(const ApiError& error) {
             return "HTTP " + std::to_string(e.status) + " [" + e.code + "] " + e.message;
         }
         std::string operator()(const ApiDecodeError& e) const { return "decode: " + e.text; }
-        std::string operator()(const ApiSessionError& e) const { return e.text; }
+        std::string operator()(const ApiSessionError& e) const { return "decode: " + e.text; }
+        std::string operator()(const ApiUserTextError& e) const { return "decode: " + e.text; }
     };
     return std::visit(Describe{}, error);
 }

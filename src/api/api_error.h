@@ -1,6 +1,6 @@
 // The failure of an API call, as a value: a transport failure, an HTTP
-// error status with the service's error body, an unreadable reply, or a
-// session that could not be renewed.
+// error status with the service's error body, an unreadable reply, a
+// session that is gone, or a failure that already carries its user text.
 #pragma once
 
 #include <cstdint>
@@ -37,20 +37,28 @@ struct ApiDecodeError {
     bool operator==(const ApiDecodeError&) const = default;
 };
 
-// The user text shown after a refused token renewal.
+// The session is gone (no tokens, a refused renewal, "reauth_required"):
+// the user text, shown by the session-expiry handling.
 struct ApiSessionError {
     std::string text;
     bool operator==(const ApiSessionError&) const = default;
 };
 
-using ApiError = std::variant<ApiNetworkError, ApiHttpError, ApiDecodeError, ApiSessionError>;
+// A failure whose final user text is already known (a second 401 right
+// after a renewal, a downloaded file that cannot be saved): shown as it is.
+struct ApiUserTextError {
+    std::string text;
+    bool operator==(const ApiUserTextError&) const = default;
+};
+
+using ApiError = std::variant<ApiNetworkError, ApiHttpError, ApiDecodeError, ApiSessionError, ApiUserTextError>;
 
 // The HTTP failure of a reply of `status` whose body read as `body`: the
 // code from "code", else from "error".
 ApiHttpError http_error_from_body(std::uint16_t status, ApiErrorBody body);
 
 // The one-line text of the log: "network: <text>", "HTTP <status> [<code>]
-// <message>", "decode: <text>", and the session text as it is.
+// <message>", and "decode: <text>" for the other kinds.
 std::string describe_api_error(const ApiError& error);
 
 // The HTTP failure inside `error`, or nothing.
@@ -66,6 +74,7 @@ public:
     ApiResult(ApiHttpError e) : ApiResult(ApiError(std::move(e))) {}
     ApiResult(ApiDecodeError e) : ApiResult(ApiError(std::move(e))) {}
     ApiResult(ApiSessionError e) : ApiResult(ApiError(std::move(e))) {}
+    ApiResult(ApiUserTextError e) : ApiResult(ApiError(std::move(e))) {}
 
     bool ok() const { return v_.index() == 0; }
     explicit operator bool() const { return ok(); }

@@ -1,5 +1,6 @@
 #include "api/executors.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -18,11 +19,26 @@ std::uint64_t elapsed_millis(Clock::time_point start, Clock::time_point end) {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(end - start).count());
 }
 
+// The reader's message without the texts it quotes ("invalid type: string
+// \"...\", expected ..."): a reply's texts may be tokens, and the message
+// goes to the log. The kind and the position stay.
+std::string without_quoted_texts(std::string message) {
+    static constexpr std::string_view marker = "string \"";
+    for (std::size_t at = message.find(marker); at != std::string::npos; at = message.find(marker, at)) {
+        std::size_t end = at + marker.size();
+        while (end < message.size() && message[end] != '"') end += message[end] == '\\' ? 2 : 1;
+        const std::size_t keep = at + marker.size() - 2;  // "string"
+        message.erase(keep, std::min(end + 1, message.size()) - keep);
+        at = keep;
+    }
+    return message;
+}
+
 // The text of a body that could not be read: a time-out while it came in
 // keeps its own words, every other failure says that the JSON was unreadable.
 std::string unreadable_body_text(const DecodeError& error, bool timed_out) {
     if (error.stream_failure && timed_out) return error.message;
-    return "Failed to read JSON: " + error.message;
+    return "Failed to read JSON: " + without_quoted_texts(error.message);
 }
 
 std::string prefix(std::string_view method, std::string_view log_path) {

@@ -1,7 +1,8 @@
-#include "session.h"
+#include "api/session.h"
 
 #include <atomic>
-#include <nlohmann/json.hpp>
+
+#include "api/vault.h"
 
 namespace pm {
 namespace {
@@ -11,85 +12,73 @@ std::atomic<bool>& remember_cell() {
     return cell;
 }
 
-// Reads one flat object: the five fields must be texts, given once each;
-// other members are skipped whatever they hold.
-class StoredSessionSax : public nlohmann::json_sax<nlohmann::json> {
-public:
-    StoredSession record;
-    unsigned seen = 0;
-    bool ok = true;
-
-    bool null() override { return value_not_text(); }
-    bool boolean(bool) override { return value_not_text(); }
-    bool number_integer(number_integer_t) override { return value_not_text(); }
-    bool number_unsigned(number_unsigned_t) override { return value_not_text(); }
-    bool number_float(number_float_t, const string_t&) override { return value_not_text(); }
-    bool binary(binary_t&) override { return value_not_text(); }
-    bool string(string_t& v) override {
-        if (depth_ == 1 && field_) {
-            *field_ = v;
-            field_ = nullptr;
-        } else if (depth_ == 0) {
-            return fail();
-        }
-        return true;
-    }
-    bool start_object(std::size_t) override {
-        if (depth_ == 1 && field_) return fail();
-        ++depth_;
-        return true;
-    }
-    bool end_object() override {
-        --depth_;
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        if (depth_ == 0 || (depth_ == 1 && field_)) return fail();
-        ++depth_;
-        return true;
-    }
-    bool end_array() override {
-        --depth_;
-        return true;
-    }
-    bool key(string_t& k) override {
-        if (depth_ != 1) return true;
-        static const char* names[] = {"email", "access_token", "refresh_token", "prenom", "pack_label"};
-        std::string* fields[] = {&record.email, &record.access_token, &record.refresh_token, &record.prenom,
-                                 &record.pack_label};
-        field_ = nullptr;
-        for (unsigned i = 0; i < 5; ++i) {
-            if (k == names[i]) {
-                if (seen & (1u << i)) return fail();
-                seen |= 1u << i;
-                field_ = fields[i];
-            }
-        }
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return fail(); }
-
-private:
-    int depth_ = 0;
-    std::string* field_ = nullptr;
-
-    bool fail() {
-        ok = false;
-        return false;
-    }
-    bool value_not_text() {
-        if (depth_ == 0 || (depth_ == 1 && field_)) return fail();
-        return true;
-    }
-};
+bool starts_with_object(std::string_view json) {
+    const size_t first = json.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && json[first] == '{';
+}
 
 }  // namespace
 
+StoredSession session_from_login(const LoginResponse& reply) {
+    return {reply.tokens.access_token, reply.tokens.refresh_token, reply.user.email, reply.user.prenom,
+            reply.user.pack_label};
+}
+
+std::string stored_session_json(const StoredSession& s) {
+    return compact_text_object({{"access_token", s.access_token},
+                                {"refresh_token", s.refresh_token},
+                                {"email", s.email},
+                                {"prenom", s.prenom},
+                                {"pack_label", s.pack_label}});
+}
+
 std::optional<StoredSession> read_stored_session(std::string_view json) {
-    StoredSessionSax sax;
-    bool parsed = nlohmann::json::sax_parse(json.begin(), json.end(), &sax);
-    if (!parsed || !sax.ok || sax.seen != 0x1f) return std::nullopt;
-    return sax.record;
+    // The entry is only ever written as an object; the reader's array form
+    // (five texts by position) is not a stored session.
+    if (!starts_with_object(json)) return std::nullopt;
+    ReadResult<StoredSession> read = read_json_text<StoredSession>(json);
+    if (!read) return std::nullopt;
+    return std::move(read).value();
+}
+
+std::unique_lock<std::mutex> lock_session(SharedSession& session) { return std::unique_lock(session.mutex); }
+
+std::uint64_t session_epoch(SharedSession& session) {
+    auto lock = lock_session(session);
+    return session.value.epoch;
+}
+
+void begin_session(SessionState& session, StoredSession texts) {
+    session.current = std::move(texts);
+    ++session.epoch;
+}
+
+void end_session(SessionState& session) {
+    std::optional<StoredSession> admin = std::move(session.admin_saved);
+    session.admin_saved.reset();
+    ++session.epoch;
+    if (admin) {
+        session.current = std::move(*admin);
+        return;
+    }
+    delete_stored_session();
+    session.current = StoredSession{};
+}
+
+void clear_session(SessionState& session) {
+    session.current = StoredSession{};
+    session.admin_saved.reset();
+    ++session.epoch;
+}
+
+void save_session(const SessionState& copy) {
+    if (copy.admin_saved) return;
+    const StoredSession& s = copy.current;
+    if ((s.access_token.empty() && s.refresh_token.empty()) || !remember_flag()) {
+        delete_stored_session();
+        return;
+    }
+    if (VaultOpen entry = open_vault_entry("session_v1")) entry->write(stored_session_json(s));
 }
 
 void set_remember_flag(bool on) { remember_cell().store(on); }

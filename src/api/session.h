@@ -1,38 +1,60 @@
-// The in-memory session shared by the handlers and the request workers.
+// The in-memory session shared by the handlers and the request workers,
+// and its copy in the credential vault (entry "session_v1").
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "api/records_login.h"
+#include "api/records_schema.h"
+
 namespace pm {
 
-// The session as kept in the credential vault (entry "session_v1").
+// The five texts of a session, in the order the vault entry holds them.
 struct StoredSession {
-    std::string email;
     std::string access_token;
     std::string refresh_token;
+    std::string email;
     std::string prenom;
     std::string pack_label;
+    bool operator==(const StoredSession&) const = default;
 };
+
+template <>
+struct RecordDecl<StoredSession> {
+    static constexpr std::string_view name = "StoredSession";
+    static constexpr std::tuple fields{
+        Field{"access_token", &StoredSession::access_token, Presence::required},
+        Field{"refresh_token", &StoredSession::refresh_token, Presence::required},
+        Field{"email", &StoredSession::email, Presence::required},
+        Field{"prenom", &StoredSession::prenom, Presence::required},
+        Field{"pack_label", &StoredSession::pack_label, Presence::required},
+    };
+};
+
+// The session's texts from a sign-in or renewal reply.
+StoredSession session_from_login(const LoginResponse& reply);
+
+// The vault entry's text: compact JSON, the five members in declared order.
+std::string stored_session_json(const StoredSession& session);
+// A stored session read back: a JSON object holding all five fields as
+// texts, once each (other members ignored); anything else gives nothing.
+std::optional<StoredSession> read_stored_session(std::string_view json);
 
 // The signed-in user's session and, while an administrator acts inside a
 // client account, the administrator's own session set aside.
 struct SessionState {
     StoredSession current;
-    std::optional<StoredSession> admin_session;
+    std::optional<StoredSession> admin_saved;
+    // Advanced by every change of account: a sign-in, the end of a session
+    // (sign-out, expiry, an administrator's return), the entry into a client
+    // account. A token renewal keeps it. A worker started under one epoch
+    // never repeats its request, nor stores tokens, under another.
+    std::uint64_t epoch = 0;
 };
-
-// The session as stored in the vault, from its JSON text: only a record that
-// holds all five fields as texts (other keys ignored; a field given twice,
-// or any other text, is unreadable).
-std::optional<StoredSession> read_stored_session(std::string_view json);
-
-// The `remember` preference as workers see it: while it is off, the session
-// is not kept in the vault.
-void set_remember_flag(bool on);
-bool remember_flag();
 
 // A value behind its own mutex; always read and written under it.
 template <class T>
@@ -40,5 +62,38 @@ struct Guarded {
     std::mutex mutex;
     T value{};
 };
+
+using SharedSession = Guarded<SessionState>;
+
+// Holds the session's mutex for the guard's lifetime. Holders only copy or
+// replace whole texts, so a holder that failed half-way leaves nothing torn.
+[[nodiscard]] std::unique_lock<std::mutex> lock_session(SharedSession& session);
+
+// The epoch, read under the session's mutex.
+std::uint64_t session_epoch(SharedSession& session);
+
+// A fresh sign-in's texts replace the session's (the set-aside
+// administrator session stays); the epoch advances. The caller holds the lock.
+void begin_session(SessionState& session, StoredSession texts);
+
+// Goes back one level: an administrator inside a client account gets their
+// own session back (the vault is not touched); otherwise the stored session
+// is deleted from the vault and the five texts emptied. The epoch advances
+// either way. The caller holds the lock.
+void end_session(SessionState& session);
+
+// The local reset of discovery mode: every text emptied, no set-aside
+// session, the vault untouched; the epoch advances. The caller holds the lock.
+void clear_session(SessionState& session);
+
+// Writes a copy (taken under the lock, used after it) to "session_v1" when it
+// holds a token and the remember switch is on, else deletes that entry. A
+// client's session (an administrator inside it) is never written. Vault
+// failures are ignored.
+void save_session(const SessionState& copy);
+
+// The remember switch: while it is off, the session is not kept in the vault.
+void set_remember_flag(bool on);
+bool remember_flag();
 
 }  // namespace pm

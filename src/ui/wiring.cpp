@@ -8,6 +8,7 @@
 #include "logger.h"
 #include "desktop_handlers.h"
 #include "nav_hooks.h"
+#include "session_results.h"
 #include "update_handlers.h"
 #include "ui_thread_state.h"
 #include "window_closures.h"
@@ -42,10 +43,10 @@ QTimer* start_window_timer(AppWindow& window, int period_ms, void (*tick)(AppWin
 }  // namespace
 
 void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
-    install_handler(window, &UiState::start_login, ctx, not_yet_available("start_login"));
+    install_handler(window, &UiState::start_login, ctx, start_login);
     install_handler(window, &UiState::request_password_reset, ctx, not_yet_available("request_password_reset"));
-    install_handler(window, &UiState::sign_out, ctx, not_yet_available("sign_out"));
-    install_handler(window, &UiState::log_out, ctx, not_yet_available("log_out"));
+    install_handler(window, &UiState::sign_out, ctx, sign_out);
+    install_handler(window, &UiState::log_out, ctx, log_out);
     install_handler(window, &UiState::start_discovery_mode, ctx, not_yet_available("start_discovery_mode"));
     install_handler(window, &UiState::leave_discovery_mode, ctx, not_yet_available("leave_discovery_mode"));
     install_handler(window, &UiState::submit_discovery_email, ctx, not_yet_available("submit_discovery_email"));

@@ -1,0 +1,33 @@
+// The French sentence shown to the user for a failed API call. Like every
+// hand-written text it is translated at display.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "api/api_error.h"
+
+namespace pm {
+
+inline constexpr std::string_view SESSION_EXPIRED_TEXT = "Session expirée — reconnectez-vous.";
+inline constexpr std::string_view REAUTH_REQUIRED_TEXT =
+    "Votre adresse mail ou vos accès ont changé : reconnectez-vous avec votre adresse mail actuelle.";
+
+// Never empty. Network failures name the service's domain (the host of the
+// current brand's web site); Http failures go through the table of the
+// service's codes, then the status rule; Decode, Session and UserText give
+// the unexpected-reply sentence (completions show the carried text of the
+// last two themselves).
+std::string user_message_for_api_error(const ApiError& error);
+
+// The same with the domain given.
+std::string user_message_for_api_error(const ApiError& error, std::string_view service_domain);
+
+// The text a completion shows for a failure: the carried text of a Session
+// or UserText failure, else user_message_for_api_error.
+std::string failure_text(const ApiError& error);
+
+// The host of the current brand's web site ("www.pivomark.fr").
+std::string service_domain();
+
+}  // namespace pm

@@ -1,0 +1,78 @@
+// Token renewal after HTTP 401, and the standard session handling of every
+// authenticated worker: one call, and one repeat after a renewal, never a
+// third; never a repeat under another account than the one the worker was
+// started for.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "api/api_error.h"
+#include "api/context.h"
+#include "api/session.h"
+#include "handler_context.h"
+
+namespace pm {
+
+// The tokens and the epoch, copied under the session's mutex.
+struct SessionTokens {
+    std::string access_token;
+    std::string refresh_token;
+    std::uint64_t epoch = 0;
+};
+SessionTokens copy_session_tokens(SharedSession& session);
+
+// Asks for a new token pair after a 401 on `used_token`, for a worker
+// started under `epoch`. Workers that arrive together queue on the renewal
+// lock; a later one finds the token already renewed and gets it without a
+// request. Returns the token to repeat with, or the failure: a Session
+// error (refused renewal, no refresh token, another account meanwhile), or
+// the renewal request's own Network, Decode, 408, 429 or 5xx failure (the
+// session is kept).
+ApiResult<std::string> refresh_access_token(SharedSession& session, std::mutex& renewal_lock, const ApiContext& api,
+                                            std::string_view used_token, std::uint64_t epoch);
+
+namespace session_detail {
+
+// After the first call failed with `error`: the failure to give back, or
+// the token to call again with.
+std::variant<ApiError, std::string> after_first_failure(const HandlerContext& ctx, std::uint64_t epoch,
+                                                        const ApiContext& api, const std::string& used_token,
+                                                        ApiError error);
+// After the repeat failed with `error`: the failure to give back.
+ApiError after_repeat_failure(const HandlerContext& ctx, std::uint64_t epoch, ApiError error);
+// The failure given when the worker's epoch is over or the session is empty.
+ApiError session_gone();
+
+}  // namespace session_detail
+
+// Runs call(ApiContext snapshot, access token) -> ApiResult<T> with the
+// session's token. Both tokens empty, or the session no longer of `epoch`:
+// Session error, nothing sent. "reauth_required": the session ends. A 401
+// outside discovery mode: one renewal and one repeat; a second 401 is
+// logged at ERROR and gives the UserText failure, the session kept.
+template <class Call>
+auto call_with_session(const HandlerContext& ctx, std::uint64_t epoch, Call&& call)
+    -> std::invoke_result_t<Call&, const ApiContext&, const std::string&> {
+    const ApiContext api = snapshot_api_context(ctx);
+    const SessionTokens tokens = copy_session_tokens(*ctx.session);
+    if (tokens.epoch != epoch || (tokens.access_token.empty() && tokens.refresh_token.empty()))
+        return session_detail::session_gone();
+
+    auto first = call(api, tokens.access_token);
+    if (first) return first;
+    std::variant<ApiError, std::string> next =
+        session_detail::after_first_failure(ctx, epoch, api, tokens.access_token, std::move(first).error());
+    if (auto* failure = std::get_if<ApiError>(&next)) return std::move(*failure);
+
+    auto again = call(api, std::get<std::string>(next));
+    if (again) return again;
+    return session_detail::after_repeat_failure(ctx, epoch, std::move(again).error());
+}
+
+}  // namespace pm

@@ -1,0 +1,207 @@
+#include "session_results.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "api/errors.h"
+#include "api/vault.h"
+#include "logger.h"
+#include "translate.h"
+#include "ui_state.h"
+#include "ui_thread_state.h"
+#include "unicode.h"
+#include "window_handlers.h"
+
+namespace pm {
+namespace {
+
+std::string host_name() {
+    char name[HOST_NAME_MAX + 1] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "linux";
+    return name;
+}
+
+bool in_discovery_mode(const HandlerContext& ctx) {
+    std::lock_guard lock(ctx.api->mutex);
+    return ctx.api->value.demo;
+}
+
+void start_login_worker(AppWindow& window, const HandlerContext& ctx, LoginRequest request) {
+    UiState& ui = window.ui();
+    ui.set_login_busy(true);
+    ui.set_login_message(QString());
+    run_session_worker(
+        window, ctx,
+        [request = std::move(request)](const HandlerContext& c, std::uint64_t epoch) {
+            return login_task(c, epoch, request);
+        },
+        show_login_result);
+}
+
+// The login screen after a session ended, as the session's end leaves it.
+void show_login_screen_after(AppWindow& window) {
+    UiState& ui = window.ui();
+    ui.set_login_busy(false);
+    ui.set_login_password(QString());
+    ui.set_current_page(QStringLiteral("dashboard"));
+    ui.set_user_is_admin(false);
+    ui.set_admin_acting_as_client(false);
+    ui.set_client_session_name(QString());
+    ui.set_client_session_email(QString());
+    ui.set_login_message(QString());
+    ui.set_app_state(QStringLiteral("login"));
+    prefill_login_form(window);
+}
+
+}  // namespace
+
+void start_login(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.login_busy()) return;
+    const std::string email(trim_white_space(ss(ui.login_email())));
+    const std::string password = ss(ui.login_password());
+    if (email.empty() || password.empty()) {
+        ui.set_login_message(qs(translate("Saisissez votre adresse mail et votre mot de passe.")));
+        return;
+    }
+    set_remember_flag(ui.login_remember());
+    start_login_worker(window, ctx, {email, password, host_name(), ui.login_remember()});
+}
+
+void show_login_result(AppWindow& window, const HandlerContext& ctx, const LoginOutcome& outcome, bool current) {
+    UiState& ui = window.ui();
+    ui.set_login_busy(false);
+    if (!current) return;
+    if (const auto* in = std::get_if<SignedIn>(&outcome)) {
+        show_signed_in(window, ctx, in->session, in->epoch);
+        return;
+    }
+    const auto& failed = std::get<SignInFailed>(outcome);
+    ui.set_login_message(qs(translate(failed.message)));
+    if (failed.code == "invalid_credentials") ui.set_login_view(QStringLiteral("login"));
+}
+
+void show_signed_in(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
+                    std::uint64_t epoch) {
+    show_session_epoch(ctx, epoch);
+    UiState& ui = window.ui();
+    ui.set_login_message(QString());
+    ui.set_login_password(QString());
+    ui.set_user_email(qs(session.email));
+    ui.set_user_first_name(qs(session.prenom));
+    ui.set_current_page(QStringLiteral("dashboard"));
+    ui.set_app_state(QStringLiteral("app"));
+    reload_user_profile(window, ctx);
+}
+
+void reload_user_profile(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(window, ctx, reload_user_task, show_user_profile);
+}
+
+void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiResult<MeResponse>& result,
+                       bool current) {
+    if (!current) return;
+    if (!result) {
+        handle_session_expiry(window, ctx, result.error());
+        return;
+    }
+    UiState& ui = window.ui();
+    ui.set_user_email(qs(result->user.email));
+    ui.set_user_first_name(qs(result->user.prenom));
+}
+
+bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
+    const std::string text = failure_text(error);
+    log_line("WARN", "ui: " + text);
+    if (!std::holds_alternative<ApiSessionError>(error)) return false;
+
+    // From here on the window shows the session as the worker left it:
+    // the other workers of the ended session post results that are no
+    // longer current, so the procedure runs once.
+    SessionState now;
+    {
+        auto lock = lock_session(*ctx.session);
+        now = ctx.session->value;
+    }
+    show_session_epoch(ctx, now.epoch);
+    UiState& ui = window.ui();
+
+    if (ui.admin_acting_as_client() && !now.current.access_token.empty()) {
+        ui.set_admin_acting_as_client(false);
+        ui.set_client_session_name(QString());
+        ui.set_client_session_email(QString());
+        show_toast(window, "La connexion au compte client a expiré : retour à votre compte administrateur.", "warning");
+        show_signed_in(window, ctx, now.current, now.epoch);
+        return true;
+    }
+
+    show_login_screen_after(window);
+    if (std::optional<StoredLogin> saved = load_saved_login()) {
+        ui_thread_state().relogged_with_saved_login = true;
+        ui.set_login_email(qs(saved->email));
+        set_remember_flag(true);
+        start_login_worker(window, ctx, {saved->email, saved->password, host_name(), true});
+        return true;
+    }
+    ui.set_login_message(qs(translate(text)));
+    return true;
+}
+
+void sign_out(AppWindow& window, const HandlerContext& ctx) {
+    ctx.follow_generation->fetch_add(1);
+    if (in_discovery_mode(ctx)) {
+        log_out(window, ctx);
+        return;
+    }
+    StoredSession tokens;
+    std::optional<StoredSession> admin;
+    std::uint64_t epoch = 0;
+    {
+        auto lock = lock_session(*ctx.session);
+        SessionState& s = ctx.session->value;
+        admin = std::move(s.admin_saved);
+        s.admin_saved.reset();
+        tokens = s.current;
+        end_session(s);
+        epoch = s.epoch;
+    }
+    show_session_epoch(ctx, epoch);
+    if (!ui_thread_state().prefs.remember) forget_saved_login();
+    start_worker([api = snapshot_api_context(ctx), tokens, admin]() {
+        logout_task(api, tokens.access_token, tokens.refresh_token, admin);
+    });
+    show_login_screen_after(window);
+}
+
+void log_out(AppWindow& window, const HandlerContext& ctx) {
+    ctx.follow_generation->fetch_add(1);
+    {
+        ApiContext fresh = new_api_client(ctx.api_base);
+        std::lock_guard lock(ctx.api->mutex);
+        ctx.api->value = std::move(fresh);
+    }
+    std::uint64_t epoch = 0;
+    {
+        auto lock = lock_session(*ctx.session);
+        clear_session(ctx.session->value);
+        epoch = ctx.session->value.epoch;
+    }
+    show_session_epoch(ctx, epoch);
+    UiState& ui = window.ui();
+    ui.set_toast_visible(false);
+    ui.set_demo_mode(false);
+    show_login_screen_after(window);
+}
+
+void prefill_login_form(AppWindow& window) {
+    if (!ui_thread_state().prefs.remember) return;
+    std::optional<StoredLogin> saved = load_saved_login();
+    if (!saved) return;
+    UiState& ui = window.ui();
+    ui.set_login_email(qs(saved->email));
+    ui.set_login_password(qs(saved->password));
+    ui.set_login_remember(true);
+}
+
+}  // namespace pm

@@ -1,0 +1,100 @@
+#include "session_support.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "logger.h"
+#include "post.h"
+#include "test_support.h"
+
+namespace pm::test {
+namespace {
+
+struct ProgramState {
+    std::shared_ptr<MemoryVaultStore> secret_service = std::make_shared<MemoryVaultStore>();
+    std::shared_ptr<MemoryVaultStore> keyring = std::make_shared<MemoryVaultStore>();
+};
+
+ProgramState& program() {
+    static auto* state = new ProgramState;
+    return *state;
+}
+
+// Private folders for the log and preferences, the vault in memory, one
+// QGuiApplication and the UI dispatcher open for the whole program.
+class SessionEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        home_ = std::make_unique<TempDir>();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            env_.push_back(std::make_unique<ScopedEnv>(name, home_->file(name)));
+        env_.push_back(std::make_unique<ScopedEnv>("QT_QPA_PLATFORM", "offscreen"));
+        start_logging();
+        install_vault(std::make_shared<Vault>("com.pivomark.rerezez", program().secret_service, program().keyring));
+        static int argc = 1;
+        static char name[] = "session_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+        open_ui_dispatch();
+    }
+    void TearDown() override {
+        close_ui_dispatch();
+        app_.reset();
+        env_.clear();
+        home_.reset();
+    }
+
+private:
+    std::unique_ptr<TempDir> home_;
+    std::vector<std::unique_ptr<ScopedEnv>> env_;
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+[[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new SessionEnvironment);
+
+}  // namespace
+
+MemoryVaultStore& vault_store() { return *program().secret_service; }
+
+std::optional<std::string> stored(const std::string& entry) { return vault_store().peek(VAULT_SERVICE, entry); }
+
+void reset_vault() {
+    for (MemoryVaultStore* store : {program().secret_service.get(), program().keyring.get()}) {
+        store->fail({});
+        for (const char* entry : {"session_v1", "login_v1", "probe_v1"}) store->remove(VAULT_SERVICE, entry);
+    }
+}
+
+HandlerContext context_for_server(const fakeapi::FakeApi& server, const std::string& access_token,
+                                  const std::string& refresh_token) {
+    HandlerContext ctx = make_handler_context(server.base_url(), new_api_client(server.base_url()));
+    ctx.session->value.current.access_token = access_token;
+    ctx.session->value.current.refresh_token = refresh_token;
+    return ctx;
+}
+
+std::string login_reply(const std::string& access_token, const std::string& refresh_token, const std::string& prenom) {
+    return R"({"tokens":{"access_token":")" + access_token + R"(","refresh_token":")" + refresh_token +
+           R"(","expires_in":3600},"user":{"email":"lea@exemple.fr","prenom":")" + prenom +
+           R"(","pack_label":"Pro"}})";
+}
+
+bool run_events_until(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void drain_events() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace pm::test

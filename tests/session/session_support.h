@@ -1,0 +1,42 @@
+// Helpers of the session tests: the program runs with a private
+// configuration folder (its log), a vault in memory, a QGuiApplication, and
+// clients of the stand-in service.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/vault.h"
+#include "fake_api.h"
+#include "handler_context.h"
+#include "log_watch.h"
+
+namespace pm::test {
+
+// The memory store that stands for the Secret Service of the program's
+// vault (the probe finds it usable, so every entry lands there).
+MemoryVaultStore& vault_store();
+// The stored secret of an entry of the program's service, or nothing.
+std::optional<std::string> stored(const std::string& entry);
+// Empties the vault and makes every store operation succeed again.
+void reset_vault();
+
+// A handler context whose API client talks to `server`, signed in with the
+// given tokens (no other text).
+HandlerContext context_for_server(const fakeapi::FakeApi& server, const std::string& access_token = "",
+                                  const std::string& refresh_token = "");
+
+// A sign-in or renewal reply with these tokens for lea@exemple.fr.
+std::string login_reply(const std::string& access_token, const std::string& refresh_token,
+                        const std::string& prenom = "Léa");
+
+// Runs the UI event loop until `done` holds or five seconds passed.
+bool run_events_until(const std::function<bool()>& done);
+// Runs the UI event loop for a fifth of a second (results that should not
+// come have had their chance).
+void drain_events();
+
+}  // namespace pm::test

@@ -1,0 +1,241 @@
+// The UI thread's side of the session: the login button, the results the
+// workers post, the session-expiry procedure once per session, sign-out and
+// the local log-out.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "api/errors.h"
+#include "api/vault.h"
+#include "app_window.h"
+#include "session_results.h"
+#include "session_support.h"
+#include "test_support.h"
+#include "translate.h"
+#include "ui_state.h"
+#include "ui_thread_state.h"
+
+using namespace pm;
+using fakeapi::Request;
+
+namespace {
+
+class SessionUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::reset_vault();
+        set_remember_flag(true);
+        ui_thread_state().prefs.remember = true;
+        ui_thread_state().relogged_with_saved_login = false;
+        UiState& ui = window->ui();
+        ui.set_app_state("login");
+        ui.set_login_email("");
+        ui.set_login_password("");
+        ui.set_login_message("");
+        ui.set_login_busy(false);
+        ui.set_login_remember(true);
+        ui.set_admin_acting_as_client(false);
+        ui.set_user_first_name("");
+        ui.set_user_email("");
+        server.on("GET", "/me", fakeapi::json(200, R"({"user":{"email":"lea@exemple.fr","prenom":"Léa"}})"));
+        server.on("POST", "/auth/logout", fakeapi::json(200, R"({"ok":true})"));
+    }
+
+    UiState& ui() { return window->ui(); }
+    std::size_t requests_to(const std::string& path) const {
+        std::size_t n = 0;
+        for (const Request& r : server.requests()) n += r.path == path;
+        return n;
+    }
+
+    test::ScopedLang french{"fr"};
+    fakeapi::FakeApi server;
+    HandlerContext ctx = test::context_for_server(server);
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+}  // namespace
+
+TEST_F(SessionUi, LoginNeedsBothFields) {
+    for (auto [email, password] : {std::pair{"", "pw"}, {"lea@exemple.fr", ""}, {"  ", "pw"}}) {
+        ui().set_login_email(email);
+        ui().set_login_password(password);
+        start_login(*window, ctx);
+        EXPECT_EQ(ui().login_message(), "Saisissez votre adresse mail et votre mot de passe.");
+        EXPECT_FALSE(ui().login_busy());
+    }
+    EXPECT_EQ(server.request_count(), 0u);
+}
+
+TEST_F(SessionUi, LoginEntersTheSignedInWindow) {
+    server.on("POST", "/auth/login", fakeapi::json(200, test::login_reply("a1", "r1")));
+    ui().set_login_email(" lea@exemple.fr ");
+    ui().set_login_password("pw");
+    ui().set_login_remember(false);
+    start_login(*window, ctx);
+    EXPECT_TRUE(ui().login_busy());
+    EXPECT_FALSE(remember_flag()) << "the box sets the remember switch";
+    start_login(*window, ctx);  // a second click while the first runs
+
+    ASSERT_TRUE(test::run_events_until([&] { return ui().app_state() == "app"; }));
+    EXPECT_FALSE(ui().login_busy());
+    EXPECT_EQ(ui().login_password(), "");
+    EXPECT_EQ(ui().user_first_name(), "Léa");
+    EXPECT_EQ(ui().current_page(), "dashboard");
+    EXPECT_EQ(shown_session_epoch(ctx), session_epoch(*ctx.session));
+    EXPECT_EQ(requests_to("/auth/login"), 1u);
+    EXPECT_NE(server.requests().front().body.find(R"("email":"lea@exemple.fr")"), std::string::npos);
+    EXPECT_TRUE(test::run_events_until([&] { return requests_to("/me") == 1; })) << "the profile is re-read";
+}
+
+TEST_F(SessionUi, ARefusedLoginShowsItsMessageTranslated) {
+    server.on("POST", "/auth/login", fakeapi::json(401, R"({"error":"invalid_credentials"})"));
+    test::ScopedLang english("en");
+    ui().set_login_email("lea@exemple.fr");
+    ui().set_login_password("wrong");
+    start_login(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().login_busy(); }));
+    EXPECT_EQ(ui().app_state(), "login");
+    EXPECT_EQ(ui().login_message().toStdString(),
+              translate("E-mail ou mot de passe incorrect. Vérifiez-les puis réessayez."));
+    EXPECT_NE(ui().login_message().toStdString(), "E-mail ou mot de passe incorrect. Vérifiez-les puis réessayez.");
+}
+
+TEST_F(SessionUi, AResultOfAnotherSessionOnlyClearsItsBusyFlag) {
+    ui().set_login_busy(true);
+    show_login_result(*window, ctx, SignedIn{{"a1", "r1", "max@exemple.fr", "Max", ""}, 9}, false);
+    EXPECT_FALSE(ui().login_busy());
+    EXPECT_EQ(ui().app_state(), "login");
+    EXPECT_EQ(ui().user_first_name(), "");
+}
+
+TEST_F(SessionUi, SessionExpiryActsOncePerSession) {
+    // Three workers of the shown session come back with a Session failure.
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, {"a1", "r1", "lea@exemple.fr", "Léa", ""});
+    }
+    show_session_epoch(ctx, session_epoch(*ctx.session));
+    ui().set_app_state("app");
+    std::vector<bool> handled;
+    for (int i = 0; i < 3; ++i) {
+        run_session_worker(
+            *window, ctx,
+            [](const HandlerContext& c, std::uint64_t epoch) {
+                // The worker's refused renewal ended the session.
+                auto lock = lock_session(*c.session);
+                if (c.session->value.epoch == epoch) end_session(c.session->value);
+                return ApiResult<int>(ApiSessionError{std::string(SESSION_EXPIRED_TEXT)});
+            },
+            [&](AppWindow& w, const HandlerContext& c, const ApiResult<int>& r, bool current) {
+                if (current) handled.push_back(handle_session_expiry(w, c, r.error()));
+            });
+    }
+    test::LogWatch log;
+    ASSERT_TRUE(test::run_events_until([&] { return ui().app_state() == "login"; }));
+    test::drain_events();
+    EXPECT_EQ(handled, std::vector<bool>{true}) << "only the first result is of the shown session";
+    EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.");
+    EXPECT_EQ(log.lines_starting("WARN ui: Session expirée").size(), 1u);
+}
+
+TEST_F(SessionUi, SessionExpiryWithASavedLoginSignsInAgain) {
+    test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"lea@exemple.fr", "pw"}));
+    server.on("POST", "/auth/login", fakeapi::json(200, test::login_reply("a2", "r2")));
+    ui().set_app_state("app");
+    EXPECT_TRUE(handle_session_expiry(*window, ctx, ApiSessionError{std::string(REAUTH_REQUIRED_TEXT)}));
+    EXPECT_TRUE(ui_thread_state().relogged_with_saved_login);
+    ASSERT_TRUE(test::run_events_until([&] { return ui().app_state() == "app" && !ui().login_busy(); }));
+    EXPECT_EQ(requests_to("/auth/login"), 1u);
+    EXPECT_EQ(ctx.session->value.current.access_token, "a2");
+}
+
+TEST_F(SessionUi, SessionExpiryInsideAClientAccountReturnsToTheAdministrator) {
+    {
+        auto lock = lock_session(*ctx.session);
+        ctx.session->value.current = {"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
+    }
+    ui().set_app_state("app");
+    ui().set_admin_acting_as_client(true);
+    EXPECT_TRUE(handle_session_expiry(*window, ctx, ApiSessionError{std::string(SESSION_EXPIRED_TEXT)}));
+    EXPECT_FALSE(ui().admin_acting_as_client());
+    EXPECT_EQ(ui().app_state(), "app");
+    EXPECT_EQ(ui().user_first_name(), "Sam");
+    EXPECT_EQ(ui().toast_kind(), "warning");
+}
+
+TEST_F(SessionUi, OtherFailuresAreLeftToTheCompletion) {
+    test::LogWatch log;
+    EXPECT_FALSE(handle_session_expiry(*window, ctx, ApiNetworkError{"refused"}));
+    EXPECT_FALSE(handle_session_expiry(*window, ctx, ApiUserTextError{"Fichier illisible."}));
+    const auto lines = log.lines_starting("WARN ui: ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("WARN ui: Impossible de joindre ", 0), 0u);
+    EXPECT_EQ(lines[1], "WARN ui: Fichier illisible.");
+}
+
+TEST_F(SessionUi, SignOutDropsTheTokensAndTellsTheService) {
+    const StoredSession admin{"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
+    {
+        auto lock = lock_session(*ctx.session);
+        ctx.session->value.current = {"client-a", "client-r", "camille@exemple.fr", "Camille", ""};
+        ctx.session->value.admin_saved = admin;
+    }
+    test::vault_store().put(VAULT_SERVICE, "session_v1", stored_session_json(admin));
+    test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"admin@pivomark.example", "pw"}));
+    ui().set_app_state("app");
+    ui().set_admin_acting_as_client(true);
+    const std::uint64_t generation = ctx.follow_generation->load();
+
+    sign_out(*window, ctx);
+
+    EXPECT_EQ(ctx.session->value.current, StoredSession{});
+    EXPECT_FALSE(ctx.session->value.admin_saved);
+    EXPECT_EQ(test::stored("session_v1"), std::nullopt);
+    EXPECT_EQ(ui().app_state(), "login");
+    EXPECT_FALSE(ui().admin_acting_as_client());
+    EXPECT_EQ(ctx.follow_generation->load(), generation + 1);
+    EXPECT_EQ(shown_session_epoch(ctx), session_epoch(*ctx.session));
+    // `remember` on: the saved login stays and fills the form.
+    EXPECT_TRUE(test::stored("login_v1"));
+    EXPECT_EQ(ui().login_email(), "admin@pivomark.example");
+    EXPECT_EQ(ui().login_password(), "pw");
+
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/auth/logout") == 2; }));
+    const auto requests = server.requests();
+    EXPECT_EQ(requests[0].header("X-PM-Token"), "client-a");
+    EXPECT_EQ(requests[1].header("X-PM-Token"), "adm-a");
+}
+
+TEST_F(SessionUi, SignOutWithRememberOffForgetsTheSavedLogin) {
+    ui_thread_state().prefs.remember = false;
+    test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"lea@exemple.fr", "pw"}));
+    ui().set_login_password("typed");
+    sign_out(*window, ctx);
+    EXPECT_EQ(test::stored("login_v1"), std::nullopt);
+    EXPECT_EQ(ui().login_password(), "");
+}
+
+TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
+    ctx.api->value.demo = true;
+    const auto old_agent = ctx.api->value.agent;
+    {
+        auto lock = lock_session(*ctx.session);
+        ctx.session->value.current = {"demo", "demo", "demo@exemple.fr", "Démo", ""};
+    }
+    test::vault_store().put(VAULT_SERVICE, "session_v1", "kept");
+    ui().set_demo_mode(true);
+    ui().set_app_state("app");
+
+    sign_out(*window, ctx);  // in discovery mode: the local log-out
+
+    EXPECT_FALSE(ctx.api->value.demo);
+    EXPECT_NE(ctx.api->value.agent, old_agent) << "a fresh HTTP agent";
+    EXPECT_EQ(ctx.api->value.api_base, server.base_url());
+    EXPECT_EQ(ctx.session->value.current, StoredSession{});
+    EXPECT_EQ(test::stored("session_v1"), "kept") << "the vault is not touched";
+    EXPECT_FALSE(ui().demo_mode());
+    EXPECT_EQ(ui().app_state(), "login");
+    test::drain_events();
+    EXPECT_EQ(server.request_count(), 0u);
+}
