@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "default_text.h"
@@ -180,6 +181,64 @@ public:
     PM_PROPERTY(QString, client_session_name, "")
     PM_PROPERTY(QString, client_session_email, "")
     PM_PROPERTY(bool, client_session_returning, false)
+
+    // --- Pictures loaded in the background
+    PM_PROPERTY(int, pictures_revision, 0)  // advanced each time a site screenshot arrives
+    PM_PROPERTY(int, mail_picture_count, 0)  // pictures of the e-mail viewer obtained so far
+
+    // --- Invoices screen: rows as maps {id, name, date_label, year, month, busy, downloaded}
+    PM_PROPERTY(QVariantList, invoice_rows, {})
+    PM_PROPERTY(bool, invoices_loading, false)
+    PM_PROPERTY(QString, invoices_folder_text, "")
+    PM_PROPERTY(QString, invoices_error, "")
+
+    // --- E-mails screen and viewer
+    PM_PROPERTY(QString, mail_filter, "")
+    PM_PROPERTY(bool, mail_loading, false)
+    PM_PROPERTY(QString, mail_error, "")
+    PM_PROPERTY(int, mail_detail_id, 0)
+    PM_PROPERTY(bool, mail_detail_loading, false)
+    PM_PROPERTY(QString, mail_detail_subject, "")
+    PM_PROPERTY(QString, mail_detail_date, "")
+    PM_PROPERTY(QString, mail_detail_html, "")
+    PM_PROPERTY(QString, mail_detail_text, "")
+    PM_PROPERTY(QString, mail_detail_notice, "")  // for an e-mail whose body was not kept
+
+    // --- Running job: the pause, resume and cancel requests
+    PM_PROPERTY(bool, process_action_busy, false)
+    PM_PROPERTY(QString, process_step_text, "")
+
+    // --- Discovery mode's e-mail prompt
+    PM_PROPERTY(QString, discovery_email, "")
+    PM_PROPERTY(bool, discovery_email_consent, false)
+    PM_PROPERTY(bool, discovery_email_sending, false)
+    PM_PROPERTY(QString, discovery_email_error, "")
+    PM_PROPERTY(QString, discovery_email_state, "")  // "merci" once sent
+    PM_PROPERTY(bool, discovery_email_no_thanks, false)  // the dismiss button reads « Non merci »
+
+    // --- Administrator mode: search results as maps {email, name, societe, pack, pack_label, licence, etat}
+    PM_PROPERTY(bool, admin_search_loading, false)
+    PM_PROPERTY(QVariantList, admin_clients, {})
+    PM_PROPERTY(QString, admin_clients_count_text, "")
+    PM_PROPERTY(bool, admin_impersonation_busy, false)
+    PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
+
+    // --- Statistics screen: e-mail alerts, site guardian, journal export
+    PM_PROPERTY(QVariantList, analytics_alerts, {})  // maps {cle, libelle, aide, droit, actif}
+    PM_PROPERTY(bool, analytics_has_alerts, false)
+    PM_PROPERTY(bool, guardian_loaded, false)
+    PM_PROPERTY(bool, guardian_droit, false)  // the account may use the guardian
+    PM_PROPERTY(bool, guardian_actif, false)
+    PM_PROPERTY(QString, guardian_message, "")
+    PM_PROPERTY(QString, guardian_reactivating, "")  // the site whose re-activation runs
+
+    // --- Support conversation: messages as maps {id, from_support, author, text, date_label, html}
+    PM_PROPERTY(QVariantList, support_messages, {})
+    PM_PROPERTY(bool, support_loading, false)
+    PM_PROPERTY(QString, support_error, "")
+    PM_PROPERTY(QString, support_draft, "")
+    PM_PROPERTY(bool, support_sending, false)
+    PM_PROPERTY(QString, support_composer_error, "")
 
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode

@@ -5,6 +5,12 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "admin_results.h"
+#include "analytics_results.h"
+#include "discovery_results.h"
+#include "jobs_results.h"
+#include "mail_results.h"
+#include "support_results.h"
 #include "logger.h"
 #include "desktop_handlers.h"
 #include "nav_hooks.h"
@@ -49,19 +55,19 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::log_out, ctx, log_out);
     install_handler(window, &UiState::start_discovery_mode, ctx, not_yet_available("start_discovery_mode"));
     install_handler(window, &UiState::leave_discovery_mode, ctx, not_yet_available("leave_discovery_mode"));
-    install_handler(window, &UiState::submit_discovery_email, ctx, not_yet_available("submit_discovery_email"));
+    install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
     install_handler(window, &UiState::postpone_discovery_email, ctx, not_yet_available("postpone_discovery_email"));
     install_handler(window, &UiState::quit_after_discovery_email, ctx, not_yet_available("quit_after_discovery_email"));
     install_handler(window, &UiState::submit_company_number, ctx, not_yet_available("submit_company_number"));
     install_handler(window, &UiState::close_company_number_form, ctx, not_yet_available("close_company_number_form"));
     install_handler(window, &UiState::reset_company_lookup_form, ctx, not_yet_available("reset_company_lookup_form"));
-    install_handler(window, &UiState::search_admin_clients, ctx, not_yet_available("search_admin_clients"));
-    install_handler(window, &UiState::act_as_client, ctx, not_yet_available("act_as_client"));
+    install_handler(window, &UiState::search_admin_clients, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
+    install_handler(window, &UiState::act_as_client, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { start_client_impersonation(w, c, ss(email)); });
     install_handler(window, &UiState::return_to_admin_account, ctx, not_yet_available("return_to_admin_account"));
-    install_handler(window, &UiState::open_admin_client_card, ctx, not_yet_available("open_admin_client_card"));
+    install_handler(window, &UiState::open_admin_client_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
     install_handler(window, &UiState::open_live_admin_page, ctx, not_yet_available("open_live_admin_page"));
-    install_handler(window, &UiState::confirm_client_cancellation, ctx, not_yet_available("confirm_client_cancellation"));
-    install_handler(window, &UiState::refresh_admin_live_view, ctx, not_yet_available("refresh_admin_live_view"));
+    install_handler(window, &UiState::confirm_client_cancellation, ctx, [](AppWindow& w, const HandlerContext& c) { start_resiliation_confirmation(w, c); });
+    install_handler(window, &UiState::refresh_admin_live_view, ctx, [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });
     install_handler(window, &UiState::open_page, ctx, [](AppWindow& w, const HandlerContext& c, const QString& page) { open_page(w, c, ss(page)); });
     install_handler(window, &UiState::open_menu_page, ctx, [](AppWindow& w, const HandlerContext& c, const QString& page) { open_page(w, c, ss(page)); });
     install_handler(window, &UiState::navigate_back, ctx, [](AppWindow& w, const HandlerContext& c) { nav_step(w, c, -1); });
@@ -90,16 +96,16 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::save_billing_details, ctx, not_yet_available("save_billing_details"));
     install_handler(window, &UiState::change_password, ctx, not_yet_available("change_password"));
     install_handler(window, &UiState::change_email, ctx, not_yet_available("change_email"));
-    install_handler(window, &UiState::load_invoices, ctx, not_yet_available("load_invoices"));
-    install_handler(window, &UiState::open_invoice, ctx, not_yet_available("open_invoice"));
+    install_handler(window, &UiState::load_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
+    install_handler(window, &UiState::open_invoice, ctx, [](AppWindow& w, const HandlerContext& c, const QString& id) { download_invoice(w, c, id.toInt()); });
     install_handler(window, &UiState::open_downloads_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
     install_handler(window, &UiState::toggle_list_row, ctx, not_yet_available("toggle_list_row"));
     install_handler(window, &UiState::toggle_detail_row, ctx, not_yet_available("toggle_detail_row"));
-    install_handler(window, &UiState::send_support_message, ctx, not_yet_available("send_support_message"));
-    install_handler(window, &UiState::load_support_messages, ctx, not_yet_available("load_support_messages"));
+    install_handler(window, &UiState::send_support_message, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
+    install_handler(window, &UiState::load_support_messages, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
     install_handler(window, &UiState::reload_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().load_mail_page(1); });
-    install_handler(window, &UiState::load_mail_page, ctx, not_yet_available("load_mail_page"));
-    install_handler(window, &UiState::load_mail_detail, ctx, not_yet_available("load_mail_detail"));
+    install_handler(window, &UiState::load_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
+    install_handler(window, &UiState::load_mail_detail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
     install_handler(window, &UiState::open_assistant_from_teaser, ctx, not_yet_available("open_assistant_from_teaser"));
     install_handler(window, &UiState::open_assistant_panel, ctx, not_yet_available("open_assistant_panel"));
     install_handler(window, &UiState::send_assistant_message, ctx, not_yet_available("send_assistant_message"));
@@ -130,8 +136,8 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::submit_new_site, ctx, not_yet_available("submit_new_site"));
     install_handler(window, &UiState::toggle_update_engine, ctx, not_yet_available("toggle_update_engine"));
     install_handler(window, &UiState::submit_site_update, ctx, not_yet_available("submit_site_update"));
-    install_handler(window, &UiState::pause_process, ctx, not_yet_available("pause_process"));
-    install_handler(window, &UiState::resume_process, ctx, not_yet_available("resume_process"));
+    install_handler(window, &UiState::pause_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, true); });
+    install_handler(window, &UiState::resume_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, false); });
     install_handler(window, &UiState::cancel_process, ctx, not_yet_available("cancel_process"));
     install_handler(window, &UiState::refresh_job_history, ctx, not_yet_available("refresh_job_history"));
     install_handler(window, &UiState::export_job_history_csv, ctx, not_yet_available("export_job_history_csv"));
@@ -153,8 +159,8 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::refresh_analytics, ctx, not_yet_available("refresh_analytics"));
     install_handler(window, &UiState::refresh_live_map, ctx, not_yet_available("refresh_live_map"));
     install_handler(window, &UiState::set_analytics_tab, ctx, not_yet_available("set_analytics_tab"));
-    install_handler(window, &UiState::set_analytics_alert, ctx, not_yet_available("set_analytics_alert"));
-    install_handler(window, &UiState::reactivate_site_monitoring, ctx, not_yet_available("reactivate_site_monitoring"));
+    install_handler(window, &UiState::set_analytics_alert, ctx, [](AppWindow& w, const HandlerContext& c, const QString& key, bool on) { toggle_analytics_alert(w, c, ss(key), on); });
+    install_handler(window, &UiState::reactivate_site_monitoring, ctx, [](AppWindow& w, const HandlerContext& c, const QString& site) { reactivate_guardian(w, c, ss(site)); });
     install_handler(window, &UiState::add_analytics_filter, ctx, not_yet_available("add_analytics_filter"));
     install_handler(window, &UiState::remove_analytics_filter, ctx, not_yet_available("remove_analytics_filter"));
     install_handler(window, &UiState::clear_analytics_filters, ctx, not_yet_available("clear_analytics_filters"));
