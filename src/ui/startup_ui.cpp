@@ -17,6 +17,7 @@
 #include "i18n.h"
 #include "logger.h"
 #include "paths.h"
+#include "session_results.h"
 #include "ui_state.h"
 #include "ui_thread_state.h"
 #include "window_handlers.h"
@@ -84,6 +85,7 @@ void show_login_screen(AppWindow& window) {
     UiState& ui = window.ui();
     ui.set_app_state(QStringLiteral("login"));
     ui.set_login_message(QString());
+    prefill_login_form(window);
 }
 
 void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {

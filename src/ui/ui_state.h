@@ -247,6 +247,7 @@ public:
     Q_SIGNAL void sign_out();
     Q_SIGNAL void log_out();
     Q_SIGNAL void start_discovery_mode();
+    Q_SIGNAL void open_account_creation();
     Q_SIGNAL void leave_discovery_mode();
     Q_SIGNAL void submit_discovery_email();
     Q_SIGNAL void postpone_discovery_email();

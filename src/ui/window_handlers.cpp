@@ -37,6 +37,7 @@ void show_toast(AppWindow& window, const std::string& text, const std::string& k
     if (!hide_timer) {
         hide_timer = new QTimer;
         hide_timer->setSingleShot(true);
+        hide_timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
         hide_timer->setInterval(4200);
     }
     QObject::disconnect(hide_timer, &QTimer::timeout, nullptr, nullptr);

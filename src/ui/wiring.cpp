@@ -12,9 +12,14 @@
 #include "mail_results.h"
 #include "support_results.h"
 #include "logger.h"
+#include "links.h"
+#include "login_actions.h"
+#include "login_forgot.h"
 #include "desktop_handlers.h"
 #include "nav_hooks.h"
+#include "search_handlers.h"
 #include "session_results.h"
+#include "startup_ui.h"
 #include "update_handlers.h"
 #include "ui_thread_state.h"
 #include "window_closures.h"
@@ -50,10 +55,11 @@ QTimer* start_window_timer(AppWindow& window, int period_ms, void (*tick)(AppWin
 
 void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::start_login, ctx, start_login);
-    install_handler(window, &UiState::request_password_reset, ctx, not_yet_available("request_password_reset"));
+    install_handler(window, &UiState::request_password_reset, ctx, request_password_reset);
     install_handler(window, &UiState::sign_out, ctx, sign_out);
     install_handler(window, &UiState::log_out, ctx, log_out);
-    install_handler(window, &UiState::start_discovery_mode, ctx, not_yet_available("start_discovery_mode"));
+    install_handler(window, &UiState::start_discovery_mode, ctx, start_discovery_mode);
+    install_handler(window, &UiState::open_account_creation, ctx, open_account_creation);
     install_handler(window, &UiState::leave_discovery_mode, ctx, not_yet_available("leave_discovery_mode"));
     install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
     install_handler(window, &UiState::postpone_discovery_email, ctx, not_yet_available("postpone_discovery_email"));
@@ -73,10 +79,10 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::navigate_back, ctx, [](AppWindow& w, const HandlerContext& c) { nav_step(w, c, -1); });
     install_handler(window, &UiState::navigate_forward, ctx, [](AppWindow& w, const HandlerContext& c) { nav_step(w, c, 1); });
     install_handler(window, &UiState::reset_current_page_view, ctx, not_yet_available("reset_current_page_view"));
-    install_handler(window, &UiState::open_link, ctx, not_yet_available("open_link"));
+    install_handler(window, &UiState::open_link, ctx, [](AppWindow&, const HandlerContext&, const QString& url) { open_link(url); });
     install_handler(window, &UiState::open_app_link, ctx, not_yet_available("open_app_link"));
-    install_handler(window, &UiState::update_search_results, ctx, not_yet_available("update_search_results"));
-    install_handler(window, &UiState::open_search_result, ctx, not_yet_available("open_search_result"));
+    install_handler(window, &UiState::update_search_results, ctx, run_palette_search);
+    install_handler(window, &UiState::open_search_result, ctx, open_search_result);
     install_handler(window, &UiState::open_activity_item, ctx, not_yet_available("open_activity_item"));
     install_handler(window, &UiState::check_for_updates, ctx, [](AppWindow& w, const HandlerContext&) { start_update_check(w); });
     install_handler(window, &UiState::install_update, ctx, [](AppWindow& w, const HandlerContext&) { start_update_install(w); });

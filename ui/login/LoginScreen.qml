@@ -1,34 +1,104 @@
 import QtQuick
 import Pivomark
 
-// The sign-in screen as the window's first layer (its welcome panel and form
-// come with the login screen's own screens).
+// The screen the window shows while nobody is signed in: the welcome panel
+// on the left 46 % and, centred in the rest, the form column whose parts
+// follow the view (sign-in or forgotten password) and the reconnection
+// state; the version in the bottom-right corner.
 Rectangle {
+    id: screen
+    readonly property bool wide: width > 1100
+    readonly property real form_width: Math.min(width - 48, 420)
+    readonly property bool reconnecting: UiState.reconnecting
+    readonly property bool sign_in_view: UiState.login_view === "login"
+    readonly property bool forgot_view: UiState.login_view === "forgot"
+
     color: Theme.bg_app
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-        TextLabel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: UiState.brand_name
-            px: 32
-            font.weight: Font.Bold
-            color: Theme.primary
-        }
-        TextLabel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Tr.t("Connexion")
-            px: Theme.type_lg
-        }
+    WelcomePanel {
+        id: welcome
+        objectName: "welcome_panel"
+        width: screen.width * 0.46
+        height: screen.height
+        wide: screen.wide
     }
-    TextLabel {
-        objectName: "login_version"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        text: Tr.t("Version {}", UiState.version_label)
-        px: 12
-        color: Theme.text_tertiary
+
+    Item {
+        id: right_part
+        objectName: "login_form_area"
+        x: welcome.width
+        width: screen.width - welcome.width
+        height: screen.height
+
+        Flickable {
+            objectName: "login_form_frame"
+            x: 0
+            y: Math.max(0, screen.height - height) / 2
+            width: right_part.width
+            height: Math.min(column.implicitHeight, screen.height)
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            interactive: contentHeight > height
+            clip: interactive  // the cards' shadows may spill over while it all fits
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                objectName: "login_form_column"
+                x: Math.max(0, right_part.width - screen.form_width) / 2
+                width: screen.form_width
+
+                Loader {
+                    objectName: "new_customer_slot"
+                    active: screen.sign_in_view
+                    visible: active
+                    sourceComponent: NewCustomerPanel { form_width: screen.form_width; window_height: screen.height }
+                }
+                Loader {
+                    objectName: "forgot_heading_slot"
+                    active: screen.forgot_view
+                    visible: active
+                    sourceComponent: ForgotPasswordHeading { form_width: screen.form_width }
+                }
+                Loader {
+                    objectName: "reconnection_slot"
+                    active: screen.reconnecting
+                    visible: active
+                    sourceComponent: ReconnectionNotice { form_width: screen.form_width }
+                }
+                Loader {
+                    objectName: "forgot_form_slot"
+                    active: !screen.reconnecting && screen.forgot_view
+                    visible: active
+                    sourceComponent: ForgotPasswordForm { form_width: screen.form_width }
+                }
+                Loader {
+                    objectName: "sign_in_slot"
+                    active: !screen.reconnecting && screen.sign_in_view
+                    visible: active
+                    sourceComponent: SignInForm { form_width: screen.form_width; window_height: screen.height }
+                }
+                Loader {
+                    objectName: "discovery_slot"
+                    active: !screen.reconnecting && screen.sign_in_view
+                    visible: active
+                    sourceComponent: DiscoveryEntry {
+                        form_width: screen.form_width
+                        window_height: screen.height
+                        label: Tr.t("Essayer le mode découverte")
+                        onClicked: UiState.start_discovery_mode()
+                    }
+                }
+            }
+        }
+
+        TextLabel {
+            objectName: "login_version"
+            x: right_part.width - width - 20
+            y: screen.height - 30
+            text: Tr.t("Version {}", UiState.version_label)
+            px: 11
+            color: Theme.text_tertiary
+        }
     }
 }

@@ -1,0 +1,244 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The login screen as a user sees it: the split, the form column's parts by
+// view and reconnection state, the tall and compact variants, the sign-in
+// form's actions and busy state, the forgotten-password form's states and
+// the discovery and account-creation entries.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    LoginScreen {
+        id: screen
+        width: root.width
+        height: root.height
+    }
+
+    SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
+    SignalSpy { id: reset_spy; target: UiState; signalName: "request_password_reset" }
+    SignalSpy { id: discovery_spy; target: UiState; signalName: "start_discovery_mode" }
+    SignalSpy { id: creation_spy; target: UiState; signalName: "open_account_creation" }
+
+    TestCase {
+        name: "LoginScreen"
+        when: windowShown
+
+        function part(name) { return findChild(screen, name) }
+        function present(name) { var p = part(name); return p !== null && p.visible && (p.active === undefined || p.active) }
+        function resize(w, h) { root.width = w; root.height = h; wait(0) }
+        function reset() {
+            UiState.login_view = "login"
+            UiState.reconnecting = false
+            UiState.login_email = ""
+            UiState.login_password = ""
+            UiState.login_message = ""
+            UiState.login_busy = false
+            UiState.login_remember = true
+            UiState.forgot_email = ""
+            UiState.forgot_error = ""
+            UiState.forgot_success = ""
+            UiState.forgot_sending = false
+            UiState.version_label = "14.0.6"
+            sign_in_spy.clear(); reset_spy.clear(); discovery_spy.clear(); creation_spy.clear()
+            resize(1280, 800)
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset() }
+
+        function test_split_and_sizes_data() {
+            return [
+                { tag: "1280x800", w: 1280, h: 800, column: 420, tall: true },
+                { tag: "1100 narrow", w: 1100, h: 760, column: 420, tall: true },
+                { tag: "1101 wide", w: 1101, h: 759, column: 420, tall: false },
+                { tag: "1024x680", w: 1024, h: 680, column: 420, tall: false },
+                { tag: "468 wide", w: 468, h: 800, column: 420, tall: true },
+                { tag: "400 wide", w: 400, h: 800, column: 352, tall: true },
+            ]
+        }
+        function test_split_and_sizes(d) {
+            resize(d.w, d.h)
+            var welcome = part("welcome_panel")
+            fuzzyCompare(welcome.width, d.w * 0.46, 0.01)
+            compare(welcome.wide, d.w > 1100)
+            var column = part("login_form_column")
+            compare(column.width, d.column)
+            var area = part("login_form_area")
+            compare(area.x, welcome.width)
+            fuzzyCompare(column.x, Math.max(0, area.width - d.column) / 2, 0.01)
+            compare(present("get_started_pill"), d.tall)
+            compare(present("sign_in_help_line"), d.tall)
+            compare(part("account_creation_card").height, d.tall ? 64 : 56)
+            compare(part("discovery_card").y, d.tall ? 14 : 10)
+            compare(part("sign_in_card").width, d.column)
+        }
+
+        function test_version_label_bottom_right() {
+            var label = part("login_version")
+            compare(label.text, "Version 14.0.6")
+            var area = part("login_form_area")
+            fuzzyCompare(label.x + label.width, area.width - 20, 0.01)
+            compare(label.y, root.height - 30)
+        }
+
+        function test_column_centred_and_fits() {
+            var frame = part("login_form_frame")
+            verify(frame.height <= root.height)
+            fuzzyCompare(frame.y, Math.max(0, root.height - frame.height) / 2, 0.01)
+        }
+
+        function test_parts_by_view_data() {
+            return [
+                { tag: "sign-in", view: "login", reconnecting: false,
+                  parts: ["new_customer_slot", "sign_in_slot", "discovery_slot"] },
+                { tag: "forgot", view: "forgot", reconnecting: false,
+                  parts: ["forgot_heading_slot", "forgot_form_slot"] },
+                { tag: "other word", view: "autre", reconnecting: false, parts: [] },
+                { tag: "reconnecting in sign-in", view: "login", reconnecting: true,
+                  parts: ["new_customer_slot", "reconnection_slot"] },
+                { tag: "reconnecting in forgot", view: "forgot", reconnecting: true,
+                  parts: ["forgot_heading_slot", "reconnection_slot"] },
+            ]
+        }
+        function test_parts_by_view(d) {
+            UiState.login_view = d.view
+            UiState.reconnecting = d.reconnecting
+            var all = ["new_customer_slot", "forgot_heading_slot", "reconnection_slot", "forgot_form_slot",
+                       "sign_in_slot", "discovery_slot"]
+            var shown = []
+            for (var i = 0; i < all.length; ++i) if (part(all[i]).active) shown.push(all[i])
+            compare(shown, d.parts)
+        }
+
+        function test_remember_ticked_and_email_prefilled() {
+            UiState.login_email = "ana@exemple.fr"
+            compare(part("sign_in_email").text, "ana@exemple.fr")
+            verify(present("remember_tick"))
+            mouseClick(part("remember_label"))
+            compare(UiState.login_remember, false)
+            verify(!present("remember_tick"))
+            mouseClick(part("remember_box"))
+            compare(UiState.login_remember, true)
+        }
+
+        function test_enter_and_button_sign_in() {
+            var email = part("sign_in_email")
+            email.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(sign_in_spy.count, 0)
+            verify(part("sign_in_password").focused)
+            keyClick(Qt.Key_Return)
+            compare(sign_in_spy.count, 1)
+            mouseClick(part("sign_in_button"))
+            compare(sign_in_spy.count, 2)
+        }
+
+        function test_busy_and_error_box() {
+            var button = part("sign_in_button")
+            verify(!present("sign_in_error"))
+            UiState.login_message = "Identifiants incorrects."
+            verify(present("sign_in_error"))
+            compare(findChild(part("sign_in_error").item, "notice_message").text, "Identifiants incorrects.")
+            UiState.login_message = ""
+            UiState.login_busy = true
+            verify(findChild(button, "login_button_spinner").active)
+            compare(findChild(button, "login_button_label").item.text, "Connexion…")
+            verify(!part("sign_in_email").enabled)
+            mouseClick(button)
+            compare(sign_in_spy.count, 0)
+            UiState.login_busy = false
+            verify(!findChild(button, "login_button_spinner").active)
+            compare(findChild(button, "login_button_label").item.text, "Se connecter")
+        }
+
+        function test_forgotten_password_link_opens_the_view() {
+            UiState.login_email = " ana@exemple.fr "
+            UiState.forgot_error = "ancienne erreur"
+            UiState.forgot_success = "ancien avis"
+            mouseClick(part("forgotten_password_link"))
+            compare(UiState.login_view, "forgot")
+            compare(UiState.forgot_email, " ana@exemple.fr ")
+            compare(UiState.forgot_error, "")
+            compare(UiState.forgot_success, "")
+            compare(part("forgot_email_field").item.text, " ana@exemple.fr ")
+        }
+
+        function test_forgot_form_states_data() {
+            return [
+                { tag: "entering", sending: false, error: "", success: "",
+                  parts: ["forgot_email_field", "forgot_send_button"], label: "Recevoir le lien par e-mail" },
+                { tag: "error", sending: false, error: "Votre adresse mail est incorrecte !", success: "",
+                  parts: ["forgot_email_field", "forgot_error_notice", "forgot_send_button"],
+                  label: "Recevoir le lien par e-mail" },
+                { tag: "sending", sending: true, error: "", success: "",
+                  parts: ["forgot_email_field", "forgot_send_button"], label: "Envoi en cours…" },
+                { tag: "sent", sending: false, error: "", success: "Lien envoyé",
+                  parts: ["forgot_success_notice", "forgot_sign_in_button"] },
+                { tag: "both notices", sending: false, error: "Erreur", success: "Lien envoyé",
+                  parts: ["forgot_error_notice", "forgot_success_notice", "forgot_sign_in_button"] },
+            ]
+        }
+        function test_forgot_form_states(d) {
+            UiState.login_view = "forgot"
+            UiState.forgot_sending = d.sending
+            UiState.forgot_error = d.error
+            UiState.forgot_success = d.success
+            var all = ["forgot_email_field", "forgot_error_notice", "forgot_success_notice", "forgot_send_button",
+                       "forgot_sign_in_button"]
+            var shown = []
+            for (var i = 0; i < all.length; ++i) if (part(all[i]).active) shown.push(all[i])
+            compare(shown, d.parts)
+            verify(present("forgot_back_link"))
+            if (d.label === undefined) return
+            var send = part("forgot_send_button").item
+            compare(findChild(send, "login_button_label").item.text, d.label)
+            compare(findChild(send, "login_button_spinner").active, d.sending)
+            compare(part("forgot_email_field").item.enabled, !d.sending)
+            mouseClick(send)
+            compare(reset_spy.count, d.sending ? 0 : 1)
+        }
+
+        function test_forgot_enter_sends_and_sign_in_returns() {
+            UiState.login_view = "forgot"
+            UiState.forgot_email = "ana@exemple.fr"
+            var field = part("forgot_email_field").item
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(reset_spy.count, 1)
+            UiState.forgot_success = "Lien envoyé"
+            mouseClick(part("forgot_sign_in_button").item)
+            compare(UiState.login_view, "login")
+            compare(UiState.login_email, "ana@exemple.fr")
+            compare(part("sign_in_email").text, "ana@exemple.fr")
+        }
+
+        function test_back_link_returns_to_sign_in() {
+            UiState.login_view = "forgot"
+            UiState.forgot_error = "Erreur"
+            mouseClick(part("forgot_back_link"))
+            compare(UiState.login_view, "login")
+            compare(UiState.forgot_error, "Erreur")
+        }
+
+        function test_discovery_and_account_creation() {
+            mouseClick(part("discovery_button"))
+            compare(discovery_spy.count, 1)
+            mouseClick(part("account_creation_card"))
+            compare(creation_spy.count, 1)
+            compare(findChild(part("discovery_button"), "discovery_button_text").item.text,
+                    "Essayer le mode découverte")
+        }
+
+        function test_right_to_left_aligns_texts_only() {
+            var title = part("sign_in_title")
+            var before = part("welcome_panel").x
+            UiState.right_to_left = true
+            compare(title.horizontalAlignment, Text.AlignRight)
+            compare(part("welcome_panel").x, before)
+            UiState.right_to_left = false
+            compare(title.horizontalAlignment, Text.AlignLeft)
+        }
+    }
+}
