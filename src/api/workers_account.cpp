@@ -56,8 +56,4 @@ ApiResult<nlohmann::json> push_prefs_task(const HandlerContext& ctx, std::uint64
     });
 }
 
-ApiResult<MessageResponse> request_password_reset_task(const ApiContext& api, const std::string& email) {
-    return request_message(api, "/auth/password/forgot", "", nlohmann::json{{"email", email}});
-}
-
 }  // namespace pm

@@ -1,8 +1,8 @@
 // The account and preferences workers: the company-number prompt, the
-// account screen, the e-mail, password and billing changes, the
-// password-reset request and the preferences kept on the service. Each runs
-// one request (two after a renewal) on the worker's thread and returns its
-// result for the UI side to post.
+// account screen, the e-mail, password and billing changes and the
+// preferences kept on the service. Each runs one request (two after a
+// renewal) on the worker's thread and returns its result for the UI side to
+// post. (The password-reset request of the login screen has its own worker.)
 #pragma once
 
 #include <cstdint>
@@ -26,9 +26,5 @@ ApiResult<NumeroProReponse> save_numero_pro_task(const HandlerContext& ctx, std:
                                                  const std::string& numero);
 ApiResult<PrefsResp> fetch_prefs_task(const HandlerContext& ctx, std::uint64_t epoch);
 ApiResult<nlohmann::json> push_prefs_task(const HandlerContext& ctx, std::uint64_t epoch, const SyncPrefs& prefs);
-
-// POST /auth/password/forgot {"email"} with the snapshot the handler took:
-// no session, no token, no renewal (a 401 is an ordinary failure).
-ApiResult<MessageResponse> request_password_reset_task(const ApiContext& api, const std::string& email);
 
 }  // namespace pm

@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-#include "api/errors.h"
+#include "failure_results.h"
 #include "logger.h"
 #include "session_results.h"
 #include "translate.h"
@@ -25,7 +25,7 @@ bool acting_in_client_account(const HandlerContext& ctx) {
 
 // The failure as an error toast, unless the session-expiry handling took it.
 void show_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
-    if (!handle_session_expiry(window, ctx, error)) show_toast(window, failure_text(error), "error");
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show_toast(window, *text, "error");
 }
 
 // The first letters of the first two words of a name, upper-cased.

@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-#include "api/errors.h"
+#include "failure_results.h"
 #include "session_results.h"
 #include "translate.h"
 #include "ui_state.h"
@@ -25,8 +25,8 @@ void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
         show_toast(window, "Alerte enregistrée.", "success");
         return;
     }
-    if (!handle_session_expiry(window, ctx, result.error()))
-        show_toast(window, "Impossible d'enregistrer l'alerte : " + translate(failure_text(result.error())), "error");
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+        show_toast(window, "Impossible d'enregistrer l'alerte : " + *text, "error");
     // The switches show the service's state again.
     reload_analytics_alerts(window, ctx);
 }
@@ -72,9 +72,8 @@ void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, 
     window.ui().set_guardian_reactivating(QString());
     if (!current) return;
     if (!result) {
-        if (!handle_session_expiry(window, ctx, result.error()))
-            show_toast(window, "Impossible de réactiver la surveillance : " + translate(failure_text(result.error())),
-                       "error");
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            show_toast(window, "Impossible de réactiver la surveillance : " + *text, "error");
     } else if (result->reactive.value_or(false)) {
         show_toast(window, "Surveillance réactivée : première vérification dans les 5 minutes.", "success");
     } else {

@@ -1,7 +1,7 @@
 #include "jobs_results.h"
 
-#include "api/errors.h"
 #include "desktop_handlers.h"
+#include "failure_results.h"
 #include "session_results.h"
 #include "translate.h"
 #include "ui_state.h"
@@ -27,7 +27,8 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
     ui.set_process_action_busy(false);
     if (!current) return;
     if (!result) {
-        if (!handle_session_expiry(window, ctx, result.error())) show_toast(window, failure_text(result.error()), "error");
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            show_toast(window, *text, "error");
         return;
     }
     ui.set_job_paused(pause);

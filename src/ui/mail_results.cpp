@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <map>
 
-#include "api/errors.h"
 #include "export_folder.h"
+#include "failure_results.h"
 #include "logger.h"
 #include "pictures_results.h"
 #include "session_results.h"
@@ -114,8 +114,8 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
     ui.set_invoices_loading(false);
     if (!current) return;
     if (!result) {
-        if (!handle_session_expiry(window, ctx, result.error()))
-            ui.set_invoices_error(qs(translate(failure_text(result.error()))));
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_invoices_error(qs(*text));
         return;
     }
     auto& names = invoice_file_names();
@@ -163,8 +163,9 @@ void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, 
         return;
     }
     set_invoice_row_state(window, invoice_id, false, std::nullopt);
-    if (!current || handle_session_expiry(window, ctx, result.error())) return;
-    show_toast(window, "Téléchargement impossible : " + translate(failure_text(result.error())), "error");
+    if (!current) return;
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+        show_toast(window, "Téléchargement impossible : " + *text, "error");
 }
 
 void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page) {
@@ -192,8 +193,8 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const std::str
     ui.set_mail_loading(false);
     if (!current) return;
     if (!result) {
-        if (!handle_session_expiry(window, ctx, result.error()))
-            ui.set_mail_error(qs(translate(failure_text(result.error()))));
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_mail_error(qs(*text));
         return;
     }
     ui.set_mail_total(result->total);
@@ -230,8 +231,8 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, const ApiRes
     ui.set_mail_detail_loading(false);
     if (!current) return;
     if (!result) {
-        if (!handle_session_expiry(window, ctx, result.error()))
-            ui.set_mail_detail_notice(qs(translate(failure_text(result.error()))));
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_mail_detail_notice(qs(*text));
         return;
     }
     const MailItem& mail = result->email;

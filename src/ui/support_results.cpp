@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-#include "api/errors.h"
+#include "failure_results.h"
 #include "mail_results.h"
 #include "pictures_results.h"
 #include "session_results.h"
@@ -26,8 +26,8 @@ void apply_support_messages(AppWindow& window, const HandlerContext& ctx, const 
     ui.set_support_loading(false);
     if (!current) return;
     if (!result) {
-        if (!handle_session_expiry(window, ctx, result.error()))
-            ui.set_support_error(qs(translate(failure_text(result.error()))));
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_support_error(qs(*text));
         return;
     }
     refresh_support_messages(window, *result);
@@ -55,8 +55,8 @@ void apply_support_message_sent(AppWindow& window, const HandlerContext& ctx,
     ui.set_support_sending(false);
     if (!current) return;
     if (!result) {
-        if (!handle_session_expiry(window, ctx, result.error()))
-            ui.set_support_composer_error(qs(translate(failure_text(result.error()))));
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_support_composer_error(qs(*text));
         return;
     }
     ui.set_support_draft(QString());
