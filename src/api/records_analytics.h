@@ -1,15 +1,49 @@
 // The visitor-statistics replies read by the API requests: the status of
-// every site (GET /analytics/status), one page of a site's statistics (GET
-// /analytics) and the e-mail alert settings (GET and PUT /analytics/alertes).
+// every site (GET /analytics/status), one page of a site's statistics with
+// the statistics of the chosen period (GET /analytics) and the e-mail alert
+// settings (GET and PUT /analytics/alertes).
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/records_schema.h"
+#include "api/records_visit_point.h"
 
 namespace pm {
+
+// An object read as a map from its keys to values of one kind (the
+// statistics' device counts and named options). A key given twice in the
+// text keeps its later value.
+template <class X>
+struct Kind<std::map<std::string, X>> {
+    static bool text(JsonReader& r, std::map<std::string, X>& out) {
+        if (r.peek() != '{') return r.fail_invalid_type("a map");
+        if (!r.enter()) return false;
+        r.bump();
+        out.clear();
+        std::string_view key;
+        for (bool first = true;;) {
+            const JsonReader::Next n = r.next_member(first, key);
+            if (n == JsonReader::Next::failed) return false;
+            if (n == JsonReader::Next::end) break;
+            std::string name(key);
+            if (!r.expect_colon() || !Kind<X>::text(r, out[std::move(name)])) return false;
+        }
+        r.leave();
+        return true;
+    }
+    static bool value(ValueReader& v, const nlohmann::json& j, std::map<std::string, X>& out) {
+        if (!j.is_object()) return v.fail_invalid_type(j, "a map");
+        out.clear();
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!Kind<X>::value(v, it.value(), out[it.key()])) return false;
+        return true;
+    }
+};
 
 // The visitor-tracking state of one site of the account.
 struct AnalyticsStatusSite {
@@ -51,13 +85,134 @@ struct AnalyticsRowDto {
     bool operator==(const AnalyticsRowDto&) const = default;
 };
 
-// One page of a site's statistics, as far as the requests read it.
+// One ranked count of the statistics reply: a country (code) or a page (url).
+struct AnalyticsRankDto {
+    std::string code;
+    std::string url;
+    std::int64_t total = 0;
+    bool operator==(const AnalyticsRankDto&) const = default;
+};
+
+// One ranked row of a breakdown of the period's statistics.
+struct LaItem {
+    std::string cle;
+    std::string label;
+    std::int64_t total = 0;
+    bool operator==(const LaItem&) const = default;
+};
+
+// One day of the period's series.
+struct LaPoint {
+    std::string date;
+    std::string label;
+    std::string court;  // the short label
+    std::int64_t vues = 0;
+    std::int64_t visiteurs = 0;
+    bool operator==(const LaPoint&) const = default;
+};
+
+// The summary figures of a period.
+struct LaResume {
+    double vues = 0;
+    double visiteurs = 0;
+    double vues_24h = 0;
+    double en_direct = 0;
+    double duree_moyenne = 0;  // seconds
+    double pages_par_visite = 0;
+    double conversions = 0;
+    double taux_conversion = 0;  // percent
+    bool operator==(const LaResume&) const = default;
+};
+
+// The page-speed measures of a period.
+struct LaVitesse {
+    double mesures = 0;
+    double lcp = 0;
+    double inp = 0;
+    double cls = 0;
+    double ttfb = 0;
+    double lcp_bon = 0;
+    bool operator==(const LaVitesse&) const = default;
+};
+
+// The period the current one is compared with.
+struct LaPrecedent {
+    std::int32_t jours = 0;
+    std::string du;
+    std::string au;
+    LaResume resume;
+    LaVitesse vitesse;
+    std::vector<LaPoint> serie;
+    bool operator==(const LaPrecedent&) const = default;
+};
+
+// The cross-analysis: its blocks are kept as received and read with
+// read_la_x_blocs when the cross tables are built.
+struct LaCroisements {
+    bool ok = false;
+    bool ia = false;
+    nlohmann::json blocs;
+    bool operator==(const LaCroisements&) const = default;
+};
+
+// One row of a cross-analysis block.
+struct LaXLigne {
+    std::string l;  // label
+    std::string v;  // the figure as shown
+    float r = 0;    // bar length, 0 to 1
+    std::vector<nlohmann::json> c;  // the cells, one per column
+    bool operator==(const LaXLigne&) const = default;
+};
+
+// One cross-analysis block: a small table with its title and sentences.
+struct LaXBloc {
+    std::string id;
+    std::string titre;
+    std::string aide;
+    std::vector<std::string> colonnes;
+    std::vector<LaXLigne> lignes;
+    std::vector<std::string> phrases;
+    bool operator==(const LaXBloc&) const = default;
+};
+
+// The statistics of one site over one period. The live map, the visitor
+// paths and the filters the service reports back are not read yet.
+struct LaStats {
+    bool colonnes = false;
+    bool evenements = false;
+    std::int32_t jours = 0;
+    std::string mode;
+    std::vector<LaPoint> serie;
+    std::vector<LaItem> appareils, pays, villes, pages, origines, ia, moteurs, reseaux, referents, campagnes,
+        navigateurs, systemes, ecrans, langues, entrees, sorties, conversions, liens_sortants;
+    LaVitesse vitesse;
+    LaResume resume;
+    std::optional<LaPrecedent> precedent;
+    LaCroisements croisements;
+    bool operator==(const LaStats&) const = default;
+};
+
+// One page of a site's statistics.
 struct AnalyticsInfo {
     std::vector<AnalyticsSiteDto> sites;
     std::string site;  // the slug of the site described, chosen by the service when none was asked
+    std::string site_url;
+    bool locked = false;
     std::string script;
     std::int64_t total = 0;
+    std::int32_t page = 0;
+    std::int32_t pages = 0;
+    std::int32_t limit = 0;
+    std::int64_t total_24h = 0;
+    std::map<std::string, std::int64_t> devices;  // "1" desktop, "2" mobile, "3" tablet
+    std::vector<AnalyticsRankDto> countries;
+    std::vector<AnalyticsRankDto> top_pages;
+    std::vector<VisitPoint> series;
     std::vector<AnalyticsRowDto> rows;
+    std::optional<LaStats> la;
+    std::string la_resume;
+    std::string script_ancien;
+    std::map<std::string, bool> la_options;
     bool operator==(const AnalyticsInfo&) const = default;
 };
 
@@ -104,8 +259,8 @@ struct RecordDecl<AnalyticsSiteDto> {
     static constexpr std::string_view name = "AnalyticsSiteDto";
     static constexpr std::tuple fields{
         Field{"slug", &AnalyticsSiteDto::slug},
-        Field{"title", &AnalyticsSiteDto::title},
         Field{"url", &AnalyticsSiteDto::url},
+        Field{"title", &AnalyticsSiteDto::title},
     };
 };
 
@@ -126,14 +281,169 @@ struct RecordDecl<AnalyticsRowDto> {
 };
 
 template <>
+struct RecordDecl<AnalyticsRankDto> {
+    static constexpr std::string_view name = "AnalyticsRankDto";
+    static constexpr std::tuple fields{
+        Field{"code", &AnalyticsRankDto::code},
+        Field{"url", &AnalyticsRankDto::url},
+        Field{"total", &AnalyticsRankDto::total},
+    };
+};
+
+template <>
+struct RecordDecl<LaItem> {
+    static constexpr std::string_view name = "LaItem";
+    static constexpr std::tuple fields{
+        Field{"cle", &LaItem::cle},
+        Field{"label", &LaItem::label},
+        Field{"total", &LaItem::total},
+    };
+};
+
+template <>
+struct RecordDecl<LaPoint> {
+    static constexpr std::string_view name = "LaPoint";
+    static constexpr std::tuple fields{
+        Field{"date", &LaPoint::date},
+        Field{"label", &LaPoint::label},
+        Field{"court", &LaPoint::court},
+        Field{"vues", &LaPoint::vues},
+        Field{"visiteurs", &LaPoint::visiteurs},
+    };
+};
+
+template <>
+struct RecordDecl<LaResume> {
+    static constexpr std::string_view name = "LaResume";
+    static constexpr std::tuple fields{
+        Field{"vues", &LaResume::vues},
+        Field{"visiteurs", &LaResume::visiteurs},
+        Field{"vues_24h", &LaResume::vues_24h},
+        Field{"en_direct", &LaResume::en_direct},
+        Field{"duree_moyenne", &LaResume::duree_moyenne},
+        Field{"pages_par_visite", &LaResume::pages_par_visite},
+        Field{"conversions", &LaResume::conversions},
+        Field{"taux_conversion", &LaResume::taux_conversion},
+    };
+};
+
+template <>
+struct RecordDecl<LaVitesse> {
+    static constexpr std::string_view name = "LaVitesse";
+    static constexpr std::tuple fields{
+        Field{"mesures", &LaVitesse::mesures},
+        Field{"lcp", &LaVitesse::lcp},
+        Field{"inp", &LaVitesse::inp},
+        Field{"cls", &LaVitesse::cls},
+        Field{"ttfb", &LaVitesse::ttfb},
+        Field{"lcp_bon", &LaVitesse::lcp_bon},
+    };
+};
+
+template <>
+struct RecordDecl<LaPrecedent> {
+    static constexpr std::string_view name = "LaPrecedent";
+    static constexpr std::tuple fields{
+        Field{"jours", &LaPrecedent::jours},
+        Field{"du", &LaPrecedent::du},
+        Field{"au", &LaPrecedent::au},
+        Field{"resume", &LaPrecedent::resume},
+        Field{"vitesse", &LaPrecedent::vitesse},
+        Field{"serie", &LaPrecedent::serie},
+    };
+};
+
+template <>
+struct RecordDecl<LaCroisements> {
+    static constexpr std::string_view name = "LaCroisements";
+    static constexpr std::tuple fields{
+        Field{"ok", &LaCroisements::ok},
+        Field{"ia", &LaCroisements::ia},
+        Field{"blocs", &LaCroisements::blocs},
+    };
+};
+
+template <>
+struct RecordDecl<LaXLigne> {
+    static constexpr std::string_view name = "LaXLigne";
+    static constexpr std::tuple fields{
+        Field{"l", &LaXLigne::l},
+        Field{"v", &LaXLigne::v},
+        Field{"r", &LaXLigne::r},
+        Field{"c", &LaXLigne::c},
+    };
+};
+
+template <>
+struct RecordDecl<LaXBloc> {
+    static constexpr std::string_view name = "LaXBloc";
+    static constexpr std::tuple fields{
+        Field{"id", &LaXBloc::id},
+        Field{"titre", &LaXBloc::titre},
+        Field{"aide", &LaXBloc::aide},
+        Field{"colonnes", &LaXBloc::colonnes},
+        Field{"lignes", &LaXBloc::lignes},
+        Field{"phrases", &LaXBloc::phrases},
+    };
+};
+
+template <>
+struct RecordDecl<LaStats> {
+    static constexpr std::string_view name = "LaStats";
+    static constexpr std::tuple fields{
+        Field{"colonnes", &LaStats::colonnes},
+        Field{"evenements", &LaStats::evenements},
+        Field{"jours", &LaStats::jours},
+        Field{"mode", &LaStats::mode},
+        Field{"serie", &LaStats::serie},
+        Field{"appareils", &LaStats::appareils},
+        Field{"pays", &LaStats::pays},
+        Field{"villes", &LaStats::villes},
+        Field{"pages", &LaStats::pages},
+        Field{"origines", &LaStats::origines},
+        Field{"ia", &LaStats::ia},
+        Field{"moteurs", &LaStats::moteurs},
+        Field{"reseaux", &LaStats::reseaux},
+        Field{"referents", &LaStats::referents},
+        Field{"campagnes", &LaStats::campagnes},
+        Field{"navigateurs", &LaStats::navigateurs},
+        Field{"systemes", &LaStats::systemes},
+        Field{"ecrans", &LaStats::ecrans},
+        Field{"langues", &LaStats::langues},
+        Field{"entrees", &LaStats::entrees},
+        Field{"sorties", &LaStats::sorties},
+        Field{"conversions", &LaStats::conversions},
+        Field{"liens_sortants", &LaStats::liens_sortants},
+        Field{"vitesse", &LaStats::vitesse},
+        Field{"resume", &LaStats::resume},
+        Field{"precedent", &LaStats::precedent},
+        Field{"croisements", &LaStats::croisements},
+    };
+};
+
+template <>
 struct RecordDecl<AnalyticsInfo> {
     static constexpr std::string_view name = "AnalyticsInfo";
     static constexpr std::tuple fields{
         Field{"sites", &AnalyticsInfo::sites},
         Field{"site", &AnalyticsInfo::site},
+        Field{"site_url", &AnalyticsInfo::site_url},
+        Field{"locked", &AnalyticsInfo::locked},
         Field{"script", &AnalyticsInfo::script},
         Field{"total", &AnalyticsInfo::total},
+        Field{"page", &AnalyticsInfo::page},
+        Field{"pages", &AnalyticsInfo::pages},
+        Field{"limit", &AnalyticsInfo::limit},
+        Field{"total_24h", &AnalyticsInfo::total_24h},
+        Field{"devices", &AnalyticsInfo::devices},
+        Field{"countries", &AnalyticsInfo::countries},
+        Field{"top_pages", &AnalyticsInfo::top_pages},
+        Field{"series", &AnalyticsInfo::series},
         Field{"rows", &AnalyticsInfo::rows},
+        Field{"la", &AnalyticsInfo::la},
+        Field{"la_resume", &AnalyticsInfo::la_resume},
+        Field{"script_ancien", &AnalyticsInfo::script_ancien},
+        Field{"la_options", &AnalyticsInfo::la_options},
     };
 };
 
@@ -161,5 +471,18 @@ PM_LIST_READERS(AnalyticsStatusSite, analytics_status_site);
 PM_FIELD_MATCHER(AnalyticsStatusSite, analytics_status_site)
 PM_LIST_READERS(LaAlerte, la_alerte);
 PM_FIELD_MATCHER(LaAlerte, la_alerte)
+PM_RECORD_READERS(AnalyticsInfo, analytics_info);
+PM_FIELD_MATCHER(AnalyticsInfo, analytics_info)
+PM_RECORD_READERS(LaStats, la_stats);
+PM_FIELD_MATCHER(LaStats, la_stats)
+PM_FIELD_MATCHER(LaPrecedent, la_precedent)
+PM_LIST_READERS(LaItem, la_item);
+PM_LIST_READERS(LaPoint, la_point);
+PM_RECORD_READERS(LaXBloc, la_x_bloc);
+
+// The blocks of a cross-analysis as records: the elements of an array in
+// order, or the values of an object in byte order of their keys; a block
+// that cannot be read is left out. Never fails.
+std::vector<LaXBloc> read_la_x_blocs(const LaCroisements& crossings);
 
 }  // namespace pm

@@ -5,10 +5,11 @@
 namespace pm {
 namespace {
 
-int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int64_t floor_mod(int64_t a, int64_t b) { return a - floor_div(a, b) * b; }
 
 }  // namespace
+
+int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 DemoDate date_of_day(int64_t day_number) {
     using namespace std::chrono;
@@ -24,9 +25,36 @@ std::string two_digits(int64_t n) {
     return n >= 0 && n < 10 ? "0" + s : s;
 }
 
+std::string_view weekday_abbreviation(int64_t day_number) {
+    static constexpr std::string_view WEEKDAYS[7] = {"jeu.", "ven.", "sam.", "dim.", "lun.", "mar.", "mer."};
+    return WEEKDAYS[floor_mod(day_number, 7)];
+}
+
+std::string iso_day_text(int64_t day_number) {
+    const DemoDate d = date_of_day(day_number);
+    return std::to_string(d.year) + "-" + two_digits(d.month) + "-" + two_digits(d.day);
+}
+
+std::string day_month_year_text(int64_t day_number) {
+    return day_month_text(day_number) + "/" + std::to_string(date_of_day(day_number).year);
+}
+
+std::string day_month_text(int64_t day_number) {
+    const DemoDate d = date_of_day(day_number);
+    return two_digits(d.day) + "/" + two_digits(d.month);
+}
+
+std::string weekday_day_month_text(int64_t day_number) {
+    return std::string(weekday_abbreviation(day_number)) + " " + day_month_text(day_number);
+}
+
+std::string time_of_day_text(Instant t) {
+    const int64_t s = floor_mod(t, DAY_SECONDS);
+    return two_digits(s / 3600) + ":" + two_digits(s / 60 % 60) + ":" + two_digits(s % 60);
+}
+
 std::string demo_date_label(Instant now, int64_t days, bool with_time) {
-    const DemoDate d = date_of_day(utc_day_number(now - days * DAY_SECONDS));
-    std::string text = two_digits(d.day) + "/" + two_digits(d.month) + "/" + std::to_string(d.year);
+    std::string text = day_month_year_text(utc_day_number(now - days * DAY_SECONDS));
     if (with_time) text += " à 09:" + two_digits(floor_mod(days * 7, 60));
     return text;
 }

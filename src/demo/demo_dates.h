@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "format.h"
 
@@ -25,6 +26,24 @@ int64_t utc_day_number(Instant t);
 
 // The number written with at least two digits: 3 gives "03".
 std::string two_digits(int64_t n);
+
+// The French weekday abbreviation of a day counted from 1970-01-01 (a
+// Thursday, "jeu."), rounded down for days before it.
+std::string_view weekday_abbreviation(int64_t day_number);
+
+// "2026-11-03", "03/11/2026", "03/11" and "mar. 03/11" for a day counted
+// from 1970-01-01.
+std::string iso_day_text(int64_t day_number);
+std::string day_month_year_text(int64_t day_number);
+std::string day_month_text(int64_t day_number);
+std::string weekday_day_month_text(int64_t day_number);
+
+// The time within the day of `t` as HH:MM:SS (UTC; add an offset for
+// another zone).
+std::string time_of_day_text(Instant t);
+
+// Rounded down, also for negative numbers.
+int64_t floor_div(int64_t a, int64_t b);
 
 // The UTC date `days` days before `now` as DD/MM/YYYY (negative days lie
 // ahead); with the time, followed by " à 09:" and the minutes (days × 7)

@@ -12,45 +12,21 @@ namespace {
 
 bool is_ai_engine(std::string_view key) { return key == "chatgpt" || key == "gemini" || key == "perplexity"; }
 
-std::string_view without_trailing_slashes(std::string_view site) {
-    while (site.ends_with('/')) site.remove_suffix(1);
-    return site;
-}
-
-std::string time_of_day(Instant t) {
-    const int64_t s = ((t % DAY_SECONDS) + DAY_SECONDS) % DAY_SECONDS;
-    return two_digits(s / 3600) + ":" + two_digits(s / 60 % 60) + ":" + two_digits(s % 60);
-}
-
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    std::string out;
-    auto value = values.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.substr(i, 2) == "{}" && value != values.end()) {
-            out.append(*value++);
-            ++i;
-        } else {
-            out.push_back(pattern[i]);
-        }
-    }
-    return out;
-}
-
 std::string current_action(const DemoJob& job, std::size_t done, bool running) {
     if (job.paused) return "Processus en pause…";
     if (!running) return "Finalisation…";
     const DemoStep& step = job.steps[done];
     if (step.engine.empty()) return step.label;
-    if (step.label == "PING") return fill("Envoi du PING pour l’URL {}", {step.target});
-    if (step.label == "SITEMAP") return fill("Crawl en cours… {}", {step.target});
-    return fill("{} — {} @ {}", {step.label, step.target, step.engine});
+    if (step.label == "PING") return fill_placeholders("Envoi du PING pour l’URL {}", {step.target});
+    if (step.label == "SITEMAP") return fill_placeholders("Crawl en cours… {}", {step.target});
+    return fill_placeholders("{} — {} @ {}", {step.label, step.target, step.engine});
 }
 
 std::string log_text(const DemoStep& step) {
     if (step.engine.empty()) return step.label;
-    if (step.label == "PING") return fill("Envoi du PING pour l’URL {} à {}", {step.target, step.engine});
-    if (step.label == "SITEMAP") return fill("Exploration de {}", {step.target});
-    return fill("{} pour le mot-clé « {} » sur {}", {step.label, step.target, step.engine});
+    if (step.label == "PING") return fill_placeholders("Envoi du PING pour l’URL {} à {}", {step.target, step.engine});
+    if (step.label == "SITEMAP") return fill_placeholders("Exploration de {}", {step.target});
+    return fill_placeholders("{} pour le mot-clé « {} » sur {}", {step.label, step.target, step.engine});
 }
 
 int32_t share(std::size_t part, std::size_t whole) {
@@ -76,9 +52,9 @@ std::vector<DemoStep> build_referencing_steps(std::string_view url, std::string_
         "Traitement & soumission", "Mise en file d’attente", "Envoi du signal d’indexation",
         "Confirmation de l’indexation"};
     std::vector<DemoStep> steps = {
-        {"", "", fill("Validation de l'URL : {}", {url})},
-        {"", "", fill("Traitement du Titre : {}", {title})},
-        {"", "", fill("Traitement de la Description : {}", {description})},
+        {"", "", fill_placeholders("Validation de l'URL : {}", {url})},
+        {"", "", fill_placeholders("Traitement du Titre : {}", {title})},
+        {"", "", fill_placeholders("Traitement de la Description : {}", {description})},
     };
     steps.reserve(3 + 4 * keywords.size() * engine_keys.size() + 1);
     for (const std::string& keyword : keywords)
@@ -130,7 +106,7 @@ nlohmann::json demo_process_status(const DemoJob& job, Instant now) {
                         {"text", log_text(step)},
                         {"engine", step.engine},
                         {"keyword", step.target},
-                        {"time", time_of_day(now + 7200 - static_cast<Instant>(k))},
+                        {"time", time_of_day_text(now + 7200 - static_cast<Instant>(k))},
                         {"percent", share(done - k, total)}});
     }
 
@@ -193,18 +169,13 @@ nlohmann::json demo_activity_items(const nlohmann::json& sites, std::size_t limi
 }
 
 nlohmann::json demo_visits_series(const std::array<int32_t, 14>& counts, Instant now) {
-    static constexpr std::array<std::string_view, 7> WEEKDAYS = {"jeu.", "ven.", "sam.", "dim.",
-                                                                 "lun.", "mar.", "mer."};
     const int64_t today = utc_day_number(now);
     nlohmann::json points = nlohmann::json::array();
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const int64_t day = today - 13 + static_cast<int64_t>(i);
-        const DemoDate d = date_of_day(day);
-        const std::string short_text = two_digits(d.day) + "/" + two_digits(d.month);
-        const std::string_view weekday = WEEKDAYS[static_cast<std::size_t>(((day % 7) + 7) % 7)];
         points.push_back({{"date", ""},
-                          {"label", std::string(weekday) + " " + short_text},
-                          {"short", short_text},
+                          {"label", weekday_day_month_text(day)},
+                          {"short", day_month_text(day)},
                           {"count", counts[i]}});
     }
     return points;

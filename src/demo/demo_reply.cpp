@@ -22,6 +22,29 @@ ApiHttpError demo_validation_error(const std::vector<std::string>& messages, std
 
 ApiHttpError demo_site_not_found() { return demo_error(404, "not_found", "Site not found."); }
 
+std::string fill_placeholders(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    auto value = values.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.substr(i, 2) == "{}" && value != values.end()) {
+            out.append(*value++);
+            ++i;
+        } else {
+            out.push_back(pattern[i]);
+        }
+    }
+    return out;
+}
+
+std::string_view without_trailing_slashes(std::string_view text) {
+    while (text.ends_with('/')) text.remove_suffix(1);
+    return text;
+}
+
+void strip_prefix_repeatedly(std::string_view& text, std::string_view prefix) {
+    while (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+}
+
 std::string text_of(const nlohmann::json& value) {
     return value.is_string() ? value.get_ref<const std::string&>() : std::string();
 }

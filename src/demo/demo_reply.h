@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,17 @@ struct DemoCall {
 std::string body_text(const nlohmann::json& body, std::string_view key);
 // The same without Unicode white space at either end.
 std::string trimmed_body_text(const nlohmann::json& body, std::string_view key);
+
+// The pattern with each "{}" replaced by the next value, in order; a "{}"
+// beyond the values stays.
+std::string fill_placeholders(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// The text without any "/" at its end ("https://a.example//" gives
+// "https://a.example").
+std::string_view without_trailing_slashes(std::string_view text);
+
+// `text` without `prefix` at its start, removed as often as it repeats.
+void strip_prefix_repeatedly(std::string_view& text, std::string_view prefix);
 
 // The text of a JSON value, or empty when it is not a string.
 std::string text_of(const nlohmann::json& value);

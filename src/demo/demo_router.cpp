@@ -5,9 +5,13 @@
 #include <mutex>
 
 #include "demo/demo_account.h"
+#include "demo/demo_analytics.h"
 #include "demo/demo_mail.h"
 #include "demo/demo_reply.h"
+#include "demo/demo_seo.h"
+#include "demo/demo_simulation.h"
 #include "demo/demo_sites.h"
+#include "demo/demo_submissions.h"
 #include "demo/demo_support.h"
 #include "i18n.h"
 #include "text.h"
@@ -42,6 +46,20 @@ constexpr Route ROUTES[] = {
     {"GET", "/tools/sitemap", reply_sitemap_tool},
     {"GET", "/tools/step", reply_tool_step},
     {"GET", "/analytics/status", reply_analytics_status},
+    {"GET", "/analytics", reply_analytics},
+    {"GET", "/seostats", reply_seo_audit},
+    {"GET", "/process", reply_process},
+    {"POST", "/process/pause", reply_process_pause},
+    {"POST", "/process/cancel", reply_process_cancel},
+    {"POST", "/sites", reply_add_site},
+    {"POST", "/tools/ping", reply_start_ping},
+    {"POST", "/tools/sitemap", reply_start_sitemap},
+    {"POST", "/majauto/config", reply_majauto_config},
+    {"POST", "/majauto/cancel", reply_majauto_cancel},
+    {"POST", "/support", reply_post_support},
+    {"POST", "/chatbot", reply_chatbot},
+    {"POST", "/chatbot/edit", reply_chatbot_edit},
+    {"POST", "/chatbot/feedback", reply_chatbot_feedback},
     {"POST", "/account/billing", reply_save_billing},
     {"POST", "/account/email", reply_refuse_email_change},
     {"POST", "/account/password", reply_refuse_password_change},
@@ -57,6 +75,8 @@ struct SiteRoute {
 // The requests about one site, answered once the site is found.
 constexpr SiteRoute SITE_ROUTES[] = {
     {"GET", "", reply_site_detail},
+    {"POST", "/maj", reply_update_site},
+    {"DELETE", "", reply_delete_site},
 };
 
 constexpr std::string_view SITES_PREFIX = "/sites/";

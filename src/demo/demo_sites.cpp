@@ -100,10 +100,6 @@ nlohmann::json builtin_site_object(const BuiltinDemoSite& row, const DemoState& 
     };
 }
 
-void strip_prefix_repeatedly(std::string_view& s, std::string_view prefix) {
-    while (s.starts_with(prefix)) s.remove_prefix(prefix.size());
-}
-
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/sitemap_crawl_feed.h"
 #include "format.h"
 
 namespace pm {
@@ -63,11 +64,14 @@ struct DemoClock {
 DemoClock system_demo_clock();
 
 struct DemoState {
-    explicit DemoState(DemoClock clock = system_demo_clock()) : clock(std::move(clock)) {}
+    explicit DemoState(DemoClock clock = system_demo_clock(), SitemapCrawlFeed& crawl_feed = sitemap_crawl_feed())
+        : clock(std::move(clock)), crawl_feed(crawl_feed) {}
     DemoState(const DemoState&) = delete;
     DemoState& operator=(const DemoState&) = delete;
 
     const DemoClock clock;
+    // Where the simulated sitemap crawl writes its lines (its own lock).
+    SitemapCrawlFeed& crawl_feed;
     // Held from routing until a reply is built: demo calls are answered one
     // after the other.
     std::mutex lock;
@@ -78,6 +82,9 @@ struct DemoState {
     // Everything below is read and written under `lock`.
     std::vector<std::int32_t> removed_site_ids;
     std::vector<AddedDemoSite> added_sites;
+    // The id of the next added site: only goes up, so an id is never given
+    // twice even after a removal.
+    std::int32_t next_added_site_id = 900;
     std::vector<std::int32_t> updated_site_ids;
     std::vector<SupportMessage> support_messages;  // seeded on first use
     std::vector<std::pair<std::int32_t, std::string>> sitemap_labels;

@@ -1,7 +1,7 @@
 // A fresh demo account for each test: a fixed clock (Sunday 15 November
-// 2026, 10:00 UTC) and a sleeper that only records the waits, so the
-// answerer runs at full speed. Replies are read back with the program's own
-// record readers.
+// 2026, 10:00 UTC), a sleeper that only records the waits, so the answerer
+// runs at full speed, and a sitemap crawl feed of its own. Replies are read
+// back with the program's own record readers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +25,9 @@ class DemoFixture : public ::testing::Test {
 protected:
     Instant now = DEMO_NOW;
     std::vector<std::chrono::nanoseconds> waits;
-    DemoState state{DemoClock{[this] { return now; }, [this](std::chrono::nanoseconds d) { waits.push_back(d); }}};
+    SitemapCrawlFeed crawl_feed;
+    DemoState state{DemoClock{[this] { return now; }, [this](std::chrono::nanoseconds d) { waits.push_back(d); }},
+                    crawl_feed};
 
     DemoAnswer ask(std::string_view method, std::string_view path, const nlohmann::json& body = nullptr) {
         return demo_respond(state, method, path, body);

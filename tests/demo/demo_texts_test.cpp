@@ -1,7 +1,9 @@
 // The French display texts of the demo replies that the screens pass through
 // translate (site states, dashboard notices, mail subjects and types,
-// invoices, the support and assistant messages, the job's steps and log)
-// each have their translation in the seven tables.
+// invoices, the support and assistant messages, the job's steps and log, the
+// refusals of submissions, the statistics' labels, cross-analysis and
+// summary, the SEO audit's checks) each have their translation in the seven
+// tables.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -28,6 +30,10 @@ const std::set<std::string> KEPT = {"Tavrin", "Google", "Bing", "Perplexity"};
 class DemoTexts : public DemoFixture {
 protected:
     std::set<std::string> texts;
+
+    // Every text gathered has a translation in each table, or a row that
+    // keeps it.
+    void expect_translated(std::size_t at_least);
 
     void add(const std::string& text) {
         const std::string trimmed(trim_white_space(text));
@@ -141,7 +147,84 @@ TEST_F(DemoTexts, EveryDisplayTextOfTheDemoRepliesIsTranslated) {
     job.position = 2;
     add_keys(demo_process_status(job, now)["logs"], {"text"});
 
-    ASSERT_GT(texts.size(), 100u);
+    expect_translated(100);
+}
+
+TEST_F(DemoTexts, EveryTextOfTheSubmissionsJobsAndStatisticsIsTranslated) {
+    // Refusals, in every form the requests give them.
+    const auto refusal = [&](const char* method, const char* path, const nlohmann::json& body) {
+        DemoAnswer answer = ask(method, path, body);
+        const ApiHttpError& e = std::get<ApiHttpError>(std::get<ApiError>(answer));
+        for (const std::string& error : e.errors) add(error);
+        if (e.errors.empty()) add(e.message);
+    };
+    std::string many;
+    for (int i = 0; i < 501; ++i) many += "https://a.example/" + std::to_string(i) + "\n";
+    refusal("POST", "/sites", {{"url", "www." + std::string(DEMO_DOMAINS[0][0])}, {"keywords", std::string(60, ',') + "a,b"}});
+    refusal("POST", "/sites", {{"keywords", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,"
+                                            "31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51"}});
+    refusal("POST", "/tools/ping", {{"urls", "ftp://a.example"}});
+    refusal("POST", "/tools/ping", {{"urls", ""}});
+    refusal("POST", "/tools/ping", {{"urls", many}, {"engines", {"google"}}});
+    refusal("POST", "/tools/sitemap", nlohmann::json::object());
+    refusal("POST", "/support", {{"message", ""}});
+    refusal("DELETE", "/sites/101", nullptr);
+    state.ping_credits = 0;
+    refusal("POST", "/tools/ping", {{"urls", "https://a.example"}, {"engines", {"google"}}});
+    state.job = DemoJob{"new", "", {{"", "", "x"}}, 0, false};
+    for (const char* path : {"/sites", "/sites/101/maj", "/tools/ping"}) refusal("POST", path, nullptr);
+    state.job.reset();
+    state.ping_credits = 4850;
+    for (const char* path : {"/majauto/config", "/majauto/cancel"})
+        for (const char* key : {"title", "message"}) add(ok("POST", path, {{"url", "https://a.example"}})[key]);
+
+    // Each kind of job from its start to its completion text.
+    ok("POST", "/tools/ping", {{"urls", "https://a.example"}, {"engines", {"google"}}});
+    add(state.job->subject);
+    add(state.job->steps.back().label);
+    ok("POST", "/process/cancel");
+    ok("POST", "/tools/sitemap", {{"site_id", 101}});
+    add(state.job->steps.back().label);
+    ok("POST", "/process/cancel");
+    for (const char* kind : {"new", "update", "ping", "sitemap"}) {
+        state.job = DemoJob{kind, "https://a.example", {{"", "", "x"}}, 0, false};
+        add(ok("GET", "/process?advance=1")["process"]["current_action"]);
+    }
+
+    // The statistics: labels of the ranked tables, the cross-analysis and the
+    // summary lines, over the periods.
+    for (const char* jours : {"1", "30", "365"}) {
+        const nlohmann::json reply = ok("GET", std::string("/analytics?jours=") + jours);
+        const nlohmann::json& la = reply["la"];
+        add(la["mode"]);
+        add_keys(la["origines"], {"label"});
+        add_keys(la["appareils"], {"label"});
+        add_keys(la["conversions"], {"label"});
+        for (const auto& [id, block] : la["croisements"]["blocs"].items()) {
+            add(block["titre"]);
+            add(block["aide"]);
+            for (const nlohmann::json& column : block["colonnes"]) add(column);
+            for (const nlohmann::json& sentence : block["phrases"]) add(sentence);
+            add_keys(block["lignes"], {"v"});
+        }
+        std::size_t from = 0;
+        const std::string summary = reply["la_resume"];
+        for (std::size_t nl = summary.find('\n'); from <= summary.size(); from = nl + 1, nl = summary.find('\n', from)) {
+            add(summary.substr(from, nl - from));
+            if (nl == std::string::npos) break;
+        }
+    }
+
+    // The SEO audit's checks.
+    const nlohmann::json breakdown = ok("GET", "/seostats")["breakdown"];
+    for (const char* side : {"good", "bad"})
+        for (const nlohmann::json& check : breakdown[side]) add(check);
+
+    expect_translated(80);
+}
+
+void DemoTexts::expect_translated(std::size_t at_least) {
+    ASSERT_GT(texts.size(), at_least);
     for (const std::string& text : texts)
         for (const char* lang : TABLE_LANGS)
             EXPECT_TRUE(translate_for_language(text, lang) != text || kept_in_table(text, lang))

@@ -1,0 +1,38 @@
+// The plain-text summary of a demo site's visitor statistics for a period,
+// in French: a heading, two lines of key figures and up to four lines of top
+// items. The statistics reply shows it translated line by line; the
+// discovery mode's PDF report draws it as it is.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "format.h"
+
+namespace pm {
+
+// "Zeza Vevivozar — <site> — 30 derniers jours", the figures of the
+// statistics of `days` days at `now`, then Provenance, Intelligences
+// artificielles, Pages les plus vues and Conversions when they have items.
+std::string demo_analytics_summary(std::string_view site, int64_t days, Instant now);
+
+// The same text from statistics already worked out for that period.
+std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann::json& stats);
+
+// "dernières 24 heures", "12 derniers mois", "{} derniers jours".
+std::string demo_period_label(int64_t days);
+
+// Walks a text line by line (at every line feed).
+struct LineSplitter {
+    std::string_view text;
+    std::size_t next = 0;
+    bool done = false;
+};
+
+// The splitter's next line passed through translate; nothing at the end.
+std::optional<std::string> next_translated_line(LineSplitter& lines);
+
+}  // namespace pm

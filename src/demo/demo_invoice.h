@@ -1,0 +1,48 @@
+// The invoice PDF of the discovery mode, built here instead of downloaded:
+// one page whose number and date match the demo invoice list and which says
+// it comes from the discovery mode, with the amount the invoices screen
+// recorded when there is one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "format.h"
+
+namespace pm {
+
+// The amount of the invoice being downloaded, as the invoices screen shows it.
+struct InvoiceAmount {
+    std::string currency;  // "€", "EUR"
+    double value = 0;
+    std::int32_t decimals = 2;
+    bool operator==(const InvoiceAmount&) const = default;
+};
+
+// Records, under a process-wide lock, the amount the next invoice PDF shows.
+void record_invoice_amount(InvoiceAmount amount);
+
+// A copy of the recorded amount; nothing before the first record.
+std::optional<InvoiceAmount> recorded_invoice_amount();
+
+// The PDF of a demo invoice in the current UI language (English for
+// Japanese and Hebrew, which the page's font cannot show), dated from the
+// clock, with the recorded amount.
+std::string demo_invoice_pdf(std::int32_t invoice_id);
+
+// The same for a given moment, language and amount.
+std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::string_view lang,
+                                   const std::optional<InvoiceAmount>& amount);
+
+// "12,50 €": the amount rounded to its decimals (0 to 3), the integer part
+// grouped in the language's way.
+std::string invoice_amount_text(const InvoiceAmount& amount, std::string_view lang);
+
+// A text folded to printable ASCII for the invoice page: accented Latin
+// letters made plain, quotes, dashes, spaces and "€" spelled in ASCII, any
+// other character "?".
+std::string fold_to_ascii(std::string_view text);
+
+}  // namespace pm

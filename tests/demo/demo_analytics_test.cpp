@@ -1,0 +1,287 @@
+// GET /analytics in discovery mode, read back as the program's
+// AnalyticsInfo: the site choice, the counters and series over every visit,
+// the journal's search, sorting and paging, the period statistics with their
+// summary text and the snippets; and the summary text itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "api/records_analytics.h"
+#include "demo/demo_analytics.h"
+#include "demo/demo_analytics_summary.h"
+#include "brand.h"
+#include "demo/demo_fixture.h"
+#include "demo/demo_la_stats.h"
+#include "demo/demo_sites.h"
+#include "test_support.h"
+
+namespace pm::test {
+namespace {
+
+const std::string BAKERY = demo_site_address(DemoTrade::bakery, "fr");
+
+class Analytics : public DemoFixture {
+protected:
+    AnalyticsInfo analytics(std::string_view query = "") {
+        return read<AnalyticsInfo>("GET", "/analytics" + std::string(query.empty() ? "" : "?") + std::string(query));
+    }
+};
+
+TEST(DemoSlug, IsTheAddressInSmallLettersAndDashes) {
+    const struct {
+        const char* text;
+        const char* slug;
+    } cases[] = {
+        {"https://www.boulangerie-martin.fr", "https-www-boulangerie-martin-fr"},
+        {"  Café Été — Lyon/  ", "cafe-ete-lyon"},
+        {"--A__B--", "a-b"},
+        {"", ""},
+        {"日本", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(slugify(c.text), c.slug) << c.text;
+}
+
+TEST(DemoAnalyticsSummary, TheBakerysThirtyDays) {
+    EXPECT_EQ(demo_analytics_summary(BAKERY, 30, DEMO_NOW),
+              "Zeza Vevivozar — " + BAKERY + " — 30 derniers jours\n"
+              "Pages vues : 597 | Visiteurs : 259 | 24 h : 11 | En direct : 2\n"
+              "Temps moyen par page : 89 s | Pages par visiteur : 2.3 | Conversions : 50 (19.3 %)\n"
+              "Provenance : Google (247), Accès direct (104), Intelligences artificielles (80), Sites référents (50), "
+              "Réseaux sociaux (47)\n"
+              "Intelligences artificielles : ChatGPT (40), Perplexity (20), Gemini (13), Copilot (7)\n"
+              "Pages les plus vues : / (224), /services.html (104), /tarifs.html (73), /contact.html (68), "
+              "/blog/referencement-local.html (54)\n"
+              "Conversions : Appel téléphone (22), Formulaire envoyé (12), Itinéraire / plan (11), E-mail (5)");
+}
+
+TEST(DemoAnalyticsSummary, PeriodLabelsAndEmptyLists) {
+    EXPECT_EQ(demo_period_label(1), "dernières 24 heures");
+    EXPECT_EQ(demo_period_label(7), "7 derniers jours");
+    EXPECT_EQ(demo_period_label(90), "90 derniers jours");
+    EXPECT_EQ(demo_period_label(365), "12 derniers mois");
+    // Without visits in the period the text has only its three figure lines.
+    const std::string empty = demo_summary_of("https://x.example", 7, demo_la_stats({}, "https://x.example", 7, DEMO_NOW));
+    EXPECT_EQ(empty,
+              "Zeza Vevivozar — https://x.example — 7 derniers jours\n"
+              "Pages vues : 0 | Visiteurs : 0 | 24 h : 0 | En direct : 0\n"
+              "Temps moyen par page : 0 s | Pages par visiteur : 0.0 | Conversions : 0 (0.0 %)");
+    EXPECT_EQ(demo_summary_of("s", 30, nlohmann::json::object()),
+              "Zeza Vevivozar — s — 30 derniers jours\n"
+              "Pages vues : null | Visiteurs : null | 24 h : null | En direct : null\n"
+              "Temps moyen par page : null s | Pages par visiteur : null | Conversions : null (null %)");
+}
+
+TEST(DemoAnalyticsSummary, LinesAreTranslatedOneByOne) {
+    LineSplitter lines{"Provenance : Google (3)\n\nPages vues : 1"};
+    std::vector<std::string> out;
+    while (std::optional<std::string> line = next_translated_line(lines)) out.push_back(*line);
+    EXPECT_EQ(out, (std::vector<std::string>{"Provenance : Google (3)", "", "Pages vues : 1"}));
+}
+
+TEST_F(Analytics, TheFirstSiteByDefaultWithItsCountersAndSnippets) {
+    for (std::string_view query : {"", "site=nope", "site=HTTPS-WWW-BOULANGERIE-MARTIN-FR"}) {
+        const AnalyticsInfo info = analytics(query);
+        EXPECT_EQ(info.site, "https-www-boulangerie-martin-fr") << query;
+        EXPECT_EQ(info.site_url, BAKERY);
+    }
+    const AnalyticsInfo info = analytics();
+    ASSERT_EQ(info.sites.size(), 5u);
+    EXPECT_EQ(info.sites[0], (AnalyticsSiteDto{"https-www-boulangerie-martin-fr", "Boulangerie Corvel — pain artisanal à Lyon", BAKERY}));
+    EXPECT_EQ(info.total, 1066);
+    EXPECT_EQ(info.total_24h, 11);
+    EXPECT_EQ(info.devices, (std::map<std::string, std::int64_t>{{"1", 420}, {"2", 567}, {"3", 79}}));
+    EXPECT_EQ(info.countries, (std::vector<AnalyticsRankDto>{
+                                  {"FR", "", 843}, {"BE", "", 69}, {"CA", "", 66}, {"CH", "", 48}, {"MA", "", 19}}));
+    EXPECT_EQ(info.top_pages, (std::vector<AnalyticsRankDto>{{"", BAKERY, 389},
+                                                             {"", BAKERY + "/services.html", 192},
+                                                             {"", BAKERY + "/tarifs.html", 143},
+                                                             {"", BAKERY + "/contact.html", 110},
+                                                             {"", BAKERY + "/blog/referencement-local.html", 99}}));
+    ASSERT_EQ(info.series.size(), 30u);
+    EXPECT_EQ(info.series.back(), (VisitPoint{"2026-11-15", "dim. 15/11", "15/11", info.series.back().count}));
+    EXPECT_EQ(info.series.front().date, "2026-10-17");
+    EXPECT_EQ(info.script, tracking_script_tag(BAKERY));
+    EXPECT_EQ(info.script_ancien,
+              "<img src=\"https://www.pivomark.fr/?referencement=www-boulangerie-martin-fr\" alt=\"Pivomark\" "
+              "height=\"1\" width=\"1\" style=\"display:none\">");
+    EXPECT_EQ(info.la_options, (std::map<std::string, bool>{{"comparaison", true}, {"croisements", true}, {"filtres", true}}));
+    ASSERT_TRUE(info.la);
+    EXPECT_EQ(info.la->jours, 30);
+    EXPECT_EQ(info.la_resume, demo_analytics_summary(BAKERY, 30, DEMO_NOW)) << "French in French";
+}
+
+TEST_F(Analytics, TheReplyReadsTheSameFromTextAsFromTheValue) {
+    const nlohmann::json reply = ok("GET", "/analytics?limit=25&jours=7");
+    ReadResult<AnalyticsInfo> from_text = read_json_text<AnalyticsInfo>(reply.dump());
+    ASSERT_TRUE(from_text.ok()) << from_text.error().message;
+    EXPECT_EQ(from_text.value(), analytics("limit=25&jours=7"));
+    // A device key given twice keeps its later count; a list in place of the map fails.
+    ReadResult<AnalyticsInfo> twice = read_json_text<AnalyticsInfo>(R"({"devices": {"1": 3, "2": 1, "1": 4}})");
+    ASSERT_TRUE(twice.ok());
+    EXPECT_EQ(twice.value().devices, (std::map<std::string, std::int64_t>{{"1", 4}, {"2", 1}}));
+    EXPECT_FALSE(read_json_text<AnalyticsInfo>(R"({"devices": [1]})").ok());
+    EXPECT_FALSE(read_json_value<AnalyticsInfo>(nlohmann::json{{"la_options", {{"filtres", 1}}}}).ok());
+}
+
+TEST_F(Analytics, TheHomePageIsCountedUnderTheAddressAsStored) {
+    state.added_sites.push_back({900, "https://shop.example/", "Boutique", "Une boutique", "a", {"google"}});
+    const AnalyticsInfo info = analytics("site=https-shop-example");
+    EXPECT_EQ(info.site_url, "https://shop.example/");
+    EXPECT_EQ(info.top_pages.front().url, "https://shop.example/");
+}
+
+TEST_F(Analytics, ThePeriodOnlyChangesTheStatistics) {
+    const AnalyticsInfo thirty = analytics();
+    const struct {
+        const char* jours;
+        int days;
+    } cases[] = {{"1", 1}, {"7", 7}, {"%2B90", 90}, {"+90", 30}, {"365", 365}, {"14", 30}, {"abc", 30}, {"", 30}, {"-7", 30}};
+    for (const auto& c : cases) {
+        const AnalyticsInfo info = analytics(std::string("jours=") + c.jours);
+        ASSERT_TRUE(info.la) << c.jours;
+        EXPECT_EQ(info.la->jours, c.days) << c.jours;
+        EXPECT_EQ(info.la->serie.size(), static_cast<std::size_t>(c.days)) << c.jours;
+        EXPECT_EQ(info.total, thirty.total);
+        EXPECT_EQ(info.series, thirty.series);
+        EXPECT_EQ(info.rows, thirty.rows);
+    }
+    EXPECT_EQ(demo_period_days("jours=7&jours=1"), 7);
+}
+
+TEST_F(Analytics, Paging) {
+    const struct {
+        const char* query;
+        std::int32_t limit, page, pages;
+        std::size_t rows;
+        std::int64_t first_row;
+    } cases[] = {
+        {"", 10, 1, 107, 10, 1},
+        {"limit=25&page=3", 25, 3, 43, 25, 51},
+        {"limit=20", 10, 1, 107, 10, 1},
+        {"limit=abc", 10, 1, 107, 10, 1},
+        {"limit=-1&page=4", -1, 1, 1, 1066, 1},
+        {"limit=500&page=3", 500, 3, 3, 66, 1001},
+        {"page=0", 10, 1, 107, 10, 1},
+        {"page=-3", 10, 1, 107, 10, 1},
+        {"page=x", 10, 1, 107, 10, 1},
+        {"page=999", 10, 107, 107, 6, 1061},
+        {"page=99999999999999999999", 10, 1, 107, 10, 1},
+    };
+    for (const auto& c : cases) {
+        const AnalyticsInfo info = analytics(c.query);
+        EXPECT_EQ(info.limit, c.limit) << c.query;
+        EXPECT_EQ(info.page, c.page) << c.query;
+        EXPECT_EQ(info.pages, c.pages) << c.query;
+        ASSERT_EQ(info.rows.size(), c.rows) << c.query;
+        EXPECT_EQ(info.rows.front().row, c.first_row) << c.query;
+    }
+    const AnalyticsRowDto newest = analytics().rows.front();
+    EXPECT_EQ(newest, (AnalyticsRowDto{1, "15/11/2026 08:35:28", "78.97.110.138", "Toulouse", "31000", "Occitanie", "FR",
+                                       "Ordinateur", BAKERY + "/services.html"}));
+}
+
+TEST_F(Analytics, SearchWordsMustAllBeFound) {
+    const auto all_rows = [&](const std::string& search) {
+        return analytics("limit=-1&search=" + search).rows;
+    };
+    for (const AnalyticsRowDto& row : all_rows("Paris+mobile")) {
+        EXPECT_EQ(row.ville, "Paris");
+        EXPECT_EQ(row.device, "Mobile");
+    }
+    EXPECT_EQ(all_rows("PARIS").size(), all_rows("paris").size());
+    EXPECT_FALSE(all_rows("paris").empty());
+    // Postal codes are compared as stored, with the words in small letters.
+    EXPECT_TRUE(all_rows("h2x").empty());
+    EXPECT_TRUE(all_rows("H2X").empty());
+    const std::vector<AnalyticsRowDto> quebec = all_rows("qu%C3%A9bec");
+    ASSERT_FALSE(quebec.empty());
+    for (const AnalyticsRowDto& row : quebec) EXPECT_EQ(row.region, "Québec");
+    const std::vector<AnalyticsRowDto> tablets = all_rows("ipad");
+    ASSERT_FALSE(tablets.empty());
+    for (const AnalyticsRowDto& row : tablets) EXPECT_EQ(row.device, "Tablette");
+    // A date in either form; row numbers count the matching visits.
+    const std::vector<AnalyticsRowDto> day = all_rows("03%2F11");
+    ASSERT_FALSE(day.empty());
+    for (const AnalyticsRowDto& row : day) EXPECT_TRUE(row.date.starts_with("03/11/2026")) << row.date;
+    EXPECT_EQ(all_rows("2026-11-03").size(), day.size());
+    EXPECT_EQ(day.front().row, 1);
+
+    const AnalyticsInfo none = analytics("search=zzz");
+    EXPECT_EQ(none.total, 0);
+    EXPECT_EQ(none.pages, 1);
+    EXPECT_EQ(none.page, 1);
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(none.total_24h, 11);
+    EXPECT_EQ(none.top_pages.size(), 5u);
+    EXPECT_EQ(none.series.size(), 30u);
+}
+
+TEST_F(Analytics, Sorting) {
+    const auto rows = [&](const std::string& sort) { return analytics("limit=-1&" + sort).rows; };
+    const std::vector<AnalyticsRowDto> newest = rows("");
+    std::vector<AnalyticsRowDto> oldest = newest;
+    std::reverse(oldest.begin(), oldest.end());
+    EXPECT_EQ(rows("sort_col=date&sort_dir=asc"), oldest);
+    EXPECT_EQ(rows("sort_col=row&sort_dir=asc"), oldest);
+    EXPECT_EQ(rows("sort_col=id&sort_dir=ASC"), newest) << "only asc ascends";
+
+    // Desktop first, then mobile, then tablets, each newest first.
+    const std::vector<AnalyticsRowDto> by_type = rows("sort_col=type&sort_dir=asc");
+    const auto rank = [](const std::string& device) { return device == "Ordinateur" ? 1 : device == "Mobile" ? 2 : 3; };
+    for (std::size_t i = 1; i < by_type.size(); ++i) {
+        ASSERT_LE(rank(by_type[i - 1].device), rank(by_type[i].device));
+        if (by_type[i - 1].device == by_type[i].device) ASSERT_LT(by_type[i - 1].row, by_type[i].row);
+    }
+    const std::vector<AnalyticsRowDto> by_city = rows("sort_col=ville&sort_dir=desc");
+    for (std::size_t i = 1; i < by_city.size(); ++i) ASSERT_GE(by_city[i - 1].ville, by_city[i].ville);
+    EXPECT_EQ(by_city.front().ville, "Toulouse");
+    EXPECT_EQ(by_city.back().ville, "-");
+    const std::vector<AnalyticsRowDto> by_time = rows("sort_col=other&sort_dir=asc");
+    EXPECT_EQ(by_time.front().row, 1066);
+}
+
+TEST_F(Analytics, WithoutASiteTheReplyIsShort) {
+    state.removed_site_ids = {101, 102, 103, 104, 105};
+    const nlohmann::json reply = ok("GET", "/analytics?site=x");
+    EXPECT_FALSE(reply.contains("la"));
+    EXPECT_FALSE(reply.contains("la_resume"));
+    const AnalyticsInfo info = analytics("site=x");
+    EXPECT_TRUE(info.sites.empty());
+    EXPECT_EQ(info.site, "");
+    EXPECT_EQ(info.page, 1);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_EQ(info.limit, 10);
+    EXPECT_EQ(info.devices, (std::map<std::string, std::int64_t>{{"1", 0}, {"2", 0}, {"3", 0}}));
+    EXPECT_FALSE(info.la);
+
+    // A site without an address is short too, naming its slug.
+    state.added_sites.push_back({900, "", "Sans adresse", "", "", {}});
+    EXPECT_EQ(analytics().sites.size(), 1u);
+    EXPECT_EQ(analytics().site_url, "");
+}
+
+TEST_F(Analytics, TheSummaryIsTranslatedLineByLine) {
+    ScopedLang english("en");
+    const std::string summary = analytics().la_resume;
+    EXPECT_NE(summary, demo_analytics_summary(BAKERY, 30, DEMO_NOW));
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 6);
+    // The sample domain is shown in the language's variant, as everywhere.
+    const std::string english_bakery = demo_site_address(DemoTrade::bakery, "en");
+    EXPECT_TRUE(summary.starts_with("Zeza Vevivozar — " + english_bakery + " — last 30 days\n")) << summary;
+    EXPECT_NE(summary.find("\nSources: Google (247), Accès direct (104)"), std::string::npos) << summary;
+    for (const auto& [jours, period] : {std::pair{"1", "last 24 hours"}, {"365", "last 12 months"}}) {
+        const std::string other = analytics(std::string("jours=") + jours).la_resume;
+        EXPECT_TRUE(other.starts_with("Zeza Vevivozar — " + english_bakery + " — " + period + "\n")) << other;
+    }
+}
+
+TEST_F(Analytics, TheExportsChooseTheSiteUnderTheLock) {
+    const DemoAnalyticsSite choice = demo_analytics_site(state, "https-www-cabinet-lefevre-avocats-fr");
+    EXPECT_EQ(choice.url, demo_site_address(DemoTrade::law_firm, "fr"));
+    EXPECT_EQ(choice.sites.size(), 5u);
+    EXPECT_TRUE(state.lock.try_lock()) << "released";
+    state.lock.unlock();
+}
+
+}  // namespace
+}  // namespace pm::test
