@@ -1,6 +1,7 @@
 #include "fileio.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,6 +44,16 @@ std::optional<std::string> read_file(const std::string& path) {
     return out;
 }
 
+// The process umask, read without changing it: umask(2) can only be read by
+// setting it, which would race with other threads creating files.
+static mode_t current_umask() {
+    if (auto status = read_file("/proc/self/status")) {
+        auto pos = status->find("\nUmask:");
+        if (pos != std::string::npos) return static_cast<mode_t>(std::strtoul(status->c_str() + pos + 7, nullptr, 8));
+    }
+    return 022;
+}
+
 static bool write_all(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
@@ -68,9 +79,7 @@ std::optional<std::string> write_file_atomic(const std::string& path, std::strin
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) return std::string(std::strerror(errno));
     // mkostemp creates 0600; apply the wanted mode less the umask.
-    mode_t um = ::umask(0);
-    ::umask(um);
-    ::fchmod(fd, static_cast<mode_t>(mode) & ~um);
+    ::fchmod(fd, static_cast<mode_t>(mode) & ~current_umask());
     bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
     ::close(fd);

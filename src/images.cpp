@@ -13,6 +13,7 @@
 
 #include "api/endpoints_files.h"
 #include "api/http.h"
+#include "demo/demo_pictures.h"
 #include "fileio.h"
 #include "logger.h"
 #include "paths.h"
@@ -49,7 +50,6 @@ Locked<InFlight>& images_in_flight() { return never_destroyed<InFlight>(); }
 Locked<Refreshes>& screenshot_refreshes() { return never_destroyed<Refreshes>(); }
 
 Locked<PictureDecoder>& picture_decoder() { return never_destroyed<PictureDecoder>(); }
-Locked<DemoPictureSource>& demo_pictures() { return never_destroyed<DemoPictureSource>(); }
 
 constexpr std::chrono::seconds kFailureWindow{90};
 constexpr std::int64_t kFreshSeconds = 86'399;
@@ -149,29 +149,12 @@ std::optional<std::string> download_capture(const HttpAgent& agent, std::string_
     return std::move(body.bytes);
 }
 
-void set_demo_picture_source(DemoPictureSource source) {
-    auto& d = demo_pictures();
-    std::lock_guard lock(d.mutex);
-    d.value = std::move(source);
-}
-
-std::optional<std::string> demo_picture_bytes(std::string_view address) {
-    DemoPictureSource source;
-    {
-        auto& d = demo_pictures();
-        std::lock_guard lock(d.mutex);
-        source = d.value;
-    }
-    if (!source) return std::nullopt;
-    return source(address);
-}
-
 CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent) {
     return [agent = std::move(agent)](std::string_view address) { return download_capture(*agent, address); };
 }
 
 std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address) {
-    if (std::optional<std::string> demo = demo_picture_bytes(address)) return decode_capture_image(*demo);
+    if (std::optional<std::string_view> demo = demo_screenshot(address)) return decode_capture_image(*demo);
     if (!address.starts_with("https://")) return std::nullopt;
     if (std::optional<std::string> fresh = read_cached_bytes(address, true))
         if (std::optional<CachedImage> picture = decode_capture_image(*fresh)) return picture;

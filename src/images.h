@@ -84,11 +84,6 @@ std::optional<std::string> download_capture(const HttpAgent& agent, std::string_
 using CaptureFetch = std::function<std::optional<std::string>(std::string_view address)>;
 CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent);
 
-// The built-in picture of a discovery-mode address ("demo://..."), or nothing.
-using DemoPictureSource = std::function<std::optional<std::string>(std::string_view address)>;
-void set_demo_picture_source(DemoPictureSource source);
-std::optional<std::string> demo_picture_bytes(std::string_view address);
-
 // A picture for the address: a discovery-mode address gives its built-in
 // picture; an "https://" one the fresh disk copy, else a download (kept on
 // disk when it decodes; WARN "capture: image illisible" when it does not),

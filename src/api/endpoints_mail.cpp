@@ -1,6 +1,6 @@
 #include "api/endpoints_mail.h"
 
-#include "api/demo_hook.h"
+#include "demo/demo_invoice.h"
 
 
 namespace pm {
@@ -23,11 +23,9 @@ ApiResult<InvoicesResponse> fetch_invoices(const ApiContext& context, std::strin
 
 ApiResult<std::string> download_invoice_pdf(const ApiContext& context, std::int32_t invoice_id,
                                             std::string_view access_token) {
-    const std::string path = "/invoices/" + std::to_string(invoice_id) + "/pdf";
-    // The discovery data have no sample invoice: the answer of the
-    // discovery mode for an endpoint it does not know.
-    if (context.demo) return unknown_endpoint(path);
-    ApiResult<FileReply> reply = fetch_file(context, path, "application/pdf", access_token);
+    if (context.demo) return demo_invoice_pdf(invoice_id);
+    ApiResult<FileReply> reply =
+        fetch_file(context, "/invoices/" + std::to_string(invoice_id) + "/pdf", "application/pdf", access_token);
     if (!reply) return std::move(reply).error();
     if (reply->bytes.size() >= 4 && reply->bytes.starts_with("%PDF")) return std::move(reply->bytes);
     const std::string type = reply->has_content_type ? reply->content_type.substr(0, reply->content_type.find(';'))

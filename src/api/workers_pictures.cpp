@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "demo/demo_pictures.h"
+
 namespace pm {
 
 void load_pictures_task(const std::vector<std::string>& addresses, const CaptureFetch& fetch,
@@ -30,7 +32,7 @@ bool refresh_site_screenshot_task(const std::string& address, std::chrono::secon
     const MonotonicTime start = clock.now();
     std::optional<CachedImage> picture;
     while (clock.now() - start < budget) {
-        if (std::optional<std::string> demo = demo_picture_bytes(address)) {
+        if (std::optional<std::string_view> demo = demo_screenshot(address)) {
             clock.sleep(milliseconds(12'000));
             picture = decode_capture_image(*demo);
         } else if (address.starts_with("https://")) {

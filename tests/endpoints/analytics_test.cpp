@@ -2,6 +2,8 @@
 // file downloads; their discovery-mode answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "api/demo_hook.h"
 #include "api/endpoints_analytics.h"
 #include "api_exec/exec_support.h"
@@ -153,6 +155,30 @@ TEST(AnalyticsEndpoints, FileDownloadsCheckWhatCameBack) {
         if (c.ok) EXPECT_EQ(*got, c.body);
         else EXPECT_EQ(got.error(), ApiError(ApiDecodeError{"réponse inattendue"}));
     }
+}
+
+}  // namespace
+}  // namespace pm
+
+namespace pm {
+namespace {
+
+TEST(AnalyticsEndpoints, DiscoveryModeFilesAreMadeLocally) {
+    FakeApi server;
+    ApiContext demo = test::context_for(server);
+    demo.demo = true;
+    const ApiResult<std::string> report = download_analytics_pdf(demo, "t", query_for(""));
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->starts_with("%PDF"));
+    const ApiResult<std::string> journal = download_visits_csv(demo, "t", query_for(""));
+    ASSERT_TRUE(journal);
+    const std::string header = "\xEF\xBB\xBFLigne;Date;\"Slug Référence\";IP;Ville;CP;Région;Pays;Device;\"URL Cliquée\"\n";
+    EXPECT_EQ(header.size(), 80u);
+    ASSERT_TRUE(journal->starts_with(header));
+    const std::string first = journal->substr(header.size(), journal->find('\n', header.size()) - header.size());
+    EXPECT_TRUE(first.starts_with("1;\"")) << first;
+    EXPECT_EQ(std::count(first.begin(), first.end(), ';'), 9) << first;
+    EXPECT_EQ(server.request_count(), 0u);
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ TEST(MailEndpoints, InvoicePdf) {
     }
 }
 
+TEST(MailEndpoints, DiscoveryModeInvoiceIsMadeWithoutARequest) {
+    FakeApi server;
+    ApiContext demo = test::context_for(server);
+    demo.demo = true;
+    const ApiResult<std::string> pdf = download_invoice_pdf(demo, 3, "t");
+    ASSERT_TRUE(pdf);
+    EXPECT_TRUE(pdf->starts_with("%PDF"));
+    EXPECT_EQ(server.request_count(), 0u);
+}
+
 TEST(MailEndpoints, DiscoveryModeKeepsTheQueryForTheAnswerer) {
     std::string asked;
     set_demo_answerer([&](auto, std::string_view path, auto&) {

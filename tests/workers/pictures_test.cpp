@@ -137,15 +137,10 @@ TEST_F(Pictures, OnlySecureAndDiscoveryAddressesAreLoaded) {
     EXPECT_FALSE(load_cached_image(fake.fetch(), "http://captures.test/a.png"));
     EXPECT_FALSE(load_cached_image(fake.fetch(), "file:///etc/passwd"));
     EXPECT_TRUE(fake.asked.empty());
-    const std::string demo = png(50, 20);
-    set_demo_picture_source([demo](std::string_view address) -> std::optional<std::string> {
-        if (address == "demo://yoga") return demo;
-        return std::nullopt;
-    });
     const std::optional<CachedImage> yoga = load_cached_image(fake.fetch(), "demo://yoga");
-    set_demo_picture_source({});
     ASSERT_TRUE(yoga);
-    EXPECT_EQ(yoga->width, 50u);
+    EXPECT_EQ(yoga->width, 640u);
+    EXPECT_FALSE(load_cached_image(fake.fetch(), "demo://ailleurs"));
     EXPECT_TRUE(fake.asked.empty());
 }
 
@@ -272,14 +267,9 @@ TEST_F(Pictures, ScreenshotRefreshTiming) {
 
 TEST_F(Pictures, DiscoveryScreenshotComesTwelveSecondsIn) {
     using namespace std::chrono_literals;
-    const std::string demo = png(30, 20);
-    set_demo_picture_source([demo](std::string_view a) -> std::optional<std::string> {
-        return a == "demo://garage" ? std::optional(demo) : std::nullopt;
-    });
     FakeClock clock;
     const bool stored = refresh_site_screenshot_task("demo://garage", 360s, [](auto) { return std::nullopt; },
                                                      [] { return true; }, clock.clock());
-    set_demo_picture_source({});
     EXPECT_TRUE(stored);
     EXPECT_EQ(clock.sleeps, std::vector<std::chrono::milliseconds>{12000ms});
     EXPECT_TRUE(find_cached_image("demo://garage"));
