@@ -3,6 +3,8 @@
 // session that is gone, or a failure that already carries its user text.
 #pragma once
 
+#include "result.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,32 +68,14 @@ inline const ApiHttpError* http_error(const ApiError& error) { return std::get_i
 
 // A value of T or the failure of the call; never both, never neither.
 template <class T>
-class ApiResult {
+class ApiResult : public Result<T, ApiError> {
 public:
-    ApiResult(T value) : v_(std::in_place_index<0>, std::move(value)) {}
-    ApiResult(ApiError error) : v_(std::in_place_index<1>, std::move(error)) {}
+    using Result<T, ApiError>::Result;
     ApiResult(ApiNetworkError e) : ApiResult(ApiError(std::move(e))) {}
     ApiResult(ApiHttpError e) : ApiResult(ApiError(std::move(e))) {}
     ApiResult(ApiDecodeError e) : ApiResult(ApiError(std::move(e))) {}
     ApiResult(ApiSessionError e) : ApiResult(ApiError(std::move(e))) {}
     ApiResult(ApiUserTextError e) : ApiResult(ApiError(std::move(e))) {}
-
-    bool ok() const { return v_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-
-    T& value() & { return std::get<0>(v_); }
-    const T& value() const& { return std::get<0>(v_); }
-    T&& value() && { return std::get<0>(std::move(v_)); }
-    T* operator->() { return &value(); }
-    const T* operator->() const { return &value(); }
-    T& operator*() { return value(); }
-    const T& operator*() const { return value(); }
-
-    const ApiError& error() const& { return std::get<1>(v_); }
-    ApiError&& error() && { return std::get<1>(std::move(v_)); }
-
-private:
-    std::variant<T, ApiError> v_;
 };
 
 }  // namespace pm

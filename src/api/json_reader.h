@@ -5,6 +5,8 @@
 // line and column where it stopped.
 #pragma once
 
+#include "result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,26 +30,9 @@ struct DecodeError {
 
 // A whole record or the failure of its read; never a part of a record.
 template <class T>
-class ReadResult {
+class ReadResult : public Result<T, DecodeError> {
 public:
-    ReadResult(T value) : v_(std::move(value)) {}
-    ReadResult(DecodeError error) : v_(std::move(error)) {}
-
-    bool ok() const { return v_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-
-    T& value() & { return std::get<0>(v_); }
-    const T& value() const& { return std::get<0>(v_); }
-    T&& value() && { return std::get<0>(std::move(v_)); }
-    T* operator->() { return &value(); }
-    const T* operator->() const { return &value(); }
-    T& operator*() { return value(); }
-    const T& operator*() const { return value(); }
-
-    const DecodeError& error() const { return std::get<1>(v_); }
-
-private:
-    std::variant<T, DecodeError> v_;
+    using Result<T, DecodeError>::Result;
 };
 
 // One chunk of a reply body as it arrives. `bytes` stay valid until the next
