@@ -119,8 +119,14 @@ std::optional<std::string> read_cached_bytes(std::string_view address, bool fres
     if (fresh_only) {
         struct stat st {};
         if (::stat(file->c_str(), &st) != 0) return std::nullopt;
-        const std::int64_t age = static_cast<std::int64_t>(std::time(nullptr)) - st.st_mtim.tv_sec;
-        if (age < 0 || age > kFreshSeconds) return std::nullopt;
+        // The file system may stamp a file with a finer clock than time() reads,
+        // so a file written this instant can look a second ahead: a copy from the
+        // future counts as fresh within a small slack, beyond it as stale.
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::int64_t age = static_cast<std::int64_t>(now.tv_sec) - st.st_mtim.tv_sec;
+        constexpr std::int64_t kClockSlackSeconds = 2;
+        if (age < -kClockSlackSeconds || age > kFreshSeconds) return std::nullopt;
     }
     return read_file(*file);
 }
