@@ -24,6 +24,14 @@
 #include "ui_thread_state.h"
 #include "window_closures.h"
 #include "window_handlers.h"
+#include "shell_handlers.h"
+#include "header_handlers.h"
+#include "pages_handlers.h"
+#include "session_handlers.h"
+#include "tools_handlers.h"
+#include "dialog_handlers.h"
+#include "account_handlers.h"
+#include "scene_handlers.h"
 
 namespace pm {
 namespace {
@@ -194,6 +202,15 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::export_seo_pdf, ctx, not_yet_available("export_seo_pdf"));
     install_handler(window, &UiState::export_seo_csv, ctx, not_yet_available("export_seo_csv"));
     install_handler(window, &UiState::toggle_assistant, ctx, [](AppWindow& w, const HandlerContext&) { toggle_assistant_panel(w); });
+    // Each screen area installs its own handlers over the ones above.
+    install_shell_handlers(window, ctx);
+    install_header_handlers(window, ctx);
+    install_pages_handlers(window, ctx);
+    install_session_handlers(window, ctx);
+    install_tools_handlers(window, ctx);
+    install_dialog_handlers(window, ctx);
+    install_account_handlers(window, ctx);
+    install_scene_handlers(window, ctx);
     close_account_overlays_on_session_end(window);
 
     // The navigation recorder: one timer held in its slot, the previous one stopped.

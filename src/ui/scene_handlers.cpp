@@ -1,0 +1,9 @@
+#include "scene_handlers.h"
+
+#include "wiring.h"
+
+namespace pm {
+
+void install_scene_handlers(AppWindow&, const HandlerContext&) {}
+
+}  // namespace pm

@@ -1,0 +1,9 @@
+#include "session_handlers.h"
+
+#include "wiring.h"
+
+namespace pm {
+
+void install_session_handlers(AppWindow&, const HandlerContext&) {}
+
+}  // namespace pm
