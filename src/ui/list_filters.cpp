@@ -3,7 +3,6 @@
 #include <ctime>
 #include <optional>
 
-#include "text.h"
 #include "unicode.h"
 
 namespace pm {
@@ -44,13 +43,6 @@ bool history_entry_passes(const Entry& entry, const HistoryFilterValues& values)
 FilteredList<Entry, HistoryFilterValues> filter_history_entries(const std::vector<Entry>& entries,
                                                                 HistoryFilterValues values) {
     return {entries, std::move(values), &history_entry_passes};
-}
-
-bool site_passes(const SiteItem& site, const SiteFilterValues& values) {
-    if (!values.tab.empty() && values.tab != "all" && values.tab != site.status) return false;
-    if (values.search.empty()) return true;
-    return contains(fold_accents(site.title), values.search) || contains(fold_accents(site.url), values.search) ||
-           contains(fold_accents(site.description), values.search);
 }
 
 FilteredList<SiteItem, SiteFilterValues> filter_sites(const std::vector<SiteItem>& sites, SiteFilterValues values) {

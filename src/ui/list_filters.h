@@ -10,6 +10,7 @@
 
 #include "api/records_history.h"
 #include "api/records_sites.h"
+#include "sites/site_list.h"
 
 namespace pm {
 
@@ -51,15 +52,6 @@ bool history_entry_passes(const Entry& entry, const HistoryFilterValues& values)
 
 FilteredList<Entry, HistoryFilterValues> filter_history_entries(const std::vector<Entry>& entries,
                                                                 HistoryFilterValues values);
-
-struct SiteFilterValues {
-    std::string tab;     // "all", "active", "inactive"; empty is "all"
-    std::string search;  // already folded with fold_accents; empty: no search
-};
-
-// The tab equal to the site's status byte for byte (or "all"/empty), and the
-// folded title, address or description holding the search text.
-bool site_passes(const SiteItem& site, const SiteFilterValues& values);
 
 FilteredList<SiteItem, SiteFilterValues> filter_sites(const std::vector<SiteItem>& sites, SiteFilterValues values);
 

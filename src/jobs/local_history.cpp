@@ -1,0 +1,147 @@
+#include "jobs/local_history.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "api/records_schema.h"
+#include "fileio.h"
+#include "paths.h"
+#include "unicode.h"
+
+namespace pm {
+
+namespace {
+
+void strip_leading(std::string& text, std::string_view prefix) {
+    while (text.starts_with(prefix)) text.erase(0, prefix.size());
+}
+
+// Minutes since 1970-01-01 of a "%Y-%m-%d %H:%M" text (its first 16 bytes).
+std::optional<std::int64_t> stamp_minutes(std::string_view ts) {
+    if (ts.size() < 16 || ts[4] != '-' || ts[7] != '-' || ts[10] != ' ' || ts[13] != ':') return std::nullopt;
+    auto number = [&](size_t at, size_t len) -> std::optional<int> {
+        int v = 0;
+        for (size_t i = at; i < at + len; ++i) {
+            if (ts[i] < '0' || ts[i] > '9') return std::nullopt;
+            v = v * 10 + (ts[i] - '0');
+        }
+        return v;
+    };
+    const auto y = number(0, 4), mo = number(5, 2), d = number(8, 2), h = number(11, 2), mi = number(14, 2);
+    if (!y || !mo || !d || !h || !mi || *h > 23 || *mi > 59) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(*y), std::chrono::month(*mo), std::chrono::day(*d)};
+    if (!date.ok()) return std::nullopt;
+    const std::int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
+    return days * 1440 + *h * 60 + *mi;
+}
+
+}  // namespace
+
+std::optional<std::string> local_history_path() {
+    const auto dir = data_dir();
+    if (!dir) return std::nullopt;
+    return *dir + "/Pivomark/historique.json";
+}
+
+std::vector<Entry> read_local_history(const std::optional<std::string>& path) {
+    if (!path) return {};
+    const auto text = read_file(*path);
+    if (!text || !is_valid_utf8(*text)) return {};
+    auto entries = read_json_text<std::vector<Entry>>(*text);
+    if (!entries) return {};
+    return std::move(*entries);
+}
+
+std::string write_local_history(const std::vector<Entry>& entries) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const Entry& e : entries) {
+        nlohmann::ordered_json o;
+        o["ts"] = e.ts;
+        o["kind"] = e.kind;
+        o["site"] = e.site;
+        o["result"] = e.result;
+        o["detail"] = e.detail;
+        o["account"] = e.account;
+        o["pending"] = e.pending;
+        array.push_back(std::move(o));
+    }
+    // A text that is not UTF-8 is written with U+FFFD rather than lost.
+    return array.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void save_local_history(std::vector<Entry> entries, const std::optional<std::string>& path) {
+    if (entries.size() > MAX_LOCAL_HISTORY)
+        entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(MAX_LOCAL_HISTORY));
+    if (!path) return;
+    // write_file_atomic creates the folder; a failure leaves the old file.
+    (void)write_file_atomic(*path, write_local_history(entries));
+}
+
+std::string history_account_key(std::string_view account) { return to_lower_full(trim_white_space(account)); }
+
+std::vector<Entry> history_for_account(const std::vector<Entry>& entries, std::string_view account) {
+    const std::string key = history_account_key(account);
+    std::vector<Entry> out;
+    for (const Entry& e : entries)
+        if (e.account == key) out.push_back(e);
+    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.ts > b.ts; });
+    return out;
+}
+
+std::string history_site_key(std::string_view site) {
+    std::string key = to_lower_full(trim_white_space(site));
+    strip_leading(key, "https://");
+    strip_leading(key, "http://");
+    strip_leading(key, "www.");
+    if (const size_t cut = key.find(" (+"); cut != std::string::npos) key.resize(cut);
+    while (!key.empty() && key.back() == '/') key.pop_back();
+    return key;
+}
+
+bool same_job(const Entry& entry, const HistoryItem& job) {
+    if (entry.kind != job.kind) return false;
+    if (history_site_key(entry.site) != history_site_key(job.site)) return false;
+    const auto a = stamp_minutes(entry.ts), b = stamp_minutes(job.ts);
+    return a && b && std::llabs(*a - *b) <= 10;
+}
+
+void append_finished_entry(std::vector<Entry>& entries, Entry entry) {
+    entries.push_back(std::move(entry));
+    if (entries.size() > MAX_FINISHED_HISTORY)
+        entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(MAX_FINISHED_HISTORY));
+}
+
+namespace {
+
+bool listed(const Entry& entry, const std::vector<HistoryItem>& service_jobs) {
+    return std::any_of(service_jobs.begin(), service_jobs.end(),
+                       [&](const HistoryItem& job) { return same_job(entry, job); });
+}
+
+}  // namespace
+
+bool clear_listed_entries(std::vector<Entry>& entries, std::string_view account,
+                          const std::vector<HistoryItem>& service_jobs) {
+    const std::string key = history_account_key(account);
+    bool changed = false;
+    for (Entry& e : entries) {
+        if (!e.pending || e.account != key || !listed(e, service_jobs)) continue;
+        e.pending = false;
+        changed = true;
+    }
+    return changed;
+}
+
+std::vector<Entry> unlisted_pending_entries(const std::vector<Entry>& entries, std::string_view account,
+                                            const std::vector<HistoryItem>& service_jobs) {
+    std::vector<Entry> out;
+    for (Entry& e : history_for_account(entries, account))
+        if (e.pending && !listed(e, service_jobs)) out.push_back(std::move(e));
+    return out;
+}
+
+}  // namespace pm

@@ -1,0 +1,65 @@
+// The program's own record of the jobs it ran, historique.json in the
+// Pivomark folder of the data directory: one JSON array of entries, oldest
+// first. It shows a finished job at once, until the service's history
+// lists it. Reads never fail (a damaged file is an empty history) and
+// writes are best effort: the history never blocks a job or a screen.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/records_history.h"
+
+namespace pm {
+
+inline constexpr std::size_t MAX_LOCAL_HISTORY = 2000;  // kept by a save
+inline constexpr std::size_t MAX_FINISHED_HISTORY = 500;  // kept when a job ends
+
+// <data dir>/Pivomark/historique.json; nothing without a data directory.
+std::optional<std::string> local_history_path();
+
+// Every entry of the file, in file order; empty on any failure (no file, no
+// path, not UTF-8, not an array of entries, a key given twice or a value of
+// the wrong type anywhere).
+std::vector<Entry> read_local_history(const std::optional<std::string>& path = local_history_path());
+
+// The file's text: an array indented two spaces, keys in the order ts,
+// kind, site, result, detail, account, pending; "[]" when empty.
+std::string write_local_history(const std::vector<Entry>& entries);
+
+// Keeps the newest MAX_LOCAL_HISTORY entries and writes the file through a
+// temporary name renamed into place; failures are ignored.
+void save_local_history(std::vector<Entry> entries, const std::optional<std::string>& path = local_history_path());
+
+// The account as entries store it: trimmed and lower-cased.
+std::string history_account_key(std::string_view account);
+
+// The entries of an account (compared by history_account_key), newest
+// first; entries with the same time keep their file order.
+std::vector<Entry> history_for_account(const std::vector<Entry>& entries, std::string_view account);
+
+// The comparison key of a site: lower-cased, without leading schemes and
+// "www.", without a " (+N)" suffix and trailing "/".
+std::string history_site_key(std::string_view site);
+
+// A local entry and a job of the service are the same job: same kind, same
+// site key, times at most 10 minutes apart (both "%Y-%m-%d %H:%M").
+bool same_job(const Entry& entry, const HistoryItem& job);
+
+// A job's end: appends the entry and keeps the newest MAX_FINISHED_HISTORY.
+void append_finished_entry(std::vector<Entry>& entries, Entry entry);
+
+// The service listed these jobs for the account: its pending entries that
+// match one of them (same_job) are pending no more. True when some changed.
+bool clear_listed_entries(std::vector<Entry>& entries, std::string_view account,
+                          const std::vector<HistoryItem>& service_jobs);
+
+// The account's pending entries that the service does not list yet, newest
+// first: what the history screen shows besides the service's list.
+std::vector<Entry> unlisted_pending_entries(const std::vector<Entry>& entries, std::string_view account,
+                                            const std::vector<HistoryItem>& service_jobs);
+
+}  // namespace pm

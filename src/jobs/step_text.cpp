@@ -1,0 +1,127 @@
+#include "jobs/step_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "unicode.h"
+
+namespace pm {
+
+std::size_t char_count(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string append_ellipsis(std::string text) {
+    text += "...";
+    return text;
+}
+
+namespace {
+
+struct NamedEntity {
+    std::string_view name;
+    std::string_view text;
+};
+constexpr NamedEntity NAMED[] = {{"amp", "&"},  {"lt", "<"},   {"gt", ">"},
+                                 {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00A0"}};
+
+// The character of a numeric reference's digits ("39", "x27").
+std::optional<char32_t> numeric_reference(std::string_view digits) {
+    const bool hex = !digits.empty() && (digits[0] == 'x' || digits[0] == 'X');
+    if (hex) digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    char32_t value = 0;
+    for (char c : digits) {
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return std::nullopt;
+        value = value * (hex ? 16 : 10) + static_cast<char32_t>(d);
+    }
+    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string decode_html_entities(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t semi = text[i] == '&' ? text.find(';', i + 1) : std::string_view::npos;
+        if (semi != std::string_view::npos && semi - i <= 10) {
+            const std::string_view name = text.substr(i + 1, semi - i - 1);
+            if (name.starts_with('#')) {
+                if (auto c = numeric_reference(name.substr(1))) {
+                    append_utf8(out, *c);
+                    i = semi + 1;
+                    continue;
+                }
+            } else {
+                const auto it = std::find_if(std::begin(NAMED), std::end(NAMED),
+                                             [&](const NamedEntity& e) { return e.name == name; });
+                if (it != std::end(NAMED)) {
+                    out += it->text;
+                    i = semi + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string bare_log_text(std::string_view text) {
+    const std::string decoded = decode_html_entities(text);
+    std::string_view line = trim_white_space(decoded);
+    for (std::string_view prefix : {"https://", "http://"})
+        if (line.starts_with(prefix)) {
+            line.remove_prefix(prefix.size());
+            break;
+        }
+    if (line.starts_with("www.")) line.remove_prefix(4);
+    return std::string(line);
+}
+
+std::string_view first_n_chars(std::string_view text, std::size_t n) {
+    size_t end = 0;
+    for (std::size_t i = 0; i < n && end < text.size(); ++i) next_code_point(text, end);
+    return text.substr(0, end);
+}
+
+std::optional<std::string> shorten_log_line(std::string_view text) {
+    const std::string line = bare_log_text(text);
+    if (line.empty()) return std::nullopt;
+    if (char_count(line) <= MAX_LINE_CHARS) return line;
+    return append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS)));
+}
+
+bool StepLines::add(std::string line) {
+    if (std::find(lines_.begin(), lines_.end(), line) != lines_.end()) return false;
+    lines_.push_back(std::move(line));
+    while (lines_.size() > MAX_STEP_LINES) lines_.pop_front();
+    return true;
+}
+
+int step_progress(int previous, std::optional<double> service_percent, std::int32_t step, std::int32_t total_steps,
+                  bool finished) {
+    int now;
+    if (finished)
+        now = 100;
+    else if (service_percent && std::isfinite(*service_percent))
+        now = static_cast<int>(std::clamp(*service_percent, 0.0, 99.0));
+    else if (total_steps > 0)
+        now = static_cast<int>(std::clamp<long long>(100LL * std::max(step, 0) / total_steps, 0, 99));
+    else
+        now = 0;
+    return std::max(previous, now);
+}
+
+}  // namespace pm

@@ -1,0 +1,124 @@
+#include "tools/ping_urls.h"
+
+#include <algorithm>
+
+#include "unicode.h"
+
+namespace pm {
+
+namespace {
+
+bool has_white_space(std::string_view s) {
+    for (size_t i = 0; i < s.size();)
+        if (is_white_space(next_code_point(s, i))) return true;
+    return false;
+}
+
+bool host_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool valid_ping_url(std::string_view line) {
+    std::string_view rest;
+    if (line.starts_with("https://"))
+        rest = line.substr(8);
+    else if (line.starts_with("http://"))
+        rest = line.substr(7);
+    else
+        return false;
+    if (has_white_space(line) || line.find_first_of("\"<>") != std::string_view::npos) return false;
+    std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    if (const size_t at = host.rfind('@'); at != std::string_view::npos) host = host.substr(at + 1);
+    host = host.substr(0, host.find(':'));
+    if (host.empty() || host.front() == '.' || host.back() == '.') return false;
+    return std::all_of(host.begin(), host.end(), host_char);
+}
+
+bool contains(const std::vector<std::string>& list, std::string_view key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+}  // namespace
+
+PingUrlCheck parse_ping_urls(std::string_view text) {
+    PingUrlCheck check;
+    std::size_t number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = trim_white_space(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty()) continue;
+        ++number;
+        if (valid_ping_url(line))
+            check.valid.emplace_back(line);
+        else
+            check.invalid.push_back({number, std::string(line)});
+    }
+    return check;
+}
+
+std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected) {
+    std::vector<std::string> errors;
+    if (!check.invalid.empty()) {
+        std::string text =
+            "Syntaxe incorrecte détectée : les URLs doivent commencer par http:// ou https://. Lignes invalides : ";
+        for (std::size_t i = 0; i < check.invalid.size() && i < MAX_INVALID_SHOWN; ++i) {
+            if (i) text += " · ";
+            text += "Ligne " + std::to_string(check.invalid[i].line) + " : " + check.invalid[i].text;
+        }
+        if (check.invalid.size() > MAX_INVALID_SHOWN)
+            text += " … et " + std::to_string(check.invalid.size() - MAX_INVALID_SHOWN) + " autres erreurs.";
+        errors.push_back(std::move(text));
+    }
+    if (check.valid.empty())
+        errors.emplace_back(check.invalid.empty()
+                                ? "Vous devez saisir au moins une URL à pinger."
+                                : "Aucune URL valide trouvée. Veuillez corriger la syntaxe (retirez les balises XML).");
+    if (!engine_selected) errors.emplace_back("Vous devez sélectionner au moins un moteur de recherche.");
+    return errors;
+}
+
+std::vector<PingEngineChoice> ping_engine_choices(const std::vector<std::string>& known,
+                                                  const std::vector<std::string>& selected) {
+    std::vector<PingEngineChoice> rows;
+    for (std::string_view key : PING_ENGINES) {
+        const bool available = contains(known, key);
+        rows.push_back({std::string(key), available, available && contains(selected, key)});
+    }
+    return rows;
+}
+
+void toggle_ping_engine_key(const std::vector<std::string>& known, std::vector<std::string>& selected,
+                            const std::string& key) {
+    if (!contains(known, key)) return;
+    const auto it = std::find(selected.begin(), selected.end(), key);
+    if (it != selected.end())
+        selected.erase(it);
+    else
+        selected.push_back(key);
+}
+
+std::vector<std::string> selection_after_load(const std::vector<std::string>& known,
+                                              const std::vector<std::string>& selected,
+                                              const std::vector<std::string>& fresh) {
+    if (known.empty()) return fresh;
+    std::vector<std::string> kept;
+    for (const std::string& key : selected)
+        if (contains(fresh, key)) kept.push_back(key);
+    return kept;
+}
+
+std::string tool_start_blocker(bool process_running) {
+    return process_running ? "Un traitement est en cours. Attendez la fin du processus avant d'en lancer un nouveau."
+                           : std::string();
+}
+
+int poll_interval_ms(long long service_ms) {
+    if (service_ms < MIN_POLL_INTERVAL_MS) return MIN_POLL_INTERVAL_MS;
+    if (service_ms > 3'600'000) return 3'600'000;
+    return static_cast<int>(service_ms);
+}
+
+}  // namespace pm

@@ -1,0 +1,88 @@
+#include "tools/sitemap_tool.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "fileio.h"
+#include "jobs/step_text.h"
+#include "unicode.h"
+
+namespace pm {
+
+namespace {
+
+void strip_leading(std::string_view& text, std::string_view prefix) {
+    while (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+}
+
+bool folder_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+}  // namespace
+
+std::string sitemap_folder_name(std::string_view site_address) {
+    std::string_view rest = site_address;
+    strip_leading(rest, "https://");
+    strip_leading(rest, "http://");
+    strip_leading(rest, "www.");
+    rest = rest.substr(0, rest.find('/'));
+    std::string name;
+    for (size_t i = 0; i < rest.size();) {
+        const size_t from = i;
+        next_code_point(rest, i);
+        // One "-" for each character, however many bytes it takes.
+        name += (i - from == 1 && folder_char(rest[from])) ? rest[from] : '-';
+    }
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) return "site";
+    return name;
+}
+
+SaveResult save_sitemap_file(const std::string& sitemaps_folder, std::string_view site_address,
+                             std::string_view sitemap_text) {
+    const std::string name = sitemap_folder_name(site_address);
+    if (name.find('/') != std::string::npos || name == "." || name == "..")
+        return SaveResult{"", "nom de dossier refusé : " + name};
+    const std::string folder = sitemaps_folder + "/" + name;
+    if (!make_dirs(folder)) return SaveResult{"", std::strerror(errno)};
+    const std::string path = folder + "/sitemap.xml";
+    if (auto err = write_file_atomic(path, sitemap_text)) return SaveResult{"", *err};
+    return SaveResult{path, ""};
+}
+
+bool usable_sitemap_thumb(std::string_view thumb) {
+    return !trim_white_space(thumb).empty() && !thumb.ends_with("/.png");
+}
+
+void SitemapConsole::add_pages(const std::vector<std::string>& pages, std::int32_t percent, const std::string& time) {
+    std::lock_guard lock(mutex_);
+    for (const std::string& address : pages) {
+        std::string page(first_n_chars(bare_log_text(address), MAX_LINE_CHARS));
+        const bool listed = std::any_of(entries_.begin(), entries_.end(),
+                                        [&](const SitemapConsoleEntry& e) { return e.page == page; });
+        if (listed) continue;
+        entries_.push_back({std::move(page), percent, time});
+    }
+    if (entries_.size() > MAX_CONSOLE_ENTRIES)
+        entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(MAX_CONSOLE_ENTRIES));
+}
+
+std::vector<SitemapConsoleEntry> SitemapConsole::entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+}
+
+void SitemapConsole::clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+SitemapConsole& sitemap_console() {
+    static SitemapConsole* console = new SitemapConsole;
+    return *console;
+}
+
+bool console_rows_stale(std::size_t shown_rows, std::size_t entries) { return shown_rows != entries || entries == 0; }
+
+}  // namespace pm

@@ -1,0 +1,64 @@
+// The sitemap tool's logic: where a finished sitemap is saved, which
+// picture a site row shows, and the exploration console's entries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export_folder.h"
+
+namespace pm {
+
+inline constexpr std::size_t MAX_CONSOLE_ENTRIES = 1000;
+
+// The folder of a site's sitemap: the address without its leading schemes
+// and "www." (each as often as repeated), cut at the first "/", every
+// character other than an ASCII letter, digit, "-" or "." made "-"; "site"
+// when that leaves nothing or only dots (never "." or "..").
+std::string sitemap_folder_name(std::string_view site_address);
+
+// Writes the sitemap as sitemap.xml in its site's folder under
+// `sitemaps_folder` (created with its parents), replacing an earlier one,
+// through a temporary name renamed into place. The path stays inside the
+// folder or nothing is written.
+SaveResult save_sitemap_file(const std::string& sitemaps_folder, std::string_view site_address,
+                             std::string_view sitemap_text);
+
+// The service's thumbnail is a picture worth showing: not blank and not a
+// nameless ".png" (ending in "/.png").
+bool usable_sitemap_thumb(std::string_view thumb);
+
+struct SitemapConsoleEntry {
+    std::string page;  // as shown: decoded, without scheme and "www.", at most 70 characters
+    std::int32_t percent = 0;
+    std::string time;  // local "%H:%M:%S"
+    bool operator==(const SitemapConsoleEntry&) const = default;
+};
+
+// The pages the running crawl found, shared by the step handling and the
+// sitemap screen; the newest MAX_CONSOLE_ENTRIES kept.
+class SitemapConsole {
+public:
+    // Adds the pages of a step that are not listed yet (each shortened the
+    // way the follow-up shows log lines, and cut without "...").
+    void add_pages(const std::vector<std::string>& pages, std::int32_t percent, const std::string& time);
+    std::vector<SitemapConsoleEntry> entries() const;
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<SitemapConsoleEntry> entries_;
+};
+
+// The program's one console (never destroyed).
+SitemapConsole& sitemap_console();
+
+// The console rows shown must be rebuilt: their count differs from the
+// entries', or there are none of either.
+bool console_rows_stale(std::size_t shown_rows, std::size_t entries);
+
+}  // namespace pm

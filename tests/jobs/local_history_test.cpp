@@ -1,0 +1,157 @@
+#include "jobs/local_history.h"
+
+#include <gtest/gtest.h>
+
+#include "fileio.h"
+#include "test_support.h"
+
+namespace pm {
+namespace {
+
+Entry entry(std::string ts, std::string kind, std::string site, std::string account = "ana@exemple.fr",
+            bool pending = true) {
+    return Entry{std::move(ts), std::move(kind), std::move(site), "ok", "3 étapes réalisées.", std::move(account),
+                 pending};
+}
+
+TEST(LocalHistoryFile, WrittenIndentedWithKeysInOrderAndReadBack) {
+    const std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "boulangerie.fr")};
+    EXPECT_EQ(write_local_history(entries),
+              "[\n  {\n    \"ts\": \"2026-03-01 10:00\",\n    \"kind\": \"ping\",\n    \"site\": \"boulangerie.fr\",\n"
+              "    \"result\": \"ok\",\n    \"detail\": \"3 étapes réalisées.\",\n"
+              "    \"account\": \"ana@exemple.fr\",\n    \"pending\": true\n  }\n]");
+    EXPECT_EQ(write_local_history({}), "[]");
+
+    test::TempDir dir;
+    const std::string path = dir.file("Pivomark/historique.json");
+    save_local_history(entries, path);
+    EXPECT_EQ(read_local_history(path), entries);
+}
+
+TEST(LocalHistoryFile, DamagedOrStrangeFilesReadAsEmpty) {
+    struct Case {
+        const char* text;
+        size_t entries;
+    } cases[] = {
+        {"{\"ts\": \"x\"}", 0},                                     // one object, no array
+        {"[1]", 0},                                                 // a number in the array
+        {"[] []", 0},                                               // text after the array
+        {"[{\"ts\": \"a\", \"ts\": \"b\"}]", 0},                    // a key twice
+        {"[{\"ts\": \"a\", \"pending\": \"false\"}]", 0},           // pending as a string
+        {"[{\"ts\": \"a\"}, {\"kind\": 3}]", 0},                    // a bad entry drops the whole file
+        {"[\"\xff\"]", 0},                                          // not UTF-8
+        {"  [ {\"ts\": \"a\", \"autre\": [1, {}]} ]  \n", 1},       // white space around, unknown keys
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.write("historique.json", c.text);
+        EXPECT_EQ(read_local_history(path).size(), c.entries) << c.text;
+    }
+    EXPECT_TRUE(read_local_history(dir.file("absent.json")).empty());
+    EXPECT_TRUE(read_local_history(std::nullopt).empty());
+}
+
+TEST(LocalHistoryFile, MissingKeysReadAsEmptyTextsAndPending) {
+    test::TempDir dir;
+    const auto read = read_local_history(dir.write("h.json", "[{\"ts\": \"2026-03-01 10:00\"}]"));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], (Entry{"2026-03-01 10:00", "", "", "", "", "", true}));
+}
+
+TEST(LocalHistoryFile, SaveKeepsTheNewest2000AndReplacesTheFileWhole) {
+    std::vector<Entry> many;
+    for (int i = 0; i < 2001; ++i) many.push_back(entry(std::to_string(i), "ping", "s"));
+    test::TempDir dir;
+    const std::string path = dir.file("historique.json");
+    save_local_history(many, path);
+    const auto read = read_local_history(path);
+    ASSERT_EQ(read.size(), 2000u);
+    EXPECT_EQ(read.front().ts, "1");
+    EXPECT_EQ(read.back().ts, "2000");
+
+    save_local_history({entry("seul", "new", "s")}, path);
+    EXPECT_EQ(read_local_history(path).size(), 1u);
+}
+
+TEST(LocalHistoryFile, PathIsInThePivomarkFolderOfTheDataDirectory) {
+    test::TempDir dir;
+    test::ScopedEnv data("XDG_DATA_HOME", dir.path());
+    EXPECT_EQ(local_history_path(), dir.path() + "/Pivomark/historique.json");
+}
+
+TEST(LocalHistoryFile, JobEndKeepsTheNewest500) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 500; ++i) entries.push_back(entry(std::to_string(i), "ping", "s"));
+    append_finished_entry(entries, entry("new", "ping", "s"));
+    ASSERT_EQ(entries.size(), 500u);
+    EXPECT_EQ(entries.front().ts, "1");
+    EXPECT_EQ(entries.back().ts, "new");
+}
+
+TEST(LocalHistoryAccount, EntriesOfTheTrimmedLowerCasedAccountNewestFirst) {
+    const std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "a"),
+                                        entry("2026-03-02 10:00", "ping", "b", "autre@exemple.fr"),
+                                        entry("2026-03-03 10:00", "ping", "c"),
+                                        entry("2026-03-01 10:00", "new", "d")};
+    const auto mine = history_for_account(entries, "  Ana@Exemple.FR ");
+    ASSERT_EQ(mine.size(), 3u);
+    EXPECT_EQ(mine[0].site, "c");
+    EXPECT_EQ(mine[1].site, "a");  // same time: file order kept
+    EXPECT_EQ(mine[2].site, "d");
+}
+
+TEST(LocalHistorySiteKey, Table) {
+    struct Case {
+        const char* site;
+        const char* key;
+    } cases[] = {
+        {"HTTPS://www.Boulangerie.fr/ (+2)", "boulangerie.fr"},
+        {"  https://www.www.boulangerie.fr///", "boulangerie.fr"},
+        {"http://boulangerie.fr/menu", "boulangerie.fr/menu"},
+        {"boulangerie.fr", "boulangerie.fr"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(history_site_key(c.site), c.key) << c.site;
+}
+
+TEST(LocalHistoryMatching, PendingEntryMatchedWithinTenMinutesIsHiddenAndCleared) {
+    struct Case {
+        const char* service_ts;
+        const char* service_kind;
+        bool same;
+    } cases[] = {
+        {"2026-03-01 10:09", "ping", true},
+        {"2026-03-01 09:50", "ping", true},
+        {"2026-03-01 10:11", "ping", false},
+        {"2026-03-01 10:09", "sitemap", false},
+        {"2026-03-02 00:05", "ping", false},
+        {"pas une date", "ping", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "www.boulangerie.fr/")};
+        const std::vector<HistoryItem> service = {{c.service_ts, c.service_kind, "https://boulangerie.fr", "ok", ""}};
+        // Shown and cleared by the same test: an entry is never both hidden
+        // and left pending for ever.
+        EXPECT_EQ(unlisted_pending_entries(entries, "ana@exemple.fr", service).empty(), c.same) << c.service_ts;
+        EXPECT_EQ(clear_listed_entries(entries, "ana@exemple.fr", service), c.same) << c.service_ts;
+        EXPECT_EQ(entries[0].pending, !c.same) << c.service_ts;
+    }
+}
+
+TEST(LocalHistoryMatching, OnlyTheAccountsPendingEntriesChange) {
+    std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "a.fr", "autre@exemple.fr"),
+                                  entry("2026-03-01 10:00", "ping", "a.fr", "ana@exemple.fr", false),
+                                  entry("2026-03-01 10:00", "ping", "a.fr")};
+    const std::vector<HistoryItem> service = {{"2026-03-01 10:00", "ping", "a.fr", "ok", ""}};
+    EXPECT_TRUE(clear_listed_entries(entries, "ANA@exemple.fr", service));
+    EXPECT_TRUE(entries[0].pending);
+    EXPECT_FALSE(entries[1].pending);
+    EXPECT_FALSE(entries[2].pending);
+    EXPECT_FALSE(clear_listed_entries(entries, "ana@exemple.fr", service));
+
+    // Entries no longer pending are not shown from the file.
+    EXPECT_TRUE(unlisted_pending_entries(entries, "ana@exemple.fr", {}).empty());
+}
+
+}  // namespace
+}  // namespace pm
