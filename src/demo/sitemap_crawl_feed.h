@@ -4,6 +4,7 @@
 // the process, behind its own lock; writers hold it only to append.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -25,6 +26,15 @@ struct SitemapCrawlFeed {
 
 // Appends one line under the feed's lock.
 void append_crawl_line(SitemapCrawlFeed& feed, SitemapCrawlLine line);
+
+// The lines after the first `seen` ones, oldest first, copied under the
+// feed's lock: the console asks with the number of lines it shows and adds
+// what comes back. A `seen` beyond the feed (the feed was emptied for a new
+// generation) gives every line.
+std::vector<SitemapCrawlLine> crawl_lines_since(SitemapCrawlFeed& feed, std::size_t seen);
+
+// Empties the feed before a new generation starts.
+void clear_crawl_feed(SitemapCrawlFeed& feed);
 
 // The process's feed: created on first use and never destroyed, so a late
 // worker never meets a dead object.
