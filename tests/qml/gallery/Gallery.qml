@@ -109,6 +109,31 @@ Rectangle {
         Caption { text: "TextArea" }
         TextArea { width: parent.width; label: "Mots-clés"; placeholder: "Un mot-clé par ligne" }
         TextArea { width: parent.width; box_height: 80; text: "plombier lyon\nplombier urgence\nchauffe-eau\nfuite d'eau\nrobinetterie"; error: "Trop de mots-clés." }
+
+        Caption { text: "SeriesChart" }
+        SeriesChart {
+            width: parent.width
+            height: 130
+            series: [12, 18, 9, 22, 30, 26, 14, 19, 24, 28, 33, 21, 17, 25]
+            second_series: [10, 12, 11, 15, 20, 22, 13, 16, 18, 19, 25, 20, 15, 18]
+            second_shown: true
+            hovered_index: 7
+            labels: ["1", "", "", "", "5", "", "", "", "", "10", "", "", "", "14"]
+        }
+
+        Caption { text: "JournalChip, SampleBarList, CaptureBlock, UpdateDates" }
+        Row {
+            spacing: 8
+            JournalChip { text: "" }
+            JournalChip { text: "Ordinateur" }
+            JournalChip { text: "Chrome · Paris" }
+        }
+        Row {
+            spacing: 24
+            SampleBarList { width: 140; row_height: 6 }
+            CaptureBlock { width: 200; message: "Capture en cours…" }
+        }
+        UpdateDates { last_caption: "Dernière"; last_date: "12/11/2026"; next_caption: "Prochaine"; next_date: "15/11/2026" }
     }
 
     Column {
@@ -146,5 +171,6 @@ Rectangle {
                 SkeletonTile { tile_width: 120 }
             }
         }
+
     }
 }

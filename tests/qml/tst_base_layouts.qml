@@ -1,0 +1,316 @@
+import QtQuick
+import QtQuick.Layouts
+import QtTest
+import Pivomark
+
+// The shared layouts: stacks of rows and optional blocks, the journal chip,
+// the sample bars, the capture block, the site screenshot, the update dates
+// and the series chart with its bars and hover bubble.
+Rectangle {
+    id: root
+    width: 1000
+    height: 900
+    color: "white"
+
+    // A block of a given height, present while `shown` is set.
+    component Block: Loader {
+        property real block_height: 0
+        property real block_min: 0
+        property bool shown: true
+        active: shown
+        visible: active
+        Layout.fillWidth: true
+        Layout.minimumHeight: block_min
+        sourceComponent: Component { Rectangle { implicitHeight: block_height; color: "#10b981" } }
+    }
+
+    Component {
+        id: stack_component
+        StackedBlocks {
+            property alias first: first
+            property alias second: second
+            property alias third: third
+            width: 400
+            Block { id: first }
+            Block { id: second }
+            Block { id: third }
+        }
+    }
+    Component {
+        id: rows_component
+        StackedBlocks {
+            property int row_count: 0
+            property real row_height: 76
+            width: 400
+            spacing: 2
+            Repeater {
+                model: row_count
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: row_height
+                    Layout.maximumHeight: row_height
+                    implicitHeight: 32 + 20
+                    color: "#4f46e5"
+                }
+            }
+        }
+    }
+    Component { id: chip_component; JournalChip { } }
+    Component { id: bars_component; SampleBarList { width: 300 } }
+    Component { id: capture_component; CaptureBlock { width: 240 } }
+    Component { id: screenshot_component; SiteScreenshot { } }
+    Component { id: dates_component; UpdateDates { } }
+    Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
+
+    TestCase {
+        name: "BaseLayouts"
+        when: windowShown
+
+        function cleanup() {
+            UiState.dark = false
+            UiState.app_state = "login"
+            UiState.right_to_left = false
+        }
+        function make(component, props) {
+            var o = createTemporaryObject(component, root, props || {})
+            verify(o !== null)
+            waitForRendering(o)
+            return o
+        }
+        function children_named(item, name) {
+            var found = []
+            function walk(node) {
+                for (var i = 0; i < node.children.length; ++i) {
+                    var c = node.children[i]
+                    if (c.objectName === name) found.push(c)
+                    walk(c)
+                }
+            }
+            walk(item)
+            return found
+        }
+
+        // Blocks given as [height, min height, present]; the stack's height
+        // is the present blocks' heights (never below their minimum) plus the
+        // spacing between them and the padding, 0 with no block at all.
+        function test_stack_height_data() {
+            return [
+                { tag: "no block", spacing: 12, pad: [0, 0], blocks: [[50, 0, false], [60, 0, false], [70, 0, false]], height: 0 },
+                { tag: "no block, padded", spacing: 12, pad: [14, 14], blocks: [[50, 0, false], [60, 0, false], [70, 0, false]], height: 0 },
+                { tag: "one block, no spacing", spacing: 12, pad: [0, 0], blocks: [[50, 0, false], [60, 0, true], [70, 0, false]], height: 60 },
+                { tag: "three blocks", spacing: 12, pad: [0, 0], blocks: [[50, 0, true], [60, 0, true], [70, 0, true]], height: 204 },
+                { tag: "a minimum wins over a shorter content", spacing: 12, pad: [0, 0], blocks: [[100, 230, true], [0, 0, false], [0, 0, false]], height: 230 },
+                { tag: "journal tab body: header, bar, footer", spacing: 12, pad: [14, 14], blocks: [[20, 0, true], [34, 34, true], [20, 0, true]], height: 126 },
+                { tag: "first block of the update panel", spacing: 12, pad: [14, 14], blocks: [[0, 0, false], [80, 0, true], [40, 0, true]], height: 28 + 80 + 12 + 40 },
+                { tag: "an absent middle block takes no spacing", spacing: 6, pad: [0, 0], blocks: [[20, 0, true], [60, 0, false], [16, 0, true]], height: 42 },
+            ]
+        }
+        function test_stack_height(row) {
+            var stack = make(stack_component, { spacing: row.spacing, top_padding: row.pad[0], bottom_padding: row.pad[1] })
+            var blocks = [stack.first, stack.second, stack.third]
+            for (var i = 0; i < 3; ++i) {
+                blocks[i].block_height = row.blocks[i][0]
+                blocks[i].block_min = row.blocks[i][1]
+                blocks[i].shown = row.blocks[i][2]
+            }
+            tryCompare(stack, "implicitHeight", row.height)
+        }
+
+        function test_stack_rows_get_the_inset_width() {
+            var stack = make(stack_component, { side_padding: 16 })
+            stack.first.block_height = 30
+            stack.height = Qt.binding(function() { return stack.implicitHeight })
+            waitForRendering(stack)
+            compare(stack.row_width, 400 - 32)
+            compare(stack.first.mapToItem(stack, 0, 0).x, 16)
+            compare(stack.first.width, 368)
+        }
+
+        function test_fixed_rows_data() {
+            return [
+                { tag: "ten sitemap rows", count: 10, row: 76, height: 778 },
+                { tag: "one row", count: 1, row: 76, height: 76 },
+                { tag: "no row", count: 0, row: 76, height: 0 },
+            ]
+        }
+        function test_fixed_rows(row) {
+            var stack = make(rows_component, { row_count: row.count, row_height: row.row })
+            tryCompare(stack, "implicitHeight", row.height)
+        }
+
+        function test_journal_chip_data() {
+            return [
+                { tag: "empty label", text: "", width: 32 },
+                { tag: "short label", text: "a", width: -1 },
+                { tag: "long label", text: "Ordinateur · Chrome · Paris", width: -1 },
+            ]
+        }
+        function test_journal_chip(row) {
+            var chip = make(chip_component, { text: row.text })
+            var label = findChild(chip, "chip_label")
+            var expected = row.width > 0 ? row.width : Math.max(label.implicitWidth + 16, 32)
+            compare(chip.height, 32)
+            compare(chip.width, expected)
+            verify(chip.width >= 32)
+        }
+
+        function test_sample_bars_are_five_whatever_the_data() {
+            var list = make(bars_component)
+            var bars = children_named(list, "sample_bar")
+            compare(bars.length, 5)
+            var fractions = [0.92, 0.74, 0.58, 0.44, 0.30]
+            var total = 0
+            for (var i = 0; i < 5; ++i) {
+                fuzzyCompare(bars[i].width, 300 * fractions[i], 0.001)
+                total += bars[i].height
+            }
+            compare(list.height, total + 4 * 12)
+            verify(Qt.colorEqual(list.color, "#4F46E5"))
+        }
+
+        function test_capture_block_data() {
+            return [
+                { tag: "spinner only", message: "", min: 20 },
+                { tag: "with its message", message: "Capture en cours…", min: -1 },
+            ]
+        }
+        function test_capture_block(row) {
+            var block = make(capture_component, { message: row.message })
+            var spinner = findChild(block, "capture_spinner")
+            compare([spinner.width, spinner.height], [20, 20])
+            var loader = findChild(block, "capture_message")
+            compare(loader.active, row.message !== "")
+            if (row.min > 0) {
+                compare(block.implicitHeight, row.min)
+            } else {
+                verify(loader.item.implicitHeight > 0)
+                compare(block.implicitHeight, 20 + 6 + loader.item.implicitHeight)
+                compare(loader.y, 26)
+            }
+        }
+
+        function test_site_screenshot_data() {
+            return [
+                { tag: "300 wide card", card: 300, area: 156, rect: [280, 156] },
+                { tag: "no card yet", card: 0, area: 0, rect: [-20, 0] },
+            ]
+        }
+        function test_site_screenshot(row) {
+            var image = make(screenshot_component, { card_width: row.card, area_height: row.area })
+            compare([image.width, image.height], row.rect)
+        }
+
+        function test_update_dates_are_read_as_shown() {
+            var dates = make(dates_component, { last_caption: "Dernière mise à jour", last_date: "12/11/2026",
+                                                next_caption: "Prochaine", next_date: "15/11/2026" })
+            var expected = { last_caption: "Dernière mise à jour", last_date: "12/11/2026", dates_separator: "·",
+                             next_caption: "Prochaine", next_date: "15/11/2026" }
+            for (var name in expected) {
+                var item = findChild(dates, name)
+                compare(item.text, expected[name])
+                compare(item.Accessible.name, expected[name], name)
+            }
+        }
+
+        function test_chart_set_up() {
+            var chart = make(chart_component)
+            compare(chart.unit, "visites")
+            compare(chart.hovered_index, -1)
+            compare(chart.second_shown, false)
+            var plot = findChild(chart, "plot_area")
+            compare([plot.x, plot.y, plot.width, plot.height], [34, 8, 566, 162])
+            chart.width = 800
+            chart.height = 300
+            compare([plot.width, plot.height], [766, 262])
+        }
+
+        function test_chart_columns_data() {
+            return [
+                { tag: "thirty values", count: 30 },
+                { tag: "one value", count: 1 },
+                { tag: "no value", count: 0 },
+            ]
+        }
+        function test_chart_columns(row) {
+            var values = []
+            for (var i = 0; i < row.count; ++i) values.push(i + 1)
+            var chart = make(chart_component, { series: values })
+            var columns = children_named(chart, "chart_column")
+            compare(columns.length, row.count)
+            for (var j = 0; j < columns.length; ++j) {
+                fuzzyCompare(columns[j].width, 566 / row.count, 0.001)
+                fuzzyCompare(columns[j].x, j * 566 / row.count, 0.01)
+            }
+        }
+
+        // Bars are min(column width × 0.58, 34) wide; the second bar sits
+        // 0.42 of its width left of centre.
+        function test_bar_widths_data() {
+            return [
+                { tag: "column 50", chart_width: 34 + 50 * 4, values: 4, bar: 29 },
+                { tag: "column 58.62", chart_width: 34 + 58.62 * 2, values: 2, bar: 34 },
+                { tag: "column 100", chart_width: 34 + 100 * 3, values: 3, bar: 34 },
+            ]
+        }
+        function test_bar_widths(row) {
+            var series = [], second = []
+            for (var i = 0; i < row.values; ++i) { series.push(10); second.push(5) }
+            var chart = make(chart_component, { width: row.chart_width, series: series, second_series: second, second_shown: true })
+            var column = children_named(chart, "chart_column")[0]
+            var main = children_named(column, "main_bar")[0]
+            var second_bar = children_named(column, "second_bar")[0].item
+            fuzzyCompare(main.width, row.bar, 0.001)
+            fuzzyCompare(second_bar.width, row.bar, 0.001)
+            fuzzyCompare(main.x, (column.width - row.bar) * 0.5, 0.001)
+            fuzzyCompare(second_bar.x, (column.width - row.bar) * 0.5 - 0.42 * row.bar, 0.001)
+            compare(main.y + main.height, 162)
+            fuzzyCompare(second_bar.height, main.height / 2, 0.001)
+        }
+
+        function test_second_bar_follows_its_flag() {
+            var chart = make(chart_component, { series: [3, 4], second_series: [1, 2] })
+            var loader = children_named(chart, "second_bar")[0]
+            compare(loader.active, false)
+            chart.second_shown = true
+            compare(loader.active, true)
+        }
+
+        // The bubble is max(text width + 20, 64) wide, 32 high, 40 above the
+        // main bar's top and centred over its column.
+        function test_hover_bubble_data() {
+            return [
+                { tag: "short text", values: [40, 80], unit: "v", hovered: 0 },
+                { tag: "long text", values: [40, 80], unit: "visites uniques sur la période", hovered: 1 },
+                { tag: "a bar reaching the top", values: [80, 10], unit: "visites", hovered: 0 },
+            ]
+        }
+        function test_hover_bubble(row) {
+            var chart = make(chart_component, { series: row.values, unit: row.unit })
+            chart.hovered_index = row.hovered
+            var column = children_named(chart, "chart_column")[row.hovered]
+            var bubble = children_named(column, "hover_bubble")[0].item
+            verify(bubble !== null)
+            var text = children_named(bubble, "bubble_text")[0]
+            var w = Math.max(Math.ceil(text.implicitWidth) + 20, 64)
+            compare(bubble.width, w)
+            compare(bubble.height, 32)
+            compare(bubble.x, (column.width - w) * 0.5)
+            var main = children_named(column, "main_bar")[0]
+            compare(bubble.y, main.y - 40)
+            compare(text.y, (32 - text.height) * 0.5)
+            compare(text.x, (w - text.width) * 0.5)
+            compare(text.text, row.values[row.hovered] + " " + row.unit)
+            var others = children_named(chart, "hover_bubble").filter(function(l) { return l.active })
+            compare(others.length, 1)
+        }
+
+        function test_hover_follows_the_pointer() {
+            var chart = make(chart_component, { series: [5, 6, 7, 8] })
+            var columns = children_named(chart, "chart_column")
+            mouseMove(chart, 34 + columns[0].width * 2.5, 100)
+            tryCompare(chart, "hovered_index", 2)
+            mouseMove(root, 990, 890)
+            tryCompare(chart, "hovered_index", -1)
+        }
+    }
+}

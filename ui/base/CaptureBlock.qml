@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// Shown while a site's screenshot is being made: the spinner on a row of
+// its own, 20 px high, and below it, 6 px lower, the holder's message line
+// while `message` is not empty.
+ColumnLayout {
+    id: block
+    property string message: ""
+    property color color: Theme.primary
+    spacing: 6
+
+    Item {
+        Layout.fillWidth: true
+        Layout.minimumHeight: 20
+        Layout.maximumHeight: 20
+        Layout.preferredHeight: 20
+        LoadingSpinner {
+            objectName: "capture_spinner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 20
+            height: 20
+            color: block.color
+        }
+    }
+    Loader {
+        objectName: "capture_message"
+        active: block.message !== ""
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: TextLabel {
+            px: Theme.type_sm
+            color: Theme.text_secondary
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            text: block.message
+        }
+    }
+}
