@@ -1,0 +1,65 @@
+#include "session/pref_merge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n.h"
+#include "unicode.h"
+
+namespace pm {
+namespace {
+
+float clamped_volume(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// A hidden site as the lists keep it: the text after the first "://",
+// without a leading "www." and without trailing "/".
+std::string bare_site(std::string_view address) {
+    if (auto scheme = address.find("://"); scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
+    if (address.substr(0, 4) == "www.") address.remove_prefix(4);
+    while (!address.empty() && address.back() == '/') address.remove_suffix(1);
+    return std::string(address);
+}
+
+}  // namespace
+
+std::string prefs_account_key(std::string_view email) { return to_lower_full(trim_white_space(email)); }
+
+SyncPrefs build_sync_prefs(const Prefs& prefs, const std::string& account) {
+    SyncPrefs out;
+    out.dark = prefs.dark;
+    out.compact = prefs.compact;
+    out.sidebar_collapsed = prefs.sidebar_collapsed;
+    out.sound_muted = prefs.sound_muted;
+    out.sound_volume = std::isfinite(prefs.sound_volume) ? clamped_volume(prefs.sound_volume) : 1.0f;
+    out.notifications = prefs.notifications;
+    out.lang = normalize_lang(prefs.lang);
+    auto hidden = prefs.la_hidden.find(account);
+    out.la_hidden = hidden == prefs.la_hidden.end() ? std::vector<std::string>{} : hidden->second;
+    return out;
+}
+
+bool merge_server_prefs(Prefs& prefs, const SyncPrefs& server, const std::string& account) {
+    if (server.dark) prefs.dark = *server.dark;
+    if (server.compact) prefs.compact = *server.compact;
+    if (server.sidebar_collapsed) prefs.sidebar_collapsed = *server.sidebar_collapsed;
+    if (server.sound_muted) prefs.sound_muted = *server.sound_muted;
+    if (server.notifications) prefs.notifications = *server.notifications;
+    if (server.sound_volume && std::isfinite(*server.sound_volume))
+        prefs.sound_volume = clamped_volume(*server.sound_volume);
+    if (server.lang) prefs.lang = normalize_lang(*server.lang);
+    std::size_t sent = 0;
+    if (server.la_hidden) {
+        sent = server.la_hidden->size();
+        std::vector<std::string>& mine = prefs.la_hidden[account];
+        for (const std::string& entry : *server.la_hidden) {
+            std::string bare = bare_site(to_lower_full(trim_white_space(entry)));
+            if (bare.empty() || std::find(mine.begin(), mine.end(), bare) != mine.end()) continue;
+            mine.push_back(std::move(bare));
+        }
+    }
+    auto hidden = prefs.la_hidden.find(account);
+    const std::size_t merged = hidden == prefs.la_hidden.end() ? 0 : hidden->second.size();
+    return sent == merged;
+}
+
+}  // namespace pm
