@@ -17,7 +17,7 @@ Item {
         window_height: root.height
     }
 
-    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_menu_page" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
 
     TestCase {
@@ -30,8 +30,11 @@ Item {
         function entries() {
             var column = findChild(menu, "menu_entries")
             var out = []
-            for (var i = 0; i < column.children.length; ++i)
-                if (column.children[i].page_id !== undefined) out.push(column.children[i])
+            for (var i = 0; i < column.children.length; ++i) {
+                var child = column.children[i]
+                if (child.objectName === "menu_progress_wrapper") child = child.children[0]
+                if (child.page_id !== undefined) out.push(child)
+            }
             return out
         }
         function entry(id) {
@@ -70,7 +73,12 @@ Item {
             UiState.app_state = "login"
             root.height = 800
         }
-        function init() { reset(); open_spy.clear(); link_spy.clear() }
+        function init() {
+            reset()
+            tryCompare(menu, "side_menu_width", 248, 3000)
+            open_spy.clear()
+            link_spy.clear()
+        }
         function cleanupTestCase() { reset() }
 
         function test_sixteen_entries_in_menu_order() {
@@ -125,7 +133,7 @@ Item {
             compare(menu.width, 248)
             verify(findChild(entry("support"), "entry_badge").item)
             UiState.sidebar_collapsed = true
-            compare(menu.width, 72)
+            tryCompare(menu, "width", 72, 3000)
             var all = entries()
             for (var i = 0; i < all.length; ++i) {
                 compare(findChild(all[i], "entry_label").item, null, all[i].page_id)
@@ -137,20 +145,42 @@ Item {
             UiState.sidebar_collapsed = false
             verify(findChild(entry("support"), "entry_badge").item)
             compare(findChild(entry("dashboard"), "entry_icon").x, 12)
+            tryCompare(menu, "width", 248, 3000)
         }
 
-        function test_progress_row_and_badge() {
+        function test_progress_row_data() {
+            return [
+                { tag: "no job", running: false, percent: 0, page: "dashboard", compact: false, height: 0, badge: "" },
+                { tag: "job at 0", running: true, percent: 0, page: "dashboard", compact: false, height: 36, badge: "0 %" },
+                { tag: "job at 42", running: true, percent: 42, page: "dashboard", compact: false, height: 36, badge: "42 %" },
+                { tag: "job at 100", running: true, percent: 100, page: "dashboard", compact: false, height: 36, badge: "100 %" },
+                { tag: "job, compact", running: true, percent: 5, page: "dashboard", compact: true, height: 30, badge: "5 %" },
+                { tag: "its page, no job", running: false, percent: 80, page: "progress", compact: false, height: 36, badge: "" },
+                { tag: "its page, compact", running: false, percent: 0, page: "progress", compact: true, height: 30, badge: "" },
+            ]
+        }
+        function test_progress_row(row) {
+            UiState.compact = row.compact
+            UiState.job_running = row.running
+            UiState.job_progress = row.percent
+            UiState.current_page = row.page
             var progress = entry("progress")
-            verify(!progress.visible, "no job, not on its page")
-            UiState.job_running = true
-            UiState.job_progress = 42
-            verify(progress.visible)
-            compare(findChild(progress, "entry_badge").item.text, "42 %")
-            UiState.job_running = false
-            verify(!progress.visible)
-            UiState.current_page = "progress"
-            verify(progress.visible)
-            compare(findChild(progress, "entry_badge").item, null)
+            var wrapper = findChild(menu, "menu_progress_wrapper")
+            compare(progress.height, row.height)
+            tryCompare(wrapper, "height", row.height, 2000)
+            compare(wrapper.clip, row.height === 0, "clipped away exactly while hidden")
+            var badge = findChild(progress, "entry_badge").item
+            compare(badge ? badge.text : "", row.badge)
+            if (row.height > 0)
+                compare(findChild(progress, "entry_icon").y, (row.height - 18) / 2)
+        }
+
+        function test_hidden_progress_row_takes_no_click() {
+            var wrapper = findChild(menu, "menu_progress_wrapper")
+            mouseClick(wrapper, wrapper.width / 2, 0)
+            mouseClick(wrapper, wrapper.width / 2, -1)
+            for (var i = 0; i < open_spy.count; ++i)
+                verify(open_spy.signalArguments[i][0] !== "progress")
         }
 
         function test_support_badge_data() {
@@ -209,6 +239,9 @@ Item {
             var admin = entry("admin")
             verify(admin, "stays when collapsed")
             compare(findChild(admin, "entry_label").item, null)
+            var scroll = findChild(menu, "menu_scroll")
+            tryVerify(function() { return findChild(menu, "menu_admin").y > 0 }, 2000)
+            scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
             mouseClick(admin)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "admin")
@@ -258,13 +291,30 @@ Item {
         function test_header_parts(row) {
             UiState.brand_short_name = row.brand
             UiState.sidebar_collapsed = row.collapsed
-            compare(findChild(menu, "header_mark").item !== null, row.mark)
-            compare(findChild(menu, "header_name").item !== null, row.name)
-            var wordmark = findChild(menu, "header_wordmark").item
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 3000)
+            compare(findChild(menu, "brand_mark").item !== null, row.mark)
+            compare(findChild(menu, "brand_text_wordmark").item !== null, row.name)
+            var pivomark = findChild(menu, "pivomark_wordmark").item
+            var quillstone = findChild(menu, "quillstone_wordmark").item
+            verify(!(pivomark && quillstone), "one wordmark at most")
+            var wordmark = pivomark || quillstone
             compare(wordmark ? wordmark.width : 0, row.wordmark)
             if (wordmark) {
                 compare(wordmark.height, 19)
-                compare(findChild(menu, "header_wordmark").y, 12.5)
+                compare(findChild(menu, pivomark ? "pivomark_wordmark" : "quillstone_wordmark").y, 12.5)
+                compare(findChild(menu, pivomark ? "pivomark_wordmark" : "quillstone_wordmark").x, 6)
+            }
+            if (row.mark) {
+                var mark = findChild(menu, "brand_mark")
+                compare(mark.y, 4)
+                compare(mark.item.width, 36)
+                // Centred in the collapsed 48 px row, 6 px in when expanded.
+                compare(mark.x, 6)
+            }
+            if (row.name) {
+                var name = findChild(menu, "brand_text_wordmark")
+                compare(name.x, 52)
+                compare(findChild(name.item, "brand_text_name").text, row.brand)
             }
         }
 
@@ -294,7 +344,7 @@ Item {
             compare(row.width, 30 + 30 + 31 + 30 + 3 * 18)
             var names = []
             for (var i = 0; i < 4; ++i) {
-                names.push(row.children[i].name)
+                names.push(row.children[i].network)
                 mouseClick(row.children[i])
                 verify(String(link_spy.signalArguments[i][0]).indexOf("https://") === 0)
             }
@@ -304,12 +354,180 @@ Item {
 
         function test_x_logo_follows_the_theme() {
             UiState.app_state = "app"
-            var x_mark = findChild(menu, "menu_tips").item
-            var row = findChild(x_mark, "tips_buttons")
-            var glyph = row.children[3].children[0].item
-            verify(Qt.colorEqual(glyph.color, "#000000"))
+            var row = findChild(findChild(menu, "menu_tips").item, "tips_buttons")
+            var others = [String(row.children[0].icon), String(row.children[3].icon)]
+            verify(others[1].endsWith("/x.svg"), others[1])
             UiState.dark = true
-            verify(Qt.colorEqual(glyph.color, "#FFFFFF"))
+            verify(String(row.children[3].icon).endsWith("/x-dark.svg"), String(row.children[3].icon))
+            compare(String(row.children[0].icon), others[0], "the other logos stay")
+        }
+            function headings() {
+            var column = findChild(menu, "menu_entries")
+            var out = []
+            for (var i = 0; i < column.children.length; ++i)
+                if (column.children[i].title !== undefined) out.push(column.children[i])
+            return out
+        }
+
+        function test_section_headings_data() {
+            return [
+                { tag: "expanded, light", collapsed: false, dark: false, rtl: false, height: 24, colour: "#94A3B8", align: Text.AlignLeft },
+                { tag: "expanded, dark", collapsed: false, dark: true, rtl: false, height: 24, colour: "#6F7A93", align: Text.AlignLeft },
+                { tag: "right to left", collapsed: false, dark: false, rtl: true, height: 24, colour: "#94A3B8", align: Text.AlignRight },
+                { tag: "collapsed", collapsed: true, dark: false, rtl: false, height: 8, colour: "#94A3B8", align: Text.AlignLeft },
+            ]
+        }
+        function test_section_headings(row) {
+            UiState.app_state = "app"
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.dark = row.dark
+            UiState.right_to_left = row.rtl
+            var all = headings()
+            var titles = []
+            for (var i = 0; i < all.length; ++i) {
+                titles.push(all[i].title)
+                compare(all[i].height, row.height)
+                compare(all[i].text, row.collapsed ? "" : all[i].title)
+                verify(Qt.colorEqual(all[i].color, row.colour), String(all[i].color))
+                compare(all[i].horizontalAlignment, row.align)
+                compare(all[i].verticalAlignment, Text.AlignBottom)
+                compare(all[i].font.weight, Font.Bold)
+                fuzzyCompare(all[i].font.letterSpacing, 0.6, 0.01)
+            }
+            compare(titles, ["PRINCIPAL", "RÉFÉRENCEMENT", "MODULES", "COMPTE"])
+        }
+
+        // Each heading opens its group: the entries that follow it up to the
+        // next heading.
+        function test_groups_under_their_headings() {
+            var column = findChild(menu, "menu_entries")
+            var groups = {}
+            var current = ""
+            for (var i = 0; i < column.children.length; ++i) {
+                var child = column.children[i]
+                if (child.title !== undefined) { current = child.title; groups[current] = []; continue }
+                if (child.objectName === "menu_progress_wrapper") child = child.children[0]
+                if (child.page_id !== undefined) groups[current].push(child.page_id)
+            }
+            compare(groups["PRINCIPAL"], ["dashboard", "sites"])
+            compare(groups["RÉFÉRENCEMENT"], ["add", "update", "majauto", "progress"])
+            compare(groups["MODULES"], ["ping", "sitemap", "analytics", "seostats", "emails", "history"])
+            compare(groups["COMPTE"], ["account", "invoices", "support", "faq"])
+        }
+
+        // The menu column, 2 px between cells; the hidden progress row keeps
+        // its cell, so 4 px lie between majauto and the next heading.
+        function test_menu_column_positions_data() {
+            return [
+                { tag: "expanded", collapsed: false, compact: false, job: false, row: 36, heading: 24, gap: 4 },
+                { tag: "expanded, job", collapsed: false, compact: false, job: true, row: 36, heading: 24, gap: 2 + 36 + 2 },
+                { tag: "compact", collapsed: false, compact: true, job: false, row: 30, heading: 24, gap: 4 },
+                { tag: "collapsed", collapsed: true, compact: false, job: false, row: 36, heading: 8, gap: 4 },
+                { tag: "collapsed, compact, job", collapsed: true, compact: true, job: true, row: 30, heading: 8, gap: 2 + 30 + 2 },
+            ]
+        }
+        function test_menu_column_positions(row) {
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.compact = row.compact
+            UiState.job_running = row.job
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 3000)
+            var h = headings()
+            var majauto = entry("majauto")
+            // The layout is solved before the next frame.
+            tryVerify(function() { return h[2].y - (majauto.y + majauto.height) === row.gap
+                                          && entry("sites").y === row.heading + 2 + row.row + 2 }, 2000)
+            compare(h[0].y, 0)
+            compare(entry("dashboard").y, row.heading + 2)
+            compare(h[1].y, row.heading + 2 + 2 * (row.row + 2))
+            var width = row.collapsed ? 48 : 224
+            compare(entry("faq").width, width)
+            compare(h[3].width, width)
+            compare(findChild(menu, "menu_scroll").x, 12)
+            compare(findChild(menu, "menu_scroll").y, 78)
+            compare(findChild(menu, "menu_brand").y, 18)
+            compare(findChild(menu, "menu_brand").width, width)
+        }
+
+        // Entry row: icon at 12, label 11 px after it and 10 px short of the
+        // end, a badge at the end in its natural width.
+        function test_entry_row_layout() {
+            var e = entry("support")
+            compare(findChild(e, "entry_icon").x, 12)
+            var label = findChild(e, "entry_label")
+            compare(label.x, 41)
+            compare(label.width, e.width - 51)
+            UiState.support_unread = 12
+            var badge = findChild(e, "entry_badge")
+            compare(badge.width, badge.item.implicitWidth)
+            compare(badge.x, e.width - 10 - badge.width)
+            compare(label.width, e.width - 62 - badge.width)
+            compare(badge.height, 24)
+        }
+
+        function test_entry_background_data() {
+            return [
+                { tag: "active, light", dark: false, page: "sites", hover: false, want: "#EEF0FF" },
+                { tag: "active, dark", dark: true, page: "sites", hover: false, want: "#2E4F46E5" },
+                { tag: "active, hovered", dark: false, page: "sites", hover: true, want: "#EEF0FF" },
+                { tag: "hovered, light", dark: false, page: "dashboard", hover: true, want: "#F1F4F9" },
+                { tag: "hovered, dark", dark: true, page: "dashboard", hover: true, want: "#1D2842" },
+                { tag: "idle", dark: false, page: "dashboard", hover: false, want: "#00000000" },
+            ]
+        }
+        function test_entry_background(row) {
+            UiState.app_state = "app"
+            UiState.dark = row.dark
+            UiState.current_page = row.page
+            var e = entry("sites")
+            if (row.hover) mouseMove(e, e.width / 2, e.height / 2)
+            else mouseMove(root, root.width - 2, root.height - 2)
+            var background = findChild(e, "entry_background")
+            tryVerify(function() { return Qt.colorEqual(background.color, row.want) }, 2000, String(background.color))
+            compare(background.radius, 10)
+            var icon = findChild(e, "entry_icon")
+            var icon_want = row.page === "sites" ? (row.dark ? "#A5B4FC" : "#4F46E5") : (row.dark ? "#A3ADC2" : "#475569")
+            verify(Qt.colorEqual(icon.color, icon_want), String(icon.color))
+            mouseMove(root, root.width - 2, root.height - 2)
+        }
+
+        function test_every_entry_opens_its_page() {
+            UiState.job_running = true
+            var all = entries()
+            var scroll = findChild(menu, "menu_scroll")
+            for (var i = 0; i < all.length; ++i) {
+                open_spy.clear()
+                // Scrolls the entry into view first.
+                var y = all[i].mapToItem(scroll.contentItem, 0, 0).y
+                scroll.contentY = Math.max(0, Math.min(y, scroll.contentHeight - scroll.height))
+                mouseClick(all[i])
+                compare(open_spy.count, 1, all[i].page_id)
+                compare(open_spy.signalArguments[0][0], ids[i])
+            }
+            scroll.contentY = 0
+        }
+
+        function test_collapsing_animates_the_width() {
+            compare(menu.side_menu_width, 248)
+            UiState.sidebar_collapsed = true
+            // Labels go at once, the width follows over 160 ms.
+            compare(findChild(entry("sites"), "entry_label").item, null)
+            verify(menu.side_menu_width > 72, "the width has not jumped")
+            tryCompare(menu, "side_menu_width", 72, 3000)
+            compare(menu.width, 72)
+            compare(findChild(menu, "menu_edge").x, 71)
+            UiState.sidebar_collapsed = false
+            tryCompare(menu, "side_menu_width", 248, 3000)
+        }
+
+        function test_short_window_scrolls_the_entries() {
+            root.height = 400
+            var scroll = findChild(menu, "menu_scroll")
+            compare(scroll.height, 400 - 78 - 14)
+            verify(scroll.contentHeight > scroll.height)
+            root.height = 2000
+            compare(scroll.height, scroll.contentHeight, "stops at the column's full height")
+            var tips = findChild(menu, "menu_tips")
+            compare(tips.y, scroll.y + scroll.height + 2)
         }
     }
 }

@@ -59,7 +59,8 @@ Item {
             UiState.current_page = row.page
             compare(slots_with_a_page(), [row.page])
             var page = findChild(shell, "page_slot_" + row.page).item
-            compare(Qt.size(page.width, page.height), Qt.size(shell.width - findChild(shell, "side_menu").width, shell.height))
+            compare(Qt.size(page.width, page.height),
+                    Qt.size(shell.width - findChild(shell, "side_menu").width, shell.height - Theme.bar_height))
         }
 
         function test_no_page_for_other_ids_data() {
@@ -106,12 +107,12 @@ Item {
             var banner = findChild(shell, "client_session_banner")
             var area = findChild(shell, "page_area")
             compare(banner.item, null)
-            compare(area.y, 0)
+            compare(area.y, Theme.bar_height)
             UiState.admin_acting_as_client = true
             verify(banner.item)
             compare(banner.item.height, 44)
-            compare(area.y, 44)
-            compare(area.height, shell.height - 44)
+            compare(area.y, 44 + Theme.bar_height)
+            compare(area.height, shell.height - 44 - Theme.bar_height)
             var first = banner.item
             UiState.admin_acting_as_client = false
             compare(banner.item, null)
@@ -147,14 +148,14 @@ Item {
             UiState.admin_acting_as_client = true
             var banner = findChild(shell, "client_session_banner").item
             var button = findChild(banner, "banner_return_button")
-            verify(findChild(banner, "banner_sign_out_icon").item)
-            compare(findChild(banner, "banner_spinner").item, null)
+            verify(findChild(button, "button_icon").item)
+            compare(findChild(button, "button_spinner").item, null)
             mouseClick(button)
             compare(return_spy.count, 1)
 
             UiState.client_session_returning = true
-            verify(findChild(banner, "banner_spinner").item)
-            compare(findChild(banner, "banner_sign_out_icon").item, null)
+            verify(findChild(button, "button_spinner").item)
+            compare(findChild(button, "button_icon").item, null)
             mouseMove(button, 5, 5)
             mouseClick(button)
             compare(return_spy.count, 1, "no second return while one runs")
@@ -162,7 +163,7 @@ Item {
             verify(Qt.colorEqual(button.color, "#FFFFFF"), "no hover colour while returning")
 
             UiState.client_session_returning = false
-            verify(findChild(banner, "banner_sign_out_icon").item)
+            verify(findChild(button, "button_icon").item)
             mouseMove(button, 6, 6)
             tryVerify(function() { return Qt.colorEqual(button.color, "#F1F2FF") })
         }

@@ -5,7 +5,8 @@ import Pivomark
 // A pill-shaped status label tinted by a status kind: an optional dot, an
 // optional icon and the label, 5 px apart, 9 px in from the start and 10 px
 // from the end. A badge never grows beyond its natural width; a layout may
-// squeeze it to 60 px (never below its content's minimum), eliding the label.
+// squeeze it to 60 px (never below its content with the label cut to "…"),
+// eliding the label.
 Item {
     id: badge
     property string kind: "neutral"
@@ -16,16 +17,20 @@ Item {
 
     readonly property color tint: Theme.kind_text_color(kind)
     readonly property real lead_width: (show_dot ? 7 + 5 : 0) + (show_icon ? 13 + 5 : 0)
-    readonly property real content_minimum: 9 + 10 + lead_width
+    readonly property real frame_width: 9 + 10 + lead_width
+    // Squeezed, the label keeps "…" (or its whole text when that is shorter).
+    readonly property real content_minimum: frame_width + Math.min(label.implicitWidth, Math.ceil(ellipsis.advanceWidth))
 
     implicitHeight: 24
-    implicitWidth: content_minimum + label.implicitWidth
+    implicitWidth: frame_width + label.implicitWidth
     // Shrinkable in a layout (Qt's layouts hold an item that does not fill
     // at its preferred width), but never beyond its natural width.
     Layout.fillWidth: true
     Layout.preferredWidth: implicitWidth
     Layout.maximumWidth: implicitWidth
     Layout.minimumWidth: Math.max(content_minimum, Math.min(implicitWidth, 60))
+
+    TextMetrics { id: ellipsis; text: "…"; font: label.font }
 
     Rectangle {
         anchors.fill: parent

@@ -12,7 +12,7 @@ Item {
     SideMenu {
         id: side_menu
         objectName: "side_menu"
-        width: implicitWidth
+        width: side_menu_width
         height: shell.height
         window_height: shell.height
     }
@@ -30,12 +30,13 @@ Item {
             active: UiState.admin_acting_as_client
             visible: active
             width: parent.width
+            height: 44
             sourceComponent: ClientSessionBanner {}
         }
         AppHeader {
             id: header
             objectName: "app_header"
-            y: banner.active ? banner.height : 0
+            y: banner.active ? 44 : 0
             width: parent.width
             page_title: shell.page_title
             page_subtitle: shell.page_subtitle

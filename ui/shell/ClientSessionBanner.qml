@@ -1,17 +1,20 @@
 import QtQuick
 import Pivomark
 
-// The amber strip above the pages while an administrator acts inside a
-// client's account: whose account this is, and the way back to the
-// administrator's own account (busy while that return runs).
+// The amber strip above the header while an administrator acts inside a
+// client's account: whose account this is, the approval of the client's
+// pending cancellation request, and the way back to the administrator's
+// own account (busy while that return runs).
 Rectangle {
     id: banner
     readonly property bool returning: UiState.client_session_returning
     readonly property string name: UiState.client_session_name
     readonly property string email: UiState.client_session_email
+    readonly property string return_text: Tr.t("Revenir à mon compte")
 
     implicitHeight: 44
-    // The amber of the warning kind, the same in both themes.
+    height: 44
+    // Amber in both themes: the banner must stand out from any page.
     color: "#B45309"
 
     Icon {
@@ -26,7 +29,7 @@ Rectangle {
     TextLabel {
         objectName: "banner_text"
         x: 20 + 17 + 10
-        width: button.x - 10 - x
+        width: Math.max(0, (approval.active ? approval.x : return_button.x) - 10 - x)
         height: 44
         text: Tr.t("Vous êtes connecté au compte de {}", banner.name)
               + (banner.email !== "" && banner.email !== banner.name ? " (" + banner.email + ")" : "")
@@ -37,51 +40,32 @@ Rectangle {
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
     }
-    Rectangle {
-        id: button
+    Loader {
+        id: approval
+        objectName: "banner_approval_button"
+        active: UiState.client_resiliation === 1
+        visible: active
+        x: return_button.x - 10 - width
+        y: 6
+        sourceComponent: BannerActionButton {
+            text: Tr.t("Résiliation demandée : valider")
+            icon: Icons.triangle_alert
+            busy: UiState.validate_cancellation_busy
+            content_color: Theme.white
+            face_color: pressed ? "#B91C1C" : hovered ? "#DC2626" : Theme.danger
+            onClicked: UiState.validate_cancellation_open = true
+        }
+    }
+    BannerActionButton {
+        id: return_button
         objectName: "banner_return_button"
-        x: banner.width - width - 14
-        y: (banner.height - height) / 2
-        width: content.implicitWidth + 24
-        height: 32
-        radius: 9
-        color: area.containsMouse && !banner.returning ? "#F1F2FF" : Theme.white
-        Behavior on color { ColorAnimation { duration: 120 } }
-
-        Row {
-            id: content
-            anchors.centerIn: parent
-            spacing: 8
-            Loader {
-                objectName: "banner_spinner"
-                active: banner.returning
-                visible: active
-                anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: LoadingSpinner { width: 15; height: 15; color: banner.color }
-            }
-            Loader {
-                objectName: "banner_sign_out_icon"
-                active: !banner.returning
-                visible: active
-                anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: Icon { width: 15; height: 15; source: Icons.sign_out; color: banner.color }
-            }
-            TextLabel {
-                objectName: "banner_return_label"
-                anchors.verticalCenter: parent.verticalCenter
-                text: Tr.t("Revenir à mon compte")
-                px: 13
-                font.weight: Font.DemiBold
-                color: banner.color
-            }
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            enabled: !banner.returning
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: UiState.return_to_admin_account()
-        }
+        x: banner.width - 14 - width
+        y: 6
+        width: implicitWidth
+        text: banner.return_text
+        icon: Icons.sign_out
+        busy: banner.returning
+        face_color: hovered ? "#F1F2FF" : Theme.white
+        onClicked: UiState.return_to_admin_account()
     }
 }

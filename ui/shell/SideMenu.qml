@@ -1,95 +1,123 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
-// The side menu: the brand, the sixteen entries (the progress entry only
-// while a job runs or its page is shown), the administrator's entry, and the
-// tips panel at the foot of the expanded menu of a window taller than 640 px.
+// The side menu: the brand, the entries in four groups (the progress entry
+// only while a job runs or its page is shown), the administrator's entry,
+// and the tips panel of the expanded menu in a window taller than 640 px.
+// Its width, 248 px or 72 px collapsed, changes over 160 ms; everything
+// inside follows the width frame by frame, while labels and badges follow
+// the collapsed flag at once.
 Rectangle {
     id: menu
     property real window_height: 0
     readonly property string page: UiState.current_page
     readonly property string subpage: UiState.current_subpage
+    property real side_menu_width: UiState.sidebar_collapsed ? 72 : 248
+    readonly property real content_width: side_menu_width - 24
+    readonly property bool progress_shown: UiState.job_running || page === "progress"
 
-    implicitWidth: UiState.sidebar_collapsed ? 72 : 248
+    Behavior on side_menu_width {
+        NumberAnimation { duration: 160; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+    }
+
+    implicitWidth: side_menu_width
     color: Theme.surface
 
     Rectangle {
-        anchors.right: parent.right
+        objectName: "menu_edge"
+        x: menu.side_menu_width - 1
         width: 1
-        height: parent.height
+        height: menu.height
         color: Theme.border
     }
 
     SideMenuHeader {
-        id: header
+        id: brand
+        objectName: "menu_brand"
         x: 12
-        y: 14
-        width: menu.width - 24
+        y: 18
+        width: menu.content_width
     }
 
-    // The entries scroll between the brand and the tips panel when the
-    // window is too short for all of them.
+    // Brand, a 12 px spacer, then the entries, 2 px apart; the entries
+    // scroll (wheel or drag) when the window is too short for all of them,
+    // and the room they do not need stays empty below the last cell.
     Flickable {
         id: entry_area
+        objectName: "menu_scroll"
         x: 12
-        y: header.y + header.height + 14
-        width: menu.width - 24
-        height: (tips.active ? tips.y - 12 : menu.height - 16) - y
-        contentHeight: entries.height
+        y: 18 + 44 + 2 + 12 + 2
+        width: menu.content_width
+        height: Math.max(0, Math.min(entries.implicitHeight, menu.height - y - 14 - (tips.active ? 118 + 2 : 0)))
+        contentWidth: width
+        contentHeight: entries.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Column {
+        // A layout rather than a Column: the hidden progress row keeps its
+        // 0 px cell and the spacings around it.
+        ColumnLayout {
             id: entries
             objectName: "menu_entries"
             width: entry_area.width
+            height: implicitHeight
             spacing: 2
 
-            SideMenuEntry { page_id: "dashboard"; width: parent.width; label: Tr.t("Tableau de bord"); icon: Icons.layout_dashboard }
-            SideMenuEntry { page_id: "sites"; width: parent.width; label: Tr.t("Vos Sites"); icon: Icons.server }
-            SideMenuEntry { page_id: "add"; width: parent.width; label: Tr.t("Nouveau Site"); icon: Icons.circle_plus }
+            SectionHeading { title: Tr.t("PRINCIPAL") }
+            SideMenuEntry { page_id: "dashboard"; label: Tr.t("Tableau de bord"); icon: Icons.layout_dashboard }
+            SideMenuEntry { page_id: "sites"; label: Tr.t("Vos Sites"); icon: Icons.server }
+            SectionHeading { title: Tr.t("RÉFÉRENCEMENT") }
+            SideMenuEntry { page_id: "add"; label: Tr.t("Nouveau Site"); icon: Icons.circle_plus }
             SideMenuEntry {
                 page_id: "update"
-                width: parent.width
                 label: Tr.t("Mettre à jour")
                 icon: Icons.upload
                 active: menu.page === "update" && menu.subpage !== "config"
             }
             SideMenuEntry {
                 page_id: "majauto"
-                width: parent.width
                 label: Tr.t("MAJ Automatique")
                 icon: Icons.bot
                 active: menu.page === "majauto" || (menu.page === "update" && menu.subpage === "config")
             }
-            SideMenuEntry {
-                objectName: "menu_progress"
-                page_id: "progress"
-                width: parent.width
-                label: Tr.t("Progression")
-                icon: Icons.activity
-                visible: UiState.job_running || menu.page === "progress"
-                badge: UiState.job_running ? UiState.job_progress + " %" : ""
+            // Hidden, the progress row is 0 px high and clipped away: it shows
+            // nothing and takes no click, and its cell keeps its two spacings.
+            Item {
+                objectName: "menu_progress_wrapper"
+                Layout.fillWidth: true
+                Layout.preferredHeight: progress.height
+                clip: !menu.progress_shown
+                SideMenuEntry {
+                    id: progress
+                    objectName: "menu_progress"
+                    page_id: "progress"
+                    width: parent.width
+                    row_height: menu.progress_shown ? Theme.menu_item_height : 0
+                    label: Tr.t("Progression")
+                    icon: Icons.activity
+                    badge_text: UiState.job_running ? UiState.job_progress + " %" : ""
+                }
             }
-            SideMenuEntry { page_id: "ping"; width: parent.width; label: Tr.t("Ping URL"); icon: Icons.radio_tower }
-            SideMenuEntry { page_id: "sitemap"; width: parent.width; label: Tr.t("Sitemaps"); icon: Icons.file_code }
-            SideMenuEntry { page_id: "analytics"; width: parent.width; label: Tr.t("Zeza Vevivozar"); icon: Icons.chart_line }
-            SideMenuEntry { page_id: "seostats"; width: parent.width; label: Tr.t("DIR Uviro"); icon: Icons.chart_column }
-            SideMenuEntry { page_id: "emails"; width: parent.width; label: Tr.t("Mes E-mails"); icon: Icons.mail }
-            SideMenuEntry { page_id: "history"; width: parent.width; label: Tr.t("Historique"); icon: Icons.history }
-            SideMenuEntry { page_id: "account"; width: parent.width; label: Tr.t("Mon Compte"); icon: Icons.package_box }
-            SideMenuEntry { page_id: "invoices"; width: parent.width; label: Tr.t("Mes Factures"); icon: Icons.file_text }
+            SectionHeading { title: Tr.t("MODULES") }
+            SideMenuEntry { page_id: "ping"; label: Tr.t("Ping URL"); icon: Icons.radio_tower }
+            SideMenuEntry { page_id: "sitemap"; label: Tr.t("Sitemaps"); icon: Icons.file_code }
+            SideMenuEntry { page_id: "analytics"; label: Tr.t("Zeza Vevivozar"); icon: Icons.chart_line }
+            SideMenuEntry { page_id: "seostats"; label: Tr.t("DIR Uviro"); icon: Icons.chart_column }
+            SideMenuEntry { page_id: "emails"; label: Tr.t("Mes E-mails"); icon: Icons.mail }
+            SideMenuEntry { page_id: "history"; label: Tr.t("Historique"); icon: Icons.history }
+            SectionHeading { title: Tr.t("COMPTE") }
+            SideMenuEntry { page_id: "account"; label: Tr.t("Dev Arur"); icon: Icons.package_box }
+            SideMenuEntry { page_id: "invoices"; label: Tr.t("Mes Factures"); icon: Icons.file_text }
             SideMenuEntry {
                 objectName: "menu_support"
                 page_id: "support"
-                width: parent.width
                 label: Tr.t("Support")
                 icon: Icons.headset
-                badge: UiState.support_unread > 0 ? String(UiState.support_unread) : ""
+                badge_text: UiState.support_unread > 0 ? String(UiState.support_unread) : ""
             }
             SideMenuEntry {
                 page_id: "faq"
-                width: parent.width
                 label: Tr.t("FAQ / Aide")
                 icon: Icons.book_open
                 active: menu.page === "faq" || menu.page === "changelog" || menu.page === "expert"
@@ -98,15 +126,9 @@ Rectangle {
                 objectName: "menu_admin"
                 active: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.demo_mode
                 visible: active
-                width: parent.width
-                sourceComponent: SideMenuEntry {
-                    page_id: "admin"
-                    label: Tr.t("Mode admin")
-                    icon: Icons.shield_check
-                    badge: UiState.admin_live_updated_at === "" ? ""
-                           : (UiState.admin_live_web_count + UiState.admin_live_rerezez_count) + " · "
-                             + UiState.admin_live_running_count
-                }
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.menu_item_height
+                sourceComponent: AdminMenuEntry {}
             }
         }
     }
@@ -117,8 +139,9 @@ Rectangle {
         active: !UiState.sidebar_collapsed && menu.window_height > 640
         visible: active
         x: 12
-        width: menu.width - 24
-        y: menu.height - height - 16
+        y: entry_area.y + entry_area.height + 2
+        width: menu.content_width
+        height: 118
         sourceComponent: TipsPanel {}
     }
 }

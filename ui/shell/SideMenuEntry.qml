@@ -1,28 +1,53 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
-// One entry of the side menu: its icon, and while the menu is expanded its
-// label and its badge. The active entry has a tinted background and a short
-// indigo bar at its left edge (in right-to-left languages too); hovering an
-// inactive one tints it lightly. A click opens the entry's page.
+// One entry of the side menu: an 18 px icon, and while the menu is expanded
+// the label and, when there is one, the badge at the end of the row. The
+// active entry has a tinted background and a short bar at its left edge (in
+// right-to-left languages too); hovering an inactive one tints it lightly.
+// A click asks for the entry's page; the entry turns active only once that
+// page is the current one.
 Item {
     id: entry
     property string page_id: ""
     property string label: ""
     property string icon: ""
-    property string badge: ""
+    property string badge_text: ""
     property bool active: UiState.current_page === page_id
+    property real row_height: Theme.menu_item_height
     readonly property bool collapsed: UiState.sidebar_collapsed
+    readonly property bool hovered: area.containsMouse
 
-    implicitHeight: Theme.menu_item_height
-    height: implicitHeight
-    clip: true
+    // The row: icon, label and badge 11 px apart, 12 px in from the start
+    // and 10 px from the end. The label takes what the badge leaves; the
+    // badge keeps its natural width and gives way, down to 60 px, only when
+    // the label is already down to its ellipsis.
+    readonly property real badge_natural: badge_part.item ? badge_part.item.implicitWidth : 0
+    readonly property real label_minimum: Math.min(Math.ceil(label_metrics.advanceWidth), Math.ceil(ellipsis_metrics.advanceWidth))
+    readonly property real badge_width: badge_part.active
+        ? Math.max(Math.min(badge_natural, 60), Math.min(badge_natural, width - 62 - label_minimum)) : 0
+    readonly property real label_width: width - 51 - (badge_part.active ? badge_width + 11 : 0)
+
+    implicitHeight: row_height
+    height: row_height
+    Layout.fillWidth: true
+    Layout.preferredHeight: row_height
+
+    TextMetrics {
+        id: label_metrics
+        text: entry.label
+        font.pointSize: 13.5 * 72 / 96
+        font.weight: entry.active ? Font.DemiBold : Font.Medium
+    }
+    TextMetrics { id: ellipsis_metrics; text: "…"; font: label_metrics.font }
 
     Rectangle {
         objectName: "entry_background"
-        anchors.fill: parent
+        width: entry.width
+        height: entry.height
         radius: 10
-        color: entry.active ? Theme.primary_soft : area.containsMouse ? Theme.surface_muted : "transparent"
+        color: entry.active ? Theme.primary_soft : entry.hovered ? Theme.surface_muted : "transparent"
         Behavior on color { ColorAnimation { duration: 120 } }
     }
     Loader {
@@ -34,26 +59,24 @@ Item {
         sourceComponent: Rectangle { width: 3; height: 18; radius: 2; color: Theme.primary }
     }
     Icon {
-        id: glyph
         objectName: "entry_icon"
-        x: entry.collapsed ? (entry.width - width) / 2 : 12
-        y: (entry.height - height) / 2
+        x: entry.collapsed ? (entry.width - 18) / 2 : 12
+        y: (entry.height - 18) / 2
         width: 18
         height: 18
         source: entry.icon
         color: entry.active ? Theme.primary_text : Theme.text_secondary
     }
     Loader {
-        id: label_part
         objectName: "entry_label"
         active: !entry.collapsed
         visible: active
-        x: glyph.x + glyph.width + 11
-        width: entry.width - x - 10 - (badge_part.active ? badge_part.width + 11 : 0)
+        x: 41
+        width: Math.max(0, entry.label_width)
         height: entry.height
         sourceComponent: TextLabel {
             text: entry.label
-            px: 13
+            px: 13.5
             font.weight: entry.active ? Font.DemiBold : Font.Medium
             color: entry.active ? Theme.primary_text : Theme.text_primary
             horizontalAlignment: Theme.align_start
@@ -64,17 +87,21 @@ Item {
     Loader {
         id: badge_part
         objectName: "entry_badge"
-        active: !entry.collapsed && entry.badge !== ""
+        active: !entry.collapsed && entry.badge_text !== ""
         visible: active
-        x: entry.width - width - 10
+        x: entry.width - 10 - entry.badge_width
         y: (entry.height - 24) / 2
-        sourceComponent: Badge { kind: "primary"; text: entry.badge }
+        width: entry.badge_width
+        height: 24
+        sourceComponent: Badge { kind: "primary"; text: entry.badge_text }
     }
     MouseArea {
         id: area
-        anchors.fill: parent
+        objectName: "entry_touch"
+        width: entry.width
+        height: entry.height
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_page(entry.page_id)
+        onClicked: UiState.open_menu_page(entry.page_id)
     }
 }

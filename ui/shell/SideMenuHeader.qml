@@ -1,24 +1,26 @@
 import QtQuick
 import Pivomark
 
-// The brand at the top of the side menu, in a 44 px row: the brand's
-// wordmark while the menu is expanded, the rocket mark alone while it is
-// collapsed; a brand without a wordmark of its own shows the mark, then its
-// name above its web suffix.
+// The brand at the top of the side menu, in a 44 px row: the built-in
+// brand's wordmark while the menu is expanded; the logo tile alone while it
+// is collapsed; for any other brand the tile, then its name over ".com".
 Item {
     id: header
     readonly property bool collapsed: UiState.sidebar_collapsed
     readonly property string brand: UiState.brand_short_name
-    readonly property bool known_brand: brand === "Pivomark" || brand === "Quillstone"
+    readonly property bool pivomark: brand === "Pivomark"
+    readonly property bool quillstone: brand === "Quillstone"
+    readonly property string pictures: "qrc:/Pivomark/assets/logos/brand/"
 
     implicitHeight: 44
+    height: 44
 
     Loader {
-        id: mark
-        objectName: "header_mark"
-        active: header.collapsed || !header.known_brand
+        objectName: "brand_mark"
+        active: header.collapsed || !(header.pivomark || header.quillstone)
         visible: active
-        x: header.collapsed ? (header.width - 36) / 2 : 0
+        // Centred in the collapsed row, 6 px in from the start when expanded.
+        x: header.collapsed ? (header.width - 36) / 2 : 6
         y: 4
         sourceComponent: Rectangle {
             width: 36
@@ -27,55 +29,72 @@ Item {
             color: Theme.white
             border.width: 1
             border.color: Theme.border
-            // The rocket mark of the brand.
-            Icon {
+            Image {
                 x: 5
                 y: 5
                 width: 26
                 height: 26
-                source: Icons.rocket
-                color: Theme.primary
+                sourceSize: Qt.size(52, 52)
+                source: header.pictures + "app-logo.svg"
+                Accessible.role: Accessible.Graphic
             }
         }
     }
     Loader {
-        objectName: "header_name"
-        active: !header.collapsed && !header.known_brand
+        objectName: "brand_text_wordmark"
+        active: !header.collapsed && !(header.pivomark || header.quillstone)
         visible: active
-        x: 36 + 10
-        width: header.width - x
+        x: 6 + 36 + 10
+        width: Math.max(0, header.width - x)
         height: 44
-        sourceComponent: Column {
-            anchors.verticalCenter: parent.verticalCenter
-            TextLabel {
+        sourceComponent: Item {
+            Column {
                 width: parent.width
-                text: header.brand
-                px: 13.5
-                font.weight: Font.Bold
-                elide: Text.ElideRight
-                horizontalAlignment: Theme.align_start
-            }
-            TextLabel {
-                width: parent.width
-                text: ".fr"
-                px: 11.5
-                font.weight: Font.DemiBold
-                color: Theme.primary_text
-                horizontalAlignment: Theme.align_start
+                anchors.verticalCenter: parent.verticalCenter
+                TextLabel {
+                    objectName: "brand_text_name"
+                    width: parent.width
+                    text: header.brand
+                    px: 13.5
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                    horizontalAlignment: Theme.align_start
+                }
+                TextLabel {
+                    width: parent.width
+                    text: ".com"
+                    px: 11.5
+                    font.weight: Font.DemiBold
+                    color: Theme.primary_text
+                    horizontalAlignment: Theme.align_start
+                }
             }
         }
     }
     Loader {
-        objectName: "header_wordmark"
-        active: !header.collapsed && header.known_brand
+        objectName: "pivomark_wordmark"
+        active: !header.collapsed && header.pivomark
         visible: active
+        x: 6
         y: 12.5
         sourceComponent: Wordmark {
-            readonly property bool pivomark: header.brand === "Pivomark"
-            width: pivomark ? 212 : 171
+            width: 212
             height: 19
-            first: pivomark ? "Pivo" : "Quill"
-            second: pivomark ? "mark" : "stone"
+            light_source: header.pictures + "pivomark-wordmark-light.svg"
+            dark_source: header.pictures + "pivomark-wordmark-dark.svg"
+        }
+    }
+    Loader {
+        objectName: "quillstone_wordmark"
+        active: !header.collapsed && header.quillstone
+        visible: active
+        x: 6
+        y: 12.5
+        sourceComponent: Wordmark {
+            width: 171
+            height: 19
+            light_source: header.pictures + "quillstone-wordmark-light.svg"
+            dark_source: header.pictures + "quillstone-wordmark-dark.svg"
         }
     }
 }

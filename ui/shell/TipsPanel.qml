@@ -6,12 +6,17 @@ import Pivomark
 // follow the brand's advice on four social networks.
 Rectangle {
     id: tips
+    readonly property string pictures: "qrc:/Pivomark/assets/logos/brand/"
+
     implicitHeight: 118
     radius: 12
     color: Theme.surface_raised
     border.width: 1
     border.color: Theme.border
 
+    // Title and subtitle at the top, the logo row 13 px above the bottom
+    // edge; the spacer between them gives way down to 6 px when a
+    // translation wraps onto more lines.
     ColumnLayout {
         x: 15
         y: 11
@@ -42,81 +47,29 @@ Rectangle {
             Layout.preferredHeight: 30
             spacing: 18
             SocialLinkButton {
-                name: "Instagram"
+                network: "Instagram"
                 url: "https://www.instagram.com/pivomark"
-                mark: RoundedBox {
-                    radius: 8
-                    gradient: ({ angle: 45, stops: [[0, "#FEDA75"], [0.35, "#FA7E1E"], [0.65, "#D62976"], [1, "#4F5BD5"]] })
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 18
-                        height: 18
-                        radius: 5
-                        color: "transparent"
-                        border.width: 2
-                        border.color: Theme.white
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 8
-                            height: 8
-                            radius: 4
-                            color: "transparent"
-                            border.width: 2
-                            border.color: Theme.white
-                        }
-                        Rectangle { x: 12; y: 3; width: 3; height: 3; radius: 1.5; color: Theme.white }
-                    }
-                }
+                icon: tips.pictures + "instagram.svg"
             }
             SocialLinkButton {
-                name: "Facebook"
+                network: "Facebook"
                 url: "https://www.facebook.com/pivomark"
-                mark: Rectangle {
-                    radius: width / 2
-                    color: "#1877F2"
-                    TextLabel {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: -3
-                        text: "f"
-                        px: 24
-                        font.weight: Font.Bold
-                        color: Theme.white
-                    }
-                }
+                icon: tips.pictures + "facebook.svg"
             }
             SocialLinkButton {
-                name: "YouTube"
+                network: "YouTube"
+                url: "https://www.youtube.com/@pivomark"
+                icon: tips.pictures + "youtube.svg"
+                box_size: 31
                 icon_width: 31
                 icon_height: 22
-                button_width: 31
-                url: "https://www.youtube.com/@pivomark"
-                mark: Rectangle {
-                    radius: 6
-                    color: "#FF0000"
-                    Icon {
-                        anchors.centerIn: parent
-                        width: 12
-                        height: 12
-                        source: Icons.play
-                        color: Theme.white
-                    }
-                }
             }
             SocialLinkButton {
-                name: "X"
+                network: "X"
+                url: "https://x.com/pivomark"
+                icon: tips.pictures + (Theme.dark ? "x-dark.svg" : "x.svg")
                 icon_width: 27
                 icon_height: 28
-                url: "https://x.com/pivomark"
-                // White in the dark theme, black in the light one.
-                mark: TextLabel {
-                    text: "X"
-                    px: 24
-                    font.weight: Font.Bold
-                    color: Theme.dark ? Theme.white : "#000000"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
         }
     }

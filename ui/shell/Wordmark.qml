@@ -1,37 +1,17 @@
 import QtQuick
 import Pivomark
 
-// A brand's wordmark: the rocket mark, then the brand's name with its second
-// half in the accent colour; the picture hugs the start of its box.
-Item {
-    id: wordmark
-    property string first: ""
-    property string second: ""
+// A brand's wordmark picture in the variant of the current theme, fitted
+// whole into its box and hugging the box's start edge.
+Image {
+    property string light_source: ""
+    property string dark_source: ""
 
-    Row {
-        id: row
-        x: Theme.rtl ? wordmark.width - width : 0
-        height: wordmark.height
-        spacing: 6
-        Icon {
-            width: wordmark.height
-            height: wordmark.height
-            source: Icons.rocket
-            color: Theme.primary_text
-        }
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            TextLabel {
-                text: wordmark.first
-                px: 17
-                font.weight: Font.Bold
-            }
-            TextLabel {
-                text: wordmark.second
-                px: 17
-                font.weight: Font.Bold
-                color: Theme.primary_text
-            }
-        }
-    }
+    source: Theme.dark ? dark_source : light_source
+    sourceSize.width: width * 2
+    fillMode: Image.PreserveAspectFit
+    horizontalAlignment: Theme.rtl ? Image.AlignRight : Image.AlignLeft
+    smooth: true
+    Accessible.role: Accessible.Graphic
+    Accessible.name: UiState.brand_name
 }

@@ -1,0 +1,145 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The client-account banner: its message, the approval button that only a
+// pending cancellation request shows, and the way back to the
+// administrator's account with its busy state.
+Item {
+    id: root
+    width: 1000
+    height: 100
+
+    ClientSessionBanner { id: banner; width: root.width }
+
+    SignalSpy { id: return_spy; target: UiState; signalName: "return_to_admin_account" }
+
+    TestCase {
+        name: "ClientSessionBanner"
+        when: windowShown
+
+        function reset() {
+            UiState.client_session_name = "Boulangerie Martin"
+            UiState.client_session_email = "contact@boulangerie-martin.fr"
+            UiState.client_session_returning = false
+            UiState.client_resiliation = 0
+            UiState.validate_cancellation_busy = false
+            UiState.validate_cancellation_open = false
+            UiState.right_to_left = false
+        }
+        function init() { reset(); return_spy.clear(); mouseMove(root, 1, 99) }
+        function cleanupTestCase() { reset(); UiState.client_session_name = ""; UiState.client_session_email = "" }
+
+        function test_message_data() {
+            return [
+                { tag: "name and address", name: "Boulangerie Martin", email: "contact@boulangerie-martin.fr",
+                  want: "Vous êtes connecté au compte de Boulangerie Martin (contact@boulangerie-martin.fr)" },
+                { tag: "no name: the address stands for it", name: "contact@boulangerie-martin.fr", email: "contact@boulangerie-martin.fr",
+                  want: "Vous êtes connecté au compte de contact@boulangerie-martin.fr" },
+                { tag: "no address", name: "Boulangerie Martin", email: "",
+                  want: "Vous êtes connecté au compte de Boulangerie Martin" },
+                { tag: "markup shown as typed", name: "<b>Martin</b>", email: "",
+                  want: "Vous êtes connecté au compte de <b>Martin</b>" },
+            ]
+        }
+        function test_message(row) {
+            UiState.client_session_name = row.name
+            UiState.client_session_email = row.email
+            var text = findChild(banner, "banner_text")
+            compare(text.text, row.want)
+            compare(text.textFormat, Text.PlainText)
+            compare(text.height, 44)
+            compare(text.elide, Text.ElideRight)
+        }
+
+        function test_geometry() {
+            compare(banner.height, 44)
+            var icon = findChild(banner, "banner_icon")
+            compare(icon.x, 20)
+            compare(icon.y, 13.5)
+            compare(icon.width, 17)
+            var button = findChild(banner, "banner_return_button")
+            compare(button.height, 32)
+            compare(button.y, 6)
+            compare(button.x + button.width, root.width - 14)
+            compare(findChild(banner, "banner_text").x, 47)
+        }
+
+        function test_approval_button_data() {
+            return [
+                { tag: "none", state: 0, want: false },
+                { tag: "requested", state: 1, want: true },
+                { tag: "approved", state: 2, want: false },
+                { tag: "unknown", state: 7, want: false },
+            ]
+        }
+        function test_approval_button(row) {
+            UiState.client_resiliation = row.state
+            var approval = findChild(banner, "banner_approval_button")
+            compare(approval.item !== null, row.want)
+            if (!row.want) return
+            var button = findChild(banner, "banner_return_button")
+            compare(approval.x + approval.width, button.x - 10, "10 px before the return button")
+            var text = findChild(banner, "banner_text")
+            verify(text.x + text.width <= approval.x - 10)
+            mouseClick(approval.item)
+            verify(UiState.validate_cancellation_open, "the click opens the confirmation")
+        }
+
+        function test_busy_approval_ignores_the_pointer() {
+            UiState.client_resiliation = 1
+            UiState.validate_cancellation_busy = true
+            var approval = findChild(banner, "banner_approval_button").item
+            verify(findChild(approval, "button_spinner").item)
+            compare(findChild(approval, "button_icon").item, null)
+            mouseMove(approval, approval.width / 2, 16)
+            mouseClick(approval)
+            verify(!UiState.validate_cancellation_open)
+            tryVerify(function() { return Qt.colorEqual(approval.color, "#EF4444") }, 2000, "stays red under the pointer")
+        }
+
+        function test_approval_colours_follow_the_pointer() {
+            UiState.client_resiliation = 1
+            var approval = findChild(banner, "banner_approval_button").item
+            tryVerify(function() { return Qt.colorEqual(approval.color, "#EF4444") }, 2000)
+            mouseMove(approval, approval.width / 2, 16)
+            tryVerify(function() { return Qt.colorEqual(approval.color, "#DC2626") }, 2000, String(approval.color))
+            mousePress(approval, approval.width / 2, 16)
+            tryVerify(function() { return Qt.colorEqual(approval.color, "#B91C1C") }, 2000, String(approval.color))
+            mouseRelease(approval, approval.width / 2, 16)
+        }
+
+        function test_return_button() {
+            var button = findChild(banner, "banner_return_button")
+            verify(findChild(button, "button_icon").item)
+            compare(findChild(button, "button_spinner").item, null)
+            compare(findChild(button, "button_label").item.text, "Revenir à mon compte")
+            mouseMove(button, button.width / 2, 16)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#F1F2FF") }, 2000, String(button.color))
+            mouseClick(button)
+            compare(return_spy.count, 1)
+            // The handler marks the return as running: spinner, white face,
+            // further clicks ignored.
+            UiState.client_session_returning = true
+            verify(findChild(button, "button_spinner").item)
+            compare(findChild(button, "button_icon").item, null)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#FFFFFF") }, 2000, String(button.color))
+            mouseClick(button)
+            compare(return_spy.count, 1)
+        }
+
+        function test_return_button_width_follows_its_row() {
+            var button = findChild(banner, "banner_return_button")
+            var label = findChild(button, "button_label").item
+            tryCompare(button, "width", 15 + 8 + label.implicitWidth + 24, 2000)
+            UiState.client_session_returning = true
+            tryCompare(button, "width", 14 + 8 + label.implicitWidth + 24, 2000)
+        }
+
+        function test_right_to_left_aligns_the_message() {
+            UiState.right_to_left = true
+            compare(findChild(banner, "banner_text").horizontalAlignment, Text.AlignRight)
+            compare(findChild(banner, "banner_icon").x, 20)
+        }
+    }
+}

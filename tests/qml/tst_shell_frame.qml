@@ -1,0 +1,129 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The frame of the signed-in screen: the side menu at the left edge, and
+// beside it the client-account banner, the header and the page area, over
+// collapsed or expanded menu, compact mode, the banner, the administrator's
+// entry and the window height.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    AppShell { id: shell; width: root.width; height: root.height }
+
+    TestCase {
+        name: "ShellFrame"
+        when: windowShown
+
+        function reset() {
+            UiState.current_page = "dashboard"
+            UiState.sidebar_collapsed = false
+            UiState.compact = false
+            UiState.user_is_admin = false
+            UiState.admin_acting_as_client = false
+            UiState.demo_mode = false
+            UiState.job_running = false
+            UiState.right_to_left = false
+            root.height = 800
+        }
+        function init() {
+            reset()
+            tryCompare(findChild(shell, "side_menu"), "width", 248, 3000)
+        }
+        function cleanupTestCase() { reset() }
+
+        function faq_entry() {
+            var column = findChild(shell, "menu_entries")
+            for (var i = 0; i < column.children.length; ++i)
+                if (column.children[i].page_id === "faq") return column.children[i]
+            return null
+        }
+
+        function test_frame_data() {
+            var rows = []
+            var heights = [640, 641, 800]
+            for (var c = 0; c < 2; ++c)
+                for (var k = 0; k < 2; ++k)
+                    for (var b = 0; b < 2; ++b)
+                        for (var a = 0; a < 2; ++a)
+                            for (var h = 0; h < heights.length; ++h)
+                                rows.push({
+                                    tag: (c ? "collapsed" : "expanded") + (k ? ", compact" : "") + (b ? ", banner" : "")
+                                         + (a ? ", admin" : "") + ", " + heights[h] + " px",
+                                    collapsed: c === 1, compact: k === 1, banner: b === 1, admin: a === 1, height: heights[h] })
+            return rows
+        }
+        function test_frame(row) {
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.compact = row.compact
+            UiState.admin_acting_as_client = row.banner
+            UiState.user_is_admin = row.admin
+            root.height = row.height
+            var width = row.collapsed ? 72 : 248
+            var menu = findChild(shell, "side_menu")
+            tryCompare(menu, "width", width, 3000)
+            compare(menu.x, 0)
+            compare(menu.height, row.height)
+
+            var main = findChild(shell, "main_column")
+            compare(main.x, width)
+            compare(main.width, root.width - width)
+
+            var banner = findChild(shell, "client_session_banner")
+            compare(banner.item !== null, row.banner)
+            var header = findChild(shell, "app_header")
+            var header_height = row.compact ? 54 : 68
+            compare(header.y, row.banner ? 44 : 0)
+            compare(header.height, header_height)
+            compare(header.width, main.width)
+            if (row.banner) compare(banner.item.height, 44)
+            var pages = findChild(shell, "page_area")
+            compare(pages.y, header.y + header_height)
+            compare(pages.height, row.height - pages.y)
+
+            // The administrator's entry: last, 2 px below faq, one row high,
+            // never while inside a client's account.
+            var admin = findChild(shell, "menu_admin")
+            compare(admin.item !== null, row.admin && !row.banner)
+            if (admin.item) {
+                var faq = faq_entry()
+                tryCompare(admin, "y", faq.y + faq.height + 2, 2000)
+                compare(admin.item.height, row.compact ? 30 : 36)
+                compare(admin.width, row.collapsed ? 48 : 224)
+            }
+
+            var tips = findChild(shell, "menu_tips")
+            compare(tips.item !== null, !row.collapsed && row.height > 640)
+            if (tips.item) {
+                var scroll = findChild(shell, "menu_scroll")
+                compare(tips.y, scroll.y + scroll.height + 2)
+                compare(tips.height, 118)
+                verify(tips.y + 118 <= row.height - 14, "inside the 14 px bottom padding")
+            }
+        }
+
+        function test_right_to_left_keeps_the_frame() {
+            UiState.right_to_left = true
+            compare(findChild(shell, "side_menu").x, 0)
+            compare(findChild(shell, "main_column").x, 248)
+        }
+
+        function test_panel_colours_data() {
+            return [
+                { tag: "light", dark: false, panel: "#FFFFFF", edge: "#E7EAF1" },
+                { tag: "dark", dark: true, panel: "#0E1526", edge: "#232F49" },
+            ]
+        }
+        function test_panel_colours(row) {
+            UiState.app_state = "app"
+            UiState.dark = row.dark
+            var menu = findChild(shell, "side_menu")
+            verify(Qt.colorEqual(menu.color, row.panel), String(menu.color))
+            verify(Qt.colorEqual(findChild(menu, "menu_edge").color, row.edge))
+            UiState.dark = false
+            UiState.app_state = "login"
+        }
+    }
+}

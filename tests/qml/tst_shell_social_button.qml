@@ -1,0 +1,103 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The social-network button: its logo box centred in the button, the
+// immediate dimming under the pointer, the accessible label and the link
+// it opens.
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    SocialLinkButton {
+        id: button
+        x: 20
+        y: 20
+        network: "YouTube"
+        url: "https://www.youtube.com/@pivomark"
+        icon: "qrc:/Pivomark/assets/logos/brand/youtube.svg"
+    }
+
+    SocialLinkButton {
+        id: hover_button
+        x: 20
+        y: 120
+        network: "X"
+        icon: "qrc:/Pivomark/assets/logos/brand/x.svg"
+    }
+
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+
+    // Runs first, before any click in this window.
+    TestCase {
+        name: "ShellSocialButtonHover"
+        when: windowShown
+
+        function test_hover_dims_at_once() {
+            var layer = findChild(hover_button, "social_logo_layer")
+            compare(layer.opacity, 1)
+            mouseMove(hover_button, 15, 15)
+            compare(layer.opacity, 0.85)
+            mouseMove(root, 380, 280)
+            compare(layer.opacity, 1)
+        }
+    }
+
+    TestCase {
+        name: "ShellSocialButton"
+        when: windowShown
+
+        function init() {
+            link_spy.clear()
+            button.box_size = 30
+            button.icon_width = 30
+            button.icon_height = 30
+            button.url = "https://www.youtube.com/@pivomark"
+            mouseMove(root, 380, 280); mouseMove(root, 370, 270)
+        }
+
+        function test_logo_box_data() {
+            return [
+                { tag: "square", box: 30, w: 30, h: 30, x: 0, y: 0 },
+                { tag: "wide logo", box: 31, w: 31, h: 22, x: 0, y: 4 },
+                { tag: "narrow logo", box: 30, w: 27, h: 28, x: 1.5, y: 1 },
+                { tag: "small logo", box: 30, w: 18, h: 18, x: 6, y: 6 },
+                { tag: "overhanging logo", box: 30, w: 40, h: 30, x: -5, y: 0 },
+            ]
+        }
+        function test_logo_box(row) {
+            button.box_size = row.box
+            button.icon_width = row.w
+            button.icon_height = row.h
+            var logo = findChild(button, "social_logo")
+            compare(logo.x, row.x)
+            compare(logo.y, row.y)
+            compare(logo.width, row.w)
+            compare(logo.height, row.h)
+            compare(logo.fillMode, Image.PreserveAspectFit)
+            compare(button.width, row.box)
+            compare(button.height, 30)
+        }
+
+        function test_click_opens_the_link_data() {
+            return [
+                { tag: "address", url: "https://www.youtube.com/@pivomark" },
+                { tag: "empty address", url: "" },
+            ]
+        }
+        function test_click_opens_the_link(row) {
+            button.url = row.url
+            mouseClick(button)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], row.url)
+        }
+
+        function test_accessible_label_follows_the_language() {
+            compare(button.Accessible.name, "Suivez-nous sur YouTube")
+            UiState.ui_lang = "en"
+            compare(button.Accessible.name, "Follow us on YouTube")
+            UiState.ui_lang = "fr"
+        }
+    }
+}

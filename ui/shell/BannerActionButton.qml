@@ -1,0 +1,68 @@
+import QtQuick
+import Pivomark
+
+// A button of the client-account banner: a 32 px rounded face holding a
+// centred row, 12 px in from each side, of a spinner while its action runs
+// (in place of the icon) and its label. The face colour comes from the
+// banner and changes over 120 ms; a busy button ignores the pointer.
+Rectangle {
+    id: button
+    property string text: ""
+    property string icon: ""
+    property bool busy: false
+    property color content_color: Theme.primary
+    property color face_color: Theme.white
+    readonly property bool hovered: area.containsMouse && !busy
+    readonly property bool pressed: area.pressed && !busy
+    signal clicked()
+
+    implicitWidth: content.implicitWidth + 24
+    implicitHeight: 32
+    height: 32
+    radius: 9
+    color: face_color
+    Behavior on color { ColorAnimation { duration: 120 } }
+
+    Row {
+        id: content
+        x: (button.width - width) / 2
+        height: 32
+        spacing: 8
+        Loader {
+            objectName: "button_spinner"
+            active: button.busy
+            visible: active
+            y: 9
+            sourceComponent: LoadingSpinner { width: 14; height: 14; color: button.content_color }
+        }
+        Loader {
+            objectName: "button_icon"
+            active: !button.busy
+            visible: active
+            y: 8.5
+            sourceComponent: Icon { width: 15; height: 15; source: button.icon; color: button.content_color }
+        }
+        Loader {
+            objectName: "button_label"
+            active: button.text !== ""
+            visible: active
+            sourceComponent: TextLabel {
+                height: 32
+                text: button.text
+                px: 12.5
+                font.weight: Font.DemiBold
+                color: button.content_color
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+            }
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: !button.busy
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}
