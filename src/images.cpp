@@ -13,10 +13,12 @@
 
 #include "api/endpoints_files.h"
 #include "api/http.h"
+#include "brand.h"
 #include "demo/demo_pictures.h"
 #include "fileio.h"
 #include "logger.h"
 #include "paths.h"
+#include "text.h"
 
 namespace pm {
 namespace {
@@ -98,6 +100,12 @@ std::optional<CachedImage> decode_capture_image(std::string_view bytes) {
     return decoder(bytes);
 }
 
+std::string screenshot_url(std::string_view site) {
+    const std::string slug = site_slug(site);
+    if (slug.empty()) return {};
+    return std::string(PIVOMARK_SITE) + "/screenshots/" + slug + ".png";
+}
+
 std::optional<std::string> captures_cache_dir() {
     std::optional<std::string> base = cache_dir();
     if (!base) base = data_dir();
@@ -144,15 +152,35 @@ std::shared_ptr<const HttpAgent> new_capture_agent() {
     return agent;
 }
 
-std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address) {
+namespace {
+
+std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view address, bool accept_text) {
     HttpOutcome outcome = http_send(agent, HttpRequest{"GET", std::string(address), {}, std::nullopt});
     HttpReply* reply = std::get_if<HttpReply>(&outcome);
     if (!reply || reply->status() >= 400) return std::nullopt;
-    if (std::optional<std::string> type = reply->header("Content-Type"); type && type->starts_with("text/"))
+    if (std::optional<std::string> type = reply->header("Content-Type");
+        !accept_text && type && type->starts_with("text/"))
         return std::nullopt;
     CappedBody body = read_capped_body(*reply, MAX_CAPTURE_BYTES);
     if (body.end != CappedBody::End::complete) return std::nullopt;
     return std::move(body.bytes);
+}
+
+}  // namespace
+
+std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address) {
+    return fetch_body(agent, address, false);
+}
+
+std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,
+                                              const std::optional<std::string>& user_agent) {
+    if (!address.starts_with("https://")) return std::nullopt;
+    if (std::optional<std::string> fresh = read_cached_bytes(address, true)) return fresh;
+    HttpAgent agent = *new_capture_agent();
+    if (user_agent) agent.user_agent = *user_agent;
+    std::optional<std::string> bytes = fetch_body(agent, address, accept_text);
+    if (bytes) save_image_to_cache(address, *bytes);
+    return bytes;
 }
 
 CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent) {

@@ -50,6 +50,11 @@ using PictureDecoder = std::function<std::optional<CachedImage>(std::string_view
 void set_picture_decoder(PictureDecoder decoder);
 std::optional<CachedImage> decode_capture_image(std::string_view bytes);
 
+// The screenshot the service publishes for a site: the French brand's site,
+// "/screenshots/", the site's slug and ".png"; empty for a site without a
+// slug. The same with or without a scheme in front.
+std::string screenshot_url(std::string_view site);
+
 // --- Disk cache
 
 // The cache folder's "Pivomark/captures", else the data folder's; nothing
@@ -79,6 +84,14 @@ inline constexpr std::size_t MAX_CAPTURE_BYTES = std::size_t{8} << 20;
 // on a transport failure, an error status, a "text/" content type or a body
 // over MAX_CAPTURE_BYTES.
 std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address);
+
+// Bytes of an "https://" address through the disk cache: a fresh copy as it
+// is, else a download with a new picture agent (its User-Agent replaced when
+// one is given), saved to the cache. A "text/" reply only with accept_text;
+// a transport failure, an error status or a body over MAX_CAPTURE_BYTES gives
+// nothing, and a stale copy is never used.
+std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,
+                                              const std::optional<std::string>& user_agent = std::nullopt);
 
 // How a worker fetches picture bytes: download_capture with its agent.
 using CaptureFetch = std::function<std::optional<std::string>(std::string_view address)>;

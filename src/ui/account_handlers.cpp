@@ -1,9 +1,25 @@
 #include "account_handlers.h"
 
+#include "account_results.h"
+#include "analytics_results.h"
+#include "window_handlers.h"
 #include "wiring.h"
 
 namespace pm {
 
-void install_account_handlers(AppWindow&, const HandlerContext&) {}
+void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
+    install_handler(window, &UiState::refresh_account, ctx,
+                    [](AppWindow& w, const HandlerContext& c) { load_account_details(w, c, false); });
+    install_handler(window, &UiState::save_billing_details, ctx, submit_billing_details);
+    install_handler(window, &UiState::change_password, ctx, submit_password_change);
+    install_handler(window, &UiState::change_email, ctx, submit_email_change);
+    install_handler(window, &UiState::refresh_dashboard, ctx, refresh_dashboard);
+    install_handler(window, &UiState::refresh_analytics_status, ctx,
+                    [](AppWindow& w, const HandlerContext& c) { refresh_analytics_status(w, c, true); });
+    install_handler(window, &UiState::hide_analytics_site, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& site) {
+                        hide_onboarding_site(w, c, ss(site));
+                    });
+}
 
 }  // namespace pm

@@ -240,6 +240,161 @@ public:
     PM_PROPERTY(bool, support_sending, false)
     PM_PROPERTY(QString, support_composer_error, "")
 
+    // --- Dialogs area: the search palette's results, the confirmations'
+    // texts and busy flags, and the assistant panel
+    PM_LIST(SearchResult, search_results)
+    PM_PROPERTY(int, search_selected, 0)  // a value that names no result highlights nothing
+    PM_PROPERTY(QString, delete_site_label, "")
+    PM_PROPERTY(bool, delete_site_busy, false)
+    PM_PROPERTY(bool, cancel_subscription_busy, false)
+    PM_PROPERTY(bool, cancel_job_busy, false)
+    PM_LIST(AssistantMessageRow, assistant_messages)
+    PM_PROPERTY(QString, assistant_input, "")
+    PM_PROPERTY(bool, assistant_busy, false)     // a question awaits its answer
+    PM_PROPERTY(bool, assistant_loading, false)  // the first load of the conversation runs
+    PM_PROPERTY(QString, assistant_progress_text, "")
+    PM_PROPERTY(QString, assistant_failed_question, "")  // offered for asking again
+    PM_PROPERTY(int, assistant_edit_message_id, 0)       // the question being corrected; 0: none
+    PM_PROPERTY(int, assistant_unread_count, 0)
+    // The company-number prompt: the service's nine texts, the typed number,
+    // the step ("form", or "ok" once the number was accepted) and messages
+    PM_PROPERTY(QString, company_number_title, "")
+    PM_PROPERTY(QString, company_number_intro, "")
+    PM_PROPERTY(QString, company_number_instruction, "")
+    PM_PROPERTY(QString, company_number_label, "")
+    PM_PROPERTY(QString, company_number_help, "")
+    PM_PROPERTY(QString, company_number_example, "")
+    PM_PROPERTY(QString, company_number_later_info, "")
+    PM_PROPERTY(QString, company_number_button_save, "")
+    PM_PROPERTY(QString, company_number_button_later, "")
+    PM_PROPERTY(QString, company_number_value, "")
+    PM_PROPERTY(QString, company_number_step, "form")
+    PM_PROPERTY(bool, company_number_busy, false)
+    PM_PROPERTY(QString, company_number_error, "")
+    PM_PROPERTY(QString, company_number_success, "")
+    // The About card's links: the brand's web site and contact address in
+    // the UI language
+    PM_PROPERTY(QString, about_site_url, "")
+    PM_PROPERTY(QString, about_contact_link, "")
+
+    // --- App header and page area: the back/forward buttons (their tooltip
+    // texts are previous_label and next_label), the open sub-view's title
+    // (empty while none is open), the user shown on the account button, and
+    // the vertical offset that the scrolling pages share (0 at the top,
+    // negative once scrolled down)
+    PM_PROPERTY(bool, nav_can_back, false)
+    PM_PROPERTY(bool, nav_can_forward, false)
+    PM_PROPERTY(QString, subpage_title, "")
+    PM_PROPERTY(QString, user_display_name, "")
+    PM_PROPERTY(QString, avatar_initials, "")
+    PM_PROPERTY(double, page_scroll_y, 0)
+    // The end of the dashboard banner's date line, shown after the date when
+    // it is not empty
+    PM_PROPERTY(QString, banner_detail, "")
+
+    // --- Session and navigation: a back/forward step is putting a page back
+    // (the page area keeps its scroll offset meanwhile), and the site chosen
+    // on the update form (0: none)
+    PM_PROPERTY(bool, nav_restoring, false)
+    PM_PROPERTY(int, update_site_id, 0)
+
+    // --- Account area: the account screen's loading state, its billing form
+    // (the dialling codes and countries offered, index for index with their
+    // values), the password and e-mail change forms with their notices, and
+    // the dashboard's figures, texts and loading state, and the statistics
+    // onboarding's state
+    PM_PROPERTY(bool, account_busy, false)  // an account form's request runs
+    PM_PROPERTY(bool, account_loading, false)
+    PM_PROPERTY(QString, account_error, "")
+    PM_PROPERTY(QString, account_email, "")
+    PM_PROPERTY(bool, billing_professionnel, false)
+    PM_PROPERTY(QString, billing_prenom, "")
+    PM_PROPERTY(QString, billing_nom, "")
+    PM_PROPERTY(QString, billing_societe, "")
+    PM_PROPERTY(QString, billing_siren, "")
+    PM_PROPERTY(QString, billing_telephone, "")
+    PM_PROPERTY(QString, billing_adresse, "")
+    PM_PROPERTY(QString, billing_code_postal, "")
+    PM_PROPERTY(QString, billing_ville, "")
+    PM_PROPERTY(QString, billing_pays, "")
+    PM_PROPERTY(QString, billing_message, "")
+    PM_PROPERTY(QString, billing_message_kind, "")
+    PM_LIST(PhoneCodeChoice, phone_code_choices)
+    PM_PROPERTY(QStringList, phone_code_values, {})
+    PM_PROPERTY(int, phone_code_index, 0)
+    PM_PROPERTY(QStringList, billing_country_labels, {})
+    PM_PROPERTY(QStringList, billing_country_values, {})
+    PM_PROPERTY(int, billing_country_index, -1)
+    PM_PROPERTY(QString, password_change_current, "")
+    PM_PROPERTY(QString, password_change_new, "")
+    PM_PROPERTY(QString, password_change_confirm, "")
+    PM_PROPERTY(QString, password_change_message, "")
+    PM_PROPERTY(QString, password_change_message_kind, "")
+    PM_PROPERTY(QString, email_change_password, "")
+    PM_PROPERTY(QString, email_change_new, "")
+    PM_PROPERTY(QString, email_change_confirm, "")
+    PM_PROPERTY(QString, email_change_message, "")
+    PM_PROPERTY(QString, email_change_message_kind, "")
+    PM_PROPERTY(bool, dashboard_loading, false)
+    PM_PROPERTY(QString, dashboard_error, "")
+    PM_PROPERTY(QString, dashboard_date_text, "")
+    PM_PROPERTY(QString, stat_sites_value, "")
+    PM_PROPERTY(QString, stat_sites_caption, "")
+    PM_PROPERTY(QString, stat_credits_value, "")
+    PM_PROPERTY(QString, stat_credits_caption, "")
+    PM_PROPERTY(QString, stat_credits_caption_kind, "")
+    PM_PROPERTY(QString, stat_keywords_value, "")
+    PM_PROPERTY(QString, stat_keywords_caption, "")
+    PM_PROPERTY(QString, stat_visits_value, "")
+    PM_PROPERTY(QString, stat_visits_caption, "")
+    PM_PROPERTY(QString, sites_total_text, "")
+    PM_PROPERTY(QString, visits_total_text, "")
+    PM_LIST(UpdateModeSegment, update_mode_segments)
+    PM_PROPERTY(int, analytics_onboarding_more, 0)  // waiting sites beyond the rows shown
+    PM_PROPERTY(bool, analytics_status_loading, false)
+    PM_PROPERTY(QString, analytics_check_message, "")
+
+    // --- Pages: the sites list (sites as maps, after search and filter),
+    // the help centre's search text, the admin screen's live view and the
+    // account screen's tab to open
+    PM_PROPERTY(QVariantList, visible_sites, {})
+    PM_PROPERTY(int, sites_total, 0)
+    PM_PROPERTY(bool, sites_loading, false)
+    PM_PROPERTY(QString, help_search_text, "")  // the help centre's kept query
+    PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
+    PM_PROPERTY(bool, admin_live_refreshing, false)
+    PM_PROPERTY(int, admin_live_progress_count, 0)  // website users on the progress page
+    PM_PROPERTY(QString, admin_live_platforms, "")  // empty: the app's users are on Windows
+    PM_PROPERTY(QString, admin_live_notice, "")
+    PM_PROPERTY(QString, account_tab, "")
+
+    // --- Tools area: the followed job's log lines; the sites pages' search
+    // fields and tabs; the ping tool (engine rows as maps {key, label, note,
+    // available, selected}); the sitemap tool (console rows as maps
+    // {engine, percent, page, time}, the site chosen for a generation and
+    // the last saved file)
+    PM_PROPERTY(QStringList, job_log, {})
+    PM_PROPERTY(QString, sites_search, "")
+    PM_PROPERTY(QString, sites_filter, "all")
+    PM_PROPERTY(QString, update_search, "")
+    PM_PROPERTY(QString, update_filter, "all")
+    PM_PROPERTY(QString, ping_urls, "")
+    PM_PROPERTY(int, ping_valid_count, 0)
+    PM_PROPERTY(int, ping_invalid_count, 0)
+    PM_PROPERTY(QStringList, ping_errors, {})
+    PM_PROPERTY(bool, ping_busy, false)
+    PM_PROPERTY(bool, ping_loading, false)
+    PM_PROPERTY(QVariantList, ping_engines, {})
+    PM_PROPERTY(int, ping_selected_count, 0)
+    PM_PROPERTY(QString, ping_notice, "")
+    PM_PROPERTY(int, sitemap_running_site, 0)
+    PM_PROPERTY(int, sitemap_selected_site, 0)
+    PM_PROPERTY(QString, sitemap_message, "")
+    PM_PROPERTY(bool, sitemap_loading, false)
+    PM_PROPERTY(QString, sitemap_notice, "")
+    PM_PROPERTY(QVariantList, sitemap_console, {})
+    PM_PROPERTY(QString, sitemap_saved_path, "")
+
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode
     Q_SIGNAL void start_login();
@@ -336,7 +491,7 @@ public:
     Q_SIGNAL void set_sites_list_filter(QString key);
     Q_SIGNAL void set_update_list_search(QString text);
     Q_SIGNAL void set_update_list_filter(QString key);
-    Q_SIGNAL void request_site_deletion(int site_id);
+    Q_SIGNAL void request_site_deletion(int site_id, QString site_label);
     Q_SIGNAL void delete_site();
     Q_SIGNAL void open_site_update(int site_id);
 

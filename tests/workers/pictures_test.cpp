@@ -144,6 +144,40 @@ TEST_F(Pictures, OnlySecureAndDiscoveryAddressesAreLoaded) {
     EXPECT_TRUE(fake.asked.empty());
 }
 
+TEST(ScreenshotAddress, FromTheSitesSlug) {
+    const struct {
+        const char* site;
+        const char* address;
+    } cases[] = {
+        {"cafe-creme.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"https://cafe-creme.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"http://cafe-creme.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"Café Crème.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"./-!", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screenshot_url(c.site), c.address) << c.site;
+}
+
+TEST_F(Pictures, CachedBytesOnlyFreshAndOnlySecure) {
+    fakeapi::FakeApi server;
+    server.on("GET", "/page.css", test::file_reply(200, "body{}"));
+    // A plain http address is never fetched, nor looked up on disk.
+    save_image_to_cache(server.base_url() + "/page.css", "old");
+    EXPECT_EQ(fetch_cached_bytes(server.base_url() + "/page.css", true), std::nullopt);
+    EXPECT_EQ(server.request_count(), 0u);
+
+    // A fresh copy answers without the network (the address leads nowhere).
+    const std::string address = "https://captures.invalid/style.css";
+    save_image_to_cache(address, "fresh");
+    EXPECT_EQ(fetch_cached_bytes(address, true), "fresh");
+    // A stale one is not used when the download fails.
+    age_cache_file(address, 86'400);
+    EXPECT_EQ(fetch_cached_bytes(address, true), std::nullopt);
+    // An address with a query has a file of its own.
+    EXPECT_NE(capture_file_name(address), capture_file_name(address + "?v=2"));
+}
+
 TEST_F(Pictures, DownloadCap) {
     const std::string at_cap(MAX_CAPTURE_BYTES, 'x');
     const struct {
