@@ -1,0 +1,127 @@
+// The scene player on a window: the steps of a scene raise the window's
+// callbacks and set its state, the later ones only while the window lives;
+// a step the window has nothing for is skipped without harm.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "app_window.h"
+#include "demo/demo_state.h"
+#include "i18n.h"
+#include "scene_handlers.h"
+#include "ui_state.h"
+#include "window_handlers.h"
+
+using namespace pm;
+
+namespace {
+
+// Runs the event loop until `done` holds or `limit_ms` has passed.
+template <class Done>
+bool wait_until(Done done, int limit_ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limit_ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Records the pages and e-mails a scene asks for.
+struct Recorder {
+    std::vector<QString> pages;
+    std::vector<int> mails;
+    std::vector<QMetaObject::Connection> links;
+    explicit Recorder(UiState& ui) {
+        links.push_back(QObject::connect(&ui, &UiState::open_page, [this](const QString& p) { pages.push_back(p); }));
+        links.push_back(QObject::connect(&ui, &UiState::load_mail_detail, [this](int id) { mails.push_back(id); }));
+    }
+    ~Recorder() {
+        for (const auto& link : links) QObject::disconnect(link);
+    }
+};
+
+SceneAction action(SceneOp op, std::string name, std::string text = {}, double number = 0) {
+    SceneAction a;
+    a.op = op;
+    a.name = std::move(name);
+    a.text = std::move(text);
+    a.number = number;
+    return a;
+}
+
+// A window on the shared UI state, and what its scenes ask for.
+class ScenePlayer : public ::testing::Test {
+protected:
+    UiState& ui = *UiState::instance();
+    AppWindow window{nullptr, &ui};
+    const HandlerContext ctx{};
+    Recorder recorder{ui};
+};
+
+}  // namespace
+
+TEST_F(ScenePlayer, FirstStepsRunAtOnce) {
+    play_demo_scene(window, ctx, "en:dashboard");
+    EXPECT_EQ(recorder.pages, std::vector<QString>{"dashboard"});
+    EXPECT_EQ(ui.lang_code(), "en");
+
+    play_demo_scene(window, ctx, "dark");
+    EXPECT_TRUE(ui.dark());
+
+    play_demo_scene(window, ctx, "history-filtered");
+    EXPECT_EQ(recorder.pages.back(), "history");
+    EXPECT_EQ(ui.history_kind_filter(), "update");
+
+    ui.set_dark(false);
+    ui.set_history_kind_filter("");
+    apply_ui_language(window, set_current_lang("fr"));
+}
+
+TEST_F(ScenePlayer, ActionsTheWindowHasNothingForAreSkipped) {
+    const struct {
+        SceneAction action;
+        bool done;
+    } cases[] = {
+        {action(SceneOp::set_text, "no_such_state", "x"), false},
+        {action(SceneOp::call, "no_such_callback"), false},
+        {action(SceneOp::call, "open_page"), false},  // it takes a page id
+        {action(SceneOp::call_number, "load_mail_detail", "", 7), true},
+        {action(SceneOp::call_text, "open_page", "sites"), true},
+        {action(SceneOp::set_flag, "dark", "", 0), true},
+        {action(SceneOp::seo_report, "", "pdf"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run_scene_action(window, ctx, c.action), c.done) << c.action.name;
+    EXPECT_FALSE(ui.property("no_such_state").isValid()) << "no property is made up on the window";
+    EXPECT_EQ(recorder.mails, std::vector<int>{7});
+    EXPECT_EQ(recorder.pages, std::vector<QString>{"sites"});
+}
+
+TEST_F(ScenePlayer, LaterStepsWaitTheirTime) {
+    play_demo_scene(window, ctx, "emails-open");
+    EXPECT_EQ(recorder.pages, std::vector<QString>{"emails"});
+    EXPECT_TRUE(recorder.mails.empty()) << "the e-mail opens 1.5 s later";
+    EXPECT_TRUE(wait_until([&] { return !recorder.mails.empty(); }, 20000));
+    EXPECT_EQ(recorder.mails, std::vector<int>{1});
+}
+
+TEST_F(ScenePlayer, LaterStepsDoNothingOnceTheWindowIsGone) {
+    auto gone = std::make_unique<AppWindow>(nullptr, &ui);
+    play_demo_scene(*gone, ctx, "emails-open");
+    gone.reset();
+    // Another scene's step of the same moment shows the first one's time has come.
+    run_scene_steps(window, ctx, {{1500, action(SceneOp::call_text, "open_page", "faq")}});
+    EXPECT_TRUE(wait_until([&] { return recorder.pages.size() == 2; }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.mails.empty());
+}
+
+TEST_F(ScenePlayer, LawFirmScenesTurnTheStoryOn) {
+    std::atomic<bool>& story = process_demo_state().lesgard_scenario;
+    story = false;
+    play_demo_scene(window, ctx, "sites");
+    EXPECT_FALSE(story);
+    play_demo_scene(window, ctx, "lesgard-update-form");
+    EXPECT_TRUE(story);
+    story = false;
+}
