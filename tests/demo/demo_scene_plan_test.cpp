@@ -80,7 +80,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"forgot", {"0 call log_out", "0 set login_view forgot"}},
         {"dark", {"0 set dark 1"}},
         {"admin-banner",
-         {"0 set discovery_mode 0", "0 call show_admin_sample 1", "0 set current_page dashboard"}},
+         {"0 set demo_mode 0", "0 call show_admin_sample 1", "0 set current_page dashboard"}},
         {"account-securite", {"0 call open_page account", "0 set account_tab securite"}},
         {"majauto-cancel", {"0 call open_page majauto", "0 set cancel_subscription_site " + bakery}},
         {"seostats-pdf", {"0 call open_page seostats", "2500 seo-report pdf"}},
