@@ -1,0 +1,168 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The admin screen: the live status line's precedence, the three live
+// tabs' inputs and selection, the refresh and search buttons while their
+// request runs, the search status line and the alignment.
+Item {
+    id: root
+    width: 1032
+    height: 700
+
+    Component {
+        id: page_component
+        AdminClientScreen { anchors.fill: parent }
+    }
+
+    SignalSpy { id: spy; target: UiState }
+
+    TestCase {
+        name: "PageAdmin"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.right_to_left = false
+            UiState.admin_live_notice = ""
+            UiState.admin_live_updated_at = ""
+            UiState.admin_live_refreshing = false
+            UiState.admin_search_loading = false
+            UiState.admin_clients_count_text = ""
+            UiState.admin_live_progress_count = 0
+            UiState.admin_live_platforms = ""
+            UiState.admin_live_web_count = 0
+            UiState.admin_live_rerezez_count = 0
+            UiState.admin_live_running_count = 0
+            UiState.admin_live_tab = "web"
+            UiState.admin_search_text = ""
+        }
+        function init() { reset(); spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() { return createTemporaryObject(page_component, root) }
+
+        function test_live_status_data() {
+            return [
+                { tag: "notice wins", notice: "Serveur en maintenance", at: "12:00:05", dark: false,
+                  text: "Serveur en maintenance", color: "#b45309" },
+                { tag: "notice dark", notice: "Serveur en maintenance", at: "", dark: true,
+                  text: "Serveur en maintenance", color: "#fcd34d" },
+                { tag: "updated", notice: "", at: "12:00:05", dark: false,
+                  text: "Mis à jour à 12:00:05 · actualisation automatique toutes les 15 secondes", color: "#94a3b8" },
+                { tag: "nothing yet", notice: "", at: "", dark: false, text: "Chargement…", color: "#94a3b8" },
+                { tag: "nothing yet dark", notice: "", at: "", dark: true, text: "Chargement…", color: "#6f7a93" },
+            ]
+        }
+        function test_live_status(row) {
+            UiState.admin_live_notice = row.notice
+            UiState.admin_live_updated_at = row.at
+            UiState.dark = row.dark
+            var status = findChild(make(), "admin_live_status")
+            compare(status.text, row.text)
+            compare(String(status.color), row.color)
+        }
+
+        function test_tabs_data() {
+            return [
+                { tag: "no one on the progress page", progress: 0, platforms: "",
+                  subtitles: ["", "Windows", "comme sur le site"] },
+                { tag: "negative count", progress: -2, platforms: "",
+                  subtitles: ["", "Windows", "comme sur le site"] },
+                { tag: "one on the progress page", progress: 1, platforms: "Linux 2 · macOS 1",
+                  subtitles: ["1 sur la page Progression", "Linux 2 · macOS 1", "comme sur le site"] },
+            ]
+        }
+        function test_tabs(row) {
+            UiState.admin_live_progress_count = row.progress
+            UiState.admin_live_platforms = row.platforms
+            UiState.admin_live_web_count = 4
+            UiState.admin_live_rerezez_count = 3
+            UiState.admin_live_running_count = 2
+            var page = make()
+            var keys = ["web", "rerezez", "running"]
+            var counts = [4, 3, 2]
+            for (var i = 0; i < 3; ++i) {
+                var tab = findChild(page, "live_tab_" + keys[i])
+                compare(tab.key, keys[i])
+                compare(tab.subtitle, row.subtitles[i], keys[i])
+                compare(tab.count, counts[i], keys[i])
+                compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
+            }
+        }
+
+        function test_tab_click_selects_it() {
+            var page = make()
+            verify(findChild(page, "live_tab_web").active)
+            mouseClick(findChild(page, "live_tab_running"))
+            compare(UiState.admin_live_tab, "running")
+            verify(findChild(page, "live_tab_running").active)
+            verify(!findChild(page, "live_tab_web").active)
+        }
+
+        function test_buttons_while_their_request_runs_data() {
+            return [
+                { tag: "refresh idle", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "", count: 1 },
+                { tag: "refresh running", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "admin_live_refreshing", count: 0 },
+                { tag: "search idle", button: "admin_search_button", signal: "search_admin_clients", busy: "", count: 1 },
+                { tag: "search running", button: "admin_search_button", signal: "search_admin_clients", busy: "admin_search_loading", count: 0 },
+            ]
+        }
+        function test_buttons_while_their_request_runs(row) {
+            if (row.busy !== "") UiState[row.busy] = true
+            var page = make()
+            var button = findChild(page, row.button)
+            var face = findChild(button, "button_face")
+            var resting = String(face.color)
+            spy.signalName = row.signal
+            spy.clear()
+            mouseMove(button, button.width / 2, button.height / 2)
+            if (row.count === 0) {
+                compare(String(face.color), resting)
+                if (button.kind === "primary") compare(findChild(button, "button_glow").blur, 8)
+            }
+            mouseClick(button)
+            compare(spy.count, row.count)
+        }
+
+        function test_search_status_and_enter() {
+            UiState.admin_clients_count_text = "3 résultats · 12 clients actifs"
+            var page = make()
+            var status = findChild(page, "admin_search_status")
+            compare(status.text, "3 résultats · 12 clients actifs")
+            UiState.admin_search_loading = true
+            compare(status.text, "Recherche…")
+            UiState.admin_search_loading = false
+            spy.signalName = "search_admin_clients"
+            spy.clear()
+            var field = findChild(page, "admin_search_field")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            compare(UiState.admin_search_text, "a")
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 1)
+        }
+
+        function test_compact_widens_the_status_line() {
+            var page = make()
+            var status = findChild(page, "admin_search_status")
+            var wide = status.width
+            UiState.compact = true
+            compare(status.width, wide + 32)
+        }
+
+        function test_alignment_data() {
+            return [{ tag: "left to right", rtl: false, align: Text.AlignLeft },
+                    { tag: "right to left", rtl: true, align: Text.AlignRight }]
+        }
+        function test_alignment(row) {
+            UiState.right_to_left = row.rtl
+            var page = make()
+            var names = ["admin_title", "admin_description", "admin_live_title", "admin_live_status", "admin_search_status"]
+            for (var i = 0; i < names.length; ++i)
+                compare(findChild(page, names[i]).horizontalAlignment, row.align, names[i])
+        }
+    }
+}

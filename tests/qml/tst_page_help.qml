@@ -1,0 +1,138 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The help centre's banner and footer: the search field (kept query,
+// placeholder, one callback per edit with the whole text), the routes of
+// the chips and footer buttons, and alignment.
+Item {
+    id: root
+    width: 1032
+    height: 700
+
+    Component {
+        id: page_component
+        HelpCenterPage { anchors.fill: parent }
+    }
+
+    SignalSpy { id: query_spy; target: UiState; signalName: "set_help_query" }
+    SignalSpy { id: spy; target: UiState }
+
+    TestCase {
+        name: "PageHelp"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.help_search_text = ""
+            UiState.version_label = "14.0.6"
+            UiState.page_scroll_y = 0
+        }
+        function init() { reset(); query_spy.clear(); spy.clear() }
+        function cleanupTestCase() { reset(); UiState.version_label = ""; UiState.app_state = "login" }
+        function make() { return createTemporaryObject(page_component, root) }
+
+        function test_field_starts_from_the_kept_query() {
+            UiState.help_search_text = "facture"
+            var page = make()
+            compare(findChild(page, "help_search_input").text, "facture")
+            verify(!findChild(page, "help_search_placeholder").visible)
+        }
+
+        function test_each_keystroke_sends_the_whole_text() {
+            var page = make()
+            var input = findChild(page, "help_search_input")
+            var placeholder = findChild(page, "help_search_placeholder")
+            verify(placeholder.visible)
+            input.forceActiveFocus()
+            keyClick(Qt.Key_S)
+            verify(!placeholder.visible)
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_T)
+            compare(query_spy.count, 3)
+            compare(query_spy.signalArguments[0][0], "s")
+            compare(query_spy.signalArguments[1][0], "si")
+            compare(query_spy.signalArguments[2][0], "sit")
+            keyClick(Qt.Key_Space)
+            compare(query_spy.signalArguments[3][0], "sit ")
+            for (var i = 0; i < 4; ++i) keyClick(Qt.Key_Backspace)
+            compare(query_spy.signalArguments[query_spy.count - 1][0], "")
+            verify(placeholder.visible)
+        }
+
+        function test_routes_data() {
+            return [
+                { tag: "what's new", item: "help_chip_changelog", signal: "open_page", args: ["changelog"] },
+                { tag: "expert", item: "help_chip_expert", signal: "open_page", args: ["expert"] },
+                { tag: "assistant chip", item: "help_chip_assistant", signal: "open_assistant_panel", args: [] },
+                { tag: "support", item: "help_support_button", signal: "open_page", args: ["support"] },
+                { tag: "assistant button", item: "help_assistant_button", signal: "open_assistant_panel", args: [] },
+            ]
+        }
+        function test_routes(row) {
+            var page = make()
+            spy.signalName = row.signal
+            spy.clear()
+            var item = findChild(page, row.item)
+            verify(item, row.item)
+            mouseClick(item)
+            compare(spy.count, 1)
+            compare(Array.prototype.slice.call(spy.signalArguments[0]), row.args)
+        }
+
+        function test_labels_data() {
+            return [
+                { tag: "french", lang: "fr", chip: "Nouveautés v14.0.6", footer: "Vous ne trouvez pas votre réponse ?" },
+                { tag: "english", lang: "en", chip: "What's new in v14.0.6", footer: "Can't find your answer?" },
+                { tag: "japanese", lang: "ja", chip: "v14.0.6 の新機能", footer: "お探しの回答が見つかりませんか？" },
+            ]
+        }
+        function test_labels(row) {
+            UiState.ui_lang = row.lang
+            var page = make()
+            compare(findChild(page, "help_chip_changelog").text, row.chip)
+            compare(findChild(page, "help_footer_title").text, row.footer)
+        }
+
+        function test_alignment_data() {
+            return [{ tag: "left to right", rtl: false, start: Text.AlignLeft },
+                    { tag: "right to left", rtl: true, start: Text.AlignRight }]
+        }
+        function test_alignment(row) {
+            UiState.right_to_left = row.rtl
+            var page = make()
+            compare(findChild(page, "help_badge_text").horizontalAlignment, row.start)
+            compare(findChild(page, "help_search_placeholder").horizontalAlignment, row.start)
+            var centred = ["help_title", "help_subtitle", "help_footer_title", "help_footer_text"]
+            for (var i = 0; i < centred.length; ++i)
+                compare(findChild(page, centred[i]).horizontalAlignment, Text.AlignHCenter, centred[i])
+        }
+
+        function test_theme_recolours_the_field_and_footer_data() {
+            return [
+                { tag: "light", dark: false, field: "#ffffff", input: "#0f172a", placeholder: "#94a3b8" },
+                { tag: "dark", dark: true, field: "#121a2b", input: "#e8ebf3", placeholder: "#6f7a93" },
+            ]
+        }
+        function test_theme_recolours_the_field_and_footer(row) {
+            var page = make()
+            UiState.dark = row.dark
+            compare(String(findChild(page, "help_search_field").color), row.field)
+            compare(String(findChild(page, "help_search_input").color), row.input)
+            compare(String(findChild(page, "help_search_placeholder").color), row.placeholder)
+            compare(String(findChild(findChild(page, "help_footer"), "card_surface").color), row.field)
+        }
+
+        function test_glow_is_a_circle_over_the_banner() {
+            var page = make()
+            var banner = findChild(page, "help_banner")
+            var glow = findChild(page, "help_banner_glow")
+            compare(glow.width, banner.height * 1.6)
+            compare(glow.height, glow.width)
+            compare(glow.radius, glow.width / 2)
+        }
+    }
+}

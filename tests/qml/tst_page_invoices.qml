@@ -1,0 +1,147 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The invoices page's count line in each language, the storage line, the
+// billing card's fixed title width, alignment, and the three buttons'
+// actions.
+Item {
+    id: root
+    width: 1032
+    height: 700
+
+    Component {
+        id: page_component
+        InvoicesPage { anchors.fill: parent }
+    }
+
+    SignalSpy { id: spy; target: UiState }
+
+    TestCase {
+        name: "PageInvoices"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.brand_name = "Pivomark"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.invoice_rows = []
+            UiState.account_tab = ""
+            UiState.page_scroll_y = 0
+        }
+        function init() { reset(); spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() { return createTemporaryObject(page_component, root) }
+        function invoices(n) {
+            var out = []
+            for (var i = 0; i < n; ++i) out.push({ id: i + 1, name: "F-" + (i + 1), year: 2026 })
+            return out
+        }
+
+        function test_count_line_data() {
+            return [
+                { tag: "none", lang: "fr", n: 0, text: "0 facture au total" },
+                { tag: "one", lang: "fr", n: 1, text: "1 facture au total" },
+                { tag: "two", lang: "fr", n: 2, text: "2 factures au total" },
+                { tag: "english one", lang: "en", n: 1, text: "1 invoice in total" },
+                { tag: "english many", lang: "en", n: 7, text: "7 invoices in total" },
+                { tag: "japanese one", lang: "ja", n: 1, text: "1 件の請求書（合計）" },
+                { tag: "japanese many", lang: "ja", n: 3, text: "3 件の請求書（合計）" },
+            ]
+        }
+        function test_count_line(row) {
+            UiState.ui_lang = row.lang
+            UiState.invoice_rows = invoices(row.n)
+            var page = make()
+            compare(findChild(page, "invoices_count_line").text, row.text)
+        }
+
+        function test_count_line_follows_the_rows() {
+            var page = make()
+            var line = findChild(page, "invoices_count_line")
+            UiState.invoice_rows = invoices(2)
+            compare(line.text, "2 factures au total")
+            UiState.invoice_rows = invoices(1)
+            compare(line.text, "1 facture au total")
+        }
+
+        function test_storage_line_names_the_brand_folder_data() {
+            return [
+                { tag: "french", lang: "fr", brand: "Pivomark", text: "Les PDF sont enregistrés dans votre dossier Téléchargements › Pivomark" },
+                { tag: "english", lang: "en", brand: "Quillstone", text: "PDFs are saved in your Downloads › Quillstone" },
+            ]
+        }
+        function test_storage_line_names_the_brand_folder(row) {
+            UiState.ui_lang = row.lang
+            UiState.brand_name = row.brand
+            var page = make()
+            var line = findChild(page, "invoices_storage_line")
+            compare(line.text, row.text)
+            compare(line.wrapMode, Text.WordWrap)
+        }
+
+        function test_alignment_data() {
+            return [{ tag: "left to right", rtl: false, align: Text.AlignLeft },
+                    { tag: "right to left", rtl: true, align: Text.AlignRight }]
+        }
+        function test_alignment(row) {
+            UiState.right_to_left = row.rtl
+            var page = make()
+            var names = ["invoices_count_line", "invoices_storage_line", "invoices_billing_title"]
+            for (var i = 0; i < names.length; ++i)
+                compare(findChild(page, names[i]).horizontalAlignment, row.align, names[i])
+        }
+
+        function test_billing_title_keeps_its_width() {
+            UiState.ui_lang = "pt"
+            var page = make()
+            var title = findChild(page, "invoices_billing_title")
+            compare(title.width, 268)
+            compare(title.wrapMode, Text.NoWrap)
+            compare(findChild(page, "invoices_billing_card").width, 300)
+            compare(findChild(page, "invoices_summary_card").height, 96)
+        }
+
+        function test_buttons_data() {
+            return [
+                { tag: "account", button: "invoices_account_button", signal: "open_page", args: ["account"], tab: "compte" },
+                { tag: "folder", button: "invoices_folder_button", signal: "open_downloads_folder", args: [], tab: "factures" },
+                { tag: "refresh", button: "invoices_refresh_button", signal: "load_invoices", args: [], tab: "factures" },
+            ]
+        }
+        function test_buttons(row) {
+            UiState.account_tab = "factures"
+            var page = make()
+            var tab_when_opened = null
+            function note_tab() { tab_when_opened = UiState.account_tab }
+            UiState.open_page.connect(note_tab)
+            spy.signalName = row.signal
+            spy.clear()
+            mouseClick(findChild(page, row.button))
+            UiState.open_page.disconnect(note_tab)
+            compare(spy.count, 1)
+            compare(Array.prototype.slice.call(spy.signalArguments[0]), row.args)
+            compare(UiState.account_tab, row.tab)
+            if (row.signal === "open_page") compare(tab_when_opened, "compte")
+        }
+
+        function test_button_faces_data() {
+            return [
+                { tag: "account light", button: "invoices_account_button", dark: false, border: 1, fill: "#ffffff" },
+                { tag: "account dark", button: "invoices_account_button", dark: true, border: 1, fill: "#121a2b" },
+                { tag: "folder", button: "invoices_folder_button", dark: false, border: 0, fill: "#00000000" },
+                { tag: "refresh", button: "invoices_refresh_button", dark: true, border: 0, fill: "#00000000" },
+            ]
+        }
+        function test_button_faces(row) {
+            UiState.dark = row.dark
+            var page = make()
+            var face = findChild(findChild(page, row.button), "button_face")
+            compare(face.border.width, row.border)
+            compare(face.radius, 9)
+            compare(String(face.color), row.fill)
+        }
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The support chat: the conversation kept on its newest message (and left
+// where the user scrolled it), the message counter, the send button's
+// states and cursor, and the composer while a message is being sent.
+Item {
+    id: root
+    width: 1032
+    height: 700
+
+    Component {
+        id: page_component
+        SupportChatScreen { anchors.fill: parent }
+    }
+
+    SignalSpy { id: send_spy; target: UiState; signalName: "send_support_message" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "load_support_messages" }
+
+    TestCase {
+        name: "PageSupport"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.support_messages = []
+            UiState.support_draft = ""
+            UiState.support_sending = false
+            UiState.support_error = ""
+            UiState.support_composer_error = ""
+        }
+        function init() { reset(); send_spy.clear(); refresh_spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() { return createTemporaryObject(page_component, root) }
+        function messages(n) {
+            var out = []
+            for (var i = 0; i < n; ++i)
+                out.push({ id: i + 1, from_support: i % 2 === 1, author: i % 2 ? "Support" : "Vous",
+                           text: "Message numéro " + (i + 1) + " avec assez de mots pour une ligne.", date_label: "12/05" })
+            return out
+        }
+        function end_offset(view) { return Math.max(view.contentHeight - view.height, 0) }
+
+        function test_view_position_data() {
+            return [
+                { tag: "empty", n: 0 },
+                { tag: "short conversation", n: 2 },
+                { tag: "long conversation", n: 30 },
+            ]
+        }
+        function test_view_position(row) {
+            UiState.support_messages = messages(row.n)
+            var page = make()
+            var view = page.conversation
+            waitForRendering(page)
+            compare(view.contentY, end_offset(view))
+            if (row.n === 30) verify(view.contentY > 0)
+            else compare(view.contentY, 0)
+        }
+
+        function test_new_message_and_resize_move_to_the_end_but_scrolling_stays() {
+            UiState.support_messages = messages(30)
+            var page = make()
+            var view = page.conversation
+            waitForRendering(page)
+            var end = view.contentY
+            view.contentY = 40
+            compare(view.contentY, 40)
+            UiState.support_messages = messages(31)
+            tryVerify(function() { return view.contentY > end })
+            compare(view.contentY, end_offset(view))
+            view.contentY = 10
+            page.anchors.fill = undefined
+            page.height = 600
+            compare(view.contentY, end_offset(view))
+        }
+
+        function test_counter_counts_the_messages_data() {
+            return [{ tag: "none", n: 0 }, { tag: "one", n: 1 }, { tag: "many", n: 125 }]
+        }
+        function test_counter_counts_the_messages(row) {
+            UiState.support_messages = messages(row.n)
+            var page = make()
+            compare(findChild(page, "support_counter_number").text, String(row.n))
+            compare(findChild(page, "support_conversation").active, row.n > 0)
+        }
+
+        function test_send_button_data() {
+            return [
+                { tag: "empty draft", draft: "", sending: false, enabled: false, opacity: 0.5, sent: 0 },
+                { tag: "draft while sending", draft: "Bonjour", sending: true, enabled: false, opacity: 0.5, sent: 0 },
+                { tag: "draft ready", draft: "Bonjour", sending: false, enabled: true, opacity: 1, sent: 1 },
+            ]
+        }
+        function test_send_button(row) {
+            UiState.support_draft = row.draft
+            UiState.support_sending = row.sending
+            var page = make()
+            var button = findChild(page, "support_send_button")
+            var area = findChild(button, "button_area")
+            compare(button.enabled, row.enabled)
+            compare(button.opacity, row.opacity)
+            compare(area.enabled && area.cursorShape === Qt.PointingHandCursor, row.enabled)
+            compare(findChild(page, "support_draft").enabled, !row.sending)
+            mouseClick(button)
+            compare(send_spy.count, row.sent)
+        }
+
+        function test_refresh_and_failures() {
+            UiState.support_error = "Service indisponible"
+            UiState.support_composer_error = "Merci d’indiquer votre message"
+            var page = make()
+            compare(findChild(page, "support_error").item.text, "Service indisponible")
+            compare(findChild(page, "support_draft").error, "Merci d’indiquer votre message")
+            mouseClick(findChild(page, "support_refresh_button"))
+            compare(refresh_spy.count, 1)
+        }
+
+        function test_alignment_data() {
+            return [{ tag: "left to right", rtl: false, align: Text.AlignLeft },
+                    { tag: "right to left", rtl: true, align: Text.AlignRight }]
+        }
+        function test_alignment(row) {
+            UiState.right_to_left = row.rtl
+            var page = make()
+            compare(findChild(page, "support_subtitle").horizontalAlignment, row.align)
+            compare(findChild(page, "support_security_line").horizontalAlignment, row.align)
+            compare(findChild(page, "support_counter_number").horizontalAlignment, Text.AlignHCenter)
+        }
+
+        function test_conversation_border_follows_the_dark_preference_data() {
+            return [{ tag: "light", dark: false, border: "#e0e0e0" }, { tag: "dark", dark: true, border: "#232f49" }]
+        }
+        function test_conversation_border_follows_the_dark_preference(row) {
+            UiState.support_messages = messages(1)
+            UiState.dark = row.dark
+            var page = make()
+            compare(String(findChild(page, "support_conversation").item.border.color), row.border)
+        }
+    }
+}

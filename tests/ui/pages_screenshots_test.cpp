@@ -1,0 +1,146 @@
+// Each page with sample rows as the program fills them, at the size of the
+// page area of a 1280×800 window, in both themes and in Hebrew: screenshots
+// saved for a look in a private folder (PM_SCREENSHOT_DIR when set), and the
+// card colour of each page checked on the pixels.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <QtTest/QTest>
+#include <cstdio>
+#include <memory>
+
+#include "screenshot_support.h"
+#include "ui_resources.h"
+#include "ui_state.h"
+
+namespace {
+
+QVariantList sample_sites(int n) {
+    QVariantList out;
+    for (int i = 1; i <= n; ++i) out.append(QVariantMap{{"id", i}, {"title", QString("Site %1").arg(i)}});
+    return out;
+}
+
+QVariantList sample_messages() {
+    QVariantList out;
+    const char* texts[] = {"Bonjour, mon sitemap ne se génère plus depuis hier.",
+                           "Bonjour Claire, pouvez-vous nous indiquer l'adresse du site concerné ?",
+                           "Il s'agit de boulangerie-martin.fr, merci !",
+                           "C'est corrigé : la génération fonctionne de nouveau. Bonne journée !"};
+    for (int i = 0; i < 4; ++i)
+        out.append(QVariantMap{{"id", i + 1},
+                               {"from_support", i % 2 == 1},
+                               {"author", i % 2 ? "Support Pivomark" : "Claire Martin"},
+                               {"text", texts[i]},
+                               {"date_label", QString("12/05/2026 · 10:%1").arg(10 + i * 7)}});
+    return out;
+}
+
+void fill_sample_state(UiState& ui) {
+    ui.set_app_state("app");
+    ui.set_version_label("14.0.6");
+    ui.set_visible_sites(sample_sites(4));
+    ui.set_sites_total(9);
+    QVariantList invoices;
+    for (int i = 1; i <= 3; ++i) invoices.append(QVariantMap{{"id", i}, {"name", QString("F-2026-%1").arg(i)}});
+    ui.set_invoice_rows(invoices);
+    ui.set_support_messages(sample_messages());
+    ui.set_admin_live_updated_at("10:42:05");
+    ui.set_admin_live_web_count(12);
+    ui.set_admin_live_progress_count(2);
+    ui.set_admin_live_rerezez_count(5);
+    ui.set_admin_live_platforms("Linux 3 · macOS 2");
+    ui.set_admin_live_running_count(3);
+    ui.set_admin_clients_count_text("3 résultats · 128 clients actifs");
+}
+
+void clear_sample_state(UiState& ui) {
+    ui.set_dark(false);
+    ui.set_right_to_left(false);
+    ui.set_ui_lang("fr");
+    ui.set_visible_sites({});
+    ui.set_sites_total(0);
+    ui.set_invoice_rows({});
+    ui.set_support_messages({});
+    ui.set_admin_live_updated_at("");
+    ui.set_admin_live_web_count(0);
+    ui.set_admin_live_progress_count(0);
+    ui.set_admin_live_rerezez_count(0);
+    ui.set_admin_live_platforms("");
+    ui.set_admin_live_running_count(0);
+    ui.set_admin_clients_count_text("");
+    ui.set_version_label("");
+    ui.set_app_state("login");
+}
+
+// A page component and, when it starts with a card, a point (from the
+// page's top-left corner) on that card's blank surface.
+struct PageShot {
+    const char* component;
+    const char* name;
+    QPoint on_card;
+};
+
+TEST(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    pm::install_ui_resources(engine);
+    const QString folder = screenshot_folder("/tmp/pm-page-shots-XXXXXX");
+    ASSERT_FALSE(folder.isEmpty());
+    QDir().mkpath(folder);
+    UiState& ui = *UiState::instance();
+    fill_sample_state(ui);
+
+    const PageShot pages[] = {
+        {"SitesPage", "sites", {60, 30}},
+        {"SupportChatScreen", "support", {400, 22}},
+        {"InvoicesPage", "invoices", {120, 20}},
+        {"HelpCenterPage", "faq", {0, 0}},
+        {"MajAutoPage", "majauto", {0, 0}},
+        {"AdminClientScreen", "admin", {400, 12}},
+    };
+    struct Look {
+        bool dark;
+        const char* lang;
+        QColor card;
+    };
+    const Look looks[] = {{false, "fr", QColor("#FFFFFF")}, {true, "fr", QColor("#121A2B")}, {false, "he", QColor("#FFFFFF")}};
+
+    for (const PageShot& p : pages) {
+        for (const Look& look : looks) {
+            ui.set_dark(look.dark);
+            ui.set_ui_lang(look.lang);
+            ui.set_right_to_left(QString(look.lang) == "he");
+            QQmlComponent component(&engine);
+            component.setData(QString("import QtQuick\nimport Pivomark\n"
+                                      "Rectangle { width: 1032; height: 700; color: Theme.bg_app\n"
+                                      "  %1 { anchors.fill: parent } }\n")
+                                  .arg(p.component)
+                                  .toUtf8(),
+                              QUrl("qrc:/pages_screenshots.qml"));
+            std::unique_ptr<QObject> root(component.create());
+            ASSERT_TRUE(root) << component.errorString().toStdString();
+            QQuickWindow window;
+            window.resize(1032, 700);
+            qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            wait_ms(300);
+            const QString name = QString("page-%1-%2-%3").arg(p.name, look.dark ? "dark" : "light", look.lang);
+            QImage image = window.grabWindow();
+            EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();
+            if (!p.on_card.isNull()) EXPECT_EQ(image.pixelColor(p.on_card), look.card) << name.toStdString();
+        }
+    }
+    std::printf("page screenshots in %s\n", qPrintable(folder));
+    clear_sample_state(ui);
+}
+
+}  // namespace

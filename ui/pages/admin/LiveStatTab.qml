@@ -1,0 +1,89 @@
+import QtQuick
+import Pivomark
+
+// One tab of the admin screen's live panel: an icon in its accent colour,
+// the count, a title and an optional subtitle. The tab whose key is
+// UiState.admin_live_tab is the selected one; a click selects it.
+Item {
+    id: tab
+    property string key: ""
+    property string icon: ""
+    property string title: ""
+    property string subtitle: ""
+    property color accent: Theme.primary
+    property int count: 0
+
+    readonly property bool active: UiState.admin_live_tab === key
+    readonly property bool hovered: pointer.containsMouse
+    implicitHeight: 74
+    Accessible.role: Accessible.PageTab
+    Accessible.name: title
+
+    Rectangle {
+        objectName: "live_tab_face"
+        anchors.fill: parent
+        radius: 12
+        color: tab.active ? Theme.surface_subtle : tab.hovered ? Theme.surface_muted : Theme.surface_raised
+        border.width: tab.active ? 2 : 1
+        border.color: tab.active ? tab.accent : Theme.border
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+    Rectangle {
+        id: tile
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        radius: 10
+        color: Qt.rgba(tab.accent.r, tab.accent.g, tab.accent.b, 0.14)
+        Icon {
+            anchors.centerIn: parent
+            source: tab.icon
+            color: tab.accent
+        }
+    }
+    Column {
+        x: tile.x + tile.width + 12
+        width: tab.width - x - 14
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+        TextLabel {
+            objectName: "live_tab_count"
+            width: parent.width
+            text: String(tab.count)
+            px: Theme.type_xl
+            font.weight: Font.ExtraBold
+            color: tab.accent
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "live_tab_title"
+            width: parent.width
+            text: tab.title
+            px: Theme.type_sm
+            font.weight: Font.DemiBold
+            horizontalAlignment: Theme.align_start
+            elide: Text.ElideRight
+        }
+        Loader {
+            objectName: "live_tab_subtitle"
+            active: tab.subtitle !== ""
+            visible: active
+            width: parent.width
+            sourceComponent: TextLabel {
+                text: tab.subtitle
+                px: Theme.type_xs
+                color: Theme.text_secondary
+                horizontalAlignment: Theme.align_start
+                elide: Text.ElideRight
+            }
+        }
+    }
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: UiState.admin_live_tab = tab.key
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Pivomark
+
+// The buttons of the pages, one look per kind: "primary" (brand colour,
+// deeper while hovered, deepest while pressed, a glow that grows from 8 to
+// 14 px under the pointer), "outline" (surface with a strong border, tinted
+// while hovered) and "plain" (no border, transparent until hovered). An
+// optional icon sits before the label; colours glide over 120 ms. A button
+// that is not enabled ignores the pointer and keeps its resting look.
+Item {
+    id: button
+    property string kind: "outline"
+    property string text: ""
+    property string icon: ""
+    property real radius: 9
+    property real icon_size: 15
+    property real px: Theme.type_sm
+    signal clicked()
+
+    readonly property bool primary: kind === "primary"
+    readonly property bool hovered: pointer.containsMouse && enabled
+    readonly property bool pressed: pointer.pressed && enabled
+    readonly property color label_color: primary ? Theme.white : Theme.text_primary
+
+    implicitHeight: 32
+    implicitWidth: row.implicitWidth + 24
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Shadow {
+        objectName: "button_glow"
+        visible: button.primary
+        target: face
+        radius: button.radius
+        offset_y: 3
+        blur: button.hovered ? 14 : 8
+        color: "#404F46E5"
+        Behavior on blur { NumberAnimation { duration: 120 } }
+    }
+    Rectangle {
+        id: face
+        objectName: "button_face"
+        anchors.fill: parent
+        radius: button.radius
+        border.width: button.kind === "outline" ? 1 : 0
+        border.color: Theme.border_strong
+        color: button.primary
+               ? (button.pressed ? Theme.primary_deeper : button.hovered ? Theme.primary_deep : Theme.primary)
+               : button.hovered ? Theme.surface_muted
+               : button.kind === "outline" ? Theme.surface_raised : "transparent"
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 8
+        Icon {
+            visible: button.icon !== ""
+            width: button.icon_size
+            height: button.icon_size
+            anchors.verticalCenter: parent.verticalCenter
+            source: button.icon
+            color: button.primary ? Theme.white : Theme.text_secondary
+        }
+        TextLabel {
+            objectName: "button_label"
+            visible: text !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            px: button.px
+            font.weight: Font.DemiBold
+            color: button.label_color
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    MouseArea {
+        id: pointer
+        objectName: "button_area"
+        anchors.fill: parent
+        enabled: button.enabled
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

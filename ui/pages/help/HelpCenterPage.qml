@@ -1,0 +1,241 @@
+import QtQuick
+import Pivomark
+
+// The help centre (page "faq"): the banner with its badge, title, search
+// field and three quick actions, then the card that offers support and the
+// assistant. The search field starts from the kept query and hands its
+// whole text to set_help_query on every edit.
+PageScrollView {
+    id: page
+    readonly property real side: 32
+    readonly property real column_width: contentWidth - 2 * side
+    readonly property real text_width: column_width - 2 * 34
+    readonly property bool placeholder_shown: input.text === ""
+
+    content_height: footer.y + footer.height + 112
+    content_min_width: 2 * side + chips.implicitWidth + 2 * 34
+
+    RoundedBox {
+        id: banner
+        objectName: "help_banner"
+        x: page.side
+        y: 8
+        width: page.column_width
+        height: banner_column.implicitHeight + 2 * 34
+        radius: Theme.radius_xl
+        gradient: Theme.brand_gradient
+        clip: true
+
+        Rectangle {
+            objectName: "help_banner_glow"
+            width: banner.height * 1.6
+            height: width
+            radius: width / 2
+            x: banner.width - width * 0.6
+            y: -height * 0.45
+            color: "#1AFFFFFF"
+        }
+
+        Column {
+            id: banner_column
+            x: 34
+            y: 34
+            width: page.text_width
+            spacing: 14
+
+            Rectangle {
+                objectName: "help_badge"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: badge_row.implicitWidth + 28
+                height: 32
+                radius: 14
+                color: "#2EFFFFFF"
+                border.width: 1
+                border.color: "#4DFFFFFF"
+                Row {
+                    id: badge_row
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Icon {
+                        width: 15
+                        height: 15
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: Icons.book_open
+                        color: Theme.white
+                    }
+                    TextLabel {
+                        objectName: "help_badge_text"
+                        height: 32
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Theme.align_start
+                        text: Tr.t("Centre d'Aide & Documentation")
+                        px: Theme.type_sm
+                        font.weight: Font.Bold
+                        color: Theme.white
+                    }
+                }
+            }
+            TextLabel {
+                objectName: "help_title"
+                width: parent.width
+                text: Tr.t("Comment maîtriser le logiciel ?")
+                px: 30
+                font.weight: Font.ExtraBold
+                color: Theme.white
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            TextLabel {
+                objectName: "help_subtitle"
+                width: parent.width
+                text: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
+                px: 14.5
+                color: "#E6FFFFFF"
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+
+            Item {
+                width: parent.width
+                height: 52 + 6
+                Shadow {
+                    target: field
+                    radius: 26
+                    offset_y: 8
+                    blur: 24
+                    color: "#33000000"
+                }
+                Rectangle {
+                    id: field
+                    objectName: "help_search_field"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 6
+                    width: Math.min(parent.width, 620)
+                    height: 52
+                    radius: 26
+                    color: Theme.surface_raised
+
+                    Icon {
+                        x: Theme.rtl ? parent.width - 22 - width : 22
+                        y: 16.5
+                        width: 19
+                        height: 19
+                        source: Icons.search
+                        color: Theme.text_tertiary
+                    }
+                    TextLabel {
+                        objectName: "help_search_placeholder"
+                        visible: page.placeholder_shown
+                        x: input.x
+                        width: input.width
+                        height: 52
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Theme.align_start
+                        elide: Text.ElideRight
+                        text: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
+                        px: 14
+                        color: Theme.text_tertiary
+                    }
+                    TextInput {
+                        id: input
+                        objectName: "help_search_input"
+                        x: 22 + 19 + 12
+                        width: parent.width - x - 22
+                        height: 52
+                        verticalAlignment: TextInput.AlignVCenter
+                        horizontalAlignment: Theme.align_start
+                        font.pointSize: 14 * 72 / 96
+                        color: Theme.text_primary
+                        selectByMouse: true
+                        clip: true
+                        text: UiState.help_search_text
+                        onTextEdited: UiState.set_help_query(text)
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
+                    }
+                }
+            }
+
+            Row {
+                id: chips
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                HelpChip {
+                    objectName: "help_chip_changelog"
+                    icon: Icons.sparkles
+                    text: Tr.t("Nouveautés v{}", UiState.version_label)
+                    onClicked: UiState.open_page("changelog")
+                }
+                HelpChip {
+                    objectName: "help_chip_expert"
+                    icon: Icons.briefcase
+                    text: Tr.t("Faire appel à un expert SEO")
+                    onClicked: UiState.open_page("expert")
+                }
+                HelpChip {
+                    objectName: "help_chip_assistant"
+                    icon: Icons.bot
+                    text: Tr.t("Demander à l'assistant IA")
+                    onClicked: UiState.open_assistant_panel()
+                }
+            }
+        }
+    }
+
+    PageCard {
+        id: footer
+        objectName: "help_footer"
+        x: page.side
+        y: banner.y + banner.height + 22
+        width: page.column_width
+        height: footer_column.implicitHeight + 2 * 28
+
+        Column {
+            id: footer_column
+            x: 34
+            y: 28
+            width: page.text_width
+            spacing: 10
+            TextLabel {
+                objectName: "help_footer_title"
+                width: parent.width
+                text: Tr.t("Vous ne trouvez pas votre réponse ?")
+                px: 20
+                font.weight: Font.ExtraBold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            TextLabel {
+                objectName: "help_footer_text"
+                width: parent.width
+                text: Tr.t("Notre équipe d'experts est disponible pour vous guider pas à pas.")
+                px: 14
+                color: Theme.text_secondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                PageButton {
+                    objectName: "help_support_button"
+                    kind: "primary"
+                    radius: 10
+                    height: 40
+                    icon: Icons.headset
+                    text: Tr.t("Contacter le Support")
+                    onClicked: UiState.open_page("support")
+                }
+                PageButton {
+                    objectName: "help_assistant_button"
+                    kind: "outline"
+                    radius: 10
+                    height: 40
+                    icon: Icons.bot
+                    text: Tr.t("Poser la question à l'assistant IA")
+                    onClicked: UiState.open_assistant_panel()
+                }
+            }
+        }
+    }
+}

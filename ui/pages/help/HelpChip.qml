@@ -1,0 +1,52 @@
+import QtQuick
+import Pivomark
+
+// A quick-action chip of the help centre's banner: a white pill with an
+// icon and a label, tinted while the pointer is over it (over 120 ms).
+Item {
+    id: chip
+    property string text: ""
+    property string icon: ""
+    signal clicked()
+
+    readonly property bool hovered: pointer.containsMouse
+    implicitHeight: 36
+    implicitWidth: row.implicitWidth + 28
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Rectangle {
+        objectName: "chip_face"
+        anchors.fill: parent
+        radius: 9
+        color: chip.hovered ? Theme.primary_soft : Theme.white
+        border.width: 0
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 8
+        Icon {
+            width: 15
+            height: 15
+            anchors.verticalCenter: parent.verticalCenter
+            source: chip.icon
+            color: Theme.primary
+        }
+        TextLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            px: Theme.type_sm
+            font.weight: Font.DemiBold
+            color: Theme.primary_deeper
+        }
+    }
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: chip.clicked()
+    }
+}

@@ -1,0 +1,155 @@
+import QtQuick
+import Pivomark
+
+// The invoices (page "invoices"): the summary card (the number of invoices
+// and where their PDF files are saved) beside the billing card with its
+// account and folder buttons, then the billing-history card whose header
+// reloads the list.
+PageScrollView {
+    id: page
+    readonly property real side: Theme.page_inset
+    readonly property real column_width: contentWidth - 2 * side
+    readonly property int count: UiState.invoice_rows.length
+    readonly property string count_text: count + Tr.t(count > 1 ? " factures au total" : " facture au total")
+
+    content_height: history.y + history.height + 112
+    content_min_width: 2 * side + 300 + 12 + 260
+
+    Item {
+        id: cards_row
+        x: page.side
+        y: 8
+        width: page.column_width
+        height: 96
+
+        PageCard {
+            id: summary_card
+            objectName: "invoices_summary_card"
+            width: parent.width - 12 - billing_card.width
+            height: parent.height
+
+            Rectangle {
+                id: count_circle
+                objectName: "invoices_count_circle"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 54
+                height: 54
+                radius: 27
+                color: Theme.primary_soft
+                TextLabel {
+                    anchors.centerIn: parent
+                    text: String(page.count)
+                    px: Theme.type_lg
+                    font.weight: Font.Bold
+                    color: Theme.primary_text
+                }
+            }
+            Column {
+                x: 16 + 54 + 12
+                width: parent.width - 16 - 54 - 12 - 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 3
+                TextLabel {
+                    objectName: "invoices_count_line"
+                    width: parent.width
+                    text: page.count_text
+                    px: 16
+                    font.weight: Font.Bold
+                    horizontalAlignment: Theme.align_start
+                    elide: Text.ElideRight
+                }
+                TextLabel {
+                    objectName: "invoices_storage_line"
+                    width: parent.width
+                    text: Tr.t("Les PDF sont enregistrés dans votre dossier Téléchargements › {}", UiState.brand_name)
+                    px: Theme.type_sm
+                    color: Theme.text_secondary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+        }
+
+        PageCard {
+            id: billing_card
+            objectName: "invoices_billing_card"
+            x: summary_card.width + 12
+            width: 300
+            height: parent.height
+
+            Column {
+                x: 16
+                width: 268
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                TextLabel {
+                    objectName: "invoices_billing_title"
+                    width: 268
+                    text: Tr.t("Informations de facturation")
+                    px: Theme.type_base
+                    font.weight: Font.Bold
+                    horizontalAlignment: Theme.align_start
+                    elide: Text.ElideRight
+                }
+                Row {
+                    width: 268
+                    spacing: 8
+                    PageButton {
+                        objectName: "invoices_account_button"
+                        width: (268 - 8) / 2
+                        kind: "outline"
+                        icon: Icons.user_cog
+                        text: Tr.t("Gérer mon compte")
+                        onClicked: {
+                            UiState.account_tab = "compte"
+                            UiState.open_page("account")
+                        }
+                    }
+                    PageButton {
+                        objectName: "invoices_folder_button"
+                        width: (268 - 8) / 2
+                        kind: "plain"
+                        icon: Icons.folder_open
+                        text: Tr.t("Dossier")
+                        onClicked: UiState.open_downloads_folder()
+                    }
+                }
+            }
+        }
+    }
+
+    PageCard {
+        id: history
+        objectName: "invoices_history_card"
+        x: page.side
+        y: cards_row.y + cards_row.height + 12
+        width: page.column_width
+        height: header.height + 2 * 16
+
+        Item {
+            id: header
+            x: 16
+            y: 16
+            width: parent.width - 32
+            height: Math.max(heading.height, refresh_button.height)
+
+            CardHeading {
+                id: heading
+                objectName: "invoices_history_heading"
+                width: parent.width - refresh_button.width - 12
+                title: Tr.t("Historique de facturation")
+                subtitle: Tr.t("Consultez et téléchargez toutes vos factures")
+            }
+            PageButton {
+                id: refresh_button
+                objectName: "invoices_refresh_button"
+                x: parent.width - width
+                kind: "plain"
+                icon: Icons.refresh_cw
+                text: Tr.t("Actualiser")
+                onClicked: UiState.load_invoices()
+            }
+        }
+    }
+}

@@ -1,0 +1,263 @@
+import QtQuick
+import Pivomark
+
+// The support chat (page "support"): the header card (title, message
+// counter, refresh), the conversation kept scrolled to its newest message,
+// and the composer bar with the draft and the send button. The screen keeps
+// its own vertical offset.
+Item {
+    id: screen
+    readonly property real side: Theme.page_inset
+    readonly property real content_width: width - 2 * side
+    readonly property var messages: UiState.support_messages
+    readonly property bool can_send: UiState.support_draft !== "" && !UiState.support_sending
+    readonly property bool conversation_visible: messages.length > 0
+    readonly property alias conversation: view
+
+    PageScrollView {
+        id: view
+        objectName: "support_conversation_view"
+        shares_offset: false
+        width: screen.width
+        height: screen.height - composer_bar.height
+        content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
+                                                    : notices.y + notices.height) + 16
+
+        // The newest message stays in view: a conversation taller than the
+        // view shows its end, a shorter one its top. Only a change of either
+        // height moves it; the user's own scrolling is left alone.
+        function show_newest() { contentY = Math.max(contentHeight - height, 0) }
+        onContentHeightChanged: show_newest()
+        onHeightChanged: show_newest()
+        Component.onCompleted: show_newest()
+
+        PageCard {
+            id: header_card
+            objectName: "support_header_card"
+            x: screen.side
+            y: 16
+            width: screen.content_width
+            height: Math.max(titles.implicitHeight, counter.implicitHeight, 32) + 28
+            radius: Theme.radius_md
+
+            Icon {
+                x: 22
+                y: 14
+                width: 20
+                height: 20
+                source: Icons.headset
+                color: Theme.primary
+            }
+            Column {
+                id: titles
+                x: 22 + 20 + 12
+                width: counter.x - 12 - x
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 3
+                TextLabel {
+                    objectName: "support_title"
+                    width: parent.width
+                    text: Tr.t("Une question technique ?")
+                    px: Theme.type_md
+                    font.weight: Font.Bold
+                    horizontalAlignment: Theme.align_start
+                }
+                TextLabel {
+                    objectName: "support_subtitle"
+                    width: parent.width
+                    text: Tr.t("Nous sommes là pour vous aider à configurer votre logiciel et optimiser votre référencement.")
+                    px: Theme.type_sm
+                    color: Theme.text_secondary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            Column {
+                id: counter
+                x: refresh_button.x - 12 - width
+                width: Math.max(64, history_label.implicitWidth)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Rectangle {
+                    objectName: "support_counter_ring"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 64
+                    height: 64
+                    radius: 32
+                    color: Theme.surface_raised
+                    border.width: 6
+                    border.color: Theme.primary
+                    Column {
+                        anchors.centerIn: parent
+                        TextLabel {
+                            objectName: "support_counter_number"
+                            width: 64
+                            text: String(screen.messages.length)
+                            px: 19
+                            font.weight: Font.Bold
+                            color: Theme.primary_deep
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        TextLabel {
+                            width: 64
+                            text: Tr.t("MESSAGES")
+                            px: 7.5
+                            font.weight: Font.DemiBold
+                            color: Theme.text_secondary
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                    }
+                }
+                TextLabel {
+                    id: history_label
+                    width: parent.width
+                    text: Tr.t("Historique des échanges")
+                    px: Theme.type_xs
+                    color: Theme.text_secondary
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+            PageButton {
+                id: refresh_button
+                objectName: "support_refresh_button"
+                x: parent.width - 16 - width
+                y: 14
+                kind: "outline"
+                icon: Icons.refresh_cw
+                text: Tr.t("Actualiser")
+                onClicked: UiState.load_support_messages()
+            }
+        }
+
+        Column {
+            id: notices
+            x: screen.side
+            y: header_card.y + header_card.height + 16
+            width: screen.content_width
+            Loader {
+                objectName: "support_error"
+                active: UiState.support_error !== ""
+                visible: active
+                width: parent.width
+                sourceComponent: StatusNotice { kind: "danger"; text: UiState.support_error }
+            }
+        }
+
+        Loader {
+            id: conversation_loader
+            objectName: "support_conversation"
+            active: screen.conversation_visible
+            visible: active
+            x: screen.side
+            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            width: screen.content_width
+            sourceComponent: Rectangle {
+                height: list.implicitHeight + 32
+                radius: 12
+                color: Theme.surface_raised
+                border.width: 1
+                border.color: Theme.dark_mode ? Theme.border : "#E0E0E0"
+                Column {
+                    id: list
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 16
+                    Repeater {
+                        model: screen.messages
+                        delegate: SupportMessageRow {
+                            required property var modelData
+                            width: list.width
+                            width_limit: 0.85 * (screen.content_width - 48)
+                            message: modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: composer_bar
+        objectName: "support_composer_bar"
+        y: screen.height - height
+        width: screen.width
+        height: composer.height + 24
+        color: Theme.bg_app
+
+        Item {
+            id: composer
+            x: screen.side
+            y: 12
+            width: screen.content_width
+            height: draft.implicitHeight + footer.height + 30
+            Shadow {
+                target: composer_card
+                radius: Theme.radius_lg
+                blur: 12
+                color: Theme.shadow
+            }
+            Rectangle {
+                id: composer_card
+                anchors.fill: parent
+                radius: Theme.radius_lg
+                color: Theme.surface_raised
+                border.width: 1
+                border.color: Theme.border
+            }
+            TextArea {
+                id: draft
+                objectName: "support_draft"
+                x: 10
+                y: 10
+                width: composer.width - 20
+                box_height: 80
+                enabled: !UiState.support_sending
+                placeholder: Tr.t("Écrivez votre message ici...")
+                error: UiState.support_composer_error
+                text: UiState.support_draft
+                onEdited: (text) => UiState.support_draft = text
+            }
+            Item {
+                id: footer
+                x: 10
+                y: draft.y + draft.height + 10
+                width: composer.width - 20
+                height: 36
+                Icon {
+                    x: 2
+                    y: (footer.height - 13) / 2
+                    width: 13
+                    height: 13
+                    source: Icons.lock
+                    color: Theme.text_tertiary
+                }
+                TextLabel {
+                    objectName: "support_security_line"
+                    x: 2 + 13 + 8
+                    width: send_button.x - 12 - x
+                    height: footer.height
+                    text: Tr.t("Échanges sécurisés et confidentiels")
+                    px: 12
+                    color: Theme.text_secondary
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                    elide: Text.ElideRight
+                }
+                PageButton {
+                    id: send_button
+                    objectName: "support_send_button"
+                    x: footer.width - width
+                    height: 36
+                    kind: "primary"
+                    radius: 10
+                    icon: Icons.send
+                    text: Tr.t("Envoyer")
+                    opacity: screen.can_send ? 1 : 0.5
+                    enabled: screen.can_send && !UiState.support_sending
+                    onClicked: UiState.send_support_message()
+                }
+            }
+        }
+    }
+}
