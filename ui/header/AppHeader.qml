@@ -1,11 +1,156 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
 import Pivomark
 
-// The bar above the page area.
-Item {
+// The bar above the page area, from start to end: the side-menu toggle,
+// back and forward (dimmed without history, each with its tooltip), the
+// title column (the page's title and second line, or an open sub-view's
+// title and breadcrumb), the discovery badge (above 1180 px), the running-job
+// indicator (off its progress page), the search box (wide above 1400 px), the
+// theme button and the account button. The row keeps its order in every
+// language; each element sits at its own distance from the top.
+Rectangle {
     id: header
+    // The main window's width; every width-dependent choice reads it.
+    property real window_width: Window.window ? Window.window.width : 1400
     property string page_title: ""
     property string page_subtitle: ""
-    implicitHeight: 0
+    readonly property bool subpage_open: UiState.subpage_title !== ""
+    readonly property real top_34: Theme.compact ? 10 : 17
+    readonly property real top_38: Theme.compact ? 8 : 15
+
+    implicitHeight: Theme.bar_height
     height: implicitHeight
+    color: Theme.bg_app
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 24
+        spacing: 12
+
+        HeaderButton {
+            objectName: "menu_toggle"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_34
+            Layout.preferredWidth: 34
+            source: UiState.sidebar_collapsed ? Icons.panel_left_open : Icons.panel_left_close
+            onClicked: UiState.sidebar_collapsed = !UiState.sidebar_collapsed
+        }
+        Item {
+            objectName: "history_group"
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 70
+            Layout.preferredHeight: Theme.bar_height
+            HeaderButton {
+                objectName: "back_button"
+                y: header.top_34
+                source: Icons.arrow_left
+                active: UiState.nav_can_back
+                tooltip: UiState.previous_label
+                onClicked: UiState.navigate_back()
+            }
+            HeaderButton {
+                objectName: "forward_button"
+                x: 36
+                y: header.top_34
+                source: Icons.arrow_right
+                active: UiState.nav_can_forward
+                tooltip: UiState.next_label
+                onClicked: UiState.navigate_forward()
+            }
+        }
+        Item {
+            id: title_column
+            objectName: "title_column"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.minimumWidth: 140
+            Layout.preferredHeight: Theme.bar_height
+            Column {
+                width: title_column.width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Loader {
+                    objectName: "header_page_title"
+                    active: !header.subpage_open
+                    visible: active
+                    width: parent.width
+                    sourceComponent: HeaderTitleText { text: header.page_title }
+                }
+                Loader {
+                    objectName: "header_page_subtitle"
+                    active: !header.subpage_open && header.page_subtitle !== ""
+                    visible: active
+                    width: parent.width
+                    sourceComponent: HeaderTitleText { large: false; text: header.page_subtitle }
+                }
+                Loader {
+                    objectName: "header_subpage_title"
+                    active: header.subpage_open
+                    visible: active
+                    width: parent.width
+                    sourceComponent: HeaderTitleText { text: UiState.subpage_title }
+                }
+                Loader {
+                    objectName: "header_breadcrumb"
+                    active: header.subpage_open
+                    visible: active
+                    width: parent.width
+                    sourceComponent: HeaderBreadcrumb { page_title: header.page_title }
+                }
+            }
+        }
+        Loader {
+            objectName: "discovery_badge"
+            active: UiState.demo_mode && header.window_width > 1180
+            visible: active
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_34
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.minimumWidth: Layout.preferredWidth
+            sourceComponent: DiscoveryBadge {}
+        }
+        Loader {
+            objectName: "job_indicator"
+            active: UiState.job_running && UiState.current_page !== "progress"
+            visible: active
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Theme.compact ? 9 : 16
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.minimumWidth: Layout.preferredWidth
+            Layout.maximumWidth: Layout.preferredWidth
+            sourceComponent: JobIndicator { window_width: header.window_width }
+        }
+        SearchBox {
+            objectName: "search_box"
+            wide: header.window_width > 1400
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_38
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
+            Layout.maximumWidth: implicitWidth
+        }
+        HeaderButton {
+            objectName: "theme_button"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: header.top_38
+            Layout.preferredWidth: 38
+            implicitWidth: 38
+            implicitHeight: 38
+            icon_size: 19
+            bordered: true
+            source: UiState.dark ? Icons.sun : Icons.moon
+            onClicked: UiState.toggle_theme()
+        }
+        AccountButton {
+            objectName: "account_button"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Theme.compact ? 5 : 12
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
+        }
+    }
 }

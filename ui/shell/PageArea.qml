@@ -3,7 +3,10 @@ import Pivomark
 
 // The page area holds one slot per page id of the fixed table below; a slot
 // holds its page only while `current_page` is exactly its id ("admin" also
-// needs the administrator flag), built afresh on every visit.
+// needs the administrator flag), built afresh on every visit; setting the
+// current page to the id it already holds keeps the page and its scroll. The
+// support and admin pages keep their own vertical offset, every other page
+// shares UiState.page_scroll_y.
 Item {
     id: area
     property string page_title: ""
@@ -12,12 +15,12 @@ Item {
 
     // Page id → the component that shows it, in the order of the page area.
     readonly property var page_table: [
-        { id: "dashboard", page: stand_in },
+        { id: "dashboard", page: dashboard },
         { id: "sites", page: stand_in },
         { id: "add", page: stand_in },
         { id: "update", page: stand_in },
         { id: "progress", page: stand_in },
-        { id: "support", page: stand_in },
+        { id: "support", page: stand_in_own_scroll },
         { id: "invoices", page: stand_in },
         { id: "emails", page: stand_in },
         { id: "history", page: stand_in },
@@ -28,15 +31,27 @@ Item {
         { id: "analytics", page: stand_in },
         { id: "majauto", page: stand_in },
         { id: "seostats", page: stand_in },
-        { id: "admin", page: stand_in },
+        { id: "admin", page: stand_in_own_scroll },
         { id: "faq", page: stand_in },
         { id: "changelog", page: stand_in },
         { id: "expert", page: stand_in },
     ]
 
     Component {
+        id: dashboard
+        DashboardPage {}
+    }
+    Component {
         id: stand_in
         StandInPage {
+            title: area.page_title
+            subtitle: area.page_subtitle
+        }
+    }
+    Component {
+        id: stand_in_own_scroll
+        StandInPage {
+            shares_offset: false
             title: area.page_title
             subtitle: area.page_subtitle
         }

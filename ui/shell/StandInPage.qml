@@ -2,13 +2,15 @@ import QtQuick
 import Pivomark
 
 // The page area's content for a page whose screen is not built yet: its
-// heading.
-Item {
+// heading, in the page's scroll view.
+PageScrollView {
     id: page
     property string title: ""
     property string subtitle: ""
+    content_height: heading.y + heading.height + Theme.page_inset
 
     Column {
+        id: heading
         x: Theme.page_inset
         y: Theme.page_inset
         width: page.width - 2 * Theme.page_inset

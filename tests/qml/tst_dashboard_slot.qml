@@ -1,0 +1,193 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The dashboard page: its widths around the 1020 px breakpoint, in normal
+// and compact mode, the quick actions and buttons with the pages they open,
+// the card looks in both themes, and a fresh page on every visit.
+Item {
+    id: root
+    width: 1200
+    height: 700
+
+    PageArea {
+        id: area
+        width: root.width
+        height: root.height
+    }
+
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+
+    LayoutSettle { id: layouts }
+
+    TestCase {
+        name: "DashboardSlot"
+        when: windowShown
+
+        function settle(item) { layouts.settle(item) }
+        function page() {
+            var p = findChild(area, "page_slot_dashboard").item
+            if (p) settle(p)
+            return p
+        }
+        function reset() {
+            root.width = 1200
+            UiState.current_page = "dashboard"
+            UiState.compact = false
+            UiState.dark = false
+            UiState.app_state = "app"
+            UiState.right_to_left = false
+            UiState.page_scroll_y = 0
+            UiState.dashboard_date_text = ""
+            UiState.banner_detail = ""
+            UiState.ui_lang = "fr"
+        }
+        function init() { reset(); open_spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function cards(p) {
+            var grid = findChild(p, "stat_cards")
+            var out = []
+            for (var i = 0; i < grid.children.length; ++i)
+                if (grid.children[i].objectName === "stat_card") out.push(grid.children[i])
+            return out
+        }
+
+        function test_widths_data() {
+            return [
+                { tag: "1200", width: 1200, compact: false, inner: 1136, card: 272, visits: 716.8, breakdown: 403.2, activity: 649.6, quick: 470.4, row: 438.4, one_row: true },
+                { tag: "1200 compact", width: 1200, compact: true, inner: 1168, card: 280, visits: 737.28, breakdown: 414.72, activity: 668.16, quick: 483.84, row: 451.84, one_row: true },
+                { tag: "1021", width: 1021, compact: false, inner: 957, card: 227.25, visits: 602.24, breakdown: 338.76, activity: 545.78, quick: 395.22, row: 363.22, one_row: true },
+                { tag: "1020", width: 1020, compact: false, inner: 956, card: 470, visits: 956, breakdown: 956, activity: 956, quick: 956, row: 924, one_row: false },
+            ]
+        }
+        function test_widths(row) {
+            UiState.compact = row.compact
+            root.width = row.width
+            var p = page()
+            fuzzyCompare(p.inner_width, row.inner, 0.001)
+            var c = cards(p)
+            compare(c.length, 4)
+            for (var i = 0; i < 4; ++i) fuzzyCompare(c[i].width, row.card, 0.001)
+            compare(c[3].y === c[0].y, row.one_row, "four cards in one row only when wide")
+            fuzzyCompare(findChild(p, "visits_panel").width, row.visits, 0.001)
+            fuzzyCompare(findChild(p, "breakdown_panel").width, row.breakdown, 0.001)
+            fuzzyCompare(findChild(p, "activity_panel").width, row.activity, 0.001)
+            var quick = findChild(p, "quick_actions_card")
+            fuzzyCompare(quick.width, row.quick, 0.001)
+            var first = findChild(quick, "quick_action_add")
+            fuzzyCompare(first.width, row.row, 0.001)
+            compare(first.height, 62)
+            compare(first.mapToItem(quick, 0, 0).x, 16)
+            fuzzyCompare(findChild(p, "welcome_banner").width, row.inner, 0.001)
+        }
+
+        function test_compact_switch_keeps_the_page() {
+            var p = page()
+            UiState.compact = true
+            verify(page() === p, "no rebuild")
+            compare(findChild(p, "welcome_banner").mapToItem(p.contentItem, 0, 0).x, 16)
+        }
+
+        function test_clicks_data() {
+            return [
+                { tag: "banner button", name: "banner_button_touch", page: "add" },
+                { tag: "see all", name: "panel_action_touch", page: "sites" },
+                { tag: "quick add", name: "quick_action_add", page: "add" },
+                { tag: "quick update", name: "quick_action_update", page: "update" },
+                { tag: "quick analytics", name: "quick_action_analytics", page: "analytics" },
+                { tag: "quick support", name: "quick_action_support", page: "support" },
+            ]
+        }
+        function test_clicks(row) {
+            root.height = 2000
+            var target = findChild(page(), row.name)
+            verify(target, row.name)
+            mouseClick(target, 5, 5)
+            compare(open_spy.count, 1)
+            compare(open_spy.signalArguments[0][0], row.page)
+            root.height = 700
+        }
+
+        function test_quick_action_texts_in_english() {
+            UiState.ui_lang = "en"
+            var quick = findChild(page(), "quick_actions_card")
+            var rows = [["add", "Add a site", "Start a new submission"],
+                        ["update", "", "Resubmit your keywords to search engines"],
+                        ["analytics", "Analytics", "Visits, countries, searches"], ["support", "Contact support", "Questions? We reply fast"]]
+            for (var r of rows) {
+                var a = findChild(quick, "quick_action_" + r[0])
+                if (r[1] !== "") compare(findChild(a, "quick_action_title").text, r[1])
+                compare(findChild(a, "quick_action_description").text, r[2])
+            }
+        }
+
+        function test_icon_box_alpha_data() {
+            return [{ tag: "light", dark: false, card: 0.12, action: 0.11 }, { tag: "dark", dark: true, card: 0.22, action: 0.22 }]
+        }
+        function test_icon_box_alpha(row) {
+            UiState.dark = row.dark
+            var p = page()
+            fuzzyCompare(findChild(cards(p)[0], "stat_icon_box").color.a, row.card, 0.005)
+            fuzzyCompare(findChild(findChild(p, "quick_action_add"), "quick_action_icon_box").color.a, row.action, 0.005)
+            compare(findChild(cards(p)[0], "dashboard_card_frame").color, Theme.surface_raised)
+        }
+
+        function test_key_figures_data() {
+            return [
+                { tag: "loading", loading: true, value: "12", hint: "+2", placeholder: true, hint_shown: false },
+                { tag: "figure and hint", loading: false, value: "12", hint: "+2 ce mois", placeholder: false, hint_shown: true },
+                { tag: "figure without hint", loading: false, value: "1 234", hint: "", placeholder: false, hint_shown: false },
+                { tag: "empty figure", loading: false, value: "", hint: "", placeholder: false, hint_shown: false },
+            ]
+        }
+        function test_key_figures(row) {
+            UiState.stat_sites_value = row.value
+            UiState.stat_sites_caption = row.hint
+            UiState.dashboard_loading = row.loading
+            var card = cards(page())[0]
+            compare(findChild(card, "stat_placeholder").item !== null, row.placeholder)
+            var value = findChild(card, "stat_value").item
+            compare(value !== null, !row.loading)
+            if (value) {
+                compare(value.children[0].text, row.value)
+                compare(value.children[0].textFormat, Text.PlainText)
+                compare(value.children[1].item !== null, row.hint_shown)
+            }
+            UiState.dashboard_loading = false
+        }
+
+        function test_date_line_data() {
+            return [
+                { tag: "date alone", detail: "", line: "vendredi 18 décembre 2026" },
+                { tag: "with detail", detail: "3 sites", line: "vendredi 18 décembre 2026 · 3 sites" },
+            ]
+        }
+        function test_date_line(row) {
+            UiState.dashboard_date_text = "vendredi 18 décembre 2026"
+            UiState.banner_detail = row.detail
+            compare(findChild(page(), "banner_date").text, row.line)
+        }
+
+        function test_each_visit_builds_a_new_page_at_the_held_offset() {
+            root.height = 300
+            var first = page()
+            UiState.current_page = "sites"
+            compare(findChild(area, "page_slot_dashboard").item, null)
+            UiState.page_scroll_y = -200
+            UiState.current_page = "dashboard"
+            var second = page()
+            verify(second !== first)
+            compare(second.contentY, 200)
+            root.height = 700
+        }
+
+        function test_other_ids_show_no_dashboard_data() {
+            return [{ tag: "capital", page: "Dashboard" }, { tag: "trailing blank", page: "dashboard " }]
+        }
+        function test_other_ids_show_no_dashboard(row) {
+            UiState.current_page = row.page
+            compare(page(), null)
+        }
+    }
+}

@@ -1,0 +1,364 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The app header: which title parts show, the width-dependent parts, the
+// positions in normal and compact mode, the navigation buttons' dimming and
+// tooltips, and what each click does.
+Item {
+    id: root
+    width: 1500
+    height: 200
+
+    AppHeader {
+        id: header
+        width: root.width
+        window_width: 1500
+        page_title: "Tableau de Bord"
+        page_subtitle: "Vue d'ensemble"
+    }
+
+    SignalSpy { id: back_spy; target: UiState; signalName: "navigate_back" }
+    SignalSpy { id: forward_spy; target: UiState; signalName: "navigate_forward" }
+    SignalSpy { id: theme_spy; target: UiState; signalName: "toggle_theme" }
+    SignalSpy { id: search_spy; target: UiState; signalName: "update_search_results" }
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: close_spy; target: UiState; signalName: "reset_current_page_view" }
+
+    LayoutSettle { id: layouts }
+
+    TestCase {
+        name: "Header"
+        when: windowShown
+
+        function settle(item) { layouts.settle(item) }
+        function part(name) { settle(header); return findChild(header, name) }
+        function shown(name) { var p = part(name); return p !== null && p.active === true && p.item !== null }
+        function reset() {
+            header.window_width = 1500
+            header.page_title = "Tableau de Bord"
+            header.page_subtitle = "Vue d'ensemble"
+            UiState.subpage_title = ""
+            UiState.demo_mode = false
+            UiState.job_running = false
+            UiState.job_paused = false
+            UiState.job_progress = 0
+            UiState.job_kind = ""
+            UiState.current_page = "dashboard"
+            UiState.nav_can_back = false
+            UiState.nav_can_forward = false
+            UiState.sidebar_collapsed = false
+            UiState.account_menu_open = false
+            UiState.search_palette_open = false
+            UiState.search_query = ""
+            UiState.compact = false
+            UiState.dark = false
+            UiState.app_state = "app"
+            UiState.right_to_left = false
+            UiState.ui_lang = "fr"
+            UiState.user_display_name = "Claire"
+            UiState.avatar_initials = "C"
+        }
+        function init() {
+            reset()
+            for (var s of [back_spy, forward_spy, theme_spy, search_spy, open_spy, close_spy]) s.clear()
+            mouseMove(root, root.width - 1, root.height - 1)
+        }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function test_title_parts_data() {
+            return [
+                { tag: "title alone", subtitle: "", subpage: "", parts: ["header_page_title"] },
+                { tag: "title and second line", subtitle: "Vue", subpage: "", parts: ["header_page_title", "header_page_subtitle"] },
+                { tag: "sub-view", subtitle: "Vue", subpage: "Objet du mail", parts: ["header_subpage_title", "header_breadcrumb"] },
+                { tag: "blank sub-view title counts", subtitle: "", subpage: " ", parts: ["header_subpage_title", "header_breadcrumb"] },
+            ]
+        }
+        function test_title_parts(row) {
+            header.page_subtitle = row.subtitle
+            UiState.subpage_title = row.subpage
+            var names = ["header_page_title", "header_page_subtitle", "header_subpage_title", "header_breadcrumb"]
+            settle(header)
+            var got = names.filter(function (n) { return shown(n) })
+            compare(got, row.parts)
+            // The stack is centred in the bar.
+            var column = part("title_column")
+            settle(header)
+            var first = part(row.parts[0]), last = part(row.parts[row.parts.length - 1])
+            var top = first.mapToItem(column, 0, 0).y
+            var bottom = last.mapToItem(column, 0, last.height).y
+            fuzzyCompare(top, column.height - bottom, 1)
+        }
+
+        function test_title_texts_are_plain() {
+            header.page_title = "<b>Titre</b>"
+            UiState.subpage_title = ""
+            var title = part("header_page_title").item
+            compare(title.text, "<b>Titre</b>")
+            compare(title.textFormat, Text.PlainText)
+            UiState.subpage_title = "<i>Objet</i>"
+            compare(part("header_subpage_title").item.textFormat, Text.PlainText)
+            compare(findChild(part("header_breadcrumb").item, "breadcrumb_subpage_title").textFormat, Text.PlainText)
+        }
+
+        function test_width_dependent_parts_data() {
+            return [
+                { tag: "1180", width: 1180, badge: false, wide_search: false, job_wide: true },
+                { tag: "1181", width: 1181, badge: true, wide_search: false, job_wide: true },
+                { tag: "1400", width: 1400, badge: true, wide_search: false, job_wide: true },
+                { tag: "1401", width: 1401, badge: true, wide_search: true, job_wide: true },
+                { tag: "1100", width: 1100, badge: false, wide_search: false, job_wide: false },
+                { tag: "1101", width: 1101, badge: false, wide_search: false, job_wide: true },
+            ]
+        }
+        function test_width_dependent_parts(row) {
+            UiState.demo_mode = true
+            UiState.job_running = true
+            UiState.current_page = "sites"
+            header.window_width = row.width
+            compare(shown("discovery_badge"), row.badge)
+            var box = part("search_box")
+            tryCompare(box, "width", row.wide_search ? 210 : 38, 2000)
+            compare(shown("search_placeholder"), row.wide_search)
+            compare(shown("search_keycap"), row.wide_search)
+            var chip = part("job_indicator").item
+            tryCompare(chip, "width", row.job_wide ? 230 : 92, 2000)
+            compare(findChild(chip, "job_indicator_label").active, row.job_wide)
+            if (!row.wide_search) {
+                var icon = findChild(box, "search_box_icon")
+                tryCompare(icon, "x", (38 - 16) / 2, 2000)
+            }
+        }
+
+        function test_job_indicator_data() {
+            return [
+                { tag: "update", running: true, page: "sites", paused: false, kind: "", progress: 0, shown: true, text: "Mise à jour en cours", percent: "0 %", bar: 0 },
+                { tag: "other case of new", running: true, page: "sites", paused: false, kind: "New", progress: 42, shown: true, text: "Mise à jour en cours", percent: "42 %", bar: 0.42 },
+                { tag: "new", running: true, page: "sites", paused: false, kind: "new", progress: 100, shown: true, text: "Référencement en cours", percent: "100 %", bar: 1 },
+                { tag: "ping", running: true, page: "sites", paused: false, kind: "ping", progress: 150, shown: true, text: "PING en cours", percent: "150 %", bar: 1 },
+                { tag: "sitemap", running: true, page: "dashboard", paused: false, kind: "sitemap", progress: 5, shown: true, text: "Sitemap en cours", percent: "5 %", bar: 0.05 },
+                { tag: "paused ping", running: true, page: "sites", paused: true, kind: "ping", progress: 5, shown: true, text: "En pause", percent: "5 %", bar: 0.05 },
+                { tag: "on the progress page", running: true, page: "progress", paused: false, kind: "ping", progress: 5, shown: false },
+                { tag: "no job", running: false, page: "sites", paused: false, kind: "ping", progress: 5, shown: false },
+            ]
+        }
+        function test_job_indicator(row) {
+            UiState.current_page = row.page
+            UiState.job_kind = row.kind
+            UiState.job_paused = row.paused
+            UiState.job_progress = row.progress
+            UiState.job_running = row.running
+            compare(shown("job_indicator"), row.shown)
+            if (!row.shown) return
+            var chip = part("job_indicator").item
+            compare(findChild(chip, "job_indicator_label").item.text, row.text)
+            compare(findChild(chip, "job_indicator_percent").text, row.percent)
+            var bar = findChild(chip, "job_indicator_bar")
+            tryCompare(bar, "fill_width", bar.width * row.bar, 2000)
+            compare(findChild(chip, "job_indicator_icon").source, row.paused ? Icons.pause : Icons.activity)
+            mouseClick(chip)
+            compare(open_spy.count, 1)
+            compare(open_spy.signalArguments[0][0], "progress")
+        }
+
+        function test_vertical_positions_data() {
+            return [
+                { tag: "normal", compact: false, bar: 68, b34: 17, b38: 15, account: 12, chip: 16 },
+                { tag: "compact", compact: true, bar: 54, b34: 10, b38: 8, account: 5, chip: 9 },
+            ]
+        }
+        function test_vertical_positions(row) {
+            UiState.compact = row.compact
+            UiState.demo_mode = true
+            UiState.job_running = true
+            UiState.current_page = "sites"
+            compare(header.height, row.bar)
+            var expected = { menu_toggle: row.b34, back_button: row.b34, forward_button: row.b34,
+                             discovery_badge: row.b34, job_indicator: row.chip, search_box: row.b38,
+                             theme_button: row.b38, account_button: row.account }
+            for (var name in expected) {
+                var p = part(name)
+                tryVerify(function () { return p.mapToItem(header, 0, 0).y === expected[name] }, 2000,
+                          name + " at " + expected[name] + ", found " + p.mapToItem(header, 0, 0).y)
+            }
+        }
+
+        function test_row_order_and_widths() {
+            UiState.demo_mode = true
+            UiState.job_running = true
+            UiState.current_page = "sites"
+            var names = ["menu_toggle", "history_group", "title_column", "discovery_badge", "job_indicator",
+                         "search_box", "theme_button", "account_button"]
+            for (var rtl of [false, true]) {
+                UiState.right_to_left = rtl
+                // Each cell starts 12 px after the previous one; the last ends
+                // 24 px from the end.
+                var laid_out = function () {
+                    var x = 20
+                    for (var i = 0; i < names.length; ++i) {
+                        var p = part(names[i])
+                        if (Math.abs(p.mapToItem(header, 0, 0).x - x) > 1) return false
+                        x = p.mapToItem(header, 0, 0).x + p.width + 12
+                    }
+                    return Math.abs(x - 12 - (header.width - 24)) < 1
+                }
+                tryVerify(laid_out, 2000, rtl ? "right to left" : "left to right")
+            }
+            compare(part("menu_toggle").width, 34)
+            compare(part("history_group").width, 70)
+            compare(part("theme_button").width, 38)
+        }
+
+        function test_navigation_buttons_data() {
+            return [
+                { tag: "no history", back: false, forward: false },
+                { tag: "back only", back: true, forward: false },
+                { tag: "both", back: true, forward: true },
+            ]
+        }
+        function test_navigation_buttons(row) {
+            UiState.nav_can_back = row.back
+            UiState.nav_can_forward = row.forward
+            var back = part("back_button"), forward = part("forward_button")
+            compare(back.opacity, row.back ? 1 : 0.4)
+            compare(forward.opacity, row.forward ? 1 : 0.4)
+            compare(findChild(back, "header_button_touch").cursorShape, row.back ? Qt.PointingHandCursor : Qt.ArrowCursor)
+            mouseClick(back)
+            mouseClick(forward)
+            compare(back_spy.count, row.back ? 1 : 0)
+            compare(forward_spy.count, row.forward ? 1 : 0)
+            mouseMove(back, 10, 10)
+            wait(200)
+            compare(findChild(back, "header_button_box").color, row.back ? Theme.surface_muted : Qt.rgba(0, 0, 0, 0))
+        }
+
+        function test_tooltips() {
+            UiState.previous_label = "Précédent : Tableau de Bord"
+            UiState.next_label = "Suivant"
+            var back = part("back_button"), forward = part("forward_button")
+            mouseMove(back, 10, 10)
+            compare(back.tooltip_shown, false, "not before 500 ms of rest")
+            tryCompare(back, "tooltip_shown", true, 3000)
+            var popup_text = back.tooltip_item.bubble_label
+            compare(popup_text.text, "Précédent : Tableau de Bord")
+            compare(popup_text.textFormat, Text.PlainText)
+            mouseClick(back)
+            compare(back.tooltip_shown, true, "a click does not close it")
+            mouseMove(forward, 10, 10)
+            compare(back.tooltip_shown, false, "leaving the button closes it")
+            tryCompare(forward, "tooltip_shown", true, 3000)
+            UiState.previous_label = "Précédent"
+        }
+
+        function test_tooltip_of_a_dimmed_button() {
+            UiState.nav_can_back = false
+            var back = part("back_button")
+            mouseMove(back, 12, 12)
+            tryCompare(back, "tooltip_shown", true, 3000)
+            mouseMove(root, root.width - 1, root.height - 1)
+            compare(back.tooltip_shown, false)
+        }
+
+        function test_breadcrumb() {
+            UiState.subpage_title = "Objet du mail"
+            header.page_title = "Mes E-mails"
+            var crumb = part("header_breadcrumb").item
+            compare(findChild(crumb, "breadcrumb_link").text, "Mes E-mails")
+            compare(findChild(crumb, "breadcrumb_separator").text, "›")
+            compare(findChild(crumb, "breadcrumb_subpage_title").text, "Objet du mail")
+            compare(findChild(crumb, "breadcrumb_tooltip").text, "Revenir à Mes E-mails")
+            mouseClick(findChild(crumb, "breadcrumb_link_box"))
+            compare(close_spy.count, 1)
+        }
+
+        function test_long_subpage_title_is_cut() {
+            header.window_width = 1100
+            header.width = 1100
+            UiState.subpage_title = "Un objet de courrier vraiment très long ".repeat(12)
+            var crumb = part("header_breadcrumb").item
+            var link = findChild(crumb, "breadcrumb_link_box"), sep = findChild(crumb, "breadcrumb_separator")
+            var title = findChild(crumb, "breadcrumb_subpage_title")
+            compare(link.width, findChild(crumb, "breadcrumb_link").implicitWidth)
+            compare(sep.width, sep.implicitWidth)
+            verify(title.truncated)
+            verify(title.x + title.width <= crumb.width + 0.5)
+            header.width = Qt.binding(function () { return root.width })
+        }
+
+        function test_account_highlight_follows_the_menu() {
+            // The pointer is away (init): only the open menu highlights.
+            var account = part("account_button")
+            compare(account.color, Qt.rgba(0, 0, 0, 0))
+            UiState.account_menu_open = true
+            compare(account.color, Theme.surface_muted)
+            UiState.account_menu_open = false
+            compare(account.color, Qt.rgba(0, 0, 0, 0))
+        }
+
+        function test_buttons() {
+            mouseClick(part("menu_toggle"))
+            compare(UiState.sidebar_collapsed, true)
+            compare(findChild(part("menu_toggle"), "header_button_icon").source, Icons.panel_left_open)
+            mouseClick(part("menu_toggle"))
+            compare(UiState.sidebar_collapsed, false)
+            compare(findChild(part("menu_toggle"), "header_button_icon").source, Icons.panel_left_close)
+
+            UiState.search_query = "ancienne"
+            mouseClick(part("search_box"))
+            compare(UiState.search_query, "")
+            compare(search_spy.count, 1)
+            compare(search_spy.signalArguments[0][0], "")
+            compare(UiState.search_palette_open, true)
+
+            mouseClick(part("theme_button"))
+            compare(theme_spy.count, 1)
+            compare(findChild(part("theme_button"), "header_button_icon").source, Icons.moon)
+            UiState.dark = true
+            compare(findChild(part("theme_button"), "header_button_icon").source, Icons.sun)
+
+            var account = part("account_button")
+            mouseClick(account)
+            compare(UiState.account_menu_open, true)
+            mouseClick(account)
+            compare(UiState.account_menu_open, false)
+        }
+
+        function test_account_name_data() {
+            return [
+                { tag: "short", name: "Claire", cut: false },
+                { tag: "long", name: "Marie-Claire de la Fontaine-Dubois-Martinez", cut: true },
+            ]
+        }
+        function test_account_name(row) {
+            UiState.user_display_name = row.name
+            var button = part("account_button")
+            var name = findChild(button, "account_name")
+            tryCompare(name, "truncated", row.cut, 2000)
+            verify(name.width <= 180)
+            compare(name.textFormat, Text.PlainText)
+            tryVerify(function () { return Math.abs(button.width - (6 + 34 + 10 + name.width + 10 + 15 + 10)) < 1 }, 2000,
+                      "button " + button.width + " around a name " + name.width + " wide")
+        }
+
+        function test_colours_follow_the_theme_data() {
+            return [{ tag: "light", dark: false, bg: "#f4f6fb" }, { tag: "dark", dark: true, bg: "#0b1020" }]
+        }
+        function test_colours_follow_the_theme(row) {
+            UiState.dark = row.dark
+            compare(String(header.color), row.bg)
+            UiState.demo_mode = true
+            var badge = part("discovery_badge").item
+            compare(badge.color, Theme.warning_soft)
+            compare(findChild(badge, "discovery_badge_label").color, Theme.warning_text)
+        }
+
+        function test_texts_in_german() {
+            UiState.ui_lang = "de"
+            UiState.demo_mode = true
+            compare(findChild(part("discovery_badge").item, "discovery_badge_label").text, "Entdeckungsmodus")
+            compare(findChild(part("search_keycap").item, "search_keycap_label").text, "Strg K")
+            compare(part("search_placeholder").item.text, "Suchen…")
+            UiState.ui_lang = "fr"
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls.Basic
+import Pivomark
+
+// The page area: one page for the exact current page id; the same id again
+// keeps the page and its scroll; the scrolling pages share page_scroll_y
+// both ways, the support and admin pages keep their own offset.
+Item {
+    id: root
+    width: 1000
+    height: 500
+
+    PageArea {
+        id: area
+        anchors.fill: parent
+        page_title: "Titre"
+        page_subtitle: "Sous-titre"
+    }
+
+    TestCase {
+        name: "PageArea"
+        when: windowShown
+
+        function page_of(id) { return findChild(area, "page_slot_" + id).item }
+        function reset() {
+            UiState.current_page = "dashboard"
+            UiState.user_is_admin = false
+            UiState.page_scroll_y = 0
+            UiState.compact = false
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset() }
+
+        function test_same_id_keeps_the_page_and_its_scroll() {
+            UiState.current_page = "sites"
+            var page = page_of("sites")
+            page.content_height = 3000
+            page.contentY = 250
+            compare(UiState.page_scroll_y, -250)
+            UiState.current_page = "sites"
+            verify(page_of("sites") === page, "the same instance")
+            compare(page.contentY, 250)
+        }
+
+        function test_shared_offset_data() {
+            return [
+                { tag: "sites", page: "sites", shares: true },
+                { tag: "history", page: "history", shares: true },
+                { tag: "dashboard", page: "dashboard", shares: true },
+                { tag: "support", page: "support", shares: false },
+                { tag: "admin", page: "admin", shares: false },
+            ]
+        }
+        function test_shared_offset(row) {
+            UiState.user_is_admin = true
+            UiState.page_scroll_y = -120
+            UiState.current_page = row.page
+            var page = page_of(row.page)
+            page.content_height = 3000
+            compare(page.contentY, row.shares ? 120 : 0, "a new page opens at the shared offset")
+            page.contentY = 300
+            compare(UiState.page_scroll_y, row.shares ? -300 : -120, "scrolling writes the shared offset")
+            UiState.page_scroll_y = -40
+            compare(page.contentY, row.shares ? 40 : 300, "writing the shared offset moves the content")
+        }
+
+        function test_new_page_opens_at_the_offset_held_then() {
+            UiState.current_page = "sites"
+            page_of("sites").content_height = 3000
+            page_of("sites").contentY = 500
+            UiState.current_page = "invoices"
+            compare(UiState.page_scroll_y, -500, "the slots never reset it")
+            UiState.page_scroll_y = -60
+            UiState.current_page = "sites"
+            compare(page_of("sites").contentY, 60)
+        }
+
+        function test_page_fills_the_area() {
+            UiState.current_page = "ping"
+            var page = page_of("ping")
+            compare(Qt.rect(page.x, page.y, page.width, page.height), Qt.rect(0, 0, area.width, area.height))
+            root.width = 800
+            compare(page.width, 800)
+            root.width = 1000
+        }
+
+        function test_scroll_bars_only_when_needed_data() {
+            return [
+                { tag: "short content", content: 100, bar: false },
+                { tag: "long content", content: 2000, bar: true },
+            ]
+        }
+        function test_scroll_bars_only_when_needed(row) {
+            UiState.current_page = "faq"
+            var page = page_of("faq")
+            page.content_height = row.content
+            var bar = page.ScrollBar.vertical
+            compare(bar.policy !== ScrollBar.AlwaysOff, row.bar)
+        }
+    }
+}

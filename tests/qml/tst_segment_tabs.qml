@@ -1,0 +1,104 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The segmented tab bar: selection by value (byte for byte), the empty
+// value beyond the end of `values`, clicks reporting the tab's value even
+// when it is selected already, and the bar's width with and without tabs.
+Item {
+    id: root
+    width: 600
+    height: 100
+
+    SegmentTabs {
+        id: tabs
+        width: implicitWidth
+        height: 38
+    }
+    SignalSpy { id: selected_spy; target: tabs; signalName: "selected" }
+
+    LayoutSettle { id: layouts }
+
+    TestCase {
+        name: "SegmentTabs"
+        when: windowShown
+
+        function settle(item) { layouts.settle(item) }
+        function tab(i) { settle(tabs); return findChild(tabs, "segment_tab_" + i) }
+        function selected_tabs() {
+            var out = []
+            for (var i = 0; i < tabs.labels.length; ++i) if (tab(i).is_selected) out.push(i)
+            return out
+        }
+        function init() {
+            selected_spy.clear()
+            UiState.dark = false
+            UiState.right_to_left = false
+        }
+
+        function test_selection_data() {
+            return [
+                { tag: "by value", labels: ["Clair", "Sombre"], values: ["clair", "sombre"], current: "sombre", selected: [1] },
+                { tag: "other case", labels: ["Clair", "Sombre"], values: ["clair", "sombre"], current: "Sombre", selected: [] },
+                { tag: "trailing blank", labels: ["Clair", "Sombre"], values: ["clair", "sombre"], current: "clair ", selected: [] },
+                { tag: "twice the same value", labels: ["A", "B", "C"], values: ["x", "y", "x"], current: "x", selected: [0, 2] },
+                { tag: "short values, empty current", labels: ["A", "B", "C"], values: ["a"], current: "", selected: [1, 2] },
+            ]
+        }
+        function test_selection(row) {
+            tabs.labels = row.labels
+            tabs.values = row.values
+            tabs.current_value = row.current
+            compare(selected_tabs(), row.selected)
+            for (var i = 0; i < row.labels.length; ++i) {
+                var label = findChild(tab(i), "segment_tab_label")
+                var on = row.selected.indexOf(i) >= 0
+                compare(label.font.weight, on ? Font.Bold : Font.DemiBold)
+                compare(label.color, on ? Theme.primary_text : Theme.text_secondary)
+                tryCompare(findChild(tab(i), "segment_tab_face"), "color", on ? Theme.surface_raised : Qt.rgba(0, 0, 0, 0), 2000)
+                compare(label.textFormat, Text.PlainText)
+            }
+        }
+
+        function test_clicks_data() {
+            return [
+                { tag: "another tab", values: ["jour", "semaine"], current: "jour", click: 1, value: "semaine" },
+                { tag: "the selected tab", values: ["jour", "semaine"], current: "jour", click: 0, value: "jour" },
+                { tag: "beyond the values", values: ["jour"], current: "jour", click: 1, value: "" },
+            ]
+        }
+        function test_clicks(row) {
+            tabs.labels = ["Jour", "Semaine"]
+            tabs.values = row.values
+            tabs.current_value = row.current
+            tryVerify(function () { return tab(1).x > tab(0).x + tab(0).width }, 2000, "tabs laid out")
+            mouseClick(tab(row.click))
+            compare(tabs.current_value, row.value)
+            compare(selected_spy.count, 1)
+            compare(selected_spy.signalArguments[0][0], row.value)
+        }
+
+        function test_width() {
+            tabs.labels = []
+            tryCompare(tabs, "implicitWidth", 6, 2000)
+            tabs.labels = ["Jour", "Semaine"]
+            tabs.values = ["jour", "semaine"]
+            tabs.current_value = "none"
+            settle(tabs)
+            var l0 = findChild(tab(0), "segment_tab_label"), l1 = findChild(tab(1), "segment_tab_label")
+            // The layout rounds each tab to whole pixels.
+            var asked = l0.implicitWidth + 24 + 2 + l1.implicitWidth + 24 + 6
+            tryVerify(function () { return Math.abs(tabs.implicitWidth - asked) <= 2 }, 2000,
+                      "bar " + tabs.implicitWidth + " for " + asked)
+            compare(tab(0).height, 32)
+            compare(tab(0).mapToItem(tabs, 0, 0).y, 3)
+        }
+
+        function test_right_to_left() {
+            tabs.labels = ["Jour"]
+            UiState.right_to_left = true
+            compare(findChild(tab(0), "segment_tab_label").horizontalAlignment, Text.AlignRight)
+            UiState.right_to_left = false
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Pivomark
+
+// The dashboard's quick actions: four rows that open the new-referencing
+// wizard, the update screen, the statistics and the support chat.
+DashboardCard {
+    id: card
+    height: column.y + column.height + 16
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: card.width - 32
+        spacing: 2
+        PanelHeading {
+            x: 4
+            width: parent.width - 4
+            height: implicitHeight + 6
+            title: Tr.t("Actions rapides")
+        }
+        Repeater {
+            model: [
+                { title: Tr.t("Ajouter un site"), description: Tr.t("Lancer un nouveau référencement"), accent: "#4F46E5", icon: Icons.circle_plus, page: "add" },
+                { title: Tr.t("Mettre à jour un référencement"), description: Tr.t("Relancer vos mots-clés sur les moteurs"), accent: "#7C3AED", icon: Icons.refresh_cw, page: "update" },
+                { title: Tr.t("Analytics"), description: Tr.t("Visites, pays, recherches"), accent: "#10B981", icon: Icons.chart_line, page: "analytics" },
+                { title: Tr.t("Contacter le support"), description: Tr.t("Une question ? Nous répondons vite"), accent: "#06B6D4", icon: Icons.life_buoy, page: "support" },
+            ]
+            delegate: QuickAction {
+                required property var modelData
+                objectName: "quick_action_" + modelData.page
+                width: column.width
+                title: modelData.title
+                description: modelData.description
+                accent: modelData.accent
+                icon: modelData.icon
+                onClicked: UiState.open_page(modelData.page)
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One key-figure card of the dashboard: the tinted icon box and the label,
+// then a placeholder while the dashboard loads, else the figure and, when
+// there is one, its hint in the colour of its status kind.
+DashboardCard {
+    id: card
+    property string label: ""
+    property string value: ""
+    property string hint: ""
+    property string hint_kind: "neutral"
+    property string icon: ""
+    property color accent: Theme.primary
+    implicitHeight: 138
+
+    RowLayout {
+        x: 18
+        y: 18
+        width: card.width - 36
+        height: 36
+        spacing: 10
+        Rectangle {
+            objectName: "stat_icon_box"
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            radius: 10
+            color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, Theme.dark ? 0.22 : 0.12)
+            Icon {
+                x: 8.5
+                y: 8.5
+                width: 19
+                height: 19
+                source: card.icon
+                color: card.accent
+            }
+        }
+        TextLabel {
+            objectName: "stat_label"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: card.label
+            px: 12.5
+            font.weight: Font.Medium
+            color: Theme.text_secondary
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+            elide: Text.ElideRight
+        }
+    }
+    Loader {
+        objectName: "stat_placeholder"
+        active: UiState.dashboard_loading
+        visible: active
+        x: 18
+        y: 72
+        sourceComponent: LoadingBlock { width: 90; height: 26 }
+    }
+    Loader {
+        objectName: "stat_value"
+        active: !UiState.dashboard_loading
+        visible: active
+        x: 18
+        y: 64
+        width: card.width - 36
+        sourceComponent: Column {
+            spacing: 4
+            TextLabel {
+                width: parent.width
+                text: card.value
+                px: 26
+                font.weight: Font.Bold
+                horizontalAlignment: Theme.align_start
+                elide: Text.ElideRight
+            }
+            Loader {
+                active: card.hint !== ""
+                visible: active
+                width: parent.width
+                sourceComponent: TextLabel {
+                    text: card.hint
+                    px: 12
+                    font.weight: Font.Medium
+                    color: Theme.kind_text_color(card.hint_kind)
+                    horizontalAlignment: Theme.align_start
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

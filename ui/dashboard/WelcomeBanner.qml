@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The dashboard's welcome banner: the brand gradient with two soft circles
+// at its end, the greeting over today's date (and the banner's detail when
+// there is one), and the white "Ajouter un site" button.
+Item {
+    id: banner
+    property string button_text: ""
+    readonly property string date_line: UiState.banner_detail !== ""
+        ? UiState.dashboard_date_text + " · " + UiState.banner_detail : UiState.dashboard_date_text
+    signal add_clicked()
+    height: 132
+
+    Item {
+        objectName: "banner_clip"
+        anchors.fill: parent
+        clip: true
+        RoundedBox {
+            anchors.fill: parent
+            radius: 20
+            gradient: Theme.brand_gradient
+        }
+        Rectangle {
+            x: banner.width - 300
+            y: -140
+            width: 380
+            height: 380
+            radius: 190
+            color: "#12FFFFFF"
+        }
+        Rectangle {
+            x: banner.width - 140
+            y: 40
+            width: 220
+            height: 220
+            radius: 110
+            color: "#0DFFFFFF"
+        }
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        spacing: 16
+        Column {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 6
+            TextLabel {
+                objectName: "banner_greeting"
+                width: parent.width
+                text: UiState.greeting
+                px: 24
+                font.weight: Font.Bold
+                color: Theme.white
+                horizontalAlignment: Theme.align_start
+                elide: Text.ElideRight
+            }
+            TextLabel {
+                objectName: "banner_date"
+                width: parent.width
+                text: banner.date_line
+                px: 13
+                color: "#CCFFFFFF"
+                horizontalAlignment: Theme.align_start
+                elide: Text.ElideRight
+            }
+        }
+        Rectangle {
+            id: button
+            objectName: "banner_button"
+            Layout.preferredWidth: button_row.implicitWidth + 36
+            Layout.preferredHeight: 40
+            Layout.alignment: Qt.AlignVCenter
+            radius: 10
+            color: button_touch.containsMouse ? "#F1F2FF" : Theme.white
+            Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+            Row {
+                id: button_row
+                anchors.centerIn: parent
+                spacing: 8
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 17
+                    height: 17
+                    source: Icons.circle_plus
+                    color: Theme.primary
+                }
+                Loader {
+                    active: banner.button_text !== ""
+                    visible: active
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: TextLabel {
+                        text: banner.button_text
+                        font.weight: Font.DemiBold
+                        color: Theme.primary
+                    }
+                }
+            }
+            MouseArea {
+                id: button_touch
+                objectName: "banner_button_touch"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: banner.add_clicked()
+            }
+        }
+    }
+}

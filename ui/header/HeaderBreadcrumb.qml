@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The path shown under an open sub-view's title: the page's title as a link
+// that closes the sub-view, "›", and the sub-view's title, which alone
+// shrinks (with an ellipsis) when the row is short. Resting on the link
+// shows "Revenir à " and the page's title.
+Item {
+    id: crumb
+    property string page_title: ""
+    implicitHeight: row.implicitHeight
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 6
+
+        Item {
+            id: link_box
+            objectName: "breadcrumb_link_box"
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: link.implicitWidth
+            Layout.minimumWidth: link.implicitWidth
+            Layout.preferredHeight: link.implicitHeight
+            TextLabel {
+                id: link
+                objectName: "breadcrumb_link"
+                anchors.fill: parent
+                text: crumb.page_title
+                px: 12.5
+                font.weight: Font.DemiBold
+                color: link_touch.containsMouse ? Theme.primary : Theme.primary_text
+                horizontalAlignment: Theme.align_start
+            }
+            MouseArea {
+                id: link_touch
+                objectName: "breadcrumb_link_touch"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: UiState.reset_current_page_view()
+                onPositionChanged: (mouse) => tooltip.pointer_moved(mouse.x, mouse.y)
+                onEntered: tooltip.pointer_moved(mouseX, mouseY)
+                onExited: tooltip.pointer_left()
+            }
+            HeaderTooltip {
+                id: tooltip
+                objectName: "breadcrumb_tooltip"
+                text: "Revenir à " + crumb.page_title
+            }
+        }
+        TextLabel {
+            objectName: "breadcrumb_separator"
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
+            text: "›"
+            px: 12.5
+            color: Theme.text_tertiary
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            id: title
+            objectName: "breadcrumb_subpage_title"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: ellipsis.implicitWidth
+            text: UiState.subpage_title
+            px: 12.5
+            color: Theme.text_tertiary
+            horizontalAlignment: Theme.align_start
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+    TextLabel { id: ellipsis; visible: false; text: "…"; px: 12.5 }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Pivomark
+
+// A square icon button of the header: a rounded box that takes the hover
+// fill (animated over 120 ms) while the pointer is over it and the button is
+// active; an inactive button is drawn at 40 % opacity, keeps the default
+// cursor and ignores clicks. With a tooltip text, resting the pointer on the
+// button shows it, active or not.
+Item {
+    id: button
+    property string source: ""
+    property real icon_size: 17
+    property bool bordered: false
+    property bool active: true
+    property string tooltip: ""
+    readonly property bool hovered: touch.containsMouse
+    readonly property var tooltip_item: tooltip_loader.item
+    readonly property bool tooltip_shown: tooltip_item ? tooltip_item.shown : false
+    signal clicked()
+
+    implicitWidth: 34
+    implicitHeight: 34
+    opacity: active ? 1 : 0.4
+
+    Rectangle {
+        objectName: "header_button_box"
+        anchors.fill: parent
+        radius: 9
+        border.width: button.bordered ? 1 : 0
+        border.color: Theme.border
+        color: button.active && button.hovered ? Theme.surface_muted : "transparent"
+        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+    }
+    Icon {
+        objectName: "header_button_icon"
+        x: (button.width - button.icon_size) / 2
+        y: (button.height - button.icon_size) / 2
+        width: button.icon_size
+        height: button.icon_size
+        source: button.source
+        color: Theme.text_secondary
+    }
+    MouseArea {
+        id: touch
+        objectName: "header_button_touch"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: if (button.active) button.clicked()
+        onPositionChanged: (mouse) => { if (tooltip_loader.item) tooltip_loader.item.pointer_moved(mouse.x, mouse.y) }
+        onEntered: if (tooltip_loader.item) tooltip_loader.item.pointer_moved(mouseX, mouseY)
+        onExited: if (tooltip_loader.item) tooltip_loader.item.pointer_left()
+    }
+    Loader {
+        id: tooltip_loader
+        active: button.tooltip !== ""
+        visible: active
+        sourceComponent: HeaderTooltip { text: button.tooltip }
+    }
+}

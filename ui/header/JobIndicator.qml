@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The pill that follows the running job while another page than its
+// progress page is shown: the activity icon (pause while paused), on wide
+// windows a line naming the job, a thin progress bar and the percentage
+// (shown as it comes, the bar clamped). A click opens the progress page.
+Rectangle {
+    id: chip
+    property real window_width: 1400
+    readonly property bool wide: window_width > 1100
+    readonly property bool hovered: touch.containsMouse
+
+    // The line that names the running job, in the UI language.
+    function status_text(paused, kind) {
+        if (paused) return Tr.t("En pause")
+        switch (kind) {
+        case "sitemap": return Tr.t("Sitemap en cours")
+        case "ping": return Tr.t("PING en cours")
+        case "new": return Tr.t("Référencement en cours")
+        default: return Tr.t("Mise à jour en cours")
+        }
+    }
+
+    implicitWidth: wide ? 230 : 92
+    implicitHeight: 36
+    width: implicitWidth
+    height: implicitHeight
+    radius: 18
+    border.width: 1
+    border.color: Theme.border
+    color: hovered ? Theme.surface_muted : Theme.surface_raised
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 14
+        spacing: 10
+        Icon {
+            objectName: "job_indicator_icon"
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            Layout.alignment: Qt.AlignVCenter
+            source: UiState.job_paused ? Icons.pause : Icons.activity
+            color: Theme.primary
+        }
+        Item {
+            id: column
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 0
+            Column {
+                width: column.width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Loader {
+                    objectName: "job_indicator_label"
+                    active: chip.wide
+                    visible: active
+                    width: parent.width
+                    sourceComponent: TextLabel {
+                        text: chip.status_text(UiState.job_paused, UiState.job_kind)
+                        px: 11.5
+                        font.weight: Font.DemiBold
+                        color: Theme.text_primary
+                        horizontalAlignment: Theme.align_start
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                ProgressBar {
+                    objectName: "job_indicator_bar"
+                    width: parent.width
+                    height: 4
+                    gradient: true
+                    value: UiState.job_progress / 100
+                }
+            }
+        }
+        TextLabel {
+            objectName: "job_indicator_percent"
+            Layout.fillHeight: true
+            Layout.preferredWidth: implicitWidth
+            text: UiState.job_progress + " %"
+            px: 12
+            font.weight: Font.Bold
+            color: Theme.primary_text
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    MouseArea {
+        id: touch
+        objectName: "job_indicator_touch"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: UiState.open_page("progress")
+    }
+}
