@@ -1,5 +1,6 @@
 #include "app_window.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -12,6 +13,16 @@ namespace pm {
 AppWindow::AppWindow(QQuickWindow* window, UiState* state) : window_(window), state_(state) {}
 
 AppWindow::~AppWindow() { delete window_; }
+
+void AppWindow::show() { window_->show(); }
+
+void AppWindow::hide() { window_->hide(); }
+
+void AppWindow::run() {
+    show();
+    QGuiApplication::exec();
+    hide();
+}
 
 std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -9,7 +9,6 @@
 #include "search.h"
 #include "translate.h"
 #include "ui_state.h"
-#include "window_interface.h"
 
 namespace pm {
 
@@ -44,14 +43,13 @@ const char* group_key(SearchGroup g) {
 }  // namespace
 
 void run_palette_search(AppWindow& window, const HandlerContext&, const QString& query) {
-    const UiState& ui = window.ui();
+    UiState& ui = window.ui();
     std::vector<SearchResult> rows;
     for (const SearchCandidate& c : palette_search(query.toStdString(), palette_candidates(ui)))
         rows.push_back({qt(ui_message(ui, group_key(c.group))), qt(c.subtitle), qt(c.target), qt(c.title)});
-    OverlayState& overlays = *OverlayState::instance();
     const int count = static_cast<int>(rows.size());
-    overlays.search_results_list().replace(std::move(rows));
-    if (overlays.search_selected() >= count) overlays.set_search_selected(0);
+    ui.search_results_list().replace(std::move(rows));
+    if (ui.search_selected() >= count) ui.set_search_selected(0);
 }
 
 void open_search_result(AppWindow& window, const HandlerContext&, const QString& target) {

@@ -262,3 +262,39 @@ public:
     int count = 0;
     bool operator==(const UpdateModeSegment&) const = default;
 };
+
+// --- Main window overlays and the assistant panel
+
+// One result of the search palette.
+struct SearchResult {
+    Q_GADGET
+    Q_PROPERTY(QString group MEMBER group)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString target MEMBER target)
+    Q_PROPERTY(QString title MEMBER title)
+public:
+    QString group;     // "Pages", "Sites" or "Aide" in the UI language
+    QString subtitle;  // empty for pages
+    QString target;    // "page:<id>", "site:<text>" or "faq:<i>:<j>"
+    QString title;
+    bool operator==(const SearchResult&) const = default;
+};
+
+// One message of the assistant conversation as the panel shows it.
+struct AssistantMessageRow {
+    Q_GADGET
+    Q_PROPERTY(bool from_user MEMBER from_user)
+    Q_PROPERTY(QString time MEMBER time)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(int id MEMBER id)
+    Q_PROPERTY(int feedback MEMBER feedback)
+    Q_PROPERTY(int index MEMBER index)
+public:
+    bool from_user = false;
+    QString time;  // "HH:MM", the service's text, or empty for a welcome
+    QString text;  // the user's words as typed, or the answer as plain text
+    int id = 0;        // the service's id; 0 = none
+    int feedback = 0;  // the user's rating of an answer; 0 = none
+    int index = 0;     // position in the conversation
+    bool operator==(const AssistantMessageRow&) const = default;
+};

@@ -26,10 +26,10 @@ Item {
             UiState.cancel_subscription_site = ""
             UiState.cancel_job_confirm_open = false
             UiState.account_menu_open = false
-            OverlayState.delete_site_label = ""
-            OverlayState.delete_site_busy = false
-            OverlayState.cancel_subscription_busy = false
-            OverlayState.cancel_job_busy = false
+            UiState.delete_site_label = ""
+            UiState.delete_site_busy = false
+            UiState.cancel_subscription_busy = false
+            UiState.cancel_job_busy = false
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -38,9 +38,9 @@ Item {
 
         readonly property var rows: [
             { tag: "delete", layer: "layer_delete_site", signal_name: "delete_site",
-              open: function() { OverlayState.delete_site_label = "exemple.fr"; UiState.delete_site_id = 7 },
+              open: function() { UiState.delete_site_label = "exemple.fr"; UiState.delete_site_id = 7 },
               is_open: function() { return UiState.delete_site_id !== 0 },
-              busy: function(b) { OverlayState.delete_site_busy = b },
+              busy: function(b) { UiState.delete_site_busy = b },
               title: "Supprimer ce site de votre compte ?", confirm: "Supprimer", icon: "trash_2",
               message: "exemple.fr\n\nLe site sera retiré de vos référencements. Cette action est définitive." },
             { tag: "validation", layer: "layer_validate_cancellation", signal_name: "confirm_client_cancellation",
@@ -52,13 +52,13 @@ Item {
             { tag: "subscription", layer: "layer_cancel_subscription", signal_name: "cancel_majauto_subscription",
               open: function() { UiState.cancel_subscription_site = "boutique.fr" },
               is_open: function() { return UiState.cancel_subscription_site !== "" },
-              busy: function(b) { OverlayState.cancel_subscription_busy = b },
+              busy: function(b) { UiState.cancel_subscription_busy = b },
               title: "Confirmer l'annulation", confirm: "Oui, annuler l'abonnement", icon: "triangle_alert",
               message: "Voulez-vous vraiment annuler l'abonnement pour ce site ?\nboutique.fr\n\nL'annulation prendra effet immédiatement et stoppera les futures mises à jour automatiques." },
             { tag: "job", layer: "layer_cancel_job", signal_name: "cancel_process",
               open: function() { UiState.cancel_job_confirm_open = true },
               is_open: function() { return UiState.cancel_job_confirm_open },
-              busy: function(b) { OverlayState.cancel_job_busy = b },
+              busy: function(b) { UiState.cancel_job_busy = b },
               title: "Annuler le traitement en cours ?", confirm: "Annuler le traitement", icon: "triangle_alert",
               message: "Les étapes déjà réalisées seront perdues et le traitement sera arrêté immédiatement." },
         ]
@@ -113,7 +113,7 @@ Item {
         function test_escape_closes_one_question_per_press() {
             UiState.cancel_job_confirm_open = true
             UiState.delete_site_id = 3
-            OverlayState.delete_site_busy = true
+            UiState.delete_site_busy = true
             UiState.validate_cancellation_open = true
             UiState.validate_cancellation_busy = true
             UiState.account_menu_open = true

@@ -165,6 +165,85 @@ Item {
             compare(findChild(m, "account_menu_update_status").text, "Votre logiciel est à jour (version 14.0.6).")
         }
 
+        function test_status_line_wraps_centred_and_shrinks_the_panel() {
+            var m = make()
+            var panel = findChild(m, "account_menu_panel")
+            var without = panel.height
+            UiState.update_status_text = "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet."
+            var status = findChild(m, "account_menu_update_status")
+            verify(status.lineCount > 1, "a long message wraps")
+            compare(status.width, 304)
+            compare(status.horizontalAlignment, Text.AlignHCenter)
+            UiState.right_to_left = true
+            compare(status.horizontalAlignment, Text.AlignHCenter, "centred in Hebrew too")
+            UiState.update_status_text = ""
+            compare(panel.height, without, "an empty status removes its cell")
+        }
+
+        // The pointer's tooltip over the name and e-mail lines.
+        function hover(area, x, y) {
+            waitForRendering(area)
+            mouseMove(area, x, y)
+        }
+        function test_identity_tooltips_data() {
+            return [
+                { tag: "name", area: "account_menu_name_tip", text: "Claire" },
+                { tag: "e-mail", area: "account_menu_email_tip", text: "claire@exemple.fr" },
+            ]
+        }
+        function test_identity_tooltips(row) {
+            var m = make()
+            var area = findChild(m, row.area)
+            compare(area.width, 230)
+            compare(area.delay, 500)
+            hover(area, 20, 5)
+            verify(!area.showing, "nothing before the pointer rests")
+            tryVerify(function() { return area.showing }, 3000)
+            var bubble = area.bubble
+            compare(bubble.x, 20, "its corner at the pointer")
+            compare(bubble.y, 5 + 8, "8 px below it")
+            compare(findChild(bubble.contentItem, "tooltip_text").text, row.text)
+            mouseClick(root, 1200, 700)
+            verify(area.showing, "a click does not close it")
+            mouseMove(root, 5, 790)
+            verify(!area.showing, "leaving closes it at once")
+            compare(area.bubble, null)
+        }
+
+        function test_tooltip_waits_for_the_pointer_to_stop() {
+            var m = make()
+            var area = findChild(m, "account_menu_name_tip")
+            // A wait far longer than the test: the movements alone never open it.
+            area.delay = 60000
+            for (var i = 0; i < 6; ++i) {
+                hover(area, 10 + 10 * i, 5)
+                verify(!area.showing, "a moving pointer opens nothing")
+            }
+            compare(area.pointer_x, 60, "the last position is kept")
+            area.delay = 0
+            hover(area, 70, 6)
+            verify(area.showing, "no wait at all: the next movement opens it")
+            compare(area.bubble.x, 70)
+            mouseMove(root, 5, 790)
+            verify(!area.showing)
+        }
+
+        function test_long_name_gets_a_wider_bubble_and_empty_one_its_padding() {
+            UiState.user_first_name = "Marie-Claire-Anne-Sophie de la Tour d'Auvergne-Lauraguais"
+            var m = make()
+            var area = findChild(m, "account_menu_name_tip")
+            hover(area, 5, 5)
+            tryVerify(function() { return area.showing }, 3000)
+            verify(area.bubble.width > 230, "the full name, wider than the line")
+            mouseMove(root, 5, 790)
+            UiState.user_email = ""
+            var email_area = findChild(m, "account_menu_email_tip")
+            hover(email_area, 5, 5)
+            tryVerify(function() { return email_area.showing }, 3000)
+            compare(email_area.bubble.width, 18)
+            mouseMove(root, 5, 790)
+        }
+
         function test_item_colours_data() {
             return [
                 { tag: "light", dark: false, danger: false, text: "#0F172A", hover: "#F1F4F9" },

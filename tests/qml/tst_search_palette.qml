@@ -30,7 +30,7 @@ Item {
             UiState.search_palette_open = true
             UiState.ui_lang = "fr"
             UiState.app_state = "app"
-            OverlayState.search_selected = 0
+            UiState.search_selected = 0
             query_spy.clear()
             open_spy.clear()
         }
@@ -65,7 +65,7 @@ Item {
             var p = make()
             var field = findChild(p, "search_field")
             tryVerify(function() { return field.activeFocus })
-            OverlayState.search_selected = 4
+            UiState.search_selected = 4
             keyClick(Qt.Key_S)
             keyClick(Qt.Key_I)
             keyClick(Qt.Key_Backspace)
@@ -74,13 +74,13 @@ Item {
             compare(query_spy.signalArguments[1][0], "si")
             compare(query_spy.signalArguments[2][0], "s")
             compare(UiState.search_query, "s")
-            compare(OverlayState.search_selected, 0)
+            compare(UiState.search_selected, 0)
         }
 
         function test_keys_without_results() {
             var p = make()
             keyClick(Qt.Key_Down)
-            compare(OverlayState.search_selected, -1, "nothing to highlight")
+            compare(UiState.search_selected, -1, "nothing to highlight")
             keyClick(Qt.Key_Return)
             compare(open_spy.count, 0, "Enter does nothing")
         }
@@ -135,14 +135,14 @@ Item {
             compare(findChild(r, "search_row_subtitle"), null)
             var bg = findChild(r, "search_row_background")
             verify(Qt.colorEqual(bg.color, "#EEF0FF"), "selected row highlighted")
-            OverlayState.search_selected = 1
+            UiState.search_selected = 1
             verify(Qt.colorEqual(bg.color, "transparent"))
             mouseMove(r, 100, 20)
             verify(Qt.colorEqual(bg.color, "#EEF0FF"), "hover highlights too")
             mouseClick(r, 100, 20)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "page:history")
-            compare(OverlayState.search_selected, 1, "a click leaves the selection")
+            compare(UiState.search_selected, 1, "a click leaves the selection")
             r.result = { group: "Sites", subtitle: "Boutique en ligne", target: "site:b", title: "b.fr" }
             tryVerify(function() { return findChild(r, "search_row_subtitle") !== null })
         }

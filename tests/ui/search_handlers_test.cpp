@@ -6,7 +6,6 @@
 #include "app_window.h"
 #include "search_handlers.h"
 #include "ui_state.h"
-#include "window_interface.h"
 
 using namespace pm;
 
@@ -14,15 +13,14 @@ namespace {
 
 struct PaletteFixture : ::testing::Test {
     UiState& ui = *UiState::instance();
-    OverlayState& overlays = *OverlayState::instance();
     AppWindow window{nullptr, UiState::instance()};
     HandlerContext ctx{};
     void SetUp() override {
         ui.set_ui_lang("fr");
-        overlays.set_search_selected(0);
+        ui.set_search_selected(0);
     }
     void TearDown() override { ui.set_ui_lang("fr"); }
-    const std::vector<SearchResult>& rows() { return overlays.search_results_list().rows(); }
+    const std::vector<SearchResult>& rows() { return ui.search_results_list().rows(); }
 };
 
 }  // namespace
@@ -52,12 +50,12 @@ TEST_F(PaletteFixture, PagesFirstThenHelpEntries) {
 
 TEST_F(PaletteFixture, SelectionResetOnlyWhenPastTheEnd) {
     run_palette_search(window, ctx, QString());
-    overlays.set_search_selected(5);
+    ui.set_search_selected(5);
     run_palette_search(window, ctx, QString());
-    EXPECT_EQ(overlays.search_selected(), 5) << "still names a row";
+    EXPECT_EQ(ui.search_selected(), 5) << "still names a row";
     run_palette_search(window, ctx, QStringLiteral("zzzzzz"));
     EXPECT_TRUE(rows().empty());
-    EXPECT_EQ(overlays.search_selected(), 0);
+    EXPECT_EQ(ui.search_selected(), 0);
 }
 
 TEST_F(PaletteFixture, OpeningAResultClosesThePaletteAndFollowsItsTarget) {

@@ -5,10 +5,10 @@ import Pivomark
 // (any non-zero one) awaits deletion.
 ConfirmDialog {
     title: Tr.t("Supprimer ce site de votre compte ?")
-    message: OverlayState.delete_site_label + Tr.t("\n\nLe site sera retiré de vos référencements. Cette action est définitive.")
+    message: UiState.delete_site_label + Tr.t("\n\nLe site sera retiré de vos référencements. Cette action est définitive.")
     confirm_text: Tr.t("Supprimer")
     icon: Icons.trash_2
-    busy: OverlayState.delete_site_busy
+    busy: UiState.delete_site_busy
     onCancelled: UiState.delete_site_id = 0
     onConfirmed: UiState.delete_site()
 }

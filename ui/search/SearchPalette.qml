@@ -10,7 +10,7 @@ import Pivomark
 Item {
     id: palette
     readonly property real panel_width: Math.min(width - 40, 620)
-    readonly property int result_count: OverlayState.search_results.count
+    readonly property int result_count: UiState.search_results.count
 
     Rectangle {
         anchors.fill: parent
@@ -63,17 +63,17 @@ Item {
                 horizontalAlignment: Theme.align_start
                 onTextEdited: {
                     UiState.search_query = text
-                    OverlayState.search_selected = 0
+                    UiState.search_selected = 0
                     UiState.update_search_results(text)
                 }
                 onAccepted: {
                     if (palette.result_count === 0) return
-                    var i = OverlayState.search_selected
-                    var target = i >= 0 && i < palette.result_count ? OverlayState.search_results.get(i).target : ""
+                    var i = UiState.search_selected
+                    var target = i >= 0 && i < palette.result_count ? UiState.search_results.get(i).target : ""
                     UiState.open_search_result(target)
                 }
-                Keys.onUpPressed: OverlayState.search_selected = Math.max(OverlayState.search_selected - 1, 0)
-                Keys.onDownPressed: OverlayState.search_selected = Math.min(OverlayState.search_selected + 1, palette.result_count - 1)
+                Keys.onUpPressed: UiState.search_selected = Math.max(UiState.search_selected - 1, 0)
+                Keys.onDownPressed: UiState.search_selected = Math.min(UiState.search_selected + 1, palette.result_count - 1)
                 Component.onCompleted: forceActiveFocus()
             }
 
@@ -86,7 +86,7 @@ Item {
             }
 
             Repeater {
-                model: OverlayState.search_results
+                model: UiState.search_results
                 delegate: SearchResultRow {
                     required property int index
                     required property string group

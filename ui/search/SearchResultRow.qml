@@ -8,7 +8,7 @@ Item {
     id: row
     property var result: ({ group: "", subtitle: "", target: "", title: "" })
     property int row_index: 0
-    readonly property bool highlighted: row_index === OverlayState.search_selected || area.containsMouse
+    readonly property bool highlighted: row_index === UiState.search_selected || area.containsMouse
     height: 46
 
     Rectangle {

@@ -82,7 +82,7 @@ Window {
         WindowLayer {
             objectName: "layer_assistant_panel"
             active: root.in_app && UiState.assistant_open
-            sourceComponent: Component { OverlayStandIn { dim: false; title: Tr.t("Assistant IA") } }
+            sourceComponent: Component { AssistantPanel {} }
         }
         WindowLayer {
             id: launcher_layer
@@ -118,7 +118,7 @@ Window {
         WindowLayer {
             objectName: "layer_about"
             active: UiState.about_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("À propos") } }
+            sourceComponent: Component { AboutDialog {} }
         }
         WindowLayer {
             objectName: "layer_update_dialog"
@@ -130,12 +130,12 @@ Window {
         WindowLayer {
             objectName: "layer_discovery_email"
             active: UiState.discovery_email_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Recevez nos offres et réductions") } }
+            sourceComponent: Component { DiscoveryEmailPrompt {} }
         }
         WindowLayer {
             objectName: "layer_company_number"
             active: UiState.company_number_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Numéro d'entreprise") } }
+            sourceComponent: Component { CompanyNumberPrompt {} }
         }
         WindowLayer {
             objectName: "layer_client_card"

@@ -1,0 +1,149 @@
+// The assistant conversation's readers and helpers: what the panel shows of
+// the service's replies, and the question as it goes out.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "chat.h"
+
+using namespace pm;
+using nlohmann::json;
+
+TEST(ChatConversation, MessagesAsTheServiceSentThem) {
+    const json reply = json::parse(R"({"sid": "abc", "messages": [
+        {"id": 7, "role": "assistant", "content": "Bonjour"},
+        {"id": 8, "role": "user", "time": "10:02", "content": "Mon site ?"},
+        {"id": 9, "role": "User", "time": 5, "content": null},
+        5
+    ], "other": true})");
+    const std::vector<ChatMessage> got = parse_conversation(reply);
+    const std::vector<ChatMessage> want = {
+        {"bot", "", "Bonjour", 7, 0},
+        {"user", "10:02", "Mon site ?", 8, 0},
+        {"bot", "", "", 9, 0},
+        {"bot", "", "", 0, 0},
+    };
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(conversation_sid(reply), "abc");
+}
+
+TEST(ChatConversation, UnreadableRepliesGiveNoMessages) {
+    for (const char* text : {R"([{"id": 1}])", R"({"messages": {"id": 1}})", R"({"messages": "x"})", R"({"sid": 3})",
+                             "null", "12"}) {
+        const json reply = json::parse(text);
+        EXPECT_TRUE(parse_conversation(reply).empty()) << text;
+        EXPECT_EQ(conversation_sid(reply), "") << text;
+    }
+}
+
+TEST(ChatConversation, IdsFollowTheIntegerRule) {
+    const struct { const char* value; std::int32_t id; } cases[] = {
+        {"12", 12},           {"-3", -3},        {"3.0", 0},  {"\"12\"", 0},           {"true", 0},
+        {"4294967297", 1},    {"null", 0},       {"18446744073709551615", 0},
+    };
+    for (const auto& c : cases) {
+        const json v = json::parse(c.value);
+        EXPECT_EQ(chat_reply_id(&v), c.id) << c.value;
+    }
+    EXPECT_EQ(chat_reply_id(nullptr), 0);
+}
+
+TEST(ChatConversation, SameConversationComparesServiceIdsOnly) {
+    const std::vector<ChatMessage> local = {{"bot", "", "welcome", 0, 0}, {"user", "", "q", 10, 0},
+                                            {"bot", "", "a", 11, 0}, {"bot", "", "failure", 0, 0}};
+    const std::vector<ChatMessage> reply = {{"user", "", "q", 10, 0}, {"bot", "", "a", 11, 0}};
+    EXPECT_TRUE(same_conversation("s", local, "s", reply));
+    EXPECT_FALSE(same_conversation("s", local, "t", reply));
+    EXPECT_FALSE(same_conversation("s", local, "s", {reply[0]}));
+    EXPECT_FALSE(same_conversation("s", local, "s", {{"user", "", "q", 10, 0}, {"bot", "", "a", 12, 0}}));
+}
+
+TEST(ChatAnswerReading, SuccessAndFailure) {
+    const struct {
+        const char* reply;
+        std::string text;
+        std::int32_t id;
+        std::int32_t user_id;
+        bool failed;
+    } cases[] = {
+        {R"({"response": "Oui", "message_id": 9, "user_message_id": 8})", "Oui", 9, 8, false},
+        {R"({"response": "Oui", "message_id": 9, "success": "No "})", "Oui", 0, 0, true},
+        {R"({"response": "Oui", "message_id": 9, "success": false})", "Oui", 0, 0, true},
+        {R"({"response": "Oui", "message_id": 9, "success": 0})", "Oui", 0, 0, true},
+        {R"({"response": "Oui", "message_id": 9, "success": "  "})", "Oui", 0, 0, true},
+        {R"({"response": "Oui", "message_id": 9, "success": "FALSE"})", "Oui", 0, 0, true},
+        {R"({"response": "Oui", "message_id": 9, "success": 0.0})", "Oui", 9, 0, false},
+        {R"({"response": "Oui", "message_id": 9, "success": "yes"})", "Oui", 9, 0, false},
+        {R"({"response": "Oui", "message_id": 9, "success": null})", "Oui", 9, 0, false},
+        {R"({"response": "", "message_id": 5})", "Désolé, une erreur est survenue.", 0, 0, true},
+        {R"({"response": 3, "message_id": 5, "user_message_id": 4})", "Désolé, une erreur est survenue.", 0, 4, true},
+    };
+    for (const auto& c : cases) {
+        const ChatAnswer a = read_chat_answer(json::parse(c.reply));
+        EXPECT_EQ(a.text.substr(0, c.text.size()), c.text) << c.reply;
+        EXPECT_EQ(a.id, c.id) << c.reply;
+        EXPECT_EQ(a.user_id, c.user_id) << c.reply;
+        EXPECT_EQ(a.failed, c.failed) << c.reply;
+    }
+    EXPECT_TRUE(lost_connection_answer().failed);
+    EXPECT_EQ(lost_connection_answer().id, 0);
+}
+
+TEST(ChatAnswerReading, AnswerTakesItsPlaceAndNamesTheQuestion) {
+    std::vector<ChatMessage> messages = {{"user", "10:00", "a", 3, 0}, {"bot", "", "b", 4, 0},
+                                         {"user", "10:01", "c", 0, 0}};
+    append_answer(messages, {"réponse", 9, 8, false}, "10:02");
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[2].id, 8) << "the last question gets the service's id";
+    EXPECT_EQ(messages[0].id, 3);
+    EXPECT_EQ(messages[3], (ChatMessage{"bot", "10:02", "réponse", 9, 0}));
+
+    append_answer(messages, {"échec", 0, 0, true}, "10:03");
+    EXPECT_EQ(messages[2].id, 8) << "no id given, none changed";
+}
+
+TEST(ChatEdit, CutsAtTheEditedQuestion) {
+    const std::vector<ChatMessage> start = {{"user", "", "q1", 10, 0}, {"bot", "", "a1", 11, 0},
+                                            {"user", "", "q2", 12, 0}, {"bot", "", "a2", 13, 0}};
+    std::vector<ChatMessage> messages = start;
+    EXPECT_TRUE(cut_conversation_at(messages, 12));
+    EXPECT_EQ(messages, (std::vector<ChatMessage>{start[0], start[1]}));
+
+    messages = start;
+    EXPECT_FALSE(cut_conversation_at(messages, 11)) << "an answer is not a question";
+    EXPECT_FALSE(cut_conversation_at(messages, 99));
+    EXPECT_EQ(messages, start);
+}
+
+TEST(ChatQuestion, TrimmedAndCutToTwoThousandCharacters) {
+    EXPECT_EQ(chat_question("  \t\n "), "");
+    EXPECT_EQ(chat_question("  Bonjour  "), "Bonjour");
+    std::string long_text;
+    for (int i = 0; i < 2500; ++i) long_text += "é";
+    const std::string cut = chat_question(long_text);
+    EXPECT_EQ(cut.size(), 4000u) << "2000 characters of two bytes each";
+    EXPECT_EQ(chat_question(std::string(2000, 'a')), std::string(2000, 'a'));
+}
+
+TEST(ChatMarkup, PlainTextKeepsLineBreaks) {
+    const struct { const char* markup; const char* text; } cases[] = {
+        {"👋 Bonjour ! Je suis <strong>Tavrin</strong>.<br><br>Comment ?", "👋 Bonjour ! Je suis Tavrin.\n\nComment ?"},
+        {"<p>Un</p><p>Deux</p>", "Un\nDeux"},
+        {"A<BR/>B<br />C", "A\nB\nC"},
+        {"<ul><li>x</li><li>y &amp; z</li></ul>", "x\ny & z"},
+        {"<script>alert(1)</script>ok", "alert(1)ok"},
+        {"a < b", "a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(chat_plain_text(c.markup), c.text) << c.markup;
+}
+
+TEST(ChatConversationId, ThirtyTwoHexDigitsNeverRepeated) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 50; ++i) {
+        const std::string id = new_conversation_id();
+        ASSERT_EQ(id.size(), 32u);
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        EXPECT_TRUE(seen.insert(id).second);
+    }
+}

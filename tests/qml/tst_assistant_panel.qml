@@ -1,0 +1,169 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The assistant panel: its header buttons while an answer is awaited, the
+// composer's counter, send rules and focus colour, the conversation kept at
+// its end, and the layer that the launcher's toggle removes.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: panel_component; AssistantPanel { anchors.fill: parent } }
+
+    SignalSpy { id: send_spy; target: UiState; signalName: "send_assistant_message" }
+    SignalSpy { id: reset_spy; target: UiState; signalName: "reset_assistant_conversation" }
+    SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_assistant" }
+
+    TestCase {
+        name: "AssistantPanel"
+        when: windowShown
+
+        function reset() {
+            UiState.assistant_input = ""
+            UiState.assistant_busy = false
+            UiState.assistant_loading = false
+            UiState.right_to_left = false
+            UiState.dark = false
+            UiState.app_state = "app"
+            send_spy.clear()
+            reset_spy.clear()
+            toggle_spy.clear()
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() {
+            var p = createTemporaryObject(panel_component, root)
+            waitForRendering(p)
+            return p
+        }
+        function click(it) { mouseClick(it, it.width / 2, it.height / 2) }
+
+        function test_counter_data() {
+            var long_text = ""
+            for (var i = 0; i < 2001; ++i) long_text += "a"
+            return [
+                { tag: "empty", input: "", text: "0/2000", red: false },
+                { tag: "one space", input: " ", text: "1/2000", red: false },
+                { tag: "at the limit", input: long_text.substring(1), text: "2000/2000", red: false },
+                { tag: "over the limit", input: long_text, text: "2001/2000", red: true },
+                { tag: "emoji with skin tone", input: "👍🏽", text: "1/2000", red: false },
+                { tag: "combining accent", input: "e\u0301t\u00e9", text: "3/2000", red: false },
+            ]
+        }
+        function test_counter(row) {
+            UiState.assistant_input = row.input
+            var counter = findChild(make(), "assistant_counter")
+            compare(counter.text, row.text)
+            verify(Qt.colorEqual(counter.color, row.red ? "#B91C1C" : "#94A3B8"))
+        }
+
+        function test_send_rules_data() {
+            return [
+                { tag: "empty", input: "", busy: false, opacity: 0.5, sends: 0 },
+                { tag: "a blank", input: " ", busy: false, opacity: 1, sends: 1 },
+                { tag: "a question", input: "Mon site est-il indexé ?", busy: false, opacity: 1, sends: 1 },
+                { tag: "awaiting an answer", input: "Encore une", busy: true, opacity: 0.5, sends: 0 },
+            ]
+        }
+        function test_send_rules(row) {
+            UiState.assistant_input = row.input
+            UiState.assistant_busy = row.busy
+            var p = make()
+            var send = findChild(p, "assistant_send")
+            compare(send.opacity, row.opacity)
+            click(send)
+            compare(send_spy.count, row.sends)
+            compare(findChild(p, "assistant_input").enabled, !row.busy)
+        }
+
+        function test_enter_sends_only_a_text() {
+            var p = make()
+            var input = findChild(p, "assistant_input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(send_spy.count, 0, "an empty input sends nothing")
+            keyClick(Qt.Key_A)
+            compare(UiState.assistant_input, "a", "typing writes the shared text")
+            keyClick(Qt.Key_Return)
+            compare(send_spy.count, 1)
+        }
+
+        function test_hover_lowers_the_send_button() {
+            UiState.assistant_input = "Bonjour"
+            var send = findChild(make(), "assistant_send")
+            mouseMove(send, 21, 21)
+            compare(send.opacity, 0.9)
+        }
+
+        function test_focus_colours_the_input_box() {
+            var p = make()
+            var box = findChild(p, "assistant_input_box")
+            var input = findChild(p, "assistant_input")
+            input.forceActiveFocus()
+            verify(Qt.colorEqual(box.border.color, "#4F46E5"))
+            findChild(p, "assistant_send").forceActiveFocus()
+            input.focus = false
+            verify(Qt.colorEqual(box.border.color, "#E7EAF1"))
+        }
+
+        function test_placeholder_and_counter_follow_rtl_data() {
+            return [ { tag: "ltr", rtl: false, align: Text.AlignLeft }, { tag: "rtl", rtl: true, align: Text.AlignRight } ]
+        }
+        function test_placeholder_and_counter_follow_rtl(row) {
+            UiState.right_to_left = row.rtl
+            var p = make()
+            compare(findChild(p, "assistant_placeholder").horizontalAlignment, row.align)
+            compare(findChild(p, "assistant_counter").horizontalAlignment, row.align)
+            UiState.assistant_input = "x"
+            compare(findChild(p, "assistant_placeholder_slot").item, null, "no placeholder over a text")
+        }
+
+        function test_new_conversation_waits_for_the_answer_data() {
+            return [
+                { tag: "idle", busy: false, opacity: 1, resets: 1 },
+                { tag: "awaiting", busy: true, opacity: 0.4, resets: 0 },
+            ]
+        }
+        function test_new_conversation_waits_for_the_answer(row) {
+            UiState.assistant_busy = row.busy
+            var p = make()
+            var button = findChild(p, "assistant_new_conversation")
+            compare(button.opacity, row.opacity)
+            click(button)
+            compare(reset_spy.count, row.resets)
+            click(findChild(p, "assistant_close"))
+            compare(toggle_spy.count, 1, "close works in both states")
+        }
+
+        function test_hover_colour_of_the_header_buttons_data() {
+            return [ { tag: "light", dark: false, hover: "#F1F4F9" }, { tag: "dark", dark: true, hover: "#1D2842" } ]
+        }
+        function test_hover_colour_of_the_header_buttons(row) {
+            UiState.dark = row.dark
+            var close = findChild(make(), "assistant_close")
+            var bg = findChild(close, "assistant_button_background")
+            mouseMove(close, 17, 17)
+            tryVerify(function() { return Qt.colorEqual(bg.color, row.hover) }, 1000, "fades in")
+            mouseMove(root, 5, 5)
+            tryVerify(function() { return bg.color.a === 0 }, 1000, "and out")
+        }
+
+        function test_typing_and_loading_rows() {
+            var p = make()
+            compare(findChild(p, "assistant_typing"), null)
+            UiState.assistant_busy = true
+            verify(findChild(p, "assistant_typing"))
+            UiState.assistant_loading = true
+            verify(findChild(p, "assistant_loading"))
+        }
+
+        function test_disclaimer() {
+            var d = findChild(make(), "assistant_disclaimer")
+            compare(d.text, "Assistant IA · vérifiez les informations importantes auprès du support.")
+            compare(d.width, 400)
+            compare(d.height, 22)
+        }
+    }
+}

@@ -1,0 +1,255 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The window's dialogs: the prompts' card widths on every window width,
+// the company-number prompt's form and confirmation, the discovery prompt's
+// submit rules, the About card's link rows and what each one opens.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: company_prompt; CompanyNumberPrompt {} }
+    Component { id: discovery_prompt; DiscoveryEmailPrompt {} }
+    Component { id: about_dialog; AboutDialog {} }
+    Component { id: link_row; AboutLinkRow {} }
+
+    SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
+    SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
+    SignalSpy { id: offers_spy; target: UiState; signalName: "submit_discovery_email" }
+    SignalSpy { id: later_spy; target: UiState; signalName: "postpone_discovery_email" }
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+    SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: licences_spy; target: UiState; signalName: "open_component_licences" }
+
+    TestCase {
+        name: "DialogLayers"
+        when: windowShown
+
+        function reset() {
+            UiState.company_number_step = "form"
+            UiState.company_number_value = ""
+            UiState.company_number_busy = false
+            UiState.company_number_error = ""
+            UiState.company_number_title = "Votre numéro SIREN"
+            UiState.company_number_button_save = "Enregistrer"
+            UiState.company_number_button_later = "Plus tard"
+            UiState.discovery_email = ""
+            UiState.discovery_email_consent = false
+            UiState.discovery_email_sending = false
+            UiState.discovery_email_state = ""
+            UiState.discovery_email_no_thanks = false
+            UiState.about_open = false
+            UiState.right_to_left = false
+            UiState.dark = false
+            UiState.app_state = "app"
+            UiState.about_site_url = "https://www.pivomark.fr"
+            UiState.about_contact_link = "mailto:contact@pivomark.fr"
+            for (var s of [submit_spy, close_spy, offers_spy, later_spy, link_spy, page_spy, licences_spy]) s.clear()
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function card_of(dialog) { return findChild(dialog, "dialog_card") }
+
+        function test_card_width_data() {
+            return [
+                { tag: "discovery, narrow", component: discovery_prompt, w: 500, card: 460 },
+                { tag: "discovery, at the limit", component: discovery_prompt, w: 560, card: 520 },
+                { tag: "discovery, wide", component: discovery_prompt, w: 1280, card: 520 },
+                { tag: "company, narrow", component: company_prompt, w: 500, card: 460 },
+                { tag: "company, under the limit", component: company_prompt, w: 570, card: 530 },
+                { tag: "company, at the limit", component: company_prompt, w: 580, card: 540 },
+                { tag: "company, wide", component: company_prompt, w: 1280, card: 540 },
+                { tag: "tiny window", component: company_prompt, w: 30, card: 0 },
+            ]
+        }
+        function test_card_width(row) {
+            var d = createTemporaryObject(row.component, root, { width: row.w, height: 800 })
+            var card = card_of(d)
+            compare(card.width, row.card)
+            compare(card.x, (row.w - row.card) / 2, "centred, 20 px of backdrop each side")
+            var scrim = findChild(d, "dialog_scrim")
+            compare(Qt.size(scrim.width, scrim.height), Qt.size(row.w, 800))
+        }
+
+        function test_card_follows_a_resize() {
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            d.width = 500
+            compare(card_of(d).width, 460)
+            d.width = 900
+            compare(card_of(d).width, 520)
+        }
+
+        function test_company_number_steps_data() {
+            return [
+                { tag: "form", step: "form", form: true, confirmation: false },
+                { tag: "accepted", step: "ok", form: false, confirmation: true },
+                { tag: "any other step", step: "envoi", form: true, confirmation: false },
+            ]
+        }
+        function test_company_number_steps(row) {
+            UiState.company_number_step = row.step
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            compare(findChild(d, "company_number_form") !== null, row.form)
+            compare(findChild(d, "company_number_confirmation") !== null, row.confirmation)
+        }
+
+        function test_company_number_save_rules_data() {
+            return [
+                { tag: "empty", value: "", busy: false, saves: false },
+                { tag: "blanks", value: "   ", busy: false, saves: false },
+                { tag: "a number", value: "552 100 554", busy: false, saves: true },
+                { tag: "while saving", value: "552 100 554", busy: true, saves: false },
+            ]
+        }
+        function test_company_number_save_rules(row) {
+            UiState.company_number_value = row.value
+            UiState.company_number_busy = row.busy
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            var save = findChild(d, "company_number_save")
+            mouseClick(save)
+            compare(submit_spy.count, row.saves ? 1 : 0)
+            compare(findChild(d, "company_number_spinner") !== null, row.busy, "the spinner shows the save")
+        }
+
+        function test_company_number_later_escape_and_scrim() {
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            mouseClick(d, 5, 5)
+            compare(close_spy.count, 0, "the scrim does not close the prompt")
+            mouseClick(findChild(d, "company_number_later"))
+            compare(close_spy.count, 1)
+            keyClick(Qt.Key_Escape)
+            compare(close_spy.count, 2)
+        }
+
+        function test_company_number_texts_are_plain() {
+            UiState.company_number_title = "<b>Numéro</b>"
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            var title = findChild(d, "company_number_title")
+            compare(title.textFormat, Text.PlainText)
+            compare(title.text, "<b>Numéro</b>")
+        }
+
+        function test_discovery_submit_rules_data() {
+            return [
+                { tag: "no consent", email: "a@exemple.fr", consent: false, sending: false, sends: false },
+                { tag: "no address", email: "", consent: true, sending: false, sends: false },
+                { tag: "blanks count as typed", email: "   ", consent: true, sending: false, sends: true },
+                { tag: "ready", email: "a@exemple.fr", consent: true, sending: false, sends: true },
+                { tag: "while sending", email: "a@exemple.fr", consent: true, sending: true, sends: false },
+            ]
+        }
+        function test_discovery_submit_rules(row) {
+            UiState.discovery_email = row.email
+            UiState.discovery_email_consent = row.consent
+            UiState.discovery_email_sending = row.sending
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            mouseClick(findChild(d, "discovery_email_submit"))
+            compare(offers_spy.count, row.sends ? 1 : 0)
+        }
+
+        function test_discovery_later_label_and_escape_data() {
+            return [
+                { tag: "leaving discovery", at_exit: false, sending: false, label: "Plus tard", later: 1 },
+                { tag: "closing the program", at_exit: true, sending: false, label: "Non merci", later: 1 },
+                { tag: "sending", at_exit: false, sending: true, label: "Plus tard", later: 0 },
+                { tag: "sending while closing", at_exit: true, sending: true, label: "Non merci", later: 1 },
+            ]
+        }
+        function test_discovery_later_label_and_escape(row) {
+            UiState.discovery_email_no_thanks = row.at_exit
+            UiState.discovery_email_sending = row.sending
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            compare(findChild(d, "discovery_email_later").text, row.label)
+            keyClick(Qt.Key_Escape)
+            compare(later_spy.count, row.later)
+        }
+
+        function test_discovery_thanks_replaces_the_form() {
+            UiState.discovery_email_state = "merci"
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            compare(findChild(d, "discovery_email_form"), null)
+            verify(findChild(d, "discovery_email_thanks"))
+            compare(findChild(d, "discovery_email_close").text, "Continuer")
+        }
+
+        function test_link_row_cells_data() {
+            return [
+                { tag: "wide", w: 400 },
+                { tag: "narrow", w: 260 },
+            ]
+        }
+        function test_link_row_cells(row) {
+            var r = createTemporaryObject(link_row, root, { width: row.w, icon: Icons.globe, label: "Site internet",
+                                                            value: "www.pivomark.fr" })
+            compare(r.height, 34)
+            compare(findChild(r, "about_row_icon").parent.x, 10)
+            compare(findChild(r, "about_row_label").x, 36)
+            compare(findChild(r, "about_row_label").width, 120)
+            compare(findChild(r, "about_row_value").x, 166)
+            compare(findChild(r, "about_row_value").width, row.w - 199)
+            compare(findChild(r, "about_row_external").x, row.w - 23)
+            compare(findChild(r, "about_row_external").y, 10.5)
+        }
+
+        function test_link_row_long_value_is_cut_and_rtl_aligns_right() {
+            var r = createTemporaryObject(link_row, root, { width: 300, label: "E-mail",
+                                                            value: "une-adresse-vraiment-tres-longue@exemple.fr" })
+            var value = findChild(r, "about_row_value")
+            verify(value.truncated, "ends in an ellipsis")
+            compare(r.width, 300)
+            UiState.right_to_left = true
+            compare(value.horizontalAlignment, Text.AlignRight)
+            compare(findChild(r, "about_row_label").horizontalAlignment, Text.AlignRight)
+        }
+
+        function test_link_row_hover_colour_data() {
+            return [ { tag: "light", dark: false, hover: "#F8FAFC" }, { tag: "dark", dark: true, hover: "#172036" } ]
+        }
+        function test_link_row_hover_colour(row) {
+            UiState.dark = row.dark
+            var r = createTemporaryObject(link_row, root, { width: 400, label: "Support", value: "Contacter le support" })
+            var bg = findChild(r, "about_row_background")
+            verify(Qt.colorEqual(bg.color, "transparent"))
+            mouseMove(r, 50, 17)
+            verify(Qt.colorEqual(bg.color, row.hover))
+            mouseMove(root, 1200, 700)
+            verify(Qt.colorEqual(bg.color, "transparent"))
+        }
+
+        function test_about_rows_open_their_targets() {
+            UiState.about_open = true
+            var d = createTemporaryObject(about_dialog, root, { width: 1280, height: 800 })
+            compare(findChild(d, "about_site").value, "www.pivomark.fr")
+            compare(findChild(d, "about_email").value, "contact@pivomark.fr")
+            mouseClick(findChild(d, "about_site"))
+            mouseClick(findChild(d, "about_email"))
+            compare(link_spy.count, 2)
+            compare(link_spy.signalArguments[0][0], "https://www.pivomark.fr")
+            compare(link_spy.signalArguments[1][0], "mailto:contact@pivomark.fr")
+            mouseClick(findChild(d, "about_support"))
+            compare(page_spy.signalArguments[0][0], "support")
+            mouseClick(findChild(d, "about_licences"))
+            compare(licences_spy.count, 1)
+            verify(UiState.about_open, "the links leave the card open")
+        }
+
+        function test_about_closes_three_ways_data() {
+            return [
+                { tag: "close button", act: function(d) { mouseClick(findChild(d, "about_close")) } },
+                { tag: "scrim", act: function(d) { mouseClick(d, 5, 5) } },
+                { tag: "escape", act: function(d) { keyClick(Qt.Key_Escape) } },
+            ]
+        }
+        function test_about_closes_three_ways(row) {
+            UiState.about_open = true
+            var d = createTemporaryObject(about_dialog, root, { width: 1280, height: 800 })
+            mouseClick(card_of(d), 200, 10)
+            verify(UiState.about_open, "a click on the card stays there")
+            row.act(d)
+            verify(!UiState.about_open)
+        }
+    }
+}

@@ -1,0 +1,329 @@
+// The window's dialog handlers: when the company-number prompt opens and
+// what its save shows, the deletion of a site, the About card's links and
+// the assistant conversation's actions.
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "app_window.h"
+#include "assistant_results.h"
+#include "dialog_handlers.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+struct DialogFixture : ::testing::Test {
+    UiState& ui = *UiState::instance();
+    AppWindow window{nullptr, UiState::instance()};
+    // Requests go to a closed local port: a started worker fails quietly,
+    // and its result is dropped (no event loop runs in these tests).
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    void SetUp() override {
+        reset_company_number_prompt(ui);
+        ui.set_delete_site_id(0);
+        ui.set_delete_site_busy(false);
+        ui.set_job_running(false);
+        ui.set_job_finished(false);
+        ui.set_job_kind(QString());
+        ui.set_toast_message(QString());
+        ui.set_ui_lang("fr");
+    }
+    void TearDown() override { SetUp(); }
+};
+
+NumeroProEtat prompt_state(bool ok, bool required) {
+    NumeroProEtat s;
+    s.ok = ok;
+    s.required = required;
+    s.title = "Votre numéro SIREN";
+    s.intro = "Nous en avons besoin pour vos factures.";
+    s.label = "SIREN";
+    s.example = "123 456 789";
+    s.button_save = "Enregistrer";
+    s.button_later = "Plus tard";
+    return s;
+}
+
+}  // namespace
+
+TEST_F(DialogFixture, CompanyNumberPromptOpensOnlyWhenTheServiceAsks) {
+    const struct { bool ok, required, current, opens; } cases[] = {
+        {true, true, true, true},
+        {true, false, true, false},
+        {false, true, true, false},
+        {false, false, true, false},
+        {true, true, false, false},  // a reply of a session the window no longer shows
+    };
+    for (const auto& c : cases) {
+        reset_company_number_prompt(ui);
+        ui.set_company_number_title(QString());
+        show_company_number_prompt(window, ctx, prompt_state(c.ok, c.required), c.current);
+        EXPECT_EQ(ui.company_number_open(), c.opens) << c.ok << c.required << c.current;
+        EXPECT_EQ(ui.company_number_title() == "Votre numéro SIREN", c.opens);
+    }
+    EXPECT_EQ(ui.company_number_step(), "form");
+}
+
+TEST_F(DialogFixture, AnOpenPromptIsNeverRefilled) {
+    show_company_number_prompt(window, ctx, prompt_state(true, true), true);
+    ui.set_company_number_value("552 100 554");
+    NumeroProEtat second = prompt_state(true, true);
+    second.title = "Autre titre";
+    show_company_number_prompt(window, ctx, second, true);
+    EXPECT_EQ(ui.company_number_title(), "Votre numéro SIREN");
+    EXPECT_EQ(ui.company_number_value(), "552 100 554") << "what the user typed stays";
+}
+
+TEST_F(DialogFixture, AFailedPromptReadShowsNothing) {
+    show_company_number_prompt(window, ctx, ApiNetworkError{"délai dépassé"}, true);
+    EXPECT_FALSE(ui.company_number_open());
+}
+
+TEST_F(DialogFixture, SaveVerdicts) {
+    const struct {
+        ApiResult<NumeroProReponse> result;
+        const char* step;
+        const char* error;
+        const char* success;
+        bool reloads_account;
+    } cases[] = {
+        {NumeroProReponse{true, "ok", "Numéro enregistré, merci."}, "ok", "", "Numéro enregistré, merci.", true},
+        {NumeroProReponse{false, "invalide", "Ce numéro n'est pas valide."}, "form", "Ce numéro n'est pas valide.", "",
+         false},
+        {NumeroProReponse{}, "form", "", "", false},
+    };
+    for (const auto& c : cases) {
+        show_company_number_prompt(window, ctx, prompt_state(true, true), true);
+        ui.set_company_number_busy(true);
+        QSignalSpy reload(&ui, &UiState::refresh_account);
+        show_company_number_saved(window, ctx, c.result, true);
+        EXPECT_FALSE(ui.company_number_busy());
+        EXPECT_EQ(ui.company_number_step(), c.step);
+        EXPECT_EQ(ui.company_number_error(), c.error);
+        EXPECT_EQ(ui.company_number_success(), c.success);
+        EXPECT_EQ(reload.count(), c.reloads_account ? 1 : 0);
+        reset_company_number_prompt(ui);
+    }
+}
+
+TEST_F(DialogFixture, SaveVerdictAfterTheCloseIsDropped) {
+    show_company_number_prompt(window, ctx, prompt_state(true, true), true);
+    ui.set_company_number_busy(true);
+    reset_company_number_prompt(ui);
+    show_company_number_saved(window, ctx, NumeroProReponse{false, "", "refusé"}, true);
+    EXPECT_FALSE(ui.company_number_busy());
+    EXPECT_EQ(ui.company_number_error(), "");
+    EXPECT_FALSE(ui.company_number_open());
+}
+
+TEST_F(DialogFixture, SaveNeedsANumberAndOneAtATime) {
+    show_company_number_prompt(window, ctx, prompt_state(true, true), true);
+    for (const char* typed : {"", "   ", "\t\n"}) {
+        ui.set_company_number_value(typed);
+        submit_company_number(window, ctx);
+        EXPECT_FALSE(ui.company_number_busy()) << "blank: nothing sent";
+    }
+    ui.set_company_number_value("552 100 554");
+    ui.set_company_number_busy(true);
+    ui.set_company_number_error("ancienne erreur");
+    submit_company_number(window, ctx);
+    EXPECT_EQ(ui.company_number_error(), "ancienne erreur") << "a save already runs: nothing changes";
+}
+
+TEST_F(DialogFixture, ClosingThePromptEmptiesItsForm) {
+    show_company_number_prompt(window, ctx, prompt_state(true, true), true);
+    ui.set_company_number_value("123");
+    ui.set_company_number_error("erreur");
+    ui.set_company_number_step("ok");
+    reset_company_number_prompt(ui);
+    EXPECT_FALSE(ui.company_number_open());
+    EXPECT_EQ(ui.company_number_value(), "");
+    EXPECT_EQ(ui.company_number_error(), "");
+    EXPECT_EQ(ui.company_number_step(), "form");
+}
+
+TEST_F(DialogFixture, SiteDeletionRequestRecordsTheSite) {
+    request_site_deletion(window, -4, "exemple.fr");
+    EXPECT_EQ(ui.delete_site_id(), -4);
+    EXPECT_EQ(ui.delete_site_label(), "exemple.fr");
+}
+
+TEST_F(DialogFixture, SiteDeletionRefusedWhileASiteJobRuns) {
+    const struct { bool running, finished; const char* kind; bool refused; } cases[] = {
+        {true, false, "new", true},
+        {true, false, "update", true},
+        {true, true, "new", false},
+        {false, false, "update", false},
+        {true, false, "ping", false},
+    };
+    for (const auto& c : cases) {
+        ui.set_job_running(c.running);
+        ui.set_job_finished(c.finished);
+        ui.set_job_kind(c.kind);
+        ui.set_toast_message(QString());
+        ui.set_delete_site_busy(false);
+        request_site_deletion(window, 7, "exemple.fr");
+        confirm_site_deletion(window, ctx);
+        EXPECT_EQ(ui.delete_site_id(), c.refused ? 0 : 7) << c.kind;
+        EXPECT_EQ(ui.delete_site_busy(), !c.refused) << "the request is under way";
+        EXPECT_EQ(ui.toast_message(), c.refused ? "Suppression impossible pendant un traitement en cours. Attendez "
+                                                  "la fin, puis réessayez."
+                                                : "");
+    }
+}
+
+TEST_F(DialogFixture, SiteDeletionConfirmIgnoredWithoutSiteOrWhileBusy) {
+    ui.set_job_running(true);
+    ui.set_job_kind("new");
+    confirm_site_deletion(window, ctx);
+    EXPECT_EQ(ui.toast_message(), "") << "no pending site: nothing at all";
+    request_site_deletion(window, 7, "exemple.fr");
+    ui.set_delete_site_busy(true);
+    confirm_site_deletion(window, ctx);
+    EXPECT_EQ(ui.delete_site_id(), 7) << "a deletion already runs";
+    EXPECT_EQ(ui.toast_message(), "");
+}
+
+TEST_F(DialogFixture, SiteDeletedClosesTheQuestion) {
+    const struct { ApiResult<OkResponse> result; const char* kind; bool refreshes; } cases[] = {
+        {OkResponse{true}, "success", true},
+        {ApiNetworkError{"hors ligne"}, "error", false},
+    };
+    for (const auto& c : cases) {
+        request_site_deletion(window, 7, "exemple.fr");
+        ui.set_delete_site_busy(true);
+        QSignalSpy sites(&ui, &UiState::refresh_sites_list);
+        show_site_deleted(window, ctx, c.result, true);
+        EXPECT_EQ(ui.delete_site_id(), 0);
+        EXPECT_FALSE(ui.delete_site_busy());
+        EXPECT_EQ(ui.toast_kind(), c.kind);
+        EXPECT_EQ(sites.count(), c.refreshes ? 1 : 0);
+    }
+}
+
+TEST_F(DialogFixture, AboutLinksFollowTheLanguage) {
+    const struct { const char* lang; const char* site; const char* mail; } cases[] = {
+        {"fr", "pivomark.fr", "mailto:contact@pivomark.fr"},
+        {"en", "quillstone.com", "mailto:contact@quillstone.com"},
+        {"he", "quillstone.com", "mailto:contact@quillstone.com"},
+    };
+    for (const auto& c : cases) {
+        ui.set_ui_lang(c.lang);
+        refresh_about_links(ui);
+        EXPECT_TRUE(ui.about_site_url().startsWith("https://")) << c.lang;
+        EXPECT_TRUE(ui.about_site_url().contains(c.site)) << c.lang;
+        EXPECT_EQ(ui.about_contact_link(), c.mail) << c.lang;
+    }
+}
+
+TEST(AssistantActions, FeedbackVotes) {
+    const struct { const char* vote; std::int32_t score; } cases[] = {
+        {"up", 1}, {"1", 1}, {"down", -1}, {"-1", -1}, {"", 0}, {"UP", 0}, {"2", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(feedback_score(c.vote), c.score) << c.vote;
+}
+
+TEST_F(DialogFixture, AssistantLinks) {
+    const struct {
+        const char* target;
+        const char* app_link;  // the app page opened, or nullptr
+        const char* browser;   // the link opened outside, or nullptr
+        bool closes_panel;
+    } cases[] = {
+        {"  https://www.pivomark.fr/blog  ", nullptr, "https://www.pivomark.fr/blog", false},
+        {"https://www.pivomark.fr/logiciel.php?action=seostats&x=1", "seostats&x=1", nullptr, true},
+        {"HTTPS://WWW.PIVOMARK.FR/LOGICIEL.HTML?ACTION=PING", "menu", nullptr, true},
+        {"http://exemple.fr", nullptr, nullptr, false},
+        {"javascript:alert(1)", nullptr, nullptr, false},
+        {"tel:+33185000000", nullptr, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        ui.set_assistant_open(true);
+        QSignalSpy app(&ui, &UiState::open_app_link);
+        QSignalSpy browser(&ui, &UiState::open_link);
+        follow_assistant_link(window, c.target);
+        ASSERT_EQ(app.count(), c.app_link ? 1 : 0) << c.target;
+        if (c.app_link) EXPECT_EQ(app.at(0).at(0).toString(), c.app_link);
+        ASSERT_EQ(browser.count(), c.browser ? 1 : 0) << c.target;
+        if (c.browser) EXPECT_EQ(browser.at(0).at(0).toString(), c.browser);
+        EXPECT_EQ(ui.assistant_open(), !c.closes_panel) << c.target;
+    }
+    EXPECT_EQ(ui.toast_message(), "Appelez-nous au 0185000000 (du lundi au vendredi, 9h30 – 18h00).");
+    ui.set_assistant_open(false);
+}
+
+TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"user", "10:00", "Première question", 10, 0}, {"bot", "", "Réponse", 11, 0},
+                     {"user", "10:01", "Pas encore envoyée", 0, 0}};
+    const struct { int index; int edit_id; const char* input; } cases[] = {
+        {0, 10, "Première question"}, {1, 0, ""}, {2, 0, ""}, {3, 0, ""}, {-1, 0, ""},
+    };
+    for (const auto& c : cases) {
+        ui.set_assistant_edit_message_id(0);
+        ui.set_assistant_input(QString());
+        begin_message_edit(window, c.index);
+        EXPECT_EQ(ui.assistant_edit_message_id(), c.edit_id) << c.index;
+        EXPECT_EQ(ui.assistant_input(), c.input) << c.index;
+    }
+    reset_chat(ui);
+}
+
+TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "", std::string(welcome_text(false)), 0, 0},
+                     {"user", "10:00", "<b>moi</b>", 0, 0},
+                     {"bot", "10:01", "Oui<br>Non", 5, 1}};
+    ui.set_ui_lang("en");
+    render_conversation(ui, chat);
+    const auto& rows = ui.assistant_messages_list().rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[0].from_user);
+    EXPECT_FALSE(rows[0].text.contains("<strong>")) << rows[0].text.toStdString();
+    EXPECT_TRUE(rows[1].from_user);
+    EXPECT_EQ(rows[1].text, "<b>moi</b>") << "the user's words exactly as typed";
+    EXPECT_EQ(rows[2].text, "Oui\nNon");
+    EXPECT_EQ(rows[2].feedback, 1);
+    EXPECT_EQ(rows[2].index, 2);
+    reset_chat(ui);
+    EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
+}
+
+TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
+    ChatState& chat = chat_state();
+    chat.loaded = true;
+    chat.messages = {{"user", "10:00", "q", 0, 0}};
+    const std::uint64_t before = chat.generation;
+    reset_chat(ui);
+    EXPECT_EQ(chat.generation, before + 1);
+    ui.set_assistant_busy(true);
+    on_chat_answer(window, ctx, before, "q", ApiResult<nlohmann::json>(nlohmann::json::parse(R"({"response": "tard"})")));
+    EXPECT_TRUE(chat.messages.empty());
+    EXPECT_TRUE(ui.assistant_busy()) << "untouched by a dropped result";
+    ui.set_assistant_busy(false);
+}
+
+TEST_F(DialogFixture, AssistantAnswerArrivingWhilePanelClosed) {
+    ChatState& chat = chat_state();
+    reset_chat(ui);
+    chat.loaded = true;
+    chat.messages = {{"user", "10:00", "Ma question", 0, 0}};
+    ui.set_assistant_busy(true);
+    on_chat_answer(window, ctx, chat.generation, "Ma question",
+                   ApiResult<nlohmann::json>(
+                       nlohmann::json::parse(R"({"response": "Voici", "message_id": 9, "user_message_id": 8})")));
+    EXPECT_FALSE(ui.assistant_busy());
+    EXPECT_EQ(ui.assistant_unread_count(), 1);
+    EXPECT_EQ(ui.assistant_failed_question(), "");
+    ASSERT_EQ(chat.messages.size(), 2u);
+    EXPECT_EQ(chat.messages[0].id, 8);
+    EXPECT_EQ(chat.messages[1].content, "Voici");
+
+    ui.set_assistant_busy(true);
+    on_chat_answer(window, ctx, chat.generation, "Encore", ApiNetworkError{"hors ligne"});
+    EXPECT_EQ(ui.assistant_failed_question(), "Encore");
+    EXPECT_EQ(chat.messages.back().id, 0);
+    EXPECT_EQ(ui.assistant_unread_count(), 2);
+    reset_chat(ui);
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import Pivomark
+
+// The About card: the program's logo, name and version, what it does, and
+// the links to the web site, the support, the contact address and the
+// components' licences. The close button, the scrim and Escape close it.
+DialogFrame {
+    id: about
+    objectName: "about_dialog"
+    card_max_width: 460
+    onDismissed: UiState.about_open = false
+
+    Row {
+        width: about.content_width
+        spacing: 14
+        RoundedBox {
+            width: 64
+            height: 64
+            radius: 16
+            gradient: Theme.brand_gradient
+            Icon { x: 8; y: 8; width: 48; height: 48; source: Icons.rocket; color: Theme.white }
+        }
+        Column {
+            width: about.content_width - 64 - 30 - 28
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3
+            TextLabel {
+                objectName: "about_title"
+                width: parent.width
+                text: UiState.brand_name
+                px: 20
+                font.weight: Font.ExtraBold
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                objectName: "about_version"
+                width: parent.width
+                text: Tr.t("Version {}", UiState.version_label)
+                px: 13
+                font.weight: Font.Bold
+                color: Theme.primary_text
+                horizontalAlignment: Theme.align_start
+            }
+        }
+        Item {
+            objectName: "about_close"
+            width: 30
+            height: 30
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius_sm
+                color: close_area.containsMouse ? Theme.surface_subtle : "transparent"
+            }
+            Icon { x: 7; y: 7; width: 16; height: 16; source: Icons.x; color: Theme.text_secondary }
+            MouseArea {
+                id: close_area
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: UiState.about_open = false
+            }
+        }
+    }
+    TextLabel {
+        width: about.content_width
+        text: Tr.t("Pivomark SEO + GEO : ajoutez et mettez à jour vos sites sur Google, Yahoo & Bing et sur les moteurs d'intelligence artificielle, suivez vos visites avec Zeza Vevivozar et vos statistiques SEO.")
+        px: 13
+        color: Theme.text_secondary
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+    }
+    Rectangle { width: about.content_width; height: 1; color: Theme.border }
+    Column {
+        width: about.content_width
+        AboutLinkRow {
+            objectName: "about_site"
+            width: parent.width
+            icon: Icons.globe
+            label: Tr.t("Site internet")
+            value: UiState.about_site_url.replace(/^https?:\/\//, "")
+            onClicked: UiState.open_link(UiState.about_site_url)
+        }
+        AboutLinkRow {
+            objectName: "about_support"
+            width: parent.width
+            icon: Icons.headset
+            label: Tr.t("Support")
+            value: Tr.t("Contacter le support")
+            onClicked: UiState.open_page("support")
+        }
+        AboutLinkRow {
+            objectName: "about_email"
+            width: parent.width
+            icon: Icons.mail
+            label: Tr.t("E-mail")
+            value: UiState.about_contact_link.replace(/^mailto:/, "")
+            onClicked: UiState.open_link(UiState.about_contact_link)
+        }
+        AboutLinkRow {
+            objectName: "about_licences"
+            width: parent.width
+            icon: Icons.file_text
+            label: Tr.t("Licences tierces")
+            value: Tr.t("Voir les licences des composants")
+            onClicked: UiState.open_component_licences()
+        }
+    }
+    Rectangle { width: about.content_width; height: 1; color: Theme.border }
+}

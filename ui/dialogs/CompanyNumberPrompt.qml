@@ -1,0 +1,131 @@
+import QtQuick
+import Pivomark
+
+// The service's request for the account's company number, with the texts
+// it chose: the form (the number, its help and example, later or save),
+// then the confirmation once the number was accepted. "Later", Escape and
+// the confirmation's close button all close it; the scrim does not.
+DialogFrame {
+    id: prompt
+    objectName: "company_number_prompt"
+    card_max_width: 540
+    scrim_closes: false
+    readonly property bool confirmed: UiState.company_number_step === "ok"
+    readonly property bool can_save: !UiState.company_number_busy && UiState.company_number_value.trim() !== ""
+    onDismissed: UiState.close_company_number_form()
+
+    Loader {
+        active: !prompt.confirmed
+        visible: active
+        width: prompt.content_width
+        sourceComponent: Component {
+            Column {
+                objectName: "company_number_form"
+                spacing: 12
+                TextLabel {
+                    objectName: "company_number_title"
+                    width: parent.width
+                    text: UiState.company_number_title
+                    px: Theme.type_lg
+                    font.weight: Font.Bold
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+                Repeater {
+                    model: [UiState.company_number_intro, UiState.company_number_instruction]
+                    TextLabel {
+                        required property string modelData
+                        width: parent.width
+                        visible: modelData !== ""
+                        text: modelData
+                        color: Theme.text_secondary
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Theme.align_start
+                    }
+                }
+                TextField {
+                    objectName: "company_number_field"
+                    width: parent.width
+                    label: UiState.company_number_label
+                    placeholder: UiState.company_number_example
+                    hint: UiState.company_number_help
+                    error: UiState.company_number_error
+                    text: UiState.company_number_value
+                    enabled: !UiState.company_number_busy
+                    onEdited: (value) => {
+                        UiState.company_number_value = value
+                        UiState.company_number_error = ""
+                    }
+                    onAccepted: if (prompt.can_save) UiState.submit_company_number()
+                    Component.onCompleted: forceActiveFocus()
+                }
+                TextLabel {
+                    width: parent.width
+                    visible: UiState.company_number_later_info !== ""
+                    text: UiState.company_number_later_info
+                    px: Theme.type_sm
+                    color: Theme.text_tertiary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 10
+                    Loader {
+                        active: UiState.company_number_busy
+                        visible: active
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: Component {
+                            LoadingSpinner { objectName: "company_number_spinner"; width: 16; height: 16 }
+                        }
+                    }
+                    DialogButton {
+                        objectName: "company_number_later"
+                        text: UiState.company_number_button_later
+                        onClicked: UiState.close_company_number_form()
+                    }
+                    CtaButton {
+                        objectName: "company_number_save"
+                        height: 40
+                        text: UiState.company_number_button_save
+                        icon: Icons.save
+                        enabled: prompt.can_save
+                        onClicked: UiState.submit_company_number()
+                    }
+                }
+            }
+        }
+    }
+    Loader {
+        active: prompt.confirmed
+        visible: active
+        width: prompt.content_width
+        sourceComponent: Component {
+            Column {
+                objectName: "company_number_confirmation"
+                spacing: 14
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 48
+                    height: 48
+                    radius: 24
+                    color: Theme.success_soft
+                    Icon { anchors.centerIn: parent; width: 24; height: 24; source: Icons.circle_check; color: Theme.success_text }
+                }
+                TextLabel {
+                    objectName: "company_number_success"
+                    width: parent.width
+                    text: UiState.company_number_success
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                DialogButton {
+                    objectName: "company_number_close"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Tr.t("Fermer")
+                    onClicked: UiState.close_company_number_form()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Pivomark
+
+// The frame of the window's modal dialogs: a scrim over the whole window
+// with its touch area, a key scope that holds the keyboard, and a centred
+// card min(W − 40, card_max_width) wide, so 20 px of scrim stay on each side
+// of a narrow window. The card is as high as its content, at most H − 40,
+// and stops every click on it. `dismissed` is a click on the scrim (when
+// `scrim_closes`) or Escape; the dialog decides what closing means.
+Item {
+    id: frame
+    property real card_max_width: 520
+    property real padding: 26
+    property bool scrim_closes: true
+    default property alias content: column.data
+    readonly property real card_width: Math.max(0, Math.min(width - 40, card_max_width))
+    readonly property real content_width: card_width - 2 * padding
+    readonly property real card_height: Math.min(column.implicitHeight + 2 * padding, Math.max(0, height - 40))
+    readonly property real card_x: (width - card_width) / 2
+    readonly property real card_y: (height - card_height) / 2
+    signal dismissed()
+
+    Component.onCompleted: key_scope.forceActiveFocus()
+    // Escape from the key scope or from any field of the card.
+    Keys.onEscapePressed: frame.dismissed()
+
+    Rectangle {
+        objectName: "dialog_scrim"
+        anchors.fill: parent
+        color: Theme.scrim
+    }
+    MouseArea {
+        objectName: "dialog_backdrop"
+        anchors.fill: parent
+        onClicked: if (frame.scrim_closes) frame.dismissed()
+    }
+    FocusScope {
+        id: key_scope
+        objectName: "dialog_key_scope"
+        anchors.fill: parent
+    }
+    BoxShadow {
+        x: card.x - reach
+        y: card.y - reach
+        width: card.width + 2 * reach
+        height: card.height + 2 * reach
+        radius: Theme.radius_lg
+        offset_y: 1
+        blur: 2
+        color: Theme.shadow
+    }
+    Rectangle {
+        id: card
+        objectName: "dialog_card"
+        x: frame.card_x
+        y: frame.card_y
+        width: frame.card_width
+        height: frame.card_height
+        radius: Theme.radius_lg
+        color: Theme.surface_raised
+        border.width: 1
+        border.color: Theme.border
+        clip: true
+
+        MouseArea { anchors.fill: parent }
+
+        Column {
+            id: column
+            x: frame.padding
+            y: frame.padding
+            width: frame.content_width
+            spacing: 12
+        }
+    }
+}

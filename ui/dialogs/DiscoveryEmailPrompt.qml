@@ -1,0 +1,192 @@
+import QtQuick
+import Pivomark
+
+// The end of a discovery visit: an e-mail address for the brand's offers,
+// with an explicit consent, then a thank-you once it was sent. The scrim
+// does nothing; Escape is the later button in the form (not while sending,
+// unless the program is closing) and the close button in the thanks.
+DialogFrame {
+    id: prompt
+    objectName: "discovery_email_prompt"
+    card_max_width: 520
+    scrim_closes: false
+    readonly property bool thanked: UiState.discovery_email_state === "merci"
+    readonly property bool at_exit: UiState.discovery_email_no_thanks
+    readonly property bool can_submit: UiState.discovery_email_consent && UiState.discovery_email !== ""
+                                       && !UiState.discovery_email_sending
+    readonly property bool later_enabled: !UiState.discovery_email_sending || at_exit
+
+    onDismissed: {
+        if (thanked) UiState.quit_after_discovery_email()
+        else if (later_enabled) UiState.postpone_discovery_email()
+    }
+
+    Loader {
+        active: !prompt.thanked
+        visible: active
+        width: prompt.content_width
+        sourceComponent: Component {
+            Column {
+                objectName: "discovery_email_form"
+                spacing: 16
+                Row {
+                    spacing: 14
+                    RoundedBox {
+                        width: 44
+                        height: 44
+                        radius: Theme.radius_md
+                        gradient: Theme.brand_gradient
+                        Icon { anchors.centerIn: parent; width: 22; height: 22; source: Icons.gift; color: Theme.white }
+                    }
+                    Column {
+                        width: prompt.content_width - 58
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 3
+                        TextLabel {
+                            width: parent.width
+                            text: Tr.t("FIN DU MODE DÉCOUVERTE")
+                            px: Theme.type_xs
+                            font.weight: Font.Bold
+                            color: Theme.primary_text
+                            horizontalAlignment: Theme.align_start
+                        }
+                        TextLabel {
+                            objectName: "discovery_email_title"
+                            width: parent.width
+                            text: Tr.t("Recevez nos offres et réductions")
+                            px: Theme.type_lg
+                            font.weight: Font.Bold
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Theme.align_start
+                        }
+                    }
+                }
+                TextLabel {
+                    width: parent.width
+                    text: Tr.t("Laissez votre adresse mail : vous recevrez nos offres du moment et des réductions sur les packs du logiciel.")
+                    color: Theme.text_secondary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+                TextField {
+                    objectName: "discovery_email_field"
+                    width: parent.width
+                    label: Tr.t("Votre adresse mail")
+                    text: UiState.discovery_email
+                    error: UiState.discovery_email_error
+                    enabled: !UiState.discovery_email_sending
+                    onEdited: (value) => {
+                        UiState.discovery_email = value
+                        UiState.discovery_email_error = ""
+                    }
+                    onAccepted: if (prompt.can_submit) UiState.submit_discovery_email()
+                    Component.onCompleted: forceActiveFocus()
+                }
+                Item {
+                    width: parent.width
+                    height: consent_text.implicitHeight
+                    Rectangle {
+                        objectName: "discovery_email_consent"
+                        y: 1
+                        width: 18
+                        height: 18
+                        radius: 5
+                        color: UiState.discovery_email_consent ? Theme.primary : Theme.surface_raised
+                        border.width: UiState.discovery_email_consent ? 0 : 1.5
+                        border.color: Theme.border_strong
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.checkable: true
+                        Accessible.checked: UiState.discovery_email_consent
+                        Accessible.name: Tr.t("J'accepte de recevoir les offres et réductions par e-mail")
+                        Loader {
+                            active: UiState.discovery_email_consent
+                            visible: active
+                            x: 2.5
+                            y: 2.5
+                            sourceComponent: Component {
+                                Icon { width: 13; height: 13; source: Icons.check; color: Theme.white }
+                            }
+                        }
+                    }
+                    TextLabel {
+                        id: consent_text
+                        x: 28
+                        width: parent.width - 28
+                        text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de Pivomark. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.")
+                        px: Theme.type_sm
+                        color: Theme.text_secondary
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Theme.align_start
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: !UiState.discovery_email_sending
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            UiState.discovery_email_consent = !UiState.discovery_email_consent
+                            UiState.discovery_email_error = ""
+                        }
+                    }
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 10
+                    DialogButton {
+                        objectName: "discovery_email_later"
+                        text: prompt.at_exit ? Tr.t("Non merci") : Tr.t("Plus tard")
+                        enabled: prompt.later_enabled
+                        onClicked: UiState.postpone_discovery_email()
+                    }
+                    CtaButton {
+                        objectName: "discovery_email_submit"
+                        height: 40
+                        text: Tr.t("Recevoir les offres")
+                        icon: Icons.mail
+                        enabled: prompt.can_submit
+                        onClicked: UiState.submit_discovery_email()
+                    }
+                }
+            }
+        }
+    }
+    Loader {
+        active: prompt.thanked
+        visible: active
+        width: prompt.content_width
+        sourceComponent: Component {
+            Column {
+                objectName: "discovery_email_thanks"
+                spacing: 14
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 52
+                    height: 52
+                    radius: 26
+                    color: Theme.success_soft
+                    Icon { anchors.centerIn: parent; width: 26; height: 26; source: Icons.check; color: Theme.success_text }
+                }
+                TextLabel {
+                    width: parent.width
+                    text: Tr.t("Merci !")
+                    px: Theme.type_lg
+                    font.weight: Font.Bold
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                TextLabel {
+                    width: parent.width
+                    text: Tr.t("C'est noté : nos prochaines offres et réductions arriveront à l'adresse mail indiquée.")
+                    color: Theme.text_secondary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                CtaButton {
+                    objectName: "discovery_email_close"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    height: 40
+                    text: prompt.at_exit ? Tr.t("Fermer") : Tr.t("Continuer")
+                    onClicked: UiState.quit_after_discovery_email()
+                }
+            }
+        }
+    }
+}

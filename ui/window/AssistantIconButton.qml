@@ -1,0 +1,39 @@
+import QtQuick
+import Pivomark
+
+// A 34 × 34 icon button of the assistant panel's header: a rounded hover
+// background that fades in and out over 120 ms, the icon in the middle.
+// A disabled button is drawn at 40 % and takes neither the pointer nor clicks.
+Item {
+    id: button
+    property string icon: ""
+    signal clicked()
+
+    width: 34
+    height: 34
+    opacity: enabled ? 1 : 0.4
+
+    Rectangle {
+        objectName: "assistant_button_background"
+        anchors.fill: parent
+        radius: 9
+        color: area.containsMouse && button.enabled ? Theme.surface_muted : "transparent"
+        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+    }
+    Icon {
+        x: 8.5
+        y: 8.5
+        width: 17
+        height: 17
+        source: button.icon
+        color: Theme.text_secondary
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: button.enabled
+        hoverEnabled: true
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,260 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pivomark
+
+// The assistant's floating chat panel above the launcher: the header with
+// the assistant's name and the new-conversation and close buttons, the
+// conversation (kept scrolled to its newest message), the composer with
+// its character counter and send button, and the disclaimer. The rest of
+// the window stays usable around it.
+Item {
+    id: root
+    readonly property real panel_width: Math.min(420, width - 48)
+    readonly property real panel_height: Math.min(640, height - 130)
+    readonly property real counter_value: Graphemes.count(UiState.assistant_input)
+    readonly property bool can_send: !UiState.assistant_busy && UiState.assistant_input !== ""
+    signal new_conversation_clicked()
+    signal close_clicked()
+    onNew_conversation_clicked: UiState.reset_assistant_conversation()
+    onClose_clicked: UiState.toggle_assistant()
+
+    Shadow {
+        target: panel
+        radius: 18
+        offset_y: 12
+        blur: 32
+        color: Theme.dark ? "#99000000" : "#260F172A"
+    }
+    Rectangle {
+        id: panel
+        objectName: "assistant_panel"
+        width: root.panel_width
+        height: root.panel_height
+        x: root.width - width - 24
+        y: root.height - height - 96
+        radius: 18
+        color: Theme.surface_raised
+        border.width: 1
+        border.color: Theme.border
+        clip: true
+
+        MouseArea { anchors.fill: parent }
+
+        Item {
+            id: header
+            width: parent.width
+            height: 64
+            Avatar {
+                x: 16
+                y: 14
+                size: 36
+                text: "T"
+            }
+            Column {
+                x: 62
+                width: parent.width - 62 - 84
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                TextLabel {
+                    width: parent.width
+                    text: "Tavrin"
+                    px: 14.5
+                    font.weight: Font.Bold
+                    horizontalAlignment: Theme.align_start
+                }
+                TextLabel {
+                    width: parent.width
+                    text: Tr.t("Assistant IA")
+                    px: 11.5
+                    color: Theme.success_text
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            Row {
+                x: parent.width - width - 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                AssistantIconButton {
+                    objectName: "assistant_new_conversation"
+                    icon: Icons.refresh_cw
+                    enabled: !UiState.assistant_busy
+                    onClicked: root.new_conversation_clicked()
+                }
+                AssistantIconButton {
+                    objectName: "assistant_close"
+                    icon: Icons.x
+                    onClicked: root.close_clicked()
+                }
+            }
+            Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: Theme.border }
+        }
+
+        ScrollView {
+            id: scroller
+            objectName: "assistant_scroller"
+            y: header.height
+            width: parent.width
+            height: separator.y - y
+            contentWidth: availableWidth
+            // The newest message stays in view: each growth of the
+            // conversation scrolls to its end (or to the top while it fits).
+            Connections {
+                target: scroller.contentItem
+                function onContentHeightChanged() {
+                    var flick = scroller.contentItem
+                    flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+                }
+            }
+            Column {
+                id: conversation
+                objectName: "assistant_conversation"
+                x: 16
+                width: scroller.availableWidth - 32
+                topPadding: 14
+                bottomPadding: 14
+                spacing: 12
+
+                Loader {
+                    active: UiState.assistant_loading
+                    visible: active
+                    width: parent.width
+                    sourceComponent: Component {
+                        Item {
+                            objectName: "assistant_loading"
+                            height: 40
+                            LoadingSpinner { anchors.centerIn: parent; width: 20; height: 20 }
+                        }
+                    }
+                }
+                Repeater {
+                    model: UiState.assistant_messages
+                    AssistantMessage { width: conversation.width }
+                }
+                Loader {
+                    active: UiState.assistant_busy
+                    visible: active
+                    width: parent.width
+                    sourceComponent: Component {
+                        Row {
+                            objectName: "assistant_typing"
+                            spacing: 8
+                            LoadingSpinner { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter }
+                            TextLabel {
+                                text: UiState.assistant_progress_text !== "" ? UiState.assistant_progress_text : Tr.t("Tavrin écrit…")
+                                px: 12.5
+                                color: Theme.text_secondary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: separator
+            objectName: "assistant_separator"
+            y: composer.y - 12
+            width: parent.width
+            height: 1
+            color: Theme.border
+        }
+        Row {
+            id: composer
+            x: 14
+            y: disclaimer.y - height - 4
+            spacing: 10
+            Rectangle {
+                id: input_box
+                objectName: "assistant_input_box"
+                width: panel.width - 28 - 52
+                height: 42
+                radius: 21
+                border.width: 1
+                border.color: input.activeFocus ? Theme.primary : Theme.border
+                color: Theme.surface_subtle
+                Loader {
+                    objectName: "assistant_placeholder_slot"
+                    active: UiState.assistant_input === ""
+                    visible: active
+                    x: 16
+                    width: input_box.width - 70
+                    height: parent.height
+                    sourceComponent: Component {
+                        TextLabel {
+                            objectName: "assistant_placeholder"
+                            text: Tr.t("Écrivez votre message…")
+                            px: 13.5
+                            color: Theme.text_tertiary
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Theme.align_start
+                        }
+                    }
+                }
+                TextInput {
+                    id: input
+                    objectName: "assistant_input"
+                    x: 16
+                    width: input_box.width - 70
+                    height: 42
+                    verticalAlignment: TextInput.AlignVCenter
+                    font.pointSize: 13.5 * 72 / 96
+                    color: Theme.text_primary
+                    selectionColor: palette.highlight
+                    selectedTextColor: palette.highlightedText
+                    clip: true
+                    enabled: !UiState.assistant_busy
+                    text: UiState.assistant_input
+                    onTextEdited: UiState.assistant_input = text
+                    onAccepted: if (UiState.assistant_input !== "") UiState.send_assistant_message()
+                    Component.onCompleted: forceActiveFocus()
+                }
+                TextLabel {
+                    objectName: "assistant_counter"
+                    x: input_box.width - 58
+                    width: 48
+                    height: parent.height
+                    text: root.counter_value + "/2000"
+                    px: 10.5
+                    color: root.counter_value > 2000 ? Theme.danger_text : Theme.text_tertiary
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            Item {
+                objectName: "assistant_send"
+                width: 42
+                height: 42
+                opacity: !root.can_send ? 0.5 : send_area.containsMouse ? 0.9 : 1
+                RoundedBox {
+                    anchors.fill: parent
+                    radius: 21
+                    gradient: Theme.brand_gradient
+                }
+                Icon { x: 12; y: 12; width: 18; height: 18; source: Icons.send; color: Theme.white }
+                MouseArea {
+                    id: send_area
+                    anchors.fill: parent
+                    enabled: root.can_send
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: UiState.send_assistant_message()
+                }
+            }
+        }
+        TextLabel {
+            id: disclaimer
+            objectName: "assistant_disclaimer"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 6
+            width: Math.min(400, parent.width - 20)
+            height: 22
+            text: Tr.t("Assistant IA · vérifiez les informations importantes auprès du support.")
+            px: 10.5
+            color: Theme.text_tertiary
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}
