@@ -1,0 +1,208 @@
+// The tools area on the UI thread: the follow-up's replies, the ping form's
+// refusals and the sites pages' lists.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app_window.h"
+#include "jobs/local_history.h"
+#include "jobs/step_gate.h"
+#include "jobs_results.h"
+#include "test_support.h"
+#include "tools_handlers.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+class ToolsUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiState& ui = window->ui();
+        ui.set_demo_mode(false);
+        ui.set_user_email("Lea@Exemple.fr ");
+        ui.set_job_running(true);
+        ui.set_job_finished(false);
+        ui.set_job_progress(0);
+        ui.set_job_kind("ping");
+        ui.set_toast_message("");
+        ui.set_ping_busy(false);
+        ui.set_ping_errors({});
+        ui.set_current_page("sites");
+        ui.set_sites_search("");
+        ui.set_sites_filter("all");
+        process_step_gate().reset();
+        save_local_history({});
+    }
+    void TearDown() override { stop_process_polling(ctx); }
+
+    UiState& ui() { return window->ui(); }
+
+    // A reply under the generation the follow-up is at.
+    void reply(const ApiResult<StepOutcome>& result) {
+        const std::uint64_t generation = ctx.follow_generation->load();
+        ASSERT_TRUE(process_step_gate().try_take(generation));
+        apply_step_reply(*window, ctx, generation, result, true);
+    }
+
+    static StepOutcome running(int progress) {
+        ProcessDto p;
+        p.running = true;
+        p.process_type = "ping";
+        p.process_url = "https://boulangerie.fr";
+        p.progress = progress;
+        p.temps_etape_ms = 100;
+        p.logs = {LogDto{1, "https://www.boulangerie.fr/pain", "", "", "", 0}};
+        return StepOutcome{ProcessResponse{true, p}, std::nullopt};
+    }
+
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(ToolsUi, AStepShowsProgressAndLogAndKeepsThePeriodAtLeast300Ms) {
+    reply(running(40));
+    EXPECT_EQ(ui().job_progress(), 40);
+    EXPECT_EQ(ui().job_log(), QStringList{"boulangerie.fr/pain"});
+    EXPECT_EQ(ctx.poll_interval_ms->load(), 300u);
+    EXPECT_FALSE(process_step_gate().busy());
+
+    reply(running(25));  // the service went back: the bar does not
+    EXPECT_EQ(ui().job_progress(), 40);
+    EXPECT_EQ(ui().job_log().size(), 1);  // the same line is listed once
+}
+
+TEST_F(ToolsUi, APausedJobIsPolledEvery2500Ms) {
+    StepOutcome paused = running(10);
+    paused.process.process->paused = true;
+    reply(paused);
+    EXPECT_TRUE(ui().job_paused());
+    EXPECT_EQ(ctx.poll_interval_ms->load(), 2500u);
+}
+
+TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) {
+    const std::uint64_t old_generation = ctx.follow_generation->fetch_add(1);
+    const std::uint64_t generation = old_generation + 1;
+    ASSERT_TRUE(process_step_gate().try_take(generation));
+    apply_step_reply(*window, ctx, old_generation, running(80), true);
+    EXPECT_EQ(ui().job_progress(), 0);
+    EXPECT_TRUE(process_step_gate().busy());  // the new generation's step still holds it
+    poll_process_step(*window, ctx, generation);  // so a tick starts no second step
+    EXPECT_TRUE(process_step_gate().busy());
+    EXPECT_TRUE(process_step_gate().release(generation));
+}
+
+TEST_F(ToolsUi, TheFifthFailureInARowWarnsOnce) {
+    const ApiResult<StepOutcome> failure{ApiNetworkError{"délai dépassé"}};
+    for (int i = 1; i <= 4; ++i) reply(failure);
+    EXPECT_EQ(ui().toast_message(), "");
+    reply(failure);
+    EXPECT_EQ(ui().toast_message(), "Connexion instable : le suivi reprendra automatiquement.");
+    ui().set_toast_message("");
+    reply(failure);
+    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_FALSE(process_step_gate().busy());  // a failed step never blocks the next ticks
+}
+
+TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
+    struct Case {
+        bool finished;
+        const char* toast;
+        const char* result;
+    } cases[] = {
+        {true, "PING terminé : les moteurs ont été notifiés de vos URLs.", "ok"},
+        {false, "Le traitement s'est arrêté avant la fin.", "arrete"},
+    };
+    for (const Case& c : cases) {
+        save_local_history({});
+        reply(running(50));
+        const std::uint64_t generation = ctx.follow_generation->load();
+        StepOutcome end = running(100);
+        end.process.active = false;
+        end.process.process->finished = c.finished;
+        end.process.process->total_steps = 4;
+        reply(end);
+        EXPECT_EQ(ui().toast_message(), c.toast);
+        EXPECT_FALSE(ui().job_running());
+        EXPECT_NE(ctx.follow_generation->load(), generation);  // late replies are dropped
+        const std::vector<Entry> history = read_local_history();
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(history[0].kind, "ping");
+        EXPECT_EQ(history[0].site, "https://boulangerie.fr");
+        EXPECT_EQ(history[0].result, c.result);
+        EXPECT_EQ(history[0].account, "lea@exemple.fr");
+        EXPECT_TRUE(history[0].pending);
+        EXPECT_EQ(history[0].ts.size(), 16u);
+        ui().set_job_running(true);
+    }
+}
+
+TEST_F(ToolsUi, DiscoveryModeWritesNoHistory) {
+    ui().set_demo_mode(true);
+    record_finished_process(*window, "ping", "a.fr", "ok", "1 étapes réalisées.");
+    EXPECT_TRUE(read_local_history().empty());
+}
+
+TEST_F(ToolsUi, APingFormWithErrorsSendsNothing) {
+    ui().set_ping_urls("pas une adresse");
+    start_ping(*window, ctx);
+    ASSERT_EQ(ui().ping_errors().size(), 3);
+    EXPECT_TRUE(ui().ping_errors()[0].startsWith("Syntaxe incorrecte détectée"));
+    EXPECT_EQ(ui().ping_errors()[2], "Vous devez sélectionner au moins un moteur de recherche.");
+    EXPECT_FALSE(ui().ping_busy());
+
+    ui().set_ping_busy(true);  // a submission under way: a second one changes nothing
+    ui().set_ping_errors({});
+    start_ping(*window, ctx);
+    EXPECT_TRUE(ui().ping_errors().isEmpty());
+}
+
+TEST_F(ToolsUi, PingCountsFollowTheText) {
+    ui().set_ping_urls("https://a.fr\n\nftp://b.fr\r\nhttps://c.fr");
+    update_ping_url_counts(*window);
+    EXPECT_EQ(ui().ping_valid_count(), 2);
+    EXPECT_EQ(ui().ping_invalid_count(), 1);
+}
+
+TEST_F(ToolsUi, SitesListFollowsThePageSearchAndTab) {
+    SiteItem bakery, garage;
+    bakery.id = 1;
+    bakery.title = "Boulangerie Été";
+    bakery.url = "https://boulangerie.fr";
+    bakery.status = "auto";
+    garage.id = 2;
+    garage.title = "Garage";
+    garage.url = "https://garage.fr";
+    garage.status = "manuel";
+    garage.domain = "";
+    cached_sites() = {bakery, garage};
+    struct Case {
+        const char* page;
+        const char* search;
+        const char* tab;
+        std::vector<int> ids;
+    } cases[] = {
+        {"sites", "", "all", {1, 2}},
+        {"sites", "ete", "all", {1}},
+        {"sites", "", "manuel", {2}},
+        {"update", "", "manuel", {1, 2}},  // the sites page's tab does not apply there
+    };
+    for (const Case& c : cases) {
+        ui().set_current_page(c.page);
+        ui().set_sites_search(c.search);
+        ui().set_sites_filter(c.tab);
+        apply_sites_filter(*window);
+        std::vector<int> ids;
+        for (const QVariant& row : ui().visible_sites()) ids.push_back(row.toMap().value("id").toInt());
+        EXPECT_EQ(ids, c.ids) << c.page << " " << c.search << " " << c.tab;
+    }
+    const QVariantMap card = ui().visible_sites().last().toMap();
+    EXPECT_EQ(card.value("domain").toString(), "https://garage.fr");  // no domain: the address
+    EXPECT_EQ(card.value("next_update_label").toString(), "Aujourd'hui");
+    EXPECT_TRUE(card.value("can_update_now").toBool());
+    cached_sites().clear();
+}
+
+}  // namespace
