@@ -4,37 +4,24 @@
 // and the prompt cards' widths checked on the pixels.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtTest/QTest>
-#include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app_window.h"
+#include "screenshot_support.h"
 #include "search_handlers.h"
 #include "ui_state.h"
 
 using namespace pm;
 
 namespace {
-
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-QString shots_folder() {
-    if (qEnvironmentVariableIsSet("PM_SCREENSHOT_DIR")) return qEnvironmentVariable("PM_SCREENSHOT_DIR");
-    std::string name = "/tmp/pm-dialog-shots-XXXXXX";
-    return QString::fromLocal8Bit(mkdtemp(name.data()) ? name.c_str() : "");
-}
 
 void close_everything(UiState& ui) {
     ui.set_search_palette_open(false);
@@ -73,7 +60,7 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
     QQuickWindow* w = window->window();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    const QString folder = shots_folder();
+    const QString folder = screenshot_folder("/tmp/pm-dialog-shots-XXXXXX");
     ASSERT_FALSE(folder.isEmpty());
     QDir().mkpath(folder);
 
@@ -137,7 +124,7 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
         close_everything(ui);
         ui.set_dark(scene.dark);
         scene.open();
-        settle(400);
+        wait_ms(400);
         const QImage shot = w->grabWindow();
         ASSERT_FALSE(shot.isNull()) << scene.name;
         EXPECT_TRUE(shot.save(folder + "/" + scene.name + ".png")) << scene.name;
