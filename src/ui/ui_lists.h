@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "api/records_analytics.h"
 
 #include "app_window.h"
 
@@ -13,10 +17,18 @@ namespace pm {
 
 // The account-data reset of the lists (sign-out, session expiry, a switch
 // between an account and a client account, the start of discovery mode):
-// empties the dashboard alerts, the automatic-update and sitemap sites, the
-// activity feed and the e-mails, and puts the e-mail list on page 1 of 1
-// with a total of 0. The busy flags of the downloads are left as they are.
+// empties the dashboard alerts, the visit journal, the automatic-update and
+// sitemap sites, the activity feed and the e-mails, and puts the e-mail list
+// on page 1 of 1 with a total of 0. The busy flags of the downloads are left as they are.
 void reset_account_lists(UiState& ui);
+
+// The parts of a visit's place that are known (neither empty nor "-"),
+// joined with " · "; "—" when none is. Not translated.
+std::string visit_place_text(const std::vector<std::string_view>& parts);
+
+// The visit journal's rows from the statistics reply, the place translated,
+// and its page count (at least 1).
+void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, int64_t page_count);
 
 // The visits chart: the counts, and each count over the largest one (every
 // bar 0 when the largest count is below 1).

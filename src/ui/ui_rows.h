@@ -263,38 +263,20 @@ public:
     bool operator==(const UpdateModeSegment&) const = default;
 };
 
-// --- Main window overlays and the assistant panel
-
-// One result of the search palette.
-struct SearchResult {
+// --- Base lists: one visit of the visit journal
+struct VisitJournalRow {
     Q_GADGET
-    Q_PROPERTY(QString group MEMBER group)
-    Q_PROPERTY(QString subtitle MEMBER subtitle)
-    Q_PROPERTY(QString target MEMBER target)
-    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(int row MEMBER row)
+    Q_PROPERTY(QString date MEMBER date)
+    Q_PROPERTY(QString ip MEMBER ip)
+    Q_PROPERTY(QString place MEMBER place)
+    Q_PROPERTY(QString country MEMBER country)
+    Q_PROPERTY(QString device MEMBER device)
+    Q_PROPERTY(QString url MEMBER url)
 public:
-    QString group;     // "Pages", "Sites" or "Aide" in the UI language
-    QString subtitle;  // empty for pages
-    QString target;    // "page:<id>", "site:<text>" or "faq:<i>:<j>"
-    QString title;
-    bool operator==(const SearchResult&) const = default;
-};
-
-// One message of the assistant conversation as the panel shows it.
-struct AssistantMessageRow {
-    Q_GADGET
-    Q_PROPERTY(bool from_user MEMBER from_user)
-    Q_PROPERTY(QString time MEMBER time)
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(int id MEMBER id)
-    Q_PROPERTY(int feedback MEMBER feedback)
-    Q_PROPERTY(int index MEMBER index)
-public:
-    bool from_user = false;
-    QString time;  // "HH:MM", the service's text, or empty for a welcome
-    QString text;  // the user's words as typed, or the answer as plain text
-    int id = 0;        // the service's id; 0 = none
-    int feedback = 0;  // the user's rating of an answer; 0 = none
-    int index = 0;     // position in the conversation
-    bool operator==(const AssistantMessageRow&) const = default;
+    int row = 0;  // counted from 1 over the whole journal
+    QString date, ip;
+    QString place;  // town, postcode, region and country joined with " · ", "—" when none is known
+    QString country, device, url;
+    bool operator==(const VisitJournalRow&) const = default;
 };

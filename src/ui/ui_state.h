@@ -137,6 +137,10 @@ public:
     // counts themselves.
     PM_PROPERTY(QList<double>, chart_bar_heights, {})
     PM_PROPERTY(QList<int>, chart_counts, {})
+    // --- Base lists: the visit journal's rows, emptied by the account-data
+    // reset; the journal's page count, at least 1, comes with them
+    PM_LIST(VisitJournalRow, visit_journal_rows)
+    PM_PROPERTY(int, visit_journal_page_count, 1)
 
     // --- Administrator's client card (replaced only when a field differs)
     PM_PROPERTY(AdminClientCard, admin_client_card, {})
@@ -239,43 +243,6 @@ public:
     PM_PROPERTY(QString, support_draft, "")
     PM_PROPERTY(bool, support_sending, false)
     PM_PROPERTY(QString, support_composer_error, "")
-
-    // --- Dialogs area: the search palette's results, the confirmations'
-    // texts and busy flags, and the assistant panel
-    PM_LIST(SearchResult, search_results)
-    PM_PROPERTY(int, search_selected, 0)  // a value that names no result highlights nothing
-    PM_PROPERTY(QString, delete_site_label, "")
-    PM_PROPERTY(bool, delete_site_busy, false)
-    PM_PROPERTY(bool, cancel_subscription_busy, false)
-    PM_PROPERTY(bool, cancel_job_busy, false)
-    PM_LIST(AssistantMessageRow, assistant_messages)
-    PM_PROPERTY(QString, assistant_input, "")
-    PM_PROPERTY(bool, assistant_busy, false)     // a question awaits its answer
-    PM_PROPERTY(bool, assistant_loading, false)  // the first load of the conversation runs
-    PM_PROPERTY(QString, assistant_progress_text, "")
-    PM_PROPERTY(QString, assistant_failed_question, "")  // offered for asking again
-    PM_PROPERTY(int, assistant_edit_message_id, 0)       // the question being corrected; 0: none
-    PM_PROPERTY(int, assistant_unread_count, 0)
-    // The company-number prompt: the service's nine texts, the typed number,
-    // the step ("form", or "ok" once the number was accepted) and messages
-    PM_PROPERTY(QString, company_number_title, "")
-    PM_PROPERTY(QString, company_number_intro, "")
-    PM_PROPERTY(QString, company_number_instruction, "")
-    PM_PROPERTY(QString, company_number_label, "")
-    PM_PROPERTY(QString, company_number_help, "")
-    PM_PROPERTY(QString, company_number_example, "")
-    PM_PROPERTY(QString, company_number_later_info, "")
-    PM_PROPERTY(QString, company_number_button_save, "")
-    PM_PROPERTY(QString, company_number_button_later, "")
-    PM_PROPERTY(QString, company_number_value, "")
-    PM_PROPERTY(QString, company_number_step, "form")
-    PM_PROPERTY(bool, company_number_busy, false)
-    PM_PROPERTY(QString, company_number_error, "")
-    PM_PROPERTY(QString, company_number_success, "")
-    // The About card's links: the brand's web site and contact address in
-    // the UI language
-    PM_PROPERTY(QString, about_site_url, "")
-    PM_PROPERTY(QString, about_contact_link, "")
 
     // --- Dialogs area: the search palette's results, the confirmations'
     // texts and busy flags, and the assistant panel

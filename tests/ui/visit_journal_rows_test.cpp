@@ -1,0 +1,48 @@
+// The visit journal's rows: the place of a visit from its known parts, the
+// page count never below 1, and the account-data reset emptying them.
+#include <gtest/gtest.h>
+
+#include "ui_lists.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+TEST(VisitJournal, PlaceFromTheKnownParts) {
+    const struct {
+        std::vector<std::string_view> parts;
+        const char* text;
+    } cases[] = {
+        {{"Lyon", "69006", "Auvergne-Rhône-Alpes", "France"}, "Lyon · 69006 · Auvergne-Rhône-Alpes · France"},
+        {{"", "-", "Île-de-France", "France"}, "Île-de-France · France"},
+        {{"Paris", "", "", ""}, "Paris"},
+        {{"-", "", "-", ""}, "—"},
+        {{}, "—"},
+        {{" ", "France"}, "  · France"},  // a blank is a text the service sent
+    };
+    for (const auto& c : cases) EXPECT_EQ(visit_place_text(c.parts), c.text) << c.text;
+}
+
+TEST(VisitJournal, RowsAndPageCountThenTheReset) {
+    UiState& ui = *UiState::instance();
+    const std::vector<AnalyticsRowDto> rows = {
+        {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon", "69006", "", "France", "Mobile", "https://www.example.fr/"},
+        {2, "03/11/2026 08:41:10", "198.51.100.2", "-", "", "", "", "Ordinateur", "https://www.example.fr/contact"},
+    };
+    const struct {
+        int64_t pages;
+        int shown;
+    } counts[] = {{4, 4}, {0, 1}, {-3, 1}, {int64_t{1} << 40, INT32_MAX}};
+    for (const auto& c : counts) {
+        set_visit_journal(ui, rows, c.pages);
+        EXPECT_EQ(ui.visit_journal_page_count(), c.shown) << c.pages;
+    }
+    const std::vector<VisitJournalRow> want = {
+        {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon · 69006 · France", "France", "Mobile", "https://www.example.fr/"},
+        {2, "03/11/2026 08:41:10", "198.51.100.2", "—", "", "Ordinateur", "https://www.example.fr/contact"},
+    };
+    EXPECT_EQ(ui.visit_journal_rows_list().rows(), want);
+
+    reset_account_lists(ui);
+    EXPECT_TRUE(ui.visit_journal_rows_list().rows().empty());
+    ui.set_visit_journal_page_count(1);
+}
