@@ -11,6 +11,7 @@
 #include "failure_results.h"
 #include "jobs_results.h"
 #include "mail_results.h"
+#include "pictures_results.h"
 #include "session_results.h"
 #include "sites/site_list.h"
 #include "tools/ping_urls.h"
@@ -274,6 +275,7 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
             sitemap_console().clear();
             state.set_sitemap_console({});
             show_process_started(w, "sitemap");
+            if (!address.empty()) refresh_site_screenshot(w, address, false);
             begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
         });
 }
