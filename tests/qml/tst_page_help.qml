@@ -106,6 +106,8 @@ Item {
             var page = make()
             compare(findChild(page, "help_badge_text").horizontalAlignment, row.start)
             compare(findChild(page, "help_search_placeholder").horizontalAlignment, row.start)
+            var icon = findChild(page, "help_search_icon")
+            verify(icon.x + icon.width <= findChild(page, "help_search_input").x, "the icon stays before the input")
             var centred = ["help_title", "help_subtitle", "help_footer_title", "help_footer_text"]
             for (var i = 0; i < centred.length; ++i)
                 compare(findChild(page, centred[i]).horizontalAlignment, Text.AlignHCenter, centred[i])

@@ -116,7 +116,8 @@ PageScrollView {
                     color: Theme.surface_raised
 
                     Icon {
-                        x: Theme.rtl ? parent.width - 22 - width : 22
+                        objectName: "help_search_icon"
+                        x: 22
                         y: 16.5
                         width: 19
                         height: 19
