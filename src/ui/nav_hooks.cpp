@@ -1,21 +1,259 @@
 #include "nav_hooks.h"
 
+#include <algorithm>
+
+#include "autostart.h"
+#include "nav/page_table.h"
+#include "release_notes.h"
+#include "translate.h"
 #include "ui_state.h"
+#include "unicode.h"
 #include "window_handlers.h"
 
 namespace pm {
+namespace {
+
+using Clock = NavHistory::Clock;
+
+// The update form's mode: its sub-view ("config" for the automatic-update
+// settings), "manual" otherwise.
+std::string update_mode(UiState& ui) {
+    const std::string sub = ss(ui.current_subpage());
+    return sub.empty() ? "manual" : sub;
+}
+
+std::string open_card_id(UiState& ui) {
+    return ui.client_card_open() ? ss(ui.admin_client_card().email) : std::string();
+}
+
+// The update form for the site on it: the site's details loaded, or the
+// site list to choose from when there is none.
+void open_update_form(AppWindow& window, int site_id) {
+    UiState& ui = window.ui();
+    ui.set_update_site_id(site_id);
+    ui.set_current_page(QStringLiteral("update"));
+    if (site_id > 0)
+        emit ui.open_site_update(site_id);
+    else
+        emit ui.refresh_sites_list();
+}
+
+void run_page_action(AppWindow& window, PageAction action) {
+    UiState& ui = window.ui();
+    switch (action) {
+        case PageAction::none:
+        case PageAction::update_form:
+        case PageAction::process_state:
+        case PageAction::help_centre:
+            break;
+        case PageAction::refresh_dashboard: emit ui.refresh_dashboard(); break;
+        case PageAction::refresh_sites: emit ui.refresh_sites_list(); break;
+        case PageAction::new_site: ui.set_job_finished(false); break;
+        case PageAction::ping_tool: emit ui.refresh_ping_tool(); break;
+        case PageAction::sitemap_tool: emit ui.refresh_sitemap_tool(); break;
+        case PageAction::job_history: emit ui.refresh_job_history(); break;
+        case PageAction::account_details: emit ui.refresh_account(); break;
+        case PageAction::invoices: emit ui.load_invoices(); break;
+        case PageAction::support: emit ui.load_support_messages(); break;
+        case PageAction::mail_list:
+            ui.set_mail_detail_id(0);
+            if (ui.mail_rows_list().rows().empty() && !ui.mail_loading()) emit ui.load_mail_page(1);
+            break;
+        case PageAction::majauto: emit ui.load_majauto_info(); break;
+        case PageAction::admin:
+            if (!ui.user_is_admin()) {
+                ui.set_current_page(QStringLiteral("dashboard"));
+                break;
+            }
+            if (ui.admin_clients().isEmpty()) emit ui.search_admin_clients();
+            emit ui.refresh_admin_live_view();
+            break;
+        case PageAction::analytics: emit ui.refresh_analytics(); break;
+        case PageAction::seo_audit: emit ui.refresh_seo_audit(); break;
+        case PageAction::release_notes: build_release_notes(window); break;
+        case PageAction::autostart_state: ui.set_autostart_enabled(autostart_enabled()); break;
+    }
+}
+
+void put(NavState& state, const char* key, const QString& value) { state.emplace_back(key, ss(value)); }
+void put(NavState& state, const char* key, int value) { state.emplace_back(key, std::to_string(value)); }
+
+QString saved_text(const NavState& state, const char* key) { return qs(translate(nav_state_text(state, key))); }
+
+// Puts an entry's page back; `same_page` when it is already shown.
+void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry& entry, bool same_page) {
+    UiState& ui = window.ui();
+    const NavState& st = entry.state;
+    auto opened_as_usual = [&] {
+        if (!same_page) open_page(window, ctx, entry.page);
+    };
+    if (entry.page == "faq") {
+        ui.set_help_search_text(saved_text(st, "help-query"));
+        opened_as_usual();
+    } else if (entry.page == "account") {
+        ui.set_account_tab(saved_text(st, "acc-tab"));
+        opened_as_usual();
+    } else if (entry.page == "majauto") {
+        ui.set_majauto_filter(saved_text(st, "ma-filter"));
+        opened_as_usual();
+    } else if (entry.page == "history") {
+        ui.set_history_kind_filter(saved_text(st, "hist-kind"));
+        opened_as_usual();
+    } else if (entry.page == "admin") {
+        ui.set_admin_search_text(saved_text(st, "adm-query"));
+        if (QString tab = saved_text(st, "adm-live-tab"); !tab.isEmpty()) ui.set_admin_live_tab(tab);
+        if (!same_page) open_page(window, ctx, "admin");
+        const std::string card = nav_state_text(st, "adm-fiche");
+        if (card.empty())
+            ui.set_client_card_open(false);
+        else if (card != open_card_id(ui))
+            emit ui.open_admin_client_card(qs(card));
+    } else if (entry.page == "update") {
+        const std::string mode = nav_state_text(st, "upd-mode");
+        ui.set_current_subpage(mode.empty() || mode == "manual" ? QString() : qs(mode));
+        const int site_id = nav_state_int(st, "upd-site-id");
+        if (!(same_page && ui.update_site_id() == site_id)) open_update_form(window, site_id);
+    } else if (entry.page == "emails") {
+        const QString query = saved_text(st, "ml-query");
+        if (query != ui.mail_filter()) {
+            ui.set_mail_filter(query);
+            ui.mail_rows_list().replace({});
+        }
+        if (!same_page) open_page(window, ctx, "emails");
+        const int mail_page = std::max(nav_state_int(st, "ml-page"), 1);
+        if (mail_page != ui.mail_page() && !ui.mail_loading()) emit ui.load_mail_page(mail_page);
+        if (const int id = nav_state_int(st, "ml-open-id"); id > 0)
+            emit ui.load_mail_detail(id);
+        else
+            ui.set_mail_detail_id(0);
+    } else {
+        opened_as_usual();
+    }
+}
+
+}  // namespace
+
+NavHistory& ui_nav_history() {
+    static NavHistory history;
+    return history;
+}
 
 void open_page(AppWindow& window, const HandlerContext&, const std::string& page) {
-    window.ui().set_current_page(qs(page));
+    UiState& ui = window.ui();
+    ui.set_account_menu_open(false);
+    const PageAction action = page_action(page);
+    if (action == PageAction::update_form) {
+        ui.set_current_subpage(QString());
+        open_update_form(window, ui.update_site_id());
+        return;
+    }
+    ui.set_current_page(qs(page));
+    run_page_action(window, action);
 }
 
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {
     open_page(window, ctx, page);
 }
 
-// The back/forward history arrives with the page opener; until then the
-// recorder and the steps have nothing to act on.
-void nav_record_current(AppWindow&) {}
-void nav_step(AppWindow&, const HandlerContext&, int) {}
+std::string nav_current_key(AppWindow& window) {
+    UiState& ui = window.ui();
+    const std::string page = ss(ui.current_page());
+    const std::string card = open_card_id(ui);
+    const std::string mode = update_mode(ui);
+    return nav_sub_page_key({page, card, ui.mail_detail_id(), ui.update_site_id(), mode});
+}
+
+NavState nav_save_page_state(AppWindow& window) {
+    UiState& ui = window.ui();
+    const QString page = ui.current_page();
+    NavState st;
+    if (page == QLatin1String("faq")) {
+        put(st, "help-query", ui.help_search_text());
+    } else if (page == QLatin1String("history")) {
+        put(st, "hist-kind", ui.history_kind_filter());
+    } else if (page == QLatin1String("admin")) {
+        put(st, "adm-query", ui.admin_search_text());
+        put(st, "adm-live-tab", ui.admin_live_tab());
+        st.emplace_back("adm-fiche", open_card_id(ui));
+    } else if (page == QLatin1String("emails")) {
+        put(st, "ml-query", ui.mail_filter());
+        put(st, "ml-page", ui.mail_page());
+        put(st, "ml-open-id", ui.mail_detail_id());
+        put(st, "ml-open-sujet", ui.mail_detail_subject());
+    } else if (page == QLatin1String("account")) {
+        put(st, "acc-tab", ui.account_tab());
+    } else if (page == QLatin1String("update")) {
+        st.emplace_back("upd-mode", update_mode(ui));
+        put(st, "upd-site-id", ui.update_site_id());
+    } else if (page == QLatin1String("majauto")) {
+        put(st, "ma-filter", ui.majauto_filter());
+    }
+    return st;
+}
+
+std::string nav_context_label(AppWindow& window) {
+    UiState& ui = window.ui();
+    const QString page = ui.current_page();
+    if (page == QLatin1String("admin") && ui.client_card_open()) {
+        const AdminClientCard card = ui.admin_client_card();
+        const std::string name(trim_white_space(ss(card.name)));
+        return name.empty() ? ss(card.email) : ss(card.name);
+    }
+    if (page == QLatin1String("emails") && ui.mail_detail_id() > 0) {
+        const std::string subject = ss(ui.mail_detail_subject());
+        return subject.empty() ? "E-mail" : subject;
+    }
+    if (page == QLatin1String("update") && ui.update_site_id() > 0) return "Site";
+    return {};
+}
+
+void nav_refresh_controls(AppWindow& window) {
+    UiState& ui = window.ui();
+    const NavControls c = nav_controls(ui_nav_history());
+    ui.set_nav_can_back(c.back);
+    ui.set_nav_can_forward(c.forward);
+    ui.set_previous_label(
+        qs(translate(c.back ? "Précédent : " + nav_entry_title(*c.back_entry) : std::string("Précédent"))));
+    ui.set_next_label(
+        qs(translate(c.forward ? "Suivant : " + nav_entry_title(*c.forward_entry) : std::string("Suivant"))));
+    const QString label = qs(translate(nav_context_label(window)));
+    if (label != ui.subpage_title()) ui.set_subpage_title(label);
+}
+
+void nav_record_current(AppWindow& window) {
+    UiState& ui = window.ui();
+    if (ui.app_state() != QLatin1String("app") || ui.current_page().isEmpty()) return;
+    NavShown shown{nav_current_key(window), ss(ui.current_page()), nav_save_page_state(window),
+                   static_cast<float>(ui.page_scroll_y())};
+    const NavRecordOutcome out = nav_record(ui_nav_history(), shown, Clock::now());
+    if (out.set_scroll) ui.set_page_scroll_y(*out.set_scroll);
+    if (ui.nav_restoring() && out.restore_marker_left) ui.set_nav_restoring(false);
+    if (out.changed || qs(translate(nav_context_label(window))) != ui.subpage_title()) nav_refresh_controls(window);
+}
+
+void nav_step(AppWindow& window, const HandlerContext& ctx, int step) {
+    UiState& ui = window.ui();
+    if (ui.app_state() != QLatin1String("app")) return;
+    nav_record_current(window);
+    const std::optional<NavEntry> entry = nav_begin_step(ui_nav_history(), step, Clock::now());
+    if (!entry) return;
+    ui.set_account_menu_open(false);
+    ui.set_search_palette_open(false);
+    const bool same_page = ss(ui.current_page()) == entry->page;
+    ui.set_nav_restoring(true);
+    ui.set_page_scroll_y(entry->scroll);
+    restore_entry(window, ctx, *entry, same_page);
+    ui.set_page_scroll_y(entry->scroll);
+    nav_finish_step(ui_nav_history(), nav_current_key(window), ss(ui.current_page()));
+    nav_refresh_controls(window);
+}
+
+void nav_clear(AppWindow& window) {
+    nav_reset(ui_nav_history());
+    UiState& ui = window.ui();
+    ui.set_nav_restoring(false);
+    ui.set_page_scroll_y(0);
+    nav_refresh_controls(window);
+}
 
 }  // namespace pm

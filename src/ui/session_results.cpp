@@ -4,7 +4,17 @@
 
 #include <climits>
 
+#include <QPointer>
+#include <QTimer>
+
 #include "api/errors.h"
+#include "deeplink.h"
+#include "dialog_handlers.h"
+#include "admin_results.h"
+#include "format.h"
+#include "nav_hooks.h"
+#include "prefs_sync.h"
+#include "text.h"
 #include "api/vault.h"
 #include "logger.h"
 #include "translate.h"
@@ -27,6 +37,34 @@ bool in_discovery_mode(const HandlerContext& ctx) {
     return ctx.api->value.demo;
 }
 
+constexpr int PRESENCE_PERIOD_MS = 45'000;
+constexpr int DASHBOARD_PERIOD_MS = 300'000;
+constexpr int STARTUP_TARGET_DELAY_MS = 1'500;
+constexpr int ANALYTICS_TAB_DELAY_MS = 1'200;
+
+// The single slots of the session's repeated timers: entering the app again
+// restarts the timer in its slot instead of adding one.
+QPointer<QTimer>& presence_timer() {
+    static QPointer<QTimer> slot;
+    return slot;
+}
+QPointer<QTimer>& dashboard_timer() {
+    static QPointer<QTimer> slot;
+    return slot;
+}
+
+template <class Tick>
+void restart_slot_timer(QPointer<QTimer>& slot, AppWindow& window, int period_ms, Tick tick) {
+    delete slot.data();
+    auto* timer = new QTimer(&window);
+    timer->setInterval(period_ms);
+    QObject::connect(timer, &QTimer::timeout, timer, [weak = WeakWindow(&window), tick]() {
+        if (AppWindow* w = weak.data()) tick(*w);
+    });
+    timer->start();
+    slot = timer;
+}
+
 void start_login_worker(AppWindow& window, const HandlerContext& ctx, LoginRequest request) {
     UiState& ui = window.ui();
     ui.set_login_busy(true);
@@ -42,9 +80,7 @@ void start_login_worker(AppWindow& window, const HandlerContext& ctx, LoginReque
 // The login screen after a session ended, as the session's end leaves it.
 void show_login_screen_after(AppWindow& window) {
     UiState& ui = window.ui();
-    ui.set_login_busy(false);
-    ui.set_login_password(QString());
-    ui.set_current_page(QStringLiteral("dashboard"));
+    reset_session_ui(window);
     ui.set_user_is_admin(false);
     ui.set_admin_acting_as_client(false);
     ui.set_client_session_name(QString());
@@ -82,17 +118,102 @@ void show_login_result(AppWindow& window, const HandlerContext& ctx, const Login
     if (failed.code == "invalid_credentials") ui.set_login_view(QStringLiteral("login"));
 }
 
-void show_signed_in(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
-                    std::uint64_t epoch) {
+void reset_session_ui(AppWindow& window) {
+    UiState& ui = window.ui();
+    ui.set_login_busy(false);
+    ui.set_login_password(QString());
+    ui.set_current_page(QStringLiteral("dashboard"));
+    nav_clear(window);
+}
+
+void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch) {
     show_session_epoch(ctx, epoch);
     UiState& ui = window.ui();
+    nav_clear(window);
     ui.set_login_message(QString());
     ui.set_login_password(QString());
     ui.set_user_email(qs(session.email));
     ui.set_user_first_name(qs(session.prenom));
-    ui.set_current_page(QStringLiteral("dashboard"));
+    ui.set_user_display_name(qs(session.prenom.empty() ? session.email : session.prenom));
+    ui.set_avatar_initials(qs(user_initials(session.prenom, "", session.email)));
+    ui.set_greeting(qs(greeting_for_hour(session.prenom)));
+    ui.set_dashboard_date_text(qs(long_date_text()));
     ui.set_app_state(QStringLiteral("app"));
+    ui.set_current_page(QStringLiteral("dashboard"));
+    check_admin_status(window, ctx);
+
+    if (!in_discovery_mode(ctx))
+        restart_slot_timer(presence_timer(), window, PRESENCE_PERIOD_MS, [ctx](AppWindow& w) {
+            UiState& u = w.ui();
+            if (u.app_state() == QLatin1String("app") && !u.admin_acting_as_client() && !in_discovery_mode(ctx))
+                start_worker([ctx]() { presence_task(ctx); });
+        });
+
     reload_user_profile(window, ctx);
+    emit ui.refresh_dashboard();
+    emit ui.refresh_sites_list();
+    emit ui.refresh_job_history();
+
+    if (std::optional<std::string> page = take_page_after_login()) open_page(window, ctx, *page);
+
+    UiThreadState& st = ui_thread_state();
+    if (!in_discovery_mode(ctx) && st.goto_page) {
+        std::string target = std::move(*st.goto_page);
+        st.goto_page.reset();
+        QTimer::singleShot(STARTUP_TARGET_DELAY_MS, &window, [weak = WeakWindow(&window), ctx, target]() {
+            if (AppWindow* w = weak.data()) open_startup_target(*w, ctx, target);
+        });
+    }
+
+    start_prefs_sync(window, ctx);
+
+    if (!in_discovery_mode(ctx) && !st.company_prompt_dismissed && !ui.company_number_open() &&
+        !ui.admin_acting_as_client() && !ui.user_is_admin())
+        check_company_number_prompt(window, ctx);
+
+    if (!in_discovery_mode(ctx))
+        restart_slot_timer(dashboard_timer(), window, DASHBOARD_PERIOD_MS, [](AppWindow& w) {
+            if (w.ui().app_state() == QLatin1String("app")) emit w.ui().refresh_dashboard();
+        });
+}
+
+void switch_account_session(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
+                            std::uint64_t epoch) {
+    ctx.follow_generation->fetch_add(1);
+    reset_session_ui(window);
+    enter_app(window, ctx, session, epoch);
+}
+
+void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.client_session_returning()) return;
+    ui.set_client_session_returning(true);
+    start_worker([ctx, weak = WeakWindow(&window)]() {
+        SessionState after = admin_return_task(ctx);
+        post_ui_update(weak, [ctx, after](AppWindow& w) {
+            UiState& u = w.ui();
+            u.set_client_session_returning(false);
+            u.set_admin_acting_as_client(false);
+            u.set_client_session_name(QString());
+            u.set_client_session_email(QString());
+            if (after.current.access_token.empty()) {
+                show_session_epoch(ctx, after.epoch);
+                show_login_screen_after(w);
+                return;
+            }
+            switch_account_session(w, ctx, after.current, after.epoch);
+        });
+    });
+}
+
+void open_startup_target(AppWindow& window, const HandlerContext& ctx, const std::string& target) {
+    const std::size_t colon = target.find(':');
+    open_page(window, ctx, target.substr(0, colon));
+    if (colon == std::string::npos || colon + 1 == target.size()) return;
+    const QString tab = qs(translate(target.substr(colon + 1)));
+    QTimer::singleShot(ANALYTICS_TAB_DELAY_MS, &window, [weak = WeakWindow(&window), tab]() {
+        if (AppWindow* w = weak.data()) emit w->ui().set_analytics_tab(tab);
+    });
 }
 
 void reload_user_profile(AppWindow& window, const HandlerContext& ctx) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "api/api_error.h"
@@ -43,10 +44,34 @@ void start_login(AppWindow& window, const HandlerContext& ctx);
 // the form.
 void show_login_result(AppWindow& window, const HandlerContext& ctx, const LoginOutcome& outcome, bool current);
 
-// The signed-in window for a session that just opened: the user's name and
-// address, the app state on the dashboard, and the profile re-read.
-void show_signed_in(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
-                    std::uint64_t epoch);
+// Entering the app once a session opened (a sign-in, an administrator's
+// switch into or out of a client account): the user's identity texts, the
+// app shell on the dashboard, the presence and dashboard timers (one each,
+// restarted by a second entry, none in discovery mode), the first loads,
+// the page a deep link left, the --goto page 1.5 s later, the preference
+// synchronisation and the company-number question.
+void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch);
+inline void show_signed_in(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
+                           std::uint64_t epoch) {
+    enter_app(window, ctx, session, epoch);
+}
+
+// What a session change resets on the window: the login form's password
+// and busy flag, the dashboard as page, the navigation history.
+void reset_session_ui(AppWindow& window);
+
+// The administrator's switch into another session: the UI reset, then the
+// app entered with it.
+void switch_account_session(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
+                            std::uint64_t epoch);
+
+// The client-account banner's return button: back to the administrator's
+// own account (once at a time).
+void return_to_admin_account(AppWindow& window, const HandlerContext& ctx);
+
+// The --goto target: the page before the first ":" at once, the analytics
+// tab after it 1.2 s later.
+void open_startup_target(AppWindow& window, const HandlerContext& ctx, const std::string& target);
 
 // Re-reads the signed-in user (GET /me) and shows it.
 void reload_user_profile(AppWindow& window, const HandlerContext& ctx);

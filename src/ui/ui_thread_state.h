@@ -1,6 +1,7 @@
 // State that lives on the UI thread only: the current preferences, the page
-// asked for with --goto, the job follow-up's failure counter and the context
-// that UI-thread code running without a handler takes.
+// asked for with --goto, the job follow-up's failure counter, the
+// company-number prompt's dismissal for this run and the context that
+// UI-thread code running without a handler takes.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,8 @@ struct UiThreadState {
     int failed_step_requests = 0;
     // The session-expiry handling signed in again with the saved login.
     bool relogged_with_saved_login = false;
+    // The user closed the company-number prompt: not asked again this run.
+    bool company_prompt_dismissed = false;
     std::optional<HandlerContext> ctx;
 };
 

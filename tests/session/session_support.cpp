@@ -83,6 +83,12 @@ std::string login_reply(const std::string& access_token, const std::string& refr
            R"(","pack_label":"Pro"}})";
 }
 
+std::size_t requests_to(const fakeapi::FakeApi& server, const std::string& path, const std::string& method) {
+    std::size_t n = 0;
+    for (const fakeapi::Request& r : server.requests()) n += r.path == path && (method.empty() || r.method == method);
+    return n;
+}
+
 bool run_events_until(const std::function<bool()>& done) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!done()) {

@@ -33,6 +33,10 @@ HandlerContext context_for_server(const fakeapi::FakeApi& server, const std::str
 std::string login_reply(const std::string& access_token, const std::string& refresh_token,
                         const std::string& prenom = "Léa");
 
+// How many requests the server received for a path (and a method, when
+// one is given).
+std::size_t requests_to(const fakeapi::FakeApi& server, const std::string& path, const std::string& method = "");
+
 // Runs the UI event loop until `done` holds or five seconds passed.
 bool run_events_until(const std::function<bool()>& done);
 // Runs the UI event loop for a fifth of a second (results that should not

@@ -42,11 +42,7 @@ protected:
     }
 
     UiState& ui() { return window->ui(); }
-    std::size_t requests_to(const std::string& path) const {
-        std::size_t n = 0;
-        for (const Request& r : server.requests()) n += r.path == path;
-        return n;
-    }
+    std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path); }
 
     test::ScopedLang french{"fr"};
     fakeapi::FakeApi server;

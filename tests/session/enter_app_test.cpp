@@ -1,0 +1,129 @@
+// Entering the app after a sign-in: the identity texts, the page a deep
+// link left, what is not started in discovery mode, and the preferences
+// fetched from the service and merged.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app_window.h"
+#include "deeplink.h"
+#include "nav_hooks.h"
+#include "prefs_sync.h"
+#include "session_results.h"
+#include "session_support.h"
+#include "test_support.h"
+#include "ui_state.h"
+#include "ui_thread_state.h"
+
+using namespace pm;
+
+namespace {
+
+class EnterApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::reset_vault();
+        ui_thread_state().prefs = Prefs{};
+        ui_thread_state().company_prompt_dismissed = true;  // the prompt has its own tests
+        UiState& u = ui();
+        u.set_app_state("login");
+        u.set_demo_mode(false);
+        u.set_dark(false);
+        u.set_admin_acting_as_client(false);
+        u.set_login_password("secret");
+        u.set_login_message("old message");
+        server.on("GET", "/me", fakeapi::json(200, R"({"user":{"email":"lea@exemple.fr","prenom":"Léa"}})"));
+        init_prefs_sync(*window, ctx);
+    }
+    void TearDown() override {
+        ui().set_app_state("login");
+        ui().set_demo_mode(false);
+        ui().set_dark(false);
+        ui_thread_state().company_prompt_dismissed = false;
+    }
+    void sign_in(const StoredSession& s) {
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, s);
+        }
+        enter_app(*window, ctx, s, session_epoch(*ctx.session));
+    }
+    std::size_t requests_to(const std::string& method, const std::string& path) const {
+        return test::requests_to(server, path, method);
+    }
+    UiState& ui() { return window->ui(); }
+
+    test::ScopedLang french{"fr"};
+    fakeapi::FakeApi server;
+    HandlerContext ctx = test::context_for_server(server);
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+}  // namespace
+
+TEST_F(EnterApp, IdentityTextsAndAnEmptyPassword) {
+    struct Case {
+        StoredSession session;
+        const char* display;
+        const char* initials;
+    };
+    const Case cases[] = {
+        {{"a", "r", "lea@exemple.fr", "léa", ""}, "léa", "L"},
+        {{"a", "r", "max@exemple.fr", "", ""}, "max@exemple.fr", "M"},
+    };
+    for (const Case& c : cases) {
+        ui().set_login_password("typed");
+        sign_in(c.session);
+        EXPECT_EQ(ui().app_state(), "app");
+        EXPECT_EQ(ui().current_page(), "dashboard");
+        EXPECT_EQ(ui().login_password(), "");
+        EXPECT_EQ(ui().login_message(), "");
+        EXPECT_EQ(ui().user_display_name().toStdString(), c.display);
+        EXPECT_EQ(ui().avatar_initials().toStdString(), c.initials);
+        EXPECT_EQ(ui().user_email().toStdString(), c.session.email);
+    }
+}
+
+TEST_F(EnterApp, ThePendingPageOpensOnce) {
+    set_page_after_login("sites");
+    set_page_after_login("history");  // the last link wins
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    EXPECT_EQ(ui().current_page(), "history");
+    EXPECT_FALSE(take_page_after_login());
+}
+
+TEST_F(EnterApp, DiscoveryModeSendsNoPreferenceRequest) {
+    {
+        std::lock_guard lock(ctx.api->mutex);
+        ctx.api->value.demo = true;
+    }
+    ui().set_demo_mode(true);
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    test::drain_events();
+    EXPECT_EQ(requests_to("GET", "/prefs"), 0u);
+    EXPECT_FALSE(prefs_sync_allowed(*window, ctx));
+}
+
+TEST_F(EnterApp, TheServicePreferencesWin) {
+    server.on("GET", "/prefs", fakeapi::json(200, R"({"found":true,"prefs":{"dark":true}})"));
+    server.on("PUT", "/prefs", fakeapi::json(200, R"({"ok":true})"));
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    ASSERT_TRUE(test::run_events_until([&] { return ui().dark(); })) << [&] {
+        std::string all;
+        for (const auto& r : server.requests()) all += r.method + " " + r.target + "\n";
+        return all;
+    }();
+    EXPECT_TRUE(ui_thread_state().prefs.dark);
+    EXPECT_EQ(requests_to("GET", "/prefs"), 1u);
+    EXPECT_EQ(requests_to("PUT", "/prefs"), 0u) << "nothing differs from what the service holds";
+}
+
+TEST_F(EnterApp, WithNoPreferencesOnTheServiceTheLocalOnesAreSent) {
+    server.on("GET", "/prefs", fakeapi::json(200, R"({"found":false})"));
+    server.on("PUT", "/prefs", fakeapi::json(200, R"({"ok":true})"));
+    ui_thread_state().prefs.compact = true;
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("PUT", "/prefs") == 1; }));
+    for (const fakeapi::Request& r : server.requests())
+        if (r.method == "PUT") EXPECT_NE(r.body.find(R"("compact":true)"), std::string::npos) << r.body;
+}

@@ -1,0 +1,185 @@
+// The page opener and the back/forward history on the window: what each
+// page id starts, the account menu closed, the history's controls and a
+// step putting a page back.
+#include <gtest/gtest.h>
+
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <map>
+#include <memory>
+
+#include "app_window.h"
+#include "nav_hooks.h"
+#include "session_support.h"
+#include "test_support.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+// The callbacks a page may raise to get its content loaded.
+const char* const LOADERS[] = {
+    "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
+    "refresh_job_history", "refresh_account",     "load_invoices",     "load_support_messages",
+    "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "load_mail_page",
+    "open_site_update",  "search_admin_clients",  "refresh_admin_live_view",
+};
+
+class PageOpener : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiState& u = ui();
+        u.set_app_state("app");
+        u.set_current_page("dashboard");
+        u.set_user_is_admin(false);
+        u.set_update_site_id(0);
+        u.set_mail_detail_id(0);
+        u.set_mail_loading(false);
+        u.mail_rows_list().replace({});
+        u.set_page_scroll_y(0);
+        nav_clear(*window);
+        const QMetaObject* meta = u.metaObject();
+        for (const char* name : LOADERS)
+            for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+                if (QMetaMethod m = meta->method(i); m.methodType() == QMetaMethod::Signal && m.name() == name)
+                    spies[name] = std::make_unique<QSignalSpy>(&u, m);
+    }
+    void TearDown() override { ui().set_app_state("login"); }
+
+    UiState& ui() { return window->ui(); }
+    // The loaders raised since the last call.
+    std::vector<std::string> raised() {
+        std::vector<std::string> out;
+        for (auto& [name, spy] : spies)
+            if (!spy->isEmpty()) out.push_back(name);
+        for (auto& [name, spy] : spies) spy->clear();
+        return out;
+    }
+
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
+    struct Case {
+        const char* page;
+        const char* shown;
+        Names loads;
+    };
+    const Case cases[] = {
+        {"dashboard", "dashboard", {"refresh_dashboard"}},
+        {"sites", "sites", {"refresh_sites_list"}},
+        {"ping", "ping", {"refresh_ping_tool"}},
+        {"sitemap", "sitemap", {"refresh_sitemap_tool"}},
+        {"history", "history", {"refresh_job_history"}},
+        {"account", "account", {"refresh_account"}},
+        {"invoices", "invoices", {"load_invoices"}},
+        {"support", "support", {"load_support_messages"}},
+        {"majauto", "majauto", {"load_majauto_info"}},
+        {"analytics", "analytics", {"refresh_analytics"}},
+        {"seostats", "seostats", {"refresh_seo_audit"}},
+        {"emails", "emails", {"load_mail_page"}},
+        {"update", "update", {"refresh_sites_list"}},  // no site chosen: the list to choose from
+        {"admin", "dashboard", {}},                    // not an administrator
+        {"expert", "expert", {}},
+        {"faq", "faq", {}},
+        {"Sites", "Sites", {}},
+        {"sites ", "sites ", {}},
+    };
+    for (const Case& c : cases) {
+        ui().set_account_menu_open(true);
+        open_page(*window, ctx, c.page);
+        EXPECT_EQ(ui().current_page().toStdString(), c.shown) << c.page;
+        EXPECT_EQ(raised(), c.loads) << c.page;
+        EXPECT_FALSE(ui().account_menu_open()) << c.page;
+    }
+}
+
+TEST_F(PageOpener, PagesWithConditions) {
+    ui().set_user_is_admin(true);
+    open_page(*window, ctx, "admin");
+    EXPECT_EQ(ui().current_page(), "admin");
+    EXPECT_EQ(raised(), (Names{"refresh_admin_live_view", "search_admin_clients"}));
+
+    ui().set_update_site_id(7);
+    ui().set_current_subpage("config");
+    open_page(*window, ctx, "update");
+    EXPECT_EQ(raised(), Names{"open_site_update"});
+    EXPECT_EQ(ui().current_subpage(), "") << "the form opens in its manual mode";
+
+    ui().set_mail_detail_id(42);
+    ui().set_mail_loading(true);
+    open_page(*window, ctx, "emails");
+    EXPECT_EQ(ui().mail_detail_id(), 0) << "the list is shown, not the message";
+    EXPECT_EQ(raised(), Names{}) << "a list loading already is not asked again";
+
+    ui().set_job_finished(true);
+    open_page(*window, ctx, "add");
+    EXPECT_FALSE(ui().job_finished());
+}
+
+TEST_F(PageOpener, HistoryBackAndForward) {
+    nav_record_current(*window);
+    EXPECT_FALSE(ui().nav_can_back());
+    EXPECT_FALSE(ui().nav_can_forward());
+    EXPECT_EQ(ui().previous_label(), "Précédent");
+
+    open_page(*window, ctx, "sites");
+    nav_record_current(*window);
+    EXPECT_TRUE(ui().nav_can_back());
+    EXPECT_EQ(ui().previous_label(), "Précédent : Tableau de Bord");
+    raised();
+
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().current_page(), "dashboard");
+    EXPECT_EQ(raised(), Names{"refresh_dashboard"}) << "the page put back is reloaded";
+    EXPECT_FALSE(ui().nav_can_back());
+    EXPECT_TRUE(ui().nav_can_forward());
+    EXPECT_EQ(ui().next_label(), "Suivant : Vos Sites");
+    EXPECT_TRUE(ui().nav_restoring());
+
+    nav_step(*window, ctx, -1);  // already at the start
+    EXPECT_EQ(ui().current_page(), "dashboard");
+    EXPECT_EQ(ui_nav_history().entries.size(), 2u);
+
+    ui().set_app_state("login");
+    nav_step(*window, ctx, 1);
+    EXPECT_EQ(ui().current_page(), "dashboard") << "no step on the login screen";
+}
+
+TEST_F(PageOpener, AnOpenEmailIsAPlaceOfItsOwn) {
+    open_page(*window, ctx, "emails");
+    ui().set_page_scroll_y(-300);
+    nav_record_current(*window);
+    ui().set_mail_detail_id(42);
+    ui().set_mail_detail_subject("Votre facture");
+    nav_record_current(*window);
+    EXPECT_EQ(ui().page_scroll_y(), 0) << "a new sub-page starts at the top";
+    EXPECT_EQ(ui().subpage_title(), "Votre facture");
+    EXPECT_EQ(ui().previous_label(), "Précédent : Mes E-mails");
+    raised();
+
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().mail_detail_id(), 0);
+    EXPECT_EQ(ui().page_scroll_y(), -300);
+    EXPECT_EQ(ui().next_label(), "Suivant : Mes E-mails › Votre facture");
+    EXPECT_EQ(ui().subpage_title(), "");
+}
+
+TEST_F(PageOpener, ClearingEmptiesTheHistory) {
+    nav_record_current(*window);
+    open_page(*window, ctx, "sites");
+    nav_record_current(*window);
+    nav_clear(*window);
+    EXPECT_TRUE(ui_nav_history().entries.empty());
+    EXPECT_FALSE(ui().nav_can_back());
+    EXPECT_FALSE(ui().nav_restoring());
+    EXPECT_EQ(ui().previous_label(), "Précédent");
+}
