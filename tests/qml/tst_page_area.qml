@@ -73,7 +73,19 @@ Item {
             compare(UiState.page_scroll_y, -500, "the slots never reset it")
             UiState.page_scroll_y = -60
             UiState.current_page = "sites"
+            page_of("sites").content_height = 3000
             compare(page_of("sites").contentY, 60)
+        }
+
+        function test_offset_beyond_the_content_shows_its_end() {
+            UiState.current_page = "sites"
+            var page = page_of("sites")
+            page.content_height = 1000
+            UiState.page_scroll_y = -900
+            compare(page.contentY, 1000 - area.height)
+            compare(UiState.page_scroll_y, -900, "the shared offset is left as written")
+            page.content_height = 3000
+            compare(page.contentY, 900, "taken again once the content is long enough")
         }
 
         function test_page_fills_the_area() {

@@ -7,7 +7,9 @@ import Pivomark
 // is the one the scrolling pages share, UiState.page_scroll_y (0 at the top,
 // −d once scrolled down by d): scrolling writes it and a write moves the
 // content. A page that keeps its own offset sets `shares_offset` false. The
-// horizontal offset is always the page's own.
+// horizontal offset is always the page's own. An offset beyond the content
+// shows its end (the content's bottom at the view's bottom), and the offset
+// is taken again once the content or the view changes size.
 Flickable {
     id: view
     property bool shares_offset: true
@@ -25,9 +27,11 @@ Flickable {
     function take_shared_offset() {
         if (!shares_offset) return
         taking_shared_offset = true
-        contentY = -UiState.page_scroll_y
+        contentY = Math.min(Math.max(0, contentHeight - height), Math.max(0, -UiState.page_scroll_y))
         taking_shared_offset = false
     }
+    onContentHeightChanged: take_shared_offset()
+    onHeightChanged: take_shared_offset()
     onContentYChanged: {
         if (shares_offset && !taking_shared_offset)
             UiState.page_scroll_y = -contentY
