@@ -13,6 +13,7 @@
 #include "api/context.h"
 #include "api/vault.h"
 #include "brand.h"
+#include "demo/demo_account.h"
 #include "demo/demo_router.h"
 #include "i18n.h"
 #include "logger.h"
@@ -98,8 +99,9 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     ctx.poll_interval_ms->store(350);
     UiState& ui = window.ui();
     ui.set_demo_mode(true);
-    ui.set_current_page(QStringLiteral("dashboard"));
-    ui.set_app_state(QStringLiteral("app"));
+    // The sample account enters the app as a signed-in user would; nothing
+    // of the network kind starts in discovery mode.
+    enter_app(window, ctx, StoredSession{"", "", std::string(DEMO_EMAIL), "Elvane", ""}, shown_session_epoch(ctx));
     show_toast(window, "Bienvenue dans le mode découverte : explorez librement, rien n'est envoyé.", "info");
 }
 
