@@ -1,5 +1,6 @@
 // Pivomark desktop: start-up order and the main loop.
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -98,6 +99,7 @@ int run_startup(int argc, char** argv) {
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
     QGuiApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo.svg")));
     QQmlEngine engine;
     auto created = create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) {

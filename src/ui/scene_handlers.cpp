@@ -113,8 +113,6 @@ bool edit_last_question(UiState& ui) {
 
 }  // namespace
 
-void install_scene_handlers(AppWindow&, const HandlerContext&) {}
-
 bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneAction& action) {
     UiState& ui = window.ui();
     switch (action.op) {

@@ -11,11 +11,8 @@
 
 namespace pm {
 
-// Installs the scene handlers on the window's callbacks, replacing the
-// handlers they had. No callback of the window starts a scene: scenes come
-// from the command line only (play_demo_scene).
-void install_scene_handlers(AppWindow& window, const HandlerContext& ctx);
-
+// No callback of the window starts a scene: scenes come from the command
+// line only.
 // Plays one scene on the UI thread: its first steps at once, the others on
 // single-shot timers that do nothing once the window is gone.
 void play_demo_scene(AppWindow& window, const HandlerContext& ctx, const std::string& scene);

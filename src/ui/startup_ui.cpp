@@ -1,5 +1,7 @@
 #include "startup_ui.h"
 
+#include "scene_handlers.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -105,9 +107,9 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     show_toast(window, "Bienvenue dans le mode découverte : explorez librement, rien n'est envoyé.", "info");
 }
 
-void schedule_demo_scene(AppWindow& window, const HandlerContext&, const std::string& scene) {
-    QTimer::singleShot(900, &window, [weak = WeakWindow(&window), scene]() {
-        if (AppWindow* w = weak.data()) w->ui().set_current_page(qs(scene));
+void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std::string& scene) {
+    QTimer::singleShot(900, &window, [weak = WeakWindow(&window), ctx, scene]() {
+        if (AppWindow* w = weak.data()) play_demo_scene(*w, ctx, scene);
     });
 }
 

@@ -24,14 +24,11 @@
 #include "ui_thread_state.h"
 #include "window_closures.h"
 #include "window_handlers.h"
-#include "shell_handlers.h"
-#include "header_handlers.h"
 #include "pages_handlers.h"
 #include "session_handlers.h"
 #include "tools_handlers.h"
 #include "dialog_handlers.h"
 #include "account_handlers.h"
-#include "scene_handlers.h"
 
 namespace pm {
 namespace {
@@ -62,36 +59,21 @@ QTimer* start_window_timer(AppWindow& window, int period_ms, void (*tick)(AppWin
 }  // namespace
 
 void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
-    install_handler(window, &UiState::start_login, ctx, start_login);
     install_handler(window, &UiState::request_password_reset, ctx, request_password_reset);
-    install_handler(window, &UiState::sign_out, ctx, sign_out);
-    install_handler(window, &UiState::log_out, ctx, log_out);
     install_handler(window, &UiState::start_discovery_mode, ctx, start_discovery_mode);
     install_handler(window, &UiState::open_account_creation, ctx, open_account_creation);
-    install_handler(window, &UiState::leave_discovery_mode, ctx, not_yet_available("leave_discovery_mode"));
     install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
     install_handler(window, &UiState::postpone_discovery_email, ctx, not_yet_available("postpone_discovery_email"));
     install_handler(window, &UiState::quit_after_discovery_email, ctx, not_yet_available("quit_after_discovery_email"));
-    install_handler(window, &UiState::submit_company_number, ctx, not_yet_available("submit_company_number"));
-    install_handler(window, &UiState::close_company_number_form, ctx, not_yet_available("close_company_number_form"));
     install_handler(window, &UiState::reset_company_lookup_form, ctx, not_yet_available("reset_company_lookup_form"));
     install_handler(window, &UiState::search_admin_clients, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
     install_handler(window, &UiState::act_as_client, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { start_client_impersonation(w, c, ss(email)); });
-    install_handler(window, &UiState::return_to_admin_account, ctx, not_yet_available("return_to_admin_account"));
     install_handler(window, &UiState::open_admin_client_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
     install_handler(window, &UiState::open_live_admin_page, ctx, not_yet_available("open_live_admin_page"));
     install_handler(window, &UiState::confirm_client_cancellation, ctx, [](AppWindow& w, const HandlerContext& c) { start_resiliation_confirmation(w, c); });
-    install_handler(window, &UiState::refresh_admin_live_view, ctx, [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });
-    install_handler(window, &UiState::open_page, ctx, [](AppWindow& w, const HandlerContext& c, const QString& page) { open_page(w, c, ss(page)); });
-    install_handler(window, &UiState::open_menu_page, ctx, [](AppWindow& w, const HandlerContext& c, const QString& page) { open_page(w, c, ss(page)); });
-    install_handler(window, &UiState::navigate_back, ctx, [](AppWindow& w, const HandlerContext& c) { nav_step(w, c, -1); });
-    install_handler(window, &UiState::navigate_forward, ctx, [](AppWindow& w, const HandlerContext& c) { nav_step(w, c, 1); });
     install_handler(window, &UiState::reset_current_page_view, ctx, not_yet_available("reset_current_page_view"));
-    install_handler(window, &UiState::open_link, ctx, [](AppWindow&, const HandlerContext&, const QString& url) { open_link(url); });
-    install_handler(window, &UiState::open_app_link, ctx, not_yet_available("open_app_link"));
     install_handler(window, &UiState::update_search_results, ctx, run_palette_search);
     install_handler(window, &UiState::open_search_result, ctx, open_search_result);
-    install_handler(window, &UiState::open_activity_item, ctx, not_yet_available("open_activity_item"));
     install_handler(window, &UiState::check_for_updates, ctx, [](AppWindow& w, const HandlerContext&) { start_update_check(w); });
     install_handler(window, &UiState::install_update, ctx, [](AppWindow& w, const HandlerContext&) { start_update_install(w); });
     install_handler(window, &UiState::toggle_theme, ctx, [](AppWindow& w, const HandlerContext&) { set_dark_theme(w, !w.ui().dark()); });
@@ -106,10 +88,6 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::copy_text, ctx, [](AppWindow&, const HandlerContext&, const QString& text) { copy_to_clipboard(text); });
     install_handler(window, &UiState::show_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Copié dans le presse-papiers.", "success"); });
     install_handler(window, &UiState::show_script_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Script copié dans le presse-papiers.", "success"); });
-    install_handler(window, &UiState::refresh_account, ctx, not_yet_available("refresh_account"));
-    install_handler(window, &UiState::save_billing_details, ctx, not_yet_available("save_billing_details"));
-    install_handler(window, &UiState::change_password, ctx, not_yet_available("change_password"));
-    install_handler(window, &UiState::change_email, ctx, not_yet_available("change_email"));
     install_handler(window, &UiState::load_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
     install_handler(window, &UiState::open_invoice, ctx, [](AppWindow& w, const HandlerContext& c, const QString& id) { download_invoice(w, c, id.toInt()); });
     install_handler(window, &UiState::open_downloads_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
@@ -120,26 +98,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::reload_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().load_mail_page(1); });
     install_handler(window, &UiState::load_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
     install_handler(window, &UiState::load_mail_detail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
-    install_handler(window, &UiState::open_assistant_from_teaser, ctx, not_yet_available("open_assistant_from_teaser"));
-    install_handler(window, &UiState::open_assistant_panel, ctx, not_yet_available("open_assistant_panel"));
-    install_handler(window, &UiState::send_assistant_message, ctx, not_yet_available("send_assistant_message"));
-    install_handler(window, &UiState::follow_assistant_link, ctx, not_yet_available("follow_assistant_link"));
-    install_handler(window, &UiState::apply_assistant_suggestion, ctx, not_yet_available("apply_assistant_suggestion"));
-    install_handler(window, &UiState::send_assistant_feedback, ctx, not_yet_available("send_assistant_feedback"));
-    install_handler(window, &UiState::reset_assistant_conversation, ctx, not_yet_available("reset_assistant_conversation"));
-    install_handler(window, &UiState::submit_message_edit, ctx, not_yet_available("submit_message_edit"));
-    install_handler(window, &UiState::begin_message_edit, ctx, not_yet_available("begin_message_edit"));
-    install_handler(window, &UiState::clear_assistant_input, ctx, not_yet_available("clear_assistant_input"));
-    install_handler(window, &UiState::set_help_query, ctx, not_yet_available("set_help_query"));
     install_handler(window, &UiState::toggle_help_article, ctx, not_yet_available("toggle_help_article"));
-    install_handler(window, &UiState::refresh_dashboard, ctx, not_yet_available("refresh_dashboard"));
-    install_handler(window, &UiState::refresh_sites_list, ctx, not_yet_available("refresh_sites_list"));
-    install_handler(window, &UiState::set_sites_list_search, ctx, not_yet_available("set_sites_list_search"));
-    install_handler(window, &UiState::set_sites_list_filter, ctx, not_yet_available("set_sites_list_filter"));
-    install_handler(window, &UiState::set_update_list_search, ctx, not_yet_available("set_update_list_search"));
-    install_handler(window, &UiState::set_update_list_filter, ctx, not_yet_available("set_update_list_filter"));
-    install_handler(window, &UiState::request_site_deletion, ctx, not_yet_available("request_site_deletion"));
-    install_handler(window, &UiState::delete_site, ctx, not_yet_available("delete_site"));
     install_handler(window, &UiState::open_site_update, ctx, not_yet_available("open_site_update"));
     install_handler(window, &UiState::reset_new_site_form, ctx, not_yet_available("reset_new_site_form"));
     install_handler(window, &UiState::check_new_site_keywords, ctx, not_yet_available("check_new_site_keywords"));
@@ -152,24 +111,12 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::submit_site_update, ctx, not_yet_available("submit_site_update"));
     install_handler(window, &UiState::pause_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, true); });
     install_handler(window, &UiState::resume_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, false); });
-    install_handler(window, &UiState::cancel_process, ctx, not_yet_available("cancel_process"));
     install_handler(window, &UiState::refresh_job_history, ctx, not_yet_available("refresh_job_history"));
     install_handler(window, &UiState::export_job_history_csv, ctx, not_yet_available("export_job_history_csv"));
-    install_handler(window, &UiState::refresh_ping_tool, ctx, not_yet_available("refresh_ping_tool"));
-    install_handler(window, &UiState::update_ping_url_counts, ctx, not_yet_available("update_ping_url_counts"));
-    install_handler(window, &UiState::add_site_urls_to_ping, ctx, not_yet_available("add_site_urls_to_ping"));
-    install_handler(window, &UiState::toggle_ping_engine, ctx, not_yet_available("toggle_ping_engine"));
-    install_handler(window, &UiState::start_ping, ctx, not_yet_available("start_ping"));
-    install_handler(window, &UiState::refresh_sitemap_tool, ctx, not_yet_available("refresh_sitemap_tool"));
-    install_handler(window, &UiState::start_sitemap_generation, ctx, not_yet_available("start_sitemap_generation"));
-    install_handler(window, &UiState::open_sitemap_or_folder, ctx, not_yet_available("open_sitemap_or_folder"));
-    install_handler(window, &UiState::open_sitemaps_folder, ctx, not_yet_available("open_sitemaps_folder"));
     install_handler(window, &UiState::load_majauto_info, ctx, not_yet_available("load_majauto_info"));
     install_handler(window, &UiState::open_majauto_site_settings, ctx, not_yet_available("open_majauto_site_settings"));
     install_handler(window, &UiState::cancel_majauto_subscription, ctx, not_yet_available("cancel_majauto_subscription"));
     install_handler(window, &UiState::set_majauto_config_field, ctx, not_yet_available("set_majauto_config_field"));
-    install_handler(window, &UiState::refresh_analytics_status, ctx, not_yet_available("refresh_analytics_status"));
-    install_handler(window, &UiState::hide_analytics_site, ctx, not_yet_available("hide_analytics_site"));
     install_handler(window, &UiState::refresh_analytics, ctx, not_yet_available("refresh_analytics"));
     install_handler(window, &UiState::refresh_live_map, ctx, not_yet_available("refresh_live_map"));
     install_handler(window, &UiState::set_analytics_tab, ctx, not_yet_available("set_analytics_tab"));
@@ -203,14 +150,11 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::export_seo_csv, ctx, not_yet_available("export_seo_csv"));
     install_handler(window, &UiState::toggle_assistant, ctx, [](AppWindow& w, const HandlerContext&) { toggle_assistant_panel(w); });
     // Each screen area installs its own handlers over the ones above.
-    install_shell_handlers(window, ctx);
-    install_header_handlers(window, ctx);
     install_pages_handlers(window, ctx);
     install_session_handlers(window, ctx);
     install_tools_handlers(window, ctx);
     install_dialog_handlers(window, ctx);
     install_account_handlers(window, ctx);
-    install_scene_handlers(window, ctx);
     close_account_overlays_on_session_end(window);
 
     // The navigation recorder: one timer held in its slot, the previous one stopped.

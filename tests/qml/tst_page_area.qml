@@ -48,7 +48,7 @@ Item {
                 { tag: "sites", page: "sites", shares: true },
                 { tag: "history", page: "history", shares: true },
                 { tag: "dashboard", page: "dashboard", shares: true },
-                { tag: "support", page: "support", shares: false },
+                { tag: "support", page: "support", shares: false, view: "support_conversation_view" },
                 { tag: "admin", page: "admin", shares: false },
             ]
         }
@@ -56,9 +56,11 @@ Item {
             UiState.user_is_admin = true
             UiState.page_scroll_y = -120
             UiState.current_page = row.page
-            var page = page_of(row.page)
+            var page = row.view ? findChild(page_of(row.page), row.view) : page_of(row.page)
             page.content_height = 3000
-            compare(page.contentY, row.shares ? 120 : 0, "a new page opens at the shared offset")
+            // The support conversation opens on its newest message instead.
+            var own_start = row.view ? page.contentHeight - page.height : 0
+            compare(page.contentY, row.shares ? 120 : own_start, "a new page opens at the shared offset")
             page.contentY = 300
             compare(UiState.page_scroll_y, row.shares ? -300 : -120, "scrolling writes the shared offset")
             UiState.page_scroll_y = -40

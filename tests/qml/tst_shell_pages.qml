@@ -98,7 +98,8 @@ Item {
         }
 
         function test_stand_in_page_shows_the_heading() {
-            var page = findChild(shell, "page_slot_dashboard").item
+            UiState.current_page = "history"
+            var page = findChild(shell, "page_slot_history").item
             compare(findChild(page, "page_title").text, "Titre")
             compare(findChild(page, "page_subtitle").text, "Sous-titre")
         }

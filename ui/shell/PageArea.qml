@@ -16,12 +16,12 @@ Item {
     // Page id → the component that shows it, in the order of the page area.
     readonly property var page_table: [
         { id: "dashboard", page: dashboard },
-        { id: "sites", page: stand_in },
+        { id: "sites", page: sites_page },
         { id: "add", page: stand_in },
         { id: "update", page: stand_in },
         { id: "progress", page: stand_in },
-        { id: "support", page: stand_in_own_scroll },
-        { id: "invoices", page: stand_in },
+        { id: "support", page: support_page },
+        { id: "invoices", page: invoices_page },
         { id: "emails", page: stand_in },
         { id: "history", page: stand_in },
         { id: "prefs", page: stand_in },
@@ -29,10 +29,10 @@ Item {
         { id: "ping", page: stand_in },
         { id: "sitemap", page: stand_in },
         { id: "analytics", page: stand_in },
-        { id: "majauto", page: stand_in },
+        { id: "majauto", page: majauto_page },
         { id: "seostats", page: stand_in },
-        { id: "admin", page: stand_in_own_scroll },
-        { id: "faq", page: stand_in },
+        { id: "admin", page: admin_page },
+        { id: "faq", page: help_page },
         { id: "changelog", page: stand_in },
         { id: "expert", page: stand_in },
     ]
@@ -41,17 +41,15 @@ Item {
         id: dashboard
         DashboardPage {}
     }
+    Component { id: sites_page; SitesPage {} }
+    Component { id: support_page; SupportChatScreen {} }
+    Component { id: invoices_page; InvoicesPage {} }
+    Component { id: majauto_page; MajAutoPage {} }
+    Component { id: admin_page; AdminClientScreen {} }
+    Component { id: help_page; HelpCenterPage {} }
     Component {
         id: stand_in
         StandInPage {
-            title: area.page_title
-            subtitle: area.page_subtitle
-        }
-    }
-    Component {
-        id: stand_in_own_scroll
-        StandInPage {
-            shares_offset: false
             title: area.page_title
             subtitle: area.page_subtitle
         }

@@ -1,9 +1,0 @@
-#include "shell_handlers.h"
-
-#include "wiring.h"
-
-namespace pm {
-
-void install_shell_handlers(AppWindow&, const HandlerContext&) {}
-
-}  // namespace pm
