@@ -29,6 +29,7 @@
 #include "tools_handlers.h"
 #include "dialog_handlers.h"
 #include "account_handlers.h"
+#include "analytics_handlers.h"
 
 namespace pm {
 namespace {
@@ -155,6 +156,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_tools_handlers(window, ctx);
     install_dialog_handlers(window, ctx);
     install_account_handlers(window, ctx);
+    install_analytics_handlers(window, ctx);
     close_account_overlays_on_session_end(window);
 
     // The navigation recorder: one timer held in its slot, the previous one stopped.
