@@ -246,9 +246,10 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
     };
     // The service's record counts no expired automatic update: that ring
     // segment stays empty.
-    const Mode modes[] = {{"MAJ auto active", "#81B910", d.maj_auto_active},
-                          {"Mise à jour manuelle", "#E5464F", d.maj_manuel},
-                          {"MAJ auto expirée", "#0B9EF5", 0}};
+    // The colours of the theme's success, primary and warning tokens.
+    const Mode modes[] = {{"MAJ auto active", "#10B981", d.maj_auto_active},
+                          {"Mise à jour manuelle", "#4F46E5", d.maj_manuel},
+                          {"MAJ auto expirée", "#F59E0B", 0}};
     double total = 0;
     int with_sites = 0;
     for (const Mode& m : modes)

@@ -101,9 +101,18 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     ctx.poll_interval_ms->store(350);
     UiState& ui = window.ui();
     ui.set_demo_mode(true);
-    // The sample account enters the app as a signed-in user would; nothing
-    // of the network kind starts in discovery mode.
-    enter_app(window, ctx, StoredSession{"", "", std::string(DEMO_EMAIL), "Elvane", ""}, shown_session_epoch(ctx));
+    // The sample account enters the app as a signed-in user would, with a
+    // session of its own so that every loader runs (the answerer ignores the
+    // tokens, and this session is never written to the vault); nothing of
+    // the network kind starts in discovery mode.
+    const StoredSession sample{"discovery", "discovery", std::string(DEMO_EMAIL), "Elvane", ""};
+    std::uint64_t epoch = 0;
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, sample);
+        epoch = ctx.session->value.epoch;
+    }
+    enter_app(window, ctx, sample, epoch);
     show_toast(window, "Bienvenue dans le mode découverte : explorez librement, rien n'est envoyé.", "info");
 }
 
