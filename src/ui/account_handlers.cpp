@@ -2,6 +2,8 @@
 
 #include "account_results.h"
 #include "analytics_results.h"
+#include "history_results.h"
+#include "majauto_results.h"
 #include "window_handlers.h"
 #include "wiring.h"
 
@@ -20,6 +22,11 @@ void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext& c, const QString& site) {
                         hide_onboarding_site(w, c, ss(site));
                     });
+    install_handler(window, &UiState::refresh_job_history, ctx, refresh_job_history);
+    install_handler(window, &UiState::export_job_history_csv, ctx,
+                    [](AppWindow& w, const HandlerContext&) { export_job_history_csv(w); });
+    install_handler(window, &UiState::load_majauto_info, ctx, load_majauto_info);
+    install_handler(window, &UiState::cancel_majauto_subscription, ctx, cancel_majauto_subscription);
 }
 
 }  // namespace pm

@@ -2,9 +2,14 @@
 // local entries sent to the service, then its history read back.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "api/records_history.h"
 #include "api/workers_chat.h"
 #include "app_window.h"
 #include "handler_context.h"
+#include "ui_rows.h"
 
 namespace pm {
 
@@ -16,5 +21,32 @@ void sync_job_history(AppWindow& window, const HandlerContext& ctx);
 // shows that account, the pending entries the service's history lists are
 // cleared too.
 void apply_history_sync(AppWindow& window, const HandlerContext& ctx, const HistorySyncOutcome& outcome);
+
+// A stored time stamp "YYYY-MM-DD HH:MM" as the list shows it: "DD/MM/YYYY
+// à HH:MM", the date alone without a time, the text unchanged when its date
+// does not split into three parts at "-".
+std::string history_display_date(std::string_view ts);
+
+// The French labels of a job kind and of a job result (untranslated).
+std::string history_kind_label(std::string_view kind);
+std::string history_result_label(std::string_view result);
+
+// A stored job as a row of the list, labels translated.
+HistoryRow history_row(const Entry& entry);
+
+// Rebuilds the history list from the local file: the shown account's jobs,
+// newest first, restricted to the chosen kind when one is chosen.
+void refresh_history_view(AppWindow& window);
+
+// The refresh callback: the list from the local file at once, then the
+// synchronisation with the service, which rebuilds it again.
+void refresh_job_history(AppWindow& window, const HandlerContext& ctx);
+
+// The CSV file of the list's rows (Date, Type, Site, Résultat, Détail).
+std::string history_csv(const std::vector<HistoryRow>& rows);
+
+// Saves the list's rows as "historique_<local time>.csv" in the Historique
+// export folder, with a success or failure toast.
+void export_job_history_csv(AppWindow& window);
 
 }  // namespace pm

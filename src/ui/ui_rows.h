@@ -280,3 +280,19 @@ public:
     QString country, device, url;
     bool operator==(const VisitJournalRow&) const = default;
 };
+
+// --- Job history: one job of the history list, ready to show
+struct HistoryRow {
+    Q_GADGET
+    Q_PROPERTY(QString date MEMBER date)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString kind_label MEMBER kind_label)
+    Q_PROPERTY(QString result MEMBER result)
+    Q_PROPERTY(QString result_label MEMBER result_label)
+    Q_PROPERTY(QString site MEMBER site)
+public:
+    QString date;  // "DD/MM/YYYY à HH:MM"
+    QString detail, kind, kind_label, result, result_label, site;
+    bool operator==(const HistoryRow&) const = default;
+};

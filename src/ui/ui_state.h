@@ -399,6 +399,15 @@ public:
     PM_PROPERTY(QVariantList, sitemap_console, {})
     PM_PROPERTY(QString, sitemap_saved_path, "")
 
+    // --- Job history and automatic-update page
+    PM_LIST(HistoryRow, history_rows)
+    PM_PROPERTY(int, history_total, 0)  // the account's stored jobs before the kind filter
+    PM_PROPERTY(bool, majauto_loading, false)
+    PM_PROPERTY(QString, majauto_error, "")
+    PM_PROPERTY(int, majauto_active_count, 0)
+    PM_PROPERTY(int, majauto_inactive_count, 0)
+    PM_PROPERTY(double, majauto_active_ratio, 0.0)  // active share of the service's two counts, 0 to 1
+
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode
     Q_SIGNAL void start_login();

@@ -112,11 +112,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::submit_site_update, ctx, not_yet_available("submit_site_update"));
     install_handler(window, &UiState::pause_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, true); });
     install_handler(window, &UiState::resume_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, false); });
-    install_handler(window, &UiState::refresh_job_history, ctx, not_yet_available("refresh_job_history"));
-    install_handler(window, &UiState::export_job_history_csv, ctx, not_yet_available("export_job_history_csv"));
-    install_handler(window, &UiState::load_majauto_info, ctx, not_yet_available("load_majauto_info"));
     install_handler(window, &UiState::open_majauto_site_settings, ctx, not_yet_available("open_majauto_site_settings"));
-    install_handler(window, &UiState::cancel_majauto_subscription, ctx, not_yet_available("cancel_majauto_subscription"));
     install_handler(window, &UiState::set_majauto_config_field, ctx, not_yet_available("set_majauto_config_field"));
     install_handler(window, &UiState::refresh_analytics, ctx, not_yet_available("refresh_analytics"));
     install_handler(window, &UiState::refresh_live_map, ctx, not_yet_available("refresh_live_map"));

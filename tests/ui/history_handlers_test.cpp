@@ -1,0 +1,147 @@
+// The job history list on the UI thread: the rows built from the local
+// file for the shown account, and their CSV export.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <memory>
+
+#include "app_window.h"
+#include "export_folder.h"
+#include "fileio.h"
+#include "history_results.h"
+#include "jobs/local_history.h"
+#include "test_support.h"
+#include "ui_state.h"
+#include "window_handlers.h"
+
+using namespace pm;
+
+namespace {
+
+TEST(HistoryRows, DisplayDates) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"2026-03-13 09:30", "13/03/2026 à 09:30"},
+        {"2026-03-13", "13/03/2026"},
+        {"13/03/2026 09:30", "13/03/2026 09:30"},  // not a stored form: unchanged
+        {"2026-03 09:30", "2026-03 09:30"},
+        {"2026-03-13-01 09:30", "2026-03-13-01 09:30"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(history_display_date(c.stored), c.shown) << c.stored;
+}
+
+TEST(HistoryRows, LabelsOfKindsAndResults) {
+    test::ScopedLang french{"fr"};
+    const Entry e{"2026-03-13 09:30", "new", "boulangerie.fr", "erreur", "3 étapes réalisées.", "lea@exemple.fr", false};
+    const HistoryRow row = history_row(e);
+    EXPECT_EQ(row.kind, "new");
+    EXPECT_EQ(row.kind_label, "Référencement");
+    EXPECT_EQ(row.result, "erreur");
+    EXPECT_EQ(row.result_label, "Échec");
+    EXPECT_EQ(row.site, "boulangerie.fr");
+    EXPECT_EQ(row.detail, "3 étapes réalisées.");
+    EXPECT_EQ(history_kind_label("module"), "Traitement");
+    EXPECT_EQ(history_result_label(""), "—");
+    EXPECT_EQ(history_result_label("encours"), "En cours");
+}
+
+class HistoryUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui().set_user_email("Lea@Exemple.fr ");
+        ui().set_history_kind_filter("");
+        ui().set_toast_message("");
+        save_local_history({
+            {"2026-03-10 08:00", "ping", "boulangerie.fr", "ok", "", "lea@exemple.fr", false},
+            {"2026-03-12 10:00", "new", "fleuriste.fr", "arrete", "Annulé depuis le logiciel.", "lea@exemple.fr", true},
+            {"2026-03-11 09:00", "ping", "autre.fr", "ok", "", "paul@exemple.fr", false},
+            {"2026-03-13 11:15", "ping", "=cmd|calc", "erreur", "a;b \"c\"", "lea@exemple.fr", false},
+        });
+    }
+    void TearDown() override { save_local_history({}); }
+
+    UiState& ui() { return window->ui(); }
+    std::vector<std::string> sites() {
+        std::vector<std::string> out;
+        for (const HistoryRow& r : ui().history_rows_list().rows()) out.push_back(ss(r.site));
+        return out;
+    }
+
+    test::ScopedLang french{"fr"};
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(HistoryUi, TheShownAccountsJobsNewestFirstAndTheKindFilter) {
+    refresh_history_view(*window);
+    EXPECT_EQ(sites(), (std::vector<std::string>{"=cmd|calc", "fleuriste.fr", "boulangerie.fr"}));
+    EXPECT_EQ(ui().history_total(), 3);
+
+    ui().set_history_kind_filter("ping");
+    refresh_history_view(*window);
+    EXPECT_EQ(sites(), (std::vector<std::string>{"=cmd|calc", "boulangerie.fr"}));
+    EXPECT_EQ(ui().history_total(), 3);  // before the filter
+
+    ui().set_user_email("personne@exemple.fr");
+    refresh_history_view(*window);
+    EXPECT_TRUE(sites().empty());
+    EXPECT_EQ(ui().history_total(), 0);
+}
+
+TEST_F(HistoryUi, TheCsvHoldsTheShownRowsWithCellsEscaped) {
+    refresh_history_view(*window);
+    const std::string csv = history_csv(ui().history_rows_list().rows());
+    EXPECT_EQ(csv,
+              "\xEF\xBB\xBF"
+              "Date;Type;Site;Résultat;Détail\r\n"
+              "13/03/2026 à 11:15;Ping URL;\"'=cmd|calc\";Échec;\"a;b \"\"c\"\"\"\r\n"
+              "12/03/2026 à 10:00;Référencement;fleuriste.fr;Arrêté;Annulé depuis le logiciel.\r\n"
+              "10/03/2026 à 08:00;Ping URL;boulangerie.fr;Terminé;\r\n");
+}
+
+// The only file of a folder, or "" when it holds none or several.
+std::string only_file(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d))
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    return names.size() == 1 ? names[0] : "";
+}
+
+TEST_F(HistoryUi, ExportSavesTheListInTheHistoryFolder) {
+    test::TempDir home;
+    test::ScopedEnv h("HOME", home.path());
+    test::ScopedEnv c("XDG_CONFIG_HOME", home.path() + "/.config");
+    refresh_history_view(*window);
+    export_job_history_csv(*window);
+
+    const std::string folder = export_folder("Historique");
+    ASSERT_EQ(folder.rfind(home.path(), 0), 0u) << folder;
+    const std::string name = only_file(folder);
+    ASSERT_EQ(name.size(), std::string("historique_20260313_111500.csv").size()) << name;
+    EXPECT_EQ(name.rfind("historique_", 0), 0u);
+    EXPECT_EQ(read_file(folder + "/" + name).value_or(""), history_csv(ui().history_rows_list().rows()));
+    EXPECT_EQ(ui().toast_kind(), "success");
+    EXPECT_EQ(ui().toast_message(), qs("Historique exporté dans " + folder_for_message(folder) + "."));
+}
+
+TEST_F(HistoryUi, ExportThatCannotWriteSaysSo) {
+    test::TempDir home;
+    test::ScopedEnv h("HOME", home.path());
+    test::ScopedEnv c("XDG_CONFIG_HOME", home.path() + "/.config");
+    const std::string folder = export_folder("Historique");
+    const std::string parent = folder.substr(0, folder.rfind('/'));
+    ASSERT_TRUE(make_dirs(parent));
+    ASSERT_FALSE(write_file_atomic(folder, "un fichier à la place du dossier"));
+    refresh_history_view(*window);
+    export_job_history_csv(*window);
+    EXPECT_EQ(ui().toast_kind(), "error");
+    EXPECT_TRUE(ui().toast_message().startsWith("Impossible de créer le dossier : ")) << ss(ui().toast_message());
+}
+
+}  // namespace

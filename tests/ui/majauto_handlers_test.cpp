@@ -1,0 +1,138 @@
+// The automatic-update page on the UI thread: the service's state turned
+// into rows in due order, the counters and the error line.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app_window.h"
+#include "majauto_results.h"
+#include "test_support.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+TEST(MajAutoRows, DisplayDomains) {
+    struct Case {
+        const char* address;
+        const char* domain;
+    } cases[] = {
+        {"https://www.boulangerie.fr/pain", "boulangerie.fr"},
+        {"http://http://www.www.fleuriste.fr", "fleuriste.fr"},
+        {"https://http://a.fr/", "a.fr"},
+        {"http://https://a.fr", "https:"},  // "https://" is only taken before "http://"
+        {"HTTPS://WWW.A.FR", "HTTPS:"},     // exact comparisons
+        {"a.fr:8080/x?y", "a.fr:8080"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(display_domain(c.address), c.domain) << c.address;
+}
+
+MajAutoSiteDto site(int id, const char* last_maj) {
+    MajAutoSiteDto s;
+    s.id = id;
+    s.url = "https://www.site" + std::to_string(id) + ".fr/";
+    s.last_maj = last_maj;
+    return s;
+}
+
+std::vector<int> ids(const std::vector<MajAutoSiteDto>& sites) {
+    std::vector<int> out;
+    for (const MajAutoSiteDto& s : sites) out.push_back(s.id);
+    return out;
+}
+
+TEST(MajAutoRows, DueOrderPutsOverdueFirstUnreadableLastAndKeepsTies) {
+    const Instant now = *parse_date_text("13/03/2026 13:00");
+    const std::vector<MajAutoSiteDto> sites = {
+        site(1, ""),                  // unreadable: last, in reply order
+        site(2, "12/03/2026 09:00"),  // due on the 15th
+        site(3, "05/03/2026 10:00"),  // overdue
+        site(4, "jamais"),
+        site(5, "11/03/2026 09:00"),  // due on the 14th
+        site(6, "01/03/2026 10:00"),  // overdue, older: before 3
+    };
+    EXPECT_EQ(ids(sites_in_due_order(sites, now)), (std::vector<int>{6, 3, 5, 2, 1, 4}));
+}
+
+class MajAutoUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui().majauto_sites_list().replace({});
+        ui().set_majauto_error("");
+        ui().set_majauto_loading(true);
+        ui().set_majauto_active_count(0);
+        ui().set_majauto_inactive_count(0);
+        ui().set_majauto_active_ratio(0);
+    }
+    UiState& ui() { return window->ui(); }
+
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
+    MajAutoInfo info;
+    info.sites = {site(2, "12/03/2026 09:00"), site(1, "11/03/2026 09:00")};
+    info.sites[0].active = true;
+    info.sites[0].thumb = "https://img.fr/.png";  // a nameless picture: none shown
+    info.sites[1].thumb = "https://img.fr/site1.png";
+    info.total_actifs = 1;
+    info.total_inactifs = 3;  // the service's figures, not counted from the rows
+    apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
+
+    EXPECT_FALSE(ui().majauto_loading());
+    EXPECT_EQ(ui().majauto_active_count(), 1);
+    EXPECT_EQ(ui().majauto_inactive_count(), 3);
+    EXPECT_DOUBLE_EQ(ui().majauto_active_ratio(), 0.25);
+    const auto& rows = ui().majauto_sites_list().rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(rows[0].domain, "site1.fr");
+    EXPECT_EQ(rows[0].url, "https://www.site1.fr/");
+    EXPECT_TRUE(rows[0].has_thumb);
+    EXPECT_EQ(rows[0].thumb, "https://img.fr/site1.png");
+    EXPECT_EQ(rows[1].id, 2);
+    EXPECT_TRUE(rows[1].active);
+    EXPECT_FALSE(rows[1].has_thumb);
+    EXPECT_EQ(rows[1].thumb, "");
+}
+
+TEST_F(MajAutoUi, NoSitesAtAllGivesARatioOfZero) {
+    ui().set_majauto_active_ratio(0.5);
+    apply_majauto_info(*window, ctx, MajAutoInfo{}, 0);
+    EXPECT_DOUBLE_EQ(ui().majauto_active_ratio(), 0.0);
+    EXPECT_TRUE(ui().majauto_sites_list().rows().empty());
+}
+
+TEST_F(MajAutoUi, AFailureKeepsTheShownRowsAndSetsTheErrorLine) {
+    MajAutoInfo info;
+    info.sites = {site(7, "12/03/2026 09:00")};
+    info.total_actifs = 1;
+    apply_majauto_info(*window, ctx, info, 0);
+
+    apply_majauto_info(*window, ctx, ApiResult<MajAutoInfo>(ApiError(ApiUserTextError{"Le service est indisponible."})),
+                       0);
+    EXPECT_FALSE(ui().majauto_loading());
+    EXPECT_EQ(ui().majauto_error(), "Le service est indisponible.");
+    ASSERT_EQ(ui().majauto_sites_list().rows().size(), 1u);
+    EXPECT_EQ(ui().majauto_active_count(), 1);
+}
+
+TEST_F(MajAutoUi, CancellationWithoutASiteToConfirmSendsNothing) {
+    ui().set_cancel_subscription_site("");
+    ui().set_cancel_subscription_busy(false);
+    cancel_majauto_subscription(*window, ctx);
+    EXPECT_FALSE(ui().cancel_subscription_busy());
+}
+
+TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {
+    ui().set_toast_message("");
+    finish_majauto_cancel(*window, ctx, ApiResult<TitledMessage>(ApiError(ApiUserTextError{"Refusé."})));
+    EXPECT_EQ(ui().toast_kind(), "error");
+    EXPECT_EQ(ui().toast_message(), "Échec de l'annulation : Refusé.");
+}
+
+}  // namespace
