@@ -1,14 +1,16 @@
 import QtQuick
 import Pivomark
 
-// A quiet text button of the dialogs ("Plus tard", "Fermer"): framed, the
-// muted surface under the pointer; dimmed and inert while disabled.
+// A quiet text button of the dialogs ("Plus tard", "Fermer", "Ouvrir le
+// CRM"): framed, an optional icon before its text, the muted surface under
+// the pointer; dimmed and inert while disabled.
 Item {
     id: button
     property string text: ""
+    property string icon: ""
     signal clicked()
 
-    implicitWidth: label.implicitWidth + 32
+    implicitWidth: content.implicitWidth + 32
     implicitHeight: 40
     opacity: enabled ? 1 : 0.5
 
@@ -20,17 +22,29 @@ Item {
         color: area.containsMouse && button.enabled ? Theme.surface_muted : Theme.surface_raised
         Behavior on color { ColorAnimation { duration: 120 } }
     }
-    TextLabel {
-        id: label
+    Row {
+        id: content
         anchors.centerIn: parent
-        text: button.text
-        font.weight: Font.DemiBold
+        spacing: 8
+        Loader {
+            active: button.icon !== ""
+            visible: active
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.text_primary }
+        }
+        TextLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text !== ""
+            text: button.text
+            font.weight: Font.DemiBold
+        }
     }
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        enabled: button.enabled
         onClicked: button.clicked()
     }
 }

@@ -4,18 +4,21 @@ import Pivomark
 // The frame of the window's modal dialogs: a scrim over the whole window
 // with its touch area, a key scope that holds the keyboard, and a centred
 // card min(W − 40, card_max_width) wide, so 20 px of scrim stay on each side
-// of a narrow window. The card is as high as its content, at most H − 40,
-// and stops every click on it. `dismissed` is a click on the scrim (when
+// of a narrow window. The card is as high as its content, at most
+// H − `margin_y`, and stops every click on it. `dismissed` is a click on the scrim (when
 // `scrim_closes`) or Escape; the dialog decides what closing means.
 Item {
     id: frame
     property real card_max_width: 520
     property real padding: 26
+    property real padding_y: padding
+    property real spacing: 12
+    property real margin_y: 40
     property bool scrim_closes: true
     default property alias content: column.data
     readonly property real card_width: Math.max(0, Math.min(width - 40, card_max_width))
     readonly property real content_width: card_width - 2 * padding
-    readonly property real card_height: Math.min(column.implicitHeight + 2 * padding, Math.max(0, height - 40))
+    readonly property real card_height: Math.min(column.implicitHeight + 2 * padding_y, Math.max(0, height - margin_y))
     readonly property real card_x: (width - card_width) / 2
     readonly property real card_y: (height - card_height) / 2
     signal dismissed()
@@ -67,9 +70,9 @@ Item {
         Column {
             id: column
             x: frame.padding
-            y: frame.padding
+            y: frame.padding_y
             width: frame.content_width
-            spacing: 12
+            spacing: frame.spacing
         }
     }
 }

@@ -122,10 +122,8 @@ Window {
         }
         WindowLayer {
             objectName: "layer_update_dialog"
-            active: UiState.update_dialog_open
-            sourceComponent: Component {
-                OverlayStandIn { title: Tr.t("Une nouvelle version {} est disponible", UiState.available_version) }
-            }
+            active: UiState.update_dialog_open || UiState.update_available
+            sourceComponent: Component { UpdateDialog {} }
         }
         WindowLayer {
             objectName: "layer_discovery_email"
@@ -140,7 +138,7 @@ Window {
         WindowLayer {
             objectName: "layer_client_card"
             active: UiState.client_card_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Fiche client") } }
+            sourceComponent: Component { ClientCard {} }
         }
         WindowLayer {
             objectName: "layer_validate_cancellation"

@@ -1,0 +1,217 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The update dialog and the administrator's client card: their card sizes,
+// the update dialog's busy and failed states and its buttons, the client
+// card's field texts, its notice and its three actions.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: update_dialog; UpdateDialog {} }
+    Component { id: client_card; ClientCard {} }
+
+    SignalSpy { id: install_spy; target: UiState; signalName: "install_update" }
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+    SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
+
+    TestCase {
+        name: "DialogUpdateCard"
+        when: windowShown
+
+        function sample_card() {
+            return {
+                email: "lea@exemple.fr", name: "Léa Martin", initials: "LM", societe: "Boulangerie Martin",
+                siren: "123456789", telephone: "01 02 03 04 05", ville: "Lyon (France)", resiliation: 0,
+                resiliation_label: "Non", messages_count: 3, messages_last: "12/11/2026",
+                sites_count: 2, sites: "a.fr, b.fr", crm_url: "https://crm.pivomark.fr/c/12", status_text: ""
+            }
+        }
+        function set_card(changes) {
+            var c = UiState.admin_client_card
+            var s = sample_card()
+            for (var k in s) c[k] = s[k]
+            for (var j in changes) c[j] = changes[j]
+            UiState.admin_client_card = c
+        }
+        function reset() {
+            UiState.update_busy = false
+            UiState.update_error_text = ""
+            UiState.update_status_text = ""
+            UiState.available_version = "14.0.7"
+            UiState.version_label = "14.0.6"
+            UiState.update_available = true
+            UiState.update_dialog_open = true
+            UiState.client_card_open = true
+            UiState.admin_impersonation_busy = false
+            UiState.right_to_left = false
+            set_card({})
+            for (var s of [install_spy, link_spy, connect_spy]) s.clear()
+        }
+        function init() { reset() }
+        function cleanupTestCase() {
+            reset()
+            UiState.update_available = false
+            UiState.update_dialog_open = false
+            UiState.client_card_open = false
+        }
+
+        function open(component, w, h) {
+            var d = createTemporaryObject(component, root, { width: w, height: h })
+            verify(d)
+            wait(0)
+            return d
+        }
+
+        function test_card_size_data() {
+            return [
+                { tag: "update, wide", component: update_dialog, w: 1280, h: 800, card: 460, max_h: 760 },
+                { tag: "update, narrow", component: update_dialog, w: 420, h: 800, card: 380, max_h: 760 },
+                { tag: "update, short", component: update_dialog, w: 1280, h: 150, card: 460, max_h: 110 },
+                { tag: "client card, wide", component: client_card, w: 1280, h: 800, card: 620, max_h: 740 },
+                { tag: "client card, narrow", component: client_card, w: 600, h: 800, card: 560, max_h: 740 },
+                { tag: "client card, short", component: client_card, w: 1280, h: 300, card: 620, max_h: 240 },
+            ]
+        }
+        function test_card_size(data) {
+            var d = open(data.component, data.w, data.h)
+            var card = findChild(d, "dialog_card")
+            compare(card.width, data.card)
+            verify(card.height <= data.max_h)
+            compare(card.x, (data.w - data.card) / 2)
+            compare(card.y, (data.h - card.height) / 2)
+        }
+
+        function test_update_texts_data() {
+            return [
+                { tag: "offered", busy: false, status: "", error: "",
+                  shown: /Rien n'est installé/, note: false, spinner: false, later: true },
+                { tag: "job running", busy: true, status: "Téléchargement de la nouvelle version…", error: "",
+                  shown: /^Téléchargement/, note: false, spinner: true, later: false },
+                { tag: "failed", busy: false, status: "Erreur", error: "Erreur : la mise à jour n'a pas pu être installée. Réessayez plus tard.",
+                  shown: /Rien n'est installé/, note: true, spinner: false, later: true },
+                { tag: "running again after a failure", busy: true, status: "Vérification…", error: "Erreur",
+                  shown: /^Vérification/, note: false, spinner: true, later: false },
+            ]
+        }
+        function test_update_texts(data) {
+            UiState.update_busy = data.busy
+            UiState.update_status_text = data.status
+            UiState.update_error_text = data.error
+            var d = open(update_dialog, 1280, 800)
+            compare(findChild(d, "update_title").text, "Une nouvelle version 14.0.7 est disponible")
+            compare(findChild(d, "update_installed").text, "Version installée : 14.0.6")
+            verify(data.shown.test(findChild(d, "update_status").text))
+            compare(findChild(d, "update_note").active, data.note)
+            if (data.note) compare(findChild(d, "update_error").text, data.error)
+            compare(findChild(d, "update_spinner").active, data.spinner)
+            compare(findChild(d, "update_install_icon").active, !data.spinner)
+            compare(findChild(d, "update_later").enabled, data.later)
+            compare(findChild(d, "update_later").opacity, data.later ? 1 : 0.5)
+            compare(findChild(d, "update_install").opacity, 1)
+        }
+
+        function test_update_buttons_data() {
+            return [
+                { tag: "install", button: "update_install", busy: false, installs: 1, open: true },
+                { tag: "install while busy", button: "update_install", busy: true, installs: 0, open: true },
+                { tag: "later", button: "update_later", busy: false, installs: 0, open: false },
+                { tag: "later while busy", button: "update_later", busy: true, installs: 0, open: true },
+                { tag: "backdrop", button: "dialog_backdrop", busy: false, installs: 0, open: true },
+            ]
+        }
+        function test_update_buttons(data) {
+            UiState.update_busy = data.busy
+            var d = open(update_dialog, 1280, 800)
+            var target = findChild(d, data.button)
+            if (data.button === "dialog_backdrop") mouseClick(target, 5, 5)
+            else mouseClick(target)
+            compare(install_spy.count, data.installs)
+            compare(UiState.update_available, data.open)
+            compare(UiState.update_dialog_open, data.open)
+            compare(UiState.available_version, "14.0.7")
+        }
+
+        function test_update_escape_keeps_it_open() {
+            var d = open(update_dialog, 1280, 800)
+            keyClick(Qt.Key_Escape)
+            verify(UiState.update_available)
+        }
+
+        function test_client_fields_data() {
+            return [
+                { tag: "full record", changes: {}, values: ["lea@exemple.fr", "Boulangerie Martin  ·  SIREN 123456789",
+                  "01 02 03 04 05", "Lyon (France)", "Non", "3  ·  dernier le 12/11/2026", "a.fr, b.fr"], sites: "Sites (2)" },
+                { tag: "siren without company", changes: { societe: "" }, index: 1, value: "  ·  SIREN 123456789" },
+                { tag: "neither company nor siren", changes: { societe: "", siren: "" }, index: 1, value: "—" },
+                { tag: "no message", changes: { messages_count: 0, messages_last: "" }, index: 5, value: "0" },
+                { tag: "no site", changes: { sites_count: 0, sites: "" }, index: 6, value: "—", sites: "Sites (0)" },
+                { tag: "only spaces kept", changes: { telephone: "   " }, index: 2, value: "   " },
+            ]
+        }
+        function test_client_fields(data) {
+            set_card(data.changes)
+            var d = open(client_card, 1280, 800)
+            if (data.values) {
+                for (var i = 0; i < data.values.length; ++i)
+                    compare(findChild(findChild(d, "client_field_" + i), "field_value").text, data.values[i])
+            } else {
+                compare(findChild(findChild(d, "client_field_" + data.index), "field_value").text, data.value)
+            }
+            if (data.sites) compare(findChild(d, "client_field_6").label, data.sites)
+            compare(findChild(d, "client_card_name").text, "Léa Martin")
+        }
+
+        function test_client_notice_data() {
+            return [
+                { tag: "asked to cancel", resiliation: 1, notice: true },
+                { tag: "not asked", resiliation: 0, notice: false },
+                { tag: "other state", resiliation: 2, notice: false },
+            ]
+        }
+        function test_client_notice(data) {
+            set_card({ resiliation: data.resiliation })
+            var d = open(client_card, 1280, 800)
+            compare(findChild(d, "client_card_notice").active, data.notice)
+            var name_row = findChild(d, "client_card_name")
+            var first = findChild(d, "client_field_0")
+            // no gap is left where the notice is absent
+            var gap = first.mapToItem(d, 0, 0).y - (name_row.mapToItem(d, 0, 0).y)
+            if (data.notice) verify(gap > 60)
+            else verify(gap < 60)
+        }
+
+        function test_client_actions_data() {
+            return [
+                { tag: "close", button: "client_card_close", changes: {}, busy: false, open: false, links: 0, connects: 0 },
+                { tag: "crm", button: "client_card_crm", changes: {}, busy: false, open: true, links: 1, connects: 0 },
+                { tag: "crm without address", button: "client_card_crm", changes: { crm_url: "" }, busy: false, open: true, links: 0, connects: 0 },
+                { tag: "connect", button: "client_card_connect", changes: {}, busy: false, open: false, links: 0, connects: 1 },
+                { tag: "connect while connecting", button: "client_card_connect", changes: {}, busy: true, open: true, links: 0, connects: 0 },
+                { tag: "inside the panel", button: "client_card_name", changes: {}, busy: false, open: true, links: 0, connects: 0 },
+                { tag: "scrim", button: "dialog_backdrop", changes: {}, busy: false, open: false, links: 0, connects: 0 },
+            ]
+        }
+        function test_client_actions(data) {
+            set_card(data.changes)
+            UiState.admin_impersonation_busy = data.busy
+            var d = open(client_card, 1280, 800)
+            var target = findChild(d, data.button)
+            if (data.button === "dialog_backdrop") mouseClick(target, 5, 5)
+            else mouseClick(target)
+            compare(UiState.client_card_open, data.open)
+            compare(link_spy.count, data.links)
+            if (data.links) compare(link_spy.signalArguments[0][0], "https://crm.pivomark.fr/c/12")
+            compare(connect_spy.count, data.connects)
+            if (data.connects) compare(connect_spy.signalArguments[0][0], "lea@exemple.fr")
+        }
+
+        function test_client_card_follows_a_new_record() {
+            var d = open(client_card, 1280, 800)
+            set_card({ name: "Paul Durand" })
+            compare(findChild(d, "client_card_name").text, "Paul Durand")
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import Pivomark
+
+// The administrator's card of one client: who the client is, the company,
+// the contact details, the cancellation request, the support activity and
+// the sites, then "Fermer", "Ouvrir le CRM" and "Se connecter à ce compte".
+// It only shows `admin_client_card`; a click on the scrim or Escape closes it.
+DialogFrame {
+    id: card
+    objectName: "client_card"
+    card_max_width: 620
+    padding: 16
+    padding_y: 14
+    margin_y: 60
+    onDismissed: UiState.client_card_open = false
+
+    readonly property var record: UiState.admin_client_card
+
+    Row {
+        width: card.content_width
+        height: Math.max(42, titles.implicitHeight)
+        spacing: 12
+        Avatar { size: 42; text: card.record.initials }
+        Column {
+            id: titles
+            width: card.content_width - 54
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            TextLabel {
+                width: parent.width
+                text: Tr.t("Fiche client")
+                px: 11.5
+                font.weight: Font.Bold
+                color: Theme.text_tertiary
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                objectName: "client_card_name"
+                width: parent.width
+                text: card.record.status_text !== "" ? card.record.status_text : card.record.name
+                px: 17
+                font.weight: Font.ExtraBold
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+        }
+    }
+    Loader {
+        objectName: "client_card_notice"
+        active: card.record.resiliation === 1
+        visible: active
+        width: card.content_width
+        sourceComponent: Rectangle {
+            width: card.content_width
+            height: notice_text.implicitHeight + 20
+            radius: 10
+            color: Theme.danger_soft
+            Icon { x: 12; y: 11; width: 16; height: 16; source: Icons.triangle_alert; color: Theme.danger_text }
+            TextLabel {
+                id: notice_text
+                x: 38
+                y: 10
+                width: parent.width - 50
+                text: Tr.t("Ce client demande la résiliation. Pour la valider, connectez-vous à son compte puis cliquez sur « Résiliation demandée : valider » (comme sur le site).")
+                px: 12.5
+                color: Theme.danger_text
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+        }
+    }
+    Repeater {
+        model: [
+            { label: Tr.t("E-mail"), value: card.record.email },
+            { label: Tr.t("Société"),
+              value: card.record.societe + (card.record.siren !== "" ? Tr.t("  ·  SIREN ") + card.record.siren : "") },
+            { label: Tr.t("Téléphone"), value: card.record.telephone },
+            { label: Tr.t("Ville"), value: card.record.ville },
+            { label: Tr.t("Résiliation"), value: card.record.resiliation_label },
+            { label: Tr.t("Messages support"),
+              value: card.record.messages_count
+                     + (card.record.messages_last !== "" ? Tr.t("  ·  dernier le ") + card.record.messages_last : "") },
+            { label: Tr.t("Sites (") + card.record.sites_count + ")", value: card.record.sites }
+        ]
+        ClientCardFieldRow {
+            objectName: "client_field_" + index
+            width: card.content_width
+            label: modelData.label
+            value: modelData.value
+        }
+    }
+    Item {
+        width: card.content_width
+        height: 46
+        Row {
+            anchors.right: parent.right
+            y: 6
+            spacing: 10
+            DialogButton {
+                objectName: "client_card_close"
+                text: Tr.t("Fermer")
+                onClicked: UiState.client_card_open = false
+            }
+            DialogButton {
+                objectName: "client_card_crm"
+                text: Tr.t("Ouvrir le CRM")
+                icon: Icons.external_link
+                enabled: card.record.crm_url !== ""
+                onClicked: UiState.open_link(card.record.crm_url)
+            }
+            CtaButton {
+                objectName: "client_card_connect"
+                implicitHeight: 40
+                radius: 10
+                text: Tr.t("Se connecter à ce compte")
+                icon: Icons.sign_in
+                enabled: !UiState.admin_impersonation_busy
+                opacity: enabled ? 1 : 0.5
+                onClicked: {
+                    const email = card.record.email
+                    UiState.client_card_open = false
+                    UiState.act_as_client(email)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Pivomark
+
+// One line of the client card: a 150 px caption, then the client's value,
+// selectable for copying but not editable; an empty value reads "—".
+Item {
+    id: row
+    property string label: ""
+    property string value: ""
+    implicitHeight: Math.max(caption.implicitHeight, shown.implicitHeight)
+
+    TextLabel {
+        id: caption
+        width: 150
+        height: row.height
+        clip: true
+        text: row.label
+        px: 12.5
+        color: Theme.text_tertiary
+        horizontalAlignment: Theme.align_start
+        verticalAlignment: Text.AlignTop
+    }
+    TextEdit {
+        id: shown
+        objectName: "field_value"
+        x: 160
+        width: row.width - 160
+        readOnly: true
+        selectByMouse: true
+        textFormat: TextEdit.PlainText
+        wrapMode: TextEdit.WordWrap
+        text: row.value === "" ? "—" : row.value
+        font.pointSize: 13 * 72 / 96
+        color: Theme.text_primary
+        selectionColor: Theme.primary
+        selectedTextColor: Theme.white
+        horizontalAlignment: Theme.align_start
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}
