@@ -154,6 +154,15 @@ public:
     PM_PROPERTY(bool, analytics_pdf_busy, false)
     PM_PROPERTY(bool, extension_download_busy, false)
 
+    // --- Analytics: the statistics screen's period, site and loading state
+    PM_PROPERTY(int, analytics_period_days, 30)  // 0 while a custom range is in force
+    PM_PROPERTY(bool, analytics_custom_range_active, false)
+    PM_PROPERTY(QStringList, analytics_site_names, {})
+    PM_PROPERTY(int, analytics_site_index, 0)
+    PM_PROPERTY(QString, analytics_visit_search, "")
+    PM_PROPERTY(bool, analytics_loading, false)
+    PM_PROPERTY(bool, analytics_csv_busy, false)  // the visit journal saved as CSV
+
     // --- Main window: overlays and dialogs above the login screen or the app
     // shell (each one a layer of the window while its flag holds)
     PM_PROPERTY(bool, search_palette_open, false)

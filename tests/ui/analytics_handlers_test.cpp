@@ -1,0 +1,252 @@
+// The statistics screen: the query its controls build, the dates typed in
+// the custom range, and the replies applied to the window.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "analytics_results.h"
+#include "app_window.h"
+#include "test_support.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+using Filters = std::vector<std::pair<std::string, std::string>>;
+
+TEST(AnalyticsQueryEdits, ThePeriodIsOneOfTheFivePresetsAndDropsTheRangesButNotThePage) {
+    const std::pair<int, int> cases[] = {{1, 1}, {7, 7}, {14, 30}, {30, 30}, {90, 90}, {365, 365}, {0, 30}, {-7, 30}};
+    for (const auto& [days, expected] : cases) {
+        AnalyticsQuery query = default_analytics_query();
+        query.page = 4;
+        query.du = "2025-01-01";
+        query.au = "2025-01-31";
+        query.cmp_du = "2024-12-01";
+        query.cmp_au = "2024-12-31";
+        set_query_period(query, days);
+        EXPECT_EQ(query.jours, expected) << days;
+        EXPECT_EQ(query.page, 4);
+        EXPECT_TRUE(query.du.empty() && query.au.empty() && query.cmp_du.empty() && query.cmp_au.empty());
+    }
+}
+
+TEST(AnalyticsQueryEdits, AClickReplacesTheFilterOfItsKeyAndKeepsTheOthers) {
+    AnalyticsQuery query = default_analytics_query();
+    query.page = 3;
+    EXPECT_TRUE(add_click_filter(query, "moteurs", "google"));
+    EXPECT_EQ(query.page, 1);
+    EXPECT_TRUE(add_click_filter(query, "moteurs", "qwant"));
+    EXPECT_EQ(query.filters, (Filters{{"source", "google"}, {"detail", "qwant"}}));
+    EXPECT_TRUE(add_click_filter(query, "origines", "social"));
+    EXPECT_EQ(query.filters, (Filters{{"detail", "qwant"}, {"source", "social"}}));
+
+    query.page = 5;
+    EXPECT_FALSE(add_click_filter(query, "conversions", "achat"));
+    EXPECT_FALSE(add_click_filter(query, "Pays", "FR"));  // keys are exact
+    EXPECT_EQ(query.page, 5);
+    EXPECT_EQ(query.filters.size(), 2u);
+
+    remove_click_filter(query, "ville");  // no such filter: still back to page 1
+    EXPECT_EQ(query.page, 1);
+    remove_click_filter(query, "detail");
+    EXPECT_EQ(query.filters, (Filters{{"source", "social"}}));
+}
+
+TEST(AnalyticsQueryEdits, EachBlockFiltersByItsKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ia", "detail"},          {"reseaux", "detail"},    {"referents", "detail"}, {"campagnes", "campagne"},
+        {"pays", "pays"},          {"villes", "ville"},      {"pages", "page"},       {"entrees", "page"},
+        {"sorties", "page"},       {"appareils", "appareil"}, {"navigateurs", "navigateur"},
+        {"systemes", "systeme"},   {"ecrans", "ecran"},      {"langues", "langue"},   {"origines", "source"},
+    };
+    for (const auto& [block, key] : cases) EXPECT_EQ(click_filter_key(block, "x"), std::optional<std::string>(key));
+    EXPECT_EQ(click_filter_key("moteurs", "bing"), std::optional<std::string>("source"));
+    EXPECT_EQ(click_filter_key("moteurs", "Google"), std::optional<std::string>("detail"));
+}
+
+TEST(AnalyticsQueryEdits, TheSearchIsTrimmedAndAnUnchangedOneAsksNothing) {
+    AnalyticsQuery query = default_analytics_query();
+    query.page = 2;
+    EXPECT_TRUE(set_visit_search(query, "  paris \t"));
+    EXPECT_EQ(query.search, "paris");
+    EXPECT_EQ(query.page, 1);
+    query.page = 2;
+    EXPECT_FALSE(set_visit_search(query, "paris"));
+    EXPECT_EQ(query.page, 2);
+}
+
+TEST(AnalyticsQueryEdits, AnotherSiteStartsFromPageOneWithoutSearchOrFilters) {
+    AnalyticsQuery query = default_analytics_query();
+    query.site = "boulangerie";
+    query.search = "paris";
+    query.page = 3;
+    query.filters = {{"pays", "FR"}};
+    EXPECT_FALSE(set_query_site(query, "boulangerie"));
+    EXPECT_EQ(query.page, 3);
+    EXPECT_TRUE(set_query_site(query, "garage"));
+    EXPECT_EQ(query.site, "garage");
+    EXPECT_EQ(query.page, 1);
+    EXPECT_TRUE(query.search.empty());
+    EXPECT_TRUE(query.filters.empty());
+}
+
+TEST(UserDates, DayMonthYearThenYearMonthDayWithAnySeparator) {
+    const CalendarDate march5{2025, 3, 5};
+    const std::pair<const char*, std::optional<CalendarDate>> cases[] = {
+        {"05.03.2025", march5}, {"05-03-2025", march5},  {"2025-03-05", march5},
+        {" 5/3/2025 ", march5}, {"05 03 2025", march5},  {"29/02/2024", CalendarDate{2024, 2, 29}},
+        {"29/02/2025", {}},     {"31/04/2025", {}},      {"mars 2025", {}},
+        {"", {}},               {"05/13/2025", {}},      {"05/03/25", {}},
+        {"05/03/2025/1", {}},   {"0x/03/2025", {}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parse_user_date(text), expected) << text;
+    EXPECT_EQ(format_user_date(march5), "05/03/2025");
+    EXPECT_EQ(format_iso_date(march5), "2025-03-05");
+}
+
+TEST(UserDates, ACustomRangeIsCheckedAgainstTodayAndAYear) {
+    const CalendarDate today{2025, 6, 15};
+    const char* bad_format = "Indiquez une date de début et de fin au format JJ/MM/AAAA.";
+    const char* bad_order = "La date de fin doit être après la date de début, et le début avant aujourd'hui.";
+    const char* too_long = "Choisissez une période d'un an au plus.";
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;  // null: accepted
+    } cases[] = {
+        {"01/06/2025", "10/06/2025", nullptr}, {"01/06/2025", "", nullptr},  // an empty end is today
+        {"15/06/2025", "20/06/2025", nullptr},                               // start today, end after it
+        {"10/06/2025", "10/06/2025", nullptr}, {"", "10/06/2025", bad_format},
+        {"juin", "10/06/2025", bad_format},    {"01/06/2025", "10 juin", bad_format},
+        {"10/06/2025", "01/06/2025", bad_order}, {"16/06/2025", "20/06/2025", bad_order},
+        {"01/01/2024", "31/12/2024", nullptr},  // 365 days apart in a leap year
+        {"01/01/2024", "01/01/2025", too_long},
+    };
+    for (const Case& c : cases) {
+        const auto checked = check_custom_range(c.from, c.to, today);
+        if (c.error)
+            EXPECT_EQ(std::get<RangeError>(checked).message, c.error) << c.from << " " << c.to;
+        else
+            EXPECT_TRUE(std::holds_alternative<CheckedRange>(checked)) << c.from << " " << c.to;
+    }
+    EXPECT_EQ(std::get<CheckedRange>(check_custom_range("01/06/2025", "", today)).to, today);
+}
+
+class AnalyticsUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiState& ui = window->ui();
+        ui.set_demo_mode(false);
+        ui.set_toast_message("");
+        ui.set_analytics_site_index(0);
+        ui.set_analytics_site_names({});
+        ui.set_analytics_loading(false);
+        analytics_screen().query = default_analytics_query();
+        analytics_screen().sites.clear();
+    }
+    // Replies of the fetches a test started are not the newest any more.
+    void TearDown() override { ++analytics_screen().generation; }
+
+    UiState& ui() { return window->ui(); }
+
+    static AnalyticsInfo two_sites_reply() {
+        AnalyticsInfo info;
+        info.sites = {{"boulangerie", "Boulangerie Martin", "https://boulangerie.fr"},
+                      {"garage", "", "https://garage.fr"}};
+        info.site = "garage";
+        info.page = 2;
+        info.pages = 4;
+        info.rows.resize(3);
+        return info;
+    }
+
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(AnalyticsUi, TheNewestReplyGivesTheSitesTheChosenSiteAndTheJournal) {
+    const std::uint64_t generation = ++analytics_screen().generation;
+    ui().set_analytics_loading(true);
+    show_analytics_info(*window, ctx, generation, two_sites_reply(), true);
+    EXPECT_FALSE(ui().analytics_loading());
+    EXPECT_EQ(ui().analytics_site_names(), (QStringList{"Boulangerie Martin", "garage"}));
+    EXPECT_EQ(ui().analytics_site_index(), 1);
+    EXPECT_EQ(analytics_screen().query.site, "garage");
+    EXPECT_EQ(analytics_screen().query.page, 2);
+    EXPECT_EQ(ui().visit_journal_rows_list().rows().size(), 3u);
+    EXPECT_EQ(ui().visit_journal_page_count(), 4);
+}
+
+TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
+    const std::uint64_t older = ++analytics_screen().generation;
+    ++analytics_screen().generation;
+    ui().set_analytics_loading(true);
+    show_analytics_info(*window, ctx, older, two_sites_reply(), true);
+    EXPECT_TRUE(ui().analytics_loading());
+    EXPECT_TRUE(analytics_screen().sites.empty());
+    EXPECT_TRUE(analytics_screen().query.site.empty());
+}
+
+TEST_F(AnalyticsUi, AFailedReplyIsShownAndKeepsTheQuery) {
+    const std::uint64_t generation = ++analytics_screen().generation;
+    show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
+    EXPECT_FALSE(ui().toast_message().isEmpty());
+    EXPECT_EQ(analytics_screen().query.page, 1);
+}
+
+TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    const std::uint64_t before = analytics_screen().generation;
+    select_analytics_site(*window, ctx, "garage");  // the site shown
+    select_analytics_site(*window, ctx, "inconnu");
+    EXPECT_EQ(analytics_screen().generation, before);
+    EXPECT_EQ(ui().analytics_site_index(), 1);
+
+    ui().set_analytics_visit_search("paris");
+    select_analytics_site(*window, ctx, "Boulangerie Martin");
+    EXPECT_EQ(analytics_screen().generation, before + 1);
+    EXPECT_EQ(analytics_screen().query.site, "boulangerie");
+    EXPECT_EQ(ui().analytics_site_index(), 0);
+    EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
+    EXPECT_TRUE(ui().analytics_loading());
+}
+
+TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
+    analytics_screen().query.site = "mon-cafe-ete";
+    analytics_screen().query.page = 3;
+    ui().set_current_page("sites");
+    const std::uint64_t before = analytics_screen().generation;
+    open_site_analytics(*window, ctx, "https://Mon Café/Été");
+    EXPECT_EQ(analytics_screen().query.page, 3);  // the same site keeps its page
+    EXPECT_EQ(ui().current_page(), "analytics");
+    EXPECT_EQ(analytics_screen().generation, before + 1);
+
+    open_site_analytics(*window, ctx, "https://garage.fr");
+    EXPECT_EQ(analytics_screen().query.site, "garage-fr");
+    EXPECT_EQ(analytics_screen().query.page, 1);
+}
+
+TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeriod) {
+    const CalendarDate today{2025, 6, 15};
+    ui().set_analytics_period_days(7);
+    apply_analytics_date_range(*window, ctx, "20/06/2025", "", today);
+    EXPECT_EQ(ui().toast_message(), "La date de fin doit être après la date de début, et le début avant aujourd'hui.");
+    EXPECT_EQ(ui().analytics_period_days(), 7);
+    EXPECT_TRUE(analytics_screen().query.du.empty());
+
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", today);
+    EXPECT_EQ(analytics_screen().query.du, "2025-06-01");
+    EXPECT_EQ(analytics_screen().query.au, "2025-06-15");
+    EXPECT_EQ(analytics_screen().query.jours, 30);  // both are sent
+    EXPECT_TRUE(ui().analytics_custom_range_active());
+    EXPECT_EQ(ui().analytics_period_days(), 0);
+
+    set_analytics_period(*window, ctx, 14);
+    EXPECT_FALSE(ui().analytics_custom_range_active());
+    EXPECT_EQ(ui().analytics_period_days(), 30);
+    EXPECT_TRUE(analytics_screen().query.du.empty());
+}
+
+}  // namespace
