@@ -2,6 +2,8 @@
 // administrator: one typed request each, over api_request.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,41 @@ struct RecordDecl<MeResponse> {
     };
 };
 
+// One pack of the price list; its reduced price is required.
+struct PrixPackDto {
+    double reduit = 0;
+    bool operator==(const PrixPackDto&) const = default;
+};
+
+// The service's public price list (GET /prix): the currency, its number of
+// decimals and the packs by name, kept as the JSON object they came in.
+struct PrixDto {
+    bool ok = false;
+    std::string devise;
+    std::int32_t decimales = 0;
+    nlohmann::json packs;
+    bool operator==(const PrixDto&) const = default;
+};
+
+template <>
+struct RecordDecl<PrixPackDto> {
+    static constexpr std::string_view name = "PrixPackDto";
+    static constexpr std::tuple fields{
+        Field{"reduit", &PrixPackDto::reduit, Presence::required},
+    };
+};
+
+template <>
+struct RecordDecl<PrixDto> {
+    static constexpr std::string_view name = "PrixDto";
+    static constexpr std::tuple fields{
+        Field{"ok", &PrixDto::ok},
+        Field{"devise", &PrixDto::devise},
+        Field{"decimales", &PrixDto::decimales},
+        Field{"packs", &PrixDto::packs},
+    };
+};
+
 template <>
 struct RecordDecl<SupportResponse> {
     static constexpr std::string_view name = "SupportResponse";
@@ -58,6 +95,9 @@ ApiResult<LoginResponse> request_login(const ApiContext& context, std::string_vi
 
 // GET /me.
 ApiResult<MeResponse> fetch_me(const ApiContext& context, std::string_view access_token);
+
+// GET /prix, without any token.
+ApiResult<PrixDto> fetch_prix(const ApiContext& context);
 
 // GET /account?lang=<current language>&region=<system locale region>.
 ApiResult<AccountResponse> fetch_account(const ApiContext& context, std::string_view access_token);
