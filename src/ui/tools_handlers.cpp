@@ -13,6 +13,7 @@
 #include "mail_results.h"
 #include "pictures_results.h"
 #include "session_results.h"
+#include "site_form_results.h"
 #include "sites/site_list.h"
 #include "tools/ping_urls.h"
 #include "tools/sitemap_tool.h"
@@ -323,6 +324,20 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&) { open_saved_sitemap(w); });
     install_handler(window, &UiState::open_sitemaps_folder, ctx,
                     [](AppWindow&, const HandlerContext&) { open_local_file(sitemaps_dir()); });
+    install_handler(window, &UiState::reset_new_site_form, ctx, reset_new_site_form);
+    install_handler(window, &UiState::check_new_site_keywords, ctx,
+                    [](AppWindow& w, const HandlerContext&) { check_new_site_keywords(w); });
+    install_handler(window, &UiState::set_new_site_step, ctx,
+                    [](AppWindow& w, const HandlerContext&, int step) { set_new_site_step(w, step); });
+    install_handler(window, &UiState::validate_new_site_step, ctx,
+                    [](AppWindow& w, const HandlerContext&) { validate_new_site_step(w); });
+    install_handler(window, &UiState::toggle_new_site_engine, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_new_site_engine(w, ss(key)); });
+    install_handler(window, &UiState::toggle_update_engine, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_update_engine(w, ss(key)); });
+    install_handler(window, &UiState::submit_new_site, ctx, submit_new_site);
+    install_handler(window, &UiState::open_site_update, ctx, open_site_update);
+    install_handler(window, &UiState::submit_site_update, ctx, submit_site_update);
 }
 
 }  // namespace pm

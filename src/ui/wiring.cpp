@@ -100,16 +100,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::load_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
     install_handler(window, &UiState::load_mail_detail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
     install_handler(window, &UiState::toggle_help_article, ctx, not_yet_available("toggle_help_article"));
-    install_handler(window, &UiState::open_site_update, ctx, not_yet_available("open_site_update"));
-    install_handler(window, &UiState::reset_new_site_form, ctx, not_yet_available("reset_new_site_form"));
-    install_handler(window, &UiState::check_new_site_keywords, ctx, not_yet_available("check_new_site_keywords"));
-    install_handler(window, &UiState::set_new_site_step, ctx, not_yet_available("set_new_site_step"));
-    install_handler(window, &UiState::toggle_new_site_engine, ctx, not_yet_available("toggle_new_site_engine"));
-    install_handler(window, &UiState::validate_new_site_step, ctx, not_yet_available("validate_new_site_step"));
     install_handler(window, &UiState::fill_site_form_example, ctx, not_yet_available("fill_site_form_example"));
-    install_handler(window, &UiState::submit_new_site, ctx, not_yet_available("submit_new_site"));
-    install_handler(window, &UiState::toggle_update_engine, ctx, not_yet_available("toggle_update_engine"));
-    install_handler(window, &UiState::submit_site_update, ctx, not_yet_available("submit_site_update"));
     install_handler(window, &UiState::pause_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, true); });
     install_handler(window, &UiState::resume_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, false); });
     install_handler(window, &UiState::open_majauto_site_settings, ctx, not_yet_available("open_majauto_site_settings"));
