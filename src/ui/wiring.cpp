@@ -72,7 +72,6 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_admin_client_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
     install_handler(window, &UiState::open_live_admin_page, ctx, not_yet_available("open_live_admin_page"));
     install_handler(window, &UiState::confirm_client_cancellation, ctx, [](AppWindow& w, const HandlerContext& c) { start_resiliation_confirmation(w, c); });
-    install_handler(window, &UiState::reset_current_page_view, ctx, not_yet_available("reset_current_page_view"));
     install_handler(window, &UiState::update_search_results, ctx, run_palette_search);
     install_handler(window, &UiState::open_search_result, ctx, open_search_result);
     install_handler(window, &UiState::check_for_updates, ctx, [](AppWindow& w, const HandlerContext&) { start_update_check(w); });

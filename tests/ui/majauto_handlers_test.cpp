@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "account_handlers.h"
 #include "app_window.h"
 #include "majauto_results.h"
 #include "test_support.h"
@@ -133,6 +134,15 @@ TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {
     finish_majauto_cancel(*window, ctx, ApiResult<TitledMessage>(ApiError(ApiUserTextError{"Refusé."})));
     EXPECT_EQ(ui().toast_kind(), "error");
     EXPECT_EQ(ui().toast_message(), "Échec de l'annulation : Refusé.");
+}
+
+TEST_F(MajAutoUi, ResettingThePageViewClosesTheSubView) {
+    install_account_handlers(*window, ctx);
+    ui().set_current_subpage("config");
+    ui().set_subpage_title("Réglages");
+    emit ui().reset_current_page_view();
+    EXPECT_EQ(ui().current_subpage(), "");
+    EXPECT_EQ(ui().subpage_title(), "");
 }
 
 }  // namespace
