@@ -32,6 +32,9 @@ void close_everything(UiState& ui) {
     ui.set_discovery_email_open(false);
     ui.set_company_number_open(false);
     ui.set_cancel_job_confirm_open(false);
+    ui.set_update_available(false);
+    ui.set_update_dialog_open(false);
+    ui.set_client_card_open(false);
 }
 
 // The card's width on the picture: its colour found down the middle column,
@@ -119,6 +122,23 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
              ui.set_search_palette_open(true);
          }, 0},
         {"account_menu_dark", true, [&] { ui.set_account_menu_open(true); }, 0},
+        {"update_dialog", false, [&] {
+             ui.set_available_version("14.0.7");
+             ui.set_update_available(true);
+         }, 460},
+        {"client_card_dark", true, [&] {
+             AdminClientCard card;
+             card.name = "Claire Martin";
+             card.initials = "CM";
+             card.email = "claire.martin@boulangerie-exemple.fr";
+             card.societe = "Boulangerie Martin";
+             card.siren = "123456789";
+             card.resiliation = 1;
+             card.sites_count = 1;
+             card.sites = "boulangerie-exemple.fr";
+             ui.set_admin_client_card(card);
+             ui.set_client_card_open(true);
+         }, 0},
     };
     for (const auto& scene : scenes) {
         close_everything(ui);
