@@ -17,26 +17,12 @@
 #include <memory>
 
 #include "app_window.h"
+#include "screenshot_support.h"
 #include "ui_state.h"
 
 using namespace pm;
 
 namespace {
-
-void wait_ms(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-QString screenshot_folder() {
-    if (qEnvironmentVariableIsSet("PM_SCREENSHOT_DIR")) return qEnvironmentVariable("PM_SCREENSHOT_DIR");
-    static const QString folder = [] {
-        char pattern[] = "/tmp/pm-shell-shots-XXXXXX";
-        return QString::fromLocal8Bit(mkdtemp(pattern) ? pattern : "");
-    }();
-    return folder;
-}
 
 TEST(ShellScreenshots, ExpandedAndCollapsedInBothThemes) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -47,7 +33,7 @@ TEST(ShellScreenshots, ExpandedAndCollapsedInBothThemes) {
     QQuickWindow* w = window->window();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    const QString folder = screenshot_folder();
+    const QString folder = screenshot_folder("/tmp/pm-shell-shots-XXXXXX");
     ASSERT_FALSE(folder.isEmpty());
     QDir().mkpath(folder);
 
