@@ -1,0 +1,117 @@
+// The files of the statistics exports: names, formats, the PDF layout's
+// pages and the complete workbook.
+#include <gtest/gtest.h>
+
+#include "analytics/export_file.h"
+#include "test_support.h"
+
+namespace pm {
+namespace {
+
+using test::ScopedLang;
+
+const WallClockTime kNow{2024, 3, 5, 14, 7, 9};
+
+ExportTable numbered_rows(int n) {
+    ExportTable table{{std::string("Ville"), std::string("Visites"), std::string("Part (%)")}};
+    for (int i = 0; i < n; ++i) table.push_back({"Ville " + std::to_string(i), static_cast<double>(i), 1.5});
+    return table;
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(ExportFile, NamesAndFormats) {
+    const struct {
+        const char* key;
+        const char* format;
+        const char* slug;
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"pays", "csv", "mon-site", "zezavevivozar_pays_mon-site_20240305_140709.csv",
+         "Export CSV enregistré dans Téléchargements › Pivomark › Analytics."},
+        {"pays", "CSV", "mon-site", "zezavevivozar_pays_mon-site_20240305_140709.csv",
+         "Export CSV enregistré dans Téléchargements › Pivomark › Analytics."},
+        {"pays", "txt", "", "zezavevivozar_pays__20240305_140709.csv",
+         "Export CSV enregistré dans Téléchargements › Pivomark › Analytics."},
+        {"resume", "xlsx", "a", "zezavevivozar_resume_a_20240305_140709.xlsx",
+         "Fichier Excel enregistré dans Téléchargements › Pivomark › Analytics."},
+        {"resume", "pdf", "a", "zezavevivozar_resume_a_20240305_140709.pdf",
+         "PDF enregistré dans Téléchargements › Pivomark › Analytics."},
+    };
+    for (const auto& c : cases) {
+        const ExportFile file = export_file(c.key, c.format, c.slug, kNow, "T", "S", numbered_rows(1));
+        EXPECT_EQ(file.name, c.name) << c.format;
+        EXPECT_EQ(file.message, c.message) << c.format;
+    }
+    // A key or slug from outside never leads out of the export folder.
+    const std::string odd = export_file_name("../../x", "a/b", "csv", kNow);
+    EXPECT_EQ(odd.find('/'), std::string::npos) << odd;
+    EXPECT_FALSE(odd.starts_with("."));
+}
+
+TEST(ExportFile, CsvAndExcelContent) {
+    ScopedLang fr("fr");
+    const ExportFile csv = export_file("villes", "csv", "s", kNow, "Villes", "", numbered_rows(1));
+    EXPECT_EQ(csv.bytes, "\xEF\xBB\xBFVille;Visites;Part (%)\r\nVille 0;0;1,5\r\n");
+    const ExportFile empty = export_file("villes", "csv", "s", kNow, "Villes", "", {});
+    EXPECT_EQ(empty.bytes.substr(0, 3), "\xEF\xBB\xBF");
+    const ExportFile xlsx = export_file("villes", "xlsx", "s", kNow, "Villes", "", numbered_rows(1));
+    EXPECT_EQ(xlsx.bytes.substr(0, 2), "PK");
+    EXPECT_NE(xlsx.bytes.find("<sheet name=\"Villes\""), std::string::npos);
+}
+
+TEST(ExportFile, PdfPagesRepeatTheHeader) {
+    ScopedLang fr("fr");
+    const struct {
+        int rows;
+        std::size_t pages;
+    } cases[] = {{0, 1}, {40, 1}, {41, 2}, {60, 2}, {83, 2}, {84, 3}};
+    for (const auto& c : cases) {
+        const std::string pdf = build_export_pdf("Villes", "Site - 30 derniers jours", numbered_rows(c.rows));
+        ASSERT_TRUE(pdf.starts_with("%PDF")) << c.rows;
+        EXPECT_EQ(count_of(pdf, "/Type /Page") - count_of(pdf, "/Type /Pages"), c.pages) << c.rows << " rows";
+    }
+    test::TempDir dir;
+    const std::string path = dir.write("villes.pdf", build_export_pdf("Villes", "S", numbered_rows(60)));
+    const test::ToolRun text = test::run_tool({"pdftotext", "-layout", path, "-"});
+    ASSERT_EQ(text.status, 0) << text.output;
+    EXPECT_EQ(count_of(text.output, "Visites"), 2u) << text.output;  // one header row per page
+    EXPECT_NE(text.output.find("Ville 59"), std::string::npos);
+    const std::string none = dir.write("vide.pdf", build_export_pdf("Villes", "S", {}));
+    EXPECT_NE(test::run_tool({"pdftotext", none, "-"}).output.find("Aucune donnée."), std::string::npos);
+}
+
+TEST(ExportFile, LongTextsShortened) {
+    const float width = pdf_text_width_mm("Villes", PdfFont::Helvetica, 8.5f);
+    EXPECT_EQ(fit_pdf_text("Villes", PdfFont::Helvetica, 8.5f, width), "Villes");
+    const std::string cut = fit_pdf_text("Villes de France", PdfFont::Helvetica, 8.5f, width);
+    EXPECT_TRUE(cut.ends_with("…")) << cut;
+    EXPECT_LE(pdf_text_width_mm(cut, PdfFont::Helvetica, 8.5f), width);
+    EXPECT_TRUE(cut.starts_with("Vill")) << cut;
+    EXPECT_EQ(fit_pdf_text("Villes", PdfFont::Helvetica, 8.5f, 0.5f), "…");
+}
+
+TEST(ExportFile, CompleteWorkbookHoldsEveryRowAndKeepsTheSearch) {
+    ScopedLang fr("fr");
+    AnalyticsData data;
+    data.block_rows["pays"] = {{"France", 3}, {"Belgique", 1}};
+    data.block_search["pays"] = "bel";
+    AnalyticsQuery query;
+    query.site = "mon-site";
+    query.jours = 30;
+    const std::vector<XlsxSheet> sheets = complete_workbook_sheets(query, data, kNow);
+    std::vector<std::string> names;
+    for (const XlsxSheet& s : sheets) names.push_back(s.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Résumé", "Visites par jour", "Appareils", "Pays", "Pages les plus vues"}));
+    EXPECT_EQ(sheets[3].rows.size(), 3u);  // both countries despite the search
+    EXPECT_EQ(export_table(query, data, "pays", kNow).size(), 2u);  // the block export keeps it
+    EXPECT_EQ(complete_workbook_file(query, data, kNow).name, "zezavevivozar_complet_mon-site_20240305_140709.xlsx");
+}
+
+}  // namespace
+}  // namespace pm

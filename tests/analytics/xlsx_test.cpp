@@ -1,0 +1,135 @@
+// The program's own Excel writer: names, cells, widths and the zip container
+// that standard tools must read without complaint.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "analytics/xlsx.h"
+#include "fileio.h"
+#include "test_support.h"
+
+namespace pm {
+namespace {
+
+using test::ScopedLang;
+
+std::uint32_t le(const std::string& bytes, std::size_t at, int width) {
+    std::uint32_t v = 0;
+    for (int i = width - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return v;
+}
+
+// The entries of a stored zip, walked through their local headers, in order.
+std::vector<std::pair<std::string, std::string>> zip_entries(const std::string& zip) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::size_t at = 0;
+    while (le(zip, at, 4) == 0x04034B50u) {
+        const std::uint32_t size = le(zip, at + 18, 4);
+        const std::uint32_t name_len = le(zip, at + 26, 2);
+        std::string name = zip.substr(at + 30, name_len);
+        entries.emplace_back(std::move(name), zip.substr(at + 30 + name_len, size));
+        at += 30 + name_len + size;
+    }
+    return entries;
+}
+
+std::string entry(const std::string& zip, const std::string& name) {
+    for (auto& [n, content] : zip_entries(zip))
+        if (n == name) return content;
+    ADD_FAILURE() << "no entry " << name;
+    return {};
+}
+
+TEST(Xlsx, SheetNames) {
+    const struct {
+        std::vector<std::string> proposed;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"Visites: 01/02 [test]"}, {"Visites  01 02  test"}},
+        {{"Pays", "pays", "PAYS"}, {"Pays", "pays 2", "PAYS 3"}},
+        {{"", " [] "}, {"Feuille", "Feuille 2"}},
+        {{"Écrans", "ÉCRANS"}, {"Écrans", "ÉCRANS 2"}},
+        {{std::string(40, 'a'), std::string(35, 'A')}, {std::string(31, 'a'), std::string(28, 'A') + " 2"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<XlsxSheet> sheets;
+        for (const std::string& name : c.proposed) sheets.push_back({name, {}});
+        EXPECT_EQ(xlsx_sheet_names(sheets), c.names) << c.proposed.front();
+    }
+}
+
+TEST(Xlsx, ColumnLettersAndChecksum) {
+    const std::pair<std::uint32_t, const char*> letters[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {702, "ZZ"}, {703, "AAA"}};
+    for (const auto& [column, text] : letters) EXPECT_EQ(xlsx_column_letters(column), text) << column;
+    EXPECT_EQ(crc32_of("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32_of(""), 0u);
+}
+
+TEST(Xlsx, PackageReadByStandardTools) {
+    const std::vector<XlsxSheet> sheets = {{"Pays", {{std::string("Pays"), std::string("Visites")},
+                                                     {std::string("France"), 12.0}}},
+                                           {"Vide", {}}};
+    const std::string zip = build_xlsx(sheets);
+    EXPECT_EQ(zip, build_xlsx(sheets));  // the same sheets, the same bytes
+
+    std::vector<std::string> names;
+    for (const auto& [name, content] : zip_entries(zip)) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml",
+                                                "xl/_rels/workbook.xml.rels", "xl/styles.xml",
+                                                "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}));
+    EXPECT_EQ(entry(zip, "_rels/.rels").size(), 278u);
+    EXPECT_EQ(entry(zip, "xl/styles.xml").size(), 755u);
+    const std::string rels = entry(zip, "xl/_rels/workbook.xml.rels");
+    EXPECT_NE(rels.find("Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\""),
+              std::string::npos);
+    EXPECT_NE(entry(zip, "xl/workbook.xml").find("<sheet name=\"Vide\" sheetId=\"2\" r:id=\"rId2\"/>"),
+              std::string::npos);
+    const std::string empty = entry(zip, "xl/worksheets/sheet2.xml");
+    EXPECT_NE(empty.find("state=\"frozen\""), std::string::npos);
+    EXPECT_EQ(empty.find("<cols>"), std::string::npos);
+    EXPECT_NE(empty.find("<sheetData></sheetData>"), std::string::npos);
+
+    // The end record counts every entry, and unzip checks every CRC.
+    EXPECT_EQ(le(zip, zip.size() - 12, 2), 7u);
+    test::TempDir dir;
+    const std::string path = dir.write("stats.xlsx", zip);
+    const test::ToolRun check = test::run_tool({"unzip", "-t", path});
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_NE(check.output.find("No errors detected"), std::string::npos) << check.output;
+
+    // No sheet at all: the five fixed parts and an empty sheet list.
+    const std::string bare = build_xlsx({});
+    EXPECT_EQ(zip_entries(bare).size(), 5u);
+    EXPECT_NE(entry(bare, "xl/workbook.xml").find("<sheets></sheets>"), std::string::npos);
+}
+
+TEST(Xlsx, CellsAndWidths) {
+    ScopedLang fr("fr");
+    const std::string long_text(100, 'x');
+    const std::vector<XlsxSheet> sheets = {{"Feuille",
+                                            {{2.5, std::string("Nom & <prix> \"net\" l'an"), std::string("abc")},
+                                             {2.5, std::nan(""), long_text},
+                                             {},
+                                             {3.0}}}};
+    const std::string xml = entry(build_xlsx(sheets), "xl/worksheets/sheet1.xml");
+    const struct {
+        const char* what;
+        const char* fragment;
+    } expected[] = {
+        {"a header number is bold text in the UI's form",
+         "<c r=\"A1\" t=\"inlineStr\" s=\"1\"><is><t xml:space=\"preserve\">2,5</t></is></c>"},
+        {"entities, apostrophe kept", "Nom &amp; &lt;prix&gt; &quot;net&quot; l'an"},
+        {"a data number with a point", "<c r=\"A2\"><v>2.5</v></c>"},
+        {"NaN becomes text", "<c r=\"B2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">NaN</t></is></c>"},
+        {"an empty row is kept", "<row r=\"3\"></row>"},
+        {"a whole number without decimals", "<c r=\"A4\"><v>3</v></c>"},
+        {"narrow column", "<col min=\"1\" max=\"1\" width=\"8\" customWidth=\"1\"/>"},
+        {"header text width", "<col min=\"2\" max=\"2\" width=\"25\" customWidth=\"1\"/>"},
+        {"capped width", "<col min=\"3\" max=\"3\" width=\"70\" customWidth=\"1\"/>"},
+    };
+    for (const auto& e : expected) EXPECT_NE(xml.find(e.fragment), std::string::npos) << e.what << "\n" << xml;
+}
+
+}  // namespace
+}  // namespace pm
