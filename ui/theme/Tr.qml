@@ -6,17 +6,23 @@ import PivomarkState
 // (UiState.ui_lang) picks the translation, French when the cell is empty.
 // Reading ui_lang here makes every binding that calls t() follow a switch.
 QtObject {
-    function fill(text, args, first) {
-        var s = text
-        for (var i = first; i < args.length; ++i)
-            s = s.replace("{}", String(args[i]))
+    // Fills the "{}" of text, left to right, with values; a value is put in
+    // as it is (a "{}" or "$&" inside it stays text), a "{}" without a value
+    // stays in place.
+    function fill(text, values) {
+        var parts = text.split("{}")
+        var s = parts[0]
+        for (var i = 1; i < parts.length; ++i)
+            s += (i - 1 < values.length ? String(values[i - 1]) : "{}") + parts[i]
         return s
     }
     function t(key) {
-        return fill(UiState.ui_text(key, UiState.ui_lang), arguments, 1)
+        return fill(UiState.ui_text(key, UiState.ui_lang), Array.prototype.slice.call(arguments, 1))
     }
+    // The singular form only for exactly 1 (0 takes the plural); n fills the
+    // first "{}", the arguments after the two forms fill the next ones.
     function plural(n, one, other) {
-        var key = Math.abs(n) <= 1 ? one : other
-        return fill(UiState.ui_text(key, UiState.ui_lang), arguments, 3).replace("{}", String(n))
+        var values = [n].concat(Array.prototype.slice.call(arguments, 3))
+        return fill(UiState.ui_text(Number(n) === 1 ? one : other, UiState.ui_lang), values)
     }
 }
