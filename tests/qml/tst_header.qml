@@ -239,7 +239,7 @@ Item {
             mouseMove(back, 10, 10)
             compare(back.tooltip_shown, false, "not before 500 ms of rest")
             tryCompare(back, "tooltip_shown", true, 3000)
-            var popup_text = back.tooltip_item.bubble_label
+            var popup_text = findChild(back.tooltip_item.bubble.contentItem, "tooltip_text")
             compare(popup_text.text, "Précédent : Tableau de Bord")
             compare(popup_text.textFormat, Text.PlainText)
             mouseClick(back)

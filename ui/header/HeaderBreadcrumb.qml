@@ -40,14 +40,10 @@ Item {
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: UiState.reset_current_page_view()
-                onPositionChanged: (mouse) => tooltip.pointer_moved(mouse.x, mouse.y)
-                onEntered: tooltip.pointer_moved(mouseX, mouseY)
-                onExited: tooltip.pointer_left()
-            }
-            HeaderTooltip {
-                id: tooltip
-                objectName: "breadcrumb_tooltip"
-                text: "Revenir à " + crumb.page_title
+                TooltipArea {
+                    objectName: "breadcrumb_tooltip"
+                    text: "Revenir à " + crumb.page_title
+                }
             }
         }
         TextLabel {

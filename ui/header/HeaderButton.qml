@@ -15,7 +15,7 @@ Item {
     property string tooltip: ""
     readonly property bool hovered: touch.containsMouse
     readonly property var tooltip_item: tooltip_loader.item
-    readonly property bool tooltip_shown: tooltip_item ? tooltip_item.shown : false
+    readonly property bool tooltip_shown: tooltip_item ? tooltip_item.showing : false
     signal clicked()
 
     implicitWidth: 34
@@ -47,14 +47,12 @@ Item {
         hoverEnabled: true
         cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: if (button.active) button.clicked()
-        onPositionChanged: (mouse) => { if (tooltip_loader.item) tooltip_loader.item.pointer_moved(mouse.x, mouse.y) }
-        onEntered: if (tooltip_loader.item) tooltip_loader.item.pointer_moved(mouseX, mouseY)
-        onExited: if (tooltip_loader.item) tooltip_loader.item.pointer_left()
     }
     Loader {
         id: tooltip_loader
+        anchors.fill: parent
         active: button.tooltip !== ""
         visible: active
-        sourceComponent: HeaderTooltip { text: button.tooltip }
+        sourceComponent: TooltipArea { text: button.tooltip }
     }
 }

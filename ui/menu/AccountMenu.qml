@@ -80,7 +80,7 @@ Item {
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         horizontalAlignment: Theme.align_start
-                        Tooltip { objectName: "account_menu_name_tip"; text: menu.user_name }
+                        TooltipArea { objectName: "account_menu_name_tip"; text: menu.user_name }
                     }
                     TextLabel {
                         objectName: "account_menu_email"
@@ -90,7 +90,7 @@ Item {
                         color: Theme.text_tertiary
                         elide: Text.ElideRight
                         horizontalAlignment: Theme.align_start
-                        Tooltip { objectName: "account_menu_email_tip"; text: UiState.user_email }
+                        TooltipArea { objectName: "account_menu_email_tip"; text: UiState.user_email }
                     }
                 }
             }

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pivomark
 
-// A hover tooltip over its parent's rectangle (or the one it is given):
-// once the pointer has rested `delay` ms (each movement restarts the wait;
-// 0 or less shows at once), a bubble with the full `text` opens with its
-// corner at the pointer, 8 px below it, in the window's popup layer. Only
-// leaving the area closes it, never a click; it takes no clicks itself.
+// The one hover tooltip of the program, over its parent's rectangle (or the
+// one it is given): once the pointer has rested `delay` ms (each movement
+// restarts the wait; 0 or less shows at once), a bubble with the full `text`
+// opens with its corner at the pointer, 8 px below it, in the window's popup
+// layer. Only leaving the area closes it, never a click; it takes no clicks
+// itself, so a touch area beneath it keeps its clicks, hover and cursor.
 // The text is plain text, shown in full whatever its length.
 MouseArea {
     id: area
