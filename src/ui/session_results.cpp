@@ -18,6 +18,7 @@
 #include "api/vault.h"
 #include "logger.h"
 #include "translate.h"
+#include "ui_lists.h"
 #include "ui_state.h"
 #include "ui_thread_state.h"
 #include "unicode.h"
@@ -120,6 +121,7 @@ void show_login_result(AppWindow& window, const HandlerContext& ctx, const Login
 
 void reset_session_ui(AppWindow& window) {
     UiState& ui = window.ui();
+    reset_account_lists(ui);
     ui.set_login_busy(false);
     ui.set_login_password(QString());
     ui.set_current_page(QStringLiteral("dashboard"));

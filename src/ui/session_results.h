@@ -56,8 +56,9 @@ inline void show_signed_in(AppWindow& window, const HandlerContext& ctx, const S
     enter_app(window, ctx, session, epoch);
 }
 
-// What a session change resets on the window: the login form's password
-// and busy flag, the dashboard as page, the navigation history.
+// What a session change resets on the window: the account's lists (the
+// account-data reset), the login form's password and busy flag, the
+// dashboard as page, the navigation history.
 void reset_session_ui(AppWindow& window);
 
 // The administrator's switch into another session: the UI reset, then the

@@ -3,6 +3,7 @@
 // the local log-out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "api/errors.h"
@@ -234,4 +235,39 @@ TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
     EXPECT_EQ(ui().app_state(), "login");
     test::drain_events();
     EXPECT_EQ(server.request_count(), 0u);
+}
+
+// Whichever way a session ends, the account's lists go with it: nothing of
+// one account shows in the next one or on the login screen.
+TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
+    const struct {
+        const char* how;
+        std::function<void()> end;
+    } ends[] = {
+        {"sign-out", [&] { sign_out(*window, ctx); }},
+        {"discovery mode left", [&] {
+             ctx.api->value.demo = true;
+             ui().set_demo_mode(true);
+             sign_out(*window, ctx);
+         }},
+        {"switch to another account", [&] {
+             switch_account_session(*window, ctx, {"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""},
+                                    session_epoch(*ctx.session));
+         }},
+    };
+    for (const auto& e : ends) {
+        ui().set_app_state("app");
+        ui().majauto_sites_list().replace({MajAutoRow{.id = 4, .domain = "boulangerie.fr"}});
+        ui().dashboard_alerts_list().replace({AlertRow{.title = "Sitemap absent"}});
+        ui().mail_rows_list().replace({MailRow{.subject = "Votre rapport"}});
+        ui().set_mail_page(3);
+        ui().set_mail_total(41);
+        e.end();
+        EXPECT_TRUE(ui().majauto_sites_list().rows().empty()) << e.how;
+        EXPECT_TRUE(ui().dashboard_alerts_list().rows().empty()) << e.how;
+        EXPECT_TRUE(ui().mail_rows_list().rows().empty()) << e.how;
+        EXPECT_EQ(ui().mail_page(), 1) << e.how;
+        EXPECT_EQ(ui().mail_total(), 0) << e.how;
+        test::drain_events();
+    }
 }
