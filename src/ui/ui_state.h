@@ -173,7 +173,6 @@ public:
     PM_PROPERTY(int, delete_site_id, 0)  // the site whose deletion awaits confirmation; 0: none
     PM_PROPERTY(bool, cancellation_request_open, false)
     PM_PROPERTY(bool, about_open, false)
-    PM_PROPERTY(bool, update_dialog_open, false)
     PM_PROPERTY(bool, discovery_email_open, false)
     PM_PROPERTY(bool, company_number_open, false)
     PM_PROPERTY(bool, client_card_open, false)

@@ -18,7 +18,7 @@ WindowFlags window_flags(const UiState& ui) {
     f.validate_cancellation_open = ui.validate_cancellation_open();
     f.validate_cancellation_busy = ui.validate_cancellation_busy();
     f.about_open = ui.about_open();
-    f.update_dialog_open = ui.update_dialog_open();
+    f.update_available = ui.update_available();
     f.discovery_email_open = ui.discovery_email_open();
     f.company_number_open = ui.company_number_open();
     return f;
@@ -31,7 +31,7 @@ bool overlay_open(const WindowFlags& f) {
 }
 
 bool anything_over_the_page(const WindowFlags& f) {
-    return overlay_open(f) || f.about_open || f.update_dialog_open || f.discovery_email_open ||
+    return overlay_open(f) || f.about_open || f.update_available || f.discovery_email_open ||
            f.company_number_open;
 }
 

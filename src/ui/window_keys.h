@@ -26,7 +26,7 @@ struct WindowFlags {
     bool validate_cancellation_busy = false;
     // Dialogs that close themselves with their own keys.
     bool about_open = false;
-    bool update_dialog_open = false;
+    bool update_available = false;
     bool discovery_email_open = false;
     bool company_number_open = false;
 };

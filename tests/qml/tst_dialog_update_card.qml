@@ -43,7 +43,6 @@ Item {
             UiState.available_version = "14.0.7"
             UiState.version_label = "14.0.6"
             UiState.update_available = true
-            UiState.update_dialog_open = true
             UiState.client_card_open = true
             UiState.admin_impersonation_busy = false
             UiState.right_to_left = false
@@ -54,7 +53,6 @@ Item {
         function cleanupTestCase() {
             reset()
             UiState.update_available = false
-            UiState.update_dialog_open = false
             UiState.client_card_open = false
         }
 
@@ -130,7 +128,6 @@ Item {
             else mouseClick(target)
             compare(install_spy.count, data.installs)
             compare(UiState.update_available, data.open)
-            compare(UiState.update_dialog_open, data.open)
             compare(UiState.available_version, "14.0.7")
         }
 

@@ -44,7 +44,7 @@ Item {
             UiState.delete_site_id = 0
             UiState.cancellation_request_open = false
             UiState.about_open = false
-            UiState.update_dialog_open = false
+            UiState.update_available = false
             UiState.discovery_email_open = false
             UiState.company_number_open = false
             UiState.client_card_open = false
@@ -107,7 +107,7 @@ Item {
                 { tag: "negative site id", app: false, set: function() { UiState.delete_site_id = -1 }, want: "layer_delete_site" },
                 { tag: "cancellation request", app: false, set: function() { UiState.cancellation_request_open = true }, want: "layer_cancellation_request" },
                 { tag: "about", app: false, set: function() { UiState.about_open = true }, want: "layer_about" },
-                { tag: "update dialog", app: false, set: function() { UiState.update_dialog_open = true }, want: "layer_update_dialog" },
+                { tag: "update dialog", app: false, set: function() { UiState.update_available = true }, want: "layer_update_dialog" },
                 { tag: "offers e-mail", app: false, set: function() { UiState.discovery_email_open = true }, want: "layer_discovery_email" },
                 { tag: "company number", app: false, set: function() { UiState.company_number_open = true }, want: "layer_company_number" },
                 { tag: "client card", app: false, set: function() { UiState.client_card_open = true }, want: "layer_client_card" },

@@ -33,7 +33,6 @@ void close_everything(UiState& ui) {
     ui.set_company_number_open(false);
     ui.set_cancel_job_confirm_open(false);
     ui.set_update_available(false);
-    ui.set_update_dialog_open(false);
     ui.set_client_card_open(false);
 }
 

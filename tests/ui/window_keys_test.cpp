@@ -92,7 +92,7 @@ TEST(WindowKeys, EveryRuleAsATable) {
          RootKey::Reject},
         {"Backspace above the About dialog", in_app([](WindowFlags& f) { f.about_open = true; }),
          Qt::Key_Backspace, NONE, RootKey::Reject},
-        {"Backspace above the update dialog", in_app([](WindowFlags& f) { f.update_dialog_open = true; }),
+        {"Backspace above the update dialog", in_app([](WindowFlags& f) { f.update_available = true; }),
          Qt::Key_Backspace, NONE, RootKey::Reject},
         {"Backspace above the offers prompt", in_app([](WindowFlags& f) { f.discovery_email_open = true; }),
          Qt::Key_Backspace, NONE, RootKey::Reject},
@@ -198,7 +198,7 @@ TEST(WindowKeys, OverlayFlagCountsTheNineOverlaysOnly) {
     }
     std::vector<std::pair<const char*, std::function<void(WindowFlags&)>>> dialogs = {
         {"about", [](WindowFlags& f) { f.about_open = true; }},
-        {"update", [](WindowFlags& f) { f.update_dialog_open = true; }},
+        {"update", [](WindowFlags& f) { f.update_available = true; }},
         {"offers", [](WindowFlags& f) { f.discovery_email_open = true; }},
         {"company number", [](WindowFlags& f) { f.company_number_open = true; }},
     };

@@ -20,7 +20,6 @@ DialogFrame {
 
     function close() {
         UiState.update_available = false
-        UiState.update_dialog_open = false
     }
 
     Row {

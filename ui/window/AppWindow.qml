@@ -122,7 +122,7 @@ Window {
         }
         WindowLayer {
             objectName: "layer_update_dialog"
-            active: UiState.update_dialog_open || UiState.update_available
+            active: UiState.update_available
             sourceComponent: Component { UpdateDialog {} }
         }
         WindowLayer {
