@@ -4,17 +4,12 @@
 // and the prompt cards' widths checked on the pixels.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QtTest/QTest>
 #include <cstdio>
 #include <functional>
-#include <memory>
-#include <string>
 
-#include "app_window.h"
 #include "screenshot_support.h"
 #include "search_handlers.h"
 #include "ui_state.h"
@@ -54,19 +49,14 @@ int card_width_on_screen(const QImage& shot, QRgb card) {
 }  // namespace
 
 TEST(DialogScreenshots, EachDialogPanelAndPalette) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlEngine engine;
-    auto created = create_app_window(engine);
-    if (auto* err = std::get_if<QString>(&created)) FAIL() << err->toStdString();
-    std::unique_ptr<AppWindow> window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
-    QQuickWindow* w = window->window();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    const QString folder = screenshot_folder("/tmp/pm-dialog-shots-XXXXXX");
-    ASSERT_FALSE(folder.isEmpty());
-    QDir().mkpath(folder);
+    ScreenshotWindow shots_window = open_screenshot_window(engine, "/tmp/pm-dialog-shots-XXXXXX");
+    ASSERT_EQ(shots_window.problem, "");
+    AppWindow& window = *shots_window.app;
+    QQuickWindow* w = shots_window.window;
+    const QString& folder = shots_window.folder;
 
-    UiState& ui = window->ui();
+    UiState& ui = window.ui();
     ui.set_app_state("app");
     ui.set_user_first_name("Claire");
     ui.set_user_email("claire.martin@boulangerie-exemple.fr");
@@ -93,7 +83,7 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
         {true, "10:04", "Comment générer le sitemap ?", 14, 0, 3},
     });
     HandlerContext ctx{};
-    run_palette_search(*window, ctx, QStringLiteral("site"));
+    run_palette_search(window, ctx, QStringLiteral("site"));
 
     const struct {
         const char* name;

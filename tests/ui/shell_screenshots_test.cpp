@@ -5,18 +5,11 @@
 // checked on the pixels.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QtTest/QTest>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
-#include "app_window.h"
 #include "screenshot_support.h"
 #include "ui_state.h"
 
@@ -25,19 +18,13 @@ using namespace pm;
 namespace {
 
 TEST(ShellScreenshots, ExpandedAndCollapsedInBothThemes) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlEngine engine;
-    auto created = create_app_window(engine);
-    if (auto* err = std::get_if<QString>(&created)) FAIL() << err->toStdString();
-    std::unique_ptr<AppWindow> window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
-    QQuickWindow* w = window->window();
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    const QString folder = screenshot_folder("/tmp/pm-shell-shots-XXXXXX");
-    ASSERT_FALSE(folder.isEmpty());
-    QDir().mkpath(folder);
+    ScreenshotWindow shots_window = open_screenshot_window(engine, "/tmp/pm-shell-shots-XXXXXX");
+    ASSERT_EQ(shots_window.problem, "");
+    QQuickWindow* w = shots_window.window;
+    const QString& folder = shots_window.folder;
 
-    UiState& ui = window->ui();
+    UiState& ui = shots_window.app->ui();
     ui.set_app_state("app");
     ui.set_current_page("sites");
     ui.set_job_running(true);
