@@ -6,6 +6,7 @@
 
 #include "app_window.h"
 #include "help.h"
+#include "pages_handlers.h"
 #include "search.h"
 #include "translate.h"
 #include "ui_state.h"
@@ -63,10 +64,9 @@ void open_search_result(AppWindow& window, const HandlerContext&, const QString&
         emit ui.set_sites_list_search(qt(sites->search));
         emit ui.open_page(QStringLiteral("sites"));
     } else if (const auto* help = std::get_if<HelpCentreRoute>(&route)) {
-        HelpState& state = help_state();
         if (help->article) {
-            set_help_query(state, "");
-            open_help_article(state, help->article->first, help->article->second);
+            keep_help_query(window, QString());
+            open_help_article(help_state(), help->article->first, help->article->second);
         }
         emit ui.open_page(QStringLiteral("faq"));
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app_window.h"
+#include "help.h"
+#include "pages_handlers.h"
 #include "search_handlers.h"
 #include "ui_state.h"
 
@@ -82,4 +84,26 @@ TEST_F(PaletteFixture, OpeningAResultClosesThePaletteAndFollowsItsTarget) {
         EXPECT_EQ(filters.isEmpty() ? QString() : filters[0][0].toString(), c.filter) << c.target;
         EXPECT_EQ(searches.isEmpty() ? QString() : searches[0][0].toString(), c.search) << c.target;
     }
+}
+
+// A help route that opens an article empties the kept query in the help
+// centre and in the field the page shows, so the article is not filtered
+// out; a route without an article keeps both.
+TEST_F(PaletteFixture, HelpRoutesKeepTheQueryConsistent) {
+    const struct {
+        const char* target;
+        QString kept;
+    } cases[] = {
+        {"faq:1:2", ""},
+        {"faq:x:1:2", ""},
+        {"faq:1", "facture"},
+        {"faq:", "facture"},
+    };
+    for (const auto& c : cases) {
+        keep_help_query(window, QStringLiteral("facture"));
+        open_search_result(window, ctx, QString::fromUtf8(c.target));
+        EXPECT_EQ(ui.help_search_text(), c.kept) << c.target;
+        EXPECT_EQ(QString::fromStdString(help_state().query), c.kept) << c.target;
+    }
+    keep_help_query(window, QString());
 }
