@@ -149,7 +149,7 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
     card.resiliation_label = qs(client.resiliation_label);
     QStringList sites;
     for (const std::string& site : client.sites) sites.append(qs(site));
-    card.sites = sites.join(QStringLiteral(", "));
+    card.sites = sites.join(QLatin1Char('\n'));
     card.sites_count = static_cast<int>(client.sites_count);
     card.messages_count = static_cast<int>(client.messages_count);
     card.messages_last = qs(client.messages_last);

@@ -241,5 +241,26 @@ TEST(AdminCountLine, Texts) {
     }
 }
 
+// The client card lists the client's sites one per line.
+TEST_F(Results, ClientCardSitesOnePerLine) {
+    AppWindow window(nullptr, UiState::instance());
+    const struct {
+        std::vector<std::string> sites;
+        const char* shown;
+    } cases[] = {
+        {{}, ""},
+        {{"boulangerie.fr"}, "boulangerie.fr"},
+        {{"boulangerie.fr", "garage.fr", "yoga.fr"}, "boulangerie.fr\ngarage.fr\nyoga.fr"},
+    };
+    for (const auto& c : cases) {
+        AdminFicheResp reply;
+        reply.client.name = "Claire Martin";
+        reply.client.sites = c.sites;
+        reply.client.sites_count = static_cast<std::int64_t>(c.sites.size());
+        show_admin_fiche_result(window, HandlerContext{}, ApiResult<AdminFicheResp>(reply), true);
+        EXPECT_EQ(window.ui().admin_client_card().sites.toStdString(), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace pm
