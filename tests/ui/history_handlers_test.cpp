@@ -49,6 +49,31 @@ TEST(HistoryRows, LabelsOfKindsAndResults) {
     EXPECT_EQ(history_result_label("encours"), "En cours");
 }
 
+// The rows' labels follow the language: each kind and result in English.
+TEST(HistoryRows, EnglishLabels) {
+    test::ScopedLang english{"en"};
+    const struct {
+        const char* kind;
+        const char* kind_label;
+    } kinds[] = {
+        {"new", "Listing"}, {"update", "Update"}, {"ping", "URL ping"}, {"sitemap", "Sitemap"}, {"module", "Job"},
+    };
+    for (const auto& k : kinds) {
+        const Entry e{"2026-03-13 09:30", k.kind, "boulangerie.fr", "ok", "", "lea@exemple.fr", false};
+        EXPECT_EQ(ss(history_row(e).kind_label), k.kind_label) << k.kind;
+    }
+    const struct {
+        const char* result;
+        const char* result_label;
+    } results[] = {
+        {"ok", "Done"}, {"erreur", "Failed"}, {"arrete", "Stopped"}, {"encours", "In progress"}, {"", "—"},
+    };
+    for (const auto& r : results) {
+        const Entry e{"2026-03-13 09:30", "ping", "boulangerie.fr", r.result, "", "lea@exemple.fr", false};
+        EXPECT_EQ(ss(history_row(e).result_label), r.result_label) << r.result;
+    }
+}
+
 class HistoryUi : public ::testing::Test {
 protected:
     void SetUp() override {
