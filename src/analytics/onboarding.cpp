@@ -24,12 +24,6 @@ constexpr std::array<std::string_view, 46> kThirdPartyHosts = {
     "wa.me", "whatsapp.com", "calendly.com", "zenchef.com", "lafourchette.com",
 };
 
-std::string_view without_scheme_and_www(std::string_view s) {
-    if (const std::size_t at = s.find("://"); at != std::string_view::npos) s.remove_prefix(at + 3);
-    if (s.size() >= 4 && s.substr(0, 4) == "www.") s.remove_prefix(4);
-    return s;
-}
-
 bool host_matches(std::string_view host, std::string_view pattern) {
     if (pattern.ends_with('.'))
         return host.starts_with(pattern) || host.find("." + std::string(pattern)) != std::string_view::npos;
@@ -48,16 +42,6 @@ std::string fill_two(std::string pattern, const std::string& first, const std::s
 }
 
 }  // namespace
-
-std::string strip_site_url(std::string_view address) {
-    std::string_view s = without_scheme_and_www(trim_white_space(address));
-    while (s.ends_with('/')) s.remove_suffix(1);
-    return std::string(s);
-}
-
-std::string onboarding_site_key(std::string_view address) {
-    return strip_site_url(to_lower_full(trim_white_space(address)));
-}
 
 bool is_third_party_page(std::string_view address) {
     std::string lowered(trim_white_space(address));

@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "api/records_analytics.h"
+#include "site_key.h"
 
 namespace pm {
-
-// The address without white space around it, without what comes up to
-// "://", a leading "www." and trailing "/"; case kept.
-std::string strip_site_url(std::string_view address);
-
-// The comparison key of a site for the hidden list: lower-cased, stripped.
-std::string onboarding_site_key(std::string_view address);
 
 // True for a page on an outside platform (reviews, maps, social networks,
 // directories, marketplaces, ...): not a site of the user's own.

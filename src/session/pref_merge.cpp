@@ -4,21 +4,13 @@
 #include <cmath>
 
 #include "i18n.h"
+#include "site_key.h"
 #include "unicode.h"
 
 namespace pm {
 namespace {
 
 float clamped_volume(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-// A hidden site as the lists keep it: the text after the first "://",
-// without a leading "www." and without trailing "/".
-std::string bare_site(std::string_view address) {
-    if (auto scheme = address.find("://"); scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
-    if (address.substr(0, 4) == "www.") address.remove_prefix(4);
-    while (!address.empty() && address.back() == '/') address.remove_suffix(1);
-    return std::string(address);
-}
 
 }  // namespace
 
@@ -52,7 +44,7 @@ bool merge_server_prefs(Prefs& prefs, const SyncPrefs& server, const std::string
         sent = server.la_hidden->size();
         std::vector<std::string>& mine = prefs.la_hidden[account];
         for (const std::string& entry : *server.la_hidden) {
-            std::string bare = bare_site(to_lower_full(trim_white_space(entry)));
+            std::string bare = onboarding_site_key(entry);
             if (bare.empty() || std::find(mine.begin(), mine.end(), bare) != mine.end()) continue;
             mine.push_back(std::move(bare));
         }

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "analytics/onboarding.h"
 #include "session/pref_merge.h"
 
 using namespace pm;
@@ -93,3 +94,17 @@ TEST(PrefMerge, HiddenListsAreUnited) {
 }
 
 TEST(PrefMerge, AccountKey) { EXPECT_EQ(prefs_account_key("  Lea@Exemple.FR \n"), "lea@exemple.fr"); }
+
+// A site hidden on another machine is left out of this machine's
+// onboarding list, whatever form the service sent its address in.
+TEST(PrefMerge, SiteHiddenElsewhereIsHiddenHere) {
+    const char* addresses[] = {" HTTPS://WWW.Yoga.FR/ ", "http://Garage-Élan.fr//", "wwwx.fr", "a.fr/page/"};
+    for (const char* address : addresses) {
+        Prefs p;
+        SyncPrefs s;
+        s.la_hidden = std::vector<std::string>{address};
+        merge_server_prefs(p, s, "lea@exemple.fr");
+        const AnalyticsStatusSite site{.url = address};
+        EXPECT_TRUE(sites_not_hidden({site}, p.la_hidden["lea@exemple.fr"]).empty()) << address;
+    }
+}
