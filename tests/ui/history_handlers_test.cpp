@@ -55,22 +55,20 @@ TEST(HistoryRows, EnglishLabels) {
     const struct {
         const char* kind;
         const char* kind_label;
-    } kinds[] = {
-        {"new", "Listing"}, {"update", "Update"}, {"ping", "URL ping"}, {"sitemap", "Sitemap"}, {"module", "Job"},
-    };
-    for (const auto& k : kinds) {
-        const Entry e{"2026-03-13 09:30", k.kind, "boulangerie.fr", "ok", "", "lea@exemple.fr", false};
-        EXPECT_EQ(ss(history_row(e).kind_label), k.kind_label) << k.kind;
-    }
-    const struct {
         const char* result;
         const char* result_label;
-    } results[] = {
-        {"ok", "Done"}, {"erreur", "Failed"}, {"arrete", "Stopped"}, {"encours", "In progress"}, {"", "—"},
+    } cases[] = {
+        {"new", "Listing", "ok", "Done"},
+        {"update", "Update", "erreur", "Failed"},
+        {"ping", "URL ping", "arrete", "Stopped"},
+        {"sitemap", "Sitemap", "encours", "In progress"},
+        {"module", "Job", "", "—"},
     };
-    for (const auto& r : results) {
-        const Entry e{"2026-03-13 09:30", "ping", "boulangerie.fr", r.result, "", "lea@exemple.fr", false};
-        EXPECT_EQ(ss(history_row(e).result_label), r.result_label) << r.result;
+    for (const auto& c : cases) {
+        const HistoryRow row =
+            history_row({"2026-03-13 09:30", c.kind, "boulangerie.fr", c.result, "", "lea@exemple.fr", false});
+        EXPECT_EQ(ss(row.kind_label), c.kind_label) << c.kind;
+        EXPECT_EQ(ss(row.result_label), c.result_label) << c.result;
     }
 }
 
