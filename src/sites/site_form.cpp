@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "demo/demo_sites.h"
 #include "text.h"
+#include "translate.h"
 #include "unicode.h"
 
 namespace pm {
@@ -11,6 +13,7 @@ namespace {
 
 constexpr size_t title_max = 200;
 constexpr size_t description_min = 20;
+constexpr int majauto_keywords_min = 10;
 
 size_t code_point_count(std::string_view s) {
     size_t count = 0;
@@ -121,6 +124,21 @@ SiteFormErrors check_site_form_step(const SiteFormInput& input, int step, int ke
     }
     if (step >= 3) errors.keywords = all.keywords;
     return errors;
+}
+
+SiteFormInput site_form_example() {
+    const BuiltinDemoSite& firm = builtin_demo_sites()[static_cast<std::size_t>(DemoTrade::law_firm)];
+    return {translate(firm.url), translate(firm.title), translate(firm.description), translate(firm.keywords)};
+}
+
+std::vector<std::string> check_majauto_config(const SiteFormInput& input, bool engine_chosen) {
+    std::vector<std::string> problems;
+    if (trim_white_space(input.title).empty()) problems.emplace_back("Le titre du site est obligatoire.");
+    if (trim_white_space(input.description).empty()) problems.emplace_back("La description du site est obligatoire.");
+    if (count_keywords(input.keywords) < majauto_keywords_min)
+        problems.emplace_back("Vous devez fournir au moins 10 mots-clés.");
+    if (!engine_chosen) problems.emplace_back("Vous devez sélectionner au moins un moteur de recherche.");
+    return problems;
 }
 
 void toggle_engine_choice(std::vector<std::string>& selection, std::string_view key,

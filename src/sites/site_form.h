@@ -45,6 +45,15 @@ SiteFormErrors check_site_form(const SiteFormInput& input, int keywords_min, int
 // description, 3 the keywords; the other fields' errors are left empty.
 SiteFormErrors check_site_form_step(const SiteFormInput& input, int step, int keywords_min, int keywords_max);
 
+// The new-site form's example: the sample law firm's address, title,
+// description and keywords, each in the current language.
+SiteFormInput site_form_example();
+
+// The problems of a site's automatic-update settings, in French, in this
+// order: no title, no description (blanks ignored), fewer than 10 keywords,
+// no engine chosen.
+std::vector<std::string> check_majauto_config(const SiteFormInput& input, bool engine_chosen);
+
 // Adds `key` to the selection, or removes it when already there (ASCII case
 // ignored); a key outside `available` leaves the selection unchanged.
 void toggle_engine_choice(std::vector<std::string>& selection, std::string_view key,

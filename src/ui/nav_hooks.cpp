@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "autostart.h"
+#include "history_results.h"
 #include "nav/page_table.h"
 #include "release_notes.h"
+#include "site_form_results.h"
+#include "tools_handlers.h"
 #include "translate.h"
 #include "ui_state.h"
 #include "unicode.h"
@@ -26,16 +29,9 @@ std::string open_card_id(UiState& ui) {
     return ui.client_card_open() ? ss(ui.admin_client_card().email) : std::string();
 }
 
-// The update form for the site on it: the site's details loaded, or the
-// site list to choose from when there is none.
-void open_update_form(AppWindow& window, int site_id) {
-    UiState& ui = window.ui();
-    ui.set_update_site_id(site_id);
-    ui.set_current_page(QStringLiteral("update"));
-    if (site_id > 0)
-        emit ui.open_site_update(site_id);
-    else
-        emit ui.refresh_sites_list();
+// The domain of the site on the update form; empty while none is chosen.
+std::string update_form_domain(UiState& ui) {
+    return ui.update_site_id() > 0 ? card_domain(update_form_site()) : std::string();
 }
 
 void run_page_action(AppWindow& window, PageAction action) {
@@ -48,7 +44,10 @@ void run_page_action(AppWindow& window, PageAction action) {
             break;
         case PageAction::refresh_dashboard: emit ui.refresh_dashboard(); break;
         case PageAction::refresh_sites: emit ui.refresh_sites_list(); break;
-        case PageAction::new_site: ui.set_job_finished(false); break;
+        case PageAction::new_site:
+            ui.set_job_finished(false);
+            if (ui.demo_mode() && ui.new_site_url().isEmpty()) fill_site_form_example(window);
+            break;
         case PageAction::ping_tool: emit ui.refresh_ping_tool(); break;
         case PageAction::sitemap_tool: emit ui.refresh_sitemap_tool(); break;
         case PageAction::job_history: emit ui.refresh_job_history(); break;
@@ -80,16 +79,41 @@ void put(NavState& state, const char* key, int value) { state.emplace_back(key, 
 
 QString saved_text(const NavState& state, const char* key) { return qs(translate(nav_state_text(state, key))); }
 
+// Selects the site at a saved index of a site list when it is another one.
+void select_saved_site(const NavState& state, const char* key, const QStringList& names, int current,
+                       void (UiState::*select)(QString), UiState& ui) {
+    const int index = nav_state_int(state, key);
+    if (index != current && index >= 0 && index < names.size()) emit(ui.*select)(names[index]);
+}
+
 // Puts an entry's page back; `same_page` when it is already shown.
 void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry& entry, bool same_page) {
     UiState& ui = window.ui();
     const NavState& st = entry.state;
     auto opened_as_usual = [&] {
-        if (!same_page) open_page(window, ctx, entry.page);
+        if (same_page)
+            apply_sites_filter(window);
+        else
+            open_page(window, ctx, entry.page);
     };
     if (entry.page == "faq") {
         ui.set_help_search_text(saved_text(st, "help-query"));
         opened_as_usual();
+    } else if (entry.page == "ping") {
+        ui.set_ping_urls(saved_text(st, "ping-urls"));
+        update_ping_url_counts(window);
+        opened_as_usual();
+    } else if (entry.page == "sites") {
+        ui.set_sites_search(saved_text(st, "sites-search"));
+        ui.set_sites_filter(qs(nav_state_text(st, "sites-filter")));
+        opened_as_usual();
+    } else if (entry.page == "sitemap") {
+        ui.set_sitemap_search(saved_text(st, "sm-search"));
+        opened_as_usual();
+    } else if (entry.page == "analytics") {
+        opened_as_usual();
+        select_saved_site(st, "an-site-index", ui.analytics_site_names(), ui.analytics_site_index(),
+                          &UiState::select_analytics_site, ui);
     } else if (entry.page == "account") {
         ui.set_account_tab(saved_text(st, "acc-tab"));
         opened_as_usual();
@@ -99,6 +123,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "history") {
         ui.set_history_kind_filter(saved_text(st, "hist-kind"));
         opened_as_usual();
+        refresh_history_view(window);
     } else if (entry.page == "admin") {
         ui.set_admin_search_text(saved_text(st, "adm-query"));
         if (QString tab = saved_text(st, "adm-live-tab"); !tab.isEmpty()) ui.set_admin_live_tab(tab);
@@ -111,8 +136,12 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "update") {
         const std::string mode = nav_state_text(st, "upd-mode");
         ui.set_current_subpage(mode.empty() || mode == "manual" ? QString() : qs(mode));
+        ui.set_update_search(saved_text(st, "upd-search"));
         const int site_id = nav_state_int(st, "upd-site-id");
-        if (!(same_page && ui.update_site_id() == site_id)) open_update_form(window, site_id);
+        if (same_page && ui.update_site_id() == site_id)
+            apply_sites_filter(window);
+        else
+            open_update_form(window, ctx, site_id);
     } else if (entry.page == "emails") {
         const QString query = saved_text(st, "ml-query");
         if (query != ui.mail_filter()) {
@@ -138,13 +167,13 @@ NavHistory& ui_nav_history() {
     return history;
 }
 
-void open_page(AppWindow& window, const HandlerContext&, const std::string& page) {
+void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {
     UiState& ui = window.ui();
     ui.set_account_menu_open(false);
     const PageAction action = page_action(page);
     if (action == PageAction::update_form) {
         ui.set_current_subpage(QString());
-        open_update_form(window, ui.update_site_id());
+        open_update_form(window, ctx, ui.update_site_id());
         return;
     }
     ui.set_current_page(qs(page));
@@ -180,11 +209,22 @@ NavState nav_save_page_state(AppWindow& window) {
         put(st, "ml-page", ui.mail_page());
         put(st, "ml-open-id", ui.mail_detail_id());
         put(st, "ml-open-sujet", ui.mail_detail_subject());
+    } else if (page == QLatin1String("ping")) {
+        put(st, "ping-urls", ui.ping_urls());
     } else if (page == QLatin1String("account")) {
         put(st, "acc-tab", ui.account_tab());
+    } else if (page == QLatin1String("sites")) {
+        put(st, "sites-search", ui.sites_search());
+        put(st, "sites-filter", ui.sites_filter());
     } else if (page == QLatin1String("update")) {
         st.emplace_back("upd-mode", update_mode(ui));
         put(st, "upd-site-id", ui.update_site_id());
+        put(st, "upd-search", ui.update_search());
+        st.emplace_back("upd-domain", update_form_domain(ui));
+    } else if (page == QLatin1String("analytics")) {
+        put(st, "an-site-index", ui.analytics_site_index());
+    } else if (page == QLatin1String("sitemap")) {
+        put(st, "sm-search", ui.sitemap_search());
     } else if (page == QLatin1String("majauto")) {
         put(st, "ma-filter", ui.majauto_filter());
     }
@@ -203,7 +243,10 @@ std::string nav_context_label(AppWindow& window) {
         const std::string subject = ss(ui.mail_detail_subject());
         return subject.empty() ? "E-mail" : subject;
     }
-    if (page == QLatin1String("update") && ui.update_site_id() > 0) return "Site";
+    if (page == QLatin1String("update") && ui.update_site_id() > 0) {
+        const std::string domain = update_form_domain(ui);
+        return domain.empty() ? "Site" : domain;
+    }
     return {};
 }
 

@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "api/workers_sites.h"
+#include "api/workers_tools.h"
 #include "failure_results.h"
 #include "jobs_results.h"
 #include "logger.h"
 #include "nav_hooks.h"
 #include "session_results.h"
 #include "sites/site_form.h"
+#include "text.h"
 #include "tools_handlers.h"
 #include "translate.h"
 #include "unicode.h"
@@ -39,7 +41,16 @@ EngineChoices& update_engines_state() {
     return *state;
 }
 
+// The site on the update form, as the cache or the service last described
+// it; empty while no site is chosen (UI thread).
+SiteItem& update_form_site_state() {
+    static SiteItem* site = new SiteItem;
+    return *site;
+}
+
 QString tr_qs(const std::string& text) { return qs(translate(text)); }
+
+bool in_config_mode(UiState& ui) { return ui.current_subpage() == QLatin1String("config"); }
 
 bool is_selected(const EngineChoices& choices, const EngineDto& engine) {
     return engine.available && std::any_of(choices.selected.begin(), choices.selected.end(), [&](const std::string& k) {
@@ -189,11 +200,37 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
                 return;
             }
             fill_update_form(ui, result->site);
+            update_form_site_state() = result->site;
             set_keyword_limits(ui, result->keywords_min, result->keywords_max);
+            ui.set_auto_update_keyword_count(count_keywords(ss(ui.update_keywords())));
             EngineChoices& choices = update_engines_state();
             choices.known = result->engines;
             choices.selected = result->site.engines;
             show_update_engines(ui);
+        });
+}
+
+// The update form in its "config" mode: the site's automatic-update
+// settings checked, then sent with POST /majauto/config.
+void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const SiteFormInput& input) {
+    UiState& ui = window.ui();
+    const std::vector<std::string> engines = update_engines_state().selected;
+    QStringList problems;
+    for (const std::string& problem : check_majauto_config(input, !engines.empty())) problems << tr_qs(problem);
+    ui.set_update_problems(problems);
+    if (!problems.isEmpty()) return;
+    ui.set_update_sending(true);
+    const std::string& address = update_form_site_state().url;
+    const MajAutoConfig config{address.empty() ? std::string(trim_white_space(input.url)) : address,
+                               std::string(trim_white_space(input.title)),
+                               std::string(trim_white_space(input.description)), split_keywords(input.keywords),
+                               engines};
+    run_session_worker(
+        window, ctx,
+        [config](const HandlerContext& c, std::uint64_t epoch) { return save_majauto_config_task(c, epoch, config); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
+            w.ui().set_update_sending(false);
+            if (current) finish_majauto_config_save(w, c, result);
         });
 }
 
@@ -291,27 +328,83 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
         });
 }
 
-void open_site_update(AppWindow& window, const HandlerContext& ctx, int site_id) {
+void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
-    if (site_id == 0 && ui.current_subpage() == QStringLiteral("config")) {
-        ui.set_current_subpage(QString());
-        open_page(window, ctx, "majauto");
-        return;
-    }
     ui.set_update_site_id(site_id);
     ui.set_current_page(QStringLiteral("update"));
     ui.set_update_keywords(QString());
+    ui.set_auto_update_keyword_count(0);
     ui.set_update_problems({});
     update_engines_state() = {};
     show_update_engines(ui);
+    update_form_site_state() = {};
     if (site_id == 0) {
-        ui.set_current_subpage(QString());
         apply_sites_filter(window);
         emit ui.refresh_sites_list();
         return;
     }
-    if (const SiteItem* site = cached_site(site_id)) fill_update_form(ui, *site);
+    if (const SiteItem* site = cached_site(site_id)) {
+        fill_update_form(ui, *site);
+        update_form_site_state() = *site;
+    }
     load_site_detail(window, ctx, site_id);
+}
+
+void open_site_update(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    UiState& ui = window.ui();
+    const bool back_to_settings = site_id == 0 && in_config_mode(ui);
+    ui.set_current_subpage(QString());
+    if (back_to_settings)
+        open_page(window, ctx, "majauto");
+    else
+        open_update_form(window, ctx, site_id);
+}
+
+void open_majauto_site_settings(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    window.ui().set_current_subpage(QStringLiteral("config"));
+    open_update_form(window, ctx, site_id);
+}
+
+const SiteItem& update_form_site() { return update_form_site_state(); }
+
+void set_majauto_config_field(AppWindow& window, const std::string& field, const QString& value) {
+    UiState& ui = window.ui();
+    if (field == "title") {
+        ui.set_update_title(value);
+    } else if (field == "description") {
+        ui.set_update_description(value);
+    } else if (field == "keywords") {
+        ui.set_update_keywords(value);
+        ui.set_auto_update_keyword_count(count_keywords(ss(value)));
+    } else if (field == "engine") {
+        toggle_update_engine(window, ss(value));
+    } else {
+        log_line("WARN", "réglages de la mise à jour automatique: champ inconnu " + field);
+    }
+}
+
+void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, const ApiResult<TitledMessage>& result) {
+    UiState& ui = window.ui();
+    if (!result) {
+        if (handle_session_expiry(window, ctx, result.error())) return;
+        ui.set_update_problems(failure_lines(window, ctx, result.error()));
+        return;
+    }
+    show_toast(window, result->title + " " + result->message, "success");
+    ui.set_current_subpage(QString());
+    ui.set_current_page(QStringLiteral("majauto"));
+    emit ui.load_majauto_info();
+    emit ui.refresh_sites_list();
+}
+
+void fill_site_form_example(AppWindow& window) {
+    UiState& ui = window.ui();
+    const SiteFormInput example = site_form_example();
+    ui.set_new_site_url(qs(example.url));
+    ui.set_new_site_title(qs(example.title));
+    ui.set_new_site_description(qs(example.description));
+    ui.set_new_site_keywords(qs(example.keywords));
+    check_new_site_keywords(window);
 }
 
 void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
@@ -320,6 +413,10 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
     if (ui.update_sending() || site_id <= 0) return;
     const SiteFormInput input{ss(ui.update_url()), ss(ui.update_title()), ss(ui.update_description()),
                               ss(ui.update_keywords())};
+    if (in_config_mode(ui)) {
+        send_majauto_config(window, ctx, input);
+        return;
+    }
     QStringList problems =
         translated_lines(check_site_form(input, ui.keywords_min(), ui.keywords_max(), false));
     const std::vector<std::string> engines = update_engines_state().selected;

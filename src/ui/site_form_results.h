@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "api/executors_acks.h"
+#include "api/records_sites.h"
 #include "app_window.h"
 #include "handler_context.h"
 
@@ -29,10 +31,40 @@ void toggle_update_engine(AppWindow& window, const std::string& key);
 // The wizard's start button: the checks, then POST /sites in a worker.
 void submit_new_site(AppWindow& window, const HandlerContext& ctx);
 
-// The update form of a site (0: the list of sites to choose from).
+// Shows the update page on a site, its form filled from the cached site and
+// its details fetched; 0 shows the list of sites to choose from. The form's
+// mode is left as it is.
+void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id);
+
+// A site chosen for an update: the form in its manual mode on that site, or
+// (0) the list; 0 while the form shows a site's automatic-update settings
+// leads back to the automatic-update page instead.
 void open_site_update(AppWindow& window, const HandlerContext& ctx, int site_id);
 
-// The update form's start button: the checks, then POST /sites/<id>/maj.
+// The "Configurer" button of the automatic-update page: the update form on
+// that site in its "config" mode.
+void open_majauto_site_settings(AppWindow& window, const HandlerContext& ctx, int site_id);
+
+// The site on the update form (empty while none is chosen).
+const SiteItem& update_form_site();
+
+// One field of the update form edited: "title", "description", "keywords"
+// (counted into the automatic-update keyword count) or "engine" (an engine
+// key switched on or off).
+void set_majauto_config_field(AppWindow& window, const std::string& field, const QString& value);
+
+// The update form's button: in the "config" mode the automatic-update
+// settings checked and saved (POST /majauto/config); otherwise the checks,
+// then POST /sites/<id>/maj.
 void submit_site_update(AppWindow& window, const HandlerContext& ctx);
+
+// The reply to saved automatic-update settings: the service's title and
+// message as a success toast, the form back to its manual mode, the
+// automatic-update page shown and reloaded with the sites list; a failure
+// goes to the form's problem lines.
+void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, const ApiResult<TitledMessage>& result);
+
+// Fills the new-site form with the example site, its keywords counted.
+void fill_site_form_example(AppWindow& window);
 
 }  // namespace pm

@@ -75,7 +75,7 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     QVariantMap row;
     row[QStringLiteral("created_label")] = tr_qs(site.created_label);
     row[QStringLiteral("description")] = tr_qs(site.description);
-    row[QStringLiteral("domain")] = tr_qs(site.domain.empty() ? site.url : site.domain);
+    row[QStringLiteral("domain")] = tr_qs(card_domain(site));
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
@@ -137,6 +137,8 @@ std::vector<SiteItem>& cached_sites() {
     static std::vector<SiteItem>* sites = new std::vector<SiteItem>;
     return *sites;
 }
+
+const std::string& card_domain(const SiteItem& site) { return site.domain.empty() ? site.url : site.domain; }
 
 void apply_sites_filter(AppWindow& window) {
     UiState& ui = window.ui();
@@ -338,6 +340,13 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::submit_new_site, ctx, submit_new_site);
     install_handler(window, &UiState::open_site_update, ctx, open_site_update);
     install_handler(window, &UiState::submit_site_update, ctx, submit_site_update);
+    install_handler(window, &UiState::open_majauto_site_settings, ctx, open_majauto_site_settings);
+    install_handler(window, &UiState::set_majauto_config_field, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& field, const QString& value) {
+                        set_majauto_config_field(w, ss(field), value);
+                    });
+    install_handler(window, &UiState::fill_site_form_example, ctx,
+                    [](AppWindow& w, const HandlerContext&) { fill_site_form_example(w); });
 }
 
 }  // namespace pm

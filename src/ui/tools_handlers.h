@@ -2,6 +2,7 @@
 // pages' search fields and tabs, the ping tool and the sitemap tool.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "api/records_sites.h"
@@ -16,6 +17,9 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx);
 
 // The sites of the last site-list reply, in the service's order (UI thread).
 std::vector<SiteItem>& cached_sites();
+
+// The domain a site card shows: the site's domain, else its address.
+const std::string& card_domain(const SiteItem& site);
 
 // Rebuilds `visible_sites` from the cached sites for the current page, its
 // search text and its tab; "now" is read once for the whole pass.

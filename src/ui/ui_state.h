@@ -444,6 +444,12 @@ public:
     PM_PROPERTY(int, majauto_inactive_count, 0)
     PM_PROPERTY(double, majauto_active_ratio, 0.0)  // active share of the service's two counts, 0 to 1
 
+    // --- forms (session 3): the keyword count of the update form (its
+    // automatic-update settings and its manual update alike), and the
+    // sitemap tool's site search text (kept by the navigation history)
+    PM_PROPERTY(int, auto_update_keyword_count, 0)
+    PM_PROPERTY(QString, sitemap_search, "")
+
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode
     Q_SIGNAL void start_login();

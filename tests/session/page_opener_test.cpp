@@ -111,7 +111,9 @@ TEST_F(PageOpener, PagesWithConditions) {
     ui().set_update_site_id(7);
     ui().set_current_subpage("config");
     open_page(*window, ctx, "update");
-    EXPECT_EQ(raised(), Names{"open_site_update"});
+    EXPECT_EQ(ui().current_page(), "update");
+    EXPECT_EQ(ui().update_site_id(), 7) << "the form comes back on the last chosen site";
+    EXPECT_EQ(raised(), Names{}) << "its details are fetched, the list is not";
     EXPECT_EQ(ui().current_subpage(), "") << "the form opens in its manual mode";
 
     ui().set_mail_detail_id(42);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 namespace pm {
 namespace {
 
@@ -112,6 +114,58 @@ TEST(SiteForm, TogglesOnlyAvailableEngines) {
     EXPECT_EQ(selection, (std::vector<std::string>{"BING"}));
     toggle_engine_choice(selection, "bing", available);
     EXPECT_TRUE(selection.empty());
+}
+
+TEST(SiteForm, TheExampleIsTheLawFirmInTheCurrentLanguage) {
+    const struct {
+        const char* lang;
+        SiteFormInput expected;
+    } cases[] = {
+        {"fr",
+         {"https://www.cabinet-lefevre-avocats.fr", "Cabinet Lesgard — avocats en droit des affaires",
+          "Cabinet d'avocats à Paris : droit des affaires, droit du travail et droit de la famille. Premier "
+          "rendez-vous rapide.",
+          "avocat paris, avocat droit des affaires, avocat droit du travail, avocat divorce, cabinet avocat, "
+          "conseil juridique entreprise, avocat prud'hommes, avocat famille paris, rupture conventionnelle avocat, "
+          "avocat contrat commercial"}},
+        {"en", {"https://www.lefevre-law.co.uk", "Lesgard Law Firm — business lawyers", "", ""}},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        const SiteFormInput example = site_form_example();
+        EXPECT_EQ(example.url, c.expected.url) << c.lang;
+        EXPECT_EQ(example.title, c.expected.title) << c.lang;
+        if (!c.expected.description.empty()) EXPECT_EQ(example.description, c.expected.description);
+        if (!c.expected.keywords.empty()) EXPECT_EQ(example.keywords, c.expected.keywords);
+        EXPECT_EQ(count_keywords(example.keywords), 10) << c.lang;
+        EXPECT_TRUE(check_site_form(example, 10, 100, true).ok()) << c.lang;
+    }
+}
+
+TEST(SiteForm, AutomaticUpdateSettingsProblemsInOrder) {
+    const std::string ten = "a, b, c, d, e, f, g, h, i, j";
+    const std::string nine = "a, b, c, d, e, f, g, h, i";
+    const std::string title = "Titre";
+    const std::string text = "Une description";
+    const std::string no_title = "Le titre du site est obligatoire.";
+    const std::string no_text = "La description du site est obligatoire.";
+    const std::string few = "Vous devez fournir au moins 10 mots-clés.";
+    const std::string no_engine = "Vous devez sélectionner au moins un moteur de recherche.";
+    const struct {
+        SiteFormInput input;
+        bool engine;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {{"", title, text, ten}, true, {}},
+        {{"", "", "", ""}, false, {no_title, no_text, few, no_engine}},
+        {{"", " \t\n", "\u00a0 ", ten}, true, {no_title, no_text}},
+        {{"", title, text, nine}, true, {few}},
+        {{"", title, text, nine + ", , ;\n"}, true, {few}},  // empty pieces are not keywords
+        {{"", title, text, "a\nb\rc;d,e,f,g,h,i,j"}, true, {}},
+        {{"", title, text, ten}, false, {no_engine}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check_majauto_config(c.input, c.engine), c.problems) << c.input.title << "|" << c.input.keywords;
 }
 
 }  // namespace

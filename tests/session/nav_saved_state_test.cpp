@@ -1,0 +1,192 @@
+// The state each history entry keeps of its page (search texts, filters,
+// URL lists, the site on the update form) and puts back on a step.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+
+#include "app_window.h"
+#include "nav_hooks.h"
+#include "session_support.h"
+#include "site_form_results.h"
+#include "test_support.h"
+#include "tools_handlers.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+class NavSavedState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiState& u = ui();
+        u.set_app_state("app");
+        u.set_current_page("dashboard");
+        u.set_current_subpage("");
+        u.set_update_site_id(0);
+        u.set_page_scroll_y(0);
+        for (void (UiState::*set)(const QString&) : {&UiState::set_ping_urls, &UiState::set_sites_search,
+                                                     &UiState::set_update_search, &UiState::set_sitemap_search})
+            (u.*set)(QString());
+        u.set_sites_filter("all");
+        u.set_analytics_site_names({});
+        u.set_analytics_site_index(0);
+        nav_clear(*window);
+    }
+    void TearDown() override {
+        cached_sites().clear();
+        ui().set_app_state("login");
+    }
+
+    UiState& ui() { return window->ui(); }
+    // Records the page shown, then the dashboard, and returns the first
+    // entry's saved state.
+    NavState record_then_leave() {
+        nav_record_current(*window);
+        NavState saved = ui_nav_history().entries.at(0).state;
+        open_page(*window, ctx, "dashboard");
+        nav_record_current(*window);
+        return saved;
+    }
+
+    test::ScopedLang french{"fr"};
+    fakeapi::FakeApi server;
+    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+// A text property of the UI state and how to read and write it.
+struct TextField {
+    const char* key;
+    void (UiState::*set)(const QString&);
+    QString (UiState::*get)() const;
+    const char* saved;
+};
+
+}  // namespace
+
+TEST_F(NavSavedState, EachPageKeepsItsFieldsAndGetsThemBack) {
+    const struct {
+        const char* page;
+        std::vector<TextField> fields;
+    } cases[] = {
+        {"ping", {{"ping-urls", &UiState::set_ping_urls, &UiState::ping_urls, "https://a.fr/\nhttps://a.fr/b"}}},
+        {"sites",
+         {{"sites-search", &UiState::set_sites_search, &UiState::sites_search, "boulangerie"},
+          {"sites-filter", &UiState::set_sites_filter, &UiState::sites_filter, "auto"}}},
+        {"sitemap", {{"sm-search", &UiState::set_sitemap_search, &UiState::sitemap_search, "atelier"}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui().set_current_page(c.page);
+        for (const TextField& f : c.fields) (ui().*f.set)(f.saved);
+        NavState expected;
+        for (const TextField& f : c.fields) expected.emplace_back(f.key, f.saved);
+        EXPECT_EQ(record_then_leave(), expected) << c.page;
+
+        for (const TextField& f : c.fields) (ui().*f.set)("autre chose");
+        nav_step(*window, ctx, -1);
+        EXPECT_EQ(ui().current_page().toStdString(), c.page);
+        for (const TextField& f : c.fields) EXPECT_EQ((ui().*f.get)(), f.saved) << c.page << " " << f.key;
+    }
+}
+
+TEST_F(NavSavedState, APingListPutBackIsCountedAgain) {
+    ui().set_current_page("ping");
+    ui().set_ping_urls("https://a.fr/\nmauvaise ligne\nhttps://b.fr/");
+    record_then_leave();
+    ui().set_ping_urls("");
+    update_ping_url_counts(*window);
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().ping_valid_count(), 2);
+    EXPECT_EQ(ui().ping_invalid_count(), 1);
+}
+
+TEST_F(NavSavedState, TheUpdatePageKeepsItsModeSiteSearchAndDomain) {
+    SiteItem site;
+    site.id = 7;
+    site.url = "https://www.boulangerie-martin.fr";
+    site.domain = "boulangerie-martin.fr";
+    SiteItem nameless = site;
+    nameless.id = 8;
+    nameless.domain = "";
+    cached_sites() = {site, nameless};
+    const struct {
+        const char* mode;
+        int site_id;
+        NavState saved;
+        const char* title;
+        const char* label;
+    } cases[] = {
+        {"config", 7,
+         {{"upd-mode", "config"}, {"upd-site-id", "7"}, {"upd-search", "pain"}, {"upd-domain", "boulangerie-martin.fr"}},
+         "Mettre à jour un référencement › boulangerie-martin.fr", "boulangerie-martin.fr"},
+        {"", 8,
+         {{"upd-mode", "manual"}, {"upd-site-id", "8"}, {"upd-search", "pain"},
+          {"upd-domain", "https://www.boulangerie-martin.fr"}},
+         "Mettre à jour un référencement › https://www.boulangerie-martin.fr", "https://www.boulangerie-martin.fr"},
+        {"config", 0,
+         {{"upd-mode", "config"}, {"upd-site-id", "0"}, {"upd-search", "pain"}, {"upd-domain", ""}},
+         "Mises à Jour Automatiques", ""},
+        {"", 0, {{"upd-mode", "manual"}, {"upd-site-id", "0"}, {"upd-search", "pain"}, {"upd-domain", ""}},
+         "Mettre à jour un référencement", ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui().set_current_subpage(c.mode);
+        open_update_form(*window, ctx, c.site_id);
+        ui().set_update_search("pain");
+        nav_record_current(*window);
+        EXPECT_EQ(ui().subpage_title(), c.label) << c.site_id;
+        EXPECT_EQ(record_then_leave(), c.saved) << c.mode << " " << c.site_id;
+        EXPECT_EQ(ui().previous_label().toStdString(), std::string("Précédent : ") + c.title);
+
+        ui().set_update_search("");
+        ui().set_current_subpage("");
+        ui().set_update_site_id(3);
+        nav_step(*window, ctx, -1);
+        EXPECT_EQ(ui().current_page(), "update");
+        EXPECT_EQ(ui().current_subpage(), c.mode) << c.site_id;
+        EXPECT_EQ(ui().update_site_id(), c.site_id);
+        EXPECT_EQ(ui().update_search(), "pain");
+    }
+}
+
+TEST_F(NavSavedState, TheAnalyticsSiteIsChosenAgainWhenAnotherIsShown) {
+    const struct {
+        int saved;
+        int shown_at_step;
+        QList<QVariant> chosen;  // the site select_analytics_site is raised with, if any
+    } cases[] = {
+        {2, 0, {QStringLiteral("Garage")}},
+        {1, 1, {}},  // already shown
+        {0, 2, {QStringLiteral("Boulangerie")}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui().set_analytics_site_names({"Boulangerie", "Atelier", "Garage"});
+        ui().set_current_page("analytics");
+        ui().set_analytics_site_index(c.saved);
+        EXPECT_EQ(record_then_leave(), (NavState{{"an-site-index", std::to_string(c.saved)}}));
+        ui().set_analytics_site_index(c.shown_at_step);
+        QSignalSpy chosen(&ui(), &UiState::select_analytics_site);
+        nav_step(*window, ctx, -1);
+        EXPECT_EQ(ui().current_page(), "analytics");
+        if (c.chosen.isEmpty())
+            EXPECT_EQ(chosen.count(), 0) << c.saved;
+        else
+            EXPECT_EQ(chosen.value(0), c.chosen) << c.saved;
+    }
+}
+
+TEST_F(NavSavedState, AnIndexBeyondTheSiteListChoosesNothing) {
+    ui().set_analytics_site_names({"Boulangerie"});
+    ui().set_current_page("analytics");
+    record_then_leave();
+    ui_nav_history().entries.at(0).state = {{"an-site-index", "4"}};
+    QSignalSpy chosen(&ui(), &UiState::select_analytics_site);
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(chosen.count(), 0);
+}

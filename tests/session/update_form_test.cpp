@@ -1,0 +1,268 @@
+// The update form on the UI thread: opened on a site for its manual update
+// or for its automatic-update settings, its fields edited, its button sending
+// the settings or the update depending on the mode, the settings' reply; and
+// the new-site form's example.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app_window.h"
+#include "jobs_results.h"
+#include "nav_hooks.h"
+#include "session_support.h"
+#include "site_form_results.h"
+#include "sites/site_form.h"
+#include "test_support.h"
+#include "tools_handlers.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+constexpr const char* kDetail =
+    R"({"site":{"id":7,"url":"https://www.boulangerie-martin.fr","title":"Boulangerie Martin",)"
+    R"("description":"Pains au levain et viennoiseries.","engines":["google"]},)"
+    R"("engines":[{"key":"google","label":"Google","geo":false,"available":true,"locked_reason":""},)"
+    R"({"key":"bing","label":"Bing","geo":false,"available":true,"locked_reason":""}],)"
+    R"("keywords_min":10,"keywords_max":50})";
+
+const std::string kTenKeywords = "pain, brioche, levain, croissant, baguette, tarte, gâteau, farine, four, miche";
+
+class UpdateForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiState& u = ui();
+        u.set_app_state("app");
+        u.set_demo_mode(false);
+        u.set_current_page("dashboard");
+        u.set_current_subpage("");
+        u.set_update_site_id(0);
+        u.set_update_sending(false);
+        u.set_update_problems({});
+        u.set_update_title("");
+        u.set_update_description("");
+        u.set_update_keywords("");
+        u.set_job_running(false);
+        u.set_toast_message("");
+        SiteItem site;
+        site.id = 7;
+        site.url = "https://www.boulangerie-martin.fr";
+        site.domain = "boulangerie-martin.fr";
+        site.title = "Boulangerie (cache)";
+        site.description = "Le pain du quartier.";
+        cached_sites() = {site};
+        server.on("GET", "/sites/7", fakeapi::json(200, kDetail));
+        server.on("GET", "/sites", fakeapi::json(200, R"({"sites":[]})"));
+    }
+    void TearDown() override {
+        stop_process_polling(ctx);
+        cached_sites().clear();
+        ui().set_app_state("login");
+    }
+
+    UiState& ui() { return window->ui(); }
+    std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path, "POST"); }
+    // The form on site 7 in `mode` ("config" or the manual mode), once its
+    // details arrived.
+    void open_on_site(const std::string& mode) {
+        if (mode == "config")
+            open_majauto_site_settings(*window, ctx, 7);
+        else
+            open_site_update(*window, ctx, 7);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().update_engines().isEmpty(); }));
+    }
+    void fill(const std::string& title, const std::string& description, const std::string& keywords) {
+        set_majauto_config_field(*window, "title", QString::fromStdString(title));
+        set_majauto_config_field(*window, "description", QString::fromStdString(description));
+        set_majauto_config_field(*window, "keywords", QString::fromStdString(keywords));
+    }
+
+    test::ScopedLang french{"fr"};
+    fakeapi::FakeApi server;
+    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+}  // namespace
+
+TEST_F(UpdateForm, TheSettingsButtonOpensTheFormOnTheSiteInItsConfigMode) {
+    ui().set_update_keywords("ancien texte");
+    open_majauto_site_settings(*window, ctx, 7);
+    EXPECT_EQ(ui().current_subpage(), "config");
+    EXPECT_EQ(ui().current_page(), "update");
+    EXPECT_EQ(ui().update_site_id(), 7);
+    EXPECT_EQ(ui().update_title(), "Boulangerie (cache)") << "filled from the cached site at once";
+    EXPECT_EQ(ui().update_keywords(), "");
+    EXPECT_EQ(update_form_site().domain, "boulangerie-martin.fr");
+
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_engines().isEmpty(); }));
+    EXPECT_EQ(ui().update_title(), "Boulangerie Martin") << "then from the service's details";
+    EXPECT_EQ(ui().update_selected_engine_count(), 1);
+    EXPECT_EQ(ui().current_subpage(), "config");
+    EXPECT_EQ(test::requests_to(server, "/sites/7", "GET"), 1u);
+}
+
+TEST_F(UpdateForm, ChoosingASiteSetsTheModeOrLeadsBackToTheSettingsPage) {
+    const struct {
+        const char* mode_before;
+        int site_id;
+        const char* page;
+        int form_site;
+    } cases[] = {
+        {"config", 0, "majauto", 7},  // "Retour aux MAJ automatiques": the chosen site is kept
+        {"", 0, "update", 0},         // the list to choose from
+        {"config", 7, "update", 7},   // a site chosen: the manual update
+        {"", 7, "update", 7},
+        {"Config", 0, "update", 0},  // only the exact word is the settings mode
+    };
+    for (const auto& c : cases) {
+        ui().set_current_page("dashboard");
+        ui().set_update_site_id(7);
+        ui().set_current_subpage(c.mode_before);
+        QSignalSpy majauto_loads(&ui(), &UiState::load_majauto_info);
+        open_site_update(*window, ctx, c.site_id);
+        EXPECT_EQ(ui().current_page().toStdString(), c.page) << c.mode_before << " " << c.site_id;
+        EXPECT_EQ(ui().current_subpage(), "") << c.mode_before << " " << c.site_id;
+        EXPECT_EQ(ui().update_site_id(), c.form_site) << c.mode_before << " " << c.site_id;
+        EXPECT_EQ(majauto_loads.count(), std::string(c.page) == "majauto" ? 1 : 0);
+    }
+}
+
+TEST_F(UpdateForm, EditedFieldsAndTheKeywordCount) {
+    open_on_site("config");
+    const struct {
+        const char* keywords;
+        int count;
+    } cases[] = {{"", 0}, {"pain", 1}, {"pain, brioche;levain\nfour\r\nmiche", 5}, {" , ;\n", 0}, {"a, a", 2}};
+    for (const auto& c : cases) {
+        set_majauto_config_field(*window, "keywords", c.keywords);
+        EXPECT_EQ(ui().update_keywords(), c.keywords);
+        EXPECT_EQ(ui().auto_update_keyword_count(), c.count) << c.keywords;
+    }
+    set_majauto_config_field(*window, "title", "Nouveau titre");
+    set_majauto_config_field(*window, "description", "Nouvelle description");
+    EXPECT_EQ(ui().update_title(), "Nouveau titre");
+    EXPECT_EQ(ui().update_description(), "Nouvelle description");
+
+    set_majauto_config_field(*window, "engine", "bing");
+    EXPECT_EQ(ui().update_selected_engine_count(), 2);
+    set_majauto_config_field(*window, "engine", "google");
+    set_majauto_config_field(*window, "engine", "yandex");  // not offered
+    EXPECT_EQ(ui().update_selected_engine_count(), 1);
+
+    set_majauto_config_field(*window, "url", "https://ailleurs.fr");  // not a field of the form
+    EXPECT_EQ(ui().update_title(), "Nouveau titre");
+    EXPECT_EQ(ui().update_keywords(), "a, a");
+}
+
+TEST_F(UpdateForm, TheButtonSendsTheSettingsInConfigModeAndTheUpdateOtherwise) {
+    server.on("POST", "/majauto/config",
+              fakeapi::json(200, R"({"title":"Configuration enregistrée.","message":"Prochaine MAJ dans 3 jours."})"));
+    server.on("POST", "/sites/7/maj", fakeapi::json(200, R"({"ok":true,"idref":12,"temps_etape_ms":500})"));
+    const struct {
+        const char* mode;
+        const char* sent;
+        const char* not_sent;
+    } cases[] = {
+        {"config", "/majauto/config", "/sites/7/maj"},
+        {"", "/sites/7/maj", "/majauto/config"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = requests_to(c.sent);
+        const std::size_t other = requests_to(c.not_sent);
+        open_on_site(c.mode);
+        fill("  Boulangerie Martin Lyon ", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
+        submit_site_update(*window, ctx);
+        EXPECT_TRUE(ui().update_problems().isEmpty()) << c.mode << ui().update_problems().join("|").toStdString();
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); })) << c.mode;
+        EXPECT_EQ(requests_to(c.sent), before + 1) << c.mode;
+        EXPECT_EQ(requests_to(c.not_sent), other) << c.mode;
+        stop_process_polling(ctx);
+    }
+    nlohmann::json body;
+    for (const fakeapi::Request& r : server.requests())
+        if (r.path == "/majauto/config") body = nlohmann::json::parse(r.body);
+    EXPECT_EQ(body["url"], "https://www.boulangerie-martin.fr") << "the site's own address, untranslated";
+    EXPECT_EQ(body["titre"], "Boulangerie Martin Lyon");
+    EXPECT_EQ(body["description"], "Pains au levain, viennoiseries et gâteaux.");
+    EXPECT_EQ(body["keywords"], kTenKeywords);
+    EXPECT_EQ(body["moteurs"], nlohmann::json::array({"google"}));
+}
+
+TEST_F(UpdateForm, SettingsThatFailTheChecksAreNotSent) {
+    open_on_site("config");
+    set_majauto_config_field(*window, "engine", "google");  // none chosen now
+    fill("", "", "pain, brioche");
+    submit_site_update(*window, ctx);
+    EXPECT_EQ(ui().update_problems(),
+              (QStringList{"Le titre du site est obligatoire.", "La description du site est obligatoire.",
+                           "Vous devez fournir au moins 10 mots-clés.",
+                           "Vous devez sélectionner au moins un moteur de recherche."}));
+    EXPECT_FALSE(ui().update_sending());
+    test::drain_events();
+    EXPECT_EQ(requests_to("/majauto/config"), 0u);
+    EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
+}
+
+TEST_F(UpdateForm, SavedSettingsLeadBackToTheAutomaticUpdatePage) {
+    open_on_site("config");
+    QSignalSpy majauto_loads(&ui(), &UiState::load_majauto_info);
+    QSignalSpy site_loads(&ui(), &UiState::refresh_sites_list);
+    finish_majauto_config_save(*window, ctx, TitledMessage{"Configuration enregistrée.", "À bientôt."});
+    EXPECT_EQ(ui().toast_message(), "Configuration enregistrée. À bientôt.");
+    EXPECT_EQ(ui().toast_kind(), "success");
+    EXPECT_EQ(ui().current_page(), "majauto");
+    EXPECT_EQ(ui().current_subpage(), "");
+    EXPECT_EQ(majauto_loads.count(), 1);
+    EXPECT_EQ(site_loads.count(), 1);
+}
+
+TEST_F(UpdateForm, RefusedSettingsStayOnTheFormWithTheServicesLines) {
+    server.on("POST", "/majauto/config",
+              fakeapi::json(422, R"({"error":"validation","errors":["Le titre est trop court."]})"));
+    open_on_site("config");
+    fill("Boulangerie", "Pains au levain.", kTenKeywords);
+    submit_site_update(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
+    EXPECT_EQ(ui().update_problems(), QStringList{"Le titre est trop court."});
+    EXPECT_EQ(ui().current_page(), "update");
+    EXPECT_EQ(ui().current_subpage(), "config");
+    EXPECT_EQ(ui().toast_message(), "");
+}
+
+TEST_F(UpdateForm, TheExampleFillsEveryFieldOfTheNewSiteForm) {
+    for (const char* lang : {"fr", "en"}) {
+        test::ScopedLang scoped(lang);
+        ui().set_new_site_url("");
+        ui().set_new_site_keyword_count(0);
+        fill_site_form_example(*window);
+        const SiteFormInput example = site_form_example();
+        EXPECT_EQ(ui().new_site_url().toStdString(), example.url) << lang;
+        EXPECT_EQ(ui().new_site_title().toStdString(), example.title) << lang;
+        EXPECT_EQ(ui().new_site_description().toStdString(), example.description) << lang;
+        EXPECT_EQ(ui().new_site_keywords().toStdString(), example.keywords) << lang;
+        EXPECT_EQ(ui().new_site_keyword_count(), 10) << lang;
+    }
+}
+
+TEST_F(UpdateForm, TheAddPageOfTheDiscoveryModeStartsFromTheExample) {
+    const struct {
+        bool demo;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {true, "", "https://www.cabinet-lefevre-avocats.fr"},
+        {true, "https://monsite.fr", "https://monsite.fr"},  // what the user typed stays
+        {false, "", ""},
+    };
+    for (const auto& c : cases) {
+        ui().set_demo_mode(c.demo);
+        ui().set_new_site_url(c.typed);
+        open_page(*window, ctx, "add");
+        EXPECT_EQ(ui().new_site_url(), c.shown) << c.demo << " " << c.typed;
+    }
+    ui().set_demo_mode(false);
+}
