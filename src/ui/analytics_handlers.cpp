@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analytics_exports.h"
 #include "analytics_results.h"
 #include "window_handlers.h"
 #include "wiring.h"
@@ -47,10 +48,12 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::export_analytics_report_pdf, ctx, save_analytics_pdf_report);
     install_handler(window, &UiState::download_wordpress_extension, ctx, save_wordpress_extension);
     install_handler(window, &UiState::export_analytics, ctx, start_visits_csv_save);
-    install_handler(window, &UiState::set_analytics_search, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& text) {
-                        if (set_visit_search(analytics_screen().query, ss(text))) start_analytics_fetch(w, c, false);
-                    });
+    // The journal's search field, under either callback.
+    const auto search_visits = [](AppWindow& w, const HandlerContext& c, const QString& text) {
+        if (set_visit_search(analytics_screen().query, ss(text))) start_analytics_fetch(w, c, false);
+    };
+    install_handler(window, &UiState::set_analytics_search, ctx, search_visits);
+    install_handler(window, &UiState::set_visit_journal_filter, ctx, search_visits);
     install_handler(window, &UiState::refresh_analytics, ctx,
                     [](AppWindow& w, const HandlerContext& c) { start_analytics_fetch(w, c, false); });
     install_handler(window, &UiState::reload_analytics_page, ctx,
@@ -68,6 +71,23 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext& c, const QString& key) {
                         refetch_after(w, c, [&](AnalyticsQuery& q) { remove_click_filter(q, ss(key)); });
                     });
+    install_handler(window, &UiState::select_analytics_table_item, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& block, const QString& item) {
+                        select_analytics_table_item(w, c, ss(block), ss(item));
+                    });
+    install_handler(window, &UiState::refresh_live_map, ctx, refresh_live_map);
+    // The format word ("csv", "xlsx", "pdf") follows the key when the
+    // callback carries one; without it the block is exported as CSV.
+    install_handler(window, &UiState::export_analytics_block, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& key, const auto&... format) {
+                        export_analytics_data(w, c, ss(key), (std::string() + ... + ss(format)));
+                    });
+    install_handler(window, &UiState::export_analytics_excel, ctx,
+                    [](AppWindow& w, const HandlerContext&) { export_complete_workbook(w); });
+    install_handler(window, &UiState::copy_analytics_block, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) { copy_analytics_block(w, ss(key)); });
+    install_handler(window, &UiState::copy_analytics_summary, ctx,
+                    [](AppWindow& w, const HandlerContext&) { copy_analytics_summary(w); });
     install_handler(window, &UiState::clear_analytics_filters, ctx, [](AppWindow& w, const HandlerContext& c) {
         refetch_after(w, c, [](AnalyticsQuery& q) {
             q.filters.clear();

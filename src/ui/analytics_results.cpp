@@ -216,7 +216,7 @@ AnalyticsQuery default_analytics_query() {
 }
 
 AnalyticsScreen& analytics_screen() {
-    static AnalyticsScreen screen{default_analytics_query(), {}, 0};
+    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}, {}, false, std::nullopt};
     return screen;
 }
 
@@ -399,6 +399,8 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
         return;
     }
     const AnalyticsInfo& info = *result;
+    store_analytics_reply(screen.data, info);
+    screen.summary_text = translate(info.la_resume);
     screen.sites = info.sites;
     screen.query.site = info.site;
     if (info.page >= 1) screen.query.page = info.page;

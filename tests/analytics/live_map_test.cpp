@@ -1,0 +1,81 @@
+// The live map card from one live-map record: the framing window, the dots,
+// the places and the sentence.
+#include <gtest/gtest.h>
+
+#include "analytics/live_map.h"
+#include "test_support.h"
+
+namespace pm {
+namespace {
+
+LaCartePoint place(float x, float y, std::int32_t visitors = 1, std::int32_t active = 0, std::int32_t ai = 0) {
+    return LaCartePoint{"Paris", "FR", x, y, visitors, active, ai};
+}
+
+TEST(LiveMap, TheWindowFramesThePlaces) {
+    const struct {
+        std::vector<LaCartePoint> points;
+        float x, y, w, h;
+    } cases[] = {
+        {{}, 0, 0, 360, 143},
+        {{place(182.3f, 36.1f)}, 162.3f, 26.1f, 40, 20},
+        {{place(2, 3), place(10, 4)}, 0, 0, 40, 20},
+        {{place(10, 20), place(350, 30)}, 2, 0, 356, 143},
+        {{place(0, 10), place(360, 10)}, 0, 0, 360, 143},
+    };
+    for (const auto& c : cases) {
+        const LiveMapView view = live_map_view(LaCarte{true, false, 30, 1, 0, 0, c.points, ""});
+        EXPECT_NEAR(view.view_x, c.x, 1e-3) << c.points.size();
+        EXPECT_NEAR(view.view_y, c.y, 1e-3);
+        EXPECT_NEAR(view.view_width, c.w, 1e-3);
+        EXPECT_NEAR(view.view_height, c.h, 1e-3);
+    }
+    const LiveMapView paris = live_map_view(LaCarte{true, false, 30, 1, 0, 0, {place(182.3f, 36.1f)}, ""});
+    EXPECT_NEAR(paris.markers.at(0).x, 0.5f, 1e-4);
+    EXPECT_NEAR(paris.markers.at(0).y, 0.5f, 1e-4);
+}
+
+TEST(LiveMap, DotsAndPlaces) {
+    test::ScopedLang fr("fr");
+    std::vector<LaCartePoint> points;
+    for (int i = 0; i < 9; ++i) points.push_back(place(100 + i, 40, i == 0 ? 4 : 1));
+    points[0].ville = "Lyon";
+    points[0].actifs = 2;
+    points[1].ia = 1;
+    points[2].ia = 2;
+    points[3].visiteurs = 0;
+    const LiveMapView view = live_map_view(LaCarte{true, false, 30, 12, 2, 0, points, ""});
+    ASSERT_EQ(view.markers.size(), 9u);
+    ASSERT_EQ(view.places.size(), 8u);
+    const LiveMapMarker& lyon = view.markers.back();  // the first place is drawn last
+    EXPECT_EQ(lyon.tooltip, "Lyon (FR) : 4 visiteurs, 2 en ce moment");
+    EXPECT_EQ(lyon.colour, "#16a34a");
+    EXPECT_TRUE(lyon.active);
+    EXPECT_FLOAT_EQ(lyon.radius, 12);
+    const LiveMapMarker& one_ai = view.markers[7];
+    EXPECT_EQ(one_ai.tooltip, "Paris (FR) : 1 visiteur, 1 venu d'une IA");
+    EXPECT_EQ(one_ai.colour, "#7c3aed");
+    EXPECT_FLOAT_EQ(one_ai.radius, 8.5f);
+    EXPECT_EQ(view.markers[6].tooltip, "Paris (FR) : 1 visiteur, 2 venus d'une IA");
+    EXPECT_FLOAT_EQ(view.markers[5].radius, 5);  // nobody: the smallest dot
+    EXPECT_EQ(view.markers[5].colour, "#4b47c2");
+    EXPECT_EQ(view.places[0], (LiveMapPlace{"Lyon (FR)", "4 · 2 en ce moment", 1.0f}));
+    EXPECT_EQ(view.places[1], (LiveMapPlace{"Paris (FR)", "1", 0.25f}));
+}
+
+TEST(LiveMap, Summary) {
+    test::ScopedLang fr("fr");
+    const struct {
+        LaCarte map;
+        const char* summary;
+    } cases[] = {
+        {LaCarte{true, false, 0, 0, 0, 0, {}, ""}, "Personne sur votre site dans les 30 dernières minutes."},
+        {LaCarte{true, false, 30, 3, 1, 2, {}, "14:05"},
+         "3 visiteurs dans les 30 dernières minutes, dont 1 en ce moment. 2 sans position connue. Mis à jour à 14:05."},
+        {LaCarte{true, false, 10, 1, 0, 0, {}, ""}, "1 visiteur dans les 10 dernières minutes, dont 0 en ce moment."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(live_map_view(c.map).summary, c.summary);
+}
+
+}  // namespace
+}  // namespace pm

@@ -1,0 +1,189 @@
+// The statistics screen's exports and copies as the window runs them: the
+// clipboard, the saved files, the journal export's busy flag, the journal
+// search callback and the live-map refresh's newest-fetch rule.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <memory>
+
+#include "analytics_exports.h"
+#include "analytics_handlers.h"
+#include "analytics_results.h"
+#include "app_window.h"
+#include "test_support.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+class AnalyticsExports : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui().set_toast_message("");
+        ui().set_toast_kind("");
+        AnalyticsScreen& screen = analytics_screen();
+        screen.query = default_analytics_query();
+        screen.query.site = "boulangerie";
+        screen.data = AnalyticsData{};
+        screen.summary_text.clear();
+        screen.journal_export_busy = false;
+        screen.live_map.reset();
+        QGuiApplication::clipboard()->setText("avant");
+    }
+    void TearDown() override { ++analytics_screen().generation; }
+
+    UiState& ui() { return window->ui(); }
+    static std::string clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+    std::string toast() { return ui().toast_message().toStdString() + " [" + ui().toast_kind().toStdString() + "]"; }
+
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(AnalyticsExports, ABlockIsCopiedOnlyWhenItHasRows) {
+    AnalyticsData& data = analytics_screen().data;
+    data.block_rows["pays"] = {{"France", 3}, {"Belgique", 1}};
+    data.block_search["pays"] = "zzz";
+    const struct {
+        const char* key;
+        const char* toast;
+        const char* clipboard;
+    } cases[] = {
+        {"villes", "Rien à copier dans ce bloc pour le moment. [error]", "avant"},
+        {"pays", "Rien à copier dans ce bloc pour le moment. [error]", "avant"},  // the search hides every row
+        {"", "Rien à copier dans ce bloc pour le moment. [error]", "avant"},
+    };
+    for (const auto& c : cases) {
+        copy_analytics_block(*window, c.key);
+        EXPECT_EQ(toast(), c.toast) << c.key;
+        EXPECT_EQ(clipboard(), c.clipboard) << c.key;
+    }
+    data.block_search.clear();
+    copy_analytics_block(*window, "pays");
+    EXPECT_EQ(toast(), "Bloc copié : collez-le dans Excel ou Word (Ctrl+V). [success]");
+    EXPECT_EQ(clipboard(), "Pays\tVisites\tPart (%)\r\nFrance\t3\t75\r\nBelgique\t1\t25");
+}
+
+TEST_F(AnalyticsExports, TheSummaryIsCopiedAsTheServiceWroteIt) {
+    analytics_screen().summary_text = " \t ";
+    copy_analytics_summary(*window);
+    EXPECT_EQ(toast(), "Aucun résumé à copier pour le moment. [error]");
+    EXPECT_EQ(clipboard(), "avant");
+
+    // The reply's summary is what the copy takes, blanks included.
+    AnalyticsInfo info;
+    info.la_resume = "  12 visites cette semaine. ";
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    copy_analytics_summary(*window);
+    EXPECT_EQ(toast(), "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V). [success]");
+    EXPECT_EQ(clipboard(), "  12 visites cette semaine. ");
+}
+
+TEST_F(AnalyticsExports, TheJournalSearchCallbackResetsThePageAndFetchesOnlyOnAChange) {
+    install_analytics_handlers(*window, ctx);
+    AnalyticsScreen& screen = analytics_screen();
+    screen.query.page = 4;
+    const std::uint64_t before = screen.generation;
+    emit ui().set_visit_journal_filter("  paris ");
+    EXPECT_EQ(screen.query.search, "paris");
+    EXPECT_EQ(screen.query.page, 1);
+    EXPECT_EQ(screen.generation, before + 1);
+    screen.query.page = 3;
+    emit ui().set_visit_journal_filter("paris");
+    EXPECT_EQ(screen.query.page, 3);
+    EXPECT_EQ(screen.generation, before + 1);
+}
+
+TEST_F(AnalyticsExports, ATableRowClickFiltersByTheItemKeyBehindItsLabel) {
+    install_analytics_handlers(*window, ctx);
+    AnalyticsScreen& screen = analytics_screen();
+    screen.data.block_label_keys["pays"] = {{"France", "FR"}};
+    emit ui().select_analytics_table_item("pays", "France");
+    EXPECT_EQ(screen.query.filters, (std::vector<std::pair<std::string, std::string>>{{"pays", "FR"}}));
+    const std::uint64_t before = screen.generation;
+    emit ui().select_analytics_table_item("conversions", "Appel");  // a block that filters nothing
+    EXPECT_EQ(screen.generation, before);
+    EXPECT_EQ(screen.query.filters.size(), 1u);
+}
+
+TEST_F(AnalyticsExports, TheJournalExportRunsOnceAndItsFlagClearsOnFailure) {
+    AnalyticsScreen& screen = analytics_screen();
+    export_analytics_data(*window, ctx, "journal", "pdf");
+    EXPECT_TRUE(screen.journal_export_busy);
+    apply_journal_export_result(*window, ctx, "pdf", ApiResult<std::string>{ApiNetworkError{"délai dépassé"}}, true);
+    EXPECT_FALSE(screen.journal_export_busy);
+    EXPECT_TRUE(ui().toast_message().startsWith("Export impossible : ")) << toast();
+    EXPECT_EQ(ui().toast_kind(), "error");
+
+    // A result for another session only clears the flag.
+    screen.journal_export_busy = true;
+    ui().set_toast_message("");
+    apply_journal_export_result(*window, ctx, "pdf", std::string("N°;Date\n1;x\n"), false);
+    EXPECT_FALSE(screen.journal_export_busy);
+    EXPECT_TRUE(ui().toast_message().isEmpty());
+}
+
+TEST_F(AnalyticsExports, FilesGoIntoTheAnalyticsFolderUnderASafeName) {
+    test::TempDir home;
+    test::ScopedEnv home_env("HOME", home.path());
+    test::ScopedEnv config_env("XDG_CONFIG_HOME", home.file("config"));
+    analytics_screen().data.block_rows["pays"] = {{"France", 3}};
+    analytics_screen().query.site = "../../evil";
+    const std::string folder = home.path() + "/Pivomark/Analytics";
+    namespace fs = std::filesystem;
+    const struct {
+        const char* key;
+        const char* format;
+        const char* extension;
+        const char* toast;
+    } cases[] = {
+        {"pays", "csv", ".csv", "Export CSV enregistré dans Téléchargements › Pivomark › Analytics. [success]"},
+        {"../resume", "xlsx", ".xlsx", "Fichier Excel enregistré dans Téléchargements › Pivomark › Analytics. [success]"},
+        {"vitesse", "pdf", ".pdf", "PDF enregistré dans Téléchargements › Pivomark › Analytics. [success]"},
+    };
+    for (const auto& c : cases) {
+        export_analytics_data(*window, ctx, c.key, c.format);
+        EXPECT_EQ(toast(), c.toast) << c.key;
+    }
+    export_complete_workbook(*window);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path().string(), folder) << entry.path();
+            names.push_back(entry.path().filename().string());
+        }
+    ASSERT_EQ(names.size(), 4u);  // no temporary file left behind
+    std::sort(names.begin(), names.end());
+    EXPECT_TRUE(names[0].ends_with(".csv") || names[0].ends_with(".pdf") || names[0].ends_with(".xlsx"));
+    for (const std::string& name : names) EXPECT_TRUE(name.starts_with("zezavevivozar_")) << name;
+
+    // A folder that cannot be made is said, nothing is written.
+    test::ScopedEnv blocked("HOME", home.file("Pivomark/Analytics/" + names[0]));
+    export_analytics_data(*window, ctx, "pays", "csv");
+    EXPECT_TRUE(ui().toast_message().startsWith("Impossible d'enregistrer l'export : ")) << toast();
+}
+
+TEST_F(AnalyticsExports, OnlyTheNewestFetchsLiveMapIsKept) {
+    LaCarteResp reply;
+    reply.carte.visiteurs = 3;
+    reply.carte.actifs = 1;
+    reply.carte.points = {{"Paris", "FR", 182.3f, 36.1f, 3, 1, 0}};
+    const std::uint64_t started = analytics_screen().generation;
+    ++analytics_screen().generation;  // a statistics fetch started meanwhile
+    apply_live_map_result(started, reply, true);
+    EXPECT_FALSE(analytics_screen().live_map);
+    apply_live_map_result(analytics_screen().generation, reply, false);  // another session's
+    EXPECT_FALSE(analytics_screen().live_map);
+    apply_live_map_result(analytics_screen().generation, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
+    EXPECT_FALSE(analytics_screen().live_map);
+    apply_live_map_result(analytics_screen().generation, reply, true);
+    ASSERT_TRUE(analytics_screen().live_map);
+    EXPECT_EQ(analytics_screen().live_map->markers.size(), 1u);
+}
+
+}  // namespace
