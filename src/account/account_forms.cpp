@@ -53,35 +53,7 @@ int first_index(const std::vector<std::string>& values, auto matches) {
     return -1;
 }
 
-// The countries the service's customers live in most, first; the rest of
-// the world is not in the table yet.
-constexpr std::array<DiallingCountry, 27> kDiallingCountries{{
-    {"FR", "33", "06 12 34 56 78"},  {"BE", "32", "0450 00 12 34"}, {"CH", "41", "078 123 45 67"},
-    {"LU", "352", "628 123 456"},    {"MC", "377", "06 12 34 56 78"}, {"CA", "1", "(506) 234-5678"},
-    {"GP", "590", "0690 00 12 34"},  {"MQ", "596", "0696 20 12 34"}, {"GF", "594", "0694 20 12 34"},
-    {"RE", "262", "0692 12 34 56"},  {"YT", "262", "0639 01 23 45"}, {"NC", "687", "751234"},
-    {"PF", "689", "87 12 34 56"},    {"US", "1", "(201) 555-0123"}, {"GB", "44", "07400 123456"},
-    {"ES", "34", "612 34 56 78"},    {"DE", "49", "01512 3456789"}, {"PT", "351", "912 345 678"},
-    {"IT", "39", "312 345 6789"},    {"JP", "81", "090-1234-5678"}, {"IL", "972", "050-234-5678"},
-    {"MA", "212", "06 50 12 34 56"}, {"DZ", "213", "0551 23 45 67"}, {"TN", "216", "20 123 456"},
-    {"SN", "221", "70 123 45 67"},   {"CI", "225", "01 23 45 6789"}, {"BJ", "229", "01 95 12 34 56"},
-}};
-
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
-
-std::optional<int> dialling_country_index(std::string_view code) {
-    for (std::size_t i = 0; i < kDiallingCountries.size(); ++i) {
-        const std::string_view known = kDiallingCountries[i].code;
-        bool same = known.size() == code.size();
-        for (std::size_t j = 0; same && j < code.size(); ++j) same = ascii_upper(code[j]) == known[j];
-        if (same) return static_cast<int>(i);
-    }
-    return std::nullopt;
-}
-
-const DiallingCountry& dialling_country(int index) { return kDiallingCountries.at(static_cast<std::size_t>(index)); }
 
 EmailChange email_change_from_form(std::string_view current_password, std::string_view new_email,
                                    std::string_view confirmation) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "account/countries.h"
 #include "api/endpoints_account.h"
 
 namespace pm {
@@ -42,19 +43,6 @@ std::string phone_code_label(std::string_view label);
 // part before it.
 std::string phone_code_dial(std::string_view value);
 std::string phone_code_country(std::string_view value);
-
-// A country of the dialling-code table: its code, its calling code and an
-// example national number.
-struct DiallingCountry {
-    std::string_view code;
-    std::string_view dial;
-    std::string_view example;
-};
-
-// The position of a country code in the table (ASCII letters compared
-// without case), or nothing.
-std::optional<int> dialling_country_index(std::string_view code);
-const DiallingCountry& dialling_country(int index);
 
 // The choice selected at first, among values of the "FR|+33" form: the
 // account's stored choice, else its stored dialling code, else the system's

@@ -134,6 +134,14 @@ TEST(PhoneCodes, CountriesFoundWithoutLetterCase) {
     EXPECT_EQ(dialling_country_index("ZZ"), std::nullopt);
     EXPECT_EQ(dialling_country_index("F"), std::nullopt);
     EXPECT_EQ(dialling_country_index(""), std::nullopt);
+    // The whole table, from its favourites to its last row by code.
+    EXPECT_EQ(dialling_country_index("bj"), 26);
+    EXPECT_EQ(dialling_country_index("ad"), 27);
+    EXPECT_EQ(dialling_country_index("zW"), 237);
+    EXPECT_EQ(dialling_country_index("FRA"), std::nullopt);
+    EXPECT_EQ(dialling_country_index("F R"), std::nullopt);
+    EXPECT_EQ(dialling_country_index("\xC3\x89U"), std::nullopt);
+    EXPECT_THROW(dialling_country(238), std::out_of_range);
 }
 
 TEST(PhoneCodes, DefaultSelection) {
