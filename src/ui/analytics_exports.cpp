@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
+#include <QVariantMap>
 
 #include "analytics/export_file.h"
+#include "analytics/live_map.h"
 #include "analytics_results.h"
 #include "api/workers_analytics.h"
 #include "export_folder.h"
@@ -79,8 +81,9 @@ void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const s
         start_visits_csv_save(window, ctx);
         return;
     }
-    if (screen.journal_export_busy) return;
-    screen.journal_export_busy = true;
+    UiState& ui = window.ui();
+    if (ui.analytics_journal_export_busy()) return;
+    ui.set_analytics_journal_export_busy(true);
     run_session_worker(
         window, ctx,
         [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
@@ -93,14 +96,14 @@ void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const s
 
 void apply_journal_export_result(AppWindow& window, const HandlerContext& ctx, const std::string& format,
                                  const ApiResult<std::string>& result, bool current) {
-    AnalyticsScreen& screen = analytics_screen();
-    screen.journal_export_busy = false;
+    window.ui().set_analytics_journal_export_busy(false);
     if (!current) return;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
             show_toast(window, "Export impossible : " + *text, "error");
         return;
     }
+    const AnalyticsScreen& screen = analytics_screen();
     write_export(window, "journal", format, export_title(screen.data, "journal"),
                  export_subtitle(screen.query, screen.data, "journal", local_wall_clock_now()),
                  read_service_csv(*result));
@@ -123,7 +126,7 @@ void copy_analytics_block(AppWindow& window, const std::string& key) {
 }
 
 void copy_analytics_summary(AppWindow& window) {
-    const std::string text = analytics_screen().summary_text;
+    const std::string text = ss(window.ui().analytics_summary_text());
     if (trim_white_space(text).empty()) {
         show_toast(window, "Aucun résumé à copier pour le moment.", "error");
         return;
@@ -147,14 +150,37 @@ void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
         [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
             return fetch_live_map_task(c, epoch, query);
         },
-        [generation = screen.generation](AppWindow&, const HandlerContext&, const ApiResult<LaCarteResp>& result,
-                                         bool current) { apply_live_map_result(generation, result, current); });
+        [generation = screen.generation](AppWindow& w, const HandlerContext&, const ApiResult<LaCarteResp>& result,
+                                         bool current) { apply_live_map_result(w, generation, result, current); });
 }
 
-void apply_live_map_result(std::uint64_t generation, const ApiResult<LaCarteResp>& result, bool current) {
-    AnalyticsScreen& screen = analytics_screen();
-    if (!current || generation != screen.generation || !result) return;
-    screen.live_map = live_map_view(result->carte);
+void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
+                           bool current) {
+    if (!current || generation != analytics_screen().generation || !result) return;
+    const LiveMapView view = live_map_view(result->carte);
+    QVariantList markers;
+    for (const LiveMapMarker& m : view.markers)
+        markers.append(QVariantMap{{QStringLiteral("tooltip"), qs(m.tooltip)},
+                                   {QStringLiteral("colour"), qs(m.colour)},
+                                   {QStringLiteral("radius"), m.radius},
+                                   {QStringLiteral("x"), m.x},
+                                   {QStringLiteral("y"), m.y},
+                                   {QStringLiteral("active"), m.active}});
+    QVariantList places;
+    for (const LiveMapPlace& p : view.places)
+        places.append(QVariantMap{{QStringLiteral("label"), qs(p.label)},
+                                  {QStringLiteral("value"), qs(p.value)},
+                                  {QStringLiteral("ratio"), p.ratio}});
+    UiState& ui = window.ui();
+    ui.set_analytics_map_shown(true);
+    ui.set_analytics_map_view_x(view.view_x);
+    ui.set_analytics_map_view_y(view.view_y);
+    ui.set_analytics_map_view_width(view.view_width);
+    ui.set_analytics_map_view_height(view.view_height);
+    ui.set_analytics_map_aspect(view.view_height / view.view_width);
+    ui.set_analytics_map_markers(markers);
+    ui.set_analytics_map_places(places);
+    ui.set_analytics_map_summary(qs(view.summary));
 }
 
 }  // namespace pm

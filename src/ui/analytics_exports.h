@@ -41,6 +41,7 @@ void select_analytics_table_item(AppWindow& window, const HandlerContext& ctx, c
 // Fetches the live map for the screen's query; the reply counts only while
 // no newer statistics fetch has started, and a failure is dropped.
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx);
-void apply_live_map_result(std::uint64_t generation, const ApiResult<LaCarteResp>& result, bool current);
+void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
+                           bool current);
 
 }  // namespace pm

@@ -216,7 +216,7 @@ AnalyticsQuery default_analytics_query() {
 }
 
 AnalyticsScreen& analytics_screen() {
-    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}, {}, false, std::nullopt};
+    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}};
     return screen;
 }
 
@@ -400,7 +400,7 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
     }
     const AnalyticsInfo& info = *result;
     store_analytics_reply(screen.data, info);
-    screen.summary_text = translate(info.la_resume);
+    ui.set_analytics_summary_text(qs(translate(info.la_resume)));
     screen.sites = info.sites;
     screen.query.site = info.site;
     if (info.page >= 1) screen.query.page = info.page;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "analytics/analytics_data.h"
-#include "analytics/live_map.h"
 #include "api/executors_analytics.h"
 #include "api/workers_analytics.h"
 #include "app_window.h"
@@ -64,9 +63,6 @@ struct AnalyticsScreen {
     std::vector<AnalyticsSiteDto> sites;
     std::uint64_t generation = 0;  // identifies the newest fetch; only grows
     AnalyticsData data;            // what the exports and row clicks read
-    std::string summary_text;      // the service's summary of the period, translated
-    bool journal_export_busy = false;  // an Excel or PDF export of the whole journal runs
-    std::optional<LiveMapView> live_map;  // the newest live-map refresh
 };
 AnalyticsScreen& analytics_screen();
 // Site empty, search empty, sorted by date descending, no ranges, no

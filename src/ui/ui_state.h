@@ -244,6 +244,22 @@ public:
     PM_PROPERTY(QString, guardian_message, "")
     PM_PROPERTY(QString, guardian_reactivating, "")  // the site whose re-activation runs
 
+    // --- analytics (session 3): the service's summary of the period, the
+    // Excel or PDF export of the whole visit journal, and the live map card:
+    // the window of the world drawing it shows (height over width as its
+    // aspect), its dots and places, and the sentence under it
+    PM_PROPERTY(QString, analytics_summary_text, "")
+    PM_PROPERTY(bool, analytics_journal_export_busy, false)
+    PM_PROPERTY(bool, analytics_map_shown, false)
+    PM_PROPERTY(double, analytics_map_view_x, 0.0)
+    PM_PROPERTY(double, analytics_map_view_y, 0.0)
+    PM_PROPERTY(double, analytics_map_view_width, 360.0)
+    PM_PROPERTY(double, analytics_map_view_height, 143.0)
+    PM_PROPERTY(double, analytics_map_aspect, 143.0 / 360.0)
+    PM_PROPERTY(QVariantList, analytics_map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
+    PM_PROPERTY(QVariantList, analytics_map_places, {})   // maps {label, value, ratio}
+    PM_PROPERTY(QString, analytics_map_summary, "")
+
     // --- Support conversation: messages as maps {id, from_support, author, text, date_label, html}
     PM_PROPERTY(QVariantList, support_messages, {})
     PM_PROPERTY(bool, support_loading, false)

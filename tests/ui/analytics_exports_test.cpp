@@ -29,9 +29,10 @@ protected:
         screen.query = default_analytics_query();
         screen.query.site = "boulangerie";
         screen.data = AnalyticsData{};
-        screen.summary_text.clear();
-        screen.journal_export_busy = false;
-        screen.live_map.reset();
+        ui().set_analytics_summary_text("");
+        ui().set_analytics_journal_export_busy(false);
+        ui().set_analytics_map_shown(false);
+        ui().set_analytics_map_markers({});
         QGuiApplication::clipboard()->setText("avant");
     }
     void TearDown() override { ++analytics_screen().generation; }
@@ -70,7 +71,7 @@ TEST_F(AnalyticsExports, ABlockIsCopiedOnlyWhenItHasRows) {
 }
 
 TEST_F(AnalyticsExports, TheSummaryIsCopiedAsTheServiceWroteIt) {
-    analytics_screen().summary_text = " \t ";
+    ui().set_analytics_summary_text(" \t ");
     copy_analytics_summary(*window);
     EXPECT_EQ(toast(), "Aucun résumé à copier pour le moment. [error]");
     EXPECT_EQ(clipboard(), "avant");
@@ -112,19 +113,18 @@ TEST_F(AnalyticsExports, ATableRowClickFiltersByTheItemKeyBehindItsLabel) {
 }
 
 TEST_F(AnalyticsExports, TheJournalExportRunsOnceAndItsFlagClearsOnFailure) {
-    AnalyticsScreen& screen = analytics_screen();
     export_analytics_data(*window, ctx, "journal", "pdf");
-    EXPECT_TRUE(screen.journal_export_busy);
+    EXPECT_TRUE(ui().analytics_journal_export_busy());
     apply_journal_export_result(*window, ctx, "pdf", ApiResult<std::string>{ApiNetworkError{"délai dépassé"}}, true);
-    EXPECT_FALSE(screen.journal_export_busy);
+    EXPECT_FALSE(ui().analytics_journal_export_busy());
     EXPECT_TRUE(ui().toast_message().startsWith("Export impossible : ")) << toast();
     EXPECT_EQ(ui().toast_kind(), "error");
 
     // A result for another session only clears the flag.
-    screen.journal_export_busy = true;
+    ui().set_analytics_journal_export_busy(true);
     ui().set_toast_message("");
     apply_journal_export_result(*window, ctx, "pdf", std::string("N°;Date\n1;x\n"), false);
-    EXPECT_FALSE(screen.journal_export_busy);
+    EXPECT_FALSE(ui().analytics_journal_export_busy());
     EXPECT_TRUE(ui().toast_message().isEmpty());
 }
 
@@ -175,15 +175,22 @@ TEST_F(AnalyticsExports, OnlyTheNewestFetchsLiveMapIsKept) {
     reply.carte.points = {{"Paris", "FR", 182.3f, 36.1f, 3, 1, 0}};
     const std::uint64_t started = analytics_screen().generation;
     ++analytics_screen().generation;  // a statistics fetch started meanwhile
-    apply_live_map_result(started, reply, true);
-    EXPECT_FALSE(analytics_screen().live_map);
-    apply_live_map_result(analytics_screen().generation, reply, false);  // another session's
-    EXPECT_FALSE(analytics_screen().live_map);
-    apply_live_map_result(analytics_screen().generation, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
-    EXPECT_FALSE(analytics_screen().live_map);
-    apply_live_map_result(analytics_screen().generation, reply, true);
-    ASSERT_TRUE(analytics_screen().live_map);
-    EXPECT_EQ(analytics_screen().live_map->markers.size(), 1u);
+    apply_live_map_result(*window, started, reply, true);
+    EXPECT_FALSE(ui().analytics_map_shown());
+    apply_live_map_result(*window, analytics_screen().generation, reply, false);  // another session's
+    EXPECT_FALSE(ui().analytics_map_shown());
+    apply_live_map_result(*window, analytics_screen().generation, ApiResult<LaCarteResp>{ApiNetworkError{"x"}}, true);
+    EXPECT_FALSE(ui().analytics_map_shown());
+    apply_live_map_result(*window, analytics_screen().generation, reply, true);
+    EXPECT_TRUE(ui().analytics_map_shown());
+    ASSERT_EQ(ui().analytics_map_markers().size(), 1);
+    const QVariantMap paris = ui().analytics_map_markers().front().toMap();
+    EXPECT_NEAR(paris.value("x").toDouble(), 0.5, 1e-4);
+    EXPECT_EQ(paris.value("colour").toString(), "#16a34a");
+    EXPECT_NEAR(ui().analytics_map_view_width(), 40, 1e-4);
+    EXPECT_NEAR(ui().analytics_map_aspect(), 0.5, 1e-4);
+    EXPECT_EQ(ui().analytics_map_summary(), "3 visiteurs dans les 30 dernières minutes, dont 1 en ce moment.");
+    EXPECT_EQ(ui().analytics_map_places().size(), 1);
 }
 
 }  // namespace
