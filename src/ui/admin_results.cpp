@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "admin/client_card.h"
 #include "failure_results.h"
 #include "logger.h"
 #include "session_results.h"
@@ -147,10 +148,9 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
     card.ville = qs(client.ville);
     card.resiliation = static_cast<int>(client.resiliation);
     card.resiliation_label = qs(client.resiliation_label);
-    QStringList sites;
-    for (const std::string& site : client.sites) sites.append(qs(site));
-    card.sites = sites.join(QLatin1Char('\n'));
-    card.sites_count = static_cast<int>(client.sites_count);
+    const ClientCardSites sites = client_card_sites(client.sites, client.sites_count);
+    card.sites = qs(sites.text);
+    card.sites_count = static_cast<int>(sites.count);
     card.messages_count = static_cast<int>(client.messages_count);
     card.messages_last = qs(client.messages_last);
     ui.set_admin_client_card(card);

@@ -1,0 +1,69 @@
+#include "admin/client_card.h"
+
+#include <algorithm>
+
+#include "unicode.h"
+
+namespace pm {
+namespace {
+
+constexpr std::size_t LISTED_SITES = 20;
+
+std::string_view without_leading(std::string_view s, std::string_view prefix) {
+    while (s.starts_with(prefix)) s.remove_prefix(prefix.size());
+    return s;
+}
+
+std::string_view without_trailing_slashes(std::string_view s) {
+    while (s.ends_with('/')) s.remove_suffix(1);
+    return s;
+}
+
+std::string site_key(std::string_view url) {
+    const std::string lowered = to_lower_full(trim_white_space(url));
+    std::string_view s = without_leading(without_leading(lowered, "https://"), "http://");
+    if (s.starts_with("www.") && s.size() - 4 > 3) s.remove_prefix(4);
+    return std::string(without_trailing_slashes(s));
+}
+
+bool is_https(std::string_view url) { return to_lower_full(trim_white_space(url)).starts_with("https://"); }
+
+}  // namespace
+
+std::vector<std::string> dedupe_site_urls(const std::vector<std::string>& urls) {
+    std::vector<std::string> kept;
+    std::vector<std::string> keys;
+    for (const std::string& url : urls) {
+        std::string key = site_key(url);
+        if (key.empty()) continue;
+        std::size_t at = 0;
+        while (at < keys.size() && keys[at] != key) ++at;
+        if (at == keys.size()) {
+            kept.push_back(url);
+            keys.push_back(std::move(key));
+        } else if (is_https(url) && !is_https(kept[at])) {
+            kept[at] = url;
+        }
+    }
+    return kept;
+}
+
+ClientCardSites client_card_sites(const std::vector<std::string>& urls, std::int64_t sites_count) {
+    const std::vector<std::string> distinct = dedupe_site_urls(urls);
+    ClientCardSites out;
+    const std::size_t shown = std::min(distinct.size(), LISTED_SITES);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i) out.text += '\n';
+        out.text += without_trailing_slashes(without_leading(without_leading(distinct[i], "https://"), "http://"));
+    }
+    const std::int64_t sent = static_cast<std::int64_t>(urls.size());
+    const std::int64_t extra = sites_count > sent ? sites_count - sent : 0;
+    out.count = static_cast<std::int64_t>(distinct.size()) + extra;
+    if (const std::int64_t rest = out.count - static_cast<std::int64_t>(shown); rest > 0) {
+        if (!out.text.empty()) out.text += '\n';
+        out.text += "et " + std::to_string(rest) + " autre" + (rest == 1 ? "" : "s");
+    }
+    return out;
+}
+
+}  // namespace pm
