@@ -296,3 +296,35 @@ public:
     QString detail, kind, kind_label, result, result_label, site;
     bool operator==(const HistoryRow&) const = default;
 };
+
+// --- SEO audit: one row of an audit list (key figure, criterion, link,
+// image, heading, keyword bar, external tool) and one titled criteria block
+// whose `rows` hold SeoRowItem values
+struct SeoRowItem {
+    Q_GADGET
+    Q_PROPERTY(QString badge MEMBER badge)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString link MEMBER link)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(int level MEMBER level)
+    Q_PROPERTY(float ratio MEMBER ratio)
+public:
+    QString badge, kind, label, link, value;
+    int level = 0;       // indentation of a heading-outline row
+    float ratio = -1.0f;  // length of a bar row from 0 to 1; -1 without bar
+    bool operator==(const SeoRowItem&) const = default;
+};
+
+struct SeoBlockItem {
+    Q_GADGET
+    Q_PROPERTY(QString body MEMBER body)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QVariantList rows MEMBER rows)
+public:
+    QString body, kind, subtitle, title;
+    QVariantList rows;
+    bool operator==(const SeoBlockItem&) const = default;
+};

@@ -466,6 +466,34 @@ public:
     PM_PROPERTY(int, auto_update_keyword_count, 0)
     PM_PROPERTY(QString, sitemap_search, "")
 
+    // --- SEO audit: the request's state and failure, the site list and the
+    // audited site or page, the score and its verdict, the key figures, the
+    // strong points and points to fix, the tab and its criteria blocks, the
+    // screenshot (its image address, shown once ready) and the PDF export
+    PM_PROPERTY(bool, seo_loading, false)
+    PM_PROPERTY(QString, seo_fetch_error, "")  // the last request's failure, emptied by the next one
+    PM_PROPERTY(QString, seo_audit_error, "")  // the refusal or analysis failure the reply reports
+    PM_PROPERTY(bool, seo_has_audit, false)    // the last reply held an analysis
+    PM_PROPERTY(bool, seo_no_sites, false)
+    PM_PROPERTY(QStringList, seo_sites, {})    // the account's site addresses, for the site picker
+    PM_PROPERTY(int, seo_site_index, 0)
+    PM_PROPERTY(QString, seo_site_url, "")
+    PM_PROPERTY(QString, seo_site_title, "")
+    PM_PROPERTY(QString, seo_audit_url, "")
+    PM_PROPERTY(bool, seo_is_custom, false)    // a page chosen by the user is audited, not the home page
+    PM_PROPERTY(QString, seo_custom_url, "")   // the page-address field; emptied when a site is chosen
+    PM_PROPERTY(int, seo_score, 0)
+    PM_PROPERTY(QString, seo_score_label, "")
+    PM_PROPERTY(QString, seo_score_kind, "")
+    PM_PROPERTY(QStringList, seo_good_points, {})
+    PM_PROPERTY(QStringList, seo_bad_points, {})
+    PM_LIST(SeoRowItem, seo_summary_rows)
+    PM_PROPERTY(QString, seo_tab, "score")
+    PM_LIST(SeoBlockItem, seo_blocks)
+    PM_PROPERTY(QString, seo_thumb, "")
+    PM_PROPERTY(bool, seo_thumb_ready, false)
+    PM_PROPERTY(bool, seo_pdf_busy, false)
+
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode
     Q_SIGNAL void start_login();
