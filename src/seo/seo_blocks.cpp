@@ -126,6 +126,23 @@ std::string first_code_points(std::string_view text, size_t limit) {
     return std::string(text.substr(0, i));
 }
 
+// Neutral rows of named values, each value given by `shown` for its key.
+template <class Shown>
+std::vector<SeoRow> named_rows(std::initializer_list<std::pair<const char*, const char*>> rows, Shown shown) {
+    std::vector<SeoRow> out;
+    for (const auto& [label, key] : rows) out.push_back(make_seo_row(label, shown(key), "", "neutral"));
+    return out;
+}
+
+std::vector<SeoRow> count_rows(const nlohmann::json& a, std::initializer_list<std::pair<const char*, const char*>> rows) {
+    return named_rows(rows, [&](const char* key) { return count_text(a, key); });
+}
+
+std::vector<SeoRow> missing_or_text_rows(const nlohmann::json& a,
+                                         std::initializer_list<std::pair<const char*, const char*>> rows) {
+    return named_rows(rows, [&](const char* key) { return text_or_missing(seo_text(a, key), false); });
+}
+
 // --- Tab "text"
 
 std::string ratio_text(double ratio) {
@@ -189,13 +206,6 @@ std::vector<SeoBlock> data_blocks(const nlohmann::json& a) {
 }
 
 // --- Tab "social"
-
-std::vector<SeoRow> missing_or_text_rows(const nlohmann::json& a,
-                                         std::initializer_list<std::pair<const char*, const char*>> rows) {
-    std::vector<SeoRow> out;
-    for (const auto& [label, key] : rows) out.push_back(make_seo_row(label, text_or_missing(seo_text(a, key), false), "", "neutral"));
-    return out;
-}
 
 std::vector<SeoBlock> social_blocks(const nlohmann::json& a) {
     return {make_seo_block("Open Graph (Facebook, LinkedIn...)", "", "kv",
@@ -279,12 +289,6 @@ std::vector<SeoBlock> structure_blocks(const nlohmann::json& reply, const nlohma
 }
 
 // --- Tab "perf"
-
-std::vector<SeoRow> count_rows(const nlohmann::json& a, std::initializer_list<std::pair<const char*, const char*>> rows) {
-    std::vector<SeoRow> out;
-    for (const auto& [label, key] : rows) out.push_back(make_seo_row(label, count_text(a, key), "", "neutral"));
-    return out;
-}
 
 SeoRow status_code_row(std::string_view label, std::int64_t code) {
     const auto [badge, kind] = http_status_badge(code);
