@@ -144,6 +144,25 @@ void open_help_article(HelpState& state, size_t section, size_t article) {
     state.article = article;
 }
 
+std::string help_article_id(size_t section, size_t article) {
+    return std::to_string(section) + ":" + std::to_string(article);
+}
+
+std::optional<std::pair<int32_t, int32_t>> read_help_article_id(std::string_view id) {
+    const size_t colon = id.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view s) -> std::optional<int32_t> {
+        int32_t value = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+        return value;
+    };
+    const auto section = number(id.substr(0, colon));
+    const auto article = number(id.substr(colon + 1));
+    if (!section || !article) return std::nullopt;
+    return std::pair{*section, *article};
+}
+
 void toggle_help_article(HelpState& state, int32_t section, int32_t article) {
     const size_t s = section < 0 ? 0 : static_cast<size_t>(section);
     const size_t a = article < 0 ? 0 : static_cast<size_t>(article);

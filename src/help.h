@@ -124,6 +124,15 @@ void open_help_article(HelpState& state, size_t section, size_t article);
 // Negative indices count as 0.
 void toggle_help_article(HelpState& state, int32_t section, int32_t article);
 
+// An article's id in the help centre's rows: "<section>:<article>", the
+// indices in decimal.
+std::string help_article_id(size_t section, size_t article);
+
+// A clicked question's id read back: two signed decimal numbers around one
+// ":" (negative ones are taken as 0 by toggle_help_article); nothing for
+// any other text.
+std::optional<std::pair<int32_t, int32_t>> read_help_article_id(std::string_view id);
+
 // One entry per article for the search palette, in content order, texts in
 // French.
 struct HelpSearchEntry {

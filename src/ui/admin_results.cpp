@@ -1,5 +1,6 @@
 #include "admin_results.h"
 
+#include <QTimer>
 #include <QVariantMap>
 
 #include "admin/client_card.h"
@@ -52,13 +53,18 @@ void check_admin_status(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_admin_status_task, show_admin_status);
 }
 
-void show_admin_status(AppWindow& window, const HandlerContext&, const ApiResult<AdminStatus>& result,
+void show_admin_status(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminStatus>& result,
                        bool current) {
     if (!current) return;
     UiState& ui = window.ui();
     const bool admin = result && result->is_admin && result->impersonated_by.empty();
     ui.set_user_is_admin(admin);
-    if (!admin && ui.current_page() == QLatin1String("admin")) ui.set_current_page(QStringLiteral("dashboard"));
+    if (admin) {
+        start_admin_live_timer(window, ctx);
+        return;
+    }
+    stop_admin_live_timer();
+    if (ui.current_page() == QLatin1String("admin")) ui.set_current_page(QStringLiteral("dashboard"));
 }
 
 void refresh_impersonation_status(AppWindow& window, const HandlerContext& ctx) {
@@ -216,25 +222,73 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
 }
 
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (in_discovery_mode(ctx) || ui.admin_live_refreshing() || !ui.user_is_admin() || ui.admin_acting_as_client())
+        return;
+    ui.set_admin_live_refreshing(true);
     run_session_worker(window, ctx, fetch_admin_live_task, show_admin_live);
 }
 
 void show_admin_live(AppWindow& window, const HandlerContext&, const ApiResult<AdminLive>& result, bool current) {
-    if (!current) return;
     UiState& ui = window.ui();
+    ui.set_admin_live_refreshing(false);  // also for a reply of an earlier session
+    if (!current) return;
     if (!result) {
         log_line("WARN", "admin/live: " + describe_api_error(result.error()));
-        show_toast(window,
-                   ui.admin_live_updated_at().isEmpty()
-                       ? "Liste indisponible pour le moment (fichiers du serveur à mettre à jour ?)."
-                       : "Actualisation impossible pour le moment : nouvel essai automatique.",
-                   "warning");
+        ui.set_admin_live_notice(qs(translate(ui.admin_live_updated_at().isEmpty()
+                                                  ? "Liste indisponible pour le moment (fichiers du serveur à mettre à jour ?)."
+                                                  : "Actualisation impossible pour le moment : nouvel essai automatique.")));
         return;
     }
+    ui.set_admin_live_notice(QString());
     ui.set_admin_live_web_count(result->web.count);
     ui.set_admin_live_rerezez_count(result->rerezez.count);
     ui.set_admin_live_running_count(result->running.count);
     ui.set_admin_live_updated_at(qs(result->server_time));
+}
+
+int admin_live_period_ms(const QString& current_page) {
+    return current_page == QLatin1String("admin") ? ADMIN_LIVE_PAGE_PERIOD_MS : ADMIN_LIVE_PERIOD_MS;
+}
+
+void start_admin_live_timer(AppWindow& window, const HandlerContext& ctx) {
+    if (in_discovery_mode(ctx)) return;
+    UiState& ui = window.ui();
+    const int period = admin_live_period_ms(ui.current_page());
+    QPointer<QTimer>& slot = admin_live_timer();
+    if (!slot || !slot->isActive() || slot->interval() != period) {
+        delete slot.data();
+        auto* timer = new QTimer(&window);
+        timer->setInterval(period);
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [weak = WeakWindow(&window), ctx, epoch = shown_session_epoch(ctx)]() {
+                             AppWindow* w = weak.data();
+                             if (w && epoch == shown_session_epoch(ctx)) on_admin_live_tick(*w, ctx);
+                         });
+        timer->start();
+        slot = timer;
+    }
+    if (!ui.admin_live_refreshing() && ui.admin_live_updated_at().isEmpty()) refresh_admin_live(window, ctx);
+}
+
+void stop_admin_live_timer() { delete admin_live_timer().data(); }
+
+void on_admin_live_tick(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (!ui.user_is_admin() || ui.admin_acting_as_client() || ui.app_state() != QLatin1String("app")) return;
+    refresh_admin_live(window, ctx);
+    QTimer* timer = admin_live_timer().data();
+    if (timer && timer->interval() != admin_live_period_ms(ui.current_page())) {
+        // Not restarted from inside its own timeout.
+        QTimer::singleShot(10, &window, [weak = WeakWindow(&window), ctx]() {
+            if (AppWindow* w = weak.data()) start_admin_live_timer(*w, ctx);
+        });
+    }
+}
+
+QPointer<QTimer>& admin_live_timer() {
+    static QPointer<QTimer> slot;
+    return slot;
 }
 
 }  // namespace pm

@@ -3,6 +3,9 @@
 // the confirmation of a client's cancellation request and the live view.
 #pragma once
 
+#include <QPointer>
+#include <QString>
+#include <QTimer>
 #include <string>
 
 #include "api/workers_admin.h"
@@ -43,7 +46,29 @@ void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx
 void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<AdminResilResp>& result, bool current);
 
+// --- The live view of connected users and running jobs
+
+// One live request at a time (admin_live_refreshing meanwhile), only for an
+// administrator in their own account and never in discovery mode.
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx);
+// Its reply frees the request even when it belongs to an earlier session; a
+// failure keeps the last figures and shows the live view's notice.
 void show_admin_live(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminLive>& result, bool current);
+
+inline constexpr int ADMIN_LIVE_PAGE_PERIOD_MS = 15'000;  // while the admin page shows
+inline constexpr int ADMIN_LIVE_PERIOD_MS = 30'000;
+
+int admin_live_period_ms(const QString& current_page);
+
+// The one repeated refresh timer: (re)started with the period of the
+// current page unless it already runs with it, then a refresh when the view
+// holds no data yet. Nothing in discovery mode.
+void start_admin_live_timer(AppWindow& window, const HandlerContext& ctx);
+// Stopped when the user is no administrator and by the session reset.
+void stop_admin_live_timer();
+// A tick of the session that started the timer: a refresh, and the period
+// changed 10 ms later when the page changed.
+void on_admin_live_tick(AppWindow& window, const HandlerContext& ctx);
+QPointer<QTimer>& admin_live_timer();
 
 }  // namespace pm

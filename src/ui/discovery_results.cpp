@@ -1,10 +1,16 @@
 #include "discovery_results.h"
 
+#include <QGuiApplication>
+#include <QQuickWindow>
+
 #include "api/workers.h"
 #include "brand.h"
 #include "i18n.h"
+#include "lead_postpone.h"
+#include "logger.h"
 #include "post.h"
 #include "prefs.h"
+#include "session_results.h"
 #include "text.h"
 #include "translate.h"
 #include "ui_state.h"
@@ -13,6 +19,98 @@
 #include "window_handlers.h"
 
 namespace pm {
+namespace {
+
+// The prompt closed and back to an empty form; `at_exit` is left as it is.
+void clear_discovery_email_prompt(UiState& ui) {
+    ui.set_discovery_email_open(false);
+    ui.set_discovery_email_sending(false);
+    ui.set_discovery_email(QString());
+    ui.set_discovery_email_consent(false);
+    ui.set_discovery_email_error(QString());
+    ui.set_discovery_email_state(QStringLiteral("form"));
+}
+
+// The visitor leaves the discovery mode for the login screen.
+void close_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx) {
+    clear_discovery_email_prompt(window.ui());
+    log_out(window, ctx);
+}
+
+// The prompt came from closing the window: the program ends as after a
+// normal close.
+void close_discovery_after_email(AppWindow& window) {
+    UiState& ui = window.ui();
+    clear_discovery_email_prompt(ui);
+    ui.set_discovery_email_no_thanks(false);
+    log_line("INFO", "mode découverte: fermeture du logiciel après l'écran adresse mail");
+    if (QQuickWindow* shown = window.window()) shown->hide();
+    QGuiApplication::quit();
+}
+
+void set_lead_decouverte(const std::string& value) {
+    ui_thread_state().prefs.lead_decouverte = value;
+    save_current_prefs();
+}
+
+}  // namespace
+
+bool should_show_discovery_email_prompt(const UiState& ui) {
+    return ui.demo_mode() && !ui.discovery_email_prompt_suppressed() &&
+           ui_thread_state().prefs.lead_decouverte != "envoye";
+}
+
+void show_discovery_email_prompt(UiState& ui, bool at_exit) {
+    ui.set_discovery_email(QString());
+    ui.set_discovery_email_consent(false);
+    ui.set_discovery_email_error(QString());
+    ui.set_discovery_email_sending(false);
+    ui.set_discovery_email_state(QStringLiteral("form"));
+    ui.set_discovery_email_no_thanks(at_exit);
+    ui.set_discovery_email_open(true);
+}
+
+void quit_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (!should_show_discovery_email_prompt(ui) ||
+        lead_postponed_recently(ui_thread_state().prefs.lead_decouverte, local_today())) {
+        log_out(window, ctx);
+        return;
+    }
+    show_discovery_email_prompt(ui, false);
+    log_line("INFO", "mode découverte: écran adresse mail affiché");
+}
+
+bool keep_window_for_discovery_prompt(AppWindow& window) {
+    UiState& ui = window.ui();
+    Prefs& prefs = ui_thread_state().prefs;
+    if (!should_show_discovery_email_prompt(ui) || ui.discovery_email_open() || prefs.lead_fermeture) return false;
+    prefs.lead_fermeture = true;
+    save_current_prefs();
+    if (QQuickWindow* shown = window.window(); shown && shown->visibility() == QWindow::FullScreen)
+        shown->showNormal();
+    show_discovery_email_prompt(ui, true);
+    log_line("INFO", "mode découverte: écran adresse mail affiché à la fermeture du logiciel");
+    return true;
+}
+
+void postpone_discovery_email(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.discovery_email_no_thanks()) {
+        close_discovery_after_email(window);
+        return;
+    }
+    if (ui.discovery_email_sending()) return;
+    set_lead_decouverte(postponed_lead_value(local_today()));
+    close_discovery_email_prompt(window, ctx);
+}
+
+void finish_discovery_email_prompt(AppWindow& window, const HandlerContext& ctx) {
+    if (window.ui().discovery_email_no_thanks())
+        close_discovery_after_email(window);
+    else
+        close_discovery_email_prompt(window, ctx);
+}
 
 void send_discovery_lead(AppWindow& window) {
     UiState& ui = window.ui();
@@ -39,9 +137,7 @@ void show_discovery_lead_result(AppWindow& window, DiscoveryLeadOutcome outcome)
     UiState& ui = window.ui();
     ui.set_discovery_email_sending(false);
     if (outcome == DiscoveryLeadOutcome::sent) {
-        Prefs& prefs = ui_thread_state().prefs;
-        prefs.lead_decouverte = "envoye";
-        save_current_prefs();
+        set_lead_decouverte("envoye");
         ui.set_discovery_email_state(QStringLiteral("merci"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include "dialog_handlers.h"
 #include "admin_results.h"
 #include "format.h"
+#include "jobs_results.h"
+#include "teaser_results.h"
 #include "nav_hooks.h"
 #include "prefs_sync.h"
 #include "text.h"
@@ -126,6 +129,33 @@ void reset_session_ui(AppWindow& window) {
     ui.set_login_password(QString());
     ui.set_current_page(QStringLiteral("dashboard"));
     nav_clear(window);
+    reset_chat_teaser();
+    stop_admin_live_timer();
+    ui.set_admin_live_updated_at(QString());
+    ui.set_admin_live_notice(QString());
+}
+
+void load_process_state(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(window, ctx, fetch_process_task, apply_process_state);
+}
+
+void apply_process_state(AppWindow& window, const HandlerContext& ctx, const ApiResult<ProcessResponse>& result,
+                         bool current) {
+    if (!current) return;
+    if (!result) {
+        handle_session_expiry(window, ctx, result.error());
+        return;
+    }
+    if (!result->active || !result->process) return;
+    const ProcessDto& process = *result->process;
+    if (!process.running || process.finished) return;
+    UiState& ui = window.ui();
+    ui.set_job_kind(qs(process.process_type));
+    ui.set_job_progress(std::clamp(process.progress, 0, 100));
+    ui.set_job_paused(process.paused);
+    ui.set_job_finished(false);
+    ui.set_job_running(true);
+    begin_process_follow_up(window, ctx, process.temps_etape_ms);
 }
 
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch) {
@@ -142,6 +172,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     ui.set_dashboard_date_text(qs(long_date_text()));
     ui.set_app_state(QStringLiteral("app"));
     ui.set_current_page(QStringLiteral("dashboard"));
+    start_chat_teaser_timer(window);
     check_admin_status(window, ctx);
 
     if (!in_discovery_mode(ctx))
@@ -154,6 +185,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     reload_user_profile(window, ctx);
     emit ui.refresh_dashboard();
     emit ui.refresh_sites_list();
+    load_process_state(window, ctx);
     emit ui.refresh_job_history();
 
     if (std::optional<std::string> page = take_page_after_login()) open_page(window, ctx, *page);
@@ -162,6 +194,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     if (!in_discovery_mode(ctx) && st.goto_page) {
         std::string target = std::move(*st.goto_page);
         st.goto_page.reset();
+        suppress_chat_teaser();
         QTimer::singleShot(STARTUP_TARGET_DELAY_MS, &window, [weak = WeakWindow(&window), ctx, target]() {
             if (AppWindow* w = weak.data()) open_startup_target(*w, ctx, target);
         });

@@ -11,6 +11,7 @@
 #include "api/api_error.h"
 #include "api/executors_account.h"
 #include "api/workers.h"
+#include "api/workers_sites.h"
 #include "app_window.h"
 #include "handler_context.h"
 #include "post.h"
@@ -44,12 +45,20 @@ void start_login(AppWindow& window, const HandlerContext& ctx);
 // the form.
 void show_login_result(AppWindow& window, const HandlerContext& ctx, const LoginOutcome& outcome, bool current);
 
+// The account's running job read once at entry: a job still running is
+// shown and followed from then on; a failure only goes to the session-expiry
+// handling.
+void load_process_state(AppWindow& window, const HandlerContext& ctx);
+void apply_process_state(AppWindow& window, const HandlerContext& ctx, const ApiResult<ProcessResponse>& result,
+                         bool current);
+
 // Entering the app once a session opened (a sign-in, an administrator's
 // switch into or out of a client account): the user's identity texts, the
 // app shell on the dashboard, the presence and dashboard timers (one each,
 // restarted by a second entry, none in discovery mode), the first loads,
 // the page a deep link left, the --goto page 1.5 s later, the preference
-// synchronisation and the company-number question.
+// synchronisation, the company-number question and the assistant's teaser
+// 25 s later.
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch);
 inline void show_signed_in(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
                            std::uint64_t epoch) {

@@ -17,6 +17,7 @@
 #include "brand.h"
 #include "demo/demo_account.h"
 #include "demo/demo_router.h"
+#include "discovery_results.h"
 #include "i18n.h"
 #include "logger.h"
 #include "paths.h"
@@ -63,7 +64,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Close) return false;
         AppWindow* w = window_.data();
-        if (w && !on_close_requested(*w)) {
+        // The discovery mode's e-mail prompt may keep the window open once.
+        if (w && (!on_close_requested(*w) || keep_window_for_discovery_prompt(*w))) {
             event->ignore();
             return true;
         }

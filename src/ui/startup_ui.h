@@ -21,7 +21,8 @@ HandlerContext make_startup_context();
 // to the window, then keeps the preferences as the UI thread's own.
 void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args);
 
-// Closing the window asks on_close_requested first.
+// Closing the window asks on_close_requested first, then whether the
+// discovery mode's e-mail prompt keeps it open.
 void install_close_handler(AppWindow& window);
 
 // The login screen: a stored session is deleted, never resumed.

@@ -2,7 +2,8 @@ import QtQuick
 import Pivomark
 
 // The help centre (page "faq"): the banner with its badge, title, search
-// field and three quick actions, then the card that offers support and the
+// field and three quick actions, the sections with their questions (the
+// open one with its answer), then the card that offers support and the
 // assistant. The search field starts from the kept query and hands its
 // whole text to set_help_query on every edit.
 PageScrollView {
@@ -183,11 +184,43 @@ PageScrollView {
         }
     }
 
+    Column {
+        id: sections
+        objectName: "help_sections"
+        x: page.side
+        y: banner.y + banner.height + 22
+        width: page.column_width
+        spacing: 16
+        Repeater {
+            model: UiState.help_sections
+            delegate: HelpSectionCard {
+                required property var modelData
+                width: sections.width
+                height: implicitHeight
+                section: modelData
+            }
+        }
+        Loader {
+            active: UiState.help_article_count === 0
+            visible: active
+            width: sections.width
+            sourceComponent: Component {
+                TextLabel {
+                    objectName: "help_no_match"
+                    text: Tr.t("Aucun article ne correspond à votre recherche.")
+                    color: Theme.text_secondary
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+
     PageCard {
         id: footer
         objectName: "help_footer"
         x: page.side
-        y: banner.y + banner.height + 22
+        y: sections.y + sections.height + 22
         width: page.column_width
         height: footer_column.implicitHeight + 2 * 28
 

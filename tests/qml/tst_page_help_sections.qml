@@ -1,0 +1,98 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The help centre's sections: their titles and questions from
+// UiState.help_sections, a click on a question raising toggle_help_article
+// with its id, the open article's blocks, and the line shown when the
+// search lists nothing.
+Item {
+    id: root
+    width: 1032
+    height: 900
+
+    Component {
+        id: page_component
+        HelpCenterPage { anchors.fill: parent }
+    }
+
+    SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
+
+    function article(id, question, open, blocks) {
+        return { id: id, tag: "SITEMAP", question: question, open: open, blocks: blocks }
+    }
+
+    TestCase {
+        name: "PageHelpSections"
+        when: windowShown
+
+        function fill(open) {
+            UiState.help_sections = [{
+                title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: 1,
+                articles: [
+                    root.article("0:0", "Comment ajouter un site ?", open, open ? [
+                        { kind: "p", title: "", text: "Ouvrez le menu.", position: "", extra: "", number: 0 },
+                        { kind: "step", title: "", text: "Cliquez sur Nouveau Site", position: "first", extra: "", number: 1 },
+                        { kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", position: "", extra: "", number: 0 },
+                        { kind: "compare", title: "SEO", text: "Google", position: "GEO", extra: "ChatGPT", number: 0 },
+                    ] : []),
+                    root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, []),
+                ]
+            }]
+            UiState.help_article_count = 2
+        }
+        function init() { UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
+        function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0 }
+        function make() { return createTemporaryObject(page_component, root) }
+
+        function texts_of(item, name) {
+            var out = []
+            function walk(node) {
+                if (node.objectName === name && node.visible) out.push(node.text)
+                for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
+            }
+            walk(item)
+            return out
+        }
+
+        function test_sections_list_their_questions() {
+            fill(false)
+            var page = make()
+            compare(texts_of(page, "help_section_title"), ["Premiers pas"])
+            compare(texts_of(page, "help_question"), ["Comment ajouter un site ?", "Qu'est-ce qu'un sitemap ?"])
+            verify(!findChild(page, "help_answer"))
+            verify(!findChild(page, "help_no_match"))
+            var footer = findChild(page, "help_footer")
+            var sections = findChild(page, "help_sections")
+            verify(footer.y >= sections.y + sections.height)
+        }
+
+        function test_a_click_asks_for_the_question_by_its_id() {
+            fill(false)
+            var page = make()
+            mouseClick(findChild(page, "help_article_0:1"))
+            compare(toggle_spy.count, 1)
+            compare(toggle_spy.signalArguments[0][0], "0:1")
+        }
+
+        function test_the_open_article_shows_its_blocks() {
+            fill(true)
+            var page = make()
+            var answer = findChild(page, "help_answer")
+            verify(answer)
+            compare(texts_of(answer, "help_block_text").slice(0, 2), ["Ouvrez le menu.", "Cliquez sur Nouveau Site"])
+            var open_row = findChild(page, "help_article_0:0")
+            var closed_row = findChild(page, "help_article_0:1")
+            verify(open_row.height > closed_row.height + 100)
+        }
+
+        function test_nothing_listed_says_so() {
+            var page = make()
+            var line = findChild(page, "help_no_match")
+            verify(line)
+            compare(line.text, "Aucun article ne correspond à votre recherche.")
+            UiState.ui_lang = "en"
+            compare(line.text, "No article matches your search.")
+        }
+    }
+}

@@ -1,0 +1,283 @@
+// The pages handlers on the UI thread: the invoices' year and month rows,
+// the help centre's questions, the assistant's teaser, the administrator's
+// live view and the running job found at entry.
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "admin_results.h"
+#include "app_window.h"
+#include "assistant_results.h"
+#include "help.h"
+#include "jobs_results.h"
+#include "pages_handlers.h"
+#include "session_results.h"
+#include "teaser_results.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+struct PagesFixture : ::testing::Test {
+    UiState& ui = *UiState::instance();
+    AppWindow window{nullptr, UiState::instance()};
+    // Requests go to a closed local port; no event loop runs, so a started
+    // worker's result is dropped.
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    void SetUp() override {
+        ui.set_invoice_rows({});
+        ui.set_app_state(QStringLiteral("app"));
+        ui.set_current_page(QStringLiteral("dashboard"));
+        ui.set_assistant_open(false);
+        ui.set_assistant_teaser(QString());
+        ui.set_user_is_admin(false);
+        ui.set_admin_acting_as_client(false);
+        ui.set_admin_live_refreshing(false);
+        ui.set_admin_live_updated_at(QString());
+        ui.set_admin_live_notice(QString());
+        ui.set_job_running(false);
+        ui.set_job_kind(QString());
+        chat_state().messages.clear();
+        help_state() = HelpState{};
+        reset_chat_teaser();
+        stop_admin_live_timer();
+        stop_process_polling(ctx);
+    }
+    void TearDown() override { SetUp(); }
+
+    static QVariantMap invoice(int id, const char* date, const char* year, const char* month) {
+        return QVariantMap{{"id", id}, {"date_label", date}, {"year", year}, {"month", month}};
+    }
+    std::vector<bool> flags(const char* flag) const {
+        std::vector<bool> out;
+        for (const QVariant& row : ui.invoice_rows()) out.push_back(row.toMap().value(flag).toBool());
+        return out;
+    }
+    int teaser_timers() const {
+        int n = 0;
+        for (QTimer* t : window.findChildren<QTimer*>())
+            if (t->isSingleShot() && t->interval() == 25'000) ++n;
+        return n;
+    }
+};
+
+TEST_F(PagesFixture, InvoiceYearsAndMonthsOpenOneAtATime) {
+    ui.set_invoice_rows({invoice(1, "30/11/2024", "2024", "Novembre"), invoice(2, "14/11/2024", "2024", "Novembre"),
+                         invoice(3, "14/02/2024", "2024", "Février"), invoice(4, "05/11/2023", "2023", "Novembre")});
+    const struct {
+        bool year;
+        const char* key;
+        std::vector<bool> open;
+    } clicks[] = {
+        {true, "2024", {true, true, true, false}},
+        {true, "2023", {false, false, false, true}},
+        {true, "2023", {false, false, false, false}},
+        {false, "2024-11", {true, true, false, false}},
+        {false, "2024-02", {false, false, true, false}},
+        {false, "2023-11", {false, false, false, true}},
+        {false, "2023-11", {false, false, false, false}},
+    };
+    for (const auto& c : clicks) {
+        if (c.year)
+            toggle_invoice_year(ui, c.key);
+        else
+            toggle_invoice_month(ui, c.key);
+        EXPECT_EQ(flags(c.year ? "year_open" : "month_open"), c.open) << c.key;
+    }
+    // The other fields are kept.
+    EXPECT_EQ(ui.invoice_rows().at(3).toMap().value("date_label").toString(), QStringLiteral("05/11/2023"));
+}
+
+TEST_F(PagesFixture, HelpQuestionsOpenAndCloseInTheRows) {
+    auto open_ids = [this]() {
+        QStringList ids;
+        for (const QVariant& section : ui.help_sections())
+            for (const QVariant& article : section.toMap().value("articles").toList()) {
+                const QVariantMap a = article.toMap();
+                if (a.value("open").toBool()) {
+                    ids << a.value("id").toString();
+                    EXPECT_FALSE(a.value("blocks").toList().isEmpty());
+                } else {
+                    EXPECT_TRUE(a.value("blocks").toList().isEmpty());
+                }
+            }
+        return ids;
+    };
+    show_help_rows(ui);
+    EXPECT_GT(ui.help_article_count(), 1);
+    EXPECT_TRUE(open_ids().isEmpty());
+    const struct {
+        const char* click;
+        QStringList open;
+    } clicks[] = {
+        {"1:0", {"1:0"}},
+        {"1:1", {"1:1"}},  // another article of the same section
+        {"1:1", {}},       // the open one closes
+        {"-2:-5", {"0:0"}},
+        {"0:0", {}},
+        {"n'importe", {}},  // not an id: nothing changes
+    };
+    for (const auto& c : clicks) {
+        toggle_help_question(ui, QString::fromUtf8(c.click));
+        EXPECT_EQ(open_ids(), c.open) << c.click;
+    }
+}
+
+TEST_F(PagesFixture, TeaserShowsThePageTextUnlessTheUserIsBusy) {
+    const struct {
+        const char* what;
+        const char* page;
+        const char* state;
+        bool asked, panel, suppressed;
+        const char* text;
+    } cases[] = {
+        {"dashboard", "dashboard", "app", false, false, false, "🎯 Prêt pour votre prochaine action SEO ?"},
+        {"help centre", "faq", "app", false, false, false, "💡 Pas trouvé dans la FAQ ? Je connais TOUTES les réponses !"},
+        {"invoices", "invoices", "app", false, false, false, "🧾 Facture, CB, coordonnées — je vous aide !"},
+        {"new referencing", "add", "app", false, false, false, ""},
+        {"job progress", "progress", "app", false, false, false, ""},
+        {"admin mode", "admin", "app", false, false, false, ""},
+        {"signed out", "dashboard", "login", false, false, false, ""},
+        {"already asked", "dashboard", "app", true, false, false, ""},
+        {"panel open", "dashboard", "app", false, true, false, ""},
+        {"start-up page given", "dashboard", "app", false, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui.set_current_page(c.page);
+        ui.set_app_state(c.state);
+        ui.set_assistant_open(c.panel);
+        if (c.asked) chat_state().messages.push_back(ChatMessage{.role = "user"});
+        if (c.suppressed) suppress_chat_teaser();
+        show_chat_teaser(window);
+        EXPECT_EQ(ui.assistant_teaser(), QString::fromUtf8(c.text)) << c.what;
+    }
+}
+
+TEST_F(PagesFixture, OneTeaserTimerUntilTheSessionReset) {
+    start_chat_teaser_timer(window);
+    start_chat_teaser_timer(window);  // a second entry into the app
+    EXPECT_EQ(teaser_timers(), 1);
+    reset_chat_teaser();
+    EXPECT_EQ(teaser_timers(), 0);
+    start_chat_teaser_timer(window);
+    EXPECT_EQ(teaser_timers(), 1);
+    reset_chat_teaser();
+    suppress_chat_teaser();
+    start_chat_teaser_timer(window);
+    EXPECT_EQ(teaser_timers(), 0);
+}
+
+TEST_F(PagesFixture, LiveViewRefreshesOnlyForAnAdministratorInTheirOwnAccount) {
+    const struct {
+        const char* what;
+        bool admin, inside, in_flight, starts;
+    } cases[] = {
+        {"administrator", true, false, false, true},
+        {"not an administrator", false, false, false, false},
+        {"inside a client's account", true, true, false, false},
+        {"a request in flight", true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui.set_user_is_admin(c.admin);
+        ui.set_admin_acting_as_client(c.inside);
+        ui.set_admin_live_refreshing(c.in_flight);
+        refresh_admin_live(window, ctx);
+        EXPECT_EQ(ui.admin_live_refreshing(), c.starts || c.in_flight) << c.what;
+    }
+    SetUp();
+    ui.set_user_is_admin(true);
+    {
+        std::lock_guard lock(ctx.api->mutex);
+        ctx.api->value.demo = true;
+    }
+    refresh_admin_live(window, ctx);
+    start_admin_live_timer(window, ctx);
+    EXPECT_FALSE(ui.admin_live_refreshing()) << "discovery mode";
+    EXPECT_EQ(admin_live_timer().data(), nullptr) << "discovery mode";
+}
+
+TEST_F(PagesFixture, LiveViewFailureKeepsTheFiguresAndSaysWhetherDataShows) {
+    const ApiResult<AdminLive> failed(ApiError(ApiUserTextError{"Service indisponible."}));
+    ui.set_admin_live_refreshing(true);
+    show_admin_live(window, ctx, failed, false);  // a reply of an earlier session
+    EXPECT_FALSE(ui.admin_live_refreshing());
+    EXPECT_TRUE(ui.admin_live_notice().isEmpty());
+
+    show_admin_live(window, ctx, failed, true);
+    EXPECT_EQ(ui.admin_live_notice(),
+              QStringLiteral("Liste indisponible pour le moment (fichiers du serveur à mettre à jour ?)."));
+    AdminLive live;
+    live.web.count = 4;
+    live.server_time = "10:15:00";
+    show_admin_live(window, ctx, ApiResult<AdminLive>(live), true);
+    EXPECT_TRUE(ui.admin_live_notice().isEmpty());
+    show_admin_live(window, ctx, failed, true);
+    EXPECT_EQ(ui.admin_live_notice(), QStringLiteral("Actualisation impossible pour le moment : nouvel essai automatique."));
+    EXPECT_EQ(ui.admin_live_web_count(), 4);
+}
+
+TEST_F(PagesFixture, LiveTimerTakesThePagePeriodAndStopsAtTheReset) {
+    ui.set_user_is_admin(true);
+    ui.set_admin_live_updated_at(QStringLiteral("10:15:00"));  // data shown: no refresh at start
+    ui.set_current_page(QStringLiteral("admin"));
+    start_admin_live_timer(window, ctx);
+    QTimer* timer = admin_live_timer().data();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 15'000);
+    EXPECT_FALSE(ui.admin_live_refreshing());
+    start_admin_live_timer(window, ctx);
+    EXPECT_EQ(admin_live_timer().data(), timer) << "same period: left running";
+    ui.set_current_page(QStringLiteral("sites"));
+    start_admin_live_timer(window, ctx);
+    ASSERT_NE(admin_live_timer().data(), nullptr);
+    EXPECT_EQ(admin_live_timer()->interval(), 30'000);
+
+    ui.set_admin_live_updated_at(QString());
+    start_admin_live_timer(window, ctx);
+    EXPECT_TRUE(ui.admin_live_refreshing()) << "a view without data is filled at once";
+
+    reset_session_ui(window);
+    EXPECT_EQ(admin_live_timer().data(), nullptr);
+    EXPECT_TRUE(ui.admin_live_updated_at().isEmpty());
+}
+
+TEST_F(PagesFixture, RunningJobFoundAtEntryIsShownAndFollowed) {
+    ProcessDto process;
+    process.running = true;
+    process.process_type = "ping";
+    process.progress = 40;
+    process.temps_etape_ms = 1200;
+    const struct {
+        const char* what;
+        bool active, running, finished, followed;
+    } cases[] = {
+        {"running", true, true, false, true},
+        {"finished", true, true, true, false},
+        {"not running", true, false, false, false},
+        {"no active job", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ProcessResponse reply;
+        reply.active = c.active;
+        reply.process = process;
+        reply.process->running = c.running;
+        reply.process->finished = c.finished;
+        const std::uint64_t generation = ctx.follow_generation->load();
+        apply_process_state(window, ctx, ApiResult<ProcessResponse>(reply), true);
+        EXPECT_EQ(ui.job_running(), c.followed) << c.what;
+        EXPECT_EQ(ctx.follow_generation->load() != generation, c.followed) << c.what;
+        if (c.followed) {
+            EXPECT_EQ(ui.job_kind(), QStringLiteral("ping"));
+            EXPECT_EQ(ui.job_progress(), 40);
+        }
+    }
+    SetUp();
+    ProcessResponse reply{true, process};
+    apply_process_state(window, ctx, ApiResult<ProcessResponse>(reply), false);
+    EXPECT_FALSE(ui.job_running()) << "a reply of an earlier session";
+}
+
+}  // namespace
