@@ -39,13 +39,12 @@ Item {
                 }
             }
         }
-        x: Theme.rtl ? block.width - 22 : 0
     }
     TextLabel {
         id: body
         objectName: "help_block_text"
         visible: !block.boxed && block.kind !== "compare"
-        x: block.lead && !Theme.rtl ? 32 : 0
+        x: block.lead ? 32 : 0
         width: block.width - (block.lead ? 32 : 0)
         height: block.kind === "p" && text === "" ? 6 : implicitHeight
         text: block.row.text || ""
@@ -100,7 +99,6 @@ Item {
         readonly property real side_width: (width - 12) / 2
         HelpCompareSide {
             id: first
-            x: Theme.rtl ? compare.side_width + 12 : 0
             width: compare.side_width
             height: compare.height
             title: block.row.title || ""
@@ -108,7 +106,7 @@ Item {
         }
         HelpCompareSide {
             id: second
-            x: Theme.rtl ? 0 : compare.side_width + 12
+            x: compare.side_width + 12
             width: compare.side_width
             height: compare.height
             title: block.row.position || ""

@@ -3,7 +3,8 @@ import Pivomark
 
 // One section of the help centre: its pictogram, title and description,
 // then its listed questions; a click on a question raises
-// toggle_help_article with its id, and the open one shows its blocks.
+// toggle_help_article with its id, and the open one shows its blocks. In
+// right-to-left reading only the texts' alignment changes.
 PageCard {
     id: card
     property var section: ({})
@@ -22,7 +23,6 @@ PageCard {
             height: Math.max(40, heading.implicitHeight)
             Rectangle {
                 id: pictogram
-                x: Theme.rtl ? parent.width - width : 0
                 width: 40
                 height: 40
                 radius: Theme.radius_md
@@ -37,7 +37,7 @@ PageCard {
             }
             Column {
                 id: heading
-                x: Theme.rtl ? 0 : 40 + 14
+                x: 40 + 14
                 width: parent.width - 40 - 14
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
@@ -83,7 +83,7 @@ PageCard {
                     height: Math.max(44, question.implicitHeight + 20)
                     Badge {
                         id: tag
-                        x: Theme.rtl ? parent.width - width - 12 : 12
+                        x: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: implicitWidth
                         kind: "primary"
@@ -92,7 +92,7 @@ PageCard {
                     TextLabel {
                         id: question
                         objectName: "help_question"
-                        x: Theme.rtl ? 36 : tag.width + 24
+                        x: tag.width + 24
                         width: parent.width - tag.width - 24 - 36
                         anchors.verticalCenter: parent.verticalCenter
                         text: article.modelData.question
@@ -103,7 +103,7 @@ PageCard {
                         horizontalAlignment: Theme.align_start
                     }
                     Icon {
-                        x: Theme.rtl ? 12 : parent.width - width - 12
+                        x: parent.width - width - 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16
                         height: 16
