@@ -110,6 +110,11 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "sitemap") {
         ui.set_sitemap_search(saved_text(st, "sm-search"));
         opened_as_usual();
+    } else if (entry.page == "seostats") {
+        opened_as_usual();
+        if (const int index = nav_state_int(st, "seo-site-index"); index != ui.seo_site_index())
+            emit ui.select_seo_site(QString::number(index));
+        if (const std::string tab = nav_state_text(st, "seo-tab"); !tab.empty()) emit ui.select_seo_tab(qs(tab));
     } else if (entry.page == "analytics") {
         opened_as_usual();
         select_saved_site(st, "an-site-index", ui.analytics_site_names(), ui.analytics_site_index(),
@@ -211,6 +216,9 @@ NavState nav_save_page_state(AppWindow& window) {
         put(st, "ml-open-sujet", ui.mail_detail_subject());
     } else if (page == QLatin1String("ping")) {
         put(st, "ping-urls", ui.ping_urls());
+    } else if (page == QLatin1String("seostats")) {
+        put(st, "seo-site-index", ui.seo_site_index());
+        put(st, "seo-tab", ui.seo_tab());
     } else if (page == QLatin1String("account")) {
         put(st, "acc-tab", ui.account_tab());
     } else if (page == QLatin1String("sites")) {

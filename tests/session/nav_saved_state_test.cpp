@@ -33,6 +33,8 @@ protected:
         u.set_sites_filter("all");
         u.set_analytics_site_names({});
         u.set_analytics_site_index(0);
+        u.set_seo_site_index(0);
+        u.set_seo_tab("score");
         nav_clear(*window);
     }
     void TearDown() override {
@@ -189,4 +191,32 @@ TEST_F(NavSavedState, AnIndexBeyondTheSiteListChoosesNothing) {
     QSignalSpy chosen(&ui(), &UiState::select_analytics_site);
     nav_step(*window, ctx, -1);
     EXPECT_EQ(chosen.count(), 0);
+}
+
+TEST_F(NavSavedState, TheSeoAuditSiteAndTabAreChosenAgain) {
+    const struct {
+        const char* tab;
+        int shown_at_step;
+        int site_chosen;  // -1: none
+    } cases[] = {
+        {"perf", 0, 2},
+        {"score", 2, -1},  // the site shown already
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ui().set_current_page("seostats");
+        ui().set_seo_site_index(2);
+        ui().set_seo_tab(c.tab);
+        EXPECT_EQ(record_then_leave(), (NavState{{"seo-site-index", "2"}, {"seo-tab", c.tab}}));
+        ui().set_seo_site_index(c.shown_at_step);
+        QSignalSpy sites(&ui(), &UiState::select_seo_site);
+        QSignalSpy tabs(&ui(), &UiState::select_seo_tab);
+        nav_step(*window, ctx, -1);
+        EXPECT_EQ(ui().current_page(), "seostats");
+        if (c.site_chosen < 0)
+            EXPECT_EQ(sites.count(), 0) << c.tab;
+        else
+            EXPECT_EQ(sites.value(0), QList<QVariant>{QString::number(c.site_chosen)}) << c.tab;
+        EXPECT_EQ(tabs.value(0), QList<QVariant>{QString(c.tab)}) << c.tab;
+    }
 }
