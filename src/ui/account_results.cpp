@@ -66,15 +66,32 @@ void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const Api
     ui.set_billing_adresse(qs(a.adresse));
     ui.set_billing_code_postal(qs(a.code_postal));
     ui.set_billing_ville(qs(a.ville));
-    ui.set_billing_pays(qs(a.pays));
-    ui.set_billing_country_index(static_cast<int>(ui.billing_country_values().indexOf(qs(a.pays))));
+    apply_billing_countries(ui, account_billing_country(a.pays));
     apply_phone_codes(ui, a);
+}
+
+void apply_billing_countries(UiState& ui, const std::string& country) {
+    const std::vector<CountryChoice> choices = billing_country_choices(country);
+    QStringList labels;
+    QStringList values;
+    for (const CountryChoice& choice : choices) {
+        labels.append(qs(choice.tag == "-" ? choice.tag : choice.label));
+        values.append(qs(choice.value));
+    }
+    ui.set_billing_pays(qs(country));
+    ui.set_billing_country_labels(labels);
+    ui.set_billing_country_values(values);
+    ui.set_billing_country_index(billing_country_index(choices, country));
 }
 
 void apply_phone_codes(UiState& ui, const AccountDto& account) {
     std::vector<std::string> values;
     std::vector<PhoneCodeChoice> choices;
-    for (const PhoneCodeDto& code : account.phone_codes) {
+    // The service may leave the choices to the program: the built-in table
+    // then offers every country.
+    const std::vector<PhoneCodeDto> codes =
+        account.phone_codes.empty() ? default_phone_code_choices() : account.phone_codes;
+    for (const PhoneCodeDto& code : codes) {
         values.push_back(code.v);
         PhoneCodeChoice choice;
         choice.label = tr_qs(phone_code_label(code.l));

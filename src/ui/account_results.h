@@ -21,6 +21,9 @@ void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const Api
                          bool current);
 // The dialling-code choices of the billing form and the one selected.
 void apply_phone_codes(UiState& ui, const AccountDto& account);
+// The billing-country list with `country` chosen (the stored country, or
+// France when the account has none).
+void apply_billing_countries(UiState& ui, const std::string& country);
 
 // The three account forms. Each does nothing while an account request
 // runs; the e-mail and password forms check their texts first and show the

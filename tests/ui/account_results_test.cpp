@@ -1,0 +1,51 @@
+// The billing form's choice lists filled from the account record: the
+// built-in dialling codes when the service sends none, and the billing
+// country falling back to France.
+#include <gtest/gtest.h>
+
+#include "account/countries.h"
+#include "account_results.h"
+#include "test_support.h"
+#include "ui_lists.h"
+#include "ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+TEST(AccountResults, BuiltInDiallingCodesWhenTheAccountHasNone) {
+    test::ScopedLang french{"fr"};
+    UiState& ui = *UiState::instance();
+    AccountDto account;
+    account.phone_code = "BE|+32";
+    apply_phone_codes(ui, account);
+    const int rows = static_cast<int>(dialling_countries().size());
+    ASSERT_EQ(ui.phone_code_values().size(), rows);
+    EXPECT_EQ(ui.phone_code_values().front(), "FR|+33");
+    EXPECT_EQ(ui.phone_code_values().value(ui.phone_code_index()), "BE|+32");
+
+    account.phone_codes = {{"CH|+41", "Suisse"}};
+    account.phone_code.clear();
+    apply_phone_codes(ui, account);  // the service's own list wins
+    EXPECT_EQ(ui.phone_code_values(), QStringList{"CH|+41"});
+}
+
+TEST(AccountResults, BillingCountryListAndChoice) {
+    test::ScopedLang french{"fr"};
+    UiState& ui = *UiState::instance();
+    struct Case {
+        const char* stored;
+        const char* chosen;
+    } cases[] = {{"", "France"}, {"N/C", "France"}, {"Belgique", "Belgique"}, {"Bermudes", "Bermudes"},
+                 {"Atlantide", "Atlantide"}};
+    for (const Case& c : cases) {
+        apply_billing_countries(ui, account_billing_country(c.stored));
+        EXPECT_EQ(ui.billing_pays(), QString::fromUtf8(c.chosen)) << c.stored;
+        EXPECT_EQ(ui.billing_country_values().value(ui.billing_country_index()), QString::fromUtf8(c.chosen))
+            << c.stored;
+        EXPECT_EQ(ui.billing_country_labels().size(), ui.billing_country_values().size());
+        EXPECT_TRUE(ui.billing_country_labels().contains("-")) << c.stored;  // the separator
+    }
+}
+
+}  // namespace
