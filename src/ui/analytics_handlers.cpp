@@ -76,11 +76,9 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                         select_analytics_table_item(w, c, ss(block), ss(item));
                     });
     install_handler(window, &UiState::refresh_live_map, ctx, refresh_live_map);
-    // The format word ("csv", "xlsx", "pdf") follows the key when the
-    // callback carries one; without it the block is exported as CSV.
     install_handler(window, &UiState::export_analytics_block, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& key, const auto&... format) {
-                        export_analytics_data(w, c, ss(key), (std::string() + ... + ss(format)));
+                    [](AppWindow& w, const HandlerContext& c, const QString& key, const QString& format) {
+                        export_analytics_data(w, c, ss(key), ss(format));
                     });
     install_handler(window, &UiState::export_analytics_excel, ctx,
                     [](AppWindow& w, const HandlerContext&) { export_complete_workbook(w); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "admin_results.h"
 #include "autostart.h"
 #include "history_results.h"
 #include "nav/page_table.h"
@@ -34,7 +35,7 @@ std::string update_form_domain(UiState& ui) {
     return ui.update_site_id() > 0 ? card_domain(update_form_site()) : std::string();
 }
 
-void run_page_action(AppWindow& window, PageAction action) {
+void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction action) {
     UiState& ui = window.ui();
     switch (action) {
         case PageAction::none:
@@ -46,6 +47,7 @@ void run_page_action(AppWindow& window, PageAction action) {
         case PageAction::refresh_sites: emit ui.refresh_sites_list(); break;
         case PageAction::new_site:
             ui.set_job_finished(false);
+            load_new_site_engines(window, ctx);
             if (ui.demo_mode() && ui.new_site_url().isEmpty()) fill_site_form_example(window);
             break;
         case PageAction::ping_tool: emit ui.refresh_ping_tool(); break;
@@ -66,9 +68,12 @@ void run_page_action(AppWindow& window, PageAction action) {
             }
             if (ui.admin_clients().isEmpty()) emit ui.search_admin_clients();
             emit ui.refresh_admin_live_view();
+            start_admin_live_timer(window, ctx);
             break;
         case PageAction::analytics: emit ui.refresh_analytics(); break;
-        case PageAction::seo_audit: emit ui.refresh_seo_audit(); break;
+        case PageAction::seo_audit:
+            if (!ui.seo_has_audit() && !ui.seo_loading()) emit ui.refresh_seo_audit();
+            break;
         case PageAction::release_notes: build_release_notes(window); break;
         case PageAction::autostart_state: ui.set_autostart_enabled(autostart_enabled()); break;
     }
@@ -113,7 +118,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "seostats") {
         opened_as_usual();
         if (const int index = nav_state_int(st, "seo-site-index"); index != ui.seo_site_index())
-            emit ui.select_seo_site(QString::number(index));
+            emit ui.select_seo_site(index);
         if (const std::string tab = nav_state_text(st, "seo-tab"); !tab.empty()) emit ui.select_seo_tab(qs(tab));
     } else if (entry.page == "analytics") {
         opened_as_usual();
@@ -182,7 +187,7 @@ void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& 
         return;
     }
     ui.set_current_page(qs(page));
-    run_page_action(window, action);
+    run_page_action(window, ctx, action);
 }
 
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {

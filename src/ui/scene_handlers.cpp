@@ -13,6 +13,7 @@
 #include "i18n.h"
 #include "logger.h"
 #include "paths.h"
+#include "seo_handlers.h"
 #include "translate.h"
 #include "ui_state.h"
 #include "unicode.h"
@@ -142,8 +143,10 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return edit_last_question(ui);
     case SceneOp::clear_engine_choices:
     case SceneOp::help_entry:
-    case SceneOp::seo_report:
         return false;
+    case SceneOp::seo_report:
+        demo_export_seo_report(window, action.text);
+        return true;
     }
     return false;
 }

@@ -241,11 +241,8 @@ void demo_export_seo_report(AppWindow& window, std::string_view kind) {
 
 void install_seo_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::refresh_seo_audit, ctx, load_seo_audit);
-    install_handler(window, &UiState::select_seo_site, ctx, [](AppWindow& w, const HandlerContext& c, const QString& index) {
-        // The site picker passes the place of the site in seo_sites.
-        bool number = false;
-        const int i = index.trimmed().toInt(&number);
-        if (number) select_seo_site(w, c, i);
+    install_handler(window, &UiState::select_seo_site, ctx, [](AppWindow& w, const HandlerContext& c, int index) {
+        select_seo_site(w, c, index);
     });
     install_handler(window, &UiState::open_seo_audit, ctx, [](AppWindow& w, const HandlerContext& c, const QString& url) {
         start_custom_page_audit(w, c, ss(url));

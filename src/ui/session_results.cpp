@@ -17,6 +17,8 @@
 #include "teaser_results.h"
 #include "nav_hooks.h"
 #include "prefs_sync.h"
+#include "seo_handlers.h"
+#include "site_form_results.h"
 #include "text.h"
 #include "api/vault.h"
 #include "logger.h"
@@ -133,6 +135,7 @@ void reset_session_ui(AppWindow& window) {
     stop_admin_live_timer();
     ui.set_admin_live_updated_at(QString());
     ui.set_admin_live_notice(QString());
+    reset_seo_audit(window);
 }
 
 void load_process_state(AppWindow& window, const HandlerContext& ctx) {
@@ -185,6 +188,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     reload_user_profile(window, ctx);
     emit ui.refresh_dashboard();
     emit ui.refresh_sites_list();
+    load_new_site_engines(window, ctx);
     load_process_state(window, ctx);
     emit ui.refresh_job_history();
 

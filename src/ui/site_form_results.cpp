@@ -158,20 +158,6 @@ void start_preparation_timer(UiState& ui) {
     timer->start();
 }
 
-void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
-    run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_engines_task(c, epoch); },
-        [](AppWindow& w, const HandlerContext& c, const ApiResult<EnginesResponse>& result, bool current) {
-            if (!current) return;
-            if (!result) {
-                handle_session_expiry(w, c, result.error());
-                return;
-            }
-            new_site_engines_state().known = result->engines;
-            show_new_site_engines(w.ui());
-        });
-}
-
 const SiteItem* cached_site(int site_id) {
     const std::vector<SiteItem>& sites = cached_sites();
     const auto found = std::find_if(sites.begin(), sites.end(), [&](const SiteItem& s) { return s.id == site_id; });
@@ -235,6 +221,20 @@ void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const Sit
 }
 
 }  // namespace
+
+void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(
+        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_engines_task(c, epoch); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<EnginesResponse>& result, bool current) {
+            if (!current) return;
+            if (!result) {
+                handle_session_expiry(w, c, result.error());
+                return;
+            }
+            new_site_engines_state().known = result->engines;
+            show_new_site_engines(w.ui());
+        });
+}
 
 void reset_new_site_form(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();

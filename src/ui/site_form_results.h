@@ -35,6 +35,9 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx);
 // its details fetched; 0 shows the list of sites to choose from. The form's
 // mode is left as it is.
 void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id);
+// The engines the service offers and the job limits (GET /engines), for the
+// new-site form and the update form.
+void load_new_site_engines(AppWindow& window, const HandlerContext& ctx);
 
 // A site chosen for an update: the form in its manual mode on that site, or
 // (0) the list; 0 while the form shows a site's automatic-update settings

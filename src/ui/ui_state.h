@@ -660,14 +660,14 @@ public:
     Q_SIGNAL void copy_analytics_summary();
     Q_SIGNAL void select_analytics_table_item(QString block, QString item);
     Q_SIGNAL void copy_analytics_block(QString block);
-    Q_SIGNAL void export_analytics_block(QString block);
+    Q_SIGNAL void export_analytics_block(QString block, QString format);  // format "csv", "xlsx" or "pdf"
     Q_SIGNAL void export_analytics_excel();
     Q_SIGNAL void download_wordpress_extension();
     Q_SIGNAL void open_site_analytics(QString site);
 
     // --- Callbacks: SEO audit
     Q_SIGNAL void refresh_seo_audit();
-    Q_SIGNAL void select_seo_site(QString site);
+    Q_SIGNAL void select_seo_site(int index);  // the site's place in seo_sites
     Q_SIGNAL void open_seo_audit(QString site);
     Q_SIGNAL void select_seo_tab(QString tab);
     Q_SIGNAL void export_seo_pdf();

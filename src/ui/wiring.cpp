@@ -30,20 +30,13 @@
 #include "dialog_handlers.h"
 #include "account_handlers.h"
 #include "analytics_handlers.h"
+#include "seo_handlers.h"
 
 namespace pm {
 namespace {
 
 void copy_to_clipboard(const QString& text) {
     if (QClipboard* cb = QGuiApplication::clipboard()) cb->setText(text);
-}
-
-// The handler of an action whose screen has not been built yet: it says so
-// in the log and changes nothing.
-auto not_yet_available(const char* name) {
-    return [name](AppWindow&, const HandlerContext&, auto&&...) {
-        log_line("INFO", std::string("action non disponible pour l'instant : ") + name);
-    };
 }
 
 // A repeated UI-thread timer whose closure runs only while the window lives.
@@ -64,13 +57,9 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::start_discovery_mode, ctx, start_discovery_mode);
     install_handler(window, &UiState::open_account_creation, ctx, open_account_creation);
     install_handler(window, &UiState::submit_discovery_email, ctx, [](AppWindow& w, const HandlerContext&) { send_discovery_lead(w); });
-    install_handler(window, &UiState::postpone_discovery_email, ctx, not_yet_available("postpone_discovery_email"));
-    install_handler(window, &UiState::quit_after_discovery_email, ctx, not_yet_available("quit_after_discovery_email"));
-    install_handler(window, &UiState::reset_company_lookup_form, ctx, not_yet_available("reset_company_lookup_form"));
     install_handler(window, &UiState::search_admin_clients, ctx, [](AppWindow& w, const HandlerContext& c) { start_admin_client_search(w, c); });
     install_handler(window, &UiState::act_as_client, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { start_client_impersonation(w, c, ss(email)); });
     install_handler(window, &UiState::open_admin_client_card, ctx, [](AppWindow& w, const HandlerContext& c, const QString& email) { load_admin_client_card(w, c, ss(email)); });
-    install_handler(window, &UiState::open_live_admin_page, ctx, not_yet_available("open_live_admin_page"));
     install_handler(window, &UiState::confirm_client_cancellation, ctx, [](AppWindow& w, const HandlerContext& c) { start_resiliation_confirmation(w, c); });
     install_handler(window, &UiState::update_search_results, ctx, run_palette_search);
     install_handler(window, &UiState::open_search_result, ctx, open_search_result);
@@ -91,34 +80,15 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::load_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
     install_handler(window, &UiState::open_invoice, ctx, [](AppWindow& w, const HandlerContext& c, const QString& id) { download_invoice(w, c, id.toInt()); });
     install_handler(window, &UiState::open_downloads_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
-    install_handler(window, &UiState::toggle_list_row, ctx, not_yet_available("toggle_list_row"));
-    install_handler(window, &UiState::toggle_detail_row, ctx, not_yet_available("toggle_detail_row"));
     install_handler(window, &UiState::send_support_message, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
     install_handler(window, &UiState::load_support_messages, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
     install_handler(window, &UiState::reload_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().load_mail_page(1); });
     install_handler(window, &UiState::load_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
     install_handler(window, &UiState::load_mail_detail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
-    install_handler(window, &UiState::toggle_help_article, ctx, not_yet_available("toggle_help_article"));
-    install_handler(window, &UiState::fill_site_form_example, ctx, not_yet_available("fill_site_form_example"));
     install_handler(window, &UiState::pause_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, true); });
     install_handler(window, &UiState::resume_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, false); });
-    install_handler(window, &UiState::open_majauto_site_settings, ctx, not_yet_available("open_majauto_site_settings"));
-    install_handler(window, &UiState::set_majauto_config_field, ctx, not_yet_available("set_majauto_config_field"));
-    install_handler(window, &UiState::refresh_live_map, ctx, not_yet_available("refresh_live_map"));
     install_handler(window, &UiState::set_analytics_alert, ctx, [](AppWindow& w, const HandlerContext& c, const QString& key, bool on) { toggle_analytics_alert(w, c, ss(key), on); });
     install_handler(window, &UiState::reactivate_site_monitoring, ctx, [](AppWindow& w, const HandlerContext& c, const QString& site) { reactivate_guardian(w, c, ss(site)); });
-    install_handler(window, &UiState::set_visit_journal_filter, ctx, not_yet_available("set_visit_journal_filter"));
-    install_handler(window, &UiState::copy_analytics_summary, ctx, not_yet_available("copy_analytics_summary"));
-    install_handler(window, &UiState::select_analytics_table_item, ctx, not_yet_available("select_analytics_table_item"));
-    install_handler(window, &UiState::copy_analytics_block, ctx, not_yet_available("copy_analytics_block"));
-    install_handler(window, &UiState::export_analytics_block, ctx, not_yet_available("export_analytics_block"));
-    install_handler(window, &UiState::export_analytics_excel, ctx, not_yet_available("export_analytics_excel"));
-    install_handler(window, &UiState::refresh_seo_audit, ctx, not_yet_available("refresh_seo_audit"));
-    install_handler(window, &UiState::select_seo_site, ctx, not_yet_available("select_seo_site"));
-    install_handler(window, &UiState::open_seo_audit, ctx, not_yet_available("open_seo_audit"));
-    install_handler(window, &UiState::select_seo_tab, ctx, not_yet_available("select_seo_tab"));
-    install_handler(window, &UiState::export_seo_pdf, ctx, not_yet_available("export_seo_pdf"));
-    install_handler(window, &UiState::export_seo_csv, ctx, not_yet_available("export_seo_csv"));
     install_handler(window, &UiState::toggle_assistant, ctx, [](AppWindow& w, const HandlerContext&) { toggle_assistant_panel(w); });
     // Each screen area installs its own handlers over the ones above.
     install_pages_handlers(window, ctx);
@@ -127,6 +97,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_dialog_handlers(window, ctx);
     install_account_handlers(window, ctx);
     install_analytics_handlers(window, ctx);
+    install_seo_handlers(window, ctx);
     close_account_overlays_on_session_end(window);
 
     // The navigation recorder: one timer held in its slot, the previous one stopped.

@@ -216,7 +216,7 @@ TEST_F(NavSavedState, TheSeoAuditSiteAndTabAreChosenAgain) {
         if (c.site_chosen < 0)
             EXPECT_EQ(sites.count(), 0) << c.tab;
         else
-            EXPECT_EQ(sites.value(0), QList<QVariant>{QString::number(c.site_chosen)}) << c.tab;
+            EXPECT_EQ(sites.value(0), QList<QVariant>{c.site_chosen}) << c.tab;
         EXPECT_EQ(tabs.value(0), QList<QVariant>{QString(c.tab)}) << c.tab;
     }
 }

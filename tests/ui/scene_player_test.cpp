@@ -89,7 +89,7 @@ TEST_F(ScenePlayer, ActionsTheWindowHasNothingForAreSkipped) {
         {action(SceneOp::call_number, "load_mail_detail", "", 7), true},
         {action(SceneOp::call_text, "open_page", "sites"), true},
         {action(SceneOp::set_flag, "dark", "", 0), true},
-        {action(SceneOp::seo_report, "", "pdf"), false},
+        {action(SceneOp::help_entry, "", "0:1"), false},
     };
     for (const auto& c : cases) EXPECT_EQ(run_scene_action(window, ctx, c.action), c.done) << c.action.name;
     EXPECT_FALSE(ui.property("no_such_state").isValid()) << "no property is made up on the window";

@@ -153,9 +153,8 @@ TEST_F(SeoPage, TheCallbacksReachTheirHandlers) {
     install_seo_handlers(*window, ctx);
     show_audit(sample_reply());
     const std::uint64_t before = seo_stats_state().request_seq;
-    emit ui().select_seo_site(QStringLiteral("un"));
-    EXPECT_EQ(seo_stats_state().request_seq, before);
-    emit ui().select_seo_site(QStringLiteral("1"));
+    emit ui().select_seo_site(1);
+    EXPECT_EQ(seo_stats_state().request_seq, before + 1);
     EXPECT_EQ(seo_stats_state().site_url, "https://garage-lefort.fr");
     emit ui().open_seo_audit(QStringLiteral(" https://garage-lefort.fr/atelier "));
     EXPECT_EQ(seo_stats_state().page_url, "https://garage-lefort.fr/atelier");
