@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "demo/demo_state.h"
+#include "help.h"
 #include "i18n.h"
 #include "logger.h"
+#include "pages_handlers.h"
 #include "paths.h"
 #include "seo_handlers.h"
 #include "translate.h"
@@ -112,6 +114,16 @@ bool edit_last_question(UiState& ui) {
     return true;  // nothing to correct yet
 }
 
+// The help centre with one article open: section in the text, entry in
+// the second text.
+bool open_scene_help_entry(UiState& ui, const SceneAction& action) {
+    const std::optional<std::pair<int32_t, int32_t>> entry = read_help_article_id(action.text + ":" + action.second);
+    if (!entry || entry->first < 0 || entry->second < 0) return false;
+    open_help_article(help_state(), static_cast<size_t>(entry->first), static_cast<size_t>(entry->second));
+    show_help_rows(ui);
+    return true;
+}
+
 }  // namespace
 
 bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneAction& action) {
@@ -143,7 +155,7 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return edit_last_question(ui);
     case SceneOp::clear_engine_choices:
     case SceneOp::help_entry:
-        return false;
+        return open_scene_help_entry(ui, action);
     case SceneOp::seo_report:
         demo_export_seo_report(window, action.text);
         return true;

@@ -9,6 +9,7 @@
 
 #include "app_window.h"
 #include "demo/demo_state.h"
+#include "help.h"
 #include "i18n.h"
 #include "scene_handlers.h"
 #include "ui_state.h"
@@ -89,12 +90,24 @@ TEST_F(ScenePlayer, ActionsTheWindowHasNothingForAreSkipped) {
         {action(SceneOp::call_number, "load_mail_detail", "", 7), true},
         {action(SceneOp::call_text, "open_page", "sites"), true},
         {action(SceneOp::set_flag, "dark", "", 0), true},
-        {action(SceneOp::help_entry, "", "0:1"), false},
+        {action(SceneOp::help_entry, "", "deux"), false},  // no article named
     };
     for (const auto& c : cases) EXPECT_EQ(run_scene_action(window, ctx, c.action), c.done) << c.action.name;
     EXPECT_FALSE(ui.property("no_such_state").isValid()) << "no property is made up on the window";
     EXPECT_EQ(recorder.mails, std::vector<int>{7});
     EXPECT_EQ(recorder.pages, std::vector<QString>{"sites"});
+}
+
+TEST_F(ScenePlayer, HelpEntryOpensItsArticle) {
+    help_state() = HelpState{};
+    play_demo_scene(window, ctx, "faq-open");
+    EXPECT_EQ(recorder.pages, std::vector<QString>{"faq"});
+    EXPECT_TRUE(help_state().open);
+    EXPECT_EQ(help_state().section, 2u);
+    EXPECT_EQ(help_state().article, 0u);
+    play_demo_scene(window, ctx, "faq-open");
+    EXPECT_TRUE(help_state().open) << "the scene opens the article, it never closes it";
+    help_state() = HelpState{};
 }
 
 TEST_F(ScenePlayer, LaterStepsWaitTheirTime) {
