@@ -188,7 +188,7 @@ void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
     ui.set_client_resiliation(0);
     ui.set_user_is_admin(false);
     ui.set_admin_acting_as_client(true);
-    show_signed_in(window, ctx, result->session.current, result->session.epoch);
+    switch_account_session(window, ctx, result->session.current, result->session.epoch);
     show_toast(window, "Vous êtes connecté au compte de " + result->display_name + ".", "info");
 }
 

@@ -116,7 +116,7 @@ void show_login_result(AppWindow& window, const HandlerContext& ctx, const Login
     ui.set_login_busy(false);
     if (!current) return;
     if (const auto* in = std::get_if<SignedIn>(&outcome)) {
-        show_signed_in(window, ctx, in->session, in->epoch);
+        enter_app(window, ctx, in->session, in->epoch);
         return;
     }
     const auto& failed = std::get<SignInFailed>(outcome);
@@ -292,7 +292,7 @@ bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const A
         ui.set_client_session_name(QString());
         ui.set_client_session_email(QString());
         show_toast(window, "La connexion au compte client a expiré : retour à votre compte administrateur.", "warning");
-        show_signed_in(window, ctx, now.current, now.epoch);
+        switch_account_session(window, ctx, now.current, now.epoch);
         return true;
     }
 

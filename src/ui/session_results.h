@@ -60,10 +60,6 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
 // synchronisation, the company-number question and the assistant's teaser
 // 25 s later.
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch);
-inline void show_signed_in(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
-                           std::uint64_t epoch) {
-    enter_app(window, ctx, session, epoch);
-}
 
 // What a session change resets on the window: the account's lists (the
 // account-data reset), the login form's password and busy flag, the

@@ -154,8 +154,12 @@ TEST_F(SessionUi, SessionExpiryInsideAClientAccountReturnsToTheAdministrator) {
     }
     ui().set_app_state("app");
     ui().set_admin_acting_as_client(true);
+    ui().set_mail_total(12);  // the client's own e-mails
+    ui().set_current_page("emails");
     EXPECT_TRUE(handle_session_expiry(*window, ctx, ApiSessionError{std::string(SESSION_EXPIRED_TEXT)}));
     EXPECT_FALSE(ui().admin_acting_as_client());
+    EXPECT_EQ(ui().mail_total(), 0) << "nothing of the client's account stays on the administrator's screens";
+    EXPECT_EQ(ui().current_page(), "dashboard");
     EXPECT_EQ(ui().app_state(), "app");
     EXPECT_EQ(ui().user_first_name(), "Sam");
     EXPECT_EQ(ui().toast_kind(), "warning");
