@@ -9,6 +9,7 @@
 #include "session_results.h"
 #include "translate.h"
 #include "ui_state.h"
+#include "ui_thread_state.h"
 #include "unicode.h"
 #include "window_handlers.h"
 #include "wiring.h"
@@ -101,6 +102,12 @@ void reset_company_number_prompt(UiState& ui) {
     ui.set_company_number_open(false);
 }
 
+void dismiss_company_number_prompt(UiState& ui) {
+    if (ui.company_number_busy()) return;
+    ui_thread_state().company_prompt_dismissed = true;
+    reset_company_number_prompt(ui);
+}
+
 void request_site_deletion(AppWindow& window, int site_id, const QString& site_label) {
     UiState& ui = window.ui();
     ui.set_delete_site_label(site_label);
@@ -158,7 +165,7 @@ void install_dialog_handlers(AppWindow& window, const HandlerContext& ctx) {
     });
     install_handler(window, &UiState::submit_company_number, ctx, submit_company_number);
     install_handler(window, &UiState::close_company_number_form, ctx,
-                    [](AppWindow& w, const HandlerContext&) { reset_company_number_prompt(w.ui()); });
+                    [](AppWindow& w, const HandlerContext&) { dismiss_company_number_prompt(w.ui()); });
     install_handler(window, &UiState::request_site_deletion, ctx,
                     [](AppWindow& w, const HandlerContext&, int id, const QString& label) {
                         request_site_deletion(w, id, label);

@@ -8,6 +8,7 @@
 #include "assistant_results.h"
 #include "dialog_handlers.h"
 #include "ui_state.h"
+#include "ui_thread_state.h"
 
 using namespace pm;
 
@@ -73,6 +74,21 @@ TEST_F(DialogFixture, AnOpenPromptIsNeverRefilled) {
     show_company_number_prompt(window, ctx, second, true);
     EXPECT_EQ(ui.company_number_title(), "Votre numéro SIREN");
     EXPECT_EQ(ui.company_number_value(), "552 100 554") << "what the user typed stays";
+}
+
+TEST_F(DialogFixture, LaterClosesThePromptForThisRunUnlessASaveRuns) {
+    show_company_number_prompt(window, ctx, prompt_state(true, true), true);
+    ui.set_company_number_busy(true);
+    dismiss_company_number_prompt(ui);
+    EXPECT_TRUE(ui.company_number_open()) << "a save under way keeps the prompt";
+    EXPECT_FALSE(ui_thread_state().company_prompt_dismissed);
+    ui.set_company_number_busy(false);
+    ui.set_company_number_value("552");
+    dismiss_company_number_prompt(ui);
+    EXPECT_FALSE(ui.company_number_open());
+    EXPECT_EQ(ui.company_number_value(), "");
+    EXPECT_TRUE(ui_thread_state().company_prompt_dismissed);
+    ui_thread_state().company_prompt_dismissed = false;
 }
 
 TEST_F(DialogFixture, AFailedPromptReadShowsNothing) {
