@@ -157,12 +157,6 @@ void install_dialog_handlers(AppWindow& window, const HandlerContext& ctx) {
     UiState* ui = &window.ui();
     refresh_about_links(*ui);
     QObject::connect(ui, &UiState::ui_lang_changed, ui, [ui]() { refresh_about_links(*ui); });
-    // Each entry into the signed-in app asks whether the company number is
-    // wanted now.
-    QObject::connect(ui, &UiState::app_state_changed, &window, [ui, ctx, weak = WeakWindow(&window)]() {
-        if (ui->app_state() != QLatin1String("app") || ui->demo_mode()) return;
-        if (AppWindow* w = weak.data()) check_company_number_prompt(*w, ctx);
-    });
     install_handler(window, &UiState::submit_company_number, ctx, submit_company_number);
     install_handler(window, &UiState::close_company_number_form, ctx,
                     [](AppWindow& w, const HandlerContext&) { dismiss_company_number_prompt(w.ui()); });

@@ -7,6 +7,7 @@
 
 #include "app_window.h"
 #include "deeplink.h"
+#include "dialog_handlers.h"
 #include "nav_hooks.h"
 #include "prefs_sync.h"
 #include "session_results.h"
@@ -82,6 +83,28 @@ TEST_F(EnterApp, IdentityTextsAndAnEmptyPassword) {
         EXPECT_EQ(ui().avatar_initials().toStdString(), c.initials);
         EXPECT_EQ(ui().user_email().toStdString(), c.session.email);
     }
+}
+
+TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
+    install_dialog_handlers(*window, ctx);  // the window's own handlers ask nothing more
+    server.on("GET", "/account/numero", fakeapi::json(200, R"({"ok":true,"required":false})"));
+    const struct {
+        bool admin;
+        bool dismissed;
+        std::size_t asked;
+    } cases[] = {{false, false, 1}, {true, false, 0}, {false, true, 0}};
+    std::size_t before = 0;
+    for (const auto& c : cases) {
+        ui().set_app_state("login");
+        ui().set_user_is_admin(c.admin);
+        ui_thread_state().company_prompt_dismissed = c.dismissed;
+        sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+        if (c.asked) ASSERT_TRUE(test::run_events_until([&] { return requests_to("GET", "/account/numero") > before; }));
+        test::drain_events();
+        EXPECT_EQ(requests_to("GET", "/account/numero") - before, c.asked) << c.admin << c.dismissed;
+        before = requests_to("GET", "/account/numero");
+    }
+    ui().set_user_is_admin(false);
 }
 
 TEST_F(EnterApp, ThePendingPageOpensOnce) {
