@@ -192,6 +192,20 @@ float pdf_text_width_mm(std::string_view text, PdfFont font, float size) {
     return units_to_mm(text_units(text, font), size);
 }
 
+std::string fit_pdf_text(std::string_view text, PdfFont font, float size, float max_width) {
+    if (pdf_text_width_mm(text, font, size) <= max_width) return std::string(text);
+    std::vector<std::size_t> ends;  // byte offset after each character
+    for (std::size_t i = 0; i < text.size();) {
+        next_code_point(text, i);
+        ends.push_back(i);
+    }
+    for (std::size_t k = ends.size(); k-- > 1;) {
+        std::string candidate = std::string(text.substr(0, ends[k - 1])) + "…";
+        if (pdf_text_width_mm(candidate, font, size) <= max_width) return candidate;
+    }
+    return "…";
+}
+
 std::vector<std::string> pdf_wrap_text(std::string_view text, PdfFont font, float size, float max_width) {
     std::vector<std::string> out;
     const long blank = char_units(U' ', font);

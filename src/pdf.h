@@ -47,6 +47,10 @@ void pdf_text(PdfDocument& doc, std::string_view text, PdfFont font, Rgb colour,
 // The width in mm the text takes in that font and size.
 float pdf_text_width_mm(std::string_view text, PdfFont font, float size);
 
+// The text unchanged when it fits `max_width` mm, else its longest
+// prefix that fits with "…" after it ("…" alone when none does).
+std::string fit_pdf_text(std::string_view text, PdfFont font, float size, float max_width);
+
 // The lines to draw one below the other so that the text fits max_width mm;
 // never empty.
 std::vector<std::string> pdf_wrap_text(std::string_view text, PdfFont font, float size, float max_width);

@@ -90,20 +90,6 @@ float draw_header(PdfDocument& doc, const TableFrame& frame, const ExportRow& he
 
 }  // namespace
 
-std::string fit_pdf_text(std::string_view text, PdfFont font, float size, float max_width) {
-    if (pdf_text_width_mm(text, font, size) <= max_width) return std::string(text);
-    std::vector<std::size_t> ends;  // byte offset after each character
-    for (std::size_t i = 0; i < text.size();) {
-        next_code_point(text, i);
-        ends.push_back(i);
-    }
-    for (std::size_t k = ends.size(); k-- > 1;) {
-        std::string candidate = std::string(text.substr(0, ends[k - 1])) + "…";
-        if (pdf_text_width_mm(candidate, font, size) <= max_width) return candidate;
-    }
-    return "…";
-}
-
 std::string build_export_pdf(const std::string& title, const std::string& subtitle, const ExportTable& table) {
     PdfDocument doc;
     pdf_fill_rect(doc, kBand, 0, 0, 210, 25);

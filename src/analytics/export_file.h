@@ -33,10 +33,6 @@ ExportFile export_file(std::string_view key, std::string_view format, std::strin
 // with its header repeated on every page.
 std::string build_export_pdf(const std::string& title, const std::string& subtitle, const ExportTable& table);
 
-// The text unchanged when it fits `max_width` mm, else its longest
-// prefix that fits with "…" after it ("…" alone when none does).
-std::string fit_pdf_text(std::string_view text, PdfFont font, float size, float max_width);
-
 // The sheets of the complete workbook (every row of every block, whatever
 // search is typed in it), and the file built from them.
 std::vector<XlsxSheet> complete_workbook_sheets(const AnalyticsQuery& query, const AnalyticsData& data,

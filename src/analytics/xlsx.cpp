@@ -1,9 +1,10 @@
 #include "analytics/xlsx.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
+
+#include <zlib.h>
 
 #include "text.h"
 #include "unicode.h"
@@ -11,18 +12,14 @@
 namespace pm {
 
 std::uint32_t crc32_of(std::string_view bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes the length as uInt: long contents go in pieces.
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto piece = static_cast<uInt>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + done), piece);
+        done += piece;
+    }
+    return static_cast<std::uint32_t>(crc);
 }
 
 std::string xlsx_column_letters(std::uint32_t column) {
