@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "csv.h"
-#include "pdf.h"
+#include "files/csv.h"
+#include "files/pdf.h"
 
 namespace {
 

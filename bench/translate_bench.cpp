@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "i18n.h"
-#include "translate.h"
+#include "text/i18n.h"
+#include "text/translate.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

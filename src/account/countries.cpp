@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "translate.h"
-#include "unicode.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

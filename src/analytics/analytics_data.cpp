@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "translate.h"
-#include "unicode.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 

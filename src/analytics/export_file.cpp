@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "csv.h"
-#include "export_folder.h"
-#include "translate.h"
-#include "unicode.h"
+#include "files/csv.h"
+#include "files/export_folder.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 

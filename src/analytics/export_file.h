@@ -8,7 +8,7 @@
 
 #include "analytics/export_table.h"
 #include "analytics/xlsx.h"
-#include "pdf.h"
+#include "files/pdf.h"
 
 namespace pm {
 

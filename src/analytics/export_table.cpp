@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "i18n.h"
-#include "translate.h"
-#include "unicode.h"
+#include "text/i18n.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 

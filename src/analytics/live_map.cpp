@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "translate.h"
+#include "text/translate.h"
 
 namespace pm {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "format.h"
-#include "translate.h"
-#include "unicode.h"
+#include "text/format.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

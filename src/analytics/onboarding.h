@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "api/records_analytics.h"
-#include "site_key.h"
+#include "sites/site_key.h"
 
 namespace pm {
 

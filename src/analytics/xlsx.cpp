@@ -6,8 +6,8 @@
 
 #include <zlib.h>
 
-#include "text.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 

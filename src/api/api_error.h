@@ -3,7 +3,7 @@
 // session that is gone, or a failure that already carries its user text.
 #pragma once
 
-#include "result.h"
+#include "app/result.h"
 
 #include <cstdint>
 #include <string>

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "api/http.h"
-#include "brand.h"
-#include "i18n.h"
-#include "logger.h"
-#include "paths.h"
-#include "unicode.h"
+#include "text/brand.h"
+#include "text/i18n.h"
+#include "app/logger.h"
+#include "app/paths.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "api/executors_account.h"
-#include "i18n.h"
+#include "text/i18n.h"
 
 namespace pm {
 namespace {

@@ -4,8 +4,8 @@
 #include "demo/demo_analytics_summary.h"
 #include "demo/demo_state.h"
 #include "demo/demo_visits.h"
-#include "export_folder.h"
-#include "text.h"
+#include "files/export_folder.h"
+#include "text/text.h"
 
 namespace pm {
 namespace {

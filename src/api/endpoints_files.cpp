@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "api/records_error_body.h"
-#include "logger.h"
+#include "app/logger.h"
 
 namespace pm {
 

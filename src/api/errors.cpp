@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "brand.h"
-#include "i18n.h"
-#include "unicode.h"
+#include "text/brand.h"
+#include "text/i18n.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "api/demo_hook.h"
 #include "api/records_error_body.h"
-#include "i18n.h"
-#include "logger.h"
+#include "text/i18n.h"
+#include "app/logger.h"
 
 namespace pm {
 namespace {

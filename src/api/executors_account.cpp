@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "i18n.h"
+#include "text/i18n.h"
 
 namespace pm {
 

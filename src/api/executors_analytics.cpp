@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -5,7 +5,7 @@
 // line and column where it stopped.
 #pragma once
 
-#include "result.h"
+#include "app/result.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "api/errors.h"
 #include "api/executors_account.h"
-#include "logger.h"
+#include "app/logger.h"
 
 namespace pm {
 namespace {

@@ -15,7 +15,7 @@
 #include "api/api_error.h"
 #include "api/context.h"
 #include "api/session.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

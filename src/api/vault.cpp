@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "logger.h"
+#include "app/logger.h"
 
 namespace pm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "thread_guard.h"
+#include "app/thread_guard.h"
 
 namespace pm {
 

@@ -1,7 +1,7 @@
 // The thread bodies of the API actions. A handler on the UI thread starts
 // one per action on a detached thread; the body takes what it needs from
 // the shared state, makes its request(s) and returns one result, which the
-// UI side posts back to the UI thread (src/ui/session_results.h). Results
+// UI side posts back to the UI thread (src/ui/session/session_results.h). Results
 // carry the session epoch their worker was started under.
 #pragma once
 
@@ -15,7 +15,7 @@
 #include "api/context.h"
 #include "api/executors_account.h"
 #include "api/session.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

@@ -10,7 +10,7 @@
 
 #include "api/endpoints_account.h"
 #include "api/executors_account.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

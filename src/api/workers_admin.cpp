@@ -2,7 +2,7 @@
 
 #include "api/renewal.h"
 #include "api/workers.h"
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 

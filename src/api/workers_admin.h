@@ -9,7 +9,7 @@
 #include "api/endpoints_admin.h"
 #include "api/executors_account.h"
 #include "api/session.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

@@ -9,7 +9,7 @@
 
 #include "api/endpoints_analytics.h"
 #include "api/workers_files.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

@@ -1,7 +1,7 @@
 #include "api/workers_chat.h"
 
 #include "api/renewal.h"
-#include "logger.h"
+#include "app/logger.h"
 
 namespace pm {
 

@@ -10,7 +10,7 @@
 
 #include "api/endpoints_chat.h"
 #include "api/executors_sites.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fileio.h"
+#include "app/fileio.h"
 
 namespace pm {
 namespace {

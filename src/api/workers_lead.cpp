@@ -8,9 +8,9 @@
 #include "api/endpoints_files.h"
 #include "api/http.h"
 #include "api/records_schema.h"
-#include "logger.h"
-#include "text.h"
-#include "unicode.h"
+#include "app/logger.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

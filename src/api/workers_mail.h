@@ -8,7 +8,7 @@
 
 #include "api/endpoints_mail.h"
 #include "api/workers_files.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "images.h"
+#include "files/images.h"
 
 namespace pm {
 

@@ -7,7 +7,7 @@
 #include "api/renewal.h"
 #include "api/vault.h"
 #include "api/workers.h"
-#include "logger.h"
+#include "app/logger.h"
 
 namespace pm {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "api/endpoints_sites.h"
 #include "api/executors_sites.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

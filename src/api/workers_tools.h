@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "api/endpoints_tools.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "brand.h"
+#include "text/brand.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "brand.h"
+#include "text/brand.h"
 #include "demo/demo_analytics_summary.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_la_stats.h"
 #include "demo/demo_sites.h"
-#include "text.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

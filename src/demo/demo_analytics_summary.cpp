@@ -4,7 +4,7 @@
 
 #include "demo/demo_la_stats.h"
 #include "demo/demo_reply.h"
-#include "translate.h"
+#include "text/translate.h"
 
 namespace pm {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "format.h"
+#include "text/format.h"
 
 namespace pm {
 

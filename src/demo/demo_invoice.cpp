@@ -6,15 +6,15 @@
 #include <limits>
 #include <mutex>
 
-#include "brand.h"
+#include "text/brand.h"
 #include "demo/demo_account.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_reply.h"
-#include "i18n.h"
-#include "pdf.h"
-#include "text.h"
-#include "translate.h"
-#include "unicode.h"
+#include "text/i18n.h"
+#include "files/pdf.h"
+#include "text/text.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "demo/demo_dates.h"
 #include "demo/demo_reply.h"
-#include "unicode.h"
-#include "view.h"
+#include "text/unicode.h"
+#include "text/view.h"
 
 namespace pm {
 namespace {

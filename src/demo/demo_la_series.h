@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "format.h"
+#include "text/format.h"
 
 namespace pm {
 

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "brand.h"
+#include "text/brand.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_mail_texts.h"
 #include "demo/demo_sites.h"
-#include "text.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "demo/demo_dates.h"
-#include "text.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 // The five pictures, included from assets/demo/ when this file is compiled.
 #define PM_DEMO_PICTURE(word)                                   \

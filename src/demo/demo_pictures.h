@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "format.h"
+#include "text/format.h"
 
 namespace pm {
 

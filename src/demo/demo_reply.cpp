@@ -1,6 +1,6 @@
 #include "demo/demo_reply.h"
 
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 

@@ -13,8 +13,8 @@
 #include "demo/demo_sites.h"
 #include "demo/demo_submissions.h"
 #include "demo/demo_support.h"
-#include "i18n.h"
-#include "text.h"
+#include "text/i18n.h"
+#include "text/text.h"
 
 namespace pm {
 namespace {

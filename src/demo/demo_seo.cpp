@@ -4,7 +4,7 @@
 
 #include "api/context.h"
 #include "demo/demo_sites.h"
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

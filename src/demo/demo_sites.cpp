@@ -4,8 +4,8 @@
 
 #include "demo/demo_dates.h"
 #include "demo/demo_reply.h"
-#include "text.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "demo/sitemap_crawl_feed.h"
-#include "format.h"
+#include "text/format.h"
 
 namespace pm {
 

@@ -7,8 +7,8 @@
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
 #include "demo/demo_support.h"
-#include "unicode.h"
-#include "view.h"
+#include "text/unicode.h"
+#include "text/view.h"
 
 namespace pm {
 namespace {

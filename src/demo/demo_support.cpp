@@ -1,9 +1,9 @@
 #include "demo/demo_support.h"
 
-#include "brand.h"
+#include "text/brand.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_sites.h"
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "format.h"
+#include "text/format.h"
 
 namespace pm {
 

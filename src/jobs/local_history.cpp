@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "api/records_schema.h"
-#include "fileio.h"
-#include "paths.h"
-#include "unicode.h"
+#include "app/fileio.h"
+#include "app/paths.h"
+#include "text/unicode.h"
 
 namespace pm {
 

@@ -2,8 +2,8 @@
 
 #include "api/executors_sites.h"
 #include "api/renewal.h"
-#include "text.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 

@@ -9,7 +9,7 @@
 #include "api/api_error.h"
 #include "api/records_process.h"
 #include "api/records_tools.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 
 namespace pm {
 

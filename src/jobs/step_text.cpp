@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 

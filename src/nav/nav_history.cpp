@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "translate.h"
+#include "text/translate.h"
 
 namespace pm {
 namespace {

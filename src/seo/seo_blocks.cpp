@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "format.h"
-#include "translate.h"
-#include "unicode.h"
+#include "text/format.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 

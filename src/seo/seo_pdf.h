@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "pdf.h"
+#include "files/pdf.h"
 #include "seo/seo_blocks.h"
 
 namespace pm {

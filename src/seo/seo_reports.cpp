@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "csv.h"
+#include "files/csv.h"
 #include "demo/demo_analytics.h"
 #include "seo/seo_pdf.h"
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

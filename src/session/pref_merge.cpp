@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "i18n.h"
-#include "site_key.h"
-#include "unicode.h"
+#include "text/i18n.h"
+#include "sites/site_key.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {

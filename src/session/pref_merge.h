@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "api/records_prefs.h"
-#include "prefs.h"
+#include "app/prefs.h"
 
 namespace pm {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "demo/demo_sites.h"
-#include "text.h"
-#include "translate.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "text.h"
-#include "unicode.h"
+#include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "api/records_sites.h"
-#include "format.h"
+#include "text/format.h"
 
 namespace pm {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "brand.h"
-#include "text.h"
+#include "text/brand.h"
+#include "text/text.h"
 
 namespace pm {
 

@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fileio.h"
+#include "app/fileio.h"
 #include "jobs/step_text.h"
-#include "unicode.h"
+#include "text/unicode.h"
 
 namespace pm {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export_folder.h"
+#include "files/export_folder.h"
 
 namespace pm {
 

@@ -7,9 +7,9 @@
 
 #include "account/account_forms.h"
 #include "account/countries.h"
-#include "embedded.h"
-#include "i18n.h"
-#include "translate.h"
+#include "app/embedded.h"
+#include "text/i18n.h"
+#include "text/translate.h"
 
 namespace pm {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "analytics/xlsx.h"
-#include "fileio.h"
+#include "app/fileio.h"
 #include "test_support.h"
 
 namespace pm {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "chat.h"
+#include "chat/chat.h"
 
 using namespace pm;
 using nlohmann::json;

@@ -9,7 +9,7 @@
 #include "api/records_analytics.h"
 #include "demo/demo_analytics.h"
 #include "demo/demo_analytics_summary.h"
-#include "brand.h"
+#include "text/brand.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_la_stats.h"
 #include "demo/demo_sites.h"

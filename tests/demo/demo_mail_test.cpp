@@ -8,9 +8,9 @@
 #include "api/records_mail.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_mail.h"
-#include "i18n.h"
+#include "text/i18n.h"
 #include "test_support.h"
-#include "text.h"
+#include "text/text.h"
 
 namespace pm::test {
 namespace {

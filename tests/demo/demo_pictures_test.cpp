@@ -6,9 +6,9 @@
 #include "demo/demo_fixture.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sites.h"
-#include "fileio.h"
+#include "app/fileio.h"
 #include "test_support.h"
-#include "text.h"
+#include "text/text.h"
 
 namespace pm::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "api/executors.h"
 #include "demo/demo_fixture.h"
 #include "test_support.h"
-#include "text.h"
+#include "text/text.h"
 
 namespace pm::test {
 namespace {

@@ -14,10 +14,10 @@
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
 #include "demo/demo_support.h"
-#include "embedded.h"
-#include "text.h"
-#include "translate.h"
-#include "unicode.h"
+#include "app/embedded.h"
+#include "text/text.h"
+#include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "api/records_login.h"
 #include "demo/demo_fixture.h"
 #include "fake_api.h"
-#include "logger.h"
+#include "app/logger.h"
 #include "test_support.h"
 
 namespace pm::test {

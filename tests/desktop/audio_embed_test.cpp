@@ -1,8 +1,8 @@
 // Once assets/audio/*.mp3 are embedded: the program plays the committed clips.
 #include <gtest/gtest.h>
 
-#include "audio.h"
-#include "fileio.h"
+#include "desktop/audio.h"
+#include "app/fileio.h"
 
 TEST(MusicClips, AreEmbedded) {
     pm::MusicClips clips = pm::embedded_clips();

@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
-#include "audio.h"
-#include "audio_player.h"
+#include "desktop/audio.h"
+#include "desktop/audio_player.h"
 #include "desktop_support.h"
-#include "fileio.h"
+#include "app/fileio.h"
 #include "test_support.h"
 
 namespace pm {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "autostart.h"
+#include "desktop/autostart.h"
 #include "desktop_support.h"
-#include "fileio.h"
+#include "app/fileio.h"
 #include "test_support.h"
 
 namespace pm {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "deeplink.h"
+#include "app/deeplink.h"
 
 namespace pm {
 namespace {

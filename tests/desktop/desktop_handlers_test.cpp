@@ -6,14 +6,14 @@
 #include <memory>
 #include <thread>
 
-#include "app_window.h"
-#include "deeplink.h"
-#include "desktop_handlers.h"
+#include "ui/window/app_window.h"
+#include "app/deeplink.h"
+#include "ui/desktop/desktop_handlers.h"
 #include "desktop_support.h"
-#include "fileio.h"
-#include "post.h"
+#include "app/fileio.h"
+#include "ui/window/post.h"
 #include "test_support.h"
-#include "ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace pm {
 namespace {

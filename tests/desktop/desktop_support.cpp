@@ -7,8 +7,8 @@
 #include <optional>
 #include <thread>
 
-#include "fileio.h"
-#include "logger.h"
+#include "app/fileio.h"
+#include "app/logger.h"
 #include "test_support.h"
 
 namespace pm::test {

@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "deeplink.h"
+#include "app/deeplink.h"
 #include "desktop_support.h"
-#include "fileio.h"
-#include "instance.h"
+#include "app/fileio.h"
+#include "app/instance.h"
 #include "test_support.h"
 
 namespace pm {

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "desktop_support.h"
-#include "notify.h"
+#include "desktop/notify.h"
 #include "test_support.h"
-#include "ui/desktop_handlers.h"
-#include "ui/ui_thread_state.h"
+#include "ui/desktop/desktop_handlers.h"
+#include "ui/window/ui_thread_state.h"
 
 namespace pm {
 namespace {

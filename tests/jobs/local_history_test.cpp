@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fileio.h"
+#include "app/fileio.h"
 #include "test_support.h"
 
 namespace pm {

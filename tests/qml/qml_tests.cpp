@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "qml_modules.h"
-#include "ui_resources.h"
-#include "ui_state.h"
+#include "ui/window/qml_modules.h"
+#include "ui/window/ui_resources.h"
+#include "ui/window/ui_state.h"
 
 
 class Setup : public QObject {

@@ -3,11 +3,11 @@
 // end it (signed out, or the program closed).
 #include <gtest/gtest.h>
 
-#include "app_window.h"
-#include "discovery_results.h"
-#include "lead_postpone.h"
-#include "ui_state.h"
-#include "ui_thread_state.h"
+#include "ui/window/app_window.h"
+#include "ui/session/discovery_results.h"
+#include "session/lead_postpone.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 
 using namespace pm;
 

@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "app_window.h"
-#include "deeplink.h"
-#include "dialog_handlers.h"
-#include "nav_hooks.h"
-#include "prefs_sync.h"
-#include "session_results.h"
+#include "ui/window/app_window.h"
+#include "app/deeplink.h"
+#include "ui/dialogs/dialog_handlers.h"
+#include "ui/window/nav_hooks.h"
+#include "ui/session/prefs_sync.h"
+#include "ui/session/session_results.h"
 #include "session_support.h"
 #include "test_support.h"
-#include "ui_state.h"
-#include "ui_thread_state.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 
 using namespace pm;
 

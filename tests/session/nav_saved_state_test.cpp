@@ -6,13 +6,13 @@
 #include <functional>
 #include <memory>
 
-#include "app_window.h"
-#include "nav_hooks.h"
+#include "ui/window/app_window.h"
+#include "ui/window/nav_hooks.h"
 #include "session_support.h"
-#include "site_form_results.h"
+#include "ui/sites/site_form_results.h"
 #include "test_support.h"
-#include "tools_handlers.h"
-#include "ui_state.h"
+#include "ui/jobs/tools_handlers.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

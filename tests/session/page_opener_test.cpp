@@ -8,11 +8,11 @@
 #include <map>
 #include <memory>
 
-#include "app_window.h"
-#include "nav_hooks.h"
+#include "ui/window/app_window.h"
+#include "ui/window/nav_hooks.h"
 #include "session_support.h"
 #include "test_support.h"
-#include "ui_state.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

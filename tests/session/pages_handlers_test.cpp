@@ -4,15 +4,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "admin_results.h"
-#include "app_window.h"
-#include "assistant_results.h"
-#include "help.h"
-#include "jobs_results.h"
-#include "pages_handlers.h"
-#include "session_results.h"
-#include "teaser_results.h"
-#include "ui_state.h"
+#include "ui/admin/admin_results.h"
+#include "ui/window/app_window.h"
+#include "ui/chat/assistant_results.h"
+#include "help/help.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/window/pages_handlers.h"
+#include "ui/session/session_results.h"
+#include "ui/chat/teaser_results.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -7,8 +7,8 @@
 
 #include <chrono>
 
-#include "logger.h"
-#include "post.h"
+#include "app/logger.h"
+#include "ui/window/post.h"
 #include "test_support.h"
 
 namespace pm::test {

@@ -11,7 +11,7 @@
 
 #include "api/vault.h"
 #include "fake_api.h"
-#include "handler_context.h"
+#include "app/handler_context.h"
 #include "log_watch.h"
 
 namespace pm::test {

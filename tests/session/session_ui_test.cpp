@@ -8,13 +8,13 @@
 
 #include "api/errors.h"
 #include "api/vault.h"
-#include "app_window.h"
-#include "session_results.h"
+#include "ui/window/app_window.h"
+#include "ui/session/session_results.h"
 #include "session_support.h"
 #include "test_support.h"
-#include "translate.h"
-#include "ui_state.h"
-#include "ui_thread_state.h"
+#include "text/translate.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 
 using namespace pm;
 using fakeapi::Request;

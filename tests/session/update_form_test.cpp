@@ -8,15 +8,15 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app_window.h"
-#include "jobs_results.h"
-#include "nav_hooks.h"
+#include "ui/window/app_window.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/window/nav_hooks.h"
 #include "session_support.h"
-#include "site_form_results.h"
+#include "ui/sites/site_form_results.h"
 #include "sites/site_form.h"
 #include "test_support.h"
-#include "tools_handlers.h"
-#include "ui_state.h"
+#include "ui/jobs/tools_handlers.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "logger.h"
+#include "app/logger.h"
 
 namespace pm::test {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "i18n.h"
+#include "text/i18n.h"
 
 extern char** environ;
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "brand.h"
+#include "text/brand.h"
 
 namespace pm {
 namespace {

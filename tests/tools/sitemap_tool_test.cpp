@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "fileio.h"
+#include "app/fileio.h"
 #include "test_support.h"
 
 namespace pm {

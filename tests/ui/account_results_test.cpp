@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "account/countries.h"
-#include "account_results.h"
+#include "ui/account/account_results.h"
 #include "test_support.h"
-#include "ui_lists.h"
-#include "ui_state.h"
+#include "ui/window/ui_lists.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

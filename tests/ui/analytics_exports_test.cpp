@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "analytics_exports.h"
-#include "analytics_handlers.h"
-#include "analytics_results.h"
-#include "app_window.h"
+#include "ui/analytics/analytics_exports.h"
+#include "ui/analytics/analytics_handlers.h"
+#include "ui/analytics/analytics_results.h"
+#include "ui/window/app_window.h"
 #include "test_support.h"
-#include "ui_state.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "analytics_results.h"
-#include "app_window.h"
+#include "ui/analytics/analytics_results.h"
+#include "ui/window/app_window.h"
 #include "test_support.h"
-#include "ui_state.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

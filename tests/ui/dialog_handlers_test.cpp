@@ -4,11 +4,11 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app_window.h"
-#include "assistant_results.h"
-#include "dialog_handlers.h"
-#include "ui_state.h"
-#include "ui_thread_state.h"
+#include "ui/window/app_window.h"
+#include "ui/chat/assistant_results.h"
+#include "ui/dialogs/dialog_handlers.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 
 using namespace pm;
 

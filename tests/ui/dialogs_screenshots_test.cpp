@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "screenshot_support.h"
-#include "search_handlers.h"
-#include "ui_state.h"
+#include "ui/window/search_handlers.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

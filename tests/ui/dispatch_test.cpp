@@ -7,11 +7,11 @@
 #include <atomic>
 #include <thread>
 
-#include "app_window.h"
-#include "handler_context.h"
-#include "post.h"
-#include "ui_state.h"
-#include "wiring.h"
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+#include "ui/window/post.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/wiring.h"
 
 using namespace pm;
 

@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "app_window.h"
-#include "export_folder.h"
-#include "fileio.h"
-#include "history_results.h"
+#include "ui/window/app_window.h"
+#include "files/export_folder.h"
+#include "app/fileio.h"
+#include "ui/jobs/history_results.h"
 #include "jobs/local_history.h"
 #include "test_support.h"
-#include "ui_state.h"
-#include "window_handlers.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 

@@ -1,8 +1,8 @@
-#include "ui/login_forgot.h"
+#include "ui/session/login_forgot.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/links.h"
+#include "ui/window/links.h"
 
 namespace pm {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "account_handlers.h"
-#include "app_window.h"
-#include "majauto_results.h"
+#include "ui/account/account_handlers.h"
+#include "ui/window/app_window.h"
+#include "ui/sites/majauto_results.h"
 #include "test_support.h"
-#include "ui_state.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "screenshot_support.h"
-#include "ui_resources.h"
-#include "ui_state.h"
+#include "ui/window/ui_resources.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

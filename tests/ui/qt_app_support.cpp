@@ -1,7 +1,7 @@
 // One QGuiApplication for the whole test program (offscreen platform).
 #include <QGuiApplication>
 
-#include "qml_modules.h"
+#include "ui/window/qml_modules.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "app_window.h"
+#include "ui/window/app_window.h"
 #include "demo/demo_state.h"
-#include "help.h"
-#include "i18n.h"
-#include "scene_handlers.h"
-#include "ui_state.h"
-#include "window_handlers.h"
+#include "help/help.h"
+#include "text/i18n.h"
+#include "ui/window/scene_handlers.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <variant>
 
-#include "app_window.h"
+#include "ui/window/app_window.h"
 
 inline void wait_ms(int ms) {
     QElapsedTimer t;

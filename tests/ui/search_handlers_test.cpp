@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app_window.h"
-#include "help.h"
-#include "pages_handlers.h"
-#include "search_handlers.h"
-#include "ui_state.h"
+#include "ui/window/app_window.h"
+#include "help/help.h"
+#include "ui/window/pages_handlers.h"
+#include "ui/window/search_handlers.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "search.h"
+#include "search/search.h"
 
 using namespace pm;
 

@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "api/errors.h"
-#include "app_window.h"
+#include "ui/window/app_window.h"
 #include "demo/demo_seo.h"
-#include "fileio.h"
-#include "handler_context.h"
-#include "images.h"
+#include "app/fileio.h"
+#include "app/handler_context.h"
+#include "files/images.h"
 #include "seo/seo_audit.h"
-#include "seo_handlers.h"
+#include "ui/seo/seo_handlers.h"
 #include "test_support.h"
-#include "ui_state.h"
-#include "window_handlers.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 using pm::test::ScopedEnv;

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "screenshot_support.h"
-#include "ui_state.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app_window.h"
+#include "ui/window/app_window.h"
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
-#include "jobs_results.h"
+#include "ui/jobs/jobs_results.h"
 #include "test_support.h"
-#include "tools_handlers.h"
-#include "ui_state.h"
+#include "ui/jobs/tools_handlers.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "list_filters.h"
+#include "ui/sites/list_filters.h"
 
 using namespace pm;
 using namespace std::chrono;

@@ -12,10 +12,10 @@
 #include <cmath>
 #include <memory>
 
-#include "animation_clock.h"
-#include "icon_provider.h"
-#include "painted_items.h"
-#include "ui_resources.h"
+#include "ui/window/animation_clock.h"
+#include "ui/window/icon_provider.h"
+#include "ui/window/painted_items.h"
+#include "ui/window/ui_resources.h"
 
 using namespace pm;
 

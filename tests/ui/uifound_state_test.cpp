@@ -6,13 +6,13 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "app_window.h"
-#include "i18n.h"
-#include "release_notes.h"
-#include "translate.h"
-#include "ui_lists.h"
-#include "ui_state.h"
-#include "window_handlers.h"
+#include "ui/window/app_window.h"
+#include "text/i18n.h"
+#include "ui/window/release_notes.h"
+#include "text/translate.h"
+#include "ui/window/ui_lists.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 

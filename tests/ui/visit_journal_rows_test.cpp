@@ -2,8 +2,8 @@
 // page count never below 1, and the account-data reset emptying them.
 #include <gtest/gtest.h>
 
-#include "ui_lists.h"
-#include "ui_state.h"
+#include "ui/window/ui_lists.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -10,14 +10,14 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app_window.h"
-#include "fileio.h"
-#include "handler_context.h"
-#include "licences.h"
+#include "ui/window/app_window.h"
+#include "app/fileio.h"
+#include "app/handler_context.h"
+#include "ui/window/licences.h"
 #include "test_support.h"
-#include "ui_state.h"
-#include "window_closures.h"
-#include "wiring.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_closures.h"
+#include "ui/window/wiring.h"
 
 using namespace pm;
 using pm::test::ScopedEnv;

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <limits>
 
-#include "app_window.h"
-#include "startup_ui.h"
-#include "ui_state.h"
-#include "ui_thread_state.h"
-#include "window_handlers.h"
+#include "ui/window/app_window.h"
+#include "ui/window/startup_ui.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui_state.h"
-#include "window_keys.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_keys.h"
 
 using namespace pm;
 

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <set>
 
-#include "licences.h"
+#include "ui/window/licences.h"
 
 using namespace pm;
 

@@ -14,8 +14,8 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "app_window.h"
-#include "ui_state.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 

@@ -2,10 +2,10 @@
 #include <QMetaMethod>
 #include <gtest/gtest.h>
 
-#include "app_window.h"
-#include "handler_context.h"
-#include "ui_state.h"
-#include "wiring.h"
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/wiring.h"
 
 using namespace pm;
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "fake_api.h"
-#include "fileio.h"
-#include "update_download.h"
+#include "app/fileio.h"
+#include "update/update_download.h"
 #include "update_support.h"
 
 using namespace pm;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_api.h"
-#include "fileio.h"
-#include "heartbeat.h"
+#include "app/fileio.h"
+#include "update/heartbeat.h"
 #include "update_support.h"
 
 using namespace pm;

@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "fileio.h"
-#include "update_housekeeping.h"
+#include "app/fileio.h"
+#include "update/update_housekeeping.h"
 #include "update_support.h"
 
 using namespace pm;

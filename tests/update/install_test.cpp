@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "fake_api.h"
-#include "fileio.h"
-#include "update_install.h"
+#include "app/fileio.h"
+#include "update/update_install.h"
 #include "update_support.h"
 
 using namespace pm;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "fake_api.h"
-#include "update_manifest.h"
+#include "update/update_manifest.h"
 #include "update_support.h"
 
 using namespace pm;

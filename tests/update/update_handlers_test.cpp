@@ -6,14 +6,14 @@
 
 #include <thread>
 
-#include "app_window.h"
+#include "ui/window/app_window.h"
 #include "fake_api.h"
-#include "post.h"
-#include "ui_state.h"
-#include "update_handlers.h"
+#include "ui/window/post.h"
+#include "ui/window/ui_state.h"
+#include "ui/dialogs/update_handlers.h"
 #include "update_support.h"
-#include "window_handlers.h"
-#include "window_keys.h"
+#include "ui/window/window_handlers.h"
+#include "ui/window/window_keys.h"
 
 using namespace pm;
 using namespace pm::test;

@@ -13,8 +13,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "fileio.h"
-#include "logger.h"
+#include "app/fileio.h"
+#include "app/logger.h"
 
 extern char** environ;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fake_api.h"
-#include "selfupdate.h"
+#include "update/selfupdate.h"
 #include "test_support.h"
 
 namespace pm::test {

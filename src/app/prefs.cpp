@@ -1,0 +1,332 @@
+#include "app/prefs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "app/fileio.h"
+#include "text/i18n.h"
+#include "app/paths.h"
+#include "text/unicode.h"
+
+namespace pm {
+namespace {
+
+enum class Kind { Bool, Text, Volume, Hidden };
+
+struct Field {
+    std::string_view key;
+    Kind kind;
+    bool Prefs::*flag = nullptr;
+    std::string Prefs::*text = nullptr;
+};
+
+// The file's keys in the order they are written.
+constexpr Field kFields[] = {
+    {"dark", Kind::Bool, &Prefs::dark},
+    {"sidebar_collapsed", Kind::Bool, &Prefs::sidebar_collapsed},
+    {"last_email", Kind::Text, nullptr, &Prefs::last_email},
+    {"sound_muted", Kind::Bool, &Prefs::sound_muted},
+    {"sound_volume", Kind::Volume},
+    {"remember", Kind::Bool, &Prefs::remember},
+    {"notifications", Kind::Bool, &Prefs::notifications},
+    {"compact", Kind::Bool, &Prefs::compact},
+    {"lang", Kind::Text, nullptr, &Prefs::lang},
+    {"la_hidden", Kind::Hidden},
+    {"la_onglet", Kind::Text, nullptr, &Prefs::la_onglet},
+    {"lead_decouverte", Kind::Text, nullptr, &Prefs::lead_decouverte},
+    {"lead_fermeture", Kind::Bool, &Prefs::lead_fermeture},
+};
+constexpr size_t kFieldCount = std::size(kFields);
+
+// Strict reader of the file: one object, the known keys at most once each
+// with their exact JSON type, unknown keys skipped with whatever they hold.
+class PrefsSax {
+public:
+    Prefs prefs;
+
+    bool null() { return scalar(nullptr); }
+    bool boolean(bool v) { return scalar(&v); }
+    bool number_integer(int64_t v) { return number(static_cast<double>(v)); }
+    bool number_unsigned(uint64_t v) { return number(static_cast<double>(v)); }
+    bool number_float(double v, const std::string&) { return number(v); }
+    bool string(std::string& v) {
+        if (skipping()) return skip_scalar();
+        if (level_ == Level::HiddenList) {
+            hidden_list_->push_back(std::move(v));
+            return true;
+        }
+        if (!take_field(Kind::Text)) return false;
+        prefs.*kFields[field_].text = std::move(v);
+        return true;
+    }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+
+    bool start_object(size_t) {
+        if (skipping()) return start_skipped_container();
+        if (level_ == Level::Start) {
+            level_ = Level::Prefs;
+            return true;
+        }
+        if (!take_field(Kind::Hidden)) return false;
+        level_ = Level::Hidden;
+        return true;
+    }
+    bool key(std::string& k) {
+        if (skip_depth_ > 0) return true;
+        if (level_ == Level::Hidden) {
+            auto [it, fresh] = prefs.la_hidden.try_emplace(k);
+            hidden_list_ = &it->second;
+            return fresh;
+        }
+        auto known = std::find_if(std::begin(kFields), std::end(kFields),
+                                  [&](const Field& f) { return f.key == k; });
+        if (known == std::end(kFields)) {
+            skip_value_ = true;
+            return true;
+        }
+        field_ = static_cast<size_t>(known - std::begin(kFields));
+        if (seen_[field_]) return false;
+        seen_[field_] = true;
+        return true;
+    }
+    bool end_object() {
+        if (skipping()) return end_skipped_container();
+        level_ = level_ == Level::Hidden ? Level::Prefs : Level::Done;
+        return true;
+    }
+    bool start_array(size_t) {
+        if (skipping()) return start_skipped_container();
+        if (level_ != Level::Hidden || !hidden_list_) return false;
+        level_ = Level::HiddenList;
+        return true;
+    }
+    bool end_array() {
+        if (skipping()) return end_skipped_container();
+        level_ = Level::Hidden;
+        hidden_list_ = nullptr;
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    enum class Level { Start, Prefs, Hidden, HiddenList, Done };
+
+    bool skipping() const { return skip_value_ || skip_depth_ > 0; }
+    bool skip_scalar() {
+        if (skip_depth_ == 0) skip_value_ = false;
+        return true;
+    }
+    bool start_skipped_container() {
+        ++skip_depth_;
+        return true;
+    }
+    bool end_skipped_container() {
+        if (--skip_depth_ == 0) skip_value_ = false;
+        return true;
+    }
+    // The value just read belongs to the current key, which must want `kind`.
+    bool take_field(Kind kind) const {
+        return level_ == Level::Prefs && field_ < kFieldCount && kFields[field_].kind == kind;
+    }
+    bool scalar(const bool* flag) {
+        if (skipping()) return skip_scalar();
+        if (!flag || !take_field(Kind::Bool)) return false;
+        prefs.*kFields[field_].flag = *flag;
+        return true;
+    }
+    bool number(double v) {
+        if (skipping()) return skip_scalar();
+        if (!take_field(Kind::Volume)) return false;
+        prefs.sound_volume = static_cast<float>(v);
+        return true;
+    }
+
+    Level level_ = Level::Start;
+    size_t field_ = kFieldCount;
+    bool seen_[kFieldCount] = {};
+    bool skip_value_ = false;
+    int skip_depth_ = 0;
+    std::vector<std::string>* hidden_list_ = nullptr;
+};
+
+void append_json_string(std::string& out, std::string_view s) {
+    out += '"';
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += kHex[(c >> 4) & 0xF];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+// The shortest decimal text that reads back as the same float, "1.0" rather
+// than "1"; null when the value is not finite.
+void append_volume(std::string& out, float v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void append_hidden(std::string& out, const std::map<std::string, std::vector<std::string>>& hidden) {
+    if (hidden.empty()) {
+        out += "{}";
+        return;
+    }
+    out += "{\n";
+    size_t n = 0;
+    for (const auto& [account, sites] : hidden) {
+        out += "    ";
+        append_json_string(out, account);
+        out += ": ";
+        if (sites.empty()) {
+            out += "[]";
+        } else {
+            out += "[\n";
+            for (size_t i = 0; i < sites.size(); ++i) {
+                out += "      ";
+                append_json_string(out, sites[i]);
+                out += i + 1 < sites.size() ? ",\n" : "\n";
+            }
+            out += "    ]";
+        }
+        out += ++n < hidden.size() ? ",\n" : "\n";
+    }
+    out += "  }";
+}
+
+std::function<void(const Prefs&)>& saved_hook() {
+    static auto* hook = new std::function<void(const Prefs&)>;
+    return *hook;
+}
+
+std::optional<std::string> lang_from_install_file(const std::string& executable) {
+    size_t slash = executable.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : executable.substr(0, slash + 1);
+    auto text = read_file(folder + "install_lang.ini");
+    if (!text || !is_valid_utf8(*text)) return std::nullopt;
+    std::string_view rest(*text);
+    for (;;) {
+        size_t lf = rest.find('\n');
+        std::string_view line = trim_white_space(rest.substr(0, lf));
+        if (line.starts_with("lang=")) {
+            // The first "lang=" line decides, even when it gives nothing.
+            std::string_view value = trim_white_space(line.substr(5));
+            if (value.empty()) return std::nullopt;
+            return language_from_locale(value);
+        }
+        if (lf == std::string_view::npos) return std::nullopt;
+        rest.remove_prefix(lf + 1);
+    }
+}
+
+std::optional<std::string> lang_from_environment() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        auto value = env_var(var);
+        if (!value || !is_valid_utf8(*value)) continue;
+        std::string_view tag = trim_white_space(*value);
+        if (tag.empty() || tag == "C" || tag == "POSIX" || tag.starts_with("C.")) continue;
+        return language_from_locale(tag);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> prefs_path() {
+    auto dir = app_config_dir();
+    if (!dir) return std::nullopt;
+    return *dir + "/prefs.json";
+}
+
+std::optional<Prefs> parse_prefs_json(std::string_view text) {
+    // The JSON library would quietly skip a byte-order mark; the file must not have one.
+    if (text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
+    PrefsSax sax;
+    try {
+        if (!nlohmann::json::sax_parse(text.begin(), text.end(), &sax)) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return std::move(sax.prefs);
+}
+
+std::string prefs_to_json(const Prefs& prefs) {
+    std::string out = "{\n";
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        const Field& f = kFields[i];
+        out += "  ";
+        append_json_string(out, f.key);
+        out += ": ";
+        switch (f.kind) {
+            case Kind::Bool: out += prefs.*f.flag ? "true" : "false"; break;
+            case Kind::Text: append_json_string(out, prefs.*f.text); break;
+            case Kind::Volume: append_volume(out, prefs.sound_volume); break;
+            case Kind::Hidden: append_hidden(out, prefs.la_hidden); break;
+        }
+        out += i + 1 < kFieldCount ? ",\n" : "\n";
+    }
+    out += "}";
+    return out;
+}
+
+std::string language_from_locale(std::string_view tag) {
+    std::string lowered = to_lower_full(trim_white_space(tag));
+    if (lowered.size() < 2) return "en";
+    if (lowered.size() > 2 && (static_cast<unsigned char>(lowered[2]) & 0xC0) == 0x80) return "en";
+    std::string_view two = std::string_view(lowered).substr(0, 2);
+    if (std::find(SUPPORTED_LANGS.begin(), SUPPORTED_LANGS.end(), two) != SUPPORTED_LANGS.end())
+        return std::string(two);
+    return "en";
+}
+
+std::string first_run_lang(const std::optional<std::string>& executable) {
+    if (executable) {
+        std::string name = executable->substr(executable->rfind('/') + 1);
+        if (to_lower_full(name).starts_with("quillstone")) return "en";
+        if (auto lang = lang_from_install_file(*executable)) return *lang;
+    }
+    if (auto lang = lang_from_environment()) return *lang;
+    return "fr";
+}
+
+Prefs load_prefs() {
+    if (auto path = prefs_path())
+        if (auto text = read_file(*path))
+            if (auto prefs = parse_prefs_json(*text)) return *prefs;
+    Prefs first_run;
+    first_run.lang = first_run_lang(executable_path());
+    return first_run;
+}
+
+void save_prefs(const Prefs& prefs) {
+    if (auto path = prefs_path()) write_file_atomic(*path, prefs_to_json(prefs));
+    if (saved_hook()) saved_hook()(prefs);
+}
+
+void set_prefs_saved_hook(std::function<void(const Prefs&)> hook) { saved_hook() = std::move(hook); }
+
+}  // namespace pm

@@ -1,0 +1,216 @@
+#include "chat/chat.h"
+
+#include <cstdio>
+#include <limits>
+#include <random>
+
+#include <nlohmann/json.hpp>
+#include <openssl/rand.h>
+
+#include "text/text.h"
+#include "text/unicode.h"
+
+namespace pm {
+
+namespace {
+
+const nlohmann::json* member(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string text_member(const nlohmann::json& object, const char* key) {
+    const nlohmann::json* v = member(object, key);
+    const std::string* s = v ? v->get_ptr<const std::string*>() : nullptr;
+    return s ? *s : std::string();
+}
+
+bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// "success" says the answer is a failure: false, the integer 0, or a text
+// that trimmed is empty, "false", "no" or "0" in any case.
+bool reports_failure(const nlohmann::json* success) {
+    if (!success) return false;
+    if (success->is_boolean()) return !success->get_ref<const bool&>();
+    if (success->is_number_integer()) return *success == 0;
+    if (const std::string* s = success->get_ptr<const std::string*>()) {
+        const std::string_view t = trim_white_space(*s);
+        return t.empty() || ascii_equal_ignoring_case(t, "false") || ascii_equal_ignoring_case(t, "no") || t == "0";
+    }
+    return false;
+}
+
+std::string with_phone(std::string_view first_sentence, std::string_view call_us) {
+    if (SUPPORT_PHONE.empty()) return std::string(first_sentence);
+    return std::string(first_sentence) + " " + std::string(call_us) + "<strong>" + std::string(SUPPORT_PHONE) +
+           "</strong>.";
+}
+
+// A break in the answer's markup: <br>, and the end of a paragraph, a list
+// item or a block.
+bool is_break_tag(std::string_view tag) {
+    std::string name;
+    for (char c : tag) {
+        if (c == ' ' || (c == '/' && !name.empty())) break;
+        name.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return name == "br" || name == "/p" || name == "/li" || name == "/div";
+}
+
+}  // namespace
+
+std::int32_t chat_reply_id(const nlohmann::json* value) {
+    if (!value) return 0;
+    if (value->is_number_unsigned()) {
+        const std::uint64_t u = value->get_ref<const nlohmann::json::number_unsigned_t&>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return 0;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(u));
+    }
+    if (value->is_number_integer()) {
+        const std::int64_t i = value->get_ref<const nlohmann::json::number_integer_t&>();
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(i)));
+    }
+    return 0;
+}
+
+std::vector<ChatMessage> parse_conversation(const nlohmann::json& reply) {
+    std::vector<ChatMessage> out;
+    const nlohmann::json* messages = member(reply, "messages");
+    if (!messages || !messages->is_array()) return out;
+    for (const nlohmann::json& m : *messages) {
+        ChatMessage msg;
+        msg.role = text_member(m, "role") == "user" ? "user" : "bot";
+        msg.time = text_member(m, "time");
+        msg.content = text_member(m, "content");
+        msg.id = chat_reply_id(member(m, "id"));
+        out.push_back(std::move(msg));
+    }
+    return out;
+}
+
+std::string conversation_sid(const nlohmann::json& reply) { return text_member(reply, "sid"); }
+
+bool same_conversation(const std::string& sid, const std::vector<ChatMessage>& local, const std::string& reply_sid,
+                       const std::vector<ChatMessage>& reply) {
+    if (sid != reply_sid) return false;
+    std::vector<std::int32_t> ours;
+    for (const ChatMessage& m : local)
+        if (m.id > 0) ours.push_back(m.id);
+    if (ours.size() != reply.size()) return false;
+    for (size_t i = 0; i < ours.size(); ++i)
+        if (ours[i] != reply[i].id) return false;
+    return true;
+}
+
+ChatAnswer read_chat_answer(const nlohmann::json& reply) {
+    ChatAnswer a;
+    a.user_id = chat_reply_id(member(reply, "user_message_id"));
+    const std::string response = text_member(reply, "response");
+    if (response.empty()) {
+        a.text = with_phone("Désolé, une erreur est survenue.", "Appelez-nous au ");
+        a.failed = true;
+        return a;
+    }
+    a.text = response;
+    a.failed = reports_failure(member(reply, "success"));
+    a.id = a.failed ? 0 : chat_reply_id(member(reply, "message_id"));
+    return a;
+}
+
+void append_answer(std::vector<ChatMessage>& messages, const ChatAnswer& answer, const std::string& time) {
+    if (answer.user_id > 0) {
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+            if (it->role != "user") continue;
+            it->id = answer.user_id;
+            break;
+        }
+    }
+    messages.push_back({"bot", time, answer.text, answer.id, 0});
+}
+
+bool cut_conversation_at(std::vector<ChatMessage>& messages, std::int32_t user_message_id) {
+    for (size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i].role != "user" || messages[i].id != user_message_id) continue;
+        messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(i), messages.end());
+        return true;
+    }
+    return false;
+}
+
+ChatAnswer lost_connection_answer() {
+    ChatAnswer a;
+    a.text = with_phone("Connexion perdue : votre question n'a pas reçu de réponse.",
+                        "Vous pouvez la reposer, ou nous appeler au ");
+    a.failed = true;
+    return a;
+}
+
+std::string chat_question(std::string_view typed) {
+    const std::string_view trimmed = trim_white_space(typed);
+    size_t i = 0;
+    for (int n = 0; n < 2000 && i < trimmed.size(); ++n) next_code_point(trimmed, i);
+    return std::string(trimmed.substr(0, i));
+}
+
+std::string_view welcome_text(bool discovery_mode) {
+    if (discovery_mode)
+        return "👋 Bonjour ! Je suis <strong>Tavrin</strong>, l'assistant IA du logiciel.<br><br>Vous êtes en "
+               "<strong>mode découverte</strong> : posez-moi vos questions sur le référencement Google et IA, je "
+               "vous montre ce que le logiciel peut faire pour votre site.";
+    return "👋 Bonjour ! Je suis <strong>Tavrin</strong>, votre assistant IA.<br><br>Je suis là pour vous aider avec "
+           "le logiciel, vos référencements, vos questions sur votre pack ou les résultats SEO. Comment puis-je vous "
+           "aider ?";
+}
+
+std::string_view failed_load_welcome_text() {
+    return "🚀 Bienvenue ! Je suis <strong>Tavrin</strong>, agent SEO & GEO. Comment puis-je vous aider ?";
+}
+
+std::string new_conversation_id() {
+    unsigned char bytes[16] = {};
+    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+        std::random_device device;
+        for (unsigned char& b : bytes) b = static_cast<unsigned char>(device());
+    }
+    std::string out;
+    char hex[3];
+    for (unsigned char b : bytes) {
+        std::snprintf(hex, sizeof hex, "%02x", b);
+        out += hex;
+    }
+    return out;
+}
+
+std::string chat_plain_text(std::string_view markup) {
+    // Breaks become new lines first; each line then loses its other tags.
+    std::string lines;
+    for (size_t i = 0; i < markup.size(); ++i) {
+        const size_t close = markup[i] == '<' ? markup.find('>', i + 1) : std::string_view::npos;
+        if (close != std::string_view::npos && is_break_tag(markup.substr(i + 1, close - i - 1))) {
+            lines.push_back('\n');
+            i = close;
+        } else {
+            lines.push_back(markup[i]);
+        }
+    }
+    std::string out;
+    size_t start = 0;
+    while (start <= lines.size()) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        if (!out.empty() || start > 0) out.push_back('\n');
+        out += strip_html(std::string_view(lines).substr(start, end - start));
+        start = end + 1;
+    }
+    return std::string(trim_white_space(out));
+}
+
+}  // namespace pm

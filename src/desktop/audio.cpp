@@ -1,0 +1,118 @@
+#include "desktop/audio.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <thread>
+
+#include "app/embedded.h"
+#include "app/logger.h"
+#include "app/thread_guard.h"
+
+namespace pm {
+namespace {
+
+void start_music(AudioOutput& output, AudioThreadState& state, std::string_view clip) {
+    if (!state.music || !state.music->has_sound()) {
+        auto player = output.new_player();
+        player->set_volume(state.volume);
+        if (!player->append(clip, true)) return;
+        state.music = std::move(player);
+    }
+    state.music->play();
+}
+
+void play_chime(AudioOutput& output, AudioThreadState& state, std::string_view clip) {
+    state.music.reset();
+    auto player = output.new_player();
+    player->set_volume(state.volume);
+    if (!player->append(clip, false)) return;
+    state.chime = std::move(player);  // cuts a chime still ringing
+}
+
+void set_volume(AudioThreadState& state, float level) {
+    state.volume = std::isnan(level) ? 1.0f : std::clamp(level, 0.0f, 1.0f);
+    if (state.music) state.music->set_volume(state.volume);
+    if (state.chime) state.chime->set_volume(state.volume);
+}
+
+// The sending end, once the audio thread runs; nothing when it could not
+// be started. Never destroyed, so the channel stays open for the process.
+std::shared_ptr<MusicChannel>* start_audio_thread() {
+    auto channel = std::make_shared<MusicChannel>();
+    try {
+        std::thread thread([channel] { run_guarded([&] { run_audio_thread(*channel, embedded_clips()); }); });
+        pthread_setname_np(thread.native_handle(), "pm-audio");
+        thread.detach();
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    return new std::shared_ptr<MusicChannel>(std::move(channel));
+}
+
+}  // namespace
+
+void MusicChannel::send(const MusicCommand& command) {
+    std::lock_guard lock(mutex_);
+    if (closed_) return;
+    queue_.push_back(command);
+    ready_.notify_one();
+}
+
+std::optional<MusicCommand> MusicChannel::receive() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return closed_ || !queue_.empty(); });
+    if (queue_.empty()) return std::nullopt;
+    MusicCommand c = queue_.front();
+    queue_.pop_front();
+    return c;
+}
+
+void MusicChannel::close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    ready_.notify_all();
+}
+
+void send_music_command(const MusicCommand& command) {
+    static std::shared_ptr<MusicChannel>* const sender = start_audio_thread();
+    if (sender) (*sender)->send(command);
+}
+
+MusicClips embedded_clips() { return {embedded_file("music.mp3"), embedded_file("chime.mp3")}; }
+
+void handle_music_command(AudioOutput& output, AudioThreadState& state, const MusicClips& clips,
+                          const MusicCommand& command) {
+    switch (command.tag) {
+        case MusicTag::Music:
+            if (command.on)
+                start_music(output, state, clips.music);
+            else if (state.music)
+                state.music->pause();
+            break;
+        case MusicTag::Chime: play_chime(output, state, clips.chime); break;
+        case MusicTag::Volume: set_volume(state, command.level); break;
+        case MusicTag::Stop: state.music.reset(); break;
+    }
+}
+
+AudioThreadState serve_music_commands(MusicChannel& channel, AudioOutput& output, const MusicClips& clips) {
+    AudioThreadState state;
+    while (auto command = channel.receive()) handle_music_command(output, state, clips, *command);
+    return state;
+}
+
+void run_audio_thread(MusicChannel& channel, const MusicClips& clips) {
+    auto output = AudioOutput::open_default();
+    if (!output) {
+        log_line("WARN", "audio: aucun périphérique de sortie, musique désactivée");
+        while (channel.receive()) {
+        }
+        return;
+    }
+    serve_music_commands(channel, *output, clips);
+}
+
+}  // namespace pm

@@ -1,0 +1,201 @@
+#include "files/export_folder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "app/fileio.h"
+#include "app/paths.h"
+#include "files/pdf.h"
+#include "text/unicode.h"
+
+namespace pm {
+namespace {
+
+constexpr size_t MAX_NAME_BYTES = 200;
+constexpr size_t MAX_EXTENSION_BYTES = 16;
+
+std::string without_trailing_slashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// The value of one `KEY="value"` line: the text between the double quotes
+// with backslash escapes undone; nothing when the line has another form.
+std::optional<std::string> quoted_value(std::string_view v) {
+    if (v.empty() || v.front() != '"') return std::nullopt;
+    std::string out;
+    for (size_t i = 1; i < v.size(); ++i) {
+        if (v[i] == '\\' && i + 1 < v.size()) {
+            out += v[++i];
+        } else if (v[i] == '"') {
+            return trim_white_space(v.substr(i + 1)).empty() ? std::optional(out) : std::nullopt;
+        } else {
+            out += v[i];
+        }
+    }
+    return std::nullopt;
+}
+
+bool is_ascii_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Drops leading and trailing bytes of `s` that are dots or blanks (leading)
+// or blanks (trailing).
+std::string_view strip_name_edges(std::string_view s) {
+    while (!s.empty() && (s.front() == '.' || s.front() == ' ')) s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The longest prefix of s of at most `max` bytes that ends on a character
+// boundary.
+std::string_view utf8_prefix(std::string_view s, size_t max) {
+    size_t end = 0;
+    for (size_t i = 0; i < s.size();) {
+        next_code_point(s, i);
+        if (i > max) break;
+        end = i;
+    }
+    return s.substr(0, end);
+}
+
+// The text cut at every line feed.
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return lines;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> xdg_user_dir(std::string_view key) {
+    const auto config = config_dir();
+    const auto home = home_dir();
+    if (!config || !home) return std::nullopt;
+    const auto text = read_file(*config + "/user-dirs.dirs");
+    if (!text) return std::nullopt;
+
+    const std::string home_path = without_trailing_slashes(*home);
+    std::optional<std::string> found;
+    for (std::string_view raw : split_lines(*text)) {
+        const std::string_view line = trim_white_space(raw);
+        if (line.empty() || line.front() == '#') continue;
+        if (!line.starts_with(key) || line.substr(key.size()).find('=') != 0) continue;
+        const auto value = quoted_value(trim_white_space(line.substr(key.size() + 1)));
+        if (!value) continue;
+        // Later lines win, as when the shell reads the file.
+        if (*value == "$HOME" || value->starts_with("$HOME/"))
+            found = home_path + value->substr(5);
+        else if (value->starts_with("/"))
+            found = *value;
+    }
+    if (!found) return std::nullopt;
+    std::string dir = without_trailing_slashes(*found);
+    if (dir == home_path) return std::nullopt;
+    return dir;
+}
+
+std::string export_folder(std::string_view sub) {
+    std::string base;
+    if (auto d = xdg_user_dir("XDG_DOWNLOAD_DIR"))
+        base = *d;
+    else if (auto docs = xdg_user_dir("XDG_DOCUMENTS_DIR"))
+        base = *docs;
+    else if (auto home = home_dir())
+        base = without_trailing_slashes(*home);
+    else if (auto tmp = env_var("TMPDIR"); tmp && !tmp->empty())
+        base = without_trailing_slashes(*tmp);
+    else
+        base = "/tmp";
+    std::string folder = base + "/Pivomark";
+    if (!sub.empty()) folder += "/" + std::string(sub);
+    return folder;
+}
+
+std::string downloads_folder() { return export_folder(""); }
+std::string sitemaps_dir() { return export_folder("Sitemaps"); }
+std::string get_analytics_export_dir() { return export_folder("Analytics"); }
+std::string seo_stats_export_folder() { return export_folder("DIR Uviro"); }
+
+std::string safe_file_name(std::string_view name) {
+    std::string clean;
+    for (size_t i = 0; i < name.size();) {
+        const size_t from = i;
+        const char32_t c = next_code_point(name, i);
+        if (c == '/' || c == '\\' || c == 0xFFFD || is_ascii_control(c))
+            clean += '_';
+        else
+            clean.append(name.substr(from, i - from));
+    }
+    std::string_view kept = strip_name_edges(clean);
+    if (kept.empty()) return "document";
+    if (kept.size() <= MAX_NAME_BYTES) return std::string(kept);
+
+    std::string_view extension;
+    if (const size_t dot = kept.rfind('.'); dot != std::string_view::npos && dot > 0 &&
+                                            kept.size() - dot <= MAX_EXTENSION_BYTES)
+        extension = kept.substr(dot);
+    const std::string_view stem = utf8_prefix(kept.substr(0, kept.size() - extension.size()),
+                                              MAX_NAME_BYTES - extension.size());
+    return std::string(stem) + std::string(extension);
+}
+
+std::optional<std::string> check_downloaded_pdf(std::string_view body) {
+    if (body.starts_with("%PDF")) return std::nullopt;
+    return std::string(UNEXPECTED_REPLY);
+}
+
+std::optional<std::string> check_downloaded_zip(std::string_view body) {
+    if (body.starts_with("PK")) return std::nullopt;
+    return std::string(UNEXPECTED_REPLY);
+}
+
+SaveResult save_document(const std::string& folder, std::string_view name, std::string_view bytes) {
+    if (!make_dirs(folder)) return SaveResult{"", "Impossible de créer le dossier : " + std::string(std::strerror(errno))};
+    const std::string path = folder + "/" + safe_file_name(name);
+    if (auto err = write_file_atomic(path, bytes)) return SaveResult{"", "Impossible d'enregistrer le fichier : " + *err};
+    return SaveResult{path, ""};
+}
+
+std::string folder_for_message(const std::string& folder) {
+    if (const auto home = home_dir()) {
+        const std::string h = without_trailing_slashes(*home);
+        if (h != "/" && (folder == h || folder.starts_with(h + "/"))) return "~" + folder.substr(h.size());
+    }
+    return folder;
+}
+
+std::string analytics_report_saved_text(const std::string& folder) {
+    return "Rapport PDF enregistré dans " + folder_for_message(folder) + ".";
+}
+
+std::string wordpress_extension_saved_text(const std::string& folder) {
+    return "Extension enregistrée dans " + folder_for_message(folder) +
+           ". Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce fichier .zip puis Activer.";
+}
+
+std::string draw_demo_analytics_report(std::string_view summary) {
+    constexpr Rgb BAND{0x4F, 0x46, 0xE5};
+    constexpr Rgb WHITE{0xFF, 0xFF, 0xFF};
+    constexpr Rgb INK{0x1E, 0x29, 0x3B};
+    PdfDocument doc;
+    pdf_fill_rect(doc, BAND, 0, 0, 210, 28);
+    pdf_text(doc, "Zeza Vevivozar", PdfFont::HelveticaBold, WHITE, 15, 17, 18);
+    float y = 42;
+    for (std::string_view line : split_lines(summary)) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        for (const auto& piece : pdf_wrap_text(line, PdfFont::Helvetica, 10, 180)) {
+            pdf_text(doc, piece, PdfFont::Helvetica, INK, 15, y, 10);
+            y += 6;
+        }
+        y += 2;
+    }
+    return pdf_finish_document(std::move(doc));
+}
+
+}  // namespace pm

@@ -1,0 +1,298 @@
+#include "files/images.h"
+
+#include <sys/stat.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <set>
+#include <unistd.h>
+
+#include "api/endpoints_files.h"
+#include "api/http.h"
+#include "text/brand.h"
+#include "demo/demo_pictures.h"
+#include "app/fileio.h"
+#include "app/logger.h"
+#include "app/paths.h"
+#include "text/text.h"
+
+namespace pm {
+namespace {
+
+// A value behind its own mutex; created on first use and never destroyed,
+// so that a late worker never meets a dead structure.
+template <class T>
+struct Locked {
+    std::mutex mutex;
+    T value;
+};
+
+template <class T>
+Locked<T>& never_destroyed() {
+    static auto* instance = new Locked<T>();
+    return *instance;
+}
+
+using CacheMap = std::map<std::string, ImageHandle, std::less<>>;        // no picture: a failed load
+using FailureMap = std::map<std::string, MonotonicTime, std::less<>>;   // time of the last failure
+struct InFlight {
+    std::set<std::string, std::less<>> addresses;
+};
+struct Refreshes {
+    std::set<std::string, std::less<>> addresses;
+};
+
+Locked<CacheMap>& image_cache() { return never_destroyed<CacheMap>(); }
+Locked<FailureMap>& image_failures() { return never_destroyed<FailureMap>(); }
+Locked<InFlight>& images_in_flight() { return never_destroyed<InFlight>(); }
+Locked<Refreshes>& screenshot_refreshes() { return never_destroyed<Refreshes>(); }
+
+Locked<PictureDecoder>& picture_decoder() { return never_destroyed<PictureDecoder>(); }
+
+constexpr std::chrono::seconds kFailureWindow{90};
+constexpr std::int64_t kFreshSeconds = 86'399;
+
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+template <class Map>
+void erase_with_prefix(Map& map, std::string_view prefix) {
+    for (auto it = map.lower_bound(prefix); it != map.end() && std::string_view(it->first).starts_with(prefix);)
+        it = map.erase(it);
+}
+
+}  // namespace
+
+PictureSize capture_display_size(std::uint32_t width, std::uint32_t height) {
+    if (width <= 720 || height == 0) return {width, height};
+    const std::uint32_t box_height = static_cast<std::uint32_t>(std::uint64_t{height} * 720 / width);
+    const double factor = std::min(720.0 / width, static_cast<double>(box_height) / height);
+    const auto scaled = [factor](std::uint32_t side) {
+        return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::lround(side * factor)));
+    };
+    return {scaled(width), scaled(height)};
+}
+
+void set_picture_decoder(PictureDecoder decoder) {
+    auto& d = picture_decoder();
+    std::lock_guard lock(d.mutex);
+    d.value = std::move(decoder);
+}
+
+std::optional<CachedImage> decode_capture_image(std::string_view bytes) {
+    PictureDecoder decoder;
+    {
+        auto& d = picture_decoder();
+        std::lock_guard lock(d.mutex);
+        decoder = d.value;
+    }
+    if (!decoder || bytes.empty()) return std::nullopt;
+    return decoder(bytes);
+}
+
+std::string screenshot_url(std::string_view site) {
+    const std::string slug = site_slug(site);
+    if (slug.empty()) return {};
+    return std::string(PIVOMARK_SITE) + "/screenshots/" + slug + ".png";
+}
+
+std::optional<std::string> captures_cache_dir() {
+    std::optional<std::string> base = cache_dir();
+    if (!base) base = data_dir();
+    if (!base) return std::nullopt;
+    return *base + "/Pivomark/captures";
+}
+
+std::optional<std::string> capture_file_name(std::string_view address) {
+    std::optional<std::string> dir = captures_cache_dir();
+    if (!dir) return std::nullopt;
+    char name[24];
+    std::snprintf(name, sizeof name, "%016" PRIx64 ".img", fnv1a(address));
+    return *dir + "/" + name;
+}
+
+std::optional<std::string> read_cached_bytes(std::string_view address, bool fresh_only) {
+    const std::optional<std::string> file = capture_file_name(address);
+    if (!file) return std::nullopt;
+    if (fresh_only) {
+        struct stat st {};
+        if (::stat(file->c_str(), &st) != 0) return std::nullopt;
+        // The file system may stamp a file with a finer clock than time() reads,
+        // so a file written this instant can look a second ahead: a copy from the
+        // future counts as fresh within a small slack, beyond it as stale.
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::int64_t age = static_cast<std::int64_t>(now.tv_sec) - st.st_mtim.tv_sec;
+        constexpr std::int64_t kClockSlackSeconds = 2;
+        if (age < -kClockSlackSeconds || age > kFreshSeconds) return std::nullopt;
+    }
+    return read_file(*file);
+}
+
+void save_image_to_cache(std::string_view address, std::string_view bytes) {
+    if (const std::optional<std::string> file = capture_file_name(address)) write_file_atomic(*file, bytes);
+}
+
+std::shared_ptr<const HttpAgent> new_capture_agent() {
+    auto agent = std::make_shared<HttpAgent>();
+    agent->user_agent = "PivomarkRerezez/14.0.6";
+    agent->connect_timeout = HttpAgent::Seconds(8);
+    agent->overall_timeout = HttpAgent::Seconds(20);
+    agent->share = new_http_share();
+    return agent;
+}
+
+namespace {
+
+std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view address, bool accept_text) {
+    HttpOutcome outcome = http_send(agent, HttpRequest{"GET", std::string(address), {}, std::nullopt});
+    HttpReply* reply = std::get_if<HttpReply>(&outcome);
+    if (!reply || reply->status() >= 400) return std::nullopt;
+    if (std::optional<std::string> type = reply->header("Content-Type");
+        !accept_text && type && type->starts_with("text/"))
+        return std::nullopt;
+    CappedBody body = read_capped_body(*reply, MAX_CAPTURE_BYTES);
+    if (body.end != CappedBody::End::complete) return std::nullopt;
+    return std::move(body.bytes);
+}
+
+}  // namespace
+
+std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address) {
+    return fetch_body(agent, address, false);
+}
+
+std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,
+                                              const std::optional<std::string>& user_agent) {
+    if (!address.starts_with("https://")) return std::nullopt;
+    if (std::optional<std::string> fresh = read_cached_bytes(address, true)) return fresh;
+    HttpAgent agent = *new_capture_agent();
+    if (user_agent) agent.user_agent = *user_agent;
+    std::optional<std::string> bytes = fetch_body(agent, address, accept_text);
+    if (bytes) save_image_to_cache(address, *bytes);
+    return bytes;
+}
+
+CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent) {
+    return [agent = std::move(agent)](std::string_view address) { return download_capture(*agent, address); };
+}
+
+std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address) {
+    if (std::optional<std::string_view> demo = demo_screenshot(address)) return decode_capture_image(*demo);
+    if (!address.starts_with("https://")) return std::nullopt;
+    if (std::optional<std::string> fresh = read_cached_bytes(address, true))
+        if (std::optional<CachedImage> picture = decode_capture_image(*fresh)) return picture;
+    if (std::optional<std::string> bytes = fetch(address)) {
+        if (std::optional<CachedImage> picture = decode_capture_image(*bytes)) {
+            save_image_to_cache(address, *bytes);
+            return picture;
+        }
+        log_line("WARN", "capture: image illisible");
+    }
+    if (std::optional<std::string> stale = read_cached_bytes(address, false)) return decode_capture_image(*stale);
+    return std::nullopt;
+}
+
+std::string with_version_parameter(std::string_view address, std::int64_t unix_seconds) {
+    std::string out(address);
+    out += address.find('?') == std::string_view::npos ? '?' : '&';
+    out += "v=" + std::to_string(unix_seconds < 0 ? 0 : unix_seconds);
+    return out;
+}
+
+ImageHandle find_cached_image(std::string_view address) {
+    if (address.empty()) return nullptr;
+    auto& cache = image_cache();
+    std::lock_guard lock(cache.mutex);
+    const auto it = cache.value.find(address);
+    return it == cache.value.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> claim_pictures(const std::vector<std::string>& wanted, MonotonicTime now) {
+    auto& cache = image_cache();
+    std::lock_guard cache_lock(cache.mutex);
+    {
+        auto& failures = image_failures();
+        std::lock_guard lock(failures.mutex);
+        for (auto it = failures.value.begin(); it != failures.value.end();) {
+            if (now - it->second >= kFailureWindow) {
+                cache.value.erase(it->first);
+                it = failures.value.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    std::vector<std::string> kept;
+    auto& in_flight = images_in_flight();
+    std::lock_guard lock(in_flight.mutex);
+    for (const std::string& address : wanted) {
+        if (address.empty() || cache.value.contains(address)) continue;
+        if (!in_flight.value.addresses.insert(address).second) continue;  // in flight, or repeated
+        kept.push_back(address);
+    }
+    return kept;
+}
+
+void store_picture_outcome(const std::string& address, std::optional<CachedImage> picture, MonotonicTime now) {
+    if (!picture) {
+        auto& failures = image_failures();
+        std::lock_guard lock(failures.mutex);
+        failures.value[address] = now;
+    }
+    {
+        auto& cache = image_cache();
+        std::lock_guard lock(cache.mutex);
+        cache.value[address] = picture ? std::make_shared<const CachedImage>(std::move(*picture)) : nullptr;
+    }
+    auto& in_flight = images_in_flight();
+    std::lock_guard lock(in_flight.mutex);
+    in_flight.value.addresses.erase(address);
+}
+
+void store_refreshed_picture(const std::string& address, CachedImage picture) {
+    {
+        auto& cache = image_cache();
+        std::lock_guard lock(cache.mutex);
+        cache.value[address] = std::make_shared<const CachedImage>(std::move(picture));
+    }
+    auto& failures = image_failures();
+    std::lock_guard lock(failures.mutex);
+    failures.value.erase(address);
+}
+
+void forget_cached_image(std::string_view prefix) {
+    {
+        auto& cache = image_cache();
+        std::lock_guard cache_lock(cache.mutex);
+        erase_with_prefix(cache.value, prefix);
+        auto& failures = image_failures();
+        std::lock_guard lock(failures.mutex);
+        erase_with_prefix(failures.value, prefix);
+    }
+    if (const std::optional<std::string> file = capture_file_name(prefix)) ::unlink(file->c_str());
+}
+
+bool begin_screenshot_refresh(const std::string& address) {
+    auto& refreshes = screenshot_refreshes();
+    std::lock_guard lock(refreshes.mutex);
+    return refreshes.value.addresses.insert(address).second;
+}
+
+void end_screenshot_refresh(const std::string& address) {
+    auto& refreshes = screenshot_refreshes();
+    std::lock_guard lock(refreshes.mutex);
+    refreshes.value.addresses.erase(address);
+}
+
+}  // namespace pm

@@ -1,0 +1,404 @@
+#include "text/translate.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <mutex>
+
+#include "text/brand.h"
+#include "app/embedded.h"
+#include "text/i18n.h"
+#include "text/text.h"
+#include "text/unicode.h"
+
+namespace pm {
+namespace {
+
+constexpr std::string_view DOT = " \u00B7 ";
+constexpr std::array<std::string_view, 5> MARKS = {"\u2022 ", "\u2713 ", "\u26A0 ", "\u2192 ", "\u2013 "};
+constexpr std::array<std::string_view, 7> TABLE_LANGS = {"en", "de", "es", "it", "ja", "pt", "he"};
+// A captured value this long is used as it stands.
+constexpr size_t MAX_TRANSLATED_VALUE_CHARS = 200;
+// A thread's cache is emptied when it holds more entries than this.
+constexpr size_t MAX_CACHE_ENTRIES = 20000;
+
+}  // namespace
+
+std::string unescape_table_text(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            out.push_back(s[i]);
+            continue;
+        }
+        if (++i == s.size()) break;
+        out.push_back(s[i] == 'n' ? '\n' : s[i] == 't' ? '\t' : s[i]);
+    }
+    return out;
+}
+
+namespace {
+
+// The placeholder number written between braces ("0", "+1", "007"), if any.
+std::optional<size_t> placeholder_number(std::string_view s) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    size_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        if (n > (std::numeric_limits<size_t>::max() - 9) / 10) return std::nullopt;
+        n = n * 10 + static_cast<size_t>(c - '0');
+    }
+    return n;
+}
+
+// The literal parts of a French text around its placeholders {0}, {1}, ...
+std::vector<std::string> split_placeholders(std::string_view text) {
+    std::vector<std::string> parts(1);
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t open = text.find('{', i);
+        size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+        if (close == std::string_view::npos) break;
+        auto number = placeholder_number(text.substr(open + 1, close - open - 1));
+        if (number && *number == parts.size() - 1) {
+            parts.back().append(text.substr(i, open - i));
+            parts.emplace_back();
+            i = close + 1;
+        } else {
+            parts.back().append(text.substr(i, open + 1 - i));
+            i = open + 1;
+        }
+    }
+    parts.back().append(text.substr(std::min(i, text.size())));
+    return parts;
+}
+
+size_t count_alphabetic(std::string_view s) {
+    size_t n = 0;
+    size_t i = 0;
+    while (i < s.size())
+        if (is_alphabetic(next_code_point(s, i))) ++n;
+    return n;
+}
+
+// The bytes of the first three characters of s, or nothing when shorter.
+std::optional<std::string_view> first_three_chars(std::string_view s) {
+    size_t i = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (i >= s.size()) return std::nullopt;
+        next_code_point(s, i);
+    }
+    return s.substr(0, i);
+}
+
+size_t char_count(std::string_view s) {
+    size_t n = 0;
+    size_t i = 0;
+    for (; i < s.size(); ++n) next_code_point(s, i);
+    return n;
+}
+
+bool has_ascii_digit(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool ends_with(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// Matches `text` against a pattern; the captured values go to `values`
+// (cleared first, so one vector serves many attempts without allocating).
+bool match_pattern(const TextPattern& p, std::string_view text, std::vector<std::string_view>& values) {
+    const std::string& first = p.parts.front();
+    const std::string& last = p.parts.back();
+    if (text.size() < first.size() + last.size() || !starts_with(text, first) || !ends_with(text, last))
+        return false;
+    std::string_view middle = text.substr(first.size(), text.size() - first.size() - last.size());
+    values.clear();
+    for (size_t k = 1; k + 1 < p.parts.size(); ++k) {
+        size_t at = middle.find(p.parts[k]);
+        if (at == std::string_view::npos) return false;
+        values.push_back(middle.substr(0, at));
+        middle.remove_prefix(at + p.parts[k].size());
+    }
+    values.push_back(middle);
+    return !(values.size() == 1 && first.empty() && !has_ascii_digit(values[0]));
+}
+
+// Splits at every `sep`; the separators are not kept.
+std::vector<std::string_view> split_at(std::string_view s, std::string_view sep) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t at = s.find(sep); at != std::string_view::npos; at = s.find(sep, start)) {
+        pieces.push_back(s.substr(start, at - start));
+        start = at + sep.size();
+    }
+    pieces.push_back(s.substr(start));
+    return pieces;
+}
+
+std::optional<std::string> translate_dot_parts(const TranslationTable& table, std::string_view text) {
+    if (text.find(DOT) == std::string_view::npos) return std::nullopt;
+    std::string out;
+    bool found = false;
+    bool first = true;
+    for (std::string_view part : split_at(text, DOT)) {
+        if (!first) out.append(DOT);
+        first = false;
+        if (auto t = lookup_in_table(table, part)) {
+            out.append(*t);
+            found = true;
+        } else {
+            out.append(part);
+        }
+    }
+    return found ? std::optional<std::string>(std::move(out)) : std::nullopt;
+}
+
+// The pattern's translation with each "{n}" replaced by the n-th value, in
+// one pass: a value's own text is never searched for placeholders.
+std::string fill_translation(const std::string& translation, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(translation.size() + 32);
+    size_t i = 0;
+    while (i < translation.size()) {
+        size_t open = translation.find('{', i);
+        size_t close = open == std::string::npos ? open : translation.find('}', open + 1);
+        if (close == std::string::npos) break;
+        out.append(translation, i, open - i);
+        std::string_view inside(translation.data() + open + 1, close - open - 1);
+        // Only the plain decimal form marks a value: "{0}", "{12}".
+        bool plain = !inside.empty() && (inside.size() == 1 || inside[0] != '0') &&
+                     std::all_of(inside.begin(), inside.end(), [](char c) { return c >= '0' && c <= '9'; });
+        auto number = plain ? placeholder_number(inside) : std::nullopt;
+        if (number && *number < values.size()) {
+            out.append(values[*number]);
+            i = close + 1;
+        } else {
+            out.push_back('{');
+            i = open + 1;
+        }
+    }
+    out.append(translation, std::min(i, translation.size()));
+    return out;
+}
+
+std::optional<std::string> apply_pattern(const TranslationTable& table, const TextPattern& p,
+                                         const std::vector<std::string_view>& captured, std::string_view text) {
+    if (text.find(DOT) != std::string_view::npos &&
+        std::none_of(p.parts.begin(), p.parts.end(), [](const std::string& part) { return part.find(DOT) != std::string::npos; }))
+        if (auto parts = translate_dot_parts(table, text)) return parts;
+    std::vector<std::string> values;
+    values.reserve(captured.size());
+    for (std::string_view v : captured) {
+        std::optional<std::string> t;
+        if (char_count(v) < MAX_TRANSLATED_VALUE_CHARS) t = lookup_in_table(table, v);
+        values.push_back(t ? std::move(*t) : std::string(v));
+    }
+    return fill_translation(p.translation, values);
+}
+
+std::optional<std::string> translate_by_sentence(const TranslationTable& table, std::string_view text) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(". "); at != std::string_view::npos; at = text.find(". ", start)) {
+        pieces.push_back(text.substr(start, at + 2 - start));
+        start = at + 2;
+    }
+    if (start < text.size()) pieces.push_back(text.substr(start));
+    if (pieces.size() < 2) return std::nullopt;
+    std::string out;
+    bool found = false;
+    for (std::string_view piece : pieces) {
+        std::string_view body = trim_end_white_space(piece);
+        std::string_view blank = piece.substr(body.size());
+        std::optional<std::string> t = lookup_in_table(table, body);
+        if (!t && ends_with(body, ".")) {
+            if ((t = lookup_in_table(table, body.substr(0, body.size() - 1)))) t->push_back('.');
+        }
+        if (t) {
+            out.append(*t).append(blank);
+            found = true;
+        } else {
+            out.append(piece);
+        }
+    }
+    return found ? std::optional<std::string>(std::move(out)) : std::nullopt;
+}
+
+// The French " à " between a date and a time: " at " in English, a blank
+// elsewhere ("12/03/2026 à 14:32").
+std::string adapt_date_time_at(std::string_view text, std::string_view lang) {
+    std::vector<char32_t> cps;
+    size_t i = 0;
+    while (i < text.size()) cps.push_back(next_code_point(text, i));
+    auto digit = [](char32_t c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    out.reserve(text.size());
+    for (size_t k = 0; k < cps.size();) {
+        if (k >= 4 && k + 3 < cps.size() && cps[k] == ' ' && cps[k + 1] == U'à' && cps[k + 2] == ' ' &&
+            digit(cps[k - 1]) && digit(cps[k + 3])) {
+            out.append(lang == "en" ? " at " : " ");
+            k += 3;
+        } else {
+            append_utf8(out, cps[k++]);
+        }
+    }
+    return out;
+}
+
+struct LazyTable {
+    std::once_flag once;
+    const TranslationTable* table = nullptr;
+};
+
+struct ThreadCache {
+    std::string lang;
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> results;
+};
+
+}  // namespace
+
+TranslationTable parse_translation_table(std::string_view text) {
+    TranslationTable table;
+    for (std::string_view line : split_at(text, "\n")) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        std::string french = unescape_table_text(line.substr(0, tab));
+        std::string translation = unescape_table_text(line.substr(tab + 1));
+        if (translation.empty() || translation == french) continue;
+        std::vector<std::string> parts = split_placeholders(french);
+        if (parts.size() == 1) {
+            table.exact.insert_or_assign(std::move(french), std::move(translation));
+            continue;
+        }
+        size_t letters = 0;
+        for (const auto& part : parts) letters += count_alphabetic(part);
+        if (letters > 3) table.patterns.push_back({std::move(parts), std::move(translation)});
+    }
+    auto literal_bytes = [](const TextPattern& p) {
+        size_t n = 0;
+        for (const auto& part : p.parts) n += part.size();
+        return n;
+    };
+    std::stable_sort(table.patterns.begin(), table.patterns.end(),
+                     [&](const TextPattern& a, const TextPattern& b) { return literal_bytes(a) > literal_bytes(b); });
+    for (uint32_t rank = 0; rank < table.patterns.size(); ++rank) {
+        if (auto key = first_three_chars(table.patterns[rank].parts.front()))
+            table.prefix_index[std::string(*key)].push_back(rank);
+        else
+            table.generic.push_back(rank);
+    }
+    return table;
+}
+
+const TranslationTable* translation_table(std::string_view lang) {
+    static auto* lazy = new std::array<LazyTable, TABLE_LANGS.size()>;  // never destroyed: late workers read it
+    for (size_t k = 0; k < TABLE_LANGS.size(); ++k) {
+        if (TABLE_LANGS[k] != lang) continue;
+        LazyTable& slot = (*lazy)[k];
+        std::call_once(slot.once, [&] {
+            slot.table = new TranslationTable(parse_translation_table(embedded_file(std::string(lang) + ".tsv")));
+        });
+        return slot.table;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> lookup_in_table(const TranslationTable& table, std::string_view text) {
+    if (auto it = table.exact.find(text); it != table.exact.end()) return it->second;
+
+    uint32_t best = std::numeric_limits<uint32_t>::max();
+    std::vector<std::string_view> captured;
+    std::vector<std::string_view> attempt;
+    auto scan = [&](const std::vector<uint32_t>& ranks) {
+        for (uint32_t rank : ranks) {
+            if (rank >= best) return;
+            if (match_pattern(table.patterns[rank], text, attempt)) {
+                best = rank;
+                captured.swap(attempt);
+                return;
+            }
+        }
+    };
+    if (auto key = first_three_chars(text))
+        if (auto it = table.prefix_index.find(*key); it != table.prefix_index.end()) scan(it->second);
+    scan(table.generic);
+    if (best != std::numeric_limits<uint32_t>::max())
+        return apply_pattern(table, table.patterns[best], captured, text);
+
+    for (std::string_view mark : MARKS) {
+        if (text.size() < 4 || !starts_with(text, mark)) continue;
+        auto rest = lookup_in_table(table, text.substr(mark.size()));
+        if (!rest) return std::nullopt;
+        return std::string(mark) + *rest;
+    }
+    return translate_dot_parts(table, text);
+}
+
+std::string rebrand_text(std::string_view text, std::string_view lang) {
+    if (lang == "fr") return std::string(text);
+    BrandEntry french = builtin_brand("fr");
+    BrandEntry brand = brand_for_lang(lang);
+    // One pass over the text, the display name tried before the short name,
+    // so that a brand name that itself holds the French name is left alone.
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (starts_with(text.substr(i), french.name)) {
+            out.append(brand.name);
+            i += french.name.size();
+        } else if (starts_with(text.substr(i), french.short_name)) {
+            out.append(brand.short_name);
+            i += french.short_name.size();
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+    if (out.find(" \u00E0 ") != std::string::npos) return adapt_date_time_at(out, lang);
+    return out;
+}
+
+std::string translate_for_language(std::string_view text, std::string_view lang) {
+    const TranslationTable* table = translation_table(lang);
+    if (!table) return rebrand_text(text, lang);
+    if (auto t = lookup_in_table(*table, text)) return *t;
+    if (text.find('\n') != std::string_view::npos) {
+        std::string out;
+        bool first = true;
+        for (std::string_view line : split_at(text, "\n")) {
+            if (!first) out.push_back('\n');
+            first = false;
+            if (auto t = lookup_in_table(*table, line))
+                out.append(*t);
+            else if (auto s = translate_by_sentence(*table, line))
+                out.append(*s);
+            else
+                out.append(rebrand_text(line, lang));
+        }
+        return out;
+    }
+    if (auto s = translate_by_sentence(*table, text)) return *s;
+    return rebrand_text(text, lang);
+}
+
+std::string translate(std::string_view text) {
+    std::string lang = current_lang();
+    if (lang == "fr" || text.size() < 2 || !has_alphabetic(text)) return std::string(text);
+    thread_local ThreadCache cache;
+    if (cache.lang != lang || cache.results.size() > MAX_CACHE_ENTRIES) {
+        cache.results.clear();
+        cache.lang = lang;
+    }
+    if (auto it = cache.results.find(text); it != cache.results.end()) return it->second;
+    std::string result = demo_domain_for_lang(lang, translate_for_language(text, lang));
+    cache.results.emplace(std::string(text), result);
+    return result;
+}
+
+}  // namespace pm

@@ -1,0 +1,181 @@
+#include "text/view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <mutex>
+
+#include "text/format.h"
+#include "text/translate.h"
+#include "text/unicode.h"
+
+namespace pm {
+namespace {
+
+constexpr size_t JOB_LOG_CAP = 500;
+
+template <class T>
+T round_saturated(double v) {
+    const double r = std::round(v);
+    if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    return static_cast<T>(r);
+}
+
+std::string ascii_lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+bool ascii_iequals(std::string_view a, std::string_view b) { return ascii_lower(a) == ascii_lower(b); }
+
+void append_point(std::string& out, double angle_deg, double radius) {
+    const double theta = (angle_deg - 90.0) * 0.017453292519943295;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f %.3f", 50.0 + radius * std::cos(theta), 50.0 + radius * std::sin(theta));
+    out += buf;
+}
+
+struct StoredLogLine {
+    std::string key, text, time;
+    int32_t percent = 0;
+};
+
+struct JobLogStore {
+    std::mutex lock;
+    std::vector<StoredLogLine> lines;  // oldest first
+};
+
+JobLogStore& job_log_store() {
+    static auto* store = new JobLogStore;  // never destroyed: a late worker may still poll
+    return *store;
+}
+
+}  // namespace
+
+AxisTicks axis_ticks(int32_t largest) {
+    const double v = largest < 5 ? 4.0 : static_cast<double>(largest);
+    const double target = v * 0.25;
+    const double p = std::pow(10.0, std::floor(std::log10(target)));
+    double step = 10 * p;
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * p >= target) {
+            step = m * p;
+            break;
+        }
+    AxisTicks ticks;
+    ticks.max = round_saturated<int32_t>(4 * step);
+    for (int i = 0; i < 5; ++i) ticks.labels[i] = format_thousands(round_saturated<int64_t>((4 - i) * step));
+    return ticks;
+}
+
+BarChart bar_chart_rows(const std::vector<ChartPoint>& points) {
+    int32_t largest = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (i == 0 || points[i].value > largest) largest = points[i].value;
+    const AxisTicks axis = axis_ticks(largest);
+    BarChart chart;
+    chart.ticks = axis.labels;
+    for (const auto& p : points)
+        chart.rows.push_back({translate(p.label), translate(p.short_label),
+                              static_cast<float>(p.value) / static_cast<float>(axis.max), p.value});
+    return chart;
+}
+
+std::string donut_segment_path(double start, double end) {
+    if (end - start >= 359.9) return "M 50 4 A 46 46 0 1 1 49.99 4 Z M 50 22 A 28 28 0 1 0 50.01 22 Z";
+    const char* flag = end - start > 180 ? "1" : "0";
+    std::string path = "M ";
+    append_point(path, start, 46);
+    path += std::string(" A 46 46 0 ") + flag + " 1 ";
+    append_point(path, end, 46);
+    path += " L ";
+    append_point(path, end, 28);
+    path += std::string(" A 28 28 0 ") + flag + " 0 ";
+    append_point(path, start, 28);
+    path += " Z";
+    return path;
+}
+
+std::string engine_display_name(std::string_view key) {
+    static constexpr std::pair<std::string_view, std::string_view> KNOWN[] = {
+        {"bing", "Bing"},     {"yahoo", "Yahoo"},     {"baidu", "Baidu"},     {"google", "Google"},
+        {"yandex", "Yandex"}, {"gemini", "Gemini"},   {"chatgpt", "ChatGPT"}, {"perplexity", "Perplexity"},
+    };
+    const std::string lower = ascii_lower(key);
+    for (const auto& [k, name] : KNOWN)
+        if (lower == k) return std::string(name);
+    if (lower.empty()) return lower;
+    size_t i = 0;
+    const char32_t first = next_code_point(lower, i);
+    return to_upper_full(first) + lower.substr(i);
+}
+
+std::vector<EngineRow> engines_to_rows(const std::vector<EngineDto>& engines,
+                                       const std::vector<std::string>& selected_keys) {
+    std::vector<EngineRow> rows;
+    rows.reserve(engines.size());
+    for (const auto& e : engines) {
+        bool selected = false;
+        if (e.available)
+            for (const auto& k : selected_keys)
+                if (ascii_iequals(k, e.key)) selected = true;
+        rows.push_back({e.key, translate(e.label), translate(e.locked_reason), e.available, e.geo, selected});
+    }
+    return rows;
+}
+
+std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
+    const std::string active = ascii_lower(process.active_engine);
+    std::vector<EngineProgressRow> rows;
+    rows.reserve(process.engines.size());
+    for (const auto& e : process.engines) {
+        const std::string& key = e.key.empty() ? e.engine : e.key;
+        std::string_view state = "waiting";
+        if (e.total >= 1 && e.done >= e.total)
+            state = "done";
+        else if (!active.empty() && (key == active || ascii_iequals(e.engine, process.active_engine)))
+            state = "running";
+        rows.push_back({key, translate(engine_display_name(e.engine.empty() ? e.key : e.engine)),
+                        std::string(state), e.done, e.progress, e.total});
+    }
+    return rows;
+}
+
+std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs) {
+    JobLogStore& store = job_log_store();
+    std::lock_guard guard(store.lock);
+    for (auto it = logs.rbegin(); it != logs.rend(); ++it) {
+        std::string key = it->id > 0 ? std::to_string(it->id) : it->time + "|" + it->text;
+        bool seen = false;
+        for (const auto& line : store.lines)
+            if (line.key == key) {
+                seen = true;
+                break;
+            }
+        if (!seen) store.lines.push_back({std::move(key), it->text, it->time, it->percent});
+    }
+    if (store.lines.size() > JOB_LOG_CAP)
+        store.lines.erase(store.lines.begin(), store.lines.end() - JOB_LOG_CAP);
+
+    std::vector<JobLogRow> rows;
+    rows.reserve(store.lines.size());
+    for (auto it = store.lines.rbegin(); it != store.lines.rend(); ++it)
+        rows.push_back({"", it->percent < 0 ? std::string() : translate(std::to_string(it->percent)),
+                        translate(it->text), translate(it->time)});
+    return rows;
+}
+
+void clear_job_log() {
+    JobLogStore& store = job_log_store();
+    std::lock_guard guard(store.lock);
+    store.lines.clear();
+}
+
+std::string site_count_text(int64_t n) {
+    return format_thousands(n) + (n == 0 || n == 1 ? " site" : " sites");
+}
+
+}  // namespace pm

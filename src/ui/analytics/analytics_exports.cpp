@@ -1,0 +1,186 @@
+#include "ui/analytics/analytics_exports.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QVariantMap>
+
+#include "analytics/export_file.h"
+#include "analytics/live_map.h"
+#include "ui/analytics/analytics_results.h"
+#include "api/workers_analytics.h"
+#include "files/export_folder.h"
+#include "ui/window/failure_results.h"
+#include "app/logger.h"
+#include "ui/session/session_results.h"
+#include "ui/window/ui_state.h"
+#include "text/unicode.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+namespace {
+
+// Puts the text on the system clipboard; the reason when there is none.
+std::optional<std::string> put_on_clipboard(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return std::string("aucun presse-papiers dans cette session");
+    clipboard->setText(QString::fromStdString(text));
+    return std::nullopt;
+}
+
+void copy_with_toast(AppWindow& window, const std::string& text, const std::string& success) {
+    if (const std::optional<std::string> error = put_on_clipboard(text)) {
+        log_line("WARN", "presse-papiers indisponible: " + *error);
+        show_toast(window, "Copie impossible : presse-papiers indisponible.", "error");
+        return;
+    }
+    show_toast(window, success, "success");
+}
+
+bool open_in_desktop(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+// One table written as a file in the asked format.
+void write_export(AppWindow& window, const std::string& key, const std::string& format, const std::string& title,
+                  const std::string& subtitle, const ExportTable& table) {
+    const ExportFile file =
+        export_file(key, format, analytics_screen().query.site, local_wall_clock_now(), title, subtitle, table);
+    save_export_file(window, file.name, file.bytes, file.message);
+}
+
+}  // namespace
+
+void save_export_file(AppWindow& window, const std::string& name, const std::string& bytes,
+                      const std::string& message) {
+    const std::string folder = get_analytics_export_dir();
+    const SaveResult saved = save_document(folder, name, bytes);
+    if (!saved.ok()) {
+        show_toast(window, "Impossible d'enregistrer l'export : " + saved.error, "error");
+        return;
+    }
+    show_toast(window, message, "success");
+    if (!open_in_desktop(saved.path)) {
+        log_line("WARN", "ouverture de l'export impossible: aucune application n'a ouvert " + saved.path);
+        open_in_desktop(folder);
+    }
+}
+
+void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const std::string& key,
+                           const std::string& format) {
+    AnalyticsScreen& screen = analytics_screen();
+    if (key != "journal") {
+        const WallClockTime now = local_wall_clock_now();
+        write_export(window, key, format, export_title(screen.data, key),
+                     export_subtitle(screen.query, screen.data, key, now),
+                     export_table(screen.query, screen.data, key, now));
+        return;
+    }
+    if (format != "pdf" && format != "xlsx") {
+        start_visits_csv_save(window, ctx);
+        return;
+    }
+    UiState& ui = window.ui();
+    if (ui.analytics_journal_export_busy()) return;
+    ui.set_analytics_journal_export_busy(true);
+    run_session_worker(
+        window, ctx,
+        [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
+            return fetch_analytics_export_task(c, epoch, query);
+        },
+        [format](AppWindow& w, const HandlerContext& c, const ApiResult<std::string>& result, bool current) {
+            apply_journal_export_result(w, c, format, result, current);
+        });
+}
+
+void apply_journal_export_result(AppWindow& window, const HandlerContext& ctx, const std::string& format,
+                                 const ApiResult<std::string>& result, bool current) {
+    window.ui().set_analytics_journal_export_busy(false);
+    if (!current) return;
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            show_toast(window, "Export impossible : " + *text, "error");
+        return;
+    }
+    const AnalyticsScreen& screen = analytics_screen();
+    write_export(window, "journal", format, export_title(screen.data, "journal"),
+                 export_subtitle(screen.query, screen.data, "journal", local_wall_clock_now()),
+                 read_service_csv(*result));
+}
+
+void export_complete_workbook(AppWindow& window) {
+    const AnalyticsScreen& screen = analytics_screen();
+    const ExportFile file = complete_workbook_file(screen.query, screen.data, local_wall_clock_now());
+    save_export_file(window, file.name, file.bytes, file.message);
+}
+
+void copy_analytics_block(AppWindow& window, const std::string& key) {
+    const AnalyticsScreen& screen = analytics_screen();
+    const ExportTable table = export_table(screen.query, screen.data, key, local_wall_clock_now());
+    if (table.size() < 2) {
+        show_toast(window, "Rien à copier dans ce bloc pour le moment.", "error");
+        return;
+    }
+    copy_with_toast(window, clipboard_table_text(table), "Bloc copié : collez-le dans Excel ou Word (Ctrl+V).");
+}
+
+void copy_analytics_summary(AppWindow& window) {
+    const std::string text = ss(window.ui().analytics_summary_text());
+    if (trim_white_space(text).empty()) {
+        show_toast(window, "Aucun résumé à copier pour le moment.", "error");
+        return;
+    }
+    copy_with_toast(window, text, "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V).");
+}
+
+void select_analytics_table_item(AppWindow& window, const HandlerContext& ctx, const std::string& block,
+                                 const std::string& item) {
+    AnalyticsScreen& screen = analytics_screen();
+    std::string value = item;
+    if (const auto keys = screen.data.block_label_keys.find(block); keys != screen.data.block_label_keys.end())
+        if (const auto key = keys->second.find(item); key != keys->second.end()) value = key->second;
+    if (add_click_filter(screen.query, block, value)) start_analytics_fetch(window, ctx, true);
+}
+
+void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
+    const AnalyticsScreen& screen = analytics_screen();
+    run_session_worker(
+        window, ctx,
+        [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
+            return fetch_live_map_task(c, epoch, query);
+        },
+        [generation = screen.generation](AppWindow& w, const HandlerContext&, const ApiResult<LaCarteResp>& result,
+                                         bool current) { apply_live_map_result(w, generation, result, current); });
+}
+
+void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
+                           bool current) {
+    if (!current || generation != analytics_screen().generation || !result) return;
+    const LiveMapView view = live_map_view(result->carte);
+    QVariantList markers;
+    for (const LiveMapMarker& m : view.markers)
+        markers.append(QVariantMap{{QStringLiteral("tooltip"), qs(m.tooltip)},
+                                   {QStringLiteral("colour"), qs(m.colour)},
+                                   {QStringLiteral("radius"), m.radius},
+                                   {QStringLiteral("x"), m.x},
+                                   {QStringLiteral("y"), m.y},
+                                   {QStringLiteral("active"), m.active}});
+    QVariantList places;
+    for (const LiveMapPlace& p : view.places)
+        places.append(QVariantMap{{QStringLiteral("label"), qs(p.label)},
+                                  {QStringLiteral("value"), qs(p.value)},
+                                  {QStringLiteral("ratio"), p.ratio}});
+    UiState& ui = window.ui();
+    ui.set_analytics_map_shown(true);
+    ui.set_analytics_map_view_x(view.view_x);
+    ui.set_analytics_map_view_y(view.view_y);
+    ui.set_analytics_map_view_width(view.view_width);
+    ui.set_analytics_map_view_height(view.view_height);
+    ui.set_analytics_map_aspect(view.view_height / view.view_width);
+    ui.set_analytics_map_markers(markers);
+    ui.set_analytics_map_places(places);
+    ui.set_analytics_map_summary(qs(view.summary));
+}
+
+}  // namespace pm

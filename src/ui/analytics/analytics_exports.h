@@ -1,0 +1,47 @@
+// The statistics screen's exports, copies and live-map refresh: one block,
+// the summary, the journal or the complete workbook saved into the
+// analytics export folder; a block or the summary put on the clipboard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analytics/export_table.h"
+#include "api/endpoints_analytics.h"
+#include "api/executors.h"
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+
+namespace pm {
+
+// An export menu: the key of what to export and "csv", "xlsx" or "pdf".
+// The journal comes whole from the service (Excel and PDF one at a time);
+// everything else is written at once from what the screen holds.
+void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const std::string& key,
+                           const std::string& format);
+// The whole journal's rows arrived from the service (or not).
+void apply_journal_export_result(AppWindow& window, const HandlerContext& ctx, const std::string& format,
+                                 const ApiResult<std::string>& result, bool current);
+// The bytes saved under `name` in the analytics export folder, the outcome
+// shown, the file opened (the folder when it cannot be).
+void save_export_file(AppWindow& window, const std::string& name, const std::string& bytes,
+                      const std::string& message);
+void export_complete_workbook(AppWindow& window);
+
+// The block's table on the clipboard, tab-separated.
+void copy_analytics_block(AppWindow& window, const std::string& key);
+// The service's summary of the period on the clipboard.
+void copy_analytics_summary(AppWindow& window);
+
+// A click on a shown row of a breakdown block: the row's item key (found
+// from its label) becomes the block's click filter.
+void select_analytics_table_item(AppWindow& window, const HandlerContext& ctx, const std::string& block,
+                                 const std::string& item);
+
+// Fetches the live map for the screen's query; the reply counts only while
+// no newer statistics fetch has started, and a failure is dropped.
+void refresh_live_map(AppWindow& window, const HandlerContext& ctx);
+void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
+                           bool current);
+
+}  // namespace pm

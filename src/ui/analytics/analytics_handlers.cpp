@@ -1,0 +1,97 @@
+#include "ui/analytics/analytics_handlers.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+#include "ui/analytics/analytics_exports.h"
+#include "ui/analytics/analytics_results.h"
+#include "ui/window/window_handlers.h"
+#include "ui/window/wiring.h"
+
+namespace pm {
+namespace {
+
+CalendarDate local_today() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+// A change of the query that asks for the whole screen again.
+template <class Edit>
+void refetch_after(AppWindow& window, const HandlerContext& ctx, Edit edit) {
+    edit(analytics_screen().query);
+    start_analytics_fetch(window, ctx, true);
+}
+
+}  // namespace
+
+void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
+    install_handler(window, &UiState::set_analytics_tab, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& tab) { set_analytics_tab(w, ss(tab)); });
+    install_handler(window, &UiState::set_analytics_period, ctx,
+                    [](AppWindow& w, const HandlerContext& c, int days) { set_analytics_period(w, c, days); });
+    install_handler(window, &UiState::reset_analytics_period, ctx,
+                    [](AppWindow& w, const HandlerContext& c) { set_analytics_period(w, c, 30); });
+    install_handler(window, &UiState::apply_analytics_date_range, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& from, const QString& to) {
+                        apply_analytics_date_range(w, c, ss(from), ss(to), local_today());
+                    });
+    install_handler(window, &UiState::select_analytics_site, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& site) {
+                        select_analytics_site(w, c, ss(site));
+                    });
+    install_handler(window, &UiState::open_site_analytics, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& address) {
+                        open_site_analytics(w, c, ss(address));
+                    });
+    install_handler(window, &UiState::export_analytics_report_pdf, ctx, save_analytics_pdf_report);
+    install_handler(window, &UiState::download_wordpress_extension, ctx, save_wordpress_extension);
+    install_handler(window, &UiState::export_analytics, ctx, start_visits_csv_save);
+    // The journal's search field, under either callback.
+    const auto search_visits = [](AppWindow& w, const HandlerContext& c, const QString& text) {
+        if (set_visit_search(analytics_screen().query, ss(text))) start_analytics_fetch(w, c, false);
+    };
+    install_handler(window, &UiState::set_analytics_search, ctx, search_visits);
+    install_handler(window, &UiState::set_visit_journal_filter, ctx, search_visits);
+    install_handler(window, &UiState::refresh_analytics, ctx,
+                    [](AppWindow& w, const HandlerContext& c) { start_analytics_fetch(w, c, false); });
+    install_handler(window, &UiState::reload_analytics_page, ctx,
+                    [](AppWindow& w, const HandlerContext& c) { start_analytics_fetch(w, c, true); });
+    install_handler(window, &UiState::set_visit_journal_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) {
+        analytics_screen().query.page = std::max(page, 1);
+        start_analytics_fetch(w, c, false);
+    });
+    install_handler(window, &UiState::add_analytics_filter, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& block, const QString& value) {
+                        if (add_click_filter(analytics_screen().query, ss(block), ss(value)))
+                            start_analytics_fetch(w, c, true);
+                    });
+    install_handler(window, &UiState::remove_analytics_filter, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& key) {
+                        refetch_after(w, c, [&](AnalyticsQuery& q) { remove_click_filter(q, ss(key)); });
+                    });
+    install_handler(window, &UiState::select_analytics_table_item, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& block, const QString& item) {
+                        select_analytics_table_item(w, c, ss(block), ss(item));
+                    });
+    install_handler(window, &UiState::refresh_live_map, ctx, refresh_live_map);
+    install_handler(window, &UiState::export_analytics_block, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& key, const QString& format) {
+                        export_analytics_data(w, c, ss(key), ss(format));
+                    });
+    install_handler(window, &UiState::export_analytics_excel, ctx,
+                    [](AppWindow& w, const HandlerContext&) { export_complete_workbook(w); });
+    install_handler(window, &UiState::copy_analytics_block, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) { copy_analytics_block(w, ss(key)); });
+    install_handler(window, &UiState::copy_analytics_summary, ctx,
+                    [](AppWindow& w, const HandlerContext&) { copy_analytics_summary(w); });
+    install_handler(window, &UiState::clear_analytics_filters, ctx, [](AppWindow& w, const HandlerContext& c) {
+        refetch_after(w, c, [](AnalyticsQuery& q) {
+            q.filters.clear();
+            q.page = 1;
+        });
+    });
+}
+
+}  // namespace pm

@@ -1,0 +1,541 @@
+#include "ui/analytics/analytics_results.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <ctime>
+
+#include "analytics/onboarding.h"
+#include "text/brand.h"
+#include "files/export_folder.h"
+#include "text/text.h"
+#include "text/unicode.h"
+#include "ui/window/ui_thread_state.h"
+
+#include "ui/window/failure_results.h"
+#include "ui/mail/mail_results.h"
+#include "ui/session/session_results.h"
+#include "text/translate.h"
+#include "ui/window/ui_lists.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+namespace {
+
+// The last status applied, for the account it belongs to (UI thread).
+struct OnboardingCache {
+    std::string account;
+    std::vector<AnalyticsStatusSite> sites;
+};
+OnboardingCache& onboarding_cache() {
+    static OnboardingCache cache;
+    return cache;
+}
+
+std::string account_key(const HandlerContext& ctx) {
+    std::string email;
+    {
+        auto lock = lock_session(*ctx.session);
+        email = ctx.session->value.current.email;
+    }
+    return to_lower_full(trim_white_space(email));
+}
+
+std::vector<std::string> hidden_sites_for_account(const std::string& account) {
+    const auto& hidden = ui_thread_state().prefs.la_hidden;
+    const auto it = hidden.find(account);
+    return it == hidden.end() ? std::vector<std::string>() : it->second;
+}
+
+}  // namespace
+
+void refresh_analytics_status(AppWindow& window, const HandlerContext& ctx, bool manual) {
+    UiState& ui = window.ui();
+    if (ui.demo_mode()) {
+        ui.analytics_onboarding_items_list().replace({});
+        return;
+    }
+    if (ui.analytics_status_loading()) return;
+    ui.set_analytics_status_loading(true);
+    if (manual) ui.set_analytics_check_message(QString());
+    StatusCheck check{account_key(ctx), {}, manual};
+    for (const AnOnbItem& row : ui.analytics_onboarding_items_list().rows()) check.shown_urls.push_back(ss(row.url));
+    run_session_worker(window, ctx, fetch_analytics_status_task,
+                       [check = std::move(check)](AppWindow& w, const HandlerContext& c,
+                                                  const ApiResult<AnalyticsStatus>& result, bool) {
+                           apply_analytics_status(w, c, check, result);
+                       });
+}
+
+void apply_analytics_status(AppWindow& window, const HandlerContext& ctx, const StatusCheck& check,
+                            const ApiResult<AnalyticsStatus>& result) {
+    UiState& ui = window.ui();
+    ui.set_analytics_status_loading(false);
+    if (account_key(ctx) != check.account) return;
+    if (!result) {
+        if (check.manual) handle_session_expiry(window, ctx, result.error());
+        return;
+    }
+    onboarding_cache() = {check.account, sites_waiting_for_visits(result->sites)};
+    if (check.manual) {
+        const CheckOutcome outcome = check_outcome(
+            sites_not_hidden(onboarding_cache().sites, hidden_sites_for_account(check.account)), check.shown_urls);
+        ui.set_analytics_check_message(qs(translate(outcome.message)));
+        show_toast(window, outcome.message, outcome.kind);
+    }
+    refresh_analytics_onboarding(window);
+}
+
+void refresh_analytics_onboarding(AppWindow& window) {
+    UiState& ui = window.ui();
+    const OnboardingCache cache = onboarding_cache();
+    if (ui.demo_mode() || cache.account.empty()) return;
+    const std::vector<AnalyticsStatusSite> waiting =
+        sites_not_hidden(cache.sites, hidden_sites_for_account(cache.account));
+    constexpr std::size_t kRows = 3;
+    ui.set_analytics_onboarding_more(waiting.size() > kRows ? static_cast<int>(waiting.size() - kRows) : 0);
+    std::vector<AnOnbItem> rows;
+    for (std::size_t i = 0; i < std::min(kRows, waiting.size()); ++i) {
+        const AnalyticsStatusSite& site = waiting[i];
+        const std::string_view url = trim_white_space(site.url);
+        const std::string snippet =
+            url.empty() ? std::string(trim_white_space(site.script)) : tracking_script_tag(site.url);
+        rows.push_back({qs(translate(strip_site_url(site.url))), qs(translate(site.last_visit_label)),
+                        qs(translate(snippet)), qs(translate(site.url)), site.state == "stale"});
+    }
+    ui.analytics_onboarding_items_list().replace(std::move(rows));
+}
+
+void hide_onboarding_site(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
+    if (window.ui().demo_mode()) return;
+    const std::string account = account_key(ctx);
+    const std::string key = onboarding_site_key(site);
+    if (account.empty() || key.empty()) return;
+    std::vector<std::string>& hidden = ui_thread_state().prefs.la_hidden[account];
+    if (std::find(hidden.begin(), hidden.end(), key) == hidden.end()) {
+        hidden.push_back(key);
+        save_current_prefs();
+    }
+    refresh_analytics_onboarding(window);
+}
+
+void toggle_analytics_alert(AppWindow& window, const HandlerContext& ctx, const std::string& key, bool on) {
+    run_session_worker(
+        window, ctx,
+        [key, on](const HandlerContext& c, std::uint64_t epoch) { return set_analytics_alert_task(c, epoch, key, on); },
+        finish_analytics_alert_change);
+}
+
+void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
+                                   const ApiResult<LaAlertesResp>& result, bool current) {
+    if (!current) return;
+    if (result) {
+        show_analytics_alerts(window, result->alertes);
+        show_toast(window, "Alerte enregistrée.", "success");
+        return;
+    }
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+        show_toast(window, "Impossible d'enregistrer l'alerte : " + *text, "error");
+    // The switches show the service's state again.
+    reload_analytics_alerts(window, ctx);
+}
+
+void reload_analytics_alerts(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(window, ctx, fetch_analytics_alerts_task, show_analytics_alerts_result);
+}
+
+void show_analytics_alerts_result(AppWindow& window, const HandlerContext&, const ApiResult<LaAlertesResp>& result,
+                                  bool current) {
+    if (!current) return;
+    if (result)
+        show_analytics_alerts(window, result->alertes);
+    else
+        window.ui().set_analytics_has_alerts(false);
+}
+
+void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alerts) {
+    QVariantList rows;
+    for (const LaAlerte& alert : alerts)
+        rows.append(QVariantMap{{QStringLiteral("cle"), qs(alert.cle)},
+                                {QStringLiteral("libelle"), qs(translate(alert.libelle))},
+                                {QStringLiteral("aide"), qs(translate(alert.aide))},
+                                {QStringLiteral("droit"), alert.droit},
+                                {QStringLiteral("actif"), alert.actif}});
+    UiState& ui = window.ui();
+    ui.set_analytics_alerts(rows);
+    ui.set_analytics_has_alerts(!alerts.empty());
+}
+
+void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
+    UiState& ui = window.ui();
+    if (site.empty() || !ui.guardian_reactivating().isEmpty()) return;
+    ui.set_guardian_reactivating(qs(site));
+    run_session_worker(
+        window, ctx,
+        [site](const HandlerContext& c, std::uint64_t epoch) { return reactivate_guardian_site_task(c, epoch, site); },
+        finish_guardian_reactivation);
+}
+
+void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
+                                  bool current) {
+    window.ui().set_guardian_reactivating(QString());
+    if (!current) return;
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            show_toast(window, "Impossible de réactiver la surveillance : " + *text, "error");
+    } else if (result->reactive.value_or(false)) {
+        show_toast(window, "Surveillance réactivée : première vérification dans les 5 minutes.", "success");
+    } else {
+        show_toast(window, "La réactivation n'a pas pu se faire. Réessayez dans un instant.", "error");
+    }
+    reload_guardian(window, ctx);
+}
+
+void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(window, ctx, fetch_guardian_task, show_guardian_result);
+}
+
+void show_guardian_result(AppWindow& window, const HandlerContext&, const ApiResult<GdResp>& result, bool current) {
+    if (!current) return;
+    UiState& ui = window.ui();
+    ui.set_guardian_loaded(result.ok());
+    if (!result) return;
+    ui.set_guardian_droit(result->droit);
+    ui.set_guardian_actif(result->actif);
+    ui.set_guardian_message(qs(result->message));
+}
+
+AnalyticsQuery default_analytics_query() {
+    AnalyticsQuery query;
+    query.sort_col = "date";
+    query.page = 1;
+    query.limit = 10;
+    query.jours = 30;
+    return query;
+}
+
+AnalyticsScreen& analytics_screen() {
+    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}};
+    return screen;
+}
+
+std::int32_t normalised_period_days(std::int32_t days) {
+    switch (days) {
+        case 1:
+        case 7:
+        case 90:
+        case 365: return days;
+        default: return 30;
+    }
+}
+
+void set_query_period(AnalyticsQuery& query, std::int32_t days) {
+    query.jours = normalised_period_days(days);
+    query.du.clear();
+    query.au.clear();
+    query.cmp_du.clear();
+    query.cmp_au.clear();
+}
+
+std::optional<std::string> click_filter_key(std::string_view block, std::string_view value) {
+    struct BlockKey {
+        std::string_view block;
+        std::string_view key;
+    };
+    static constexpr BlockKey kKeys[] = {
+        {"origines", "source"},      {"ia", "detail"},          {"reseaux", "detail"},
+        {"referents", "detail"},     {"campagnes", "campagne"}, {"pays", "pays"},
+        {"villes", "ville"},         {"pages", "page"},         {"entrees", "page"},
+        {"sorties", "page"},         {"appareils", "appareil"}, {"navigateurs", "navigateur"},
+        {"systemes", "systeme"},     {"ecrans", "ecran"},       {"langues", "langue"},
+    };
+    if (block == "moteurs") return std::string(value == "google" || value == "bing" ? "source" : "detail");
+    for (const BlockKey& entry : kKeys)
+        if (entry.block == block) return std::string(entry.key);
+    return std::nullopt;
+}
+
+void remove_click_filter(AnalyticsQuery& query, std::string_view key) {
+    std::erase_if(query.filters, [key](const auto& filter) { return filter.first == key; });
+    query.page = 1;
+}
+
+bool add_click_filter(AnalyticsQuery& query, std::string_view block, std::string_view value) {
+    const std::optional<std::string> key = click_filter_key(block, value);
+    if (!key) return false;
+    remove_click_filter(query, *key);
+    query.filters.emplace_back(*key, std::string(value));
+    return true;
+}
+
+bool set_visit_search(AnalyticsQuery& query, std::string_view text) {
+    const std::string_view trimmed = trim_white_space(text);
+    if (trimmed == query.search) return false;
+    query.search = std::string(trimmed);
+    query.page = 1;
+    return true;
+}
+
+bool set_query_site(AnalyticsQuery& query, const std::string& slug) {
+    if (slug == query.site) return false;
+    query.site = slug;
+    query.page = 1;
+    query.search.clear();
+    query.filters.clear();
+    return true;
+}
+
+namespace {
+
+bool is_leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int days_in_month(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && is_leap(year) ? 29 : kDays[month - 1];
+}
+
+// Days since 1970-01-01 of a valid date (proleptic Gregorian calendar).
+std::int64_t day_number(const CalendarDate& date) {
+    const int y = date.month <= 2 ? date.year - 1 : date.year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int mp = (date.month + 9) % 12;
+    const int doy = (153 * mp + 2) / 5 + date.day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+}
+
+// Digits only, `min_len` to `max_len` of them.
+std::optional<int> read_number(std::string_view text, std::size_t min_len, std::size_t max_len) {
+    if (text.size() < min_len || text.size() > max_len) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<CalendarDate> valid_date(std::optional<int> year, std::optional<int> month, std::optional<int> day) {
+    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *year < 1) return std::nullopt;
+    if (*day > days_in_month(*year, *month)) return std::nullopt;
+    return CalendarDate{*year, *month, *day};
+}
+
+std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+std::optional<CalendarDate> parse_user_date(std::string_view text) {
+    std::string normal(trim_white_space(text));
+    for (char& c : normal)
+        if (c == '.' || c == '-' || c == ' ' || c == '\t') c = '/';
+    std::vector<std::string_view> parts;
+    std::string_view rest = normal;
+    for (std::size_t slash; (slash = rest.find('/')) != std::string_view::npos; rest.remove_prefix(slash + 1))
+        parts.push_back(rest.substr(0, slash));
+    parts.push_back(rest);
+    if (parts.size() != 3) return std::nullopt;
+    if (auto date = valid_date(read_number(parts[2], 4, 4), read_number(parts[1], 1, 2), read_number(parts[0], 1, 2)))
+        return date;
+    return valid_date(read_number(parts[0], 4, 4), read_number(parts[1], 1, 2), read_number(parts[2], 1, 2));
+}
+
+std::string format_user_date(const CalendarDate& date) {
+    return two_digits(date.day) + "/" + two_digits(date.month) + "/" + std::to_string(date.year);
+}
+
+std::string format_iso_date(const CalendarDate& date) {
+    return std::to_string(date.year) + "-" + two_digits(date.month) + "-" + two_digits(date.day);
+}
+
+std::variant<CheckedRange, RangeError> check_custom_range(std::string_view from, std::string_view to,
+                                                        const CalendarDate& today) {
+    const bool to_empty = trim_white_space(to).empty();
+    const std::optional<CalendarDate> start = parse_user_date(from);
+    const std::optional<CalendarDate> end = to_empty ? std::optional<CalendarDate>(today) : parse_user_date(to);
+    if (!start || !end) return RangeError{"Indiquez une date de début et de fin au format JJ/MM/AAAA."};
+    if (day_number(*end) < day_number(*start) || day_number(*start) > day_number(today))
+        return RangeError{"La date de fin doit être après la date de début, et le début avant aujourd'hui."};
+    if (day_number(*end) - day_number(*start) > 365) return RangeError{"Choisissez une période d'un an au plus."};
+    return CheckedRange{*start, *end};
+}
+
+namespace {
+
+QStringList site_names(const std::vector<AnalyticsSiteDto>& sites) {
+    QStringList names;
+    for (const AnalyticsSiteDto& site : sites) names.append(qs(site.title.empty() ? site.slug : site.title));
+    return names;
+}
+
+}  // namespace
+
+void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen) {
+    AnalyticsScreen& screen = analytics_screen();
+    const std::uint64_t generation = ++screen.generation;
+    if (whole_screen) window.ui().set_analytics_loading(true);
+    run_session_worker(
+        window, ctx,
+        [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
+            return fetch_analytics_info_task(c, epoch, query);
+        },
+        [generation](AppWindow& w, const HandlerContext& c, const ApiResult<AnalyticsInfo>& result, bool current) {
+            show_analytics_info(w, c, generation, result, current);
+        });
+}
+
+void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                         const ApiResult<AnalyticsInfo>& result, bool current) {
+    AnalyticsScreen& screen = analytics_screen();
+    if (generation != screen.generation) return;  // a newer fetch answers for the screen
+    UiState& ui = window.ui();
+    ui.set_analytics_loading(false);
+    if (!current) return;
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            show_toast(window, *text, "error");
+        return;
+    }
+    const AnalyticsInfo& info = *result;
+    store_analytics_reply(screen.data, info);
+    ui.set_analytics_summary_text(qs(translate(info.la_resume)));
+    screen.sites = info.sites;
+    screen.query.site = info.site;
+    if (info.page >= 1) screen.query.page = info.page;
+    ui.set_analytics_site_names(site_names(screen.sites));
+    const auto found = std::find_if(screen.sites.begin(), screen.sites.end(),
+                                    [&](const AnalyticsSiteDto& site) { return site.slug == info.site; });
+    if (found != screen.sites.end()) ui.set_analytics_site_index(static_cast<int>(found - screen.sites.begin()));
+    set_visit_journal(ui, info.rows, info.pages);
+}
+
+void set_analytics_tab(AppWindow& window, const std::string& tab) {
+    window.ui().set_analytics_active_tab(qs(tab));
+    ui_thread_state().prefs.la_onglet = tab;
+    save_current_prefs();
+}
+
+void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days) {
+    AnalyticsQuery& query = analytics_screen().query;
+    set_query_period(query, days);
+    UiState& ui = window.ui();
+    ui.set_analytics_custom_range_active(false);
+    ui.set_analytics_period_days(query.jours);
+    start_analytics_fetch(window, ctx, true);
+}
+
+void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, std::string_view from,
+                                std::string_view to, const CalendarDate& today) {
+    const auto checked = check_custom_range(from, to, today);
+    if (const auto* error = std::get_if<RangeError>(&checked)) {
+        show_toast(window, error->message, "error");
+        return;
+    }
+    const CheckedRange& range = std::get<CheckedRange>(checked);
+    AnalyticsQuery& query = analytics_screen().query;
+    query.du = format_iso_date(range.from);
+    query.au = format_iso_date(range.to);
+    query.cmp_du.clear();
+    query.cmp_au.clear();
+    UiState& ui = window.ui();
+    ui.set_analytics_custom_range_active(true);
+    ui.set_analytics_period_days(0);
+    start_analytics_fetch(window, ctx, true);
+}
+
+void select_analytics_site(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
+    AnalyticsScreen& screen = analytics_screen();
+    const auto found = std::find_if(screen.sites.begin(), screen.sites.end(), [&](const AnalyticsSiteDto& entry) {
+        return entry.slug == site || entry.title == site;
+    });
+    if (found == screen.sites.end() || !set_query_site(screen.query, found->slug)) return;
+    UiState& ui = window.ui();
+    ui.set_analytics_visit_search(QString());
+    ui.set_analytics_site_index(static_cast<int>(found - screen.sites.begin()));
+    start_analytics_fetch(window, ctx, true);
+}
+
+void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address) {
+    set_query_site(analytics_screen().query, site_slug(address));
+    UiState& ui = window.ui();
+    ui.set_analytics_visit_search(QString());
+    ui.set_current_page(QStringLiteral("analytics"));
+    start_analytics_fetch(window, ctx, true);
+}
+
+namespace {
+
+using BusySetter = void (UiState::*)(const bool&);
+
+// One download at a time per `busy` flag; the flag is cleared before the
+// result is shown.
+template <class Task>
+void save_analytics_file(AppWindow& window, const HandlerContext& ctx, bool busy, BusySetter set_busy,
+                         const std::string& target, std::string success, Task task) {
+    if (busy) return;
+    (window.ui().*set_busy)(true);
+    run_session_worker(
+        window, ctx,
+        [task = std::move(task), target](const HandlerContext& c, std::uint64_t epoch) {
+            return task(c, epoch, target);
+        },
+        [set_busy, target, success = std::move(success)](AppWindow& w, const HandlerContext& c,
+                                                          const ApiResult<FileSaved>& result, bool current) {
+            (w.ui().*set_busy)(false);
+            if (!current) return;
+            if (result) {
+                show_toast(w, success, "success");
+                open_local_file(target);
+            } else if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error())) {
+                show_toast(w, "Téléchargement impossible : " + *text, "error");
+            }
+        });
+}
+
+std::string export_target(const std::string& name) { return get_analytics_export_dir() + "/" + name; }
+
+}  // namespace
+
+std::string analytics_file_name(std::string_view prefix, std::string_view slug, std::string_view extension) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
+    return safe_file_name(std::string(prefix) + std::string(slug) + "_" + stamp + "." + std::string(extension));
+}
+
+void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
+    const AnalyticsQuery query = analytics_screen().query;
+    save_analytics_file(window, ctx, window.ui().analytics_pdf_busy(), &UiState::set_analytics_pdf_busy,
+                        export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf")),
+                        "Rapport PDF enregistré dans Téléchargements › Pivomark › Analytics.",
+                        [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
+                            return save_analytics_pdf_report_task(c, epoch, query, target);
+                        });
+}
+
+void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
+    const std::string slug = analytics_screen().query.site;
+    save_analytics_file(window, ctx, window.ui().extension_download_busy(), &UiState::set_extension_download_busy,
+                        export_target("pivomark-zeza-vevivozar.zip"),
+                        "Extension enregistrée. Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce "
+                        "fichier .zip puis Activer.",
+                        [slug](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
+                            return download_wordpress_extension_task(c, epoch, slug, target);
+                        });
+}
+
+void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx) {
+    const AnalyticsQuery query = analytics_screen().query;
+    save_analytics_file(window, ctx, window.ui().analytics_csv_busy(), &UiState::set_analytics_csv_busy,
+                        export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv")),
+                        "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.",
+                        [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
+                            return save_analytics_csv_task(c, epoch, query, target);
+                        });
+}
+
+}  // namespace pm

@@ -1,0 +1,140 @@
+// The UI side of the statistics onboarding, the statistics screen's e-mail
+// alerts and the site guardian.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "analytics/analytics_data.h"
+#include "api/executors_analytics.h"
+#include "api/workers_analytics.h"
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+
+namespace pm {
+
+// The onboarding's status request (one at a time; none in discovery mode).
+// A manual check clears the check message first and, once answered, says
+// which of the sites shown now receive visits.
+struct StatusCheck {
+    std::string account;                 // the account key when it started
+    std::vector<std::string> shown_urls;  // the addresses the rows showed
+    bool manual = false;
+};
+void refresh_analytics_status(AppWindow& window, const HandlerContext& ctx, bool manual);
+void apply_analytics_status(AppWindow& window, const HandlerContext& ctx, const StatusCheck& check,
+                            const ApiResult<AnalyticsStatus>& result);
+// The rows (at most three) and the count beyond them, from the last status
+// applied and the account's hidden sites.
+void refresh_analytics_onboarding(AppWindow& window);
+// Hides a site from the onboarding for the signed-in account (nothing in
+// discovery mode): kept in the preferences, the rows rebuilt.
+void hide_onboarding_site(AppWindow& window, const HandlerContext& ctx, const std::string& site);
+
+// An alert switch flipped: the change sent, the list as the service holds
+// it shown again.
+void toggle_analytics_alert(AppWindow& window, const HandlerContext& ctx, const std::string& key, bool on);
+void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
+                                   const ApiResult<LaAlertesResp>& result, bool current);
+
+void reload_analytics_alerts(AppWindow& window, const HandlerContext& ctx);
+// A failed read only says there are no alerts; the rows stay.
+void show_analytics_alerts_result(AppWindow& window, const HandlerContext& ctx,
+                                  const ApiResult<LaAlertesResp>& result, bool current);
+void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alerts);
+
+// The guardian's reactivate action; refused while an earlier one runs.
+void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std::string& site);
+void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
+                                  bool current);
+
+void reload_guardian(AppWindow& window, const HandlerContext& ctx);
+void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
+                          bool current);
+
+// --- The statistics screen: what the next request asks for, the site list
+// of the last reply and the number of fetches started (UI thread only).
+struct AnalyticsScreen {
+    AnalyticsQuery query;
+    std::vector<AnalyticsSiteDto> sites;
+    std::uint64_t generation = 0;  // identifies the newest fetch; only grows
+    AnalyticsData data;            // what the exports and row clicks read
+};
+AnalyticsScreen& analytics_screen();
+// Site empty, search empty, sorted by date descending, no ranges, no
+// filters, page 1, 10 rows a page, 30 days.
+AnalyticsQuery default_analytics_query();
+
+// 1, 7, 90 and 365 stay; anything else is 30.
+std::int32_t normalised_period_days(std::int32_t days);
+// The period chosen: the custom ranges dropped, the page kept.
+void set_query_period(AnalyticsQuery& query, std::int32_t days);
+// The filter key a click on a row of `block` adds; none for a block that
+// filters nothing.
+std::optional<std::string> click_filter_key(std::string_view block, std::string_view value);
+// Replaces the filter of the same key and goes back to page 1; false (and
+// nothing changed) for a block that filters nothing.
+bool add_click_filter(AnalyticsQuery& query, std::string_view block, std::string_view value);
+// Every filter of that key removed, back to page 1.
+void remove_click_filter(AnalyticsQuery& query, std::string_view key);
+// The journal's search, trimmed; false when it is the search already asked.
+bool set_visit_search(AnalyticsQuery& query, std::string_view text);
+// Another site: page 1, no search, no filters; false when it is the same.
+bool set_query_site(AnalyticsQuery& query, const std::string& slug);
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool operator==(const CalendarDate&) const = default;
+};
+// A date typed by the user: day/month/year, else year/month/day, with ".",
+// "-" or blanks allowed as separators.
+std::optional<CalendarDate> parse_user_date(std::string_view text);
+std::string format_user_date(const CalendarDate& date);  // "%d/%m/%Y"
+std::string format_iso_date(const CalendarDate& date);   // "%Y-%m-%d"
+
+// A custom range checked against today: the range, or the message that
+// says what is wrong with it. An empty end stands for today.
+struct CheckedRange {
+    CalendarDate from;
+    CalendarDate to;
+};
+struct RangeError {
+    std::string message;
+};
+std::variant<CheckedRange, RangeError> check_custom_range(std::string_view from, std::string_view to,
+                                                        const CalendarDate& today);
+
+// Starts the statistics request for the screen's query; `whole_screen`
+// marks the screen loading, otherwise only the journal is refreshed.
+void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen);
+// A reply applied: only the newest fetch's, for the session shown.
+void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                         const ApiResult<AnalyticsInfo>& result, bool current);
+
+void set_analytics_tab(AppWindow& window, const std::string& tab);
+void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days);
+void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, std::string_view from,
+                                std::string_view to, const CalendarDate& today);
+// The site given by its slug or its title; nothing for an unknown one or
+// the site already shown.
+void select_analytics_site(AppWindow& window, const HandlerContext& ctx, const std::string& site);
+// A site card's statistics button: that site (by its address's slug) on the
+// statistics page, fetched in every case.
+void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address);
+
+// The files saved into the analytics export folder, one at a time each: the
+// PDF report, the WordPress extension, the visit journal as CSV. A saved
+// file is opened; a failure is shown unless the session expiry takes it.
+void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx);
+void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx);
+void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx);
+// "<prefix><slug>_<local time>.<extension>", the slug made one file name.
+std::string analytics_file_name(std::string_view prefix, std::string_view slug, std::string_view extension);
+
+}  // namespace pm

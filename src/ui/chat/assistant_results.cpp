@@ -1,0 +1,393 @@
+#include "ui/chat/assistant_results.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+#include "api/workers_chat.h"
+#include "text/brand.h"
+#include "ui/window/failure_results.h"
+#include "text/i18n.h"
+#include "ui/session/session_results.h"
+#include "text/translate.h"
+#include "ui/window/ui_state.h"
+#include "text/unicode.h"
+#include "ui/window/window_handlers.h"
+#include "ui/window/wiring.h"
+
+namespace pm {
+
+namespace {
+
+constexpr std::int64_t RELOAD_AGE_MS = 15000;
+constexpr std::int64_t SEND_SPACING_MS = 1500;
+
+std::int64_t monotonic_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Within `span` ms of `since`; a clock that reads earlier counts as within.
+bool within(const std::optional<std::int64_t>& since, std::int64_t span) {
+    if (!since) return false;
+    const std::int64_t now = monotonic_ms();
+    return now < *since || now - *since < span;
+}
+
+std::string local_time_hhmm() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char out[8];
+    std::strftime(out, sizeof out, "%H:%M", &local);
+    return out;
+}
+
+bool in_discovery_mode(const HandlerContext& ctx) {
+    std::lock_guard lock(ctx.api->mutex);
+    return ctx.api->value.demo;
+}
+
+ChatMessage welcome_message(std::string_view text) { return {"bot", "", std::string(text), 0, 0}; }
+
+bool has_user_message(const ChatState& chat) {
+    for (const ChatMessage& m : chat.messages)
+        if (m.role == "user") return true;
+    return false;
+}
+
+// The typing texts of the question in flight, each once after its delay.
+std::vector<QPointer<QTimer>>& progress_timers() {
+    static std::vector<QPointer<QTimer>> timers;
+    return timers;
+}
+
+void stop_progress_timers() {
+    for (QPointer<QTimer>& t : progress_timers()) {
+        if (!t) continue;
+        t->stop();
+        t->deleteLater();
+    }
+    progress_timers().clear();
+}
+
+void start_progress_timers(AppWindow& window) {
+    stop_progress_timers();
+    static constexpr std::pair<int, const char*> steps[] = {
+        {1, "Tavrin écrit…"},
+        {5000, "✨ Optimisation en cours..."},
+        {12000, "🚀 Génération de vos mots-clés..."},
+        {20000, "🎯 Finalisation de la liste..."},
+    };
+    UiState* ui = &window.ui();
+    for (const auto& [delay, text] : steps) {
+        auto* timer = new QTimer(&window);
+        timer->setSingleShot(true);
+        timer->setInterval(delay);
+        QObject::connect(timer, &QTimer::timeout, ui, [ui, text = text] {
+            ui->set_assistant_progress_text(qs(translate(text)));
+        });
+        timer->start();
+        progress_timers().emplace_back(timer);
+    }
+}
+
+// The page the question is asked from, as the brand's site names it.
+std::string page_context(const UiState& ui) {
+    return localize_site_link(builtin_brand("fr").site + "/logiciel.html?action=" + ui.current_page().toStdString());
+}
+
+void load_conversation(AppWindow& window, const HandlerContext& ctx) {
+    ChatState& chat = chat_state();
+    chat.loading = true;
+    const std::uint64_t generation = chat.generation;
+    window.ui().set_assistant_loading(true);
+    const std::string welcome(welcome_text(in_discovery_mode(ctx)));
+    run_session_worker(window, ctx, load_chat_conversation_task,
+                       [generation, welcome](AppWindow& w, const HandlerContext& c,
+                                             const ApiResult<nlohmann::json>& result, bool current) {
+                           if (current) on_conversation_loaded(w, c, generation, welcome, result);
+                       });
+}
+
+}  // namespace
+
+ChatState& chat_state() {
+    static ChatState state;
+    return state;
+}
+
+void render_conversation(UiState& ui, const ChatState& chat) {
+    std::vector<AssistantMessageRow> rows;
+    int index = 0;
+    for (const ChatMessage& m : chat.messages) {
+        const bool user = m.role == "user";
+        rows.push_back({user, qs(m.time), qs(user ? m.content : chat_plain_text(translate(m.content))), m.id,
+                        m.feedback, index++});
+    }
+    ui.assistant_messages_list().replace(std::move(rows));
+}
+
+void open_assistant_panel(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    ui.set_assistant_open(true);
+    ui.set_assistant_teaser(QString());
+    ui.set_assistant_unread_count(0);
+    ChatState& chat = chat_state();
+    if (!chat.loaded && !chat.loading) {
+        load_conversation(window, ctx);
+        return;
+    }
+    render_conversation(ui, chat);
+    if (chat.loading || (chat.fresh_local && !has_user_message(chat)) || within(chat.last_load_ms, RELOAD_AGE_MS) ||
+        ui.assistant_busy() || ui.assistant_edit_message_id() != 0 || in_discovery_mode(ctx))
+        return;
+    chat.last_load_ms = monotonic_ms();
+    const std::uint64_t generation = chat.generation;
+    run_session_worker(window, ctx, load_chat_conversation_task,
+                       [generation](AppWindow& w, const HandlerContext&, const ApiResult<nlohmann::json>& result,
+                                    bool current) {
+                           if (current) on_conversation_reloaded(w, generation, result);
+                       });
+}
+
+void on_conversation_loaded(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                            const std::string& welcome, const ApiResult<nlohmann::json>& result) {
+    ChatState& chat = chat_state();
+    if (generation != chat.generation) return;
+    UiState& ui = window.ui();
+    chat.loading = false;
+    ui.set_assistant_loading(false);
+    if (!result) {
+        chat.pending_question.reset();
+        if (!unhandled_failure_text(window, ctx, result.error())) return;
+        chat.messages = {welcome_message(failed_load_welcome_text())};
+        render_conversation(ui, chat);
+        return;
+    }
+    chat.sid = conversation_sid(*result);
+    chat.messages = parse_conversation(*result);
+    chat.last_load_ms = monotonic_ms();
+    chat.fresh_local = false;
+    chat.loaded = true;
+    if (chat.messages.empty()) chat.messages.push_back(welcome_message(welcome));
+    render_conversation(ui, chat);
+    std::optional<std::string> pending = std::exchange(chat.pending_question, std::nullopt);
+    if (pending) send_chat_question(window, ctx, *pending);
+}
+
+void on_conversation_reloaded(AppWindow& window, std::uint64_t generation, const ApiResult<nlohmann::json>& result) {
+    ChatState& chat = chat_state();
+    UiState& ui = window.ui();
+    if (generation != chat.generation || ui.assistant_busy() || !result) return;
+    const std::string sid = conversation_sid(*result);
+    std::vector<ChatMessage> messages = parse_conversation(*result);
+    if (sid.empty() || messages.empty() || same_conversation(chat.sid, chat.messages, sid, messages)) return;
+    chat.sid = sid;
+    chat.messages = std::move(messages);
+    chat.fresh_local = false;
+    render_conversation(ui, chat);
+}
+
+void start_new_conversation(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.assistant_busy()) return;
+    ChatState& chat = chat_state();
+    ++chat.generation;
+    chat.sid = new_conversation_id();
+    chat.fresh_local = true;
+    chat.last_load_ms = monotonic_ms();
+    chat.messages = {welcome_message(welcome_text(in_discovery_mode(ctx)))};
+    chat.loaded = true;
+    chat.loading = false;
+    chat.pending_question.reset();
+    stop_progress_timers();
+    ui.set_assistant_edit_message_id(0);
+    ui.set_assistant_input(QString());
+    ui.set_assistant_loading(false);
+    render_conversation(ui, chat);
+}
+
+void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std::string& text) {
+    const std::string question = chat_question(text);
+    UiState& ui = window.ui();
+    if (question.empty() || ui.assistant_busy()) return;
+    ChatState& chat = chat_state();
+    if (!chat.loaded) {
+        chat.pending_question = question;
+        ui.set_assistant_input(QString());
+        if (!chat.loading) load_conversation(window, ctx);
+        return;
+    }
+    if (within(chat.last_send_ms, SEND_SPACING_MS)) return;
+    if (const int edited = ui.assistant_edit_message_id(); edited > 0) {
+        ui.set_assistant_edit_message_id(0);
+        cut_conversation_at(chat.messages, edited);
+        run_session_worker(
+            window, ctx,
+            [sid = chat.sid, edited](const HandlerContext& c, std::uint64_t epoch) {
+                return edit_chat_message_task(c, epoch, sid, edited);
+            },
+            [](AppWindow&, const HandlerContext&, const ApiResult<nlohmann::json>&, bool) {});
+    }
+    chat.last_send_ms = monotonic_ms();
+    chat.messages.push_back({"user", local_time_hhmm(), question, 0, 0});
+    ui.set_assistant_input(QString());
+    ui.set_assistant_teaser(QString());
+    ui.set_assistant_busy(true);
+    ui.set_assistant_progress_text(QString());
+    render_conversation(ui, chat);
+    start_progress_timers(window);
+    const std::uint64_t generation = chat.generation;
+    ui.set_assistant_failed_question(QString());
+    run_session_worker(
+        window, ctx,
+        [sid = chat.sid, question, page = page_context(ui)](const HandlerContext& c, std::uint64_t epoch) {
+            return send_chat_message_task(c, epoch, sid, question, page);
+        },
+        [generation, question](AppWindow& w, const HandlerContext& c, const ApiResult<nlohmann::json>& result,
+                               bool current) {
+            if (!current) {
+                w.ui().set_assistant_busy(false);
+                return;
+            }
+            on_chat_answer(w, c, generation, question, result);
+        });
+}
+
+void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                    const std::string& question, const ApiResult<nlohmann::json>& result) {
+    ChatState& chat = chat_state();
+    if (generation != chat.generation) return;
+    UiState& ui = window.ui();
+    stop_progress_timers();
+    ui.set_assistant_busy(false);
+    ui.set_assistant_progress_text(QString());
+    ChatAnswer answer;
+    if (!result) {
+        if (!unhandled_failure_text(window, ctx, result.error())) return;
+        answer = lost_connection_answer();
+    } else {
+        answer = read_chat_answer(*result);
+    }
+    ui.set_assistant_failed_question(answer.failed ? qs(translate(question)) : QString());
+    append_answer(chat.messages, answer, local_time_hhmm());
+    if (!ui.assistant_open()) ui.set_assistant_unread_count(ui.assistant_unread_count() + 1);
+    render_conversation(ui, chat);
+}
+
+void begin_message_edit(AppWindow& window, int index) {
+    const ChatState& chat = chat_state();
+    if (index < 0 || index >= static_cast<int>(chat.messages.size())) return;
+    const ChatMessage& m = chat.messages[static_cast<size_t>(index)];
+    if (m.role != "user" || m.id <= 0) return;
+    UiState& ui = window.ui();
+    ui.set_assistant_edit_message_id(m.id);
+    ui.set_assistant_input(qs(translate(m.content)));
+}
+
+void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
+                           std::int32_t score) {
+    if (message_id <= 0) return;
+    ChatState& chat = chat_state();
+    for (ChatMessage& m : chat.messages) {
+        if (m.role != "bot" || m.id != message_id) continue;
+        m.feedback = score;
+        break;
+    }
+    render_conversation(window.ui(), chat);
+    run_session_worker(
+        window, ctx,
+        [feedback = ChatFeedback{chat.sid, message_id, score}](const HandlerContext& c, std::uint64_t epoch) {
+            return send_chat_feedback_task(c, epoch, feedback);
+        },
+        [](AppWindow& w, const HandlerContext&, const ApiResult<nlohmann::json>& result, bool current) {
+            if (current && result) show_toast(w, "Merci pour votre retour !", "success");
+        });
+}
+
+void follow_assistant_link(AppWindow& window, const QString& target) {
+    UiState& ui = window.ui();
+    const std::string text(trim_white_space(target.toStdString()));
+    if (text.rfind("tel:", 0) == 0) {
+        if (current_lang() != "fr") {
+            emit ui.open_app_link(QStringLiteral("support"));
+            return;
+        }
+        std::string number = text.substr(4);
+        for (size_t at; (at = number.find("+33")) != std::string::npos;) number.replace(at, 3, "0");
+        show_toast(window, "Appelez-nous au " + number + " (du lundi au vendredi, 9h30 – 18h00).", "info");
+        return;
+    }
+    const QString lower = qs(text).toLower();
+    if (lower.contains(QLatin1String("logiciel.html")) || lower.contains(QLatin1String("logiciel.php"))) {
+        const size_t action = text.find("action=");
+        emit ui.open_app_link(action == std::string::npos ? QStringLiteral("menu") : qs(text.substr(action + 7)));
+        ui.set_assistant_open(false);
+        return;
+    }
+    if (text.rfind("https://", 0) == 0) emit ui.open_link(qs(text));
+}
+
+std::int32_t feedback_score(const QString& vote) {
+    if (vote == QLatin1String("up") || vote == QLatin1String("1")) return 1;
+    if (vote == QLatin1String("down") || vote == QLatin1String("-1")) return -1;
+    return 0;
+}
+
+void reset_chat(UiState& ui) {
+    ChatState& chat = chat_state();
+    ++chat.generation;
+    chat.sid.clear();
+    chat.messages.clear();
+    chat.loaded = chat.loading = chat.fresh_local = false;
+    chat.pending_question.reset();
+    chat.last_load_ms.reset();
+    stop_progress_timers();
+    ui.set_assistant_open(false);
+    ui.set_assistant_busy(false);
+    ui.set_assistant_loading(false);
+    ui.set_assistant_input(QString());
+    ui.set_assistant_teaser(QString());
+    ui.set_assistant_unread_count(0);
+    ui.set_assistant_edit_message_id(0);
+    ui.set_assistant_failed_question(QString());
+    render_conversation(ui, chat);
+}
+
+void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
+    UiState* ui = &window.ui();
+    QObject::connect(ui, &UiState::app_state_changed, &window, [ui] {
+        if (ui->app_state() == QLatin1String("login")) reset_chat(*ui);
+    });
+    install_handler(window, &UiState::open_assistant_panel, ctx, open_assistant_panel);
+    install_handler(window, &UiState::open_assistant_from_teaser, ctx, open_assistant_panel);
+    install_handler(window, &UiState::send_assistant_message, ctx, [](AppWindow& w, const HandlerContext& c) {
+        send_chat_question(w, c, w.ui().assistant_input().toStdString());
+    });
+    install_handler(window, &UiState::submit_message_edit, ctx, [](AppWindow& w, const HandlerContext& c) {
+        send_chat_question(w, c, w.ui().assistant_input().toStdString());
+    });
+    install_handler(window, &UiState::apply_assistant_suggestion, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& text) {
+                        send_chat_question(w, c, text.toStdString());
+                    });
+    install_handler(window, &UiState::follow_assistant_link, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& link) { follow_assistant_link(w, link); });
+    install_handler(window, &UiState::send_assistant_feedback, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& id, const QString& vote) {
+                        if (const std::int32_t score = feedback_score(vote))
+                            send_message_feedback(w, c, id.toInt(), score);
+                    });
+    install_handler(window, &UiState::reset_assistant_conversation, ctx, start_new_conversation);
+    install_handler(window, &UiState::begin_message_edit, ctx,
+                    [](AppWindow& w, const HandlerContext&, int index) { begin_message_edit(w, index); });
+    install_handler(window, &UiState::clear_assistant_input, ctx, [](AppWindow& w, const HandlerContext&) {
+        w.ui().set_assistant_input(QString());
+        w.ui().set_assistant_edit_message_id(0);
+    });
+}
+
+}  // namespace pm

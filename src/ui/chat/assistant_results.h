@@ -1,0 +1,84 @@
+// The assistant conversation on the UI thread: opening the panel with the
+// first load or a background reload, new conversations, questions and
+// answers with their typing texts, corrections, ratings and the links of
+// the answers. Every result carries the conversation's generation and is
+// dropped once a new conversation (or a session reset) has begun.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/api_error.h"
+#include "ui/window/app_window.h"
+#include "chat/chat.h"
+#include "app/handler_context.h"
+
+class UiState;
+
+namespace pm {
+
+// The conversation as the chat knows it; UI thread only.
+struct ChatState {
+    std::string sid;
+    std::vector<ChatMessage> messages;
+    std::uint64_t generation = 0;
+    bool loaded = false;
+    bool loading = false;
+    bool fresh_local = false;  // started here, unknown to the service yet
+    std::optional<std::string> pending_question;  // typed before the first load
+    std::optional<std::int64_t> last_send_ms;      // on the monotonic clock
+    std::optional<std::int64_t> last_load_ms;
+};
+ChatState& chat_state();
+
+// Shows the conversation in the panel's list.
+void render_conversation(UiState& ui, const ChatState& chat);
+
+// The panel opens: the first load, else the copy at once and a background
+// reload when it is older than 15 s (never while a question is in flight,
+// an edit is under way, in discovery mode, or for a new conversation in
+// which nothing was asked yet).
+void open_assistant_panel(AppWindow& window, const HandlerContext& ctx);
+void on_conversation_loaded(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                            const std::string& welcome, const ApiResult<nlohmann::json>& result);
+void on_conversation_reloaded(AppWindow& window, std::uint64_t generation, const ApiResult<nlohmann::json>& result);
+
+// A new local conversation that begins with the welcome; nothing while an
+// answer is awaited.
+void start_new_conversation(AppWindow& window, const HandlerContext& ctx);
+
+// Sends a question (trimmed, at most 2000 characters): nothing when empty,
+// while an answer is awaited or within 1.5 s of the last one; held until
+// the first load ends when the conversation is not loaded yet.
+void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std::string& text);
+void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
+                    const std::string& question, const ApiResult<nlohmann::json>& result);
+
+// Puts the user message at `index` back in the composer for a correction.
+void begin_message_edit(AppWindow& window, int index);
+// Rates an answer (1 or -1) and sends the rating.
+void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
+                           std::int32_t score);
+// A link of an answer: "tel:" shows the support number in French and opens
+// the support page elsewhere; the brand's software page opens the app's
+// page it names and closes the panel; other https links open in the
+// browser; anything else is ignored.
+void follow_assistant_link(AppWindow& window, const QString& target);
+
+// The score of a rating callback's vote: "up" or "1" is 1, "down" or "-1"
+// is -1, anything else 0 (not sent).
+std::int32_t feedback_score(const QString& vote);
+
+// The session ended: the conversation is forgotten (results still on their
+// way are dropped) and the panel closes.
+void reset_chat(UiState& ui);
+
+// Installs the assistant's callbacks, and the reset at every return to the
+// login screen.
+void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx);
+
+}  // namespace pm

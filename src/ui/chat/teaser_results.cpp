@@ -1,0 +1,68 @@
+#include "ui/chat/teaser_results.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/chat/assistant_results.h"
+#include "chat/chat_teaser.h"
+#include "text/translate.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+namespace {
+
+struct TeaserSlot {
+    QPointer<QTimer> timer;  // held from the first entry until the reset
+    bool started = false;
+    bool suppressed = false;
+};
+
+TeaserSlot& teaser_slot() {
+    static TeaserSlot slot;
+    return slot;
+}
+
+bool user_has_asked(const ChatState& chat) {
+    return std::any_of(chat.messages.begin(), chat.messages.end(),
+                       [](const ChatMessage& m) { return m.role == "user"; });
+}
+
+}  // namespace
+
+void start_chat_teaser_timer(AppWindow& window) {
+    TeaserSlot& slot = teaser_slot();
+    if (slot.started || slot.suppressed) return;
+    slot.started = true;
+    auto* timer = new QTimer(&window);
+    timer->setSingleShot(true);
+    timer->setInterval(CHAT_TEASER_DELAY_MS);
+    QObject::connect(timer, &QTimer::timeout, timer, [weak = WeakWindow(&window)]() {
+        if (AppWindow* w = weak.data()) show_chat_teaser(*w);
+    });
+    timer->start();
+    slot.timer = timer;
+}
+
+void suppress_chat_teaser() { teaser_slot().suppressed = true; }
+
+void reset_chat_teaser() {
+    TeaserSlot& slot = teaser_slot();
+    delete slot.timer.data();
+    slot = TeaserSlot{};
+}
+
+void show_chat_teaser(AppWindow& window) {
+    UiState& ui = window.ui();
+    if (teaser_slot().suppressed || user_has_asked(chat_state()) || ui.assistant_open()) return;
+    if (ui.app_state() != QLatin1String("app") || chat_teaser_page_busy(ss(ui.current_page()))) return;
+    ui.set_assistant_teaser(qs(translate(chat_teaser_text(ss(ui.current_page())))));
+    // Emptied when it fires, even after a question or the panel emptied or
+    // replaced the text earlier.
+    QTimer::singleShot(CHAT_TEASER_SHOWN_MS, &window, [weak = WeakWindow(&window)]() {
+        if (AppWindow* w = weak.data()) w->ui().set_assistant_teaser(QString());
+    });
+}
+
+}  // namespace pm

@@ -1,0 +1,120 @@
+#include "ui/jobs/history_results.h"
+
+#include <ctime>
+
+#include "files/csv.h"
+#include "files/export_folder.h"
+#include "jobs/history_sync.h"
+#include "jobs/local_history.h"
+#include "text/translate.h"
+#include "ui/session/session_results.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+
+void sync_job_history(AppWindow& window, const HandlerContext& ctx) {
+    const std::string account = history_account_key(ss(window.ui().user_email()));
+    std::vector<Entry> pending;
+    for (const Entry& e : read_local_history())
+        if (e.pending && e.account == account) pending.push_back(e);
+    run_session_worker(
+        window, ctx,
+        [account, pending = std::move(pending)](const HandlerContext& c, std::uint64_t epoch) {
+            return sync_job_history_task(c, epoch, account, pending);
+        },
+        [](AppWindow& w, const HandlerContext& c, const HistorySyncOutcome& outcome, bool) {
+            apply_history_sync(w, c, outcome);
+            refresh_history_view(w);
+        });
+}
+
+void apply_history_sync(AppWindow& window, const HandlerContext&, const HistorySyncOutcome& outcome) {
+    std::vector<Entry> entries = read_local_history();
+    bool changed = !outcome.accepted.empty() && mark_accepted_entries(entries, outcome.account, outcome.accepted);
+    if (history_account_key(ss(window.ui().user_email())) == history_account_key(outcome.account) &&
+        outcome.history && outcome.history->stored)
+        changed = clear_listed_entries(entries, outcome.account, outcome.history->items) || changed;
+    if (changed) save_local_history(std::move(entries));
+}
+
+std::string history_display_date(std::string_view ts) {
+    const std::string_view date = ts.substr(0, ts.find(' '));
+    const std::size_t a = date.find('-');
+    const std::size_t b = a == std::string_view::npos ? a : date.find('-', a + 1);
+    if (b == std::string_view::npos || date.find('-', b + 1) != std::string_view::npos) return std::string(ts);
+    std::string out = std::string(date.substr(b + 1)) + "/" + std::string(date.substr(a + 1, b - a - 1)) + "/" +
+                      std::string(date.substr(0, a));
+    if (date.size() < ts.size()) out += " à " + std::string(ts.substr(date.size() + 1));
+    return out;
+}
+
+std::string history_kind_label(std::string_view kind) {
+    if (kind == "new") return "Référencement";
+    if (kind == "update") return "Mise à jour";
+    if (kind == "ping") return "Ping URL";
+    if (kind == "sitemap") return "Sitemap";
+    return "Traitement";
+}
+
+std::string history_result_label(std::string_view result) {
+    if (result == "ok") return "Terminé";
+    if (result == "erreur") return "Échec";
+    if (result == "arrete") return "Arrêté";
+    if (result == "encours") return "En cours";
+    return "—";
+}
+
+HistoryRow history_row(const Entry& e) {
+    HistoryRow row;
+    row.date = qs(history_display_date(e.ts));
+    row.detail = qs(e.detail);
+    row.kind = qs(e.kind);
+    row.kind_label = qs(translate(history_kind_label(e.kind)));
+    row.result = qs(e.result);
+    row.result_label = qs(translate(history_result_label(e.result)));
+    row.site = qs(e.site);
+    return row;
+}
+
+void refresh_history_view(AppWindow& window) {
+    UiState& ui = window.ui();
+    const std::vector<Entry> jobs = history_for_account(read_local_history(), ss(ui.user_email()));
+    const std::string kind = ss(ui.history_kind_filter());
+    std::vector<HistoryRow> rows;
+    for (const Entry& e : jobs)
+        if (kind.empty() || e.kind == kind) rows.push_back(history_row(e));
+    ui.history_rows_list().replace(std::move(rows));
+    ui.set_history_total(static_cast<int>(jobs.size()));
+}
+
+void refresh_job_history(AppWindow& window, const HandlerContext& ctx) {
+    refresh_history_view(window);
+    sync_job_history(window, ctx);
+}
+
+std::string history_csv(const std::vector<HistoryRow>& rows) {
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(rows.size());
+    for (const HistoryRow& r : rows)
+        cells.push_back({ss(r.date), ss(r.kind_label), ss(r.site), ss(r.result_label), ss(r.detail)});
+    return build_csv({"Date", "Type", "Site", "Résultat", "Détail"}, cells);
+}
+
+void export_job_history_csv(AppWindow& window) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
+    const std::string folder = export_folder("Historique");
+    const SaveResult saved = save_document(folder, std::string("historique_") + stamp + ".csv",
+                                           history_csv(window.ui().history_rows_list().rows()));
+    if (!saved.ok()) {
+        show_toast(window, saved.error, "error");
+        return;
+    }
+    show_toast(window, "Historique exporté dans " + folder_for_message(folder) + ".", "success");
+}
+
+}  // namespace pm

@@ -1,0 +1,52 @@
+// The UI side of the job-history synchronisation: the account's pending
+// local entries sent to the service, then its history read back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "api/records_history.h"
+#include "api/workers_chat.h"
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+#include "ui/window/ui_rows.h"
+
+namespace pm {
+
+// Starts the synchronisation for the signed-in account's pending entries.
+void sync_job_history(AppWindow& window, const HandlerContext& ctx);
+
+// The entries the service accepted are pending no more in the local file
+// (whichever account the window shows now); then, while the window still
+// shows that account, the pending entries the service's history lists are
+// cleared too.
+void apply_history_sync(AppWindow& window, const HandlerContext& ctx, const HistorySyncOutcome& outcome);
+
+// A stored time stamp "YYYY-MM-DD HH:MM" as the list shows it: "DD/MM/YYYY
+// à HH:MM", the date alone without a time, the text unchanged when its date
+// does not split into three parts at "-".
+std::string history_display_date(std::string_view ts);
+
+// The French labels of a job kind and of a job result (untranslated).
+std::string history_kind_label(std::string_view kind);
+std::string history_result_label(std::string_view result);
+
+// A stored job as a row of the list, labels translated.
+HistoryRow history_row(const Entry& entry);
+
+// Rebuilds the history list from the local file: the shown account's jobs,
+// newest first, restricted to the chosen kind when one is chosen.
+void refresh_history_view(AppWindow& window);
+
+// The refresh callback: the list from the local file at once, then the
+// synchronisation with the service, which rebuilds it again.
+void refresh_job_history(AppWindow& window, const HandlerContext& ctx);
+
+// The CSV file of the list's rows (Date, Type, Site, Résultat, Détail).
+std::string history_csv(const std::vector<HistoryRow>& rows);
+
+// Saves the list's rows as "historique_<local time>.csv" in the Historique
+// export folder, with a success or failure toast.
+void export_job_history_csv(AppWindow& window);
+
+}  // namespace pm

@@ -1,0 +1,352 @@
+#include "ui/jobs/tools_handlers.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <algorithm>
+#include <ctime>
+
+#include "api/workers_sites.h"
+#include "api/workers_tools.h"
+#include "files/export_folder.h"
+#include "ui/window/failure_results.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/mail/mail_results.h"
+#include "ui/window/pictures_results.h"
+#include "ui/session/session_results.h"
+#include "ui/sites/site_form_results.h"
+#include "sites/site_list.h"
+#include "tools/ping_urls.h"
+#include "tools/sitemap_tool.h"
+#include "text/translate.h"
+#include "text/unicode.h"
+#include "ui/window/ui_state.h"
+#include "text/view.h"
+#include "ui/window/window_handlers.h"
+#include "ui/window/wiring.h"
+
+namespace pm {
+
+namespace {
+
+// The ping tool's engines: those the service offers and those chosen.
+struct PingEngines {
+    std::vector<std::string> known;
+    std::vector<std::string> selected;
+};
+
+PingEngines& ping_engines_state() {
+    static PingEngines* state = new PingEngines;
+    return *state;
+}
+
+QString tr_qs(const std::string& text) { return qs(translate(text)); }
+
+void build_engine_choices(UiState& ui) {
+    const PingEngines& state = ping_engines_state();
+    QVariantList rows;
+    int selected = 0;
+    for (const PingEngineChoice& choice : ping_engine_choices(state.known, state.selected)) {
+        QVariantMap row;
+        row[QStringLiteral("key")] = tr_qs(choice.key);
+        row[QStringLiteral("label")] = tr_qs(engine_display_name(choice.key));
+        row[QStringLiteral("note")] = QString();
+        row[QStringLiteral("available")] = choice.available;
+        row[QStringLiteral("geo")] = false;
+        row[QStringLiteral("selected")] = choice.selected;
+        selected += choice.selected ? 1 : 0;
+        rows << row;
+    }
+    ui.set_ping_selected_count(selected);
+    ui.set_ping_engines(rows);
+}
+
+// One text of a failed load: the session text or the user message.
+void show_load_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& error,
+                       void (*show)(UiState&, const QString&)) {
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show(window.ui(), qs(*text));
+}
+
+QVariantMap site_card(const SiteItem& site, Instant now) {
+    std::vector<std::string> names;
+    for (const std::string& key : site.engines) names.push_back(engine_display_name(key));
+    std::string engines;
+    for (const std::string& name : names) engines += (engines.empty() ? "" : " · ") + name;
+    const NextUpdate next = next_update(site.updated_at, now);
+    QVariantMap row;
+    row[QStringLiteral("created_label")] = tr_qs(site.created_label);
+    row[QStringLiteral("description")] = tr_qs(site.description);
+    row[QStringLiteral("domain")] = tr_qs(card_domain(site));
+    row[QStringLiteral("engines")] = tr_qs(engines);
+    row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
+    row[QStringLiteral("next_update_label")] = tr_qs(next.label);
+    row[QStringLiteral("status")] = tr_qs(site.status);
+    row[QStringLiteral("status_label")] = tr_qs(site.status_label);
+    row[QStringLiteral("title")] = tr_qs(site.title);
+    row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
+    row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
+    row[QStringLiteral("url")] = tr_qs(site.url);
+    row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
+    row[QStringLiteral("id")] = site.id;
+    row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
+    row[QStringLiteral("nbr_maj")] = site.nbr_maj;
+    row[QStringLiteral("can_delete")] = site.can_delete;
+    row[QStringLiteral("is_new")] = site.is_new;
+    row[QStringLiteral("can_update_now")] = next.can_update_now;
+    return row;
+}
+
+void add_site_to_ping(AppWindow& window, const std::string& address) {
+    UiState& ui = window.ui();
+    const std::string wanted(trim_white_space(address));
+    if (wanted.empty()) return;
+    const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
+    if (std::find(check.valid.begin(), check.valid.end(), wanted) != check.valid.end()) return;
+    QString text = ui.ping_urls();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    ui.set_ping_urls(text + qs(wanted));
+    update_ping_url_counts(window);
+}
+
+void open_saved_sitemap(AppWindow& window) {
+    const QString path = window.ui().sitemap_saved_path();
+    open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
+}
+
+void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    ui.set_sites_loading(true);
+    run_session_worker(
+        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sites_task(c, epoch); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<SitesResponse>& result, bool current) {
+            w.ui().set_sites_loading(false);
+            if (!current) return;
+            if (!result) {
+                if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
+                    show_toast(w, *text, "error");
+                return;
+            }
+            cached_sites() = result->sites;
+            w.ui().set_sites_total(static_cast<int>(result->sites.size()));
+            apply_sites_filter(w);
+        });
+}
+
+}  // namespace
+
+std::vector<SiteItem>& cached_sites() {
+    static std::vector<SiteItem>* sites = new std::vector<SiteItem>;
+    return *sites;
+}
+
+const std::string& card_domain(const SiteItem& site) { return site.domain.empty() ? site.url : site.domain; }
+
+void apply_sites_filter(AppWindow& window) {
+    UiState& ui = window.ui();
+    const SiteListInputs inputs{ss(ui.current_page()), ss(ui.sites_search()), ss(ui.sites_filter()),
+                                ss(ui.update_search()), ss(ui.update_filter())};
+    const Instant now = static_cast<Instant>(std::time(nullptr));
+    QVariantList rows;
+    for (const SiteItem& site : visible_sites_for(cached_sites(), inputs, now)) rows << site_card(site, now);
+    ui.set_visible_sites(rows);
+}
+
+void update_ping_url_counts(AppWindow& window) {
+    UiState& ui = window.ui();
+    const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
+    ui.set_ping_valid_count(static_cast<int>(check.valid.size()));
+    ui.set_ping_invalid_count(static_cast<int>(check.invalid.size()));
+}
+
+void start_ping(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.ping_busy()) return;
+    const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
+    const std::vector<std::string> engines = ping_engines_state().selected;
+    const std::vector<std::string> errors = ping_submit_errors(check, !engines.empty());
+    QStringList shown;
+    for (const std::string& e : errors) shown << qs(e);
+    ui.set_ping_errors(shown);
+    if (!errors.empty()) return;
+    ui.set_ping_busy(true);
+    std::string urls;
+    for (const std::string& url : check.valid) urls += (urls.empty() ? "" : "\n") + url;
+    run_session_worker(
+        window, ctx,
+        [urls, engines](const HandlerContext& c, std::uint64_t epoch) {
+            return start_ping_task(c, epoch, urls, engines);
+        },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<ToolStartResponse>& result, bool current) {
+            UiState& state = w.ui();
+            state.set_ping_busy(false);
+            if (!current) return;
+            if (!result) {
+                if (handle_session_expiry(w, c, result.error())) return;
+                QStringList field_errors;
+                if (const ApiHttpError* http = http_error(result.error()); http && !http->code.empty())
+                    for (const std::string& e : http->errors) field_errors << qs(e);
+                if (field_errors.isEmpty())
+                    if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
+                        field_errors << qs(*text);
+                state.set_ping_errors(field_errors);
+                return;
+            }
+            state.set_ping_urls(QString());
+            update_ping_url_counts(w);
+            show_process_started(w, "ping");
+            begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
+        });
+}
+
+void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.ping_engines().isEmpty()) ui.set_ping_loading(true);
+    run_session_worker(
+        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_ping_info_task(c, epoch); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<PingInfo>& result, bool current) {
+            UiState& state = w.ui();
+            state.set_ping_loading(false);
+            if (!current) return;
+            if (!result) {
+                show_load_failure(w, c, result.error(),
+                                  [](UiState& s, const QString& text) { s.set_ping_errors(QStringList{text}); });
+                return;
+            }
+            std::vector<std::string> fresh;
+            for (const ToolEngineDto& engine : result->engines) fresh.push_back(engine.key);
+            PingEngines& engines = ping_engines_state();
+            engines.selected = selection_after_load(engines.known, engines.selected, fresh);
+            engines.known = std::move(fresh);
+            build_engine_choices(state);
+            state.set_ping_notice(tr_qs(tool_start_blocker(state.job_running())));
+            update_ping_url_counts(w);
+        });
+}
+
+void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    ui.set_sitemap_message(QString());
+    if (ui.sitemap_sites_list().rows().empty()) ui.set_sitemap_loading(true);
+    run_session_worker(
+        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sitemap_info_task(c, epoch); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<SitemapInfo>& result, bool current) {
+            UiState& state = w.ui();
+            state.set_sitemap_loading(false);
+            if (!current) return;
+            if (!result) {
+                show_load_failure(w, c, result.error(),
+                                  [](UiState& s, const QString& text) { s.set_sitemap_message(text); });
+                return;
+            }
+            state.set_sitemap_notice(tr_qs(tool_start_blocker(state.job_running())));
+            std::vector<SitemapSiteRow> rows;
+            for (const SitemapSiteDto& site : result->sites) {
+                SitemapSiteRow row;
+                row.id = site.id;
+                row.title = qs(site.title);
+                row.url = qs(site.url);
+                row.domain = qs(site_host(site.url));
+                row.last_sitemap = tr_qs(site.last_sitemap);
+                row.has_thumbnail = usable_sitemap_thumb(site.thumb);
+                row.thumbnail = row.has_thumbnail ? qs(site.thumb) : QString();
+                rows.push_back(std::move(row));
+            }
+            state.sitemap_sites_list().replace(std::move(rows));
+        });
+}
+
+void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    UiState& ui = window.ui();
+    if (ui.sitemap_running_site() != 0 || site_id == 0) return;
+    ui.set_sitemap_running_site(site_id);
+    ui.set_sitemap_message(QString());
+    run_session_worker(
+        window, ctx,
+        [site_id](const HandlerContext& c, std::uint64_t epoch) { return start_sitemap_task(c, epoch, site_id); },
+        [site_id](AppWindow& w, const HandlerContext& c, const ApiResult<ToolStartResponse>& result, bool current) {
+            UiState& state = w.ui();
+            state.set_sitemap_running_site(0);
+            if (!current) return;
+            if (!result) {
+                show_load_failure(w, c, result.error(),
+                                  [](UiState& s, const QString& text) { s.set_sitemap_message(text); });
+                return;
+            }
+            std::string address;
+            for (const SitemapSiteRow& row : state.sitemap_sites_list().rows())
+                if (row.id == site_id) address = ss(row.url);
+            remember_sitemap_site(address);
+            sitemap_console().clear();
+            state.set_sitemap_console({});
+            show_process_started(w, "sitemap");
+            if (!address.empty()) refresh_site_screenshot(w, address, false);
+            begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
+        });
+}
+
+void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
+    install_handler(window, &UiState::cancel_process, ctx, cancel_running_process);
+    install_handler(window, &UiState::refresh_sites_list, ctx, refresh_sites);
+    install_handler(window, &UiState::set_sites_list_search, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& text) {
+                        w.ui().set_sites_search(text);
+                        apply_sites_filter(w);
+                    });
+    install_handler(window, &UiState::set_sites_list_filter, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) {
+                        w.ui().set_sites_filter(key);
+                        apply_sites_filter(w);
+                    });
+    install_handler(window, &UiState::set_update_list_search, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& text) {
+                        w.ui().set_update_search(text);
+                        apply_sites_filter(w);
+                    });
+    install_handler(window, &UiState::set_update_list_filter, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) {
+                        w.ui().set_update_filter(key);
+                        apply_sites_filter(w);
+                    });
+    install_handler(window, &UiState::refresh_ping_tool, ctx, refresh_ping_tool);
+    install_handler(window, &UiState::update_ping_url_counts, ctx,
+                    [](AppWindow& w, const HandlerContext&) { update_ping_url_counts(w); });
+    install_handler(window, &UiState::add_site_urls_to_ping, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& site) { add_site_to_ping(w, ss(site)); });
+    install_handler(window, &UiState::toggle_ping_engine, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) {
+                        PingEngines& engines = ping_engines_state();
+                        toggle_ping_engine_key(engines.known, engines.selected, ss(key));
+                        build_engine_choices(w.ui());
+                    });
+    install_handler(window, &UiState::start_ping, ctx, start_ping);
+    install_handler(window, &UiState::refresh_sitemap_tool, ctx, refresh_sitemap_tool);
+    install_handler(window, &UiState::start_sitemap_generation, ctx, [](AppWindow& w, const HandlerContext& c) {
+        start_sitemap(w, c, w.ui().sitemap_selected_site());
+    });
+    install_handler(window, &UiState::open_sitemap_or_folder, ctx,
+                    [](AppWindow& w, const HandlerContext&) { open_saved_sitemap(w); });
+    install_handler(window, &UiState::open_sitemaps_folder, ctx,
+                    [](AppWindow&, const HandlerContext&) { open_local_file(sitemaps_dir()); });
+    install_handler(window, &UiState::reset_new_site_form, ctx, reset_new_site_form);
+    install_handler(window, &UiState::check_new_site_keywords, ctx,
+                    [](AppWindow& w, const HandlerContext&) { check_new_site_keywords(w); });
+    install_handler(window, &UiState::set_new_site_step, ctx,
+                    [](AppWindow& w, const HandlerContext&, int step) { set_new_site_step(w, step); });
+    install_handler(window, &UiState::validate_new_site_step, ctx,
+                    [](AppWindow& w, const HandlerContext&) { validate_new_site_step(w); });
+    install_handler(window, &UiState::toggle_new_site_engine, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_new_site_engine(w, ss(key)); });
+    install_handler(window, &UiState::toggle_update_engine, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_update_engine(w, ss(key)); });
+    install_handler(window, &UiState::submit_new_site, ctx, submit_new_site);
+    install_handler(window, &UiState::open_site_update, ctx, open_site_update);
+    install_handler(window, &UiState::submit_site_update, ctx, submit_site_update);
+    install_handler(window, &UiState::open_majauto_site_settings, ctx, open_majauto_site_settings);
+    install_handler(window, &UiState::set_majauto_config_field, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& field, const QString& value) {
+                        set_majauto_config_field(w, ss(field), value);
+                    });
+    install_handler(window, &UiState::fill_site_form_example, ctx,
+                    [](AppWindow& w, const HandlerContext&) { fill_site_form_example(w); });
+}
+
+}  // namespace pm

@@ -1,0 +1,41 @@
+// The handlers of the tools area: the job follow-up's buttons, the sites
+// pages' search fields and tabs, the ping tool and the sitemap tool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "api/records_sites.h"
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+
+namespace pm {
+
+// Installs the tools handlers on the window's callbacks, replacing the
+// handlers they had.
+void install_tools_handlers(AppWindow& window, const HandlerContext& ctx);
+
+// The sites of the last site-list reply, in the service's order (UI thread).
+std::vector<SiteItem>& cached_sites();
+
+// The domain a site card shows: the site's domain, else its address.
+const std::string& card_domain(const SiteItem& site);
+
+// Rebuilds `visible_sites` from the cached sites for the current page, its
+// search text and its tab; "now" is read once for the whole pass.
+void apply_sites_filter(AppWindow& window);
+
+// Parses `ping_urls` into the valid and rejected line counts.
+void update_ping_url_counts(AppWindow& window);
+
+// The ping form's submission: the checks, then POST /tools/ping in a worker.
+void start_ping(AppWindow& window, const HandlerContext& ctx);
+
+// The tool states, read when their pages open and after their jobs end.
+void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx);
+void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx);
+
+// The generation of a site's sitemap, once at a time.
+void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id);
+
+}  // namespace pm

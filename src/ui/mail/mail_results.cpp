@@ -1,0 +1,250 @@
+#include "ui/mail/mail_results.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <re2/re2.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+
+#include "files/export_folder.h"
+#include "ui/window/failure_results.h"
+#include "app/logger.h"
+#include "ui/window/pictures_results.h"
+#include "ui/session/session_results.h"
+#include "text/translate.h"
+#include "ui/window/ui_state.h"
+#include "text/unicode.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+namespace {
+
+// The file name of each invoice of the last list shown (UI thread).
+std::map<std::int32_t, std::string>& invoice_file_names() {
+    static auto* names = new std::map<std::int32_t, std::string>;
+    return *names;
+}
+
+bool is_file(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string invoice_path(std::int32_t invoice_id) {
+    const auto& names = invoice_file_names();
+    const auto it = names.find(invoice_id);
+    const std::string name =
+        it != names.end() ? it->second : "Facture PIVOMARK " + std::to_string(invoice_id) + ".pdf";
+    return downloads_folder() + "/" + name;
+}
+
+bool is_unsafe_in_file_name(unsigned char c) {
+    return c < 0x20 || c == 0x7F || std::string_view("<>:\"/\\|?*").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+std::string trimmed_of(std::string_view text, char c) {
+    while (!text.empty() && text.front() == c) text.remove_prefix(1);
+    while (!text.empty() && text.back() == c) text.remove_suffix(1);
+    return std::string(text);
+}
+
+}  // namespace
+
+std::vector<std::string> mail_picture_addresses(std::string_view html) {
+    static const RE2 picture(R"re((?i)<img\b[^>]*?\ssrc\s*=\s*["'](https://[^"'\s>]+)["'])re");
+    std::vector<std::string> addresses;
+    re2::StringPiece rest(html.data(), html.size());
+    std::string address;
+    while (RE2::FindAndConsume(&rest, picture, &address))
+        if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
+    return addresses;
+}
+
+std::string invoice_file_name(std::string_view service_name) {
+    std::string name;
+    for (std::size_t i = 0; i < service_name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(service_name[i]);
+        // U+0080 to U+009F are written C2 80 to C2 9F in UTF-8.
+        if (c == 0xC2 && i + 1 < service_name.size() && static_cast<unsigned char>(service_name[i + 1]) <= 0x9F &&
+            static_cast<unsigned char>(service_name[i + 1]) >= 0x80) {
+            name += '-';
+            ++i;
+        } else {
+            name += is_unsafe_in_file_name(c) ? '-' : static_cast<char>(c);
+        }
+    }
+    name = trimmed_of(trim_white_space(name), '.');
+    if (name.empty()) return "facture.pdf";
+    return safe_file_name(name);
+}
+
+void open_local_file(const std::string& path) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+        log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + path);
+}
+
+void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool busy, std::optional<bool> downloaded) {
+    UiState& ui = window.ui();
+    QVariantList rows = ui.invoice_rows();
+    for (QVariant& row : rows) {
+        QVariantMap fields = row.toMap();
+        if (fields.value(QStringLiteral("id")).toInt() != invoice_id) continue;
+        fields[QStringLiteral("busy")] = busy;
+        if (downloaded) fields[QStringLiteral("downloaded")] = *downloaded;
+        row = fields;
+    }
+    ui.set_invoice_rows(rows);
+}
+
+void load_invoices(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    ui.set_invoices_folder_text(qs(folder_for_message(downloads_folder())));
+    ui.set_invoices_error(QString());
+    if (ui.invoice_rows().isEmpty()) ui.set_invoices_loading(true);
+    run_session_worker(window, ctx, fetch_invoices_task, show_invoices);
+}
+
+void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult<InvoicesResponse>& result,
+                   bool current) {
+    UiState& ui = window.ui();
+    ui.set_invoices_loading(false);
+    if (!current) return;
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_invoices_error(qs(*text));
+        return;
+    }
+    auto& names = invoice_file_names();
+    names.clear();
+    QVariantList rows;
+    for (const InvoiceDto& invoice : result->invoices) {
+        const std::string name = invoice_file_name(invoice.file_name);
+        names[invoice.id] = name;
+        rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
+                                {QStringLiteral("name"), qs(invoice.name)},
+                                {QStringLiteral("date_label"), qs(invoice.date_label)},
+                                {QStringLiteral("year"), qs(invoice.year)},
+                                {QStringLiteral("month"), qs(invoice.month)},
+                                {QStringLiteral("busy"), false},
+                                {QStringLiteral("downloaded"), is_file(downloads_folder() + "/" + name)}});
+    }
+    ui.set_invoice_rows(rows);
+}
+
+void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t invoice_id) {
+    const std::string target = invoice_path(invoice_id);
+    if (is_file(target)) {
+        open_local_file(target);
+        return;
+    }
+    set_invoice_row_state(window, invoice_id, true, std::nullopt);
+    run_session_worker(
+        window, ctx,
+        [invoice_id, target](const HandlerContext& c, std::uint64_t epoch) {
+            return download_invoice_task(c, epoch, invoice_id, target);
+        },
+        [invoice_id, target](AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
+            show_invoice_download_result(w, c, invoice_id, target, result, current);
+        });
+}
+
+void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, std::int32_t invoice_id,
+                                  const std::string& target, const ApiResult<FileSaved>& result, bool current) {
+    if (result) {
+        // The file is on disk whatever session the window shows now.
+        set_invoice_row_state(window, invoice_id, false, true);
+        if (!current) return;
+        show_toast(window, "Facture enregistrée dans vos Téléchargements.", "success");
+        open_local_file(target);
+        return;
+    }
+    set_invoice_row_state(window, invoice_id, false, std::nullopt);
+    if (!current) return;
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+        show_toast(window, "Téléchargement impossible : " + *text, "error");
+}
+
+void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page) {
+    UiState& ui = window.ui();
+    ui.set_mail_loading(true);
+    ui.set_mail_error(QString());
+    ui.mail_rows_list().replace({});
+    const std::string search(trim_white_space(ss(ui.mail_filter())));
+    const std::int32_t asked = std::max(page, 1);
+    run_session_worker(
+        window, ctx,
+        [search, asked](const HandlerContext& c, std::uint64_t epoch) {
+            return fetch_mail_page_task(c, epoch, search, asked);
+        },
+        [search](AppWindow& w, const HandlerContext& c, const ApiResult<MailList>& result, bool current) {
+            show_mail_page(w, c, search, result, current);
+        });
+}
+
+void show_mail_page(AppWindow& window, const HandlerContext& ctx, const std::string& search,
+                    const ApiResult<MailList>& result, bool current) {
+    UiState& ui = window.ui();
+    // A page asked for an older filter text: the newer request's answer follows.
+    if (search != trim_white_space(ss(ui.mail_filter()))) return;
+    ui.set_mail_loading(false);
+    if (!current) return;
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_mail_error(qs(*text));
+        return;
+    }
+    ui.set_mail_total(result->total);
+    ui.set_mail_page(std::max(result->page, 1));
+    ui.set_mail_page_count(std::max(result->pages, 1));
+    std::vector<MailRow> rows;
+    for (const MailItem& item : result->items) {
+        MailRow row;
+        row.id = item.id;
+        row.date_label = qs(item.date_label);
+        row.type_label = qs(item.type);
+        row.subject = qs(item.sujet);
+        row.has_body = item.has_body;
+        rows.push_back(std::move(row));
+    }
+    ui.mail_rows_list().replace(std::move(rows));
+}
+
+void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id) {
+    if (email_id <= 0) return;
+    UiState& ui = window.ui();
+    ui.set_mail_detail_id(email_id);
+    ui.set_mail_detail_loading(true);
+    ui.set_mail_detail_notice(QString());
+    run_session_worker(
+        window, ctx,
+        [email_id](const HandlerContext& c, std::uint64_t epoch) { return fetch_mail_detail_task(c, epoch, email_id); },
+        show_mail_detail);
+}
+
+void show_mail_detail(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailDetail>& result,
+                      bool current) {
+    UiState& ui = window.ui();
+    ui.set_mail_detail_loading(false);
+    if (!current) return;
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_mail_detail_notice(qs(*text));
+        return;
+    }
+    const MailItem& mail = result->email;
+    ui.set_mail_detail_subject(qs(mail.sujet));
+    ui.set_mail_detail_date(qs(mail.date_label));
+    ui.set_mail_detail_html(qs(mail.html));
+    ui.set_mail_detail_text(qs(mail.text));
+    ui.set_mail_detail_notice(
+        mail.has_body ? QString()
+                      : qs(translate("Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). "
+                                     "Seuls le sujet et la date sont disponibles.")));
+    request_mail_pictures(window, mail_picture_addresses(mail.html));
+}
+
+}  // namespace pm

@@ -1,0 +1,59 @@
+// The UI side of the e-mails and invoices screens: the handlers that start
+// their workers and the completions that show what came back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/workers_mail.h"
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+
+namespace pm {
+
+// --- Invoices
+
+// The file name an invoice is saved under, from the service's `file_name`:
+// the characters < > : " / \ | ? * and the control characters become "-",
+// white space then full stops are trimmed at both ends, and the result is
+// kept inside its folder (safe_file_name); "facture.pdf" when nothing is left.
+std::string invoice_file_name(std::string_view service_name);
+
+// The invoice list (refreshed without emptying the rows already shown).
+void load_invoices(AppWindow& window, const HandlerContext& ctx);
+void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult<InvoicesResponse>& result,
+                   bool current);
+
+// The download button of an invoice: a file saved earlier opens again;
+// otherwise the row shows busy while the PDF is downloaded and saved.
+void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t invoice_id);
+void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, std::int32_t invoice_id,
+                                  const std::string& target, const ApiResult<FileSaved>& result, bool current);
+
+// Every shown row of that invoice: its busy mark set, its downloaded mark
+// set when asked (nothing leaves it as it is).
+void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool busy, std::optional<bool> downloaded);
+
+// Opens one of the program's saved files with the desktop's application;
+// a failure is only logged.
+void open_local_file(const std::string& path);
+
+// --- E-mails
+
+// One page of the list, for the trimmed filter text (page 1 at least).
+void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page);
+void show_mail_page(AppWindow& window, const HandlerContext& ctx, const std::string& search,
+                    const ApiResult<MailList>& result, bool current);
+
+// The https addresses of the pictures of an e-mail's HTML, in order, once each.
+std::vector<std::string> mail_picture_addresses(std::string_view html);
+
+// One e-mail in the viewer, then its pictures.
+void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id);
+void show_mail_detail(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailDetail>& result,
+                      bool current);
+
+}  // namespace pm

@@ -1,0 +1,37 @@
+#include "ui/session/session_handlers.h"
+
+#include "app/deeplink.h"
+#include "ui/session/discovery_results.h"
+#include "ui/window/links.h"
+#include "ui/window/nav_hooks.h"
+#include "ui/session/prefs_sync.h"
+#include "ui/session/session_results.h"
+#include "ui/window/window_handlers.h"
+#include "ui/window/wiring.h"
+
+namespace pm {
+
+void open_app_link(AppWindow& window, const HandlerContext& ctx, const std::string& link) {
+    if (auto page = page_for_link_word(std::string_view(link).substr(0, link.find('&'))))
+        open_page(window, ctx, std::string(*page));
+}
+
+void install_session_handlers(AppWindow& window, const HandlerContext& ctx) {
+    using W = AppWindow;
+    using C = HandlerContext;
+    install_handler(window, &UiState::start_login, ctx, start_login);
+    install_handler(window, &UiState::sign_out, ctx, sign_out);
+    install_handler(window, &UiState::log_out, ctx, log_out);
+    install_handler(window, &UiState::leave_discovery_mode, ctx, quit_discovery_mode);
+    install_handler(window, &UiState::return_to_admin_account, ctx, return_to_admin_account);
+    install_handler(window, &UiState::open_page, ctx, [](W& w, const C& c, const QString& page) { open_page(w, c, ss(page)); });
+    install_handler(window, &UiState::open_menu_page, ctx, [](W& w, const C& c, const QString& page) { open_page(w, c, ss(page)); });
+    install_handler(window, &UiState::navigate_back, ctx, [](W& w, const C& c) { nav_step(w, c, -1); });
+    install_handler(window, &UiState::navigate_forward, ctx, [](W& w, const C& c) { nav_step(w, c, 1); });
+    install_handler(window, &UiState::open_link, ctx, [](W&, const C&, const QString& url) { open_link(url); });
+    install_handler(window, &UiState::open_app_link, ctx, [](W& w, const C& c, const QString& link) { open_app_link(w, c, ss(link)); });
+    install_handler(window, &UiState::open_activity_item, ctx, [](W& w, const C& c, const QString& route) { open_app_link(w, c, ss(route)); });
+    init_prefs_sync(window, ctx);
+}
+
+}  // namespace pm

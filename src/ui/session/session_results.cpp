@@ -1,0 +1,367 @@
+#include "ui/session/session_results.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include <QPointer>
+#include <QTimer>
+
+#include "api/errors.h"
+#include "app/deeplink.h"
+#include "ui/dialogs/dialog_handlers.h"
+#include "ui/admin/admin_results.h"
+#include "text/format.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/chat/teaser_results.h"
+#include "ui/window/nav_hooks.h"
+#include "ui/session/prefs_sync.h"
+#include "ui/seo/seo_handlers.h"
+#include "ui/sites/site_form_results.h"
+#include "text/text.h"
+#include "api/vault.h"
+#include "app/logger.h"
+#include "text/translate.h"
+#include "ui/window/ui_lists.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
+#include "text/unicode.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+namespace {
+
+std::string host_name() {
+    char name[HOST_NAME_MAX + 1] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "linux";
+    return name;
+}
+
+bool in_discovery_mode(const HandlerContext& ctx) {
+    std::lock_guard lock(ctx.api->mutex);
+    return ctx.api->value.demo;
+}
+
+constexpr int PRESENCE_PERIOD_MS = 45'000;
+constexpr int DASHBOARD_PERIOD_MS = 300'000;
+constexpr int STARTUP_TARGET_DELAY_MS = 1'500;
+constexpr int ANALYTICS_TAB_DELAY_MS = 1'200;
+
+// The single slots of the session's repeated timers: entering the app again
+// restarts the timer in its slot instead of adding one.
+QPointer<QTimer>& presence_timer() {
+    static QPointer<QTimer> slot;
+    return slot;
+}
+QPointer<QTimer>& dashboard_timer() {
+    static QPointer<QTimer> slot;
+    return slot;
+}
+
+template <class Tick>
+void restart_slot_timer(QPointer<QTimer>& slot, AppWindow& window, int period_ms, Tick tick) {
+    delete slot.data();
+    auto* timer = new QTimer(&window);
+    timer->setInterval(period_ms);
+    QObject::connect(timer, &QTimer::timeout, timer, [weak = WeakWindow(&window), tick]() {
+        if (AppWindow* w = weak.data()) tick(*w);
+    });
+    timer->start();
+    slot = timer;
+}
+
+void start_login_worker(AppWindow& window, const HandlerContext& ctx, LoginRequest request) {
+    UiState& ui = window.ui();
+    ui.set_login_busy(true);
+    ui.set_login_message(QString());
+    run_session_worker(
+        window, ctx,
+        [request = std::move(request)](const HandlerContext& c, std::uint64_t epoch) {
+            return login_task(c, epoch, request);
+        },
+        show_login_result);
+}
+
+// The login screen after a session ended, as the session's end leaves it.
+void show_login_screen_after(AppWindow& window) {
+    UiState& ui = window.ui();
+    reset_session_ui(window);
+    ui.set_user_is_admin(false);
+    ui.set_admin_acting_as_client(false);
+    ui.set_client_session_name(QString());
+    ui.set_client_session_email(QString());
+    ui.set_login_message(QString());
+    ui.set_app_state(QStringLiteral("login"));
+    prefill_login_form(window);
+}
+
+}  // namespace
+
+void start_login(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.login_busy()) return;
+    const std::string email(trim_white_space(ss(ui.login_email())));
+    const std::string password = ss(ui.login_password());
+    if (email.empty() || password.empty()) {
+        ui.set_login_message(qs(translate("Saisissez votre adresse mail et votre mot de passe.")));
+        return;
+    }
+    set_remember_flag(ui.login_remember());
+    start_login_worker(window, ctx, {email, password, host_name(), ui.login_remember()});
+}
+
+void show_login_result(AppWindow& window, const HandlerContext& ctx, const LoginOutcome& outcome, bool current) {
+    UiState& ui = window.ui();
+    ui.set_login_busy(false);
+    if (!current) return;
+    if (const auto* in = std::get_if<SignedIn>(&outcome)) {
+        enter_app(window, ctx, in->session, in->epoch);
+        return;
+    }
+    const auto& failed = std::get<SignInFailed>(outcome);
+    ui.set_login_message(qs(translate(failed.message)));
+    if (failed.code == "invalid_credentials") ui.set_login_view(QStringLiteral("login"));
+}
+
+void reset_session_ui(AppWindow& window) {
+    UiState& ui = window.ui();
+    reset_account_lists(ui);
+    ui.set_login_busy(false);
+    ui.set_login_password(QString());
+    ui.set_current_page(QStringLiteral("dashboard"));
+    nav_clear(window);
+    reset_chat_teaser();
+    stop_admin_live_timer();
+    ui.set_admin_live_updated_at(QString());
+    ui.set_admin_live_notice(QString());
+    reset_seo_audit(window);
+}
+
+void load_process_state(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(window, ctx, fetch_process_task, apply_process_state);
+}
+
+void apply_process_state(AppWindow& window, const HandlerContext& ctx, const ApiResult<ProcessResponse>& result,
+                         bool current) {
+    if (!current) return;
+    if (!result) {
+        handle_session_expiry(window, ctx, result.error());
+        return;
+    }
+    if (!result->active || !result->process) return;
+    const ProcessDto& process = *result->process;
+    if (!process.running || process.finished) return;
+    UiState& ui = window.ui();
+    ui.set_job_kind(qs(process.process_type));
+    ui.set_job_progress(std::clamp(process.progress, 0, 100));
+    ui.set_job_paused(process.paused);
+    ui.set_job_finished(false);
+    ui.set_job_running(true);
+    begin_process_follow_up(window, ctx, process.temps_etape_ms);
+}
+
+void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch) {
+    show_session_epoch(ctx, epoch);
+    UiState& ui = window.ui();
+    nav_clear(window);
+    ui.set_login_message(QString());
+    ui.set_login_password(QString());
+    ui.set_user_email(qs(session.email));
+    ui.set_user_first_name(qs(session.prenom));
+    ui.set_user_display_name(qs(session.prenom.empty() ? session.email : session.prenom));
+    ui.set_avatar_initials(qs(user_initials(session.prenom, "", session.email)));
+    ui.set_greeting(qs(greeting_for_hour(session.prenom)));
+    ui.set_dashboard_date_text(qs(long_date_text()));
+    ui.set_app_state(QStringLiteral("app"));
+    ui.set_current_page(QStringLiteral("dashboard"));
+    start_chat_teaser_timer(window);
+    check_admin_status(window, ctx);
+
+    if (!in_discovery_mode(ctx))
+        restart_slot_timer(presence_timer(), window, PRESENCE_PERIOD_MS, [ctx](AppWindow& w) {
+            UiState& u = w.ui();
+            if (u.app_state() == QLatin1String("app") && !u.admin_acting_as_client() && !in_discovery_mode(ctx))
+                start_worker([ctx]() { presence_task(ctx); });
+        });
+
+    reload_user_profile(window, ctx);
+    emit ui.refresh_dashboard();
+    emit ui.refresh_sites_list();
+    load_new_site_engines(window, ctx);
+    load_process_state(window, ctx);
+    emit ui.refresh_job_history();
+
+    if (std::optional<std::string> page = take_page_after_login()) open_page(window, ctx, *page);
+
+    UiThreadState& st = ui_thread_state();
+    if (!in_discovery_mode(ctx) && st.goto_page) {
+        std::string target = std::move(*st.goto_page);
+        st.goto_page.reset();
+        suppress_chat_teaser();
+        QTimer::singleShot(STARTUP_TARGET_DELAY_MS, &window, [weak = WeakWindow(&window), ctx, target]() {
+            if (AppWindow* w = weak.data()) open_startup_target(*w, ctx, target);
+        });
+    }
+
+    start_prefs_sync(window, ctx);
+
+    if (!in_discovery_mode(ctx) && !st.company_prompt_dismissed && !ui.company_number_open() &&
+        !ui.admin_acting_as_client() && !ui.user_is_admin())
+        check_company_number_prompt(window, ctx);
+
+    if (!in_discovery_mode(ctx))
+        restart_slot_timer(dashboard_timer(), window, DASHBOARD_PERIOD_MS, [](AppWindow& w) {
+            if (w.ui().app_state() == QLatin1String("app")) emit w.ui().refresh_dashboard();
+        });
+}
+
+void switch_account_session(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
+                            std::uint64_t epoch) {
+    ctx.follow_generation->fetch_add(1);
+    reset_session_ui(window);
+    enter_app(window, ctx, session, epoch);
+}
+
+void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.client_session_returning()) return;
+    ui.set_client_session_returning(true);
+    start_worker([ctx, weak = WeakWindow(&window)]() {
+        SessionState after = admin_return_task(ctx);
+        post_ui_update(weak, [ctx, after](AppWindow& w) {
+            UiState& u = w.ui();
+            u.set_client_session_returning(false);
+            u.set_admin_acting_as_client(false);
+            u.set_client_session_name(QString());
+            u.set_client_session_email(QString());
+            if (after.current.access_token.empty()) {
+                show_session_epoch(ctx, after.epoch);
+                show_login_screen_after(w);
+                return;
+            }
+            switch_account_session(w, ctx, after.current, after.epoch);
+        });
+    });
+}
+
+void open_startup_target(AppWindow& window, const HandlerContext& ctx, const std::string& target) {
+    const std::size_t colon = target.find(':');
+    open_page(window, ctx, target.substr(0, colon));
+    if (colon == std::string::npos || colon + 1 == target.size()) return;
+    const QString tab = qs(translate(target.substr(colon + 1)));
+    QTimer::singleShot(ANALYTICS_TAB_DELAY_MS, &window, [weak = WeakWindow(&window), tab]() {
+        if (AppWindow* w = weak.data()) emit w->ui().set_analytics_tab(tab);
+    });
+}
+
+void reload_user_profile(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(window, ctx, reload_user_task, show_user_profile);
+}
+
+void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiResult<MeResponse>& result,
+                       bool current) {
+    if (!current) return;
+    if (!result) {
+        handle_session_expiry(window, ctx, result.error());
+        return;
+    }
+    UiState& ui = window.ui();
+    ui.set_user_email(qs(result->user.email));
+    ui.set_user_first_name(qs(result->user.prenom));
+}
+
+bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
+    const std::string text = failure_text(error);
+    log_line("WARN", "ui: " + text);
+    if (!std::holds_alternative<ApiSessionError>(error)) return false;
+
+    // From here on the window shows the session as the worker left it:
+    // the other workers of the ended session post results that are no
+    // longer current, so the procedure runs once.
+    SessionState now;
+    {
+        auto lock = lock_session(*ctx.session);
+        now = ctx.session->value;
+    }
+    show_session_epoch(ctx, now.epoch);
+    UiState& ui = window.ui();
+
+    if (ui.admin_acting_as_client() && !now.current.access_token.empty()) {
+        ui.set_admin_acting_as_client(false);
+        ui.set_client_session_name(QString());
+        ui.set_client_session_email(QString());
+        show_toast(window, "La connexion au compte client a expiré : retour à votre compte administrateur.", "warning");
+        switch_account_session(window, ctx, now.current, now.epoch);
+        return true;
+    }
+
+    show_login_screen_after(window);
+    if (std::optional<StoredLogin> saved = load_saved_login()) {
+        ui_thread_state().relogged_with_saved_login = true;
+        ui.set_login_email(qs(saved->email));
+        set_remember_flag(true);
+        start_login_worker(window, ctx, {saved->email, saved->password, host_name(), true});
+        return true;
+    }
+    ui.set_login_message(qs(translate(text)));
+    return true;
+}
+
+void sign_out(AppWindow& window, const HandlerContext& ctx) {
+    ctx.follow_generation->fetch_add(1);
+    if (in_discovery_mode(ctx)) {
+        log_out(window, ctx);
+        return;
+    }
+    StoredSession tokens;
+    std::optional<StoredSession> admin;
+    std::uint64_t epoch = 0;
+    {
+        auto lock = lock_session(*ctx.session);
+        SessionState& s = ctx.session->value;
+        admin = std::move(s.admin_saved);
+        s.admin_saved.reset();
+        tokens = s.current;
+        end_session(s);
+        epoch = s.epoch;
+    }
+    show_session_epoch(ctx, epoch);
+    if (!ui_thread_state().prefs.remember) forget_saved_login();
+    start_worker([api = snapshot_api_context(ctx), tokens, admin]() {
+        logout_task(api, tokens.access_token, tokens.refresh_token, admin);
+    });
+    show_login_screen_after(window);
+}
+
+void log_out(AppWindow& window, const HandlerContext& ctx) {
+    ctx.follow_generation->fetch_add(1);
+    {
+        ApiContext fresh = new_api_client(ctx.api_base);
+        std::lock_guard lock(ctx.api->mutex);
+        ctx.api->value = std::move(fresh);
+    }
+    std::uint64_t epoch = 0;
+    {
+        auto lock = lock_session(*ctx.session);
+        clear_session(ctx.session->value);
+        epoch = ctx.session->value.epoch;
+    }
+    show_session_epoch(ctx, epoch);
+    UiState& ui = window.ui();
+    ui.set_toast_visible(false);
+    ui.set_demo_mode(false);
+    show_login_screen_after(window);
+}
+
+void prefill_login_form(AppWindow& window) {
+    if (!ui_thread_state().prefs.remember) return;
+    std::optional<StoredLogin> saved = load_saved_login();
+    if (!saved) return;
+    UiState& ui = window.ui();
+    ui.set_login_email(qs(saved->email));
+    ui.set_login_password(qs(saved->password));
+    ui.set_login_remember(true);
+}
+
+}  // namespace pm

@@ -1,0 +1,119 @@
+#include "ui/sites/majauto_results.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "ui/window/failure_results.h"
+#include "ui/session/session_results.h"
+#include "tools/sitemap_tool.h"
+#include "text/translate.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+
+namespace {
+
+constexpr int64_t kMajAutoPeriodDays = 3;  // the service resubmits every three days
+
+std::string_view strip_leading(std::string_view text, std::string_view prefix) {
+    while (text.substr(0, prefix.size()) == prefix) text.remove_prefix(prefix.size());
+    return text;
+}
+
+QString tr_qs(const std::string& text) { return qs(translate(text)); }
+
+MajAutoRow majauto_row(const MajAutoSiteDto& site) {
+    MajAutoRow row;
+    row.id = site.id;
+    row.active = site.active;
+    row.domain = tr_qs(display_domain(site.url));
+    row.url = tr_qs(site.url);
+    row.title = tr_qs(site.title);
+    row.last_maj = tr_qs(site.last_maj);
+    row.next_maj = tr_qs(site.next_maj);
+    row.auto_until = tr_qs(site.auto_until);
+    row.has_thumb = usable_sitemap_thumb(site.thumb);
+    row.thumb = row.has_thumb ? qs(site.thumb) : QString();
+    return row;
+}
+
+}  // namespace
+
+std::string display_domain(std::string_view address) {
+    std::string_view text = strip_leading(strip_leading(address, "https://"), "http://");
+    text = text.substr(0, text.find('/'));
+    return std::string(strip_leading(text, "www."));
+}
+
+std::vector<MajAutoSiteDto> sites_in_due_order(std::vector<MajAutoSiteDto> sites, Instant now) {
+    std::vector<std::pair<DueKey, MajAutoSiteDto>> keyed;
+    keyed.reserve(sites.size());
+    for (MajAutoSiteDto& s : sites) keyed.emplace_back(due_sort_key_at(s.last_maj, kMajAutoPeriodDays, now), std::move(s));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<MajAutoSiteDto> out;
+    out.reserve(keyed.size());
+    for (auto& k : keyed) out.push_back(std::move(k.second));
+    return out;
+}
+
+void load_majauto_info(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    ui.set_majauto_error(QString());
+    if (ui.majauto_sites_list().rows().empty()) ui.set_majauto_loading(true);
+    run_session_worker(
+        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_majauto_info_task(c, epoch); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<MajAutoInfo>& result, bool current) {
+            if (!current) {
+                w.ui().set_majauto_loading(false);
+                return;
+            }
+            apply_majauto_info(w, c, result, static_cast<Instant>(std::time(nullptr)));
+        });
+}
+
+void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiResult<MajAutoInfo>& result,
+                        Instant now) {
+    UiState& ui = window.ui();
+    ui.set_majauto_loading(false);
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            ui.set_majauto_error(qs(*text));
+        return;
+    }
+    ui.set_majauto_active_count(result->total_actifs);
+    ui.set_majauto_inactive_count(result->total_inactifs);
+    std::vector<MajAutoRow> rows;
+    for (const MajAutoSiteDto& site : sites_in_due_order(result->sites, now)) rows.push_back(majauto_row(site));
+    ui.majauto_sites_list().replace(std::move(rows));
+    const int64_t all = static_cast<int64_t>(result->total_actifs) + result->total_inactifs;
+    ui.set_majauto_active_ratio(all > 0 ? static_cast<double>(result->total_actifs) / static_cast<double>(all) : 0.0);
+}
+
+void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    const std::string site = ss(ui.cancel_subscription_site());
+    if (site.empty() || ui.cancel_subscription_busy()) return;
+    ui.set_cancel_subscription_busy(true);
+    run_session_worker(
+        window, ctx,
+        [site](const HandlerContext& c, std::uint64_t epoch) { return cancel_majauto_task(c, epoch, site); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
+            w.ui().set_cancel_subscription_busy(false);
+            w.ui().set_cancel_subscription_site(QString());
+            if (current) finish_majauto_cancel(w, c, result);
+        });
+}
+
+void finish_majauto_cancel(AppWindow& window, const HandlerContext& ctx, const ApiResult<TitledMessage>& result) {
+    if (!result) {
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
+            show_toast(window, "Échec de l'annulation : " + *text, "error");
+        return;
+    }
+    show_toast(window, result->title + " " + result->message, "success");
+    load_majauto_info(window, ctx);
+    emit window.ui().refresh_sites_list();
+}
+
+}  // namespace pm

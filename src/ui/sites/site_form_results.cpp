@@ -1,0 +1,451 @@
+#include "ui/sites/site_form_results.h"
+
+#include <QStringList>
+#include <QTimer>
+#include <QVariantMap>
+#include <algorithm>
+
+#include "api/workers_sites.h"
+#include "api/workers_tools.h"
+#include "ui/window/failure_results.h"
+#include "ui/jobs/jobs_results.h"
+#include "app/logger.h"
+#include "ui/window/nav_hooks.h"
+#include "ui/session/session_results.h"
+#include "sites/site_form.h"
+#include "text/text.h"
+#include "ui/jobs/tools_handlers.h"
+#include "text/translate.h"
+#include "text/unicode.h"
+#include "ui/window/ui_state.h"
+#include "text/view.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+
+namespace {
+
+// The engines each form offers and those chosen (UI thread).
+struct EngineChoices {
+    std::vector<EngineDto> known;
+    std::vector<std::string> selected;
+};
+
+EngineChoices& new_site_engines_state() {
+    static EngineChoices* state = new EngineChoices;
+    return *state;
+}
+
+EngineChoices& update_engines_state() {
+    static EngineChoices* state = new EngineChoices;
+    return *state;
+}
+
+// The site on the update form, as the cache or the service last described
+// it; empty while no site is chosen (UI thread).
+SiteItem& update_form_site_state() {
+    static SiteItem* site = new SiteItem;
+    return *site;
+}
+
+QString tr_qs(const std::string& text) { return qs(translate(text)); }
+
+bool in_config_mode(UiState& ui) { return ui.current_subpage() == QLatin1String("config"); }
+
+bool is_selected(const EngineChoices& choices, const EngineDto& engine) {
+    return engine.available && std::any_of(choices.selected.begin(), choices.selected.end(), [&](const std::string& k) {
+               return k.size() == engine.key.size() &&
+                      std::equal(k.begin(), k.end(), engine.key.begin(),
+                                 [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+           });
+}
+
+QVariantList engine_rows(const EngineChoices& choices) {
+    QVariantList rows;
+    for (const EngineDto& engine : choices.known) {
+        QVariantMap row;
+        row[QStringLiteral("key")] = qs(engine.key);
+        row[QStringLiteral("label")] = tr_qs(engine.label);
+        row[QStringLiteral("note")] = tr_qs(engine.locked_reason);
+        row[QStringLiteral("available")] = engine.available;
+        row[QStringLiteral("geo")] = engine.geo;
+        row[QStringLiteral("selected")] = is_selected(choices, engine);
+        rows << row;
+    }
+    return rows;
+}
+
+void show_new_site_engines(UiState& ui) {
+    const EngineChoices& choices = new_site_engines_state();
+    ui.set_new_site_engines(engine_rows(choices));
+    ui.set_selected_engine_count(static_cast<int>(choices.selected.size()));
+}
+
+void show_update_engines(UiState& ui) {
+    const EngineChoices& choices = update_engines_state();
+    ui.set_update_engines(engine_rows(choices));
+    ui.set_update_selected_engine_count(static_cast<int>(choices.selected.size()));
+}
+
+void toggle_choice(EngineChoices& choices, const std::string& key) {
+    std::vector<std::string> available;
+    for (const EngineDto& engine : choices.known)
+        if (engine.available) available.push_back(engine.key);
+    toggle_engine_choice(choices.selected, key, available);
+}
+
+// The keyword limits a reply carries, kept coherent.
+void set_keyword_limits(UiState& ui, int min, int max) {
+    ui.set_keywords_min(std::max(min, 1));
+    ui.set_keywords_max(std::max(max, min));
+}
+
+SiteFormInput new_site_input(UiState& ui) {
+    return {ss(ui.new_site_url()), ss(ui.new_site_title()), ss(ui.new_site_description()),
+            ss(ui.new_site_keywords())};
+}
+
+void show_new_site_errors(UiState& ui, const SiteFormErrors& errors) {
+    ui.set_new_site_url_error(tr_qs(errors.url));
+    ui.set_new_site_title_error(tr_qs(errors.title));
+    ui.set_new_site_description_error(tr_qs(errors.description));
+    ui.set_new_site_keywords_error(tr_qs(errors.keywords));
+}
+
+QStringList translated_lines(const SiteFormErrors& errors) {
+    QStringList lines;
+    for (const std::string* e : {&errors.url, &errors.title, &errors.description, &errors.keywords})
+        if (!e->empty()) lines << tr_qs(*e);
+    return lines;
+}
+
+// The lines a failed start shows: the service's own list, else one line.
+QStringList failure_lines(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
+    QStringList lines;
+    if (const ApiHttpError* http = http_error(error))
+        for (const std::string& e : http->errors) lines << tr_qs(e);
+    if (lines.isEmpty())
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) lines << qs(*text);
+    return lines;
+}
+
+constexpr const char* preparation_steps[] = {
+    "Vérification de l'accessibilité de votre site…",
+    "Contrôle des doublons dans votre compte…",
+    "Capture d'écran de votre site…",
+    "Préparation des moteurs de recherche et des IA…",
+    "Mise en file d'attente de vos mots-clés…",
+};
+
+const QString preparation_timer_name = QStringLiteral("new_site_preparation_timer");
+
+void stop_preparation_timer(UiState& ui) {
+    if (QTimer* timer = ui.findChild<QTimer*>(preparation_timer_name)) timer->deleteLater();
+}
+
+// The status line moves on every 2.6 s and stays on the last step.
+void start_preparation_timer(UiState& ui) {
+    stop_preparation_timer(ui);
+    ui.set_preparation_status(tr_qs(preparation_steps[0]));
+    auto* timer = new QTimer(&ui);
+    timer->setObjectName(preparation_timer_name);
+    timer->setInterval(2600);
+    QObject::connect(timer, &QTimer::timeout, timer, [&ui, timer, step = size_t{0}]() mutable {
+        step = std::min(step + 1, std::size(preparation_steps) - 1);
+        ui.set_preparation_status(tr_qs(preparation_steps[step]));
+        if (step + 1 == std::size(preparation_steps)) timer->stop();
+    });
+    timer->start();
+}
+
+const SiteItem* cached_site(int site_id) {
+    const std::vector<SiteItem>& sites = cached_sites();
+    const auto found = std::find_if(sites.begin(), sites.end(), [&](const SiteItem& s) { return s.id == site_id; });
+    return found == sites.end() ? nullptr : &*found;
+}
+
+void fill_update_form(UiState& ui, const SiteItem& site) {
+    ui.set_update_url(tr_qs(site.url));
+    ui.set_update_title(qs(site.title));
+    ui.set_update_description(qs(site.description));
+}
+
+void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    const std::uint64_t request = ctx.site_detail_requests->fetch_add(1) + 1;
+    run_session_worker(
+        window, ctx,
+        [site_id](const HandlerContext& c, std::uint64_t epoch) { return fetch_site_detail_task(c, epoch, site_id); },
+        [site_id, request](AppWindow& w, const HandlerContext& c, const ApiResult<SiteDetailResponse>& result,
+                           bool current) {
+            UiState& ui = w.ui();
+            // Only the last request of the site still on the form counts.
+            if (!current || c.site_detail_requests->load() != request || ui.update_site_id() != site_id) return;
+            if (!result) {
+                if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
+                    ui.set_update_problems({qs(*text)});
+                return;
+            }
+            fill_update_form(ui, result->site);
+            update_form_site_state() = result->site;
+            set_keyword_limits(ui, result->keywords_min, result->keywords_max);
+            ui.set_auto_update_keyword_count(count_keywords(ss(ui.update_keywords())));
+            EngineChoices& choices = update_engines_state();
+            choices.known = result->engines;
+            choices.selected = result->site.engines;
+            show_update_engines(ui);
+        });
+}
+
+// The update form in its "config" mode: the site's automatic-update
+// settings checked, then sent with POST /majauto/config.
+void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const SiteFormInput& input) {
+    UiState& ui = window.ui();
+    const std::vector<std::string> engines = update_engines_state().selected;
+    QStringList problems;
+    for (const std::string& problem : check_majauto_config(input, !engines.empty())) problems << tr_qs(problem);
+    ui.set_update_problems(problems);
+    if (!problems.isEmpty()) return;
+    ui.set_update_sending(true);
+    const std::string& address = update_form_site_state().url;
+    const MajAutoConfig config{address.empty() ? std::string(trim_white_space(input.url)) : address,
+                               std::string(trim_white_space(input.title)),
+                               std::string(trim_white_space(input.description)), split_keywords(input.keywords),
+                               engines};
+    run_session_worker(
+        window, ctx,
+        [config](const HandlerContext& c, std::uint64_t epoch) { return save_majauto_config_task(c, epoch, config); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
+            w.ui().set_update_sending(false);
+            if (current) finish_majauto_config_save(w, c, result);
+        });
+}
+
+}  // namespace
+
+void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
+    run_session_worker(
+        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_engines_task(c, epoch); },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<EnginesResponse>& result, bool current) {
+            if (!current) return;
+            if (!result) {
+                handle_session_expiry(w, c, result.error());
+                return;
+            }
+            new_site_engines_state().known = result->engines;
+            show_new_site_engines(w.ui());
+        });
+}
+
+void reset_new_site_form(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    for (void (UiState::*set)(const QString&) :
+         {&UiState::set_new_site_url, &UiState::set_new_site_title, &UiState::set_new_site_description,
+          &UiState::set_new_site_keywords})
+        (ui.*set)(QString());
+    show_new_site_errors(ui, {});
+    ui.set_new_site_problems({});
+    ui.set_new_site_duplicate_id(0);
+    ui.set_new_site_keyword_count(0);
+    ui.set_new_site_current_step(1);
+    ui.set_new_site_preparing(false);
+    stop_preparation_timer(ui);
+    new_site_engines_state().selected.clear();
+    show_new_site_engines(ui);
+    if (new_site_engines_state().known.empty()) load_new_site_engines(window, ctx);
+}
+
+void check_new_site_keywords(AppWindow& window) {
+    UiState& ui = window.ui();
+    const int count = count_keywords(ss(ui.new_site_keywords()));
+    ui.set_new_site_keyword_count(count);
+    if (!ui.new_site_keywords_error().isEmpty())
+        ui.set_new_site_keywords_error(tr_qs(keyword_count_error(count, ui.keywords_min(), ui.keywords_max())));
+}
+
+void set_new_site_step(AppWindow& window, int step) { window.ui().set_new_site_current_step(std::clamp(step, 1, 3)); }
+
+void validate_new_site_step(AppWindow& window) {
+    UiState& ui = window.ui();
+    const int step = ui.new_site_current_step();
+    const SiteFormErrors errors = check_site_form_step(new_site_input(ui), step, ui.keywords_min(), ui.keywords_max());
+    show_new_site_errors(ui, errors);
+    if (errors.ok()) set_new_site_step(window, step + 1);
+}
+
+void toggle_new_site_engine(AppWindow& window, const std::string& key) {
+    toggle_choice(new_site_engines_state(), key);
+    show_new_site_engines(window.ui());
+}
+
+void toggle_update_engine(AppWindow& window, const std::string& key) {
+    toggle_choice(update_engines_state(), key);
+    show_update_engines(window.ui());
+}
+
+void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (ui.new_site_preparing()) return;
+    const SiteFormInput input = new_site_input(ui);
+    const SiteFormErrors errors = check_site_form(input, ui.keywords_min(), ui.keywords_max(), true);
+    show_new_site_errors(ui, errors);
+    ui.set_new_site_duplicate_id(0);
+    if (!errors.ok()) {
+        ui.set_new_site_problems(translated_lines(errors));
+        return;
+    }
+    const std::vector<std::string> engines = new_site_engines_state().selected;
+    if (engines.empty()) {
+        ui.set_new_site_problems({tr_qs("Sélectionnez au moins un moteur de recherche.")});
+        return;
+    }
+    ui.set_new_site_problems({});
+    ui.set_new_site_preparing(true);
+    start_preparation_timer(ui);
+    const NewSiteRequest request{std::string(trim_white_space(input.url)), std::string(trim_white_space(input.title)),
+                                 std::string(trim_white_space(input.description)), input.keywords, engines};
+    run_session_worker(
+        window, ctx,
+        [request](const HandlerContext& c, std::uint64_t epoch) { return start_new_referencing_task(c, epoch, request); },
+        [address = request.url](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result,
+                                bool current) {
+            UiState& state = w.ui();
+            state.set_new_site_preparing(false);
+            stop_preparation_timer(state);
+            if (!current) return;
+            if (!result) {
+                if (handle_session_expiry(w, c, result.error())) return;
+                state.set_new_site_problems(failure_lines(w, c, result.error()));
+                const ApiHttpError* http = http_error(result.error());
+                state.set_new_site_duplicate_id(http ? http->duplicate_site_id : 0);
+                return;
+            }
+            log_line("INFO", "nouveau référencement lancé (idref " + std::to_string(result->idref) + ")");
+            if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
+            reset_new_site_form(w, c);
+            show_process_started(w, "new");
+            begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
+            show_toast(w, "Référencement lancé ! Suivez sa progression en direct.", "success");
+        });
+}
+
+void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    UiState& ui = window.ui();
+    ui.set_update_site_id(site_id);
+    ui.set_current_page(QStringLiteral("update"));
+    ui.set_update_keywords(QString());
+    ui.set_auto_update_keyword_count(0);
+    ui.set_update_problems({});
+    update_engines_state() = {};
+    show_update_engines(ui);
+    update_form_site_state() = {};
+    if (site_id == 0) {
+        apply_sites_filter(window);
+        emit ui.refresh_sites_list();
+        return;
+    }
+    if (const SiteItem* site = cached_site(site_id)) {
+        fill_update_form(ui, *site);
+        update_form_site_state() = *site;
+    }
+    load_site_detail(window, ctx, site_id);
+}
+
+void open_site_update(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    UiState& ui = window.ui();
+    const bool back_to_settings = site_id == 0 && in_config_mode(ui);
+    ui.set_current_subpage(QString());
+    if (back_to_settings)
+        open_page(window, ctx, "majauto");
+    else
+        open_update_form(window, ctx, site_id);
+}
+
+void open_majauto_site_settings(AppWindow& window, const HandlerContext& ctx, int site_id) {
+    window.ui().set_current_subpage(QStringLiteral("config"));
+    open_update_form(window, ctx, site_id);
+}
+
+const SiteItem& update_form_site() { return update_form_site_state(); }
+
+void set_majauto_config_field(AppWindow& window, const std::string& field, const QString& value) {
+    UiState& ui = window.ui();
+    if (field == "title") {
+        ui.set_update_title(value);
+    } else if (field == "description") {
+        ui.set_update_description(value);
+    } else if (field == "keywords") {
+        ui.set_update_keywords(value);
+        ui.set_auto_update_keyword_count(count_keywords(ss(value)));
+    } else if (field == "engine") {
+        toggle_update_engine(window, ss(value));
+    } else {
+        log_line("WARN", "réglages de la mise à jour automatique: champ inconnu " + field);
+    }
+}
+
+void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, const ApiResult<TitledMessage>& result) {
+    UiState& ui = window.ui();
+    if (!result) {
+        if (handle_session_expiry(window, ctx, result.error())) return;
+        ui.set_update_problems(failure_lines(window, ctx, result.error()));
+        return;
+    }
+    show_toast(window, result->title + " " + result->message, "success");
+    ui.set_current_subpage(QString());
+    ui.set_current_page(QStringLiteral("majauto"));
+    emit ui.load_majauto_info();
+    emit ui.refresh_sites_list();
+}
+
+void fill_site_form_example(AppWindow& window) {
+    UiState& ui = window.ui();
+    const SiteFormInput example = site_form_example();
+    ui.set_new_site_url(qs(example.url));
+    ui.set_new_site_title(qs(example.title));
+    ui.set_new_site_description(qs(example.description));
+    ui.set_new_site_keywords(qs(example.keywords));
+    check_new_site_keywords(window);
+}
+
+void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    const int site_id = ui.update_site_id();
+    if (ui.update_sending() || site_id <= 0) return;
+    const SiteFormInput input{ss(ui.update_url()), ss(ui.update_title()), ss(ui.update_description()),
+                              ss(ui.update_keywords())};
+    if (in_config_mode(ui)) {
+        send_majauto_config(window, ctx, input);
+        return;
+    }
+    QStringList problems =
+        translated_lines(check_site_form(input, ui.keywords_min(), ui.keywords_max(), false));
+    const std::vector<std::string> engines = update_engines_state().selected;
+    if (engines.empty()) problems << tr_qs("Sélectionnez au moins un moteur de recherche.");
+    ui.set_update_problems(problems);
+    if (!problems.isEmpty()) return;
+    ui.set_update_sending(true);
+    const SiteUpdateRequest request{std::string(trim_white_space(input.title)),
+                                    std::string(trim_white_space(input.description)), input.keywords, engines};
+    run_session_worker(
+        window, ctx,
+        [site_id, request](const HandlerContext& c, std::uint64_t epoch) {
+            return start_update_referencing_task(c, epoch, site_id, request);
+        },
+        [](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result, bool current) {
+            UiState& state = w.ui();
+            state.set_update_sending(false);
+            if (!current) return;
+            if (!result) {
+                if (handle_session_expiry(w, c, result.error())) return;
+                state.set_update_problems(failure_lines(w, c, result.error()));
+                return;
+            }
+            if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
+            state.set_update_keywords(QString());
+            show_process_started(w, "update");
+            begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
+            show_toast(w, "Mise à jour lancée ! Suivez sa progression en direct.", "success");
+        });
+}
+
+}  // namespace pm

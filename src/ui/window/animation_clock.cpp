@@ -1,0 +1,48 @@
+#include "ui/window/animation_clock.h"
+
+#include <QJSEngine>
+#include <QMetaMethod>
+
+namespace pm {
+
+AnimationClock::AnimationClock() : ticker_(*this) { since_.start(); }
+
+AnimationClock* AnimationClock::instance() {
+    static auto* clock = new AnimationClock;  // lives as long as the process
+    return clock;
+}
+
+AnimationClock* AnimationClock::create(QQmlEngine*, QJSEngine*) {
+    AnimationClock* clock = instance();
+    QJSEngine::setObjectOwnership(clock, QJSEngine::CppOwnership);
+    return clock;
+}
+
+void AnimationClock::tick() {
+    elapsed_ms_ = static_cast<double>(since_.nsecsElapsed()) / 1e6;
+    emit elapsed_ms_changed();
+}
+
+void AnimationClock::connectNotify(const QMetaMethod& signal) {
+    if (signal != QMetaMethod::fromSignal(&AnimationClock::elapsed_ms_changed)) return;
+    if (readers_++ == 0) {
+        // The first reader is connecting from inside its own evaluation:
+        // the value is refreshed without a signal.
+        elapsed_ms_ = static_cast<double>(since_.nsecsElapsed()) / 1e6;
+        // Starting runs a first frame at once: start after the reader's
+        // evaluation instead.
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (readers_ > 0 && ticker_.state() != QAbstractAnimation::Running) ticker_.start();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void AnimationClock::disconnectNotify(const QMetaMethod& signal) {
+    // An invalid method is a disconnection of every signal at once.
+    if (signal.isValid() && signal != QMetaMethod::fromSignal(&AnimationClock::elapsed_ms_changed)) return;
+    if (readers_ > 0 && --readers_ == 0) ticker_.stop();
+}
+
+}  // namespace pm

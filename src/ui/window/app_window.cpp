@@ -1,0 +1,41 @@
+#include "ui/window/app_window.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "ui/window/ui_resources.h"
+#include "ui/window/ui_state.h"
+
+namespace pm {
+
+AppWindow::AppWindow(QQuickWindow* window, UiState* state) : window_(window), state_(state) {}
+
+AppWindow::~AppWindow() { delete window_; }
+
+void AppWindow::show() { window_->show(); }
+
+void AppWindow::hide() { window_->hide(); }
+
+void AppWindow::run() {
+    show();
+    QGuiApplication::exec();
+    hide();
+}
+
+std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    install_ui_resources(engine);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml")));
+    QObject* obj = component.create();
+    if (!obj) return component.errorString().trimmed();
+    auto* window = qobject_cast<QQuickWindow*>(obj);
+    if (!window) {
+        delete obj;
+        return QStringLiteral("AppWindow is not a window");
+    }
+    return std::make_unique<AppWindow>(window, UiState::instance());
+}
+
+}  // namespace pm

@@ -1,0 +1,58 @@
+#include "ui/window/icon_provider.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QUrlQuery>
+
+namespace pm {
+
+namespace {
+
+bool valid_icon_name(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
+    return pattern.match(name).hasMatch();
+}
+
+QSize target_size(const QSize& requested, const QSize& natural) {
+    const int w = requested.width(), h = requested.height();
+    if (w > 0 && h > 0) return natural.scaled(requested, Qt::KeepAspectRatio);
+    if (w > 0) return QSize(w, qMax(1, w * natural.height() / qMax(1, natural.width())));
+    if (h > 0) return QSize(qMax(1, h * natural.width() / qMax(1, natural.height())), h);
+    return natural;
+}
+
+}  // namespace
+
+QImage render_icon(const QString& id, const QSize& requested) {
+    const qsizetype mark = id.indexOf(QLatin1Char('?'));
+    const QString name = mark < 0 ? id : id.left(mark);
+    if (!valid_icon_name(name)) return {};
+    QSvgRenderer svg(QStringLiteral(":/Pivomark/assets/icons/%1.svg").arg(name));
+    if (!svg.isValid()) return {};
+
+    QImage image(target_size(requested, svg.defaultSize()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+
+    if (mark >= 0) {
+        const QString tint = QUrlQuery(id.mid(mark + 1)).queryItemValue(QStringLiteral("c"));
+        bool ok = false;
+        const uint argb = tint.toUInt(&ok, 16);
+        if (ok && tint.size() == 8) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), QColor::fromRgba(argb));
+        }
+    }
+    return image;
+}
+
+QImage IconImageProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {
+    QImage image = render_icon(id, requested);
+    if (size) *size = image.size();
+    return image;
+}
+
+}  // namespace pm

@@ -1,0 +1,39 @@
+// Page opening and the back/forward history as the window's handlers see
+// them. UI thread only.
+#pragma once
+
+#include <string>
+
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+#include "nav/nav_history.h"
+
+namespace pm {
+
+// Switches the app shell to a page and starts what the page needs to be
+// fresh (its load, a local rebuild, a reset). Closes the account menu. Does
+// not record the history: the recorder notices the new page.
+void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
+// Opens the current page again so that its hand-built texts are rebuilt.
+void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
+
+// Records what is on screen in the history (every 120 ms, and right after a
+// handler changes a sub-page). Only while the app state is "app".
+void nav_record_current(AppWindow& window);
+// Moves back (-1) or forward (+1) and puts the entry's page back with its
+// saved state and scroll offset. Only while the app state is "app".
+void nav_step(AppWindow& window, const HandlerContext& ctx, int step);
+// Empties the history and disables the controls (every session reset).
+void nav_clear(AppWindow& window);
+// The controls' enabled flags, tooltips and the context label.
+void nav_refresh_controls(AppWindow& window);
+
+// What the window shows, as the history sees it.
+std::string nav_current_key(AppWindow& window);
+NavState nav_save_page_state(AppWindow& window);
+std::string nav_context_label(AppWindow& window);
+
+// The history of the UI thread (tests read it).
+NavHistory& ui_nav_history();
+
+}  // namespace pm

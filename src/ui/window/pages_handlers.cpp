@@ -1,0 +1,131 @@
+#include "ui/window/pages_handlers.h"
+
+#include "ui/admin/admin_results.h"
+#include "ui/dialogs/dialog_handlers.h"
+#include "ui/session/discovery_results.h"
+#include "help/help.h"
+#include "ui/window/nav_hooks.h"
+#include "nav/row_toggle.h"
+#include "ui/session/session_results.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+#include "ui/window/wiring.h"
+
+namespace pm {
+namespace {
+
+std::string invoice_year_key(const QVariantMap& row) { return row.value(QStringLiteral("year")).toString().toStdString(); }
+
+std::string invoice_month_key_of(const QVariantMap& row) {
+    auto text = [&row](const char* field) { return row.value(QLatin1String(field)).toString().toStdString(); };
+    return invoice_month_key(text("year"), text("date_label"), text("month"));
+}
+
+// One open at a time over the invoice rows: `flag` of the rows whose key is
+// `key` inverted, every other open one cleared.
+void toggle_invoice_flag(UiState& ui, const QString& flag, std::string (*key_of)(const QVariantMap&),
+                         const QString& key) {
+    QVariantList rows = ui.invoice_rows();
+    std::vector<std::string> keys;
+    std::vector<bool> open;
+    for (const QVariant& row : rows) {
+        const QVariantMap fields = row.toMap();
+        keys.push_back(key_of(fields));
+        open.push_back(fields.value(flag).toBool());
+    }
+    const std::vector<bool> toggled = toggle_one_open(keys, open, key.toStdString());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (toggled[static_cast<size_t>(i)] == open[static_cast<size_t>(i)]) continue;
+        QVariantMap fields = rows[i].toMap();
+        fields[flag] = toggled[static_cast<size_t>(i)];
+        rows[i] = fields;
+    }
+    ui.set_invoice_rows(rows);
+}
+
+QVariantMap help_block_map(const HelpBlockRow& b) {
+    return QVariantMap{{QStringLiteral("kind"), qs(b.kind)},         {QStringLiteral("title"), qs(b.title)},
+                       {QStringLiteral("text"), qs(b.text)},         {QStringLiteral("position"), qs(b.position)},
+                       {QStringLiteral("extra"), qs(b.extra)},       {QStringLiteral("number"), b.number}};
+}
+
+QVariantMap help_article_map(const HelpArticleRow& a) {
+    QVariantList blocks;
+    for (const HelpBlockRow& b : a.blocks) blocks.append(help_block_map(b));
+    return QVariantMap{{QStringLiteral("id"), qs(help_article_id(static_cast<size_t>(a.section),
+                                                                 static_cast<size_t>(a.article)))},
+                       {QStringLiteral("tag"), qs(a.tag)},
+                       {QStringLiteral("question"), qs(a.question)},
+                       {QStringLiteral("open"), a.open},
+                       {QStringLiteral("blocks"), blocks}};
+}
+
+}  // namespace
+
+void show_help_rows(UiState& ui) {
+    const HelpRows rows = build_help_rows(help_state());
+    QVariantList sections;
+    for (const HelpSectionRow& section : rows.sections) {
+        QVariantList articles;
+        for (const HelpArticleRow& a : section.articles) articles.append(help_article_map(a));
+        sections.append(QVariantMap{{QStringLiteral("title"), qs(section.title)},
+                                    {QStringLiteral("description"), qs(section.description)},
+                                    {QStringLiteral("icon"), qs(section.icon)},
+                                    {QStringLiteral("number"), section.number},
+                                    {QStringLiteral("articles"), articles}});
+    }
+    ui.set_help_sections(sections);
+    ui.set_help_article_count(rows.count);
+}
+
+void toggle_help_question(UiState& ui, const QString& id) {
+    const auto article = read_help_article_id(id.toStdString());
+    if (!article) return;
+    toggle_help_article(help_state(), article->first, article->second);
+    show_help_rows(ui);
+}
+
+void toggle_invoice_year(UiState& ui, const QString& year) {
+    toggle_invoice_flag(ui, QStringLiteral("year_open"), invoice_year_key, year);
+}
+
+void toggle_invoice_month(UiState& ui, const QString& month_key) {
+    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, month_key);
+}
+
+void keep_help_query(AppWindow& window, const QString& query) {
+    set_help_query(help_state(), query.toStdString());
+    window.ui().set_help_search_text(query);
+    show_help_rows(window.ui());
+}
+
+void open_live_admin_page(AppWindow& window, const HandlerContext& ctx) {
+    open_page(window, ctx, "admin");
+    if (window.ui().current_page() == QLatin1String("admin")) start_admin_live_timer(window, ctx);
+}
+
+void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
+    install_handler(window, &UiState::set_help_query, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& query) { keep_help_query(w, query); });
+    install_handler(window, &UiState::refresh_admin_live_view, ctx,
+                    [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });
+    install_handler(window, &UiState::open_live_admin_page, ctx, open_live_admin_page);
+    install_handler(window, &UiState::toggle_help_article, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& id) { toggle_help_question(w.ui(), id); });
+    // The help centre's rows are rebuilt from the kept state each time it
+    // opens (the search palette may have opened an article meanwhile).
+    UiState* ui = &window.ui();
+    QObject::connect(ui, &UiState::current_page_changed, ui, [ui]() {
+        if (ui->current_page() == QLatin1String("faq")) show_help_rows(*ui);
+    });
+    install_handler(window, &UiState::toggle_list_row, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& year) { toggle_invoice_year(w.ui(), year); });
+    install_handler(window, &UiState::toggle_detail_row, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_invoice_month(w.ui(), key); });
+    install_handler(window, &UiState::postpone_discovery_email, ctx, postpone_discovery_email);
+    install_handler(window, &UiState::quit_after_discovery_email, ctx, finish_discovery_email_prompt);
+    install_handler(window, &UiState::reset_company_lookup_form, ctx,
+                    [](AppWindow& w, const HandlerContext&) { reset_company_number_prompt(w.ui()); });
+}
+
+}  // namespace pm

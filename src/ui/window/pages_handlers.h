@@ -1,0 +1,44 @@
+// The handlers of the pages callbacks: the help centre's search field and
+// questions, the admin screen's live view, the discovery mode's e-mail
+// prompt, the company-number form's reset and the invoices' rows.
+#pragma once
+
+#include <QString>
+
+#include "ui/window/app_window.h"
+#include "app/handler_context.h"
+
+class UiState;
+
+namespace pm {
+
+// Installs the pages handlers on the window's callbacks, replacing the
+// handlers they had.
+void install_pages_handlers(AppWindow& window, const HandlerContext& ctx);
+
+// The help centre's search field changed: its whole text becomes the kept
+// query of the help centre and of UiState's help_search_text, as typed, and
+// the rows are rebuilt.
+void keep_help_query(AppWindow& window, const QString& query);
+
+// The help centre's sections, articles and the open article's blocks
+// rebuilt from the kept query and open article.
+void show_help_rows(UiState& ui);
+
+// A click on a question whose id is "<section>:<article>": it closes when
+// it is the open one, else it opens; the rows are rebuilt. Any other id
+// does nothing.
+void toggle_help_question(UiState& ui, const QString& id);
+
+// The administrator's live view: the admin page opened (a non-administrator
+// lands on the dashboard) and its refresh timer set to the page's period.
+void open_live_admin_page(AppWindow& window, const HandlerContext& ctx);
+
+// The invoices' year and month rows, one of each open at a time: the
+// invoice rows of the clicked year (its `year` text, whole) get `year_open`
+// inverted and every other open year closes; likewise `month_open` for the
+// month key "YYYY-MM" of invoice_month_key.
+void toggle_invoice_year(UiState& ui, const QString& year);
+void toggle_invoice_month(UiState& ui, const QString& month_key);
+
+}  // namespace pm

@@ -1,0 +1,166 @@
+#include "ui/window/painted_items.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace pm {
+
+namespace {
+
+// A rounded rectangle path with one radius per corner (top-left, top-right,
+// bottom-right, bottom-left), each capped at half the shorter side.
+QPainterPath rounded_path(const QRectF& r, const qreal (&radii)[4]) {
+    const qreal cap = std::min(r.width(), r.height()) / 2;
+    qreal tl = std::clamp(radii[0], 0.0, cap), tr = std::clamp(radii[1], 0.0, cap);
+    qreal br = std::clamp(radii[2], 0.0, cap), bl = std::clamp(radii[3], 0.0, cap);
+    QPainterPath p;
+    p.moveTo(r.left() + tl, r.top());
+    p.lineTo(r.right() - tr, r.top());
+    p.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
+    p.lineTo(r.right(), r.bottom() - br);
+    p.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    p.lineTo(r.left() + bl, r.bottom());
+    p.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    p.lineTo(r.left(), r.top() + tl);
+    p.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
+    p.closeSubpath();
+    return p;
+}
+
+// One pass of a Gaussian blur along rows (step 1) or columns (step = width).
+void blur_pass(std::vector<float>& data, int lines, int length, int line_step, int step,
+               const std::vector<float>& kernel) {
+    const int half = static_cast<int>(kernel.size() / 2);
+    std::vector<float> line(static_cast<size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        const size_t base = static_cast<size_t>(l) * line_step;
+        for (int i = 0; i < length; ++i) {
+            float sum = 0;
+            for (int k = -half; k <= half; ++k) {
+                const int j = i + k;
+                if (j >= 0 && j < length) sum += kernel[static_cast<size_t>(k + half)] * data[base + static_cast<size_t>(j) * step];
+            }
+            line[static_cast<size_t>(i)] = sum;
+        }
+        for (int i = 0; i < length; ++i) data[base + static_cast<size_t>(i) * step] = line[static_cast<size_t>(i)];
+    }
+}
+
+}  // namespace
+
+std::optional<QLinearGradient> angled_gradient(const QVariant& value, qreal w, qreal h) {
+    const QVariantMap map = value.toMap();
+    const QVariantList stops = map.value(QStringLiteral("stops")).toList();
+    if (stops.isEmpty()) return std::nullopt;
+    const qreal angle = map.value(QStringLiteral("angle")).toDouble() * M_PI / 180.0;
+    const qreal dx = std::sin(angle), dy = -std::cos(angle);
+    const qreal half = (std::abs(w * dx) + std::abs(h * dy)) / 2;
+    const QPointF centre(w / 2, h / 2);
+    QLinearGradient g(centre - QPointF(dx, dy) * half, centre + QPointF(dx, dy) * half);
+    for (const QVariant& stop : stops) {
+        const QVariantList pair = stop.toList();
+        if (pair.size() == 2) g.setColorAt(std::clamp(pair[0].toDouble(), 0.0, 1.0), pair[1].value<QColor>());
+    }
+    return g;
+}
+
+// --- PaintedBox
+
+PaintedBox::PaintedBox(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+
+QSGNode* PaintedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    if (width() < 1 || height() < 1) {
+        delete old;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(old, data);
+}
+
+// --- RoundedBox
+
+RoundedBox::RoundedBox(QQuickItem* parent) : PaintedBox(parent) {}
+
+void RoundedBox::paint(QPainter* painter) {
+    const qreal w = width(), h = height();
+    if (w <= 0 || h <= 0) return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    qreal radii[4];
+    for (int i = 0; i < 4; ++i) radii[i] = corners_[i] < 0 ? radius_ : corners_[i];
+    const QPainterPath shape = rounded_path(QRectF(0, 0, w, h), radii);
+    if (auto g = angled_gradient(gradient_, w, h))
+        painter->fillPath(shape, *g);
+    else
+        painter->fillPath(shape, color_);
+    if (border_width_ > 0 && border_color_.alpha() > 0) {
+        // The border lies inside the box, as a QML Rectangle's does.
+        const qreal b = border_width_;
+        qreal inner[4];
+        for (int i = 0; i < 4; ++i) inner[i] = std::max(0.0, radii[i] - b / 2);
+        QPen pen(border_color_, b);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->strokePath(rounded_path(QRectF(b / 2, b / 2, w - b, h - b), inner), pen);
+    }
+}
+
+// --- BoxShadow
+
+BoxShadow::BoxShadow(QQuickItem* parent) : PaintedBox(parent) {}
+
+qreal BoxShadow::reach() const { return std::ceil(blur_) + std::max(std::abs(offset_x_), std::abs(offset_y_)); }
+
+QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal radii[4] = {radius, radius, radius, radius};
+        p.fillPath(rounded_path(shape, radii), Qt::black);
+    }
+    if (sigma <= 0) return mask;
+
+    const int w = size.width(), h = size.height();
+    std::vector<float> alpha(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(y) * w + x] = qAlpha(line[x]) / 255.0f;
+    }
+    const int half = static_cast<int>(std::ceil(3 * sigma));
+    std::vector<float> kernel(static_cast<size_t>(2 * half + 1));
+    float total = 0;
+    for (int k = -half; k <= half; ++k) total += kernel[static_cast<size_t>(k + half)] = static_cast<float>(std::exp(-(k * k) / (2 * sigma * sigma)));
+    for (float& k : kernel) k /= total;
+    blur_pass(alpha, h, w, w, 1, kernel);
+    blur_pass(alpha, w, h, 1, w, kernel);
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = std::clamp(static_cast<int>(std::lround(alpha[static_cast<size_t>(y) * w + x] * 255)), 0, 255);
+            line[x] = qRgba(0, 0, 0, a);
+        }
+    }
+    return mask;
+}
+
+void BoxShadow::paint(QPainter* painter) {
+    if (color_.alpha() == 0 || width() <= 0 || height() <= 0) return;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal r = reach();
+    const QRectF shape(r + offset_x_, r + offset_y_, width() - 2 * r, height() - 2 * r);
+    if (shape.width() <= 0 || shape.height() <= 0) return;
+    const QSize px(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
+    QImage body = blurred_shape(px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radius_ * dpr, blur_ / 2 * dpr);
+    {
+        QPainter tint(&body);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(body.rect(), color_);
+    }
+    body.setDevicePixelRatio(dpr);
+    painter->drawImage(QPointF(0, 0), body);
+}
+
+}  // namespace pm

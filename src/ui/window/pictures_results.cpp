@@ -1,0 +1,125 @@
+#include "ui/window/pictures_results.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include <mutex>
+
+#include "api/workers.h"
+#include "api/workers_pictures.h"
+#include "ui/window/post.h"
+#include "ui/window/ui_state.h"
+
+namespace pm {
+namespace {
+
+constexpr qint64 kMaxPixels = 40'000'000;
+
+std::optional<CachedImage> decode_with_qt(std::string_view bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64{size.width()} * size.height() > kMaxPixels) return std::nullopt;
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    const PictureSize shown = capture_display_size(static_cast<std::uint32_t>(image.width()),
+                                                   static_cast<std::uint32_t>(image.height()));
+    if (shown.width != static_cast<std::uint32_t>(image.width()))
+        image = image.scaled(static_cast<int>(shown.width), static_cast<int>(shown.height), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_RGBA8888);
+    CachedImage out;
+    out.width = static_cast<std::uint32_t>(image.width());
+    out.height = static_cast<std::uint32_t>(image.height());
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+    pixels->reserve(std::size_t{out.width} * out.height * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = image.constScanLine(y);
+        pixels->insert(pixels->end(), row, row + std::size_t{out.width} * 4);
+    }
+    out.pixels = std::move(pixels);
+    return out;
+}
+
+std::vector<ImageHandle>& viewer_pictures() {
+    static auto* pictures = new std::vector<ImageHandle>;
+    return *pictures;
+}
+
+// One batch worker for the claimed addresses; `posted` runs on the UI
+// thread with the address of each picture obtained.
+template <class Posted>
+void start_batch(AppWindow& window, std::vector<std::string> claimed, Posted posted) {
+    if (claimed.empty()) return;
+    install_picture_decoder();
+    start_worker([weak = WeakWindow(&window), claimed = std::move(claimed), posted = std::move(posted)]() {
+        load_pictures_task(claimed, capture_fetcher(new_capture_agent()), [&](const std::string& address) {
+            post_ui_update(weak, [posted, address](AppWindow& live) { posted(live, address); });
+        });
+    });
+}
+
+}  // namespace
+
+void install_picture_decoder() {
+    static std::once_flag once;
+    std::call_once(once, [] { set_picture_decoder(&decode_with_qt); });
+}
+
+QImage ui_image(const ImageHandle& picture) {
+    if (!picture || !picture->pixels) return {};
+    // The image reads the stored pixels in place; the handle it keeps holds
+    // them alive as long as the image lives.
+    auto* keep = new ImageHandle(picture);
+    return QImage(
+        picture->pixels->data(), static_cast<int>(picture->width), static_cast<int>(picture->height),
+        static_cast<qsizetype>(picture->width) * 4, QImage::Format_RGBA8888,
+        [](void* handle) { delete static_cast<ImageHandle*>(handle); }, keep);
+}
+
+void request_pictures(AppWindow& window, const std::vector<std::string>& addresses) {
+    start_batch(window, claim_pictures(addresses), &show_site_screenshot);
+}
+
+void refresh_site_screenshot(AppWindow& window, const std::string& address, bool short_wait, bool ask_first) {
+    if (address.empty() || find_cached_image(address)) return;
+    if (ask_first) request_pictures(window, {address});
+    if (find_cached_image(address) || !begin_screenshot_refresh(address)) return;
+    install_picture_decoder();
+    const std::chrono::seconds budget(short_wait ? 120 : 360);
+    start_worker([weak = WeakWindow(&window), address, budget]() {
+        const auto alive = [&] { return post_ui_update(weak, &probe_event_loop); };
+        if (refresh_site_screenshot_task(address, budget, capture_fetcher(new_capture_agent()), alive))
+            post_ui_update(weak, [address](AppWindow& live) { show_site_screenshot(live, address); });
+    });
+}
+
+void request_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses) {
+    show_mail_pictures(window, addresses);
+    start_batch(window, claim_pictures(addresses), [addresses](AppWindow& live, const std::string&) {
+        show_mail_pictures(live, addresses);
+    });
+}
+
+void show_site_screenshot(AppWindow& window, const std::string&) {
+    UiState& ui = window.ui();
+    ui.set_pictures_revision(ui.pictures_revision() + 1);
+}
+
+void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses) {
+    std::vector<ImageHandle>& shown = viewer_pictures();
+    shown.clear();
+    for (const std::string& address : addresses)
+        if (ImageHandle picture = find_cached_image(address)) shown.push_back(std::move(picture));
+    window.ui().set_mail_picture_count(static_cast<int>(shown.size()));
+}
+
+void probe_event_loop(AppWindow&) {}
+
+const std::vector<ImageHandle>& mail_viewer_pictures() { return viewer_pictures(); }
+
+}  // namespace pm

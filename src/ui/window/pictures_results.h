@@ -1,0 +1,48 @@
+// The UI side of the picture loads: the decoder built on Qt's image
+// readers, the starters that hand the pictures not yet stored to one batch
+// worker, the screenshot refresh after a job, and the completions that put
+// the pictures obtained on screen.
+#pragma once
+
+#include <QImage>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "ui/window/app_window.h"
+#include "files/images.h"
+
+namespace pm {
+
+// Installs the decoder of decode_capture_image (once; later calls do
+// nothing). Pictures of more than 40 million pixels are refused unread.
+void install_picture_decoder();
+
+// A UI image over the stored pixels, sharing them; a null image for none.
+QImage ui_image(const ImageHandle& picture);
+
+// The site screenshots (or support-message pictures) a screen needs: the
+// addresses claimed (claim_pictures) go to one worker, which posts each
+// picture it obtains to show_site_screenshot.
+void request_pictures(AppWindow& window, const std::vector<std::string>& addresses);
+
+// After a job on a site: nothing when its screenshot is stored; otherwise
+// it is asked for and, when no refresh of it runs yet, refreshed until the
+// service has made it (a budget of 360 s, or 120 s for the short wait).
+// `ask_first` is false for a new site's first job in discovery mode.
+void refresh_site_screenshot(AppWindow& window, const std::string& address, bool short_wait, bool ask_first = true);
+
+// The pictures inside an e-mail shown in the viewer, in the e-mail's order:
+// the stored ones shown at once, the others loaded.
+void request_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses);
+
+// Completions, on the UI thread. A picture that arrives advances
+// pictures_revision, so that every screen showing it reads the store again.
+void show_site_screenshot(AppWindow& window, const std::string& address);
+void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses);
+void probe_event_loop(AppWindow& window);
+
+// The e-mail viewer's pictures (UI thread), in the e-mail's order.
+const std::vector<ImageHandle>& mail_viewer_pictures();
+
+}  // namespace pm

@@ -1,0 +1,36 @@
+// The release notes of the what's-new page: the built-in sections, newest
+// first, in French, and the list model the page shows in the current
+// language.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/window/app_window.h"
+
+namespace pm {
+
+struct ReleaseItem {
+    std::string icon;  // a key of the UI's icon table
+    std::string title;
+    std::string body;
+    std::string tag, tag2;  // may be empty
+};
+
+struct ReleaseSection {
+    std::string title;
+    std::string summary;
+    std::string icon;
+    std::vector<ReleaseItem> items;
+    int32_t accent = 0;  // colour variant, 0 to 4
+};
+
+// The twelve sections, built once, never changed.
+const std::vector<ReleaseSection>& release_sections();
+
+// Builds the model of the release notes, texts translated, and puts it into
+// UiState's release_notes; run each time the page "changelog" opens.
+void build_release_notes(AppWindow& window);
+
+}  // namespace pm

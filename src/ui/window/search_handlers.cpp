@@ -1,0 +1,75 @@
+#include "ui/window/search_handlers.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ui/window/app_window.h"
+#include "help/help.h"
+#include "ui/window/pages_handlers.h"
+#include "search/search.h"
+#include "text/translate.h"
+#include "ui/window/ui_state.h"
+
+namespace pm {
+
+namespace {
+
+QString qt(const std::string& s) { return QString::fromStdString(s); }
+
+// A UI message in the window's language, as the palette's QML shows it.
+std::string ui_message(const UiState& ui, const char* key) {
+    return ui.ui_text(QString::fromUtf8(key), ui.ui_lang()).toStdString();
+}
+
+std::vector<SearchCandidate> palette_candidates(const UiState& ui) {
+    std::vector<SearchCandidate> out;
+    for (const PalettePage& p : palette_pages())
+        out.push_back({SearchGroup::Pages, ui_message(ui, p.title), {}, std::string("page:") + p.id});
+    for (const HelpSearchEntry& e : help_search_entries())
+        out.push_back({SearchGroup::Help, translate(e.question), translate(e.section_title),
+                       "faq:" + std::to_string(e.section) + ":" + std::to_string(e.article)});
+    return out;
+}
+
+const char* group_key(SearchGroup g) {
+    switch (g) {
+    case SearchGroup::Pages: return "Pages";
+    case SearchGroup::Sites: return "Sites";
+    case SearchGroup::Help: return "Aide";
+    }
+    return "";
+}
+
+}  // namespace
+
+void run_palette_search(AppWindow& window, const HandlerContext&, const QString& query) {
+    UiState& ui = window.ui();
+    std::vector<SearchResult> rows;
+    for (const SearchCandidate& c : palette_search(query.toStdString(), palette_candidates(ui)))
+        rows.push_back({qt(ui_message(ui, group_key(c.group))), qt(c.subtitle), qt(c.target), qt(c.title)});
+    const int count = static_cast<int>(rows.size());
+    ui.search_results_list().replace(std::move(rows));
+    if (ui.search_selected() >= count) ui.set_search_selected(0);
+}
+
+void open_search_result(AppWindow& window, const HandlerContext&, const QString& target) {
+    UiState& ui = window.ui();
+    ui.set_search_palette_open(false);
+    const SearchRoute route = parse_search_route(target.toStdString());
+    if (const auto* page = std::get_if<OpenPageRoute>(&route)) {
+        emit ui.open_page(qt(page->page));
+    } else if (const auto* sites = std::get_if<SitesSearchRoute>(&route)) {
+        emit ui.set_sites_list_filter(qt(sites->filter));
+        emit ui.set_sites_list_search(qt(sites->search));
+        emit ui.open_page(QStringLiteral("sites"));
+    } else if (const auto* help = std::get_if<HelpCentreRoute>(&route)) {
+        if (help->article) {
+            keep_help_query(window, QString());
+            open_help_article(help_state(), help->article->first, help->article->second);
+        }
+        emit ui.open_page(QStringLiteral("faq"));
+    }
+}
+
+}  // namespace pm

@@ -1,0 +1,138 @@
+#include "ui/window/startup_ui.h"
+
+#include "ui/window/scene_handlers.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "api/context.h"
+#include "api/vault.h"
+#include "text/brand.h"
+#include "demo/demo_account.h"
+#include "demo/demo_router.h"
+#include "ui/session/discovery_results.h"
+#include "text/i18n.h"
+#include "app/logger.h"
+#include "app/paths.h"
+#include "ui/session/session_results.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
+#include "ui/window/window_handlers.h"
+
+namespace pm {
+
+void install_catalogue_switch() {
+    set_catalogue_switch([](const std::string& code) {
+        UiState::instance()->set_ui_lang(code.empty() ? QStringLiteral("fr") : qs(code));
+    });
+}
+
+HandlerContext make_startup_context() {
+    std::string base = startup_api_base();
+    return make_handler_context(base, new_api_client(base));
+}
+
+void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args) {
+    UiState& ui = window.ui();
+    ui.set_version_label(QStringLiteral("14.0.6"));
+    ui.set_login_email(qs(prefs.last_email));
+    ui.set_sidebar_collapsed(prefs.sidebar_collapsed);
+    if (!prefs.la_onglet.empty()) ui.set_analytics_active_tab(qs(prefs.la_onglet));
+    ui.set_login_remember(prefs.remember);
+    set_remember_flag(prefs.remember);
+    ui.set_dark(prefs.dark || args.theme_dark);
+    ui.set_sound_muted(prefs.sound_muted || args.mute);
+    float v = prefs.sound_volume;
+    ui.set_volume(std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f);
+    ui.set_compact(prefs.compact || args.compact);
+    ui.set_notifications_on(prefs.notifications);
+    ui_thread_state().prefs = std::move(prefs);
+}
+
+namespace {
+
+class CloseFilter : public QObject {
+public:
+    explicit CloseFilter(AppWindow& window) : QObject(&window), window_(&window) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close) return false;
+        AppWindow* w = window_.data();
+        // The discovery mode's e-mail prompt may keep the window open once.
+        if (w && (!on_close_requested(*w) || keep_window_for_discovery_prompt(*w))) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    WeakWindow window_;
+};
+
+}  // namespace
+
+void install_close_handler(AppWindow& window) { window.window()->installEventFilter(new CloseFilter(window)); }
+
+void show_login_screen(AppWindow& window) {
+    if (auto entry = open_vault_entry("session_v1")) {
+        if (auto text = entry->read(); text && read_stored_session(*text)) {
+            delete_stored_session();
+            log_line("INFO", "démarrage: ancienne session mémorisée supprimée (connexion manuelle demandée)");
+        }
+    }
+    UiState& ui = window.ui();
+    ui.set_app_state(QStringLiteral("login"));
+    ui.set_login_message(QString());
+    prefill_login_form(window);
+}
+
+void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
+    log_line("INFO", "mode découverte: démarrage");
+    install_demo_answerer();  // every request is answered from the sample data
+    {
+        std::lock_guard lock(ctx.api->mutex);
+        ctx.api->value.demo = true;
+    }
+    ctx.poll_interval_ms->store(350);
+    UiState& ui = window.ui();
+    ui.set_demo_mode(true);
+    // The sample account enters the app as a signed-in user would, with a
+    // session of its own so that every loader runs (the answerer ignores the
+    // tokens, and this session is never written to the vault); nothing of
+    // the network kind starts in discovery mode.
+    const StoredSession sample{"discovery", "discovery", std::string(DEMO_EMAIL), "Elvane", ""};
+    std::uint64_t epoch = 0;
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, sample);
+        epoch = ctx.session->value.epoch;
+    }
+    enter_app(window, ctx, sample, epoch);
+    show_toast(window, "Bienvenue dans le mode découverte : explorez librement, rien n'est envoyé.", "info");
+}
+
+void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std::string& scene) {
+    QTimer::singleShot(900, &window, [weak = WeakWindow(&window), ctx, scene]() {
+        if (AppWindow* w = weak.data()) play_demo_scene(*w, ctx, scene);
+    });
+}
+
+void watch_first_frame(AppWindow& window) {
+    if (!env_var("PM_STARTUP_PROBE")) return;
+    QObject::connect(window.window(), &QQuickWindow::frameSwapped, &window, []() {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::SingleShotConnection);
+}
+
+}  // namespace pm

@@ -1,0 +1,40 @@
+// The start-up steps that act on the main window.
+#pragma once
+
+#include <string>
+
+#include "ui/window/app_window.h"
+#include "app/cmdline.h"
+#include "app/handler_context.h"
+#include "app/prefs.h"
+
+namespace pm {
+
+// The UI's catalogue language follows set_current_lang from now on.
+void install_catalogue_switch();
+
+// The API base (PM_API_BASE when usable, else the brand's) and the context
+// every handler shares.
+HandlerContext make_startup_context();
+
+// Applies the stored preferences and the display words of the command line
+// to the window, then keeps the preferences as the UI thread's own.
+void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args);
+
+// Closing the window asks on_close_requested first, then whether the
+// discovery mode's e-mail prompt keeps it open.
+void install_close_handler(AppWindow& window);
+
+// The login screen: a stored session is deleted, never resumed.
+void show_login_screen(AppWindow& window);
+
+// Enters the discovery mode: the sample account, nothing sent.
+void start_discovery_mode(AppWindow& window, const HandlerContext& ctx);
+// --page: the discovery scene of that name 0.9 s after start.
+void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std::string& scene);
+
+// With PM_STARTUP_PROBE set, prints the time from process start to the
+// first frame on standard output and quits (start-up benchmark).
+void watch_first_frame(AppWindow& window);
+
+}  // namespace pm

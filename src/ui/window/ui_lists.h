@@ -1,0 +1,49 @@
+// Operations on the list, record and busy-flag properties of UiState that
+// several handlers share. UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/records_analytics.h"
+
+#include "ui/window/app_window.h"
+
+class UiState;
+
+namespace pm {
+
+// The account-data reset of the lists (sign-out, session expiry, a switch
+// between an account and a client account, the start of discovery mode):
+// empties the dashboard alerts, the visit journal, the automatic-update and
+// sitemap sites, the activity feed and the e-mails, and puts the e-mail list
+// on page 1 of 1 with a total of 0. The busy flags of the downloads are left as they are.
+void reset_account_lists(UiState& ui);
+
+// The parts of a visit's place that are known (neither empty nor "-"),
+// joined with " · "; "—" when none is. Not translated.
+std::string visit_place_text(const std::vector<std::string_view>& parts);
+
+// The visit journal's rows from the statistics reply, the place translated,
+// and its page count (at least 1).
+void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, int64_t page_count);
+
+// The visits chart: the counts, and each count over the largest one (every
+// bar 0 when the largest count is below 1).
+void set_chart_series(UiState& ui, const std::vector<int64_t>& counts);
+
+// The two downloads of the visitor-analytics screens that run one at a time.
+enum class GuardedDownload { AnalyticsPdf, WordPressExtension };
+
+// Marks the download as running and returns true; false while it already
+// runs, and the request is then dropped.
+bool begin_guarded_download(UiState& ui, GuardedDownload download);
+
+// The clearing operations handed to the download workers; their result
+// handlers call them before showing the outcome.
+void clear_analytics_pdf_busy(AppWindow& window);
+void clear_extension_download_busy(AppWindow& window);
+
+}  // namespace pm

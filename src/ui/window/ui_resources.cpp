@@ -1,0 +1,35 @@
+#include "ui/window/ui_resources.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+#include "ui/window/icon_provider.h"
+
+namespace pm {
+
+namespace {
+
+void register_fonts() {
+    static const bool done = [] {
+        const QDir fonts(QStringLiteral(":/fonts"));
+        for (const QString& file : fonts.entryList({QStringLiteral("Inter-*.otf")}, QDir::Files))
+            QFontDatabase::addApplicationFont(fonts.filePath(file));
+        QFont font = QGuiApplication::font();
+        font.setFamily(QStringLiteral("Inter"));
+        QGuiApplication::setFont(font);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+void install_ui_resources(QQmlEngine& engine) {
+    if (!engine.imageProvider(QStringLiteral("icon"))) engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+    register_fonts();
+}
+
+}  // namespace pm

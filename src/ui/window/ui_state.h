@@ -1,0 +1,681 @@
+// The UI's global state: one object, shared by QML (as the singleton
+// `UiState`) and by the hand-written code. Properties are written on the UI
+// thread only; callbacks are signals that the start-up wiring connects to
+// their handlers.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "ui/window/default_text.h"
+#include "ui/window/row_model.h"
+#include "ui/window/ui_rows.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+// One line per property: the Q_PROPERTY, its getter, an equality-checked
+// setter and the change signal.
+#define PM_PROPERTY(type, name, def)                                       \
+    Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##_changed) \
+public:                                                                    \
+    type name() const { return m_##name; }                                 \
+    void set_##name(const type& v) {                                       \
+        if (m_##name == v) return;                                         \
+        m_##name = v;                                                      \
+        emit name##_changed();                                             \
+    }                                                                      \
+    Q_SIGNAL void name##_changed();                                        \
+                                                                           \
+private:                                                                   \
+    type m_##name = def;
+
+class UiState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // The one instance, owned by the C++ side; created on first use.
+    static UiState* instance();
+    static UiState* create(QQmlEngine*, QJSEngine*);
+
+    // The UI message of a French key in a catalogue language ("fr", "de",
+    // ...), French when that cell is empty; read by the QML singleton Tr.
+    Q_INVOKABLE QString ui_text(const QString& key, const QString& lang) const;
+
+    // --- Window and application state
+    PM_PROPERTY(QString, app_state, "login")
+    PM_PROPERTY(QString, window_title, "")
+    PM_PROPERTY(QString, version_label, "")
+    PM_PROPERTY(QString, current_page, "dashboard")
+    PM_PROPERTY(bool, demo_mode, false)
+
+    // --- Language, brand and theme flags
+    PM_PROPERTY(QString, ui_lang, "fr")   // catalogue language of Tr
+    PM_PROPERTY(QString, lang_code, "fr") // the language code as last applied
+    PM_PROPERTY(bool, right_to_left, false)
+    PM_PROPERTY(QString, brand_name, "Pivomark")
+    PM_PROPERTY(QString, brand_short_name, "Pivomark")
+    PM_PROPERTY(bool, dark, false)
+    PM_PROPERTY(bool, compact, false)
+
+    // --- Login form
+    PM_PROPERTY(QString, login_email, "")
+    PM_PROPERTY(QString, login_password, "")
+    PM_PROPERTY(QString, login_message, "")
+    PM_PROPERTY(bool, login_remember, true)
+    PM_PROPERTY(bool, login_busy, false)
+    PM_PROPERTY(QString, user_first_name, "")
+    PM_PROPERTY(QString, user_email, "")
+
+    // --- Side menu and pages
+    PM_PROPERTY(bool, sidebar_collapsed, false)
+    PM_PROPERTY(QString, analytics_active_tab, "")
+    PM_PROPERTY(bool, discovery_email_prompt_suppressed, false)
+
+    // --- Sound and notifications
+    PM_PROPERTY(bool, sound_muted, false)
+    PM_PROPERTY(float, volume, 1.0f)
+    PM_PROPERTY(bool, notifications_on, true)
+
+    // --- Settings: start at login
+    PM_PROPERTY(bool, autostart_available, false)
+    PM_PROPERTY(bool, autostart_enabled, false)
+
+    // --- Running job (read by the window title)
+    PM_PROPERTY(int, job_progress, 0)
+    PM_PROPERTY(QString, job_kind, "")
+    PM_PROPERTY(bool, job_paused, false)
+    PM_PROPERTY(bool, job_running, false)
+    PM_PROPERTY(bool, job_finished, false)
+
+    // --- Toast
+    PM_PROPERTY(QString, toast_message, "")
+    PM_PROPERTY(QString, toast_kind, "success")
+    PM_PROPERTY(bool, toast_visible, false)
+
+    // --- Software update
+    PM_PROPERTY(bool, update_busy, false)
+    PM_PROPERTY(QString, update_status_text, "")
+    PM_PROPERTY(QString, update_error_text, "")
+    PM_PROPERTY(QString, available_version, "")
+    PM_PROPERTY(bool, update_available, false)
+
+    // --- Login screen: the view shown ("login" for the sign-in form, other
+    // words for its secondary views)
+    PM_PROPERTY(QString, login_view, "login")
+
+    // --- Login screen: forgotten-password view and reconnection
+    PM_PROPERTY(QString, forgot_email, "")
+    PM_PROPERTY(bool, forgot_sending, false)
+    PM_PROPERTY(QString, forgot_success, "")  // empty: no link requested yet
+    PM_PROPERTY(QString, forgot_error, "")
+    PM_PROPERTY(bool, reconnecting, false)
+
+    // --- Texts that follow the language until the hand-written code sets them
+    PM_DEFAULT_TEXT(greeting, "Bonjour")
+    PM_DEFAULT_TEXT(previous_label, "Précédent")
+    PM_DEFAULT_TEXT(next_label, "Suivant")
+
+    // --- Lists the screens show: each filler hands over all its rows at once
+    // (list.replace); the account-data reset empties the first five and
+    // puts the e-mail list back on page 1 of 1 with no e-mail.
+    PM_LIST(AlertRow, dashboard_alerts)
+    PM_LIST(MajAutoRow, majauto_sites)
+    PM_LIST(SitemapSiteRow, sitemap_sites)
+    PM_LIST(ActivityItem, activity_feed)
+    PM_LIST(MailRow, mail_rows)
+    PM_PROPERTY(int, mail_page, 1)
+    PM_PROPERTY(int, mail_page_count, 1)
+    PM_PROPERTY(int, mail_total, 0)
+    PM_LIST(AnOnbItem, analytics_onboarding_items)
+    PM_LIST(ReleaseSectionRow, release_notes)
+    // The visits chart: each point's count over the largest count, and the
+    // counts themselves.
+    PM_PROPERTY(QList<double>, chart_bar_heights, {})
+    PM_PROPERTY(QList<int>, chart_counts, {})
+    // --- Base lists: the visit journal's rows, emptied by the account-data
+    // reset; the journal's page count, at least 1, comes with them
+    PM_LIST(VisitJournalRow, visit_journal_rows)
+    PM_PROPERTY(int, visit_journal_page_count, 1)
+
+    // --- Administrator's client card (replaced only when a field differs)
+    PM_PROPERTY(AdminClientCard, admin_client_card, {})
+
+    // --- Texts the navigation history saves with their page
+    PM_PROPERTY(QString, admin_search_text, "")
+    PM_PROPERTY(QString, history_kind_filter, "")
+    PM_PROPERTY(QString, majauto_filter, "")
+
+    // --- Downloads of the visitor-analytics screens (one at a time each)
+    PM_PROPERTY(bool, analytics_pdf_busy, false)
+    PM_PROPERTY(bool, extension_download_busy, false)
+
+    // --- Analytics: the statistics screen's period, site and loading state
+    PM_PROPERTY(int, analytics_period_days, 30)  // 0 while a custom range is in force
+    PM_PROPERTY(bool, analytics_custom_range_active, false)
+    PM_PROPERTY(QStringList, analytics_site_names, {})
+    PM_PROPERTY(int, analytics_site_index, 0)
+    PM_PROPERTY(QString, analytics_visit_search, "")
+    PM_PROPERTY(bool, analytics_loading, false)
+    PM_PROPERTY(bool, analytics_csv_busy, false)  // the visit journal saved as CSV
+
+    // --- Main window: overlays and dialogs above the login screen or the app
+    // shell (each one a layer of the window while its flag holds)
+    PM_PROPERTY(bool, search_palette_open, false)
+    PM_PROPERTY(QString, search_query, "")
+    PM_PROPERTY(bool, assistant_open, false)
+    PM_PROPERTY(QString, assistant_teaser, "")  // empty: no teaser bubble
+    PM_PROPERTY(bool, account_menu_open, false)
+    PM_PROPERTY(int, delete_site_id, 0)  // the site whose deletion awaits confirmation; 0: none
+    PM_PROPERTY(bool, cancellation_request_open, false)
+    PM_PROPERTY(bool, about_open, false)
+    PM_PROPERTY(bool, discovery_email_open, false)
+    PM_PROPERTY(bool, company_number_open, false)
+    PM_PROPERTY(bool, client_card_open, false)
+    PM_PROPERTY(bool, validate_cancellation_open, false)
+    PM_PROPERTY(bool, validate_cancellation_busy, false)
+    PM_PROPERTY(QString, cancel_subscription_site, "")  // empty: no cancellation to confirm
+    PM_PROPERTY(bool, cancel_job_confirm_open, false)
+
+    // --- App shell: sub-view of the page, side menu and administrator mode
+    PM_PROPERTY(QString, current_subpage, "")  // "config" on the update page: automatic-update settings
+    PM_PROPERTY(int, support_unread, 0)
+    PM_PROPERTY(bool, user_is_admin, false)
+    PM_PROPERTY(bool, admin_acting_as_client, false)
+    PM_PROPERTY(QString, admin_live_updated_at, "")  // empty until the live view was first fetched
+    PM_PROPERTY(int, admin_live_web_count, 0)
+    PM_PROPERTY(int, admin_live_rerezez_count, 0)
+    PM_PROPERTY(int, admin_live_running_count, 0)
+    PM_PROPERTY(QString, client_session_name, "")
+    PM_PROPERTY(QString, client_session_email, "")
+    PM_PROPERTY(bool, client_session_returning, false)
+
+    // --- Pictures loaded in the background
+    PM_PROPERTY(int, pictures_revision, 0)  // advanced each time a site screenshot arrives
+    PM_PROPERTY(int, mail_picture_count, 0)  // pictures of the e-mail viewer obtained so far
+
+    // --- Invoices screen: rows as maps {id, name, date_label, year, month, busy, downloaded}
+    PM_PROPERTY(QVariantList, invoice_rows, {})
+    PM_PROPERTY(bool, invoices_loading, false)
+    PM_PROPERTY(QString, invoices_folder_text, "")
+    PM_PROPERTY(QString, invoices_error, "")
+
+    // --- E-mails screen and viewer
+    PM_PROPERTY(QString, mail_filter, "")
+    PM_PROPERTY(bool, mail_loading, false)
+    PM_PROPERTY(QString, mail_error, "")
+    PM_PROPERTY(int, mail_detail_id, 0)
+    PM_PROPERTY(bool, mail_detail_loading, false)
+    PM_PROPERTY(QString, mail_detail_subject, "")
+    PM_PROPERTY(QString, mail_detail_date, "")
+    PM_PROPERTY(QString, mail_detail_html, "")
+    PM_PROPERTY(QString, mail_detail_text, "")
+    PM_PROPERTY(QString, mail_detail_notice, "")  // for an e-mail whose body was not kept
+
+    // --- Running job: the pause, resume and cancel requests
+    PM_PROPERTY(bool, process_action_busy, false)
+    PM_PROPERTY(QString, process_step_text, "")
+
+    // --- Discovery mode's e-mail prompt
+    PM_PROPERTY(QString, discovery_email, "")
+    PM_PROPERTY(bool, discovery_email_consent, false)
+    PM_PROPERTY(bool, discovery_email_sending, false)
+    PM_PROPERTY(QString, discovery_email_error, "")
+    PM_PROPERTY(QString, discovery_email_state, "")  // "merci" once sent
+    PM_PROPERTY(bool, discovery_email_no_thanks, false)  // the dismiss button reads « Non merci »
+
+    // --- Administrator mode: search results as maps {email, name, societe, pack, pack_label, licence, etat}
+    PM_PROPERTY(bool, admin_search_loading, false)
+    PM_PROPERTY(QVariantList, admin_clients, {})
+    PM_PROPERTY(QString, admin_clients_count_text, "")
+    PM_PROPERTY(bool, admin_impersonation_busy, false)
+    PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
+
+    // --- Statistics screen: e-mail alerts, site guardian, journal export
+    PM_PROPERTY(QVariantList, analytics_alerts, {})  // maps {cle, libelle, aide, droit, actif}
+    PM_PROPERTY(bool, analytics_has_alerts, false)
+    PM_PROPERTY(bool, guardian_loaded, false)
+    PM_PROPERTY(bool, guardian_droit, false)  // the account may use the guardian
+    PM_PROPERTY(bool, guardian_actif, false)
+    PM_PROPERTY(QString, guardian_message, "")
+    PM_PROPERTY(QString, guardian_reactivating, "")  // the site whose re-activation runs
+
+    // --- analytics (session 3): the service's summary of the period, the
+    // Excel or PDF export of the whole visit journal, and the live map card:
+    // the window of the world drawing it shows (height over width as its
+    // aspect), its dots and places, and the sentence under it
+    PM_PROPERTY(QString, analytics_summary_text, "")
+    PM_PROPERTY(bool, analytics_journal_export_busy, false)
+    PM_PROPERTY(bool, analytics_map_shown, false)
+    PM_PROPERTY(double, analytics_map_view_x, 0.0)
+    PM_PROPERTY(double, analytics_map_view_y, 0.0)
+    PM_PROPERTY(double, analytics_map_view_width, 360.0)
+    PM_PROPERTY(double, analytics_map_view_height, 143.0)
+    PM_PROPERTY(double, analytics_map_aspect, 143.0 / 360.0)
+    PM_PROPERTY(QVariantList, analytics_map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
+    PM_PROPERTY(QVariantList, analytics_map_places, {})   // maps {label, value, ratio}
+    PM_PROPERTY(QString, analytics_map_summary, "")
+
+    // --- Support conversation: messages as maps {id, from_support, author, text, date_label, html}
+    PM_PROPERTY(QVariantList, support_messages, {})
+    PM_PROPERTY(bool, support_loading, false)
+    PM_PROPERTY(QString, support_error, "")
+    PM_PROPERTY(QString, support_draft, "")
+    PM_PROPERTY(bool, support_sending, false)
+    PM_PROPERTY(QString, support_composer_error, "")
+
+    // --- Dialogs area: the search palette's results, the confirmations'
+    // texts and busy flags, and the assistant panel
+    PM_LIST(SearchResult, search_results)
+    PM_PROPERTY(int, search_selected, 0)  // a value that names no result highlights nothing
+    PM_PROPERTY(QString, delete_site_label, "")
+    PM_PROPERTY(bool, delete_site_busy, false)
+    PM_PROPERTY(bool, cancel_subscription_busy, false)
+    PM_PROPERTY(bool, cancel_job_busy, false)
+    PM_LIST(AssistantMessageRow, assistant_messages)
+    PM_PROPERTY(QString, assistant_input, "")
+    PM_PROPERTY(bool, assistant_busy, false)     // a question awaits its answer
+    PM_PROPERTY(bool, assistant_loading, false)  // the first load of the conversation runs
+    PM_PROPERTY(QString, assistant_progress_text, "")
+    PM_PROPERTY(QString, assistant_failed_question, "")  // offered for asking again
+    PM_PROPERTY(int, assistant_edit_message_id, 0)       // the question being corrected; 0: none
+    PM_PROPERTY(int, assistant_unread_count, 0)
+    // The company-number prompt: the service's nine texts, the typed number,
+    // the step ("form", or "ok" once the number was accepted) and messages
+    PM_PROPERTY(QString, company_number_title, "")
+    PM_PROPERTY(QString, company_number_intro, "")
+    PM_PROPERTY(QString, company_number_instruction, "")
+    PM_PROPERTY(QString, company_number_label, "")
+    PM_PROPERTY(QString, company_number_help, "")
+    PM_PROPERTY(QString, company_number_example, "")
+    PM_PROPERTY(QString, company_number_later_info, "")
+    PM_PROPERTY(QString, company_number_button_save, "")
+    PM_PROPERTY(QString, company_number_button_later, "")
+    PM_PROPERTY(QString, company_number_value, "")
+    PM_PROPERTY(QString, company_number_step, "form")
+    PM_PROPERTY(bool, company_number_busy, false)
+    PM_PROPERTY(QString, company_number_error, "")
+    PM_PROPERTY(QString, company_number_success, "")
+    // The About card's links: the brand's web site and contact address in
+    // the UI language
+    PM_PROPERTY(QString, about_site_url, "")
+    PM_PROPERTY(QString, about_contact_link, "")
+
+    // --- App header and page area: the back/forward buttons (their tooltip
+    // texts are previous_label and next_label), the open sub-view's title
+    // (empty while none is open), the user shown on the account button, and
+    // the vertical offset that the scrolling pages share (0 at the top,
+    // negative once scrolled down)
+    PM_PROPERTY(bool, nav_can_back, false)
+    PM_PROPERTY(bool, nav_can_forward, false)
+    PM_PROPERTY(QString, subpage_title, "")
+    PM_PROPERTY(QString, user_display_name, "")
+    PM_PROPERTY(QString, avatar_initials, "")
+    PM_PROPERTY(double, page_scroll_y, 0)
+    // The end of the dashboard banner's date line, shown after the date when
+    // it is not empty
+    PM_PROPERTY(QString, banner_detail, "")
+
+    // --- Session and navigation: a back/forward step is putting a page back
+    // (the page area keeps its scroll offset meanwhile), and the site chosen
+    // on the update form (0: none)
+    PM_PROPERTY(bool, nav_restoring, false)
+    PM_PROPERTY(int, update_site_id, 0)
+
+    // --- Account area: the account screen's loading state, its billing form
+    // (the dialling codes and countries offered, index for index with their
+    // values), the password and e-mail change forms with their notices, and
+    // the dashboard's figures, texts and loading state, and the statistics
+    // onboarding's state
+    PM_PROPERTY(bool, account_busy, false)  // an account form's request runs
+    PM_PROPERTY(bool, account_loading, false)
+    PM_PROPERTY(QString, account_error, "")
+    PM_PROPERTY(QString, account_email, "")
+    PM_PROPERTY(bool, billing_professionnel, false)
+    PM_PROPERTY(QString, billing_prenom, "")
+    PM_PROPERTY(QString, billing_nom, "")
+    PM_PROPERTY(QString, billing_societe, "")
+    PM_PROPERTY(QString, billing_siren, "")
+    PM_PROPERTY(QString, billing_telephone, "")
+    PM_PROPERTY(QString, billing_adresse, "")
+    PM_PROPERTY(QString, billing_code_postal, "")
+    PM_PROPERTY(QString, billing_ville, "")
+    PM_PROPERTY(QString, billing_pays, "")
+    PM_PROPERTY(QString, billing_message, "")
+    PM_PROPERTY(QString, billing_message_kind, "")
+    PM_LIST(PhoneCodeChoice, phone_code_choices)
+    PM_PROPERTY(QStringList, phone_code_values, {})
+    PM_PROPERTY(int, phone_code_index, 0)
+    PM_PROPERTY(QStringList, billing_country_labels, {})
+    PM_PROPERTY(QStringList, billing_country_values, {})
+    PM_PROPERTY(int, billing_country_index, -1)
+    PM_PROPERTY(QString, password_change_current, "")
+    PM_PROPERTY(QString, password_change_new, "")
+    PM_PROPERTY(QString, password_change_confirm, "")
+    PM_PROPERTY(QString, password_change_message, "")
+    PM_PROPERTY(QString, password_change_message_kind, "")
+    PM_PROPERTY(QString, email_change_password, "")
+    PM_PROPERTY(QString, email_change_new, "")
+    PM_PROPERTY(QString, email_change_confirm, "")
+    PM_PROPERTY(QString, email_change_message, "")
+    PM_PROPERTY(QString, email_change_message_kind, "")
+    PM_PROPERTY(bool, dashboard_loading, false)
+    PM_PROPERTY(QString, dashboard_error, "")
+    PM_PROPERTY(QString, dashboard_date_text, "")
+    PM_PROPERTY(QString, stat_sites_value, "")
+    PM_PROPERTY(QString, stat_sites_caption, "")
+    PM_PROPERTY(QString, stat_credits_value, "")
+    PM_PROPERTY(QString, stat_credits_caption, "")
+    PM_PROPERTY(QString, stat_credits_caption_kind, "")
+    PM_PROPERTY(QString, stat_keywords_value, "")
+    PM_PROPERTY(QString, stat_keywords_caption, "")
+    PM_PROPERTY(QString, stat_visits_value, "")
+    PM_PROPERTY(QString, stat_visits_caption, "")
+    PM_PROPERTY(QString, sites_total_text, "")
+    PM_PROPERTY(QString, visits_total_text, "")
+    PM_LIST(UpdateModeSegment, update_mode_segments)
+    PM_PROPERTY(int, analytics_onboarding_more, 0)  // waiting sites beyond the rows shown
+    PM_PROPERTY(bool, analytics_status_loading, false)
+    PM_PROPERTY(QString, analytics_check_message, "")
+
+    // --- Pages: the sites list (sites as maps, after search and filter),
+    // the help centre's search text, the admin screen's live view and the
+    // account screen's tab to open
+    PM_PROPERTY(QVariantList, visible_sites, {})
+    PM_PROPERTY(int, sites_total, 0)
+    PM_PROPERTY(bool, sites_loading, false)
+    PM_PROPERTY(QString, help_search_text, "")  // the help centre's kept query
+    PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
+    PM_PROPERTY(bool, admin_live_refreshing, false)
+    PM_PROPERTY(int, admin_live_progress_count, 0)  // website users on the progress page
+    PM_PROPERTY(QString, admin_live_platforms, "")  // empty: the app's users are on Windows
+    PM_PROPERTY(QString, admin_live_notice, "")
+    PM_PROPERTY(QString, account_tab, "")
+
+    // --- Tools area: the followed job's log lines; the sites pages' search
+    // fields and tabs; the ping tool (engine rows as maps {key, label, note,
+    // available, selected}); the sitemap tool (console rows as maps
+    // {engine, percent, page, time}, the site chosen for a generation and
+    // the last saved file)
+    PM_PROPERTY(QStringList, job_log, {})
+    PM_PROPERTY(QString, sites_search, "")
+    PM_PROPERTY(QString, sites_filter, "all")
+    PM_PROPERTY(QString, update_search, "")
+    PM_PROPERTY(QString, update_filter, "all")
+    PM_PROPERTY(QString, ping_urls, "")
+    PM_PROPERTY(int, ping_valid_count, 0)
+    PM_PROPERTY(int, ping_invalid_count, 0)
+    PM_PROPERTY(QStringList, ping_errors, {})
+    PM_PROPERTY(bool, ping_busy, false)
+    PM_PROPERTY(bool, ping_loading, false)
+    PM_PROPERTY(QVariantList, ping_engines, {})
+    PM_PROPERTY(int, ping_selected_count, 0)
+    PM_PROPERTY(QString, ping_notice, "")
+    PM_PROPERTY(int, sitemap_running_site, 0)
+    PM_PROPERTY(int, sitemap_selected_site, 0)
+    PM_PROPERTY(QString, sitemap_message, "")
+    PM_PROPERTY(bool, sitemap_loading, false)
+    PM_PROPERTY(QString, sitemap_notice, "")
+    PM_PROPERTY(QVariantList, sitemap_console, {})
+    PM_PROPERTY(QString, sitemap_saved_path, "")
+
+    // --- New-site wizard and site update form
+    PM_PROPERTY(int, new_site_current_step, 1)
+    PM_PROPERTY(QString, new_site_url, "")
+    PM_PROPERTY(QString, new_site_title, "")
+    PM_PROPERTY(QString, new_site_description, "")
+    PM_PROPERTY(QString, new_site_keywords, "")
+    PM_PROPERTY(QString, new_site_url_error, "")
+    PM_PROPERTY(QString, new_site_title_error, "")
+    PM_PROPERTY(QString, new_site_description_error, "")
+    PM_PROPERTY(QString, new_site_keywords_error, "")
+    PM_PROPERTY(int, new_site_keyword_count, 0)
+    PM_PROPERTY(QStringList, new_site_problems, {})
+    PM_PROPERTY(int, new_site_duplicate_id, 0)
+    PM_PROPERTY(bool, new_site_preparing, false)
+    PM_PROPERTY(QString, preparation_status, "")
+    PM_PROPERTY(QVariantList, new_site_engines, {})
+    PM_PROPERTY(int, selected_engine_count, 0)
+    PM_PROPERTY(int, keywords_min, 10)
+    PM_PROPERTY(int, keywords_max, 100)
+    PM_PROPERTY(QString, update_url, "")
+    PM_PROPERTY(QString, update_title, "")
+    PM_PROPERTY(QString, update_description, "")
+    PM_PROPERTY(QString, update_keywords, "")
+    PM_PROPERTY(QStringList, update_problems, {})
+    PM_PROPERTY(QVariantList, update_engines, {})
+    PM_PROPERTY(int, update_selected_engine_count, 0)
+    PM_PROPERTY(bool, update_sending, false)
+
+    // --- Job history and automatic-update page
+    PM_LIST(HistoryRow, history_rows)
+    PM_PROPERTY(int, history_total, 0)  // the account's stored jobs before the kind filter
+    PM_PROPERTY(bool, majauto_loading, false)
+    PM_PROPERTY(QString, majauto_error, "")
+    PM_PROPERTY(int, majauto_active_count, 0)
+    PM_PROPERTY(int, majauto_inactive_count, 0)
+    PM_PROPERTY(double, majauto_active_ratio, 0.0)  // active share of the service's two counts, 0 to 1
+
+    // --- forms (session 3): the keyword count of the update form (its
+    // automatic-update settings and its manual update alike), and the
+    // sitemap tool's site search text (kept by the navigation history)
+    PM_PROPERTY(int, auto_update_keyword_count, 0)
+    PM_PROPERTY(QString, sitemap_search, "")
+
+    // --- pages (session 3): the help centre's listed sections as maps
+    // {title, description, icon, number, articles: [{id "s:a", tag,
+    // question, open, blocks: [{kind, title, text, position, extra, number}]}]}
+    // and the number of listed articles
+    PM_PROPERTY(QVariantList, help_sections, {})
+    PM_PROPERTY(int, help_article_count, 0)
+
+    // --- SEO audit: the request's state and failure, the site list and the
+    // audited site or page, the score and its verdict, the key figures, the
+    // strong points and points to fix, the tab and its criteria blocks, the
+    // screenshot (its image address, shown once ready) and the PDF export
+    PM_PROPERTY(bool, seo_loading, false)
+    PM_PROPERTY(QString, seo_fetch_error, "")  // the last request's failure, emptied by the next one
+    PM_PROPERTY(QString, seo_audit_error, "")  // the refusal or analysis failure the reply reports
+    PM_PROPERTY(bool, seo_has_audit, false)    // the last reply held an analysis
+    PM_PROPERTY(bool, seo_no_sites, false)
+    PM_PROPERTY(QStringList, seo_sites, {})    // the account's site addresses, for the site picker
+    PM_PROPERTY(int, seo_site_index, 0)
+    PM_PROPERTY(QString, seo_site_url, "")
+    PM_PROPERTY(QString, seo_site_title, "")
+    PM_PROPERTY(QString, seo_audit_url, "")
+    PM_PROPERTY(bool, seo_is_custom, false)    // a page chosen by the user is audited, not the home page
+    PM_PROPERTY(QString, seo_custom_url, "")   // the page-address field; emptied when a site is chosen
+    PM_PROPERTY(int, seo_score, 0)
+    PM_PROPERTY(QString, seo_score_label, "")
+    PM_PROPERTY(QString, seo_score_kind, "")
+    PM_PROPERTY(QStringList, seo_good_points, {})
+    PM_PROPERTY(QStringList, seo_bad_points, {})
+    PM_LIST(SeoRowItem, seo_summary_rows)
+    PM_PROPERTY(QString, seo_tab, "score")
+    PM_LIST(SeoBlockItem, seo_blocks)
+    PM_PROPERTY(QString, seo_thumb, "")
+    PM_PROPERTY(bool, seo_thumb_ready, false)
+    PM_PROPERTY(bool, seo_pdf_busy, false)
+
+public:
+    // --- Callbacks: sign-in, sign-out and discovery mode
+    Q_SIGNAL void start_login();
+    Q_SIGNAL void request_password_reset();
+    Q_SIGNAL void sign_out();
+    Q_SIGNAL void log_out();
+    Q_SIGNAL void start_discovery_mode();
+    Q_SIGNAL void open_account_creation();
+    Q_SIGNAL void leave_discovery_mode();
+    Q_SIGNAL void submit_discovery_email();
+    Q_SIGNAL void postpone_discovery_email();
+    Q_SIGNAL void quit_after_discovery_email();
+
+    // --- Callbacks: company-number form
+    Q_SIGNAL void submit_company_number();
+    Q_SIGNAL void close_company_number_form();
+    Q_SIGNAL void reset_company_lookup_form();
+
+    // --- Callbacks: administrator mode
+    Q_SIGNAL void search_admin_clients();
+    Q_SIGNAL void act_as_client(QString email);
+    Q_SIGNAL void return_to_admin_account();
+    Q_SIGNAL void open_admin_client_card(QString email);
+    Q_SIGNAL void open_live_admin_page();
+    Q_SIGNAL void confirm_client_cancellation();
+    Q_SIGNAL void refresh_admin_live_view();
+
+    // --- Callbacks: navigation, pages and links
+    Q_SIGNAL void open_page(QString page);
+    Q_SIGNAL void open_menu_page(QString page);
+    Q_SIGNAL void navigate_back();
+    Q_SIGNAL void navigate_forward();
+    Q_SIGNAL void reset_current_page_view();
+    Q_SIGNAL void open_link(QString url);
+    Q_SIGNAL void open_app_link(QString link);
+    Q_SIGNAL void update_search_results(QString query);
+    Q_SIGNAL void open_search_result(QString route);
+    Q_SIGNAL void open_activity_item(QString route);
+
+    // --- Callbacks: account menu, settings and window
+    Q_SIGNAL void check_for_updates();
+    Q_SIGNAL void install_update();
+    Q_SIGNAL void toggle_theme();
+    Q_SIGNAL void open_component_licences();
+    Q_SIGNAL void set_notifications(bool on);
+    Q_SIGNAL void set_compact_mode(bool on);
+    Q_SIGNAL void set_language(QString code);
+    Q_SIGNAL void set_dark_theme(bool on);
+    Q_SIGNAL void set_autostart(bool on);
+    Q_SIGNAL void toggle_music_mute();
+    Q_SIGNAL void set_music_volume(double volume);
+    Q_SIGNAL void copy_text(QString text);
+    Q_SIGNAL void show_copied_toast();
+    Q_SIGNAL void show_script_copied_toast();
+
+    // --- Callbacks: account screens and invoices
+    Q_SIGNAL void refresh_account();
+    Q_SIGNAL void save_billing_details();
+    Q_SIGNAL void change_password();
+    Q_SIGNAL void change_email();
+    Q_SIGNAL void load_invoices();
+    Q_SIGNAL void open_invoice(QString id);
+    Q_SIGNAL void open_downloads_folder();
+    Q_SIGNAL void toggle_list_row(QString key);
+    Q_SIGNAL void toggle_detail_row(QString key);
+
+    // --- Callbacks: support and e-mails
+    Q_SIGNAL void send_support_message();
+    Q_SIGNAL void load_support_messages();
+    Q_SIGNAL void reload_mails();
+    Q_SIGNAL void load_mail_page(int page);
+    Q_SIGNAL void load_mail_detail(int id);
+
+    // --- Callbacks: assistant chat
+    Q_SIGNAL void open_assistant_from_teaser();
+    Q_SIGNAL void open_assistant_panel();
+    Q_SIGNAL void send_assistant_message();
+    Q_SIGNAL void follow_assistant_link(QString link);
+    Q_SIGNAL void apply_assistant_suggestion(QString text);
+    Q_SIGNAL void send_assistant_feedback(QString message_id, QString vote);
+    Q_SIGNAL void reset_assistant_conversation();
+    Q_SIGNAL void submit_message_edit();
+    Q_SIGNAL void begin_message_edit(int index);
+    Q_SIGNAL void clear_assistant_input();
+
+    // --- Callbacks: help centre
+    Q_SIGNAL void set_help_query(QString query);
+    Q_SIGNAL void toggle_help_article(QString id);
+
+    // --- Callbacks: dashboard and sites
+    Q_SIGNAL void refresh_dashboard();
+    Q_SIGNAL void refresh_sites_list();
+    Q_SIGNAL void set_sites_list_search(QString text);
+    Q_SIGNAL void set_sites_list_filter(QString key);
+    Q_SIGNAL void set_update_list_search(QString text);
+    Q_SIGNAL void set_update_list_filter(QString key);
+    Q_SIGNAL void request_site_deletion(int site_id, QString site_label);
+    Q_SIGNAL void delete_site();
+    Q_SIGNAL void open_site_update(int site_id);
+
+    // --- Callbacks: new referencing and site update
+    Q_SIGNAL void reset_new_site_form();
+    Q_SIGNAL void check_new_site_keywords();
+    Q_SIGNAL void set_new_site_step(int step);
+    Q_SIGNAL void toggle_new_site_engine(QString key);
+    Q_SIGNAL void validate_new_site_step();
+    Q_SIGNAL void fill_site_form_example();
+    Q_SIGNAL void submit_new_site();
+    Q_SIGNAL void toggle_update_engine(QString key);
+    Q_SIGNAL void submit_site_update();
+
+    // --- Callbacks: jobs
+    Q_SIGNAL void pause_process();
+    Q_SIGNAL void resume_process();
+    Q_SIGNAL void cancel_process();
+    Q_SIGNAL void refresh_job_history();
+    Q_SIGNAL void export_job_history_csv();
+
+    // --- Callbacks: ping and sitemap tools
+    Q_SIGNAL void refresh_ping_tool();
+    Q_SIGNAL void update_ping_url_counts();
+    Q_SIGNAL void add_site_urls_to_ping(QString site);
+    Q_SIGNAL void toggle_ping_engine(QString key);
+    Q_SIGNAL void start_ping();
+    Q_SIGNAL void refresh_sitemap_tool();
+    Q_SIGNAL void start_sitemap_generation();
+    Q_SIGNAL void open_sitemap_or_folder();
+    Q_SIGNAL void open_sitemaps_folder();
+
+    // --- Callbacks: automatic updates
+    Q_SIGNAL void load_majauto_info();
+    Q_SIGNAL void open_majauto_site_settings(int site_id);
+    Q_SIGNAL void cancel_majauto_subscription();
+    Q_SIGNAL void set_majauto_config_field(QString field, QString value);
+
+    // --- Callbacks: visitor analytics and site guardian
+    Q_SIGNAL void refresh_analytics_status();
+    Q_SIGNAL void hide_analytics_site(QString site);
+    Q_SIGNAL void refresh_analytics();
+    Q_SIGNAL void refresh_live_map();
+    Q_SIGNAL void set_analytics_tab(QString tab);
+    Q_SIGNAL void set_analytics_alert(QString key, bool on);
+    Q_SIGNAL void reactivate_site_monitoring(QString site);
+    Q_SIGNAL void add_analytics_filter(QString kind, QString value);
+    Q_SIGNAL void remove_analytics_filter(QString kind);
+    Q_SIGNAL void clear_analytics_filters();
+    Q_SIGNAL void select_analytics_site(QString site);
+    Q_SIGNAL void set_analytics_search(QString text);
+    Q_SIGNAL void reload_analytics_page();
+    Q_SIGNAL void set_visit_journal_page(int page);
+    Q_SIGNAL void set_visit_journal_filter(QString filter);
+    Q_SIGNAL void export_analytics();
+    Q_SIGNAL void set_analytics_period(int days);
+    Q_SIGNAL void apply_analytics_date_range(QString from, QString to);
+    Q_SIGNAL void reset_analytics_period();
+    Q_SIGNAL void export_analytics_report_pdf();
+    Q_SIGNAL void copy_analytics_summary();
+    Q_SIGNAL void select_analytics_table_item(QString block, QString item);
+    Q_SIGNAL void copy_analytics_block(QString block);
+    Q_SIGNAL void export_analytics_block(QString block, QString format);  // format "csv", "xlsx" or "pdf"
+    Q_SIGNAL void export_analytics_excel();
+    Q_SIGNAL void download_wordpress_extension();
+    Q_SIGNAL void open_site_analytics(QString site);
+
+    // --- Callbacks: SEO audit
+    Q_SIGNAL void refresh_seo_audit();
+    Q_SIGNAL void select_seo_site(int index);  // the site's place in seo_sites
+    Q_SIGNAL void open_seo_audit(QString site);
+    Q_SIGNAL void select_seo_tab(QString tab);
+    Q_SIGNAL void export_seo_pdf();
+    Q_SIGNAL void export_seo_csv();
+
+    // --- Callbacks: main window (the assistant launcher and Escape)
+    Q_SIGNAL void toggle_assistant();  // closes the panel when open, else opens it
+
+private:
+    UiState() = default;
+};

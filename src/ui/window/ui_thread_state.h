@@ -1,0 +1,29 @@
+// State that lives on the UI thread only: the current preferences, the page
+// asked for with --goto, the job follow-up's failure counter, the
+// company-number prompt's dismissal for this run and the context that
+// UI-thread code running without a handler takes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/handler_context.h"
+#include "app/prefs.h"
+
+namespace pm {
+
+struct UiThreadState {
+    Prefs prefs;
+    std::optional<std::string> goto_page;
+    int failed_step_requests = 0;
+    // The session-expiry handling signed in again with the saved login.
+    bool relogged_with_saved_login = false;
+    // The user closed the company-number prompt: not asked again this run.
+    bool company_prompt_dismissed = false;
+    std::optional<HandlerContext> ctx;
+};
+
+// The one UI-thread state (created on first use, never destroyed).
+UiThreadState& ui_thread_state();
+
+}  // namespace pm

@@ -1,0 +1,199 @@
+#include "update/selfupdate.h"
+
+#include <climits>
+#include <limits>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include "api/json_reader.h"
+#include "app/fileio.h"
+#include "app/logger.h"
+#include "app/paths.h"
+#include "text/unicode.h"
+
+namespace pm {
+
+std::string with_extension(const std::string& path, std::string_view ext) {
+    const size_t slash = path.rfind('/');
+    const size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind('.');
+    std::string out;
+    if (dot != std::string::npos && dot > name_start)
+        out = path.substr(0, dot + 1);
+    else
+        out = path + ".";
+    out += ext;
+    return out;
+}
+
+UpdateFiles update_files_for(const std::string& program_path) {
+    std::string program = program_path;
+    if (char* real = ::realpath(program_path.c_str(), nullptr)) {
+        program = real;
+        std::free(real);
+    }
+    return UpdateFiles{program, with_extension(program, "new"), with_extension(program, "old"),
+                       with_extension(program, "bad")};
+}
+
+std::optional<UpdateFiles> update_files() {
+    auto exe = executable_path();
+    if (!exe) return std::nullopt;
+    return update_files_for(*exe);
+}
+
+std::string update_data_folder() {
+    std::string base;
+    if (auto d = data_dir()) {
+        base = *d;
+    } else {
+        auto tmp = env_var("TMPDIR");
+        base = tmp && !tmp->empty() ? *tmp : "/tmp";
+    }
+    std::string folder = base + "/Pivomark";
+    make_dirs(folder);
+    return folder;
+}
+
+std::string pending_update_path() { return update_data_folder() + "/update_pending.json"; }
+
+void log_update(std::string_view text) { log_line("INFO", "mise à jour : " + std::string(text)); }
+
+void log_update_failure(std::string_view text) {
+    log_line("ERROR", "mise à jour : échec : " + std::string(text));
+}
+
+std::variant<nlohmann::json, std::string> parse_json_text(std::string_view text) {
+    JsonReader reader(text);
+    nlohmann::json value;
+    if (!reader.read_any(value) || !reader.expect_end()) return reader.error().message;
+    return value;
+}
+
+std::string compact_json(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<std::string> write_json_file(const std::string& path, const nlohmann::json& value) {
+    return write_file_atomic(path, compact_json(value));
+}
+
+std::optional<uint64_t> json_unsigned(const nlohmann::json& object, std::string_view key) {
+    if (!object.is_object()) return std::nullopt;
+    auto it = object.find(key);
+    if (it == object.end()) return std::nullopt;
+    if (it->is_number_unsigned()) return *it->get_ptr<const uint64_t*>();
+    if (it->is_number_integer()) {
+        const int64_t v = *it->get_ptr<const int64_t*>();
+        if (v >= 0) return static_cast<uint64_t>(v);
+    }
+    return std::nullopt;
+}
+
+const std::string* json_text(const nlohmann::json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return nullptr;
+    return it->get_ptr<const std::string*>();
+}
+
+std::array<unsigned char, 32> sha256_bytes(std::string_view text) {
+    std::array<unsigned char, 32> out{};
+    unsigned int len = 0;
+    EVP_Digest(text.data(), text.size(), out.data(), &len, EVP_sha256(), nullptr);
+    return out;
+}
+
+std::string hex_lower(const unsigned char* bytes, size_t count) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(count * 2);
+    for (size_t i = 0; i < count; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 0xF];
+    }
+    return out;
+}
+
+std::optional<uint64_t> parse_unsigned(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::string lower_ascii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string first_chars(std::string_view text, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; n < count && i < text.size(); ++n) next_code_point(text, i);
+    return std::string(text.substr(0, i));
+}
+
+namespace {
+
+uint64_t wall_seconds() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+    return secs > 0 ? static_cast<uint64_t>(secs) : 0;
+}
+
+std::string local_date() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    ::localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+}  // namespace
+
+const UpdateClock& system_update_clock() {
+    static const UpdateClock clock{wall_seconds, local_date,
+                                   [](std::chrono::seconds d) { std::this_thread::sleep_for(d); }};
+    return clock;
+}
+
+std::vector<std::string> process_arguments() {
+    std::vector<std::string> args;
+    auto cmdline = read_file("/proc/self/cmdline");
+    if (!cmdline) return args;
+    size_t start = 0;
+    while (start < cmdline->size()) {
+        size_t end = cmdline->find('\0', start);
+        if (end == std::string::npos) end = cmdline->size();
+        args.push_back(cmdline->substr(start, end - start));
+        start = end + 1;
+    }
+    if (!args.empty()) args.erase(args.begin());
+    return args;
+}
+
+void restart_with_arguments(const std::string& path, const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 2);
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(path.c_str(), argv.data());
+    ::_exit(0);
+}
+
+void restart_with_same_arguments(const std::string& path) { restart_with_arguments(path, process_arguments()); }
+
+}  // namespace pm

@@ -1,0 +1,209 @@
+#include "update/update_install.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "files/export_folder.h"
+#include "app/fileio.h"
+#include "app/paths.h"
+#include "text/unicode.h"
+
+extern char** environ;
+
+namespace pm {
+namespace {
+
+constexpr size_t NOTES_MAX_CHARS = 2000;
+
+std::string errno_text(int err) { return std::strerror(err); }
+
+// Streams the package into a new file at `path` (anything there is removed
+// first, a link is never followed) and checks its digest. On any failure the
+// file is removed and the failure text returned.
+std::optional<std::string> download_verified(const std::string& url, const std::string& path,
+                                             const std::string& digest, mode_t mode,
+                                             const DownloadOptions& options) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return "écriture : " + errno_text(errno);
+    DownloadResult result = download_to_fd(url, fd, options);
+    std::optional<std::string> failure;
+    if (auto* f = std::get_if<DownloadFailure>(&result)) {
+        failure = f->text;
+    } else {
+        const auto& done = std::get<DownloadDone>(result);
+        if (done.over_limit || done.sha256 != digest) failure = std::string(DIGEST_MISMATCH);
+        else if (::fsync(fd) != 0) failure = "écriture : " + errno_text(errno);
+    }
+    if (::close(fd) != 0 && !failure) failure = "écriture : " + errno_text(errno);
+    if (failure) ::unlink(path.c_str());
+    return failure;
+}
+
+// Starts xdg-open on the file without waiting for it (a thread of its own
+// collects its end); a failure to start it is ignored.
+void open_with_desktop(const std::string& path) {
+    std::vector<std::string> words = {"xdg-open", path};
+    std::vector<char*> argv = {words[0].data(), words[1].data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
+    std::thread([pid] {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+std::string package_notice(const std::string& version, const std::string& path) {
+    return "Version " + version + " disponible : le paquet a été téléchargé dans " + path +
+           ". Ouvrez-le pour l'installer (ou : sudo apt install " + path + ").";
+}
+
+}  // namespace
+
+bool is_file_name_version(std::string_view version) {
+    if (version.empty()) return false;
+    for (char c : version) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' ||
+                        c == '+' || c == '~' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string system_package_folder() {
+    if (auto downloads = xdg_user_dir("XDG_DOWNLOAD_DIR")) return *downloads;
+    auto tmp = env_var("TMPDIR");
+    std::string tmpl = (tmp && !tmp->empty() ? *tmp : std::string("/tmp")) + "/pivomark-XXXXXX";
+    if (::mkdtemp(tmpl.data())) return tmpl;
+    return tmp && !tmp->empty() ? *tmp : std::string("/tmp");
+}
+
+UpdateOutcome download_system_package(const std::string& folder, const std::string& url, const std::string& digest,
+                                      const std::string& version, const DownloadOptions& download) {
+    if (!is_file_name_version(version)) return outcome::Failed{"numéro de version inutilisable dans un nom de fichier"};
+    const std::string path = folder + "/pivomark_" + version + "-1_amd64.deb";
+    const std::string notice = package_notice(version, path);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && sha256_of_file(path) == digest)
+        return outcome::PackageSaved{notice};
+
+    make_dirs(folder);
+    const std::string part = path + ".part";
+    if (auto failure = download_verified(url, part, digest, 0644, download)) return outcome::Failed{*failure};
+    if (::rename(part.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(part.c_str());
+        return outcome::Failed{"écriture : " + errno_text(err)};
+    }
+    open_with_desktop(path);
+    return outcome::PackageSaved{notice};
+}
+
+UpdateOutcome replace_program(const UpdateFiles& files, const std::string& url, const std::string& digest,
+                              const nlohmann::json& manifest, const std::string& version,
+                              const DownloadOptions& download) {
+    log_update("version " + version + " disponible ; programme : " + files.program);
+    if (auto failure = download_verified(url, files.download, digest, 0600, download))
+        return outcome::Failed{*failure};
+    ::chmod(files.download.c_str(), 0755);
+
+    // Keep the running version as the previous one, so a new version that
+    // keeps failing to start can be rolled back: a second name for the same
+    // file when the file system allows it, else the file moved aside.
+    ::unlink(files.previous.c_str());
+    const bool linked = ::link(files.program.c_str(), files.previous.c_str()) == 0;
+    if (!linked && ::rename(files.program.c_str(), files.previous.c_str()) != 0)
+        return outcome::Failed{"remplacement : " + errno_text(errno)};
+    if (::rename(files.download.c_str(), files.program.c_str()) != 0) {
+        const int err = errno;
+        if (linked)
+            ::unlink(files.previous.c_str());
+        else
+            ::rename(files.previous.c_str(), files.program.c_str());
+        return outcome::Failed{"remplacement : " + errno_text(err)};
+    }
+    write_json_file(pending_update_path(), pending_update_record(manifest, version));
+    return outcome::Installed{version, files.program};
+}
+
+nlohmann::json notes_by_language(const nlohmann::json& manifest) {
+    static constexpr std::string_view codes[] = {"fr", "de", "en", "es", "he", "it", "ja", "pt"};
+    nlohmann::json out = nlohmann::json::object();
+    if (!manifest.is_object()) return out;
+    auto it = manifest.find("notes_i18n");
+    if (it == manifest.end() || !it->is_object()) return out;
+    for (const auto& [key, value] : it->items()) {
+        if (!value.is_string()) continue;
+        const std::string code = lower_ascii(key);
+        bool known = false;
+        for (auto c : codes) known = known || code == c;
+        const std::string& text = value.get_ref<const std::string&>();
+        if (!known || trim_white_space(text).empty()) continue;
+        out[code] = first_chars(text, NOTES_MAX_CHARS);
+    }
+    return out;
+}
+
+nlohmann::json pending_update_record(const nlohmann::json& manifest, const std::string& version) {
+    const std::string* notes = json_text(manifest, "notes");
+    return nlohmann::json{{"from", RUNNING_VERSION},
+                          {"notes", notes ? first_chars(*notes, NOTES_MAX_CHARS) : std::string()},
+                          {"notes_i18n", notes_by_language(manifest)},
+                          {"tries", 0},
+                          {"version", version}};
+}
+
+UpdateOutcome install_from_manifest(const nlohmann::json& manifest, PackageKind kind, const DownloadOptions& download) {
+    auto version = newer_manifest_version(manifest);
+    if (!version) return outcome::UpToDate{};
+    auto entry = valid_package_entry(manifest, kind);
+    if (!entry)
+        return outcome::Failed{"version " + *version + " annoncée mais aucun fichier « " +
+                               std::string(package_entry_key(kind)) + " » dans le manifeste"};
+    const std::string digest = lower_ascii(entry->sha256);
+    if (kind == PackageKind::system_package)
+        return download_system_package(system_package_folder(), entry->url, digest, *version, download);
+    auto files = update_files();
+    if (!files) return outcome::Failed{"chemin du programme introuvable"};
+    return replace_program(*files, entry->url, digest, manifest, *version, download);
+}
+
+UpdateOutcome install_update(const DownloadOptions& download) {
+    log_update("tentative depuis " + std::string(RUNNING_VERSION));
+    auto fetched = fetch_manifest(manifest_url(), 30);
+    UpdateOutcome result = std::holds_alternative<std::string>(fetched)
+                               ? UpdateOutcome(outcome::Failed{std::get<std::string>(fetched)})
+                               : install_from_manifest(std::get<nlohmann::json>(fetched), package_kind(), download);
+    log_update_outcome(result);
+    return result;
+}
+
+void log_update_outcome(const UpdateOutcome& result) {
+    if (std::holds_alternative<outcome::UpToDate>(result))
+        log_update("déjà à jour (ou pas de version pour ce système)");
+    else if (const auto* saved = std::get_if<outcome::PackageSaved>(&result))
+        log_update(saved->notice);
+    else if (const auto* failed = std::get_if<outcome::Failed>(&result))
+        log_update_failure(failed->text);
+    else if (const auto* installed = std::get_if<outcome::Installed>(&result))
+        log_update("version " + installed->version + " installée sur place (" + installed->target + ")");
+}
+
+void confirm_update_task(const UpdateClock& clock, const ReportFn& report) {
+    clock.sleep(std::chrono::seconds(60));
+    ::unlink(pending_update_path().c_str());
+    if (auto files = update_files()) {
+        ::unlink(files->previous.c_str());
+        ::unlink(files->failed.c_str());
+    }
+    report("update_ok", "");
+}
+
+}  // namespace pm

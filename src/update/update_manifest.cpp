@@ -1,0 +1,136 @@
+#include "update/update_manifest.h"
+
+#include <limits>
+#include <unistd.h>
+
+#include "api/http.h"
+#include "api/json_reader.h"
+#include "app/fileio.h"
+#include "app/paths.h"
+#include "update/selfupdate.h"
+#include "text/unicode.h"
+
+namespace pm {
+namespace {
+
+std::string_view trimmed(std::string_view s) { return trim_white_space(s); }
+
+}  // namespace
+
+VersionKey parse_version(std::string_view text) {
+    text = trimmed(text);
+    while (!text.empty() && text.front() == 'v') text.remove_prefix(1);
+    std::string_view core = text;
+    std::optional<std::string_view> pre_text;
+    if (size_t dash = text.find('-'); dash != std::string_view::npos) {
+        core = text.substr(0, dash);
+        pre_text = text.substr(dash + 1);
+    }
+    uint64_t numbers[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const size_t dot = core.find('.');
+        numbers[i] = parse_unsigned(core.substr(0, dot)).value_or(0);
+        if (dot == std::string_view::npos) break;
+        core.remove_prefix(dot + 1);
+    }
+    uint64_t pre = std::numeric_limits<uint64_t>::max();
+    if (pre_text) {
+        const size_t dot = pre_text->rfind('.');
+        pre = parse_unsigned(dot == std::string_view::npos ? *pre_text : pre_text->substr(dot + 1)).value_or(0);
+    }
+    return VersionKey{numbers[0], numbers[1], numbers[2], pre};
+}
+
+bool is_newer_than_running(std::string_view version) {
+    return parse_version(version) > parse_version(RUNNING_VERSION);
+}
+
+std::string update_channel() {
+    if (auto env = env_var("PM_UPDATE_CHANNEL"); env && is_valid_utf8(*env))
+        return trimmed(*env) == "beta" ? "beta" : "stable";
+    if (auto exe = executable_path()) {
+        const size_t slash = exe->rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : exe->substr(0, slash);
+        if (auto text = read_file(folder + "/canal.txt"); text && trimmed(*text) == "beta") return "beta";
+    }
+    return "stable";
+}
+
+std::string manifest_url() {
+    if (auto env = env_var("PM_UPDATE_URL"); env && is_valid_utf8(*env)) return *env;
+    const char* file = update_channel() == "beta" ? "latest-beta.json" : "latest.json";
+    return std::string(UPDATE_SITE) + "/logiciel/rerezez/" + file;
+}
+
+PackageKind package_kind_for(bool appimage_set, const std::string* exe_path) {
+    if (appimage_set || !exe_path) return PackageKind::standalone;
+    const std::string& p = *exe_path;
+    // "/usr" itself or "/usr/...": component by component, so /usrlocal does not count.
+    const bool under_usr = p.rfind("/usr", 0) == 0 && (p.size() == 4 || p[4] == '/');
+    return under_usr ? PackageKind::system_package : PackageKind::standalone;
+}
+
+PackageKind package_kind() {
+    const bool appimage = env_var("APPIMAGE").has_value();
+    std::optional<std::string> exe;
+    if (!appimage) {
+        char buf[4096];
+        const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+        if (n > 0) exe = std::string(buf, static_cast<size_t>(n));
+    }
+    return package_kind_for(appimage, exe ? &*exe : nullptr);
+}
+
+std::string_view package_entry_key(PackageKind kind) {
+    return kind == PackageKind::system_package ? "linux_deb" : "linux";
+}
+
+std::optional<PackageEntry> valid_package_entry(const nlohmann::json& manifest, PackageKind kind) {
+    if (!manifest.is_object()) return std::nullopt;
+    auto it = manifest.find(package_entry_key(kind));
+    if (it == manifest.end()) return std::nullopt;
+    const std::string* url = json_text(*it, "url");
+    const std::string* sha = json_text(*it, "sha256");
+    if (!url || url->rfind("https://", 0) != 0 || !sha || sha->size() != 64) return std::nullopt;
+    return PackageEntry{*url, *sha};
+}
+
+std::variant<nlohmann::json, std::string> fetch_manifest(const std::string& url, double timeout_seconds) {
+    const std::string prefix = "manifeste : ";
+    if (!is_allowed_api_base(url)) return prefix + "adresse refusée (https obligatoire)";
+    HttpAgent agent;
+    agent.overall_timeout = HttpAgent::Seconds(timeout_seconds);
+    agent.max_body_bytes = std::size_t{4} << 20;
+    HttpOutcome outcome = http_send(agent, HttpRequest{"GET", url, {}, std::nullopt});
+    if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) return prefix + failure->text;
+    HttpReply& reply = std::get<HttpReply>(outcome);
+    if (reply.status() >= 400) return prefix + "HTTP " + std::to_string(reply.status());
+    JsonReader reader(reply.body());
+    nlohmann::json manifest;
+    if (!reader.read_any(manifest) || !reader.expect_end()) {
+        const DecodeError& e = reader.error();
+        return (e.stream_failure ? prefix : std::string("manifeste illisible : ")) + e.message;
+    }
+    return manifest;
+}
+
+std::optional<std::string> newer_manifest_version(const nlohmann::json& manifest) {
+    const std::string* version = json_text(manifest, "version");
+    if (!version || version->empty() || !is_newer_than_running(*version)) return std::nullopt;
+    return *version;
+}
+
+UpdateCheckResult evaluate_manifest(const nlohmann::json& manifest, PackageKind kind) {
+    auto version = newer_manifest_version(manifest);
+    if (!version) return check::UpToDate{};
+    if (valid_package_entry(manifest, kind)) return check::Available{*version};
+    return check::NotForThisSystem{*version};
+}
+
+UpdateCheckResult check_for_update() {
+    auto fetched = fetch_manifest(manifest_url(), 20);
+    if (auto* text = std::get_if<std::string>(&fetched)) return check::CheckFailed{*text};
+    return evaluate_manifest(std::get<nlohmann::json>(fetched), package_kind());
+}
+
+}  // namespace pm

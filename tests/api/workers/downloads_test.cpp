@@ -1,0 +1,180 @@
+// Files the service sends, saved by their workers: the invoice PDF and the
+// statistics screen's report, extension and journal.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "api/workers_analytics.h"
+#include "api/workers_mail.h"
+#include "app/fileio.h"
+#include "session/session_support.h"
+#include "test_support.h"
+#include "replies.h"
+
+namespace pm {
+namespace {
+
+using fakeapi::FakeApi;
+
+constexpr const char* kPdf = "%PDF-1.4\n1 0 obj\n%%EOF\n";
+
+// The text a failure carries (UserText, Decode), or its log description.
+std::string failure_text_of(const ApiError& error) {
+    if (const auto* user = std::get_if<ApiUserTextError>(&error)) return user->text;
+    if (const auto* decode = std::get_if<ApiDecodeError>(&error)) return decode->text;
+    return describe_api_error(error);
+}
+
+TEST(FileSaving, PartialNameReplacesTheExtension) {
+    const struct {
+        const char* target;
+        const char* partial;
+    } cases[] = {
+        {"/d/Facture 12.pdf", "/d/Facture 12.part"},
+        {"/d/facture", "/d/facture.part"},
+        {"/d.v/facture", "/d.v/facture.part"},
+        {"/d/archive.tar.gz", "/d/archive.tar.part"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(partial_file_path(c.target), c.partial);
+}
+
+TEST(InvoiceDownload, SavesThePdfUnderItsNameInAFolderMadeForIt) {
+    FakeApi server;
+    server.on("GET", "/invoices/12/pdf", test::file_reply(200, kPdf));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    test::TempDir dir;
+    const std::string target = dir.file("Téléchargements/Pivomark/Facture 12.pdf");
+    const ApiResult<FileSaved> saved = download_invoice_task(ctx, session_epoch(*ctx.session), 12, target);
+    ASSERT_TRUE(saved) << describe_api_error(saved.error());
+    EXPECT_EQ(read_file(target), kPdf);
+    EXPECT_FALSE(read_file(partial_file_path(target)));
+    EXPECT_EQ(server.last_request().header("Accept"), "application/pdf");
+}
+
+TEST(InvoiceDownload, Failures) {
+    test::TempDir dir;
+    const std::string blocked = dir.write("not-a-folder", "x");
+    const std::string locked = dir.file("locked");
+    ASSERT_TRUE(make_dirs(locked));
+    ::chmod(locked.c_str(), 0500);
+    const std::string busy = dir.file("busy/Facture.pdf");
+    ASSERT_TRUE(make_dirs(busy + "/inside"));  // a non-empty folder where the file should go
+    const struct {
+        const char* name;
+        fakeapi::Reply reply;
+        std::string target;
+        std::string error_start;  // the text of the UserText failure, or of the Decode one
+        bool partial_left;
+    } cases[] = {
+        {"an HTML page", fakeapi::html(200, "<html>"), dir.file("a/Facture.pdf"), "réponse inattendue (text/html)",
+         false},
+        {"a file where the folder should be", test::file_reply(200, kPdf), blocked + "/Facture.pdf",
+         "Impossible de créer le dossier : ", false},
+        {"a folder that cannot be written", test::file_reply(200, kPdf), locked + "/Facture.pdf",
+         "Impossible d'enregistrer la facture : ", false},
+        {"the rename refused", test::file_reply(200, kPdf), busy, "Impossible d'enregistrer la facture : ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (geteuid() == 0 && c.target.starts_with(locked)) continue;  // root writes anywhere
+        FakeApi server;
+        server.on("GET", "/invoices/3/pdf", c.reply);
+        const HandlerContext ctx = test::context_for_server(server, "t", "r");
+        const ApiResult<FileSaved> saved = download_invoice_task(ctx, session_epoch(*ctx.session), 3, c.target);
+        ASSERT_FALSE(saved);
+        const std::string text = failure_text_of(saved.error());
+        EXPECT_EQ(text.rfind(c.error_start, 0), 0u) << text;
+        EXPECT_EQ(read_file(partial_file_path(c.target)).has_value(), c.partial_left);
+    }
+    ::chmod(locked.c_str(), 0700);
+}
+
+TEST(InvoiceDownload, ALaterSuccessReusesTheLeftPartialFile) {
+    test::TempDir dir;
+    const std::string target = dir.file("Facture.pdf");
+    dir.write("Facture.part", "an older, longer, unfinished download");
+    FakeApi server;
+    server.on("GET", "/invoices/3/pdf", test::file_reply(200, kPdf));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    ASSERT_TRUE(download_invoice_task(ctx, session_epoch(*ctx.session), 3, target));
+    EXPECT_EQ(read_file(target), kPdf);
+    EXPECT_FALSE(read_file(dir.file("Facture.part")));
+}
+
+TEST(InvoiceDownload, RenewsOnceThenGivesTheSecond401Text) {
+    FakeApi server;
+    server.on("GET", "/invoices/3/pdf", fakeapi::json(401, R"({"code":"unauthorized"})"));
+    server.on("POST", "/auth/refresh", fakeapi::json(200, test::login_reply("t2", "r2")));
+    const HandlerContext ctx = test::context_for_server(server, "t1", "r1");
+    test::TempDir dir;
+    const ApiResult<FileSaved> saved =
+        download_invoice_task(ctx, session_epoch(*ctx.session), 3, dir.file("Facture.pdf"));
+    ASSERT_FALSE(saved);
+    ASSERT_TRUE(std::holds_alternative<ApiUserTextError>(saved.error()));
+    EXPECT_EQ(std::get<ApiUserTextError>(saved.error()).text.rfind("Le serveur n'a pas reconnu votre session.", 0), 0u);
+    EXPECT_EQ(server.request_count(), 3u);  // the download, the renewal, the download again
+    EXPECT_FALSE(read_file(dir.file("Facture.pdf")));
+}
+
+TEST(InvoiceDownload, NothingIsSentWithoutASession) {
+    FakeApi server;
+    const HandlerContext ctx = test::context_for_server(server);
+    test::TempDir dir;
+    const ApiResult<FileSaved> saved =
+        download_invoice_task(ctx, session_epoch(*ctx.session), 3, dir.file("Facture.pdf"));
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(std::holds_alternative<ApiSessionError>(saved.error()));
+    EXPECT_EQ(server.request_count(), 0u);
+}
+
+TEST(AnalyticsFiles, SavedOnceAfterTheDownloadWentThrough) {
+    AnalyticsQuery query;
+    query.site = "boulangerie";
+    using Save = std::function<ApiResult<FileSaved>(const HandlerContext&, std::uint64_t, const std::string&)>;
+    const struct {
+        const char* name;
+        const char* path;
+        std::string body;
+        Save save;
+        const char* write_failure;
+    } cases[] = {
+        {"report", "/analytics/pdf", kPdf,
+         [&](auto& c, auto e, auto& d) { return save_analytics_pdf_report_task(c, e, query, d); },
+         "Impossible d'enregistrer le fichier : "},
+        {"extension", "/analytics/wordpress", "PK\x03\x04zip",
+         [](auto& c, auto e, auto& d) { return download_wordpress_extension_task(c, e, "boulangerie", d); },
+         "Impossible d'enregistrer le fichier : "},
+        {"journal", "/analytics/export", "Ligne;Date\n1;x\n",
+         [&](auto& c, auto e, auto& d) { return save_analytics_csv_task(c, e, query, d); },
+         "Impossible d'enregistrer l'export : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        int downloads = 0;
+        const std::string body = c.body;
+        server.on("GET", c.path, [&downloads, body](const fakeapi::Request&) {
+            // The first answer asks for a renewal, the second is the file.
+            return ++downloads == 1 ? fakeapi::json(401, "{}") : test::file_reply(200, body);
+        });
+        server.on("POST", "/auth/refresh", fakeapi::json(200, test::login_reply("t2", "r2")));
+        const HandlerContext ctx = test::context_for_server(server, "t1", "r1");
+        test::TempDir dir;
+        const std::string target = dir.file("Pivomark/Analytics/file");
+        dir.write("Pivomark/Analytics/file", "an older file of the same name");
+        const ApiResult<FileSaved> saved = c.save(ctx, session_epoch(*ctx.session), target);
+        ASSERT_TRUE(saved) << describe_api_error(saved.error());
+        EXPECT_EQ(downloads, 2);
+        EXPECT_EQ(read_file(target), c.body);
+
+        // A folder in the way of the file: the save fails with its own text.
+        const std::string in_the_way = dir.file("Pivomark/Analytics/folder");
+        ASSERT_TRUE(make_dirs(in_the_way + "/inside"));
+        const ApiResult<FileSaved> refused = c.save(ctx, session_epoch(*ctx.session), in_the_way);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(failure_text_of(refused.error()).rfind(c.write_failure, 0), 0u) << failure_text_of(refused.error());
+    }
+}
+
+}  // namespace
+}  // namespace pm

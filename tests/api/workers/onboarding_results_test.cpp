@@ -1,0 +1,141 @@
+// The statistics onboarding on the window: the sites still waiting, the
+// hidden ones, and what a check asked by the user tells.
+#include <gtest/gtest.h>
+
+#include "ui/analytics/analytics_results.h"
+#include "session/session_support.h"
+#include "test_support.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
+
+namespace pm {
+namespace {
+
+using fakeapi::FakeApi;
+
+std::string status_reply(const std::vector<std::pair<const char*, const char*>>& sites) {
+    std::string body = R"({"sites":[)";
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        if (i) body += ",";
+        body += std::string(R"({"url":")") + sites[i].first + R"(","state":")" + sites[i].second +
+                R"(","last_visit_label":"jamais"})";
+    }
+    return body + "]}";
+}
+
+std::vector<std::string> shown_sites(UiState& ui) {
+    std::vector<std::string> out;
+    for (const AnOnbItem& row : ui.analytics_onboarding_items_list().rows()) out.push_back(row.site.toStdString());
+    return out;
+}
+
+class Onboarding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        {
+            auto lock = lock_session(*ctx_.session);
+            ctx_.session->value.current.email = " Lea@Exemple.fr ";
+        }
+        ui_thread_state().prefs.la_hidden.clear();
+        ui_.set_demo_mode(false);
+        ui_.set_analytics_status_loading(false);
+        ui_.set_analytics_check_message(QString());
+        ui_.analytics_onboarding_items_list().replace({});
+    }
+
+    void check(bool manual) {
+        refresh_analytics_status(window_, ctx_, manual);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui_.analytics_status_loading(); }));
+    }
+
+    test::TempDir home_;
+    test::ScopedEnv home_env_{"HOME", home_.path()};
+    test::ScopedEnv config_env_{"XDG_CONFIG_HOME", home_.path()};
+    FakeApi server_;
+    HandlerContext ctx_ = test::context_for_server(server_, "t", "r");
+    AppWindow window_{nullptr, UiState::instance()};
+    UiState& ui_ = window_.ui();
+};
+
+TEST_F(Onboarding, ThreeRowsAndTheCountBeyond) {
+    server_.on("GET", "/analytics/status",
+               fakeapi::json(200, status_reply({{"https://www.a.fr/", "stale"},
+                                                {"https://b.fr", "ok"},
+                                                {"https://c.fr", "missing"},
+                                                {"https://facebook.com/d", "missing"},
+                                                {"https://e.fr", "missing"},
+                                                {"https://f.fr", "stale"},
+                                                {"https://g.fr", "stale"}})));
+    check(false);
+    EXPECT_EQ(shown_sites(ui_), (std::vector<std::string>{"c.fr", "e.fr", "a.fr"}));
+    EXPECT_EQ(ui_.analytics_onboarding_more(), 2);
+    EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows()[2].stale);
+    EXPECT_EQ(ui_.analytics_check_message(), "") << "an automatic check says nothing";
+
+    // Hiding a site keeps it out for this account, and once only.
+    hide_onboarding_site(window_, ctx_, "HTTPS://C.FR/");
+    hide_onboarding_site(window_, ctx_, "https://c.fr");
+    EXPECT_EQ(shown_sites(ui_), (std::vector<std::string>{"e.fr", "a.fr", "f.fr"}));
+    EXPECT_EQ(ui_.analytics_onboarding_more(), 1);
+    EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], std::vector<std::string>{"c.fr"});
+}
+
+TEST_F(Onboarding, AManualCheckTellsWhichSitesNowReceiveVisits) {
+    const struct {
+        std::string second_reply;
+        const char* message;
+        const char* kind;
+    } cases[] = {
+        {status_reply({{"https://a.fr", "ok"}, {"https://b.fr", "ok"}}),
+         "✓ Les visites arrivent : Zeza Vevivozar fonctionne sur tous vos sites.", "success"},
+        {status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "stale"}}),
+         "Aucune visite reçue pour l'instant. Ouvrez une page de votre site dans un navigateur, puis vérifiez de "
+         "nouveau.",
+         "info"},
+        {status_reply({{"https://a.fr", "ok"}, {"https://b.fr", "stale"}}),
+         "✓ Les visites arrivent sur a.fr. Il reste 1 site à installer.", "success"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        server_.on("GET", "/analytics/status",
+                   fakeapi::json(200, status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "stale"}})));
+        check(false);
+        ASSERT_EQ(shown_sites(ui_).size(), 2u);
+        server_.on("GET", "/analytics/status", fakeapi::json(200, c.second_reply));
+        check(true);
+        EXPECT_EQ(ui_.analytics_check_message(), c.message);
+        EXPECT_EQ(ui_.toast_message(), c.message);
+        EXPECT_EQ(ui_.toast_kind(), c.kind);
+    }
+}
+
+TEST_F(Onboarding, OneRequestAtATimeAndNoneInDiscoveryMode) {
+    server_.on("GET", "/analytics/status", [](const fakeapi::Request&) {
+        fakeapi::Reply reply = fakeapi::json(200, status_reply({{"https://a.fr", "missing"}}));
+        reply.delay_before_head = std::chrono::milliseconds(200);
+        return reply;
+    });
+    refresh_analytics_status(window_, ctx_, false);
+    refresh_analytics_status(window_, ctx_, true);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui_.analytics_status_loading(); }));
+    EXPECT_EQ(server_.request_count(), 1u);
+
+    ui_.set_demo_mode(true);
+    refresh_analytics_status(window_, ctx_, true);
+    EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows().empty());
+    EXPECT_FALSE(ui_.analytics_status_loading());
+    EXPECT_EQ(server_.request_count(), 1u);
+}
+
+TEST_F(Onboarding, AFailedCheckKeepsTheRows) {
+    server_.on("GET", "/analytics/status", fakeapi::json(200, status_reply({{"https://a.fr", "missing"}})));
+    check(false);
+    server_.on("GET", "/analytics/status", fakeapi::json(500, "{}"));
+    ui_.set_analytics_check_message(QStringLiteral("avant"));
+    check(true);
+    EXPECT_EQ(shown_sites(ui_), std::vector<std::string>{"a.fr"});
+    EXPECT_EQ(ui_.analytics_check_message(), "");
+}
+
+}  // namespace
+}  // namespace pm

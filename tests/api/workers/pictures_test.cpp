@@ -1,0 +1,313 @@
+// The picture loads: sizes shown, the disk cache and its freshness, the
+// download cap, the memory store's failure window and the screenshot
+// refresh's timing.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
+
+#include "api/workers_pictures.h"
+#include "fake_api.h"
+#include "app/fileio.h"
+#include "log_watch.h"
+#include "ui/window/pictures_results.h"
+#include "replies.h"
+
+namespace pm {
+namespace {
+
+std::string png(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// A fetcher that answers from a table and counts what it was asked.
+struct FakeFetch {
+    std::map<std::string, std::string> bytes;  // by address as asked
+    std::vector<std::string> asked;
+    CaptureFetch fetch() {
+        return [this](std::string_view address) -> std::optional<std::string> {
+            asked.emplace_back(address);
+            const auto it = bytes.find(std::string(address));
+            if (it == bytes.end()) return std::nullopt;
+            return it->second;
+        };
+    }
+};
+
+void age_cache_file(std::string_view address, std::time_t seconds) {
+    const std::string file = *capture_file_name(address);
+    const std::time_t then = std::time(nullptr) - seconds;
+    const utimbuf times{then, then};
+    ASSERT_EQ(::utime(file.c_str(), &times), 0);
+}
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override { install_picture_decoder(); }
+};
+
+TEST_F(Pictures, ShownSize) {
+    const struct {
+        std::uint32_t w, h, shown_w, shown_h;
+    } cases[] = {
+        {1366, 768, 719, 404}, {1280, 800, 720, 450}, {720, 5000, 720, 5000}, {500, 300, 500, 300},
+        // The box's height rounds down to nothing: the rule's smallest picture.
+        {721, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(capture_display_size(c.w, c.h), (PictureSize{c.shown_w, c.shown_h}));
+    }
+}
+
+TEST_F(Pictures, DecodedRgbaAtTheShownSize) {
+    const std::optional<CachedImage> wide = decode_capture_image(png(1366, 768));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->width, 719u);
+    EXPECT_EQ(wide->height, 404u);
+    ASSERT_EQ(wide->pixels->size(), std::size_t{719} * 404 * 4);
+    EXPECT_EQ((*wide->pixels)[3], 255);  // opaque
+    const std::optional<CachedImage> small = decode_capture_image(png(40, 30));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width, 40u);
+    EXPECT_FALSE(decode_capture_image("<html>not a picture</html>"));
+    EXPECT_FALSE(decode_capture_image(""));
+    // Shown without a copy of its pixels.
+    const ImageHandle handle = std::make_shared<const CachedImage>(*small);
+    const QImage shown = ui_image(handle);
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+    EXPECT_EQ(shown.constBits(), handle->pixels->data());
+}
+
+TEST_F(Pictures, DiskCacheFreshnessAndFallbacks) {
+    const std::string fresh_png = png(20, 10), new_png = png(30, 10), stale_png = png(40, 10);
+    const struct {
+        const char* name;
+        std::optional<std::string> cached;  // the disk file's content
+        std::time_t age;                    // its age in seconds
+        std::optional<std::string> download;
+        std::optional<std::uint32_t> width;  // the picture given; nothing for none
+        bool fetched;
+        bool unreadable_warning;
+    } cases[] = {
+        {"fresh copy, no download", fresh_png, 60, new_png, 20, false, false},
+        {"copy of a day, downloaded", stale_png, 86'400, new_png, 30, true, false},
+        {"stale copy kept when the download fails", stale_png, 3 * 86'400, std::nullopt, 40, true, false},
+        {"stale copy kept when the download is no picture", stale_png, 3 * 86'400, std::string("<html>"), 40, true,
+         true},
+        {"nothing cached, nothing downloaded", std::nullopt, 0, std::nullopt, std::nullopt, true, false},
+        {"copy dated in the future is not fresh", fresh_png, -3600, new_png, 30, true, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string address = "https://captures.test/disk-" + std::to_string(n++) + ".png";
+        if (c.cached) {
+            save_image_to_cache(address, *c.cached);
+            age_cache_file(address, c.age);
+        }
+        FakeFetch fake;
+        if (c.download) fake.bytes[address] = *c.download;
+        test::LogWatch log;
+        const std::optional<CachedImage> picture = load_cached_image(fake.fetch(), address);
+        ASSERT_EQ(picture.has_value(), c.width.has_value());
+        if (picture) {
+            EXPECT_EQ(picture->width, *c.width);
+        }
+        EXPECT_EQ(!fake.asked.empty(), c.fetched);
+        EXPECT_EQ(log.lines_starting("WARN capture: image illisible").size(), c.unreadable_warning ? 1u : 0u);
+        if (c.fetched && c.download == new_png) {
+            EXPECT_EQ(read_cached_bytes(address, true), new_png);  // kept for the next run
+        }
+    }
+}
+
+TEST_F(Pictures, OnlySecureAndDiscoveryAddressesAreLoaded) {
+    FakeFetch fake;
+    EXPECT_FALSE(load_cached_image(fake.fetch(), "http://captures.test/a.png"));
+    EXPECT_FALSE(load_cached_image(fake.fetch(), "file:///etc/passwd"));
+    EXPECT_TRUE(fake.asked.empty());
+    const std::optional<CachedImage> yoga = load_cached_image(fake.fetch(), "demo://yoga");
+    ASSERT_TRUE(yoga);
+    EXPECT_EQ(yoga->width, 640u);
+    EXPECT_FALSE(load_cached_image(fake.fetch(), "demo://ailleurs"));
+    EXPECT_TRUE(fake.asked.empty());
+}
+
+TEST(ScreenshotAddress, FromTheSitesSlug) {
+    const struct {
+        const char* site;
+        const char* address;
+    } cases[] = {
+        {"cafe-creme.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"https://cafe-creme.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"http://cafe-creme.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"Café Crème.fr", "https://www.pivomark.fr/screenshots/cafe-creme-fr.png"},
+        {"./-!", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screenshot_url(c.site), c.address) << c.site;
+}
+
+TEST_F(Pictures, CachedBytesOnlyFreshAndOnlySecure) {
+    fakeapi::FakeApi server;
+    server.on("GET", "/page.css", test::file_reply(200, "body{}"));
+    // A plain http address is never fetched, nor looked up on disk.
+    save_image_to_cache(server.base_url() + "/page.css", "old");
+    EXPECT_EQ(fetch_cached_bytes(server.base_url() + "/page.css", true), std::nullopt);
+    EXPECT_EQ(server.request_count(), 0u);
+
+    // A fresh copy answers without the network (the address leads nowhere).
+    const std::string address = "https://captures.invalid/style.css";
+    save_image_to_cache(address, "fresh");
+    EXPECT_EQ(fetch_cached_bytes(address, true), "fresh");
+    // A stale one is not used when the download fails.
+    age_cache_file(address, 86'400);
+    EXPECT_EQ(fetch_cached_bytes(address, true), std::nullopt);
+    // An address with a query has a file of its own.
+    EXPECT_NE(capture_file_name(address), capture_file_name(address + "?v=2"));
+}
+
+TEST_F(Pictures, DownloadCap) {
+    const std::string at_cap(MAX_CAPTURE_BYTES, 'x');
+    const struct {
+        const char* name;
+        fakeapi::Reply reply;
+        bool kept;
+    } cases[] = {
+        {"at the cap", test::file_reply(200, at_cap), true},
+        {"one byte over", test::file_reply(200, at_cap + "x"), false},
+        {"a text page", fakeapi::html(200, "<html>"), false},
+        {"an error status", test::file_reply(404, "x"), false},
+    };
+    fakeapi::FakeApi server;
+    const auto agent = new_capture_agent();
+    EXPECT_EQ(agent->user_agent, "PivomarkRerezez/14.0.6");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.on("GET", "/shot.png", c.reply);
+        const std::optional<std::string> body = download_capture(*agent, server.base_url() + "/shot.png");
+        EXPECT_EQ(body.has_value(), c.kept);
+        if (body) {
+            EXPECT_EQ(body->size(), c.reply.body.size());
+        }
+        EXPECT_FALSE(server.last_request().header("X-PM-Token"));
+    }
+}
+
+TEST_F(Pictures, BatchLoadsAndTheFailureWindow) {
+    const std::string good = "https://captures.test/batch-good.png", bad = "https://captures.test/batch-bad.png";
+    const MonotonicTime t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(claim_pictures({good, "", bad, good}, t0), (std::vector<std::string>{good, bad}));
+    EXPECT_TRUE(claim_pictures({good, bad}, t0).empty());  // in flight
+
+    FakeFetch fake;
+    fake.bytes[good] = png(16, 16);
+    std::vector<std::string> posted;
+    load_pictures_task({good, bad}, fake.fetch(), [&](const std::string& a) { posted.push_back(a); });
+    EXPECT_EQ(posted, std::vector<std::string>{good});
+    EXPECT_TRUE(find_cached_image(good));
+    EXPECT_FALSE(find_cached_image(bad));
+
+    // A failure is not asked for again within 90 s, a picture never again.
+    const MonotonicTime failed = std::chrono::steady_clock::now();
+    EXPECT_TRUE(claim_pictures({good, bad}, failed + std::chrono::seconds(89)).empty());
+    EXPECT_EQ(claim_pictures({good, bad}, failed + std::chrono::seconds(90)), std::vector<std::string>{bad});
+}
+
+TEST_F(Pictures, ForgettingAnAddressAndItsVariants) {
+    const std::string shot = "https://captures.test/screenshots/forget.png";
+    claim_pictures({shot, shot + "_hd.png"});
+    store_picture_outcome(shot, decode_capture_image(png(8, 8)));
+    store_picture_outcome(shot + "_hd.png", decode_capture_image(png(8, 8)));
+    save_image_to_cache(shot, png(8, 8));
+    forget_cached_image(shot);
+    EXPECT_FALSE(find_cached_image(shot));
+    EXPECT_FALSE(find_cached_image(shot + "_hd.png"));
+    EXPECT_FALSE(read_cached_bytes(shot, false));
+}
+
+// A clock that moves only when the refresh sleeps or a download takes time.
+struct FakeClock {
+    MonotonicTime now = std::chrono::steady_clock::now();
+    std::vector<std::chrono::milliseconds> sleeps;
+    RefreshClock clock() {
+        return {[this] { return now; },
+                [this](std::chrono::milliseconds d) {
+                    sleeps.push_back(d);
+                    now += d;
+                },
+                [] { return std::int64_t{1'700'000'000}; }};
+    }
+};
+
+TEST_F(Pictures, ScreenshotRefreshTiming) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* name;
+        std::string address;
+        int failures_first;  // downloads that fail before one succeeds (-1: none succeeds)
+        std::chrono::seconds budget;
+        bool loop_alive;
+        std::vector<std::string> asked;
+        std::vector<std::chrono::milliseconds> sleeps;
+        bool stored;
+    } cases[] = {
+        {"third attempt", "https://captures.test/r1.png", 2, 360s, true,
+         {"https://captures.test/r1.png?v=1700000000", "https://captures.test/r1.png?v=1700000000",
+          "https://captures.test/r1.png?v=1700000000"},
+         {8000ms, 8000ms}, true},
+        {"address with a query", "https://captures.test/r2.png?s=a", 0, 360s, true,
+         {"https://captures.test/r2.png?s=a&v=1700000000"}, {}, true},
+        {"budget spent", "https://captures.test/r3.png", -1, 20s, true,
+         std::vector<std::string>(3, "https://captures.test/r3.png?v=1700000000"), {8000ms, 8000ms, 8000ms}, false},
+        {"event loop gone", "https://captures.test/r4.png", -1, 360s, false,
+         {"https://captures.test/r4.png?v=1700000000"}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(begin_screenshot_refresh(c.address));
+        EXPECT_FALSE(begin_screenshot_refresh(c.address));
+        FakeClock clock;
+        std::vector<std::string> asked;
+        int attempts = 0;
+        const std::string picture = png(12, 12);
+        const CaptureFetch fetch = [&](std::string_view a) -> std::optional<std::string> {
+            asked.emplace_back(a);
+            if (c.failures_first < 0 || attempts++ < c.failures_first) return std::nullopt;
+            return picture;
+        };
+        const bool stored = refresh_site_screenshot_task(c.address, c.budget, fetch, [&] { return c.loop_alive; },
+                                                         clock.clock());
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(clock.sleeps, c.sleeps);
+        EXPECT_EQ(find_cached_image(c.address) != nullptr, c.stored);
+        EXPECT_EQ(read_cached_bytes(c.address, true).has_value(), c.stored);  // under the address without "v="
+        EXPECT_TRUE(begin_screenshot_refresh(c.address));  // no longer running
+        end_screenshot_refresh(c.address);
+    }
+}
+
+TEST_F(Pictures, DiscoveryScreenshotComesTwelveSecondsIn) {
+    using namespace std::chrono_literals;
+    FakeClock clock;
+    const bool stored = refresh_site_screenshot_task("demo://garage", 360s, [](auto) { return std::nullopt; },
+                                                     [] { return true; }, clock.clock());
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(clock.sleeps, std::vector<std::chrono::milliseconds>{12000ms});
+    EXPECT_TRUE(find_cached_image("demo://garage"));
+}
+
+}  // namespace
+}  // namespace pm

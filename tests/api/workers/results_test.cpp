@@ -1,0 +1,266 @@
+// The completions on the UI thread: each result shown once, a result that
+// arrives after its window is gone dropped, and the handlers never waiting
+// for the service.
+#include <gtest/gtest.h>
+
+#include <QVariantMap>
+
+#include <chrono>
+
+#include "ui/admin/admin_results.h"
+#include "ui/session/discovery_results.h"
+#include "app/fileio.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/mail/mail_results.h"
+#include "session/session_support.h"
+#include "test_support.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
+
+namespace pm {
+namespace {
+
+using fakeapi::FakeApi;
+using Clock = std::chrono::steady_clock;
+
+// The files handed to the desktop: the offscreen platform opens nothing,
+// so each shows as the opener's WARN line.
+std::vector<std::string> opened_files(const test::LogWatch& log) {
+    const std::string prefix = "WARN ouverture du fichier impossible: aucune application n'a ouvert ";
+    std::vector<std::string> paths;
+    for (const std::string& line : log.lines_starting(prefix)) paths.push_back(line.substr(prefix.size()));
+    return paths;
+}
+
+class Results : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiState& ui = *UiState::instance();
+        ui.set_toast_visible(false);
+        ui.set_toast_message(QString());
+        ui.set_invoice_rows({});
+        ui.set_process_action_busy(false);
+        ui.set_job_paused(false);
+        ui.set_process_step_text(QString());
+        ui.set_admin_impersonation_busy(false);
+    }
+    test::TempDir home_;
+    test::ScopedEnv home_env_{"HOME", home_.path()};
+    test::LogWatch log_;
+};
+
+QVariantMap invoice_row(std::int32_t id) {
+    for (const QVariant& row : UiState::instance()->invoice_rows())
+        if (row.toMap().value("id").toInt() == id) return row.toMap();
+    return {};
+}
+
+TEST(InvoiceFileName, StaysInItsFolder) {
+    const struct {
+        const char* service;
+        const char* saved;
+    } cases[] = {
+        {"Facture 2025-03.pdf", "Facture 2025-03.pdf"},
+        {"../../.bashrc", "-..-.bashrc"},
+        {"  Facture <mars>: \"Pro\"?.pdf  ", "Facture -mars-- -Pro--.pdf"},
+        {"a/b\\c|d*e\x01\x7f.pdf", "a-b-c-d-e--.pdf"},
+        {"fin\xC2\x85.pdf", "fin-.pdf"},
+        {" ... ", "facture.pdf"},
+        {"", "facture.pdf"},
+        {"..", "facture.pdf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service), c.saved) << c.service;
+}
+
+TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
+    FakeApi server;
+    server.on("GET", "/invoices",
+              fakeapi::json(200, R"({"invoices":[{"id":7,"name":"Mars","file_name":"../Facture mars.pdf"}]})"));
+    server.on("GET", "/invoices/7/pdf", [](const fakeapi::Request&) {
+        fakeapi::Reply reply;
+        reply.body = "%PDF-1.4 mars";
+        reply.delay_before_head = std::chrono::milliseconds(300);
+        return reply;
+    });
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+
+    load_invoices(window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.invoice_rows().isEmpty(); }));
+    EXPECT_FALSE(invoice_row(7).value("downloaded").toBool());
+
+    const Clock::time_point before = Clock::now();
+    download_invoice(window, ctx, 7);
+    EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(150)) << "the UI thread waited for the service";
+    EXPECT_TRUE(invoice_row(7).value("busy").toBool());
+
+    const std::string saved = home_.file("Pivomark/-Facture mars.pdf");
+    ASSERT_TRUE(test::run_events_until([&] { return !opened_files(log_).empty(); }));
+    EXPECT_EQ(opened_files(log_), std::vector<std::string>{saved});
+    EXPECT_EQ(read_file(saved), "%PDF-1.4 mars");
+    EXPECT_FALSE(invoice_row(7).value("busy").toBool());
+    EXPECT_TRUE(invoice_row(7).value("downloaded").toBool());
+    EXPECT_EQ(ui.toast_kind(), "success");
+    EXPECT_EQ(ui.toast_message(), "Facture enregistrée dans vos Téléchargements.");
+
+    // Saved once: a second click opens the file without a request.
+    const std::size_t requests = server.request_count();
+    download_invoice(window, ctx, 7);
+    EXPECT_EQ(server.request_count(), requests);
+    EXPECT_EQ(opened_files(log_).size(), 2u);
+}
+
+TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
+    FakeApi server;
+    server.on("GET", "/invoices/9/pdf", fakeapi::html(200, "<html>erreur</html>"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_invoice_rows({QVariantMap{{"id", 9}, {"busy", false}, {"downloaded", true}}});
+    download_invoice(window, ctx, 9);
+    ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
+    EXPECT_EQ(ui.toast_kind(), "error");
+    EXPECT_EQ(ui.toast_message(), "Téléchargement impossible : Réponse inattendue du serveur. Réessayez dans un instant.");
+    EXPECT_FALSE(invoice_row(9).value("busy").toBool());
+    EXPECT_TRUE(invoice_row(9).value("downloaded").toBool());
+    EXPECT_TRUE(opened_files(log_).empty());
+}
+
+TEST_F(Results, AResultForAClosedWindowIsDropped) {
+    FakeApi server;
+    server.on("GET", "/invoices", [](const fakeapi::Request&) {
+        fakeapi::Reply reply = fakeapi::json(200, R"({"invoices":[{"id":1}]})");
+        reply.delay_before_head = std::chrono::milliseconds(100);
+        return reply;
+    });
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    auto window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+    load_invoices(*window, ctx);
+    EXPECT_TRUE(UiState::instance()->invoices_loading());
+    window.reset();
+    ASSERT_TRUE(test::run_events_until([&] { return server.request_count() == 1; }));
+    test::drain_events();
+    test::drain_events();
+    EXPECT_TRUE(UiState::instance()->invoice_rows().isEmpty());
+    EXPECT_TRUE(UiState::instance()->invoices_loading());
+    UiState::instance()->set_invoices_loading(false);
+}
+
+TEST_F(Results, PauseAndResume) {
+    FakeApi server;
+    int answers = 0;
+    server.on("POST", "/process/pause", [&answers](const fakeapi::Request&) {
+        // The first answer says ok false: the requested state still applies.
+        return ++answers == 3 ? fakeapi::json(500, "{}") : fakeapi::json(200, R"({"ok":false})");
+    });
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+
+    toggle_process_pause(window, ctx, true);
+    toggle_process_pause(window, ctx, true);  // a second press while the first runs
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_EQ(server.request_count(), 1u);
+    EXPECT_TRUE(ui.job_paused());
+    EXPECT_EQ(ui.process_step_text(), "En pause");
+    EXPECT_EQ(ui.toast_message(), "Traitement mis en pause.");
+
+    toggle_process_pause(window, ctx, false);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_FALSE(ui.job_paused());
+    EXPECT_EQ(ui.process_step_text(), "");
+    EXPECT_EQ(ui.toast_message(), "Reprise du traitement.");
+
+    // A failure changes nothing but lets the user press again.
+    toggle_process_pause(window, ctx, true);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_FALSE(ui.job_paused());
+    EXPECT_EQ(ui.process_step_text(), "");
+    EXPECT_EQ(ui.toast_kind(), "error");
+    EXPECT_EQ(ui.toast_message(), "Erreur du serveur (code 500). Réessayez dans un instant.");
+}
+
+TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
+    FakeApi server;
+    server.on("POST", "/admin/impersonate",
+              fakeapi::json(200, test::login_reply("client-a", "client-r", " Zoé ")));
+    server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    start_client_impersonation(window, ctx, "client@b.fr");
+    start_client_impersonation(window, ctx, "client@b.fr");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_impersonation_busy(); }));
+    std::size_t entries = 0;
+    for (const fakeapi::Request& r : server.requests()) entries += r.path == "/admin/impersonate";
+    EXPECT_EQ(entries, 1u);
+    EXPECT_TRUE(ui.admin_acting_as_client());
+    EXPECT_EQ(ui.client_session_name(), "Zoé");
+    EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de Zoé.");
+    EXPECT_EQ(ctx.session->value.current.access_token, "client-a");
+    ASSERT_TRUE(ctx.session->value.admin_saved);
+    EXPECT_EQ(ctx.session->value.admin_saved->access_token, "admin-a");
+}
+
+TEST_F(Results, DiscoveryLeadPrompt) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_discovery_email(QStringLiteral("lea@exemple.fr"));
+    ui.set_discovery_email_consent(false);
+    send_discovery_lead(window);
+    EXPECT_EQ(ui.discovery_email_error(), "Cochez la case pour recevoir les offres.");
+    ui.set_discovery_email_consent(true);
+    ui.set_discovery_email(QStringLiteral("lea@"));
+    send_discovery_lead(window);
+    EXPECT_EQ(ui.discovery_email_error(), "Cette adresse mail ne semble pas valide.");
+    EXPECT_FALSE(ui.discovery_email_sending());
+
+    ui.set_discovery_email_no_thanks(true);
+    show_discovery_lead_result(window, DiscoveryLeadOutcome::not_sent);
+    EXPECT_EQ(ui.discovery_email_error(), "Envoi impossible pour le moment. Réessayez, ou cliquez sur « Non merci ».");
+    show_discovery_lead_result(window, DiscoveryLeadOutcome::sent);
+    EXPECT_EQ(ui.discovery_email_state(), "merci");
+    EXPECT_EQ(ui_thread_state().prefs.lead_decouverte, "envoye");
+}
+
+TEST(AdminCountLine, Texts) {
+    const struct {
+        std::int64_t total, matches;
+        std::size_t rows;
+        const char* text;
+    } cases[] = {
+        {12, 0, 0, "Aucun résultat · 12 clients actifs"},
+        {12, 1, 1, "1 résultat · 12 clients actifs"},
+        {12, 0, 3, "3 résultats · 12 clients actifs"},
+        {120, 57, 50, "57 résultats (les 50 premiers sont affichés, affinez la recherche) · 120 clients actifs"},
+    };
+    for (const auto& c : cases) {
+        AdminClients found{c.total, c.matches, std::vector<AdminClientInfo>(c.rows)};
+        EXPECT_EQ(admin_clients_count_text(found), c.text);
+    }
+}
+
+// The client card lists the client's sites one per line.
+TEST_F(Results, ClientCardSitesOnePerLine) {
+    AppWindow window(nullptr, UiState::instance());
+    const struct {
+        std::vector<std::string> sites;
+        const char* shown;
+    } cases[] = {
+        {{}, ""},
+        {{"boulangerie.fr"}, "boulangerie.fr"},
+        {{"boulangerie.fr", "garage.fr", "yoga.fr"}, "boulangerie.fr\ngarage.fr\nyoga.fr"},
+    };
+    for (const auto& c : cases) {
+        AdminFicheResp reply;
+        reply.client.name = "Claire Martin";
+        reply.client.sites = c.sites;
+        reply.client.sites_count = static_cast<std::int64_t>(c.sites.size());
+        show_admin_fiche_result(window, HandlerContext{}, ApiResult<AdminFicheResp>(reply), true);
+        EXPECT_EQ(window.ui().admin_client_card().sites.toStdString(), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace pm

@@ -1,0 +1,292 @@
+#include "app/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "app/fileio.h"
+#include "startup_support.h"
+
+namespace pm {
+namespace {
+
+using test::ScopedEnv;
+using test::TempDir;
+
+const char* const kFirstRunFile =
+    "{\n"
+    "  \"dark\": false,\n"
+    "  \"sidebar_collapsed\": false,\n"
+    "  \"last_email\": \"\",\n"
+    "  \"sound_muted\": false,\n"
+    "  \"sound_volume\": 1.0,\n"
+    "  \"remember\": true,\n"
+    "  \"notifications\": true,\n"
+    "  \"compact\": false,\n"
+    "  \"lang\": \"fr\",\n"
+    "  \"la_hidden\": {},\n"
+    "  \"la_onglet\": \"\",\n"
+    "  \"lead_decouverte\": \"\",\n"
+    "  \"lead_fermeture\": false\n"
+    "}";
+
+// The locale variables cleared for the scope, then set as a case asks.
+struct LocaleEnv {
+    ScopedEnv lc_all{"LC_ALL", std::nullopt};
+    ScopedEnv lc_messages{"LC_MESSAGES", std::nullopt};
+    ScopedEnv lang{"LANG", std::nullopt};
+};
+
+Prefs filled_prefs() {
+    Prefs p;
+    p.dark = true;
+    p.sidebar_collapsed = true;
+    p.last_email = "Élodie \"Dupont\" <e@x.fr>\\\t\x01";
+    p.sound_muted = true;
+    p.sound_volume = 0.35f;
+    p.remember = false;
+    p.notifications = false;
+    p.compact = true;
+    p.lang = "he";
+    p.la_hidden = {{"b@x.fr", {"site.fr", "autre.fr"}}, {"a@x.fr", {}}};
+    p.la_onglet = "carte";
+    p.lead_decouverte = "plus_tard:2026-01-03";
+    p.lead_fermeture = true;
+    return p;
+}
+
+TEST(PrefsFile, FirstRunRecordText) { EXPECT_EQ(prefs_to_json(Prefs{}), kFirstRunFile); }
+
+TEST(PrefsFile, RoundTripKeepsEveryField) {
+    const Prefs p = filled_prefs();
+    auto back = parse_prefs_json(prefs_to_json(p));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(*back == p);
+}
+
+TEST(PrefsFile, HiddenSitesLayout) {
+    Prefs p;
+    p.la_hidden = {{"b@x.fr", {"site.fr", "autre.fr"}}, {"a@x.fr", {}}};
+    const std::string text = prefs_to_json(p);
+    EXPECT_NE(text.find("  \"lang\": \"fr\",\n"
+                        "  \"la_hidden\": {\n"
+                        "    \"a@x.fr\": [],\n"
+                        "    \"b@x.fr\": [\n"
+                        "      \"site.fr\",\n"
+                        "      \"autre.fr\"\n"
+                        "    ]\n"
+                        "  },\n"
+                        "  \"la_onglet\": \"\",\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(PrefsFile, StringEscapes) {
+    Prefs p;
+    p.last_email = "a\"b\\c\n\x1f\x7f é";
+    EXPECT_NE(prefs_to_json(p).find(R"("last_email": "a\"b\\c\n\u001f)"
+                                    "\x7f é\",\n"),
+              std::string::npos);
+}
+
+TEST(PrefsFile, VolumeText) {
+    struct Case {
+        float volume;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.0f, "1.0"},
+        {0.35f, "0.35"},
+        {0.1f, "0.1"},
+        {3.0f, "3.0"},
+        {0.0f, "0.0"},
+        {-0.5f, "-0.5"},
+        {std::numeric_limits<float>::infinity(), "null"},
+        {std::nanf(""), "null"},
+    };
+    for (const auto& c : cases) {
+        Prefs p;
+        p.sound_volume = c.volume;
+        EXPECT_NE(prefs_to_json(p).find(std::string("\"sound_volume\": ") + c.text + ",\n"), std::string::npos)
+            << c.text;
+    }
+    // Any float reads back as itself.
+    for (float v : {0.7f, 1e-7f, 123456.79f, 3.4e38f, 1.17549435e-38f}) {
+        Prefs p;
+        p.sound_volume = v;
+        auto back = parse_prefs_json(prefs_to_json(p));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->sound_volume, v);
+    }
+}
+
+TEST(PrefsFile, AcceptedTexts) {
+    struct Case {
+        const char* text;
+        Prefs expected;
+    };
+    Prefs dark;
+    dark.dark = true;
+    Prefs loud;
+    loud.sound_volume = 3.0f;
+    Prefs quiet;
+    quiet.sound_volume = -2.5f;
+    Prefs hidden;
+    hidden.la_hidden = {{"a@x.fr", {"x.fr", "x.fr"}}, {"z@x.fr", {}}};
+    Prefs english;
+    english.lang = "EN";
+    const Case cases[] = {
+        {"{}", Prefs{}},
+        {" \t\r\n{ \t\r\n\"dark\"\t:\rtrue\n}\r\n\t ", dark},
+        {R"({"inconnu": {"a": [1, {"b": null}], "c": "d"}, "dark": true, "autre": null})", dark},
+        {R"({"inconnu": 1, "inconnu": 2, "dark": true})", dark},
+        {R"({"sound_volume": 3})", loud},
+        {R"({"sound_volume": -2.5e0})", quiet},
+        {R"({"la_hidden": {"z@x.fr": [], "a@x.fr": ["x.fr", "x.fr"]}})", hidden},
+        {R"({"lang": "EN"})", english},
+        {R"({"Dark": 1})", Prefs{}},
+    };
+    for (const auto& c : cases) {
+        auto p = parse_prefs_json(c.text);
+        ASSERT_TRUE(p) << c.text;
+        EXPECT_TRUE(*p == c.expected) << c.text;
+    }
+}
+
+TEST(PrefsFile, RejectedTexts) {
+    const char* const cases[] = {
+        "\xEF\xBB\xBF{}",
+        "",
+        "{} x",
+        "{}{}",
+        "[]",
+        "\"dark\"",
+        "null",
+        R"({"dark": 1})",
+        R"({"lang": null})",
+        R"({"dark": true, "dark": true})",
+        R"({"last_email": false})",
+        R"({"sound_volume": "1"})",
+        R"({"sound_volume": null})",
+        R"({"la_hidden": []})",
+        R"({"la_hidden": {"a": "x.fr"}})",
+        R"({"la_hidden": {"a": [1]}})",
+        R"({"la_hidden": {"a": [["x.fr"]]}})",
+        R"({"la_hidden": {"a": [], "a": []}})",
+        R"({"dark": true,})",
+        "{\f}",
+        "{\v}",
+        "{\xC2\xA0}",
+        "{/* note */}",
+        "{\"lang\": \"f\xFFr\"}",
+        "{\"dark\": true",
+    };
+    for (const char* text : cases) EXPECT_FALSE(parse_prefs_json(text)) << text;
+}
+
+TEST(LanguageFromLocale, Table) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "de"}, {"pt_BR", "pt"}, {"EN", "en"},     {" he_IL ", "he"}, {"fr", "fr"},
+        {"ja", "ja"},          {"zh_CN", "en"}, {"klingon", "en"}, {"", "en"},       {"f", "en"},
+        {"ÉS", "en"},          {"es\xC3\xA9", "es"},
+    };
+    for (const auto& [tag, code] : cases) EXPECT_EQ(language_from_locale(tag), code) << tag;
+}
+
+TEST(FirstRunLang, GuessOrder) {
+    struct Case {
+        const char* executable;
+        std::optional<std::string> install_ini;
+        std::optional<std::string> lc_all, lc_messages, lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Quillstone-x86_64.AppImage", "lang=de\n", {}, {}, "es_ES", "en"},
+        {"QUILLSTONE", {}, {}, {}, {}, "en"},
+        {"pivomark", "lang=pt_BR\n", {}, {}, "es_ES", "pt"},
+        {"pivomark", "  lang=ja  \r\n", {}, {}, {}, "ja"},
+        {"pivomark", "# installeur\r\nlang=he\r\n", {}, {}, {}, "he"},
+        {"pivomark", "LANG=de\n", {}, {}, "es_ES", "es"},
+        {"pivomark", "lang = de\n", {}, {}, "es_ES", "es"},
+        {"pivomark", "lang=\nlang=es\n", {}, {}, "it_IT", "it"},
+        {"pivomark", "lang=zh", {}, {}, "it_IT", "en"},
+        {"pivomark", "lang=de\xFF", {}, {}, "it_IT", "it"},
+        {"pivomark", {}, "C.UTF-8", {}, "de_DE.UTF-8", "de"},
+        {"pivomark", {}, "", "C", "POSIX", "fr"},
+        {"pivomark", {}, {}, " ja_JP ", "de_DE", "ja"},
+        {"pivomark", {}, {}, {}, "zh_CN.UTF-8", "en"},
+        {"pivomark", {}, {}, {}, {}, "fr"},
+        {nullptr, {}, {}, {}, "pt", "pt"},
+    };
+    for (const auto& c : cases) {
+        TempDir install;
+        LocaleEnv env;
+        if (c.install_ini) test::put_file(install.file("install_lang.ini"), *c.install_ini);
+        ScopedEnv lc_all{"LC_ALL", c.lc_all}, lc_messages{"LC_MESSAGES", c.lc_messages}, lang{"LANG", c.lang};
+        std::optional<std::string> exe;
+        if (c.executable) exe = install.file(c.executable);
+        EXPECT_EQ(first_run_lang(exe), c.expected) << (c.executable ? c.executable : "(none)") << " "
+                                                   << c.install_ini.value_or("(no ini)");
+    }
+}
+
+class PrefsOnDisk : public ::testing::Test {
+protected:
+    void TearDown() override { set_prefs_saved_hook(nullptr); }
+    TempDir config;
+    ScopedEnv xdg{"XDG_CONFIG_HOME", config.path()};
+    LocaleEnv env;
+    ScopedEnv lang{"LANG", "de_DE.UTF-8"};
+    std::string file() const { return config.file("Pivomark/prefs.json"); }
+};
+
+TEST_F(PrefsOnDisk, PathFollowsConfigurationDirectory) { EXPECT_EQ(prefs_path(), file()); }
+
+TEST_F(PrefsOnDisk, UnusableFileGivesFirstRunRecordWithGuessedLanguage) {
+    Prefs guessed;
+    guessed.lang = "de";
+    EXPECT_TRUE(load_prefs() == guessed);  // no file
+    test::put_file(file(), R"({"dark": 1, "compact": true})");
+    EXPECT_TRUE(load_prefs() == guessed);
+    test::put_file(file(), R"({"compact": true})");
+    Prefs read;
+    read.compact = true;
+    EXPECT_TRUE(load_prefs() == read);  // a readable file without "lang" means French
+}
+
+TEST_F(PrefsOnDisk, SaveWritesWholeFileAndTellsTheHook) {
+    std::vector<Prefs> told;
+    set_prefs_saved_hook([&](const Prefs& p) { told.push_back(p); });
+    test::put_file(file(), R"({"sound_volume": 3, "inconnu": [1]})");
+    Prefs p = load_prefs();
+    EXPECT_EQ(p.sound_volume, 3.0f);
+    save_prefs(p);
+    std::string text = read_file(file()).value_or("");
+    EXPECT_NE(text.find("\"sound_volume\": 3.0,\n"), std::string::npos);
+    EXPECT_EQ(text.find("inconnu"), std::string::npos);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0] == p);
+
+    const Prefs filled = filled_prefs();
+    save_prefs(filled);
+    EXPECT_TRUE(load_prefs() == filled);
+    // Written through a temporary file that is renamed: nothing else is left.
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(config.file("Pivomark")))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PrefsOnDisk, FailedSaveStillTellsTheHook) {
+    int told = 0;
+    set_prefs_saved_hook([&](const Prefs&) { ++told; });
+    test::put_file(config.file("Pivomark"), "not a folder");
+    save_prefs(filled_prefs());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(read_file(config.file("Pivomark")).value_or(""), "not a folder");
+}
+
+}  // namespace
+}  // namespace pm

@@ -1,0 +1,212 @@
+#include "files/export_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "app/fileio.h"
+#include "test_support.h"
+#include "text/translate.h"
+
+namespace pm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A home folder of its own with a configuration folder beside it.
+class ExportFolderTest : public ::testing::Test {
+protected:
+    test::TempDir root;
+    std::string home = root.file("home");
+    std::string config = root.file("config");
+    test::ScopedEnv home_env{"HOME", home};
+    test::ScopedEnv config_env{"XDG_CONFIG_HOME", config};
+
+    void write_user_dirs(const std::string& text) {
+        ASSERT_FALSE(write_file_atomic(config + "/user-dirs.dirs", text).has_value());
+    }
+};
+
+TEST_F(ExportFolderTest, FollowsDownloadsThenDocumentsThenHome) {
+    EXPECT_EQ(sitemaps_dir(), home + "/Pivomark/Sitemaps");
+    write_user_dirs("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    EXPECT_EQ(sitemaps_dir(), home + "/Documents/Pivomark/Sitemaps");
+    write_user_dirs("# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n"
+                    "XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n");
+    EXPECT_EQ(sitemaps_dir(), home + "/Téléchargements/Pivomark/Sitemaps");
+    EXPECT_EQ(downloads_folder(), home + "/Téléchargements/Pivomark");
+    EXPECT_EQ(get_analytics_export_dir(), home + "/Téléchargements/Pivomark/Analytics");
+    EXPECT_EQ(seo_stats_export_folder(), home + "/Téléchargements/Pivomark/DIR Uviro");
+}
+
+TEST_F(ExportFolderTest, ReadsUserDirsAsTheConventionSays) {
+    const struct {
+        const char* file;
+        std::optional<std::string> download;
+    } cases[] = {
+        {"XDG_DOWNLOAD_DIR=\"/data/dl\"\n", "/data/dl"},
+        {"  XDG_DOWNLOAD_DIR=\"$HOME/Mes \\\"fichiers\\\"/\"  \r\n", "HOME/Mes \"fichiers\""},
+        {"XDG_DOWNLOAD_DIR=\"$HOME/a\"\nXDG_DOWNLOAD_DIR=\"$HOME/b\"\n", "HOME/b"},
+        {"XDG_DOWNLOAD_DIR=\"$HOME/a\"\nXDG_DOWNLOAD_DIR=\"relatif\"\n", "HOME/a"},
+        {"XDG_DOWNLOAD_DIR=\"$HOME\"\n", std::nullopt},   // pointed at home: switched off
+        {"XDG_DOWNLOAD_DIR=\"$HOME/\"\n", std::nullopt},
+        {"XDG_DOWNLOAD_DIR=$HOME/nu\n", std::nullopt},    // not quoted
+        {"XDG_DOWNLOAD_DIR=\"$HOMEx\"\n", std::nullopt},
+        {"#XDG_DOWNLOAD_DIR=\"/data/dl\"\n", std::nullopt},
+        {"XDG_DOWNLOAD_DIRS=\"/data/dl\"\n", std::nullopt},
+        {"XDG_DOWNLOAD_DIR=\"/data/dl\" extra\n", std::nullopt},
+        {"XDG_DOWNLOAD_DIR=\"/data/dl", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        write_user_dirs(c.file);
+        std::optional<std::string> expected = c.download;
+        if (expected && expected->starts_with("HOME")) expected = home + expected->substr(4);
+        EXPECT_EQ(xdg_user_dir("XDG_DOWNLOAD_DIR"), expected) << c.file;
+    }
+}
+
+TEST(ExportFolder, ConfigurationFolderDefaultsToDotConfig) {
+    test::TempDir root;
+    test::ScopedEnv home("HOME", root.path());
+    test::ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+    ASSERT_FALSE(write_file_atomic(root.file(".config/user-dirs.dirs"), "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n"));
+    EXPECT_EQ(export_folder("Historique"), root.path() + "/Downloads/Pivomark/Historique");
+}
+
+TEST(SafeFileName, NamesNeverLeaveTheirFolder) {
+    const struct {
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"zezavevivozar_rapport_boulangerie_20260313_101500.pdf", "zezavevivozar_rapport_boulangerie_20260313_101500.pdf"},
+        {"Café crème.csv", "Café crème.csv"},
+        {"../../.bashrc", "_.._.bashrc"},
+        {"..", "document"},
+        {".", "document"},
+        {"", "document"},
+        {" .cache ", "cache"},
+        {"a/b\\c", "a_b_c"},
+        {"ligne\nsuite\t\x7F.pdf", "ligne_suite__.pdf"},
+        {std::string("nul\0.pdf", 8), "nul_.pdf"},
+        {"bad\xFF.zip", "bad_.zip"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.input), c.expected) << c.input;
+
+    const std::string long_name = std::string(300, 'x') + ".pdf";
+    EXPECT_EQ(safe_file_name(long_name), std::string(196, 'x') + ".pdf");
+    std::string accents;
+    for (int i = 0; i < 150; ++i) accents += "é";
+    const std::string cut = safe_file_name(accents + ".csv");
+    EXPECT_LE(cut.size(), 200u);
+    EXPECT_TRUE(cut.ends_with("é.csv"));
+}
+
+TEST(DownloadedBytes, OnlyTheExpectedKindOfFileIsKept) {
+    const std::optional<std::string> refused = std::string("réponse inattendue");
+    EXPECT_EQ(check_downloaded_pdf("%PDF-1.4\n..."), std::nullopt);
+    EXPECT_EQ(check_downloaded_pdf("%PDF"), std::nullopt);
+    EXPECT_EQ(check_downloaded_pdf("%PD"), refused);
+    EXPECT_EQ(check_downloaded_pdf(""), refused);
+    EXPECT_EQ(check_downloaded_pdf("<html>Erreur</html>"), refused);
+    EXPECT_EQ(check_downloaded_zip("PK\x03\x04"), std::nullopt);
+    EXPECT_EQ(check_downloaded_zip("PK"), std::nullopt);
+    EXPECT_EQ(check_downloaded_zip("P"), refused);
+    EXPECT_EQ(check_downloaded_zip(""), refused);
+    EXPECT_EQ(check_downloaded_zip("{\"error\":\"x\"}"), refused);
+}
+
+TEST_F(ExportFolderTest, SavesThroughATemporaryNameInsideTheFolder) {
+    const std::string folder = get_analytics_export_dir();
+    const SaveResult saved = save_document(folder, "../rapport/../../évasion.pdf", "%PDF-1.4");
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ(fs::path(saved.path).parent_path(), fs::path(folder));
+    EXPECT_EQ(read_file(saved.path), "%PDF-1.4");
+    const SaveResult again = save_document(folder, "../rapport/../../évasion.pdf", "%PDF-1.5");
+    EXPECT_EQ(again.path, saved.path);
+    EXPECT_EQ(read_file(saved.path), "%PDF-1.5");
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        ++files;
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+    }
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(ExportFolderTest, ReportsWhatCouldNotBeSaved) {
+    ASSERT_FALSE(write_file_atomic(home + "/fichier", "x"));
+    const SaveResult no_folder = save_document(home + "/fichier/Pivomark", "a.pdf", "%PDF");
+    EXPECT_FALSE(no_folder.ok());
+    EXPECT_TRUE(no_folder.error.starts_with("Impossible de créer le dossier : ")) << no_folder.error;
+    ASSERT_TRUE(make_dirs(home + "/plein/a.pdf"));
+    const SaveResult no_file = save_document(home + "/plein", "a.pdf", "%PDF");
+    EXPECT_TRUE(no_file.error.starts_with("Impossible d'enregistrer le fichier : ")) << no_file.error;
+    EXPECT_TRUE(no_file.path.empty());
+}
+
+TEST_F(ExportFolderTest, MessagesNameTheFolderReallyUsed) {
+    EXPECT_EQ(analytics_report_saved_text(get_analytics_export_dir()),
+              "Rapport PDF enregistré dans ~/Pivomark/Analytics.");
+    write_user_dirs("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    EXPECT_EQ(wordpress_extension_saved_text(get_analytics_export_dir()),
+              "Extension enregistrée dans ~/Documents/Pivomark/Analytics. Dans WordPress : Extensions › "
+              "Ajouter › Téléverser, choisissez ce fichier .zip puis Activer.");
+    write_user_dirs("XDG_DOWNLOAD_DIR=\"/srv/partage\"\n");
+    EXPECT_EQ(analytics_report_saved_text(get_analytics_export_dir()),
+              "Rapport PDF enregistré dans /srv/partage/Pivomark/Analytics.");
+    EXPECT_EQ(folder_for_message(home + "x/Pivomark"), home + "x/Pivomark");
+
+    // The toast translates the texts; the folder comes through untouched.
+    test::ScopedLang en("en");
+    EXPECT_EQ(translate(analytics_report_saved_text("/srv/Rapport PDF/Pivomark")),
+              "PDF report saved in /srv/Rapport PDF/Pivomark.");
+    EXPECT_EQ(translate(wordpress_extension_saved_text(home + "/Pivomark/Analytics")),
+              "Plugin saved in ~/Pivomark/Analytics. In WordPress: Plugins › Add New › Upload Plugin, choose this "
+              ".zip file, then Activate.");
+    ASSERT_FALSE(write_file_atomic(home + "/fichier", "x"));
+    EXPECT_EQ(translate(save_document(home + "/fichier/Pivomark", "a.pdf", "x").error).substr(0, 29),
+              "Could not create the folder: ");
+}
+
+std::vector<std::string> baselines(const std::string& pdf) {
+    std::vector<std::string> out;
+    static const std::regex re(R"(BT /F1 10\.0 Tf 0\.118 0\.161 0\.231 rg 42\.52 ([0-9.]+) Td)");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), re); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
+std::string baseline_of(float mm) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>((297.0f - mm) * 2.8346457f));
+    return buf;
+}
+
+TEST(DemoAnalyticsReport, DrawsOnePageOfWrappedLines) {
+    const std::string five = draw_demo_analytics_report("Conversions\r\nProvenance\nPages\nIA\nFin");
+    EXPECT_NE(five.find("0.310 0.275 0.898 rg 0.00 762.52 595.28 79.37 re f\n"
+                        "BT /F2 18.0 Tf 1.000 1.000 1.000 rg 42.52 793.70 Td (Zeza Vevivozar) Tj ET\n"),
+              std::string::npos);
+    EXPECT_EQ(baselines(five), (std::vector<std::string>{baseline_of(42), baseline_of(50), baseline_of(58),
+                                                         baseline_of(66), baseline_of(74)}));
+    EXPECT_NE(five.find("(Conversions)"), std::string::npos);  // the carriage return is dropped
+
+    std::string long_line;
+    for (int i = 0; i < 20; ++i) long_line += "visites ";
+    const std::string wrapped = draw_demo_analytics_report(long_line + "\nSuite");
+    EXPECT_EQ(baselines(wrapped),
+              (std::vector<std::string>{baseline_of(42), baseline_of(48), baseline_of(56)}));
+
+    std::string many;
+    for (int i = 0; i < 60; ++i) many += "Ligne " + std::to_string(i) + "\n";
+    const std::string one_page = draw_demo_analytics_report(many);
+    EXPECT_NE(one_page.find("/Count 1"), std::string::npos);
+
+    test::TempDir dir;
+    ASSERT_FALSE(write_file_atomic(dir.file("demo.pdf"), wrapped));
+    const auto check = test::run_tool({"qpdf", "--check", dir.file("demo.pdf")});
+    EXPECT_EQ(check.status, 0) << check.output;
+}
+
+}  // namespace
+}  // namespace pm

@@ -1,0 +1,48 @@
+// Expandable rows: one open at a time, and the month an invoice is filed
+// under.
+#include <gtest/gtest.h>
+
+#include "nav/row_toggle.h"
+
+using namespace pm;
+
+namespace {
+
+TEST(RowToggle, OneOpenAtATime) {
+    const std::vector<std::string> keys{"2024", "2024", "2023", "2022"};
+    const struct {
+        const char* what;
+        std::vector<bool> before;
+        const char* key;
+        std::vector<bool> after;
+    } cases[] = {
+        {"opens the clicked group, closes the open one", {false, false, true, false}, "2024", {true, true, false, false}},
+        {"the open group closes", {true, true, false, false}, "2024", {false, false, false, false}},
+        {"whole-text comparison", {true, true, false, false}, "202", {false, false, false, false}},
+        {"no such key closes every row", {false, false, false, true}, "2021", {false, false, false, false}},
+        {"every open row but the clicked one closes", {false, false, true, true}, "2022", {false, false, false, false}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(toggle_one_open(keys, c.before, c.key), c.after) << c.what;
+}
+
+TEST(RowToggle, InvoiceMonthFromDateElseFrenchName) {
+    const struct {
+        const char* year;
+        const char* date;
+        const char* month;
+        const char* key;
+    } cases[] = {
+        {"2024", "14/02/2024", "Février", "2024-02"},
+        {"2024", "30/11/2024", "", "2024-11"},
+        {"2024", "01/+3/2024", "", "2024-03"},
+        {"2024", "5/3/2024", "Mars", "2024-03"},    // no month at bytes 3 and 4: the name
+        {"2024", "5/3/2024", "mars", "2024-00"},    // names compare as written
+        {"2024", "01/13/2024", "Août", "2024-08"},  // 13 is no month
+        {"2024", "", "Décembre", "2024-12"},
+        {"2024", "01/00/2024", "", "2024-00"},
+        {"2023", "01/é1/2023", "Juin", "2023-06"},  // byte 3 inside a character
+    };
+    for (const auto& c : cases) EXPECT_EQ(invoice_month_key(c.year, c.date, c.month), c.key) << c.date << " " << c.month;
+}
+
+}  // namespace

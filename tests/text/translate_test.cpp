@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "text/i18n.h"
+#include "text/brand.h"
+#include "l10n_support.h"
+#include "text/translate.h"
+
+namespace pm {
+namespace {
+
+using test::BrandPlaces;
+using test::ScopedLang;
+
+std::string repeat(std::string_view s, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out.append(s);
+    return out;
+}
+
+// A small English table that shows each rule of the format and the lookup.
+const std::string FIXTURE =
+    "# fr -> en, test table\n"
+    "Tableau de bord\tDashboard\n"
+    "Action annulée.\tAction canceled.\r\n"
+    "page {0} sur {1}\tpage {0} of {1}\n"
+    "{0} sur {1}\t{0} of {1}\n"
+    "{0} Ko\t{0} KB\n"
+    "{0} jours\t{0} days\n"
+    "Ligne {0} : {1}\tLine {0}: {1}\n"
+    "Même\tMême\n"
+    "Vide\t\n"
+    "sans tabulation\n"
+    "Doublon\tFirst\n"
+    "Doublon\tSecond\n"
+    "Deux\\nlignes\tTwo\\nlines\n"
+    "Barre\\\\oblique\\\tBack\\slash\\\n"
+    "Onglet\\tTab\tTab\\tkey\n"
+    "Colonne\tA\tB\n"
+    "Envoi {0} ok\tsent {0} (first)\n"
+    "Envoi ok {0}\tsent {0} (second)\n"
+    "Import {0}\tImport of {0}\n"
+    "{0} fichiers importés avec succès\t{0} files imported\n"
+    "Total {0}\t{0} in total\n"
+    "Visites : {0} · {1}\tVisits: {0} · {1}\n"
+    "Remise {x} de {+0} euros\t{0} euros off\n"
+    "Valeur {0} {sans fin\tValue {0} {endless\n"
+    "Jour {0} : {00} et {1}\tday {0}/{1}\n"
+    "Inconnu {0}\tUnknown {0} {2}\n"
+    "" + repeat("é", 199) + "\tshort\n"
+    "" + repeat("é", 200) + "\tlong\n";
+
+const TranslationTable& fixture() {
+    static const TranslationTable table = parse_translation_table(FIXTURE);
+    return table;
+}
+
+TEST(TranslationTable, FileFormat) {
+    const auto& exact = fixture().exact;
+    EXPECT_EQ(exact.at("Tableau de bord"), "Dashboard");
+    EXPECT_EQ(exact.at("Action annulée."), "Action canceled.");  // CR before LF dropped
+    EXPECT_EQ(exact.count("Même"), 0u);
+    EXPECT_EQ(exact.count("Vide"), 0u);
+    EXPECT_EQ(exact.count("sans tabulation"), 0u);
+    EXPECT_EQ(exact.at("Doublon"), "Second");
+    EXPECT_EQ(exact.at("Deux\nlignes"), "Two\nlines");
+    EXPECT_EQ(exact.at("Barre\\oblique"), "Backslash");
+    EXPECT_EQ(exact.at("Onglet\tTab"), "Tab\tkey");
+    EXPECT_EQ(exact.at("Colonne"), "A\tB");
+    for (const auto& [french, translation] : exact) EXPECT_NE(french.front(), '#');
+}
+
+TEST(TranslationTable, PatternsRankedAndIndexed) {
+    const TranslationTable& t = fixture();
+    // "{0} sur {1}" and "{0} Ko" have three letters or fewer: dropped.
+    for (const auto& p : t.patterns) {
+        EXPECT_NE(p.translation, "{0} of {1}");
+        EXPECT_NE(p.translation, "{0} KB");
+    }
+    for (size_t k = 1; k < t.patterns.size(); ++k) {
+        auto bytes = [](const TextPattern& p) {
+            size_t n = 0;
+            for (const auto& part : p.parts) n += part.size();
+            return n;
+        };
+        EXPECT_GE(bytes(t.patterns[k - 1]), bytes(t.patterns[k]));
+    }
+    auto rank_of = [&](std::string_view translation) {
+        for (uint32_t r = 0; r < t.patterns.size(); ++r)
+            if (t.patterns[r].translation == translation) return r;
+        return UINT32_MAX;
+    };
+    EXPECT_EQ(t.prefix_index.at("pag"), std::vector<uint32_t>{rank_of("page {0} of {1}")});
+    EXPECT_NE(std::find(t.generic.begin(), t.generic.end(), rank_of("{0} days")), t.generic.end());
+    EXPECT_EQ(t.patterns[rank_of("{0} euros off")].parts, (std::vector<std::string>{"Remise {x} de ", " euros"}));
+    EXPECT_EQ(t.patterns[rank_of("Value {0} {endless")].parts, (std::vector<std::string>{"Valeur ", " {sans fin"}));
+}
+
+TEST(TranslationTable, Lookup) {
+    struct Case {
+        std::string text;
+        std::optional<std::string> result;
+    };
+    const Case cases[] = {
+        {"Tableau de bord", "Dashboard"},
+        {"Tableau de bord ", std::nullopt},
+        {"tableau de bord", std::nullopt},
+        {"page 3 sur 10", "page 3 of 10"},
+        {"Ligne 4 : URL invalide", "Line 4: URL invalide"},
+        {"Ligne 4 : Tableau de bord", "Line 4: Dashboard"},  // captured values are looked up too
+        {"3 jours", "3 days"},
+        {"plusieurs jours", std::nullopt},
+        {"2 sur 3", std::nullopt},
+        {"Envoi ok ok", "sent ok (first)"},  // equal literal lengths: file order
+        {"Import 3 fichiers importés avec succès", "Import of 3 files imported"},  // generic ranks first
+        {"Import 3", "Import of 3"},
+        {"Remise {x} de 15 euros", "15 euros off"},
+        {"Valeur 3 {sans fin", "Value 3 {endless"},
+        {"Jour 2 : {00} et 5", "day 2/5"},
+        {"Inconnu 7", "Unknown 7 {2}"},
+        {"Ligne {1} : x", "Line {1}: x"},  // a value is never searched for placeholders
+        {"\u2713 Tableau de bord", "\u2713 Dashboard"},
+        {"\u2022 page 1 sur 2", "\u2022 page 1 of 2"},
+        {"\u2192 \u26A0 Tableau de bord", "\u2192 \u26A0 Dashboard"},
+        {"\u2713 Inconnu", std::nullopt},
+        {"\u2713 ", std::nullopt},
+        {"\u2713Tableau de bord", std::nullopt},
+        {"Tableau de bord · Sites", "Dashboard · Sites"},
+        {"Sites · Pages", std::nullopt},
+        {"Total Tableau de bord · Sites", "Dashboard in total · Sites"},  // parts before the pattern
+        {"Visites : 3 · Tableau de bord", "Visits: 3 · Dashboard"},  // unless the pattern holds " · "
+        {"Ligne 1 : " + repeat("é", 199), "Line 1: short"},
+        {"Ligne 1 : " + repeat("é", 200), "Line 1: " + repeat("é", 200)},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lookup_in_table(fixture(), c.text), c.result) << c.text;
+}
+
+TEST(Translate, FrenchShortAndLetterlessTextsUnchanged) {
+    BrandPlaces places;
+    for (const char* lang : {"fr", "en", "ja"}) {
+        ScopedLang current(lang);
+        for (const char* text : {"a", "12:30", "42 %", "", "— · —"}) EXPECT_EQ(translate(text), text) << lang;
+    }
+    ScopedLang fr("fr");
+    EXPECT_EQ(translate("Tableau de bord"), "Tableau de bord");
+    EXPECT_EQ(translate("Le site boulangerie-martin.fr de Pivomark"), "Le site boulangerie-martin.fr de Pivomark");
+}
+
+TEST(Translate, EmbeddedTablesAndFallbacks) {
+    BrandPlaces places;
+    struct Case {
+        const char* lang;
+        std::string text;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"en", "Tableau de bord", "Dashboard"},
+        {"de", "Tableau de bord", "Übersicht"},
+        {"en", "Tableau de bord ", "Tableau de bord "},
+        {"en", "page 3 sur 10", "page 3 of 10"},
+        {"ja", "page 3 sur 10", "3 / 10 ページ"},
+        {"en", "Ligne 4 : URL invalide", "Line 4: URL invalide"},
+        {"en", "\u2713 Tableau de bord", "\u2713 Dashboard"},
+        {"en", "\u2713 Tous les 3 jours", "\u2713 Every 3 days"},
+        {"en", "Tableau de bord · Sites", "Dashboard · Sites"},
+        {"en", "Action annulée. Accès retiré.", "Action canceled. Access removed."},
+        {"en", "Action annulée. Texte inconnu.", "Action canceled. Texte inconnu."},
+        {"en", "Tableau de bord. Action annulée.  ", "Dashboard. Action canceled.  "},
+        {"en", "Tableau de bord\n\nAction annulée. Accès retiré.\nInconnu\n",
+         "Dashboard\n\nAction canceled. Access removed.\nInconnu\n"},
+        {"en", "Merci d'utiliser Pivomark", "Merci d'utiliser Quillstone"},
+        {"en", "Le 12/03/2026 à 14:32", "Le 12/03/2026 at 14:32"},
+        {"de", "Le 12/03/2026 à 14:32", "Le 12/03/2026 14:32"},
+        {"he", "2026 à 9 et 1 à 2", "2026 9 et 1 2"},
+        {"en", "1 à 2", "1 à 2"},
+        {"en", "Paris à 14h", "Paris à 14h"},
+        {"en", "Voir boulangerie-martin.fr et garage-moreau.fr", "Voir martins-bakery.co.uk et moreau-motors.co.uk"},
+        {"ja", "Tableau de bord · boulangerie-martin.fr", "ダッシュボード · martin-bakery.jp"},
+    };
+    for (const auto& c : cases) {
+        ScopedLang lang(c.lang);
+        EXPECT_EQ(translate(c.text), c.result) << c.lang << " " << c.text;
+    }
+    EXPECT_EQ(translate_for_language("Pivomark", "zz"), "Quillstone");
+    EXPECT_EQ(translate_for_language("Pivomark", "fr"), "Pivomark");
+}
+
+TEST(Translate, RebrandingUsesTheBrandFile) {
+    BrandPlaces places;
+    places.in_config_folder(R"({"default": {"name": "Pivomark Plus", "short": "PM+"}})");
+    // The new name holds the French one: it is not rewritten a second time.
+    EXPECT_EQ(rebrand_text("Pivomark et Pivomark", "en"), "Pivomark Plus et Pivomark Plus");
+    EXPECT_EQ(rebrand_text("Pivomark", "fr"), "Pivomark");
+}
+
+TEST(Translate, CacheFollowsTheLanguageAndItsSizeLimit) {
+    BrandPlaces places;
+    const std::string text = "Merci d'utiliser Pivomark";
+    ScopedLang lang("de");
+    EXPECT_EQ(translate("Tableau de bord"), "Übersicht");
+    set_current_lang("en");
+    EXPECT_EQ(translate("Tableau de bord"), "Dashboard");  // a language change empties the cache
+    EXPECT_EQ(translate(text), "Merci d'utiliser Quillstone");
+    places.in_config_folder(R"({"default": {"name": "Plume"}})");
+    for (int k = 2; k < 20000; ++k) translate("Texte " + std::to_string(k));
+    EXPECT_EQ(translate(text), "Merci d'utiliser Quillstone");  // 20,000 entries: still cached
+    translate("Texte 20000");
+    EXPECT_EQ(translate(text), "Merci d'utiliser Plume");  // above 20,000: emptied, built again
+}
+
+TEST(Translate, EachThreadNoticesALanguageChange) {
+    BrandPlaces places;
+    ScopedLang lang("en");
+    std::promise<void> switched;
+    std::promise<std::string> before;
+    std::string after;
+    std::thread worker([&] {
+        before.set_value(translate("Tableau de bord"));
+        switched.get_future().wait();
+        after = translate("Tableau de bord");
+    });
+    EXPECT_EQ(before.get_future().get(), "Dashboard");
+    set_current_lang("es");
+    switched.set_value();
+    worker.join();
+    EXPECT_EQ(after, "Panel de control");
+}
+
+TEST(Translate, ManyThreadsAtOnce) {
+    BrandPlaces places;
+    ScopedLang lang("pt");
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"Tableau de bord", "Painel"},
+        {"page 2 sur 9", "página 2 de 9"},
+        {"Action annulée. Accès retiré.", "Ação cancelada. Acesso removido."},
+        {"\u2713 Tous les 3 jours", "\u2713 A cada 3 dias"},
+        {"Texte sans traduction", "Texte sans traduction"},
+    };
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 400; ++k) {
+                const auto& [french, expected] = texts[static_cast<size_t>(k + t) % texts.size()];
+                if (translate(french) != expected) ++wrong;
+                if (translate(french + " " + std::to_string(k)).empty()) ++wrong;
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+}  // namespace
+}  // namespace pm

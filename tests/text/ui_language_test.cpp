@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "l10n_support.h"
+#include "text/ui_language.h"
+
+namespace pm {
+namespace {
+
+using test::BrandPlaces;
+using test::ScopedLang;
+
+TEST(UiLanguage, DirectionAndBrandFollowTheLanguage) {
+    BrandPlaces places;
+    struct Case {
+        const char* code;
+        bool rtl;
+        const char* brand;
+    };
+    const Case cases[] = {
+        {"he", true, "Quillstone"}, {"fr", false, "Pivomark"}, {"en", false, "Quillstone"},
+        {"de", false, "Quillstone"}, {"ja", false, "Quillstone"}, {"heb", false, "Quillstone"},
+    };
+    for (const auto& c : cases) {
+        ScopedLang lang(c.code);
+        UiLanguage ui = ui_language_for(c.code);
+        EXPECT_EQ(ui.lang_code, c.code);
+        EXPECT_EQ(ui.right_to_left, c.rtl) << c.code;
+        EXPECT_EQ(ui.brand_name, c.brand) << c.code;
+        EXPECT_EQ(ui.brand_short_name, c.brand) << c.code;
+    }
+}
+
+TEST(UiLanguage, BrandFileNamesAreShown) {
+    BrandPlaces places;
+    places.in_config_folder(R"({"fr": {"short": "PM"}, "default": {"name": "Plume", "short": "PL"}})");
+    {
+        ScopedLang lang("fr");
+        UiLanguage fr = ui_language_for("fr");
+        EXPECT_EQ(fr.brand_name, "Pivomark");
+        EXPECT_EQ(fr.brand_short_name, "PM");
+    }
+    ScopedLang lang("it");
+    UiLanguage it = ui_language_for("it");
+    EXPECT_EQ(it.brand_name, "Plume");
+    EXPECT_EQ(it.brand_short_name, "PL");
+}
+
+}  // namespace
+}  // namespace pm
