@@ -280,8 +280,9 @@ std::string clipboard_table_text(const ExportTable& table) {
     return text;
 }
 
-ExportTable read_service_csv(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+ExportTable read_service_csv(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    const std::string text = utf8_lossy(bytes);
     ExportTable table;
     ExportRow row;
     std::string cell;

@@ -48,7 +48,7 @@ std::vector<std::string> workbook_keys(const AnalyticsData& data);
 std::string clipboard_table_text(const ExportTable& table);
 
 // The service's CSV text of the visit journal as rows of text cells: a
-// leading byte-order mark dropped, ";" between cells, quoted cells read
+// leading byte-order mark dropped, bytes that are not UTF-8 made U+FFFD, ";" between cells, quoted cells read
 // back with their doubled quotes, carriage returns outside quotes dropped.
 ExportTable read_service_csv(std::string_view text);
 

@@ -49,7 +49,7 @@ std::string first_chars(std::string_view text, std::size_t n) {
 }
 
 std::string cleaned_sheet_name(std::string_view proposed) {
-    std::string name(proposed);
+    std::string name = xml_chars(proposed);
     for (char& c : name)
         if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos) c = ' ';
     name = first_chars(trim_white_space(name), 31);

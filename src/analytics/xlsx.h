@@ -21,7 +21,8 @@ struct XlsxSheet {
 // The whole file; the same sheets always give the same bytes.
 std::string build_xlsx(const std::vector<XlsxSheet>& sheets);
 
-// The names the sheets get: forbidden characters made blanks, trimmed,
+// The names the sheets get: characters XML refuses dropped or made U+FFFD
+// (as in xml_chars), forbidden characters made blanks, trimmed,
 // 31 characters at most, "Feuille" when nothing is left, and " 2", " 3"...
 // after the first 28 characters when an earlier name is the same
 // regardless of case.

@@ -95,6 +95,22 @@ private:
     CURLU* u_;
 };
 
+// The status code of a status line ("HTTP/1.1 404 Not Found"): three
+// digits from 100 to 599, ended by a blank or the end of the line; nothing
+// for any other line.
+std::optional<int> status_code(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string_view code = line.substr(space + 1, 3);
+    const std::string_view after = line.substr(std::min(line.size(), space + 4), 1);
+    if (code.size() != 3 || !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !trim_blanks(after).empty())
+        return std::nullopt;
+    const int status = (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
+    if (status < 100 || status > 599) return std::nullopt;
+    return status;
+}
+
 bool is_redirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -150,6 +166,7 @@ struct HttpReply::Transfer {
     int status = 0;
     std::vector<HttpHeader> headers;
     bool head_done = false;
+    bool bad_status = false;
 
     std::string pending;  // body bytes received and not handed out yet
     bool handed_out = false;
@@ -177,12 +194,12 @@ struct HttpReply::Transfer {
         if (line.rfind("HTTP/", 0) == 0) {
             // A status line: an interim reply (100 Continue) starts over.
             t->headers.clear();
-            t->status = 0;
-            const std::size_t space = line.find(' ');
-            if (space != std::string_view::npos) {
-                for (std::size_t i = space + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
-                    t->status = t->status * 10 + (line[i] - '0');
+            const std::optional<int> status = status_code(line);
+            if (!status) {
+                t->bad_status = true;
+                return 0;  // ends the transfer with a write error
             }
+            t->status = *status;
         } else if (trim_blanks(line).empty()) {
             if (t->status >= 200) t->head_done = true;
         } else if (!t->head_done) {
@@ -233,6 +250,7 @@ struct HttpReply::Transfer {
 
     std::string failure_text() const {
         if (too_large) return "reply body larger than " + std::to_string(max_body_bytes) + " bytes";
+        if (bad_status) return "reply without a valid status (100 to 599)";
         if (!multi_failure.empty()) return multi_failure;
         if (error_text[0] != '\0') return error_text.data();
         if (result == CURLE_OK) return "no reply";

@@ -38,13 +38,7 @@ int write_whole_file(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-std::string partial_file_path(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = target.rfind('.');
-    if (dot == std::string::npos || dot <= name) return target + ".part";
-    return target.substr(0, dot) + ".part";
-}
+std::string partial_file_path(const std::string& target) { return target + ".part"; }
 
 std::optional<std::string> save_downloaded_file(const std::string& target, std::string_view bytes,
                                                 std::string_view write_failure_prefix) {

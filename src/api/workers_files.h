@@ -15,8 +15,8 @@ namespace pm {
 // A file saved where its worker was told: nothing more to say.
 struct FileSaved {};
 
-// The temporary name of a download: the target with the extension of its
-// file name replaced by "part" (".part" added to a name without one).
+// The temporary name of a download: ".part" after the target's whole file
+// name, so that two downloads that differ by their extension never share it.
 std::string partial_file_path(const std::string& target);
 
 // Saves `bytes` as `target`. The French text of a failure: "Impossible de

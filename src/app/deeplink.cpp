@@ -60,14 +60,6 @@ std::string_view strip_slashes(std::string_view s) {
     return s;
 }
 
-// The bytes as UTF-8, each ill-formed sequence replaced by U+FFFD.
-std::string utf8_lossy(std::string_view bytes) {
-    if (is_valid_utf8(bytes)) return std::string(bytes);
-    std::string out;
-    for (size_t i = 0; i < bytes.size();) append_utf8(out, next_code_point(bytes, i));
-    return out;
-}
-
 struct PendingPage {
     std::mutex mutex;
     std::optional<std::string> page;

@@ -59,7 +59,8 @@ std::string with_phone(std::string_view first_sentence, std::string_view call_us
 bool is_break_tag(std::string_view tag) {
     std::string name;
     for (char c : tag) {
-        if (c == ' ' || (c == '/' && !name.empty())) break;
+        // No break tag has a name of more than four characters.
+        if (c == ' ' || (c == '/' && !name.empty()) || name.size() > 4) break;
         name.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
     return name == "br" || name == "/p" || name == "/li" || name == "/div";
@@ -192,8 +193,13 @@ std::string new_conversation_id() {
 std::string chat_plain_text(std::string_view markup) {
     // Breaks become new lines first; each line then loses its other tags.
     std::string lines;
+    // The first ">" after a "<" is the same for every "<" before it: it is
+    // looked for again only once passed, so the text is read once.
+    size_t next_close = 0;
     for (size_t i = 0; i < markup.size(); ++i) {
-        const size_t close = markup[i] == '<' ? markup.find('>', i + 1) : std::string_view::npos;
+        if (markup[i] == '<' && next_close != std::string_view::npos && next_close <= i)
+            next_close = markup.find('>', i + 1);
+        const size_t close = markup[i] == '<' ? next_close : std::string_view::npos;
         if (close != std::string_view::npos && is_break_tag(markup.substr(i + 1, close - i - 1))) {
             lines.push_back('\n');
             i = close;

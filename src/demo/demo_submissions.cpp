@@ -51,7 +51,15 @@ std::string joined(const std::vector<std::string>& items, std::string_view separ
     return text;
 }
 
-std::string lower_domain(std::string_view url) { return domain_of_url(to_lower_full(url)); }
+// The domain a site is known by: lower-cased, without the port of either
+// web scheme (the check ignores the scheme, so ":80" and ":443" name the
+// same site as no port); any other port is kept.
+std::string lower_domain(std::string_view url) {
+    std::string domain = domain_of_url(to_lower_full(url));
+    for (std::string_view port : {":80", ":443"})
+        if (domain.ends_with(port)) domain.resize(domain.size() - port.size());
+    return domain;
+}
 
 // A line that can be pinged: a web address with a dot somewhere.
 bool is_pingable(std::string_view line) {

@@ -25,7 +25,8 @@ std::vector<std::string> split_demo_keywords(std::string_view text);
 
 // The site a new address would duplicate: the first built-in site not
 // removed, then the first added site, whose lower-cased domain equals the
-// address's; 0 when none does (or the address has no domain).
+// address's, a port of 80 or 443 left out; 0 when none does (or the address
+// has no domain).
 std::int32_t find_duplicate_site(const DemoState& state, std::string_view url);
 
 // The stored form of a typed address: lower-cased, with "http://" in front

@@ -27,7 +27,8 @@ std::string get_analytics_export_dir(); // "Analytics"
 std::string seo_stats_export_folder();  // "DIR Uviro"
 
 // A file name that stays inside its folder: no "/", no control character,
-// no leading dot or blank (so never "." or ".."), at most 200 bytes with the
+// no bidirectional control character (dropped, so that the name reads as
+// it is), no leading dot or blank (so never "." or ".."), at most 200 bytes with the
 // extension kept; "document" when nothing is left.
 std::string safe_file_name(std::string_view name);
 

@@ -193,17 +193,17 @@ float pdf_text_width_mm(std::string_view text, PdfFont font, float size) {
 }
 
 std::string fit_pdf_text(std::string_view text, PdfFont font, float size, float max_width) {
-    if (pdf_text_width_mm(text, font, size) <= max_width) return std::string(text);
-    std::vector<std::size_t> ends;  // byte offset after each character
+    const auto fits = [&](long units) { return units_to_mm(units, size) <= max_width; };
+    if (fits(text_units(text, font))) return std::string(text);
+    // Widths only add up: one pass finds the longest shortened text that fits.
+    long units = char_units(U'…', font);
+    std::size_t end = 0;
     for (std::size_t i = 0; i < text.size();) {
-        next_code_point(text, i);
-        ends.push_back(i);
+        units += char_units(next_code_point(text, i), font);
+        if (i == text.size() || !fits(units)) break;
+        end = i;
     }
-    for (std::size_t k = ends.size(); k-- > 1;) {
-        std::string candidate = std::string(text.substr(0, ends[k - 1])) + "…";
-        if (pdf_text_width_mm(candidate, font, size) <= max_width) return candidate;
-    }
-    return "…";
+    return std::string(text.substr(0, end)) + "…";
 }
 
 std::vector<std::string> pdf_wrap_text(std::string_view text, PdfFont font, float size, float max_width) {

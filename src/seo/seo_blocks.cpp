@@ -277,7 +277,8 @@ std::vector<SeoBlock> structure_blocks(const nlohmann::json& reply, const nlohma
         const std::string tag = seo_text(entry, "tag");
         const std::int64_t level = heading_level(tag);
         SeoRow row = make_seo_row(upper_text(tag), seo_text(entry, "text"), "", level == 1 ? "primary" : "neutral");
-        row.level = static_cast<std::int32_t>(std::clamp<std::int64_t>(level - 1, INT32_MIN, INT32_MAX));
+        // Indented by its level, read as H1 to H6 whatever the tag says.
+        row.level = static_cast<std::int32_t>(std::clamp<std::int64_t>(level, 1, 6) - 1);
         outline.push_back(std::move(row));
     }
 

@@ -15,7 +15,9 @@ std::string_view without_scheme_and_www(std::string_view address);
 // "://", a leading "www." and trailing "/"; case kept.
 std::string strip_site_url(std::string_view address);
 
-// The comparison key of a site for the hidden list: lower-cased, stripped.
+// The comparison key of a site for the hidden list: lower-cased, then
+// stripped as strip_site_url does until nothing more goes, so that the key
+// of a key is that key ("a://b://c" gives "c").
 std::string onboarding_site_key(std::string_view address);
 
 }  // namespace pm

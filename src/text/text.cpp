@@ -158,6 +158,21 @@ std::optional<std::string> base64_decode(std::string_view text) {
     return out;
 }
 
+bool starts_with_no_case(std::string_view text, std::string_view lower_prefix) {
+    if (text.size() < lower_prefix.size()) return false;
+    for (std::size_t i = 0; i < lower_prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower_prefix[i]) return false;
+    }
+    return true;
+}
+
+bool ends_with_no_case(std::string_view text, std::string_view lower_suffix) {
+    return text.size() >= lower_suffix.size() &&
+           starts_with_no_case(text.substr(text.size() - lower_suffix.size()), lower_suffix);
+}
+
 std::string strip_html(std::string_view html) {
     std::string text;
     text.reserve(html.size());
@@ -178,20 +193,41 @@ std::string strip_html(std::string_view html) {
     return join(split_trimmed(text, is_white_space), " ");
 }
 
+namespace {
+
+// Calls `put` with each character of the text that XML 1.0 allows:
+// control characters dropped, U+FFFE and U+FFFF made U+FFFD (bytes that
+// are not UTF-8 and surrogates already decode as U+FFFD).
+template <class Put>
+void for_each_xml_char(std::string_view text, Put put) {
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = next_code_point(text, i);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+        put(c == 0xFFFE || c == 0xFFFF ? char32_t{0xFFFD} : c);
+    }
+}
+
+}  // namespace
+
+std::string xml_chars(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for_each_xml_char(text, [&](char32_t c) { append_utf8(out, c); });
+    return out;
+}
+
 std::string xml_escape(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (char ch : text) {
-        unsigned char b = static_cast<unsigned char>(ch);
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') continue;
-        switch (ch) {
+    for_each_xml_char(text, [&](char32_t c) {
+        switch (c) {
             case '&': out.append("&amp;"); break;
             case '<': out.append("&lt;"); break;
             case '>': out.append("&gt;"); break;
             case '"': out.append("&quot;"); break;
-            default: out.push_back(ch);
+            default: append_utf8(out, c);
         }
-    }
+    });
     return out;
 }
 

@@ -24,11 +24,23 @@ bool is_valid_email(std::string_view text);
 // appears.
 std::optional<std::string> base64_decode(std::string_view text);
 
+// True when `text` starts with `lower_prefix`, ASCII letters of `text` in
+// either case ("HTTPS://x" starts with "https://").
+bool starts_with_no_case(std::string_view text, std::string_view lower_prefix);
+// The same at the end ("x.PDF" ends with ".pdf").
+bool ends_with_no_case(std::string_view text, std::string_view lower_suffix);
+
 // Plain text of an HTML fragment: tags dropped, a few entities decoded,
 // white space collapsed to single blanks.
 std::string strip_html(std::string_view html);
 
-// Text safe inside XML element content and double-quoted attributes.
+// The text with only characters XML 1.0 allows: control characters but
+// tab, line feed and carriage return dropped, U+FFFE, U+FFFF and each byte
+// that starts no well-formed UTF-8 sequence made U+FFFD.
+std::string xml_chars(std::string_view text);
+
+// xml_chars of the text, safe inside XML element content and double-quoted
+// attributes.
 std::string xml_escape(std::string_view text);
 
 // The keywords of a list separated by line breaks, "," or ";", trimmed,

@@ -273,6 +273,7 @@ TranslationTable parse_translation_table(std::string_view text) {
         if (translation.empty() || translation == french) continue;
         std::vector<std::string> parts = split_placeholders(french);
         if (parts.size() == 1) {
+            table.longest_exact = std::max(table.longest_exact, french.size());
             table.exact.insert_or_assign(std::move(french), std::move(translation));
             continue;
         }
@@ -310,34 +311,48 @@ const TranslationTable* translation_table(std::string_view lang) {
 }
 
 std::optional<std::string> lookup_in_table(const TranslationTable& table, std::string_view text) {
-    if (auto it = table.exact.find(text); it != table.exact.end()) return it->second;
-
-    uint32_t best = std::numeric_limits<uint32_t>::max();
+    // A text that nothing matches loses its leading list mark ("• ", "✓ ",
+    // ...) and its tail is looked up, mark after mark, in one loop. A pattern
+    // that failed on a tail it starts fails on every shorter one (same end,
+    // fewer characters to place its parts in), so it is tried no more: the
+    // work stays linear in the number of marks.
+    std::vector<bool> failed(table.patterns.size());
     std::vector<std::string_view> captured;
     std::vector<std::string_view> attempt;
-    auto scan = [&](const std::vector<uint32_t>& ranks) {
-        for (uint32_t rank : ranks) {
-            if (rank >= best) return;
-            if (match_pattern(table.patterns[rank], text, attempt)) {
-                best = rank;
-                captured.swap(attempt);
-                return;
-            }
-        }
+    std::string_view rest = text;
+    auto marked = [&](std::string_view translated) {
+        return std::string(text.substr(0, text.size() - rest.size())).append(translated);
     };
-    if (auto key = first_three_chars(text))
-        if (auto it = table.prefix_index.find(*key); it != table.prefix_index.end()) scan(it->second);
-    scan(table.generic);
-    if (best != std::numeric_limits<uint32_t>::max())
-        return apply_pattern(table, table.patterns[best], captured, text);
+    for (;;) {
+        if (rest.size() <= table.longest_exact)
+            if (auto it = table.exact.find(rest); it != table.exact.end()) return marked(it->second);
 
-    for (std::string_view mark : MARKS) {
-        if (text.size() < 4 || !starts_with(text, mark)) continue;
-        auto rest = lookup_in_table(table, text.substr(mark.size()));
-        if (!rest) return std::nullopt;
-        return std::string(mark) + *rest;
+        uint32_t best = std::numeric_limits<uint32_t>::max();
+        auto scan = [&](const std::vector<uint32_t>& ranks) {
+            for (uint32_t rank : ranks) {
+                if (rank >= best) return;
+                if (failed[rank] || !starts_with(rest, table.patterns[rank].parts.front())) continue;
+                if (match_pattern(table.patterns[rank], rest, attempt)) {
+                    best = rank;
+                    captured.swap(attempt);
+                    return;
+                }
+                failed[rank] = true;
+            }
+        };
+        if (auto key = first_three_chars(rest))
+            if (auto it = table.prefix_index.find(*key); it != table.prefix_index.end()) scan(it->second);
+        scan(table.generic);
+        if (best != std::numeric_limits<uint32_t>::max())
+            return marked(*apply_pattern(table, table.patterns[best], captured, rest));
+
+        auto mark = std::find_if(MARKS.begin(), MARKS.end(), [&](std::string_view m) { return starts_with(rest, m); });
+        if (rest.size() < 4 || mark == MARKS.end()) break;
+        rest.remove_prefix(mark->size());
     }
-    return translate_dot_parts(table, text);
+    auto parts = translate_dot_parts(table, rest);
+    if (!parts) return std::nullopt;
+    return marked(*parts);
 }
 
 std::string rebrand_text(std::string_view text, std::string_view lang) {

@@ -29,6 +29,8 @@ struct TextHash {
 // first, and the index that narrows a lookup to a few patterns.
 struct TranslationTable {
     std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> exact;
+    // Bytes of the longest French text in `exact`.
+    size_t longest_exact = 0;
     std::vector<TextPattern> patterns;
     // First three characters of a pattern's first part -> its ranks, ascending.
     std::unordered_map<std::string, std::vector<uint32_t>, TextHash, std::equal_to<>> prefix_index;

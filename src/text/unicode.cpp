@@ -388,6 +388,14 @@ bool is_valid_utf8(std::string_view s) {
     return true;
 }
 
+std::string utf8_lossy(std::string_view bytes) {
+    if (is_valid_utf8(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + 16);
+    for (size_t i = 0; i < bytes.size();) append_utf8(out, next_code_point(bytes, i));
+    return out;
+}
+
 bool is_alphabetic(char32_t c) {
     if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     return find_by_first(ALPHABETIC, static_cast<uint32_t>(c)) != nullptr;

@@ -19,6 +19,10 @@ void append_utf8(std::string& out, char32_t c);
 // True when s is well-formed UTF-8 (no overlong forms, no surrogates).
 bool is_valid_utf8(std::string_view s);
 
+// The bytes as UTF-8, each byte that starts no well-formed sequence
+// replaced by U+FFFD.
+std::string utf8_lossy(std::string_view bytes);
+
 // The Unicode Alphabetic property.
 bool is_alphabetic(char32_t c);
 

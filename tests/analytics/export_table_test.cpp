@@ -318,6 +318,7 @@ TEST(ExportTable, ServiceCsvReadBack) {
          {{"N°", "Date"}, {"1", "12/03 \"midi\""}}},
         {"a;\"b;c\r\nd\";\n;x", {{"a", "b;c\r\nd", ""}, {"", "x"}}},
         {"", {}},
+        {"\xFF;\"\xEF\xBF\xBD\xC3\";\xC3\xA9", {{"\uFFFD", "\uFFFD\uFFFD", "\u00E9"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(texts(read_service_csv(c.text)), c.rows) << c.text;
 }

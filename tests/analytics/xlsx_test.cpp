@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "analytics/xlsx.h"
@@ -50,6 +51,7 @@ TEST(Xlsx, SheetNames) {
         {{"Pays", "pays", "PAYS"}, {"Pays", "pays 2", "PAYS 3"}},
         {{"", " [] "}, {"Feuille", "Feuille 2"}},
         {{"Écrans", "ÉCRANS"}, {"Écrans", "ÉCRANS 2"}},
+        {{"\xEF\xBF\xBE", "\xEF\xBF\xBF", "\xFF", "a\x01"}, {"\uFFFD", "\uFFFD 2", "\uFFFD 3", "a"}},
         {{std::string(40, 'a'), std::string(35, 'A')}, {std::string(31, 'a'), std::string(28, 'A') + " 2"}},
     };
     for (const auto& c : cases) {
@@ -129,6 +131,38 @@ TEST(Xlsx, CellsAndWidths) {
         {"capped width", "<col min=\"3\" max=\"3\" width=\"70\" customWidth=\"1\"/>"},
     };
     for (const auto& e : expected) EXPECT_NE(xml.find(e.fragment), std::string::npos) << e.what << "\n" << xml;
+}
+
+TEST(Xlsx, HostileTextsStillGiveWellFormedParts) {
+    const std::string hostile[] = {
+        "\xEF\xBF\xBE nonchar",  // U+FFFE
+        "\xEF\xBF\xBF nonchar",  // U+FFFF
+        "bytes \xFF\xFE\x80",
+        "overlong \xC0\xAF",
+        "surrogate \xED\xA0\x80",
+        "cut \xE2\x82",
+        "control \x01\x0B\x1F",
+        "markup ]]> <x> &amp; \"'",
+    };
+    std::vector<XlsxSheet> sheets;
+    for (const std::string& text : hostile)
+        sheets.push_back({text, {{std::string("Texte")}, {text}, {std::string("ok \U0001F600 \u00E9")}}});
+    const std::string zip = build_xlsx(sheets);
+    const std::string first = entry(zip, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(first.find("\uFFFD nonchar"), std::string::npos) << first;
+    EXPECT_NE(first.find("ok \U0001F600 \u00E9"), std::string::npos) << first;
+
+    test::TempDir dir;
+    const test::ToolRun unzip = test::run_tool({"unzip", "-q", dir.write("hostile.xlsx", zip), "-d", dir.file("parts")});
+    ASSERT_EQ(unzip.status, 0) << unzip.output;
+    const bool have_xmllint = std::filesystem::exists("/usr/bin/xmllint");
+    for (const auto& [name, content] : zip_entries(zip)) {
+        const std::string part = dir.file("parts/" + name);
+        const test::ToolRun check =
+            have_xmllint ? test::run_tool({"/usr/bin/xmllint", "--noout", part})
+                         : test::run_tool({"python3", "-c", "import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])", part});
+        EXPECT_EQ(check.status, 0) << name << "\n" << check.output;
+    }
 }
 
 }  // namespace

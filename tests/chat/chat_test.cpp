@@ -2,6 +2,7 @@
 // the service's replies, and the question as it goes out.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -134,8 +135,18 @@ TEST(ChatMarkup, PlainTextKeepsLineBreaks) {
         {"<ul><li>x</li><li>y &amp; z</li></ul>", "x\ny & z"},
         {"<script>alert(1)</script>ok", "alert(1)ok"},
         {"a < b", "a"},
+        {"a<<br>b", "a\nb"},
+        {"<<br>>x<br>y", ">x\ny"},
     };
     for (const auto& c : cases) EXPECT_EQ(chat_plain_text(c.markup), c.text) << c.markup;
+}
+
+TEST(ChatMarkup, OpenBracketsWithoutEndReadOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(chat_plain_text(std::string(1000000, '<')), "");
+    EXPECT_EQ(chat_plain_text("x<br>y" + std::string(1000000, '<')), "x\ny");
+    EXPECT_EQ(chat_plain_text(std::string(500000, '<') + "<br>z"), "z");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(ChatConversationId, ThirtyTwoHexDigitsNeverRepeated) {

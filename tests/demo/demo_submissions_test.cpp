@@ -62,6 +62,8 @@ TEST_F(Submissions, NewSiteRefusalsComeInTheServicesOrderWithTheDuplicateId) {
         {"nine keywords, no title, the bakery without scheme", nine, {MISSING_TITLE, TOO_FEW_KEYWORDS, DUPLICATE}, 101},
         {"the bakery in capitals", site_body("HTTPS://WWW." + BAKERY), {DUPLICATE}, 101},
         {"a capital in the domain", site_body("https://Boulangerie-martin.fr/contact"), {DUPLICATE}, 101},
+        {"the bakery with the https port", site_body(BAKERY + ":443"), {DUPLICATE}, 101},
+        {"the bakery with the http port", site_body("http://www." + BAKERY + ":80/contact"), {DUPLICATE}, 101},
         {"the law firm's address", site_body(demo_site_address(DemoTrade::law_firm, "fr")), {DUPLICATE}, 103},
         {"nothing at all", all_missing, {MISSING_URL, MISSING_TITLE, MISSING_DESCRIPTION, TOO_FEW_KEYWORDS, NO_ENGINE}, 0},
         {"blank fields", {{"url", "  "}, {"title", " "}, {"description", "\t"}, {"keywords", " , ,"}, {"engines", {1, nullptr}}},
@@ -154,6 +156,9 @@ TEST_F(Submissions, AnAddedSiteIsADuplicateToo) {
     const ApiHttpError e = refused("POST", "/sites", site_body("www.SHOP.example/other"));
     EXPECT_EQ(e.errors, std::vector<std::string>{DUPLICATE});
     EXPECT_EQ(e.duplicate_site_id, 900);
+    // Another port is another site.
+    state.job.reset();
+    ok("POST", "/sites", site_body("https://" + BAKERY + ":8443"));
 }
 
 // Ids were counted from the number of added sites, so a removal let the next

@@ -90,6 +90,10 @@ TEST(SafeFileName, NamesNeverLeaveTheirFolder) {
         {"ligne\nsuite\t\x7F.pdf", "ligne_suite__.pdf"},
         {std::string("nul\0.pdf", 8), "nul_.pdf"},
         {"bad\xFF.zip", "bad_.zip"},
+        {"facture\u202Efdp.exe", "facturefdp.exe"},
+        {"\u202A\u202B\u202C\u202Da\u2066\u2067\u2068\u2069.pdf", "a.pdf"},
+        {"\u2069.pdf", "pdf"},
+        {"\u200Fhebrew \u05D0.pdf", "\u200Fhebrew \u05D0.pdf"},
     };
     for (const auto& c : cases) EXPECT_EQ(safe_file_name(c.input), c.expected) << c.input;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <regex>
 
@@ -177,6 +178,37 @@ TEST(PdfMetrics, WidthsFollowTheFontMetrics) {
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(pdf_text_width_mm(c.text, c.font, 1000), static_cast<float>(c.units) / 2.8346457f)
             << c.text;
+}
+
+TEST(PdfFit, LongestPrefixThatFitsWithTheEllipsis) {
+    // Courier 10 pt: each character, "…" too, is about 2.117 mm, so 10 mm holds 4.
+    const struct {
+        std::string text;
+        float width;
+        std::string fitted;
+    } cases[] = {
+        {"abcd", 10, "abcd"},
+        {"abcde", 10, "abc…"},
+        {"ééééé", 10, "ééé…"},
+        {"ab\xFF" "cdef", 10, "ab\xFF…"},
+        {"ab", 3, "…"},
+        {"ab", 1, "…"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fit_pdf_text(c.text, PdfFont::Courier, 10, c.width), c.fitted) << c.text;
+
+    std::string cell;
+    for (int k = 0; k < 25000; ++k) cell += "Wié ";
+    const auto start = std::chrono::steady_clock::now();
+    const std::string fitted = fit_pdf_text(cell, PdfFont::Helvetica, 8.5f, 40);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_GE(fitted.size(), 3u);
+    const std::string kept = fitted.substr(0, fitted.size() - 3);
+    EXPECT_EQ(fitted.substr(kept.size()), "…");
+    EXPECT_EQ(cell.substr(0, kept.size()), kept);
+    EXPECT_LE(pdf_text_width_mm(fitted, PdfFont::Helvetica, 8.5f), 40);
+    const std::string next = cell.substr(0, kept.size() + (cell[kept.size()] == '\xC3' ? 2 : 1)) + "…";
+    EXPECT_GT(pdf_text_width_mm(next, PdfFont::Helvetica, 8.5f), 40);
 }
 
 TEST(PdfWrap, SplitsParagraphsAndWords) {

@@ -111,8 +111,10 @@ TEST_F(SeoBlocks, TheHeadingOutlineIndentsByLevel) {
         const char* kind;
         const char* label;
     } cases[] = {{"h1", 0, "primary", "H1"}, {"h3", 2, "neutral", "H3"},  {"x", 0, "primary", "X"},
-                 {"h10", 9, "neutral", "H10"}, {"H2", 0, "primary", "H2"}, {"h+2", 1, "neutral", "H+2"},
-                 {"h", 0, "primary", "H"},   {"h2b", 0, "primary", "H2B"}, {"hh0", -1, "neutral", "HH0"}};
+                 {"h10", 5, "neutral", "H10"}, {"H2", 0, "primary", "H2"}, {"h+2", 1, "neutral", "H+2"},
+                 {"h", 0, "primary", "H"},   {"h2b", 0, "primary", "H2B"}, {"hh0", 0, "neutral", "HH0"},
+                 {"h-9223372036854775808", 0, "neutral", "H-9223372036854775808"},
+                 {"h9223372036854775807", 5, "neutral", "H9223372036854775807"}};
     nlohmann::json outline = nlohmann::json::array();
     for (const auto& c : cases) outline.push_back({{"tag", c.tag}, {"text", "Titre"}});
     const std::vector<SeoRow> rows = build_seo_blocks("structure", analysis({{"h_structure", outline}}))[2].rows;

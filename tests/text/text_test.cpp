@@ -91,6 +91,9 @@ TEST(XmlEscape, RemovesControlsAndEscapesMarkup) {
     EXPECT_EQ(xml_escape("tab\tlf\ncr\r"), "tab\tlf\ncr\r");
     EXPECT_EQ(xml_escape("<a href=\"x\">R&D</a>"), "&lt;a href=&quot;x&quot;&gt;R&amp;D&lt;/a&gt;");
     EXPECT_EQ(xml_escape("l'été \u0085"), "l'été \u0085");
+    // What XML does not allow: noncharacters, bytes that are not UTF-8, surrogates.
+    EXPECT_EQ(xml_escape("a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c\xFF" "d\xED\xA0\x80" "e\U0001F600"),
+              "a\uFFFDb\uFFFDc\uFFFDd\uFFFD\uFFFD\uFFFDe\U0001F600");
 }
 
 TEST(SplitKeywords, SplitsTrimsAndJoins) {

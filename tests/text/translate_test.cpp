@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <string>
@@ -127,7 +128,10 @@ TEST(TranslationTable, Lookup) {
         {"Inconnu 7", "Unknown 7 {2}"},
         {"Ligne {1} : x", "Line {1}: x"},  // a value is never searched for placeholders
         {"\u2713 Tableau de bord", "\u2713 Dashboard"},
+        {"\u2713 \u2013 \u2022 Tableau de bord", "\u2713 \u2013 \u2022 Dashboard"},
         {"\u2022 page 1 sur 2", "\u2022 page 1 of 2"},
+        {"\u2022 \u2713 Tableau de bord · Sites", "\u2022 \u2713 Dashboard · Sites"},
+        {"\u2022 \u2713 Sites · Pages", std::nullopt},
         {"\u2192 \u26A0 Tableau de bord", "\u2192 \u26A0 Dashboard"},
         {"\u2713 Inconnu", std::nullopt},
         {"\u2713 ", std::nullopt},
@@ -141,6 +145,24 @@ TEST(TranslationTable, Lookup) {
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(lookup_in_table(fixture(), c.text), c.result) << c.text;
+}
+
+TEST(TranslationTable, LongRunsOfListMarks) {
+    // A pattern that starts with a mark matches the start of every tail.
+    const TranslationTable table = parse_translation_table(
+        "Tableau de bord\tDashboard\n"
+        "\u2022 {0} de {1} jours\t\u2022 {0} of {1} days\n");
+    EXPECT_EQ(lookup_in_table(table, "\u2713 \u2022 2 de 3 jours"), "\u2713 \u2022 2 of 3 days");
+    EXPECT_EQ(lookup_in_table(table, "\u2022 \u2022 2 jours"), std::nullopt);
+
+    const std::string marks = repeat("\u2022 ", 100000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(lookup_in_table(table, marks + "Tableau de bord"), marks + "Dashboard");
+    EXPECT_EQ(lookup_in_table(table, marks + "2 et 3 jours"), std::nullopt);
+    EXPECT_EQ(translate_for_language(marks + "Tableau de bord", "en"), marks + "Dashboard");
+    EXPECT_EQ(translate_for_language(repeat("\u2713 \u2192 ", 50000) + "page 3 sur 10", "ja"),
+              repeat("\u2713 \u2192 ", 50000) + "3 / 10 ページ");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(Translate, FrenchShortAndLetterlessTextsUnchanged) {

@@ -15,6 +15,7 @@
 #include "app/logger.h"
 #include "ui/window/pictures_results.h"
 #include "ui/session/session_results.h"
+#include "text/text.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
@@ -79,6 +80,8 @@ std::string invoice_file_name(std::string_view service_name) {
     }
     name = trimmed_of(trim_white_space(name), '.');
     if (name.empty()) return "facture.pdf";
+    // The file is a PDF whatever the service calls it.
+    if (!ends_with_no_case(name, ".pdf")) name += ".pdf";
     return safe_file_name(name);
 }
 

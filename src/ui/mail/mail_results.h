@@ -18,8 +18,9 @@ namespace pm {
 
 // The file name an invoice is saved under, from the service's `file_name`:
 // the characters < > : " / \ | ? * and the control characters become "-",
-// white space then full stops are trimmed at both ends, and the result is
-// kept inside its folder (safe_file_name); "facture.pdf" when nothing is left.
+// white space then full stops are trimmed at both ends, ".pdf" is added to
+// a name that does not end with it (in any case), and the result is kept
+// inside its folder (safe_file_name); "facture.pdf" when nothing is left.
 std::string invoice_file_name(std::string_view service_name);
 
 // The invoice list (refreshed without emptying the rows already shown).

@@ -6,20 +6,11 @@
 
 #include "text/brand.h"
 #include "app/logger.h"
+#include "text/text.h"
 #include "ui/window/window_handlers.h"
 
 namespace pm {
 namespace {
-
-bool starts_with_no_case(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 bool has_scheme(std::string_view link, std::initializer_list<std::string_view> schemes) {
     for (std::string_view scheme : schemes)

@@ -140,6 +140,38 @@ TEST(Transport, NoReplyIsANetworkFailure) {
     EXPECT_TRUE(std::holds_alternative<ApiNetworkError>(r.error()));
 }
 
+TEST(Transport, AStatusOutside100To599IsAFailedReply) {
+    FakeApi server;
+    auto reply = [](std::string status_line) {
+        return fakeapi::Reply{.raw = status_line +
+                                     "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}"};
+    };
+    server.on("GET", "/plain", reply("HTTP/1.1 200"));
+    server.on("GET", "/two", reply("HTTP/2 200"));
+    // libcurl passes on the code of an "HTTP/2" line read over HTTP/1 as it is.
+    const char* lines[] = {
+        "HTTP/2 4294967496",  // 2^32 + 200
+        "HTTP/2 20000000000",
+        "HTTP/2 2000",
+        "HTTP/2 600",
+        "HTTP/2 99",
+        "HTTP/2 -200",
+        "HTTP/1.1 2000 OK",
+        "HTTP/1.1 099 Odd",
+        "HTTP/1.1 OK",
+    };
+    for (int k = 0; k < std::ssize(lines); ++k) server.on("GET", "/bad" + std::to_string(k), reply(lines[k]));
+    const ApiContext ctx = test::context_for(server);
+    EXPECT_TRUE(request_ok(ctx, "GET", "/plain", "t"));
+    EXPECT_TRUE(request_ok(ctx, "GET", "/two", "t"));
+    for (int k = 0; k < std::ssize(lines); ++k) {
+        SCOPED_TRACE(lines[k]);
+        ApiResult<OkResponse> r = request_ok(ctx, "GET", "/bad" + std::to_string(k), "t");
+        ASSERT_FALSE(r);
+        EXPECT_TRUE(std::holds_alternative<ApiNetworkError>(r.error())) << describe_api_error(r.error());
+    }
+}
+
 TEST(Transport, ABodyCutOffOrStalledIsADecodeFailure) {
     FakeApi server;
     // Announces more than it sends, then closes.

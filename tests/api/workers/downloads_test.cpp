@@ -25,17 +25,18 @@ std::string failure_text_of(const ApiError& error) {
     return describe_api_error(error);
 }
 
-TEST(FileSaving, PartialNameReplacesTheExtension) {
+TEST(FileSaving, PartialNameFollowsTheWholeFileName) {
     const struct {
         const char* target;
         const char* partial;
     } cases[] = {
-        {"/d/Facture 12.pdf", "/d/Facture 12.part"},
+        {"/d/Facture 12.pdf", "/d/Facture 12.pdf.part"},
         {"/d/facture", "/d/facture.part"},
         {"/d.v/facture", "/d.v/facture.part"},
-        {"/d/archive.tar.gz", "/d/archive.tar.part"},
+        {"/d/archive.tar.gz", "/d/archive.tar.gz.part"},
     };
     for (const auto& c : cases) EXPECT_EQ(partial_file_path(c.target), c.partial);
+    EXPECT_NE(partial_file_path("/d/x.pdf"), partial_file_path("/d/x.zip"));
 }
 
 TEST(InvoiceDownload, SavesThePdfUnderItsNameInAFolderMadeForIt) {
@@ -92,13 +93,13 @@ TEST(InvoiceDownload, Failures) {
 TEST(InvoiceDownload, ALaterSuccessReusesTheLeftPartialFile) {
     test::TempDir dir;
     const std::string target = dir.file("Facture.pdf");
-    dir.write("Facture.part", "an older, longer, unfinished download");
+    dir.write("Facture.pdf.part", "an older, longer, unfinished download");
     FakeApi server;
     server.on("GET", "/invoices/3/pdf", test::file_reply(200, kPdf));
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     ASSERT_TRUE(download_invoice_task(ctx, session_epoch(*ctx.session), 3, target));
     EXPECT_EQ(read_file(target), kPdf);
-    EXPECT_FALSE(read_file(dir.file("Facture.part")));
+    EXPECT_FALSE(read_file(dir.file("Facture.pdf.part")));
 }
 
 TEST(InvoiceDownload, RenewsOnceThenGivesTheSecond401Text) {

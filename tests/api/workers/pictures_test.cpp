@@ -14,6 +14,7 @@
 #include "fake_api.h"
 #include "app/fileio.h"
 #include "log_watch.h"
+#include "ui/mail/mail_results.h"
 #include "ui/window/pictures_results.h"
 #include "replies.h"
 
@@ -144,6 +145,16 @@ TEST_F(Pictures, OnlySecureAndDiscoveryAddressesAreLoaded) {
     EXPECT_TRUE(fake.asked.empty());
 }
 
+TEST_F(Pictures, AnEmailsPicturesAreFetchedWhateverTheSchemesCase) {
+    const std::vector<std::string> addresses = mail_picture_addresses(
+        "<IMG SRC=\"HTTPS://captures.test/upper.png\"><img alt='' src='Https://captures.test/mixed.png'>"
+        "<img src=\"http://captures.test/plain.png\">");
+    EXPECT_EQ(addresses, (std::vector<std::string>{"HTTPS://captures.test/upper.png", "Https://captures.test/mixed.png"}));
+    FakeFetch fake;
+    for (const std::string& address : addresses) load_cached_image(fake.fetch(), address);
+    EXPECT_EQ(fake.asked, addresses);
+}
+
 TEST(ScreenshotAddress, FromTheSitesSlug) {
     const struct {
         const char* site;
@@ -174,6 +185,9 @@ TEST_F(Pictures, CachedBytesOnlyFreshAndOnlySecure) {
     // A stale one is not used when the download fails.
     age_cache_file(address, 86'400);
     EXPECT_EQ(fetch_cached_bytes(address, true), std::nullopt);
+    // The scheme in capitals, as an e-mail may write it.
+    save_image_to_cache("HTTPS://captures.invalid/Style.css", "fresh too");
+    EXPECT_EQ(fetch_cached_bytes("HTTPS://captures.invalid/Style.css", true), "fresh too");
     // An address with a query has a file of its own.
     EXPECT_NE(capture_file_name(address), capture_file_name(address + "?v=2"));
 }

@@ -61,7 +61,11 @@ TEST(InvoiceFileName, StaysInItsFolder) {
         const char* saved;
     } cases[] = {
         {"Facture 2025-03.pdf", "Facture 2025-03.pdf"},
-        {"../../.bashrc", "-..-.bashrc"},
+        {"../../.bashrc", "-..-.bashrc.pdf"},
+        {"Facture 12.exe", "Facture 12.exe.pdf"},
+        {"Facture 12", "Facture 12.pdf"},
+        {"Facture 12.PDF", "Facture 12.PDF"},
+        {"Facture\u202Efdp.exe", "Facturefdp.exe.pdf"},
         {"  Facture <mars>: \"Pro\"?.pdf  ", "Facture -mars-- -Pro--.pdf"},
         {"a/b\\c|d*e\x01\x7f.pdf", "a-b-c-d-e--.pdf"},
         {"fin\xC2\x85.pdf", "fin-.pdf"},
