@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "files/export_folder.h"
+
 namespace pm {
 namespace {
 
@@ -35,6 +37,13 @@ DemoAnswer demo_answer(std::string_view method, std::string_view path, const nlo
     // Called outside the lock: an answer may take its time.
     if (answerer) return (*answerer)(method, path, body);
     return ApiError(unknown_endpoint(path));
+}
+
+ApiResult<std::string> demo_file(std::string_view path) {
+    DemoAnswer answer = demo_answer("GET", path, nlohmann::json());
+    if (auto* file = std::get_if<DemoFile>(&answer)) return std::move(file->bytes);
+    if (auto* failure = std::get_if<ApiError>(&answer)) return std::move(*failure);
+    return ApiDecodeError{"demo " + std::string(path.substr(0, path.find('?'))) + ": " + std::string(UNEXPECTED_REPLY)};
 }
 
 ApiHttpError unknown_endpoint(std::string_view path) {

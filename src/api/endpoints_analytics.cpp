@@ -1,9 +1,5 @@
 #include "api/endpoints_analytics.h"
 
-#include "demo/demo_analytics.h"
-#include "demo/demo_analytics_summary.h"
-#include "demo/demo_state.h"
-#include "demo/demo_visits.h"
 #include "files/export_folder.h"
 #include "text/text.h"
 
@@ -23,30 +19,7 @@ std::optional<std::string> check_not_json(std::string_view body) {
     return std::nullopt;
 }
 
-const char* device_word(std::uint32_t device) {
-    switch (device) {
-        case 1: return "Ordinateur";
-        case 2: return "Mobile";
-        case 3: return "Tablette";
-        default: return "Inconnu";
-    }
-}
-
 }  // namespace
-
-std::string demo_visits_csv(std::string_view site_slug) {
-    DemoState& demo = process_demo_state();
-    const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(site_slug));
-    std::string csv = "\xEF\xBB\xBF" "Ligne;Date;\"Slug Référence\";IP;Ville;CP;Région;Pays;Device;\"URL Cliquée\"\n";
-    std::size_t line = 0;
-    // The sample data hold no ";", double quote or line break: nothing to escape.
-    for (const DemoVisit& visit : demo_visits(site.url, demo.clock.now())) {
-        csv += std::to_string(++line) + ";\"" + demo_local_time_text(visit.ts, true) + "\";" + site.slug + ";" +
-               visit.ip + ";" + visit.ville + ";" + visit.cp + ";\"" + visit.region + "\";" + visit.pays + ";" +
-               device_word(visit.device) + ";" + visit.url + "\n";
-    }
-    return csv;
-}
 
 ApiResult<LaAlertesResp> fetch_analytics_alerts(const ApiContext& context, std::string_view access_token) {
     if (context.demo) return LaAlertesResp{};
@@ -81,11 +54,6 @@ ApiResult<GdResp> reactivate_guardian_site(const ApiContext& context, std::strin
 
 ApiResult<std::string> download_analytics_pdf(const ApiContext& context, std::string_view access_token,
                                               const AnalyticsQuery& filters) {
-    if (context.demo) {
-        DemoState& demo = process_demo_state();
-        const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(filters.site));
-        return draw_demo_analytics_report(demo_analytics_summary(site.url, 30, demo.clock.now()));
-    }
     const std::string path = "/analytics/pdf?" + build_analytics_query(filters, false);
     return checked(api_download_file(context, path, "application/pdf", access_token), &check_downloaded_pdf);
 }
@@ -106,7 +74,6 @@ ApiResult<std::string> download_wordpress_extension(const ApiContext& context, s
 
 ApiResult<std::string> download_visits_csv(const ApiContext& context, std::string_view access_token,
                                            const AnalyticsQuery& filters) {
-    if (context.demo) return demo_visits_csv(filters.site);
     const std::string path = "/analytics/export?" + build_analytics_query(filters, false);
     return checked(api_download_file(context, path, "text/csv", access_token), &check_not_json);
 }

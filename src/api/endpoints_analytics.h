@@ -100,8 +100,7 @@ ApiResult<GdResp> reactivate_guardian_site(const ApiContext& context, std::strin
 
 // The statistics report: GET /analytics/pdf?<filter query without paging>,
 // Accept "application/pdf"; a body that is not a PDF file is the Decode
-// error "réponse inattendue". In discovery mode nothing is sent: the
-// report is drawn here from the sample site's summary of 30 days.
+// error "réponse inattendue".
 ApiResult<std::string> download_analytics_pdf(const ApiContext& context, std::string_view access_token,
                                               const AnalyticsQuery& filters);
 
@@ -114,14 +113,8 @@ ApiResult<std::string> download_wordpress_extension(const ApiContext& context, s
 
 // The visit journal as the service's CSV: GET /analytics/export?<filter
 // query without paging>, Accept "text/csv"; a JSON object instead is
-// "réponse inattendue". In discovery mode the sample site's visits, as
-// demo_visits_csv gives them.
+// "réponse inattendue".
 ApiResult<std::string> download_visits_csv(const ApiContext& context, std::string_view access_token,
                                            const AnalyticsQuery& filters);
-
-// The discovery mode's visit journal of the sample site of that slug: the
-// byte-order mark, the journal's header line, then one line per visit,
-// newest first.
-std::string demo_visits_csv(std::string_view site_slug);
 
 }  // namespace pm

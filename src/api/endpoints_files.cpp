@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "api/demo_hook.h"
 #include "api/records_error_body.h"
 #include "app/logger.h"
 
@@ -30,6 +31,15 @@ CappedBody read_capped_body(HttpReply& reply, std::size_t cap) {
 
 ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path, std::string_view accept,
                                 std::string_view access_token) {
+    if (context.demo) {
+        // The discovery answerer's file, as a good reply without a type.
+        ApiResult<std::string> bytes = demo_file(path);
+        if (!bytes) return std::move(bytes).error();
+        FileReply file;
+        file.status = 200;
+        file.bytes = std::move(*bytes);
+        return file;
+    }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
 

@@ -41,11 +41,12 @@ struct FileReply {
 // reply is logged at INFO ("GET /invoices/7/pdf -> 200 (12 ms)", the path
 // up to its "?"), failures are not logged. Network: no reply, or a body that
 // broke off; Http: a status of 400 or more, from the error body; Decode: a
-// body over MAX_DOWNLOAD_BYTES.
+// body over MAX_DOWNLOAD_BYTES. In discovery mode the file is the discovery
+// answerer's (status 200, no type), and nothing goes out.
 ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path, std::string_view accept,
                                 std::string_view access_token);
 
-// The bytes of fetch_file. Not for discovery mode: its callers answer it.
+// The bytes of fetch_file.
 ApiResult<std::string> api_download_file(const ApiContext& context, std::string_view path, std::string_view accept,
                                          std::string_view access_token);
 

@@ -1,7 +1,5 @@
 #include "api/endpoints_mail.h"
 
-#include "demo/demo_invoice.h"
-
 
 namespace pm {
 
@@ -23,7 +21,6 @@ ApiResult<InvoicesResponse> fetch_invoices(const ApiContext& context, std::strin
 
 ApiResult<std::string> download_invoice_pdf(const ApiContext& context, std::int32_t invoice_id,
                                             std::string_view access_token) {
-    if (context.demo) return demo_invoice_pdf(invoice_id);
     ApiResult<FileReply> reply =
         fetch_file(context, "/invoices/" + std::to_string(invoice_id) + "/pdf", "application/pdf", access_token);
     if (!reply) return std::move(reply).error();

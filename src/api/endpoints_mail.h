@@ -72,8 +72,7 @@ ApiResult<InvoicesResponse> fetch_invoices(const ApiContext& context, std::strin
 
 // GET /invoices/<id>/pdf with Accept "application/pdf": the whole PDF file,
 // at most MAX_DOWNLOAD_BYTES. A body that is not a PDF gives the Decode
-// error "réponse inattendue (<content type>)". In discovery mode the sample
-// invoice, without any request.
+// error "réponse inattendue (<content type>)".
 ApiResult<std::string> download_invoice_pdf(const ApiContext& context, std::int32_t invoice_id,
                                             std::string_view access_token);
 

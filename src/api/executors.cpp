@@ -6,6 +6,7 @@
 
 #include "api/demo_hook.h"
 #include "api/records_error_body.h"
+#include "files/export_folder.h"
 #include "text/i18n.h"
 #include "app/logger.h"
 
@@ -78,6 +79,8 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
     if (context.demo) {
         DemoAnswer answer = demo_answer(method, path, body ? *body : nlohmann::json());
         if (auto* failure = std::get_if<ApiError>(&answer)) return std::move(*failure);
+        if (std::holds_alternative<DemoFile>(answer))
+            return ApiDecodeError{"demo " + std::string(log_path) + ": " + std::string(UNEXPECTED_REPLY)};
         if (auto failure = reader.from_value(std::get<nlohmann::json>(answer)))
             return ApiDecodeError{"demo " + std::string(log_path) + ": " + failure->message};
         return std::nullopt;

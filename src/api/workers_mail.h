@@ -17,14 +17,7 @@ ApiResult<MailList> fetch_mail_page_task(const HandlerContext& ctx, std::uint64_
 ApiResult<MailDetail> fetch_mail_detail_task(const HandlerContext& ctx, std::uint64_t epoch, std::int32_t email_id);
 ApiResult<InvoicesResponse> fetch_invoices_task(const HandlerContext& ctx, std::uint64_t epoch);
 
-// Discovery mode only (nothing otherwise): asks the discovery answerer for
-// the price list (GET /prix, nothing sent over the network) and records the
-// "premium" pack's reduced price as the amount of the sample invoice. Any failure keeps the amount
-// recorded before, without a log line.
-void record_sample_invoice_price(const ApiContext& api);
-
-// Downloads the invoice (in discovery mode after recording the sample
-// invoice's price as above; the download alone repeated after a renewal) and
+// Downloads the invoice (repeated after a renewal) and
 // saves it as `target` through "<name>.part" renamed into place. Failures of
 // the save: "Impossible de créer le dossier : ..." or "Impossible
 // d'enregistrer la facture : ..." (UserText).

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "demo/demo_pictures.h"
+#include "api/demo_hook.h"
 #include "text/text.h"
 
 namespace pm {
@@ -33,7 +33,7 @@ bool refresh_site_screenshot_task(const std::string& address, std::chrono::secon
     const MonotonicTime start = clock.now();
     std::optional<CachedImage> picture;
     while (clock.now() - start < budget) {
-        if (std::optional<std::string_view> demo = demo_screenshot(address)) {
+        if (ApiResult<std::string> demo = demo_file(address)) {
             clock.sleep(milliseconds(12'000));
             picture = decode_capture_image(*demo);
         } else if (starts_with_no_case(address, "https://")) {

@@ -28,8 +28,8 @@ struct RefreshClock {
 };
 RefreshClock system_refresh_clock();
 
-// Tries until a picture comes or `budget` is spent: a discovery-mode
-// address gives its built-in picture 12 s in; an "https://" one is
+// Tries until a picture comes or `budget` is spent: an address the
+// discovery answerer holds a picture for gives it 12 s in; an "https://" one is
 // downloaded at once and then 8 s after each failed attempt, with
 // "v=<unix seconds>" added so no cache on the way answers with the old
 // picture (the bytes cached under the address itself). Between attempts

@@ -6,6 +6,7 @@
 
 #include "demo/demo_account.h"
 #include "demo/demo_analytics.h"
+#include "demo/demo_files.h"
 #include "demo/demo_mail.h"
 #include "demo/demo_reply.h"
 #include "demo/demo_seo.h"
@@ -148,6 +149,7 @@ DemoAnswer demo_respond(DemoState& state, std::string_view method, std::string_v
 
 void install_demo_answerer() {
     set_demo_answerer([](std::string_view method, std::string_view path, const nlohmann::json& body) {
+        if (std::optional<DemoAnswer> file = demo_file_reply(method, path)) return std::move(*file);
         return demo_respond(process_demo_state(), method, path, body);
     });
 }

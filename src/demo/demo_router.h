@@ -20,8 +20,8 @@ namespace pm {
 // state's lock. Fails only with HTTP errors.
 DemoAnswer demo_respond(DemoState& state, std::string_view method, std::string_view path, const nlohmann::json& body);
 
-// Makes demo_respond over the process's demo state the API's discovery-mode
-// answerer.
+// Makes the file replies (demo_file_reply) and demo_respond over the
+// process's demo state the API's discovery-mode answerer.
 void install_demo_answerer();
 
 }  // namespace pm

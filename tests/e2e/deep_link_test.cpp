@@ -82,7 +82,12 @@ TEST(DeepLinks, HandedToTheRunningInstance) {
 TEST(DeepLinks, URLHandlerEntryOutsideDiscoveryMode) {
     TempHome home;
     const std::string entry = home.path() + "/data/applications/pivomark-url.desktop";
-    run_program({"--demo"}, home.env(), 4s);
+    // Up to its first frame, past the point where a normal start sets off
+    // writing the entry; the program then ends by itself.
+    auto probe = home.env();
+    probe["PM_STARTUP_PROBE"] = "1";
+    const RunResult demo = run_program({"--demo"}, probe, 60s);
+    ASSERT_EQ(demo.exit_code, 0) << demo.err;
     EXPECT_FALSE(exists(entry)) << "never in discovery mode";
     run_program({}, home.env(), 30s, entry);
     std::string text = slurp(entry);

@@ -80,8 +80,9 @@ RunResult run_program(const std::vector<std::string>& args, const std::map<std::
         }
         struct stat st {};
         bool reached = !until.empty() && stat(until.c_str(), &st) == 0;
+        // The program writes the awaited file whole, by a rename: once it
+        // exists, it is complete.
         if (reached || std::chrono::steady_clock::now() > deadline) {
-            if (reached) std::this_thread::sleep_for(std::chrono::milliseconds(100));
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             break;

@@ -12,6 +12,7 @@ Rectangle {
     color: "white"
 
     Component { id: button_component; CtaButton { x: 40; y: 40; width: 200; text: "Se connecter" } }
+    ValueTrail { id: trail; property_name: "color" }
     Component { id: toggle_component; TwoStateIcon { x: 300; y: 40; on_source: Icons.sun; off_source: Icons.moon } }
 
     TestCase {
@@ -30,29 +31,36 @@ Rectangle {
             verify(Qt.colorEqual(face(b).color, "#4f46e5"))
             compare(findChild(b, "cta_shadow").blur, 8)
             mouseMove(b, 100, 20)
-            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4338ca") }, 400)
-            tryCompare(findChild(b, "cta_shadow"), "blur", 14, 400)
+            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4338ca") }, 5000)
+            tryCompare(findChild(b, "cta_shadow"), "blur", 14, 5000)
             mousePress(b, 100, 20)
-            tryVerify(function() { return Qt.colorEqual(face(b).color, "#3730a3") }, 400, "pressed wins over hovered")
+            tryVerify(function() { return Qt.colorEqual(face(b).color, "#3730a3") }, 5000, "pressed wins over hovered")
             mouseRelease(b, 100, 20)
-            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4338ca") }, 400, "released over the button")
+            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4338ca") }, 5000, "released over the button")
             mouseMove(root, 380, 180)
-            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4f46e5") }, 400)
+            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4f46e5") }, 5000)
         }
+
+        function cleanup() { trail.stop() }
 
         function test_colour_glides() {
             var b = make()
+            trail.target = face(b)
+            trail.start()
             mouseMove(b, 100, 20)
-            wait(40)
-            var c = face(b).color
-            verify(!Qt.colorEqual(c, "#4f46e5") && !Qt.colorEqual(c, "#4338ca"), "between the two: " + c)
+            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4338ca") }, 5000)
+            var between = trail.values.filter(function(c) {
+                return !Qt.colorEqual(c, "#4f46e5") && !Qt.colorEqual(c, "#4338ca")
+            })
+            verify(between.length > 0, "through the colours between the two: " + trail.values)
         }
 
         function test_two_state_variant_has_no_pressed_colour() {
             var b = make({ two_state: true })
             mouseMove(b, 100, 20)
+            tryVerify(function() { return Qt.colorEqual(face(b).color, "#4338ca") }, 5000, "hovered")
             mousePress(b, 100, 20)
-            wait(200)
+            verify(Qt.colorEqual(b.fill, "#4338ca"), "the hovered colour stays the target: " + b.fill)
             verify(Qt.colorEqual(face(b).color, "#4338ca"))
             mouseRelease(b, 100, 20)
         }

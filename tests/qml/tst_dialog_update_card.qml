@@ -17,6 +17,8 @@ Item {
     SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
     SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
 
+    LayoutSettle { id: layouts }
+
     TestCase {
         name: "DialogUpdateCard"
         when: windowShown
@@ -59,7 +61,7 @@ Item {
         function open(component, w, h) {
             var d = createTemporaryObject(component, root, { width: w, height: h })
             verify(d)
-            wait(0)
+            layouts.settle(d)
             return d
         }
 

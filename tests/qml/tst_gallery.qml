@@ -11,6 +11,7 @@ Item {
     height: 1180
 
     Loader { id: scene; source: "gallery/Gallery.qml" }
+    AtRest { id: rest }
 
     TestCase {
         name: "Gallery"
@@ -35,7 +36,7 @@ Item {
             UiState.dark = row.dark
             UiState.right_to_left = row.rtl
             UiState.ui_lang = row.lang
-            wait(400)  // animations settle, icons load
+            tryVerify(function() { return rest.at_rest(scene.item) }, 10000, "animations ended, pictures loaded")
             var image = grabImage(scene.item)
             image.save("gallery-" + row.tag + ".png")
             compare(image.width, scene.item.width)

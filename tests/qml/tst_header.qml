@@ -228,8 +228,10 @@ Item {
             compare(back_spy.count, row.back ? 1 : 0)
             compare(forward_spy.count, row.forward ? 1 : 0)
             mouseMove(back, 10, 10)
-            wait(200)
-            compare(findChild(back, "header_button_box").color, row.back ? Theme.surface_muted : Qt.rgba(0, 0, 0, 0))
+            tryCompare(back, "hovered", true, 5000)
+            var box = findChild(back, "header_button_box")
+            var want = row.back ? Theme.surface_muted : Qt.rgba(0, 0, 0, 0)
+            tryVerify(function() { return Qt.colorEqual(box.color, want) }, 5000, String(box.color))
         }
 
         function test_tooltips() {

@@ -22,13 +22,15 @@ Item {
     SignalSpy { id: discovery_spy; target: UiState; signalName: "start_discovery_mode" }
     SignalSpy { id: creation_spy; target: UiState; signalName: "open_account_creation" }
 
+    LayoutSettle { id: layouts }
+
     TestCase {
         name: "LoginScreen"
         when: windowShown
 
         function part(name) { return findChild(screen, name) }
         function present(name) { var p = part(name); return p !== null && p.visible && (p.active === undefined || p.active) }
-        function resize(w, h) { root.width = w; root.height = h; wait(0) }
+        function resize(w, h) { root.width = w; root.height = h; layouts.settle(screen) }
         function reset() {
             UiState.login_view = "login"
             UiState.reconnecting = false

@@ -120,6 +120,7 @@ Item {
             spy.clear()
             mouseMove(button, button.width / 2, button.height / 2)
             if (row.count === 0) {
+                compare(button.hovered, false, "a busy button takes no hover")
                 compare(String(face.color), resting)
                 if (button.kind === "primary") compare(findChild(button, "button_glow").blur, 8)
             }

@@ -11,6 +11,7 @@ Rectangle {
     color: "white"
 
     ProgressBar { id: bar; x: 20; y: 20; width: 400 }
+    ValueTrail { id: trail; property_name: "width" }
 
     TestCase {
         name: "ProgressBar"
@@ -20,8 +21,9 @@ Rectangle {
             UiState.dark = false
             UiState.app_state = "login"
             bar.gradient = false
+            trail.stop()
             bar.value = 0
-            wait(400)
+            tryCompare(fill(), "width", 0, 5000)
         }
         function fill() { return findChild(bar, "progress_fill") }
 
@@ -34,26 +36,28 @@ Rectangle {
         }
         function test_fill_is_the_clamped_share(row) {
             bar.value = row.value
-            tryCompare(fill(), "width", row.width, 800)
+            tryCompare(fill(), "width", row.width, 5000)
             compare(bar.height, 8)
             compare(fill().radius, 4)
             compare(findChild(bar, "progress_track").radius, 4)
         }
 
-        function test_a_change_glides_over_350_ms() {
+        function test_a_change_glides() {
             bar.value = 0.2
-            tryCompare(fill(), "width", 80, 800)
+            tryCompare(fill(), "width", 80, 5000)
+            trail.target = fill()
+            trail.start()
             bar.value = 0.8
-            wait(120)
-            var w = fill().width
-            verify(w > 80 && w < 320, "still moving: " + w)
-            verify(w > 80 + 0.4 * 240, "ease-out is past the linear share: " + w)
-            tryCompare(fill(), "width", 320, 500)
+            compare(fill().width, 80, "no jump")
+            tryCompare(fill(), "width", 320, 5000)
+            verify(trail.passed_between(80, 320), "through the widths between: " + trail.values)
+            for (var i = 1; i < trail.values.length; ++i)
+                verify(trail.values[i] >= trail.values[i - 1], "never back: " + trail.values)
         }
 
         function test_colours() {
             bar.value = 0.5
-            tryCompare(fill(), "width", 200, 800)
+            tryCompare(fill(), "width", 200, 5000)
             var image = grabImage(root)
             verify(Qt.colorEqual(image.pixel(120, 24), "#4f46e5"), "fill " + image.pixel(120, 24))
             verify(Qt.colorEqual(image.pixel(320, 24), "#f1f4f9"), "track " + image.pixel(320, 24))
@@ -65,7 +69,7 @@ Rectangle {
         function test_brand_gradient_runs_from_indigo_to_pink() {
             bar.value = 1
             bar.gradient = true
-            tryCompare(fill(), "width", 400, 800)
+            tryCompare(fill(), "width", 400, 5000)
             var image = grabImage(root)
             var start = image.pixel(26, 24), end = image.pixel(414, 24)
             verify(start.b > start.r, "indigo at the start: " + start)

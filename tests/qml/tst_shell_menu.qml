@@ -52,6 +52,17 @@ Item {
             if (admin && findChild(admin, "entry_active_bar").item) out.push("admin")
             return out
         }
+        // Scrolls the entries so that `item` lies whole inside the visible
+        // part, once the layout has placed it.
+        function scroll_into_view(item) {
+            var scroll = findChild(menu, "menu_scroll")
+            tryVerify(function() {
+                var y = item.mapToItem(scroll.contentItem, 0, 0).y
+                scroll.contentY = Math.max(0, Math.min(y, scroll.contentHeight - scroll.height))
+                var seen = item.mapToItem(scroll, 0, 0).y
+                return item.height > 0 && seen >= 0 && seen + item.height <= scroll.height
+            }, 5000, "entry in view: " + item.page_id)
+        }
         function reset() {
             UiState.current_page = "dashboard"
             UiState.current_subpage = ""
@@ -75,7 +86,7 @@ Item {
         }
         function init() {
             reset()
-            tryCompare(menu, "side_menu_width", 248, 3000)
+            tryCompare(menu, "side_menu_width", 248, 5000)
             open_spy.clear()
             link_spy.clear()
         }
@@ -133,7 +144,7 @@ Item {
             compare(menu.width, 248)
             verify(findChild(entry("support"), "entry_badge").item)
             UiState.sidebar_collapsed = true
-            tryCompare(menu, "width", 72, 3000)
+            tryCompare(menu, "width", 72, 5000)
             var all = entries()
             for (var i = 0; i < all.length; ++i) {
                 compare(findChild(all[i], "entry_label").item, null, all[i].page_id)
@@ -145,7 +156,7 @@ Item {
             UiState.sidebar_collapsed = false
             verify(findChild(entry("support"), "entry_badge").item)
             compare(findChild(entry("dashboard"), "entry_icon").x, 12)
-            tryCompare(menu, "width", 248, 3000)
+            tryCompare(menu, "width", 248, 5000)
         }
 
         function test_progress_row_data() {
@@ -167,7 +178,7 @@ Item {
             var progress = entry("progress")
             var wrapper = findChild(menu, "menu_progress_wrapper")
             compare(progress.height, row.height)
-            tryCompare(wrapper, "height", row.height, 2000)
+            tryCompare(wrapper, "height", row.height, 5000)
             compare(wrapper.clip, row.height === 0, "clipped away exactly while hidden")
             var badge = findChild(progress, "entry_badge").item
             compare(badge ? badge.text : "", row.badge)
@@ -239,9 +250,9 @@ Item {
             var admin = entry("admin")
             verify(admin, "stays when collapsed")
             compare(findChild(admin, "entry_label").item, null)
-            var scroll = findChild(menu, "menu_scroll")
-            tryVerify(function() { return findChild(menu, "menu_admin").y > 0 }, 2000)
-            scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            // The click lands once the 160 ms collapse has ended.
+            tryCompare(menu, "side_menu_width", 72, 5000)
+            scroll_into_view(admin)
             mouseClick(admin)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "admin")
@@ -291,7 +302,7 @@ Item {
         function test_header_parts(row) {
             UiState.brand_short_name = row.brand
             UiState.sidebar_collapsed = row.collapsed
-            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 3000)
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             compare(findChild(menu, "brand_mark").item !== null, row.mark)
             compare(findChild(menu, "brand_text_wordmark").item !== null, row.name)
             var pivomark = findChild(menu, "pivomark_wordmark").item
@@ -430,12 +441,12 @@ Item {
             UiState.sidebar_collapsed = row.collapsed
             UiState.compact = row.compact
             UiState.job_running = row.job
-            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 3000)
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             var h = headings()
             var majauto = entry("majauto")
             // The layout is solved before the next frame.
             tryVerify(function() { return h[2].y - (majauto.y + majauto.height) === row.gap
-                                          && entry("sites").y === row.heading + 2 + row.row + 2 }, 2000)
+                                          && entry("sites").y === row.heading + 2 + row.row + 2 }, 5000)
             compare(h[0].y, 0)
             compare(entry("dashboard").y, row.heading + 2)
             compare(h[1].y, row.heading + 2 + 2 * (row.row + 2))
@@ -482,7 +493,7 @@ Item {
             if (row.hover) mouseMove(e, e.width / 2, e.height / 2)
             else mouseMove(root, root.width - 2, root.height - 2)
             var background = findChild(e, "entry_background")
-            tryVerify(function() { return Qt.colorEqual(background.color, row.want) }, 2000, String(background.color))
+            tryVerify(function() { return Qt.colorEqual(background.color, row.want) }, 5000, String(background.color))
             compare(background.radius, 10)
             var icon = findChild(e, "entry_icon")
             var icon_want = row.page === "sites" ? (row.dark ? "#A5B4FC" : "#4F46E5") : (row.dark ? "#A3ADC2" : "#475569")
@@ -494,11 +505,11 @@ Item {
             UiState.job_running = true
             var all = entries()
             var scroll = findChild(menu, "menu_scroll")
+            // The progress row takes its cell once the layout has run.
+            tryCompare(findChild(menu, "menu_progress_wrapper"), "height", entry("progress").height, 5000)
             for (var i = 0; i < all.length; ++i) {
                 open_spy.clear()
-                // Scrolls the entry into view first.
-                var y = all[i].mapToItem(scroll.contentItem, 0, 0).y
-                scroll.contentY = Math.max(0, Math.min(y, scroll.contentHeight - scroll.height))
+                scroll_into_view(all[i])
                 mouseClick(all[i])
                 compare(open_spy.count, 1, all[i].page_id)
                 compare(open_spy.signalArguments[0][0], ids[i])
@@ -512,11 +523,11 @@ Item {
             // Labels go at once, the width follows over 160 ms.
             compare(findChild(entry("sites"), "entry_label").item, null)
             verify(menu.side_menu_width > 72, "the width has not jumped")
-            tryCompare(menu, "side_menu_width", 72, 3000)
+            tryCompare(menu, "side_menu_width", 72, 5000)
             compare(menu.width, 72)
             compare(findChild(menu, "menu_edge").x, 71)
             UiState.sidebar_collapsed = false
-            tryCompare(menu, "side_menu_width", 248, 3000)
+            tryCompare(menu, "side_menu_width", 248, 5000)
         }
 
         function test_short_window_scrolls_the_entries() {

@@ -160,8 +160,9 @@ Item {
             mouseMove(button, 5, 5)
             mouseClick(button)
             compare(return_spy.count, 1, "no second return while one runs")
-            wait(150)
-            verify(Qt.colorEqual(button.color, "#FFFFFF"), "no hover colour while returning")
+            compare(button.hovered, false)
+            verify(Qt.colorEqual(button.face_color, "#FFFFFF"), "no hover colour while returning")
+            verify(Qt.colorEqual(button.color, "#FFFFFF"))
 
             UiState.client_session_returning = false
             verify(findChild(button, "button_icon").item)

@@ -19,19 +19,23 @@ Rectangle {
         name: "LoadingSpinner"
         when: windowShown
 
+        // Returns once the shared clock has moved on from `since`.
+        function clock_after(since) {
+            tryVerify(function() { return AnimationClock.elapsed_ms > since }, 5000, "the clock runs while a spinner shows")
+            return AnimationClock.elapsed_ms
+        }
+
         function test_angle_follows_the_clock() {
-            wait(50)
-            var t = AnimationClock.elapsed_ms
+            var t = clock_after(0)
             compare(first.angle, (t % 900) / 900 * 360)
-            wait(100)
-            verify(AnimationClock.elapsed_ms > t, "the clock runs while a spinner shows")
+            clock_after(t)
         }
 
         function test_spinners_made_later_turn_in_step() {
-            wait(137)
+            var t = clock_after(AnimationClock.elapsed_ms)
             var second = createTemporaryObject(spinner_component, root)
             for (var i = 0; i < 5; ++i) {
-                wait(30)
+                t = clock_after(t)
                 compare(second.angle, first.angle)
             }
         }
@@ -52,12 +56,14 @@ Rectangle {
         }
 
         function test_pulse_stays_between_its_bounds() {
+            // Sampled on each frame for one whole period of the pulse.
             var low = 1, high = 0
-            for (var i = 0; i < 30; ++i) {
-                wait(40)
+            var t = clock_after(AnimationClock.elapsed_ms)
+            var start = t
+            while (t - start < 1100) {
+                t = clock_after(t)
                 low = Math.min(low, pulse.opacity)
                 high = Math.max(high, pulse.opacity)
-                var t = AnimationClock.elapsed_ms
                 verify(Math.abs(pulse.opacity - (0.55 + 0.35 * (0.5 + 0.5 * Math.sin(2 * Math.PI * (t % 1100) / 1100)))) < 1e-6)
             }
             verify(low >= 0.55 && high <= 0.9)

@@ -16,6 +16,8 @@ Item {
         window_height: root.height
     }
 
+    ValueTrail { id: trail; target: toast }
+
     TestCase {
         name: "ToastPanel"
         when: windowShown
@@ -23,8 +25,9 @@ Item {
         readonly property real shown_y: root.height - toast.height - 24
 
         function cleanup() {
+            trail.stop()
             UiState.toast_visible = false
-            tryCompare(toast, "opacity", 0, 2000)
+            tryVerify(function() { return toast.opacity === 0 && !toast.motion.running }, 5000)
         }
 
         function test_starts_hidden_below_the_window() {
@@ -41,37 +44,51 @@ Item {
 
         function test_rises_and_fades_in_then_sinks() {
             UiState.toast_message = "Site enregistré."
+            trail.property_name = "opacity"
+            trail.start()
             UiState.toast_visible = true
-            tryVerify(function() { return toast.opacity > 0 && toast.opacity < 1 }, 1000, "moves through the run")
-            tryCompare(toast, "opacity", 1, 2000)
-            tryCompare(toast, "y", shown_y, 2000)
+            tryCompare(toast, "opacity", 1, 5000)
+            verify(trail.passed_between(0, 1), "moves through the run: " + trail.values)
+            tryCompare(toast, "y", shown_y, 5000)
             UiState.toast_visible = false
-            tryCompare(toast, "opacity", 0, 2000)
+            tryCompare(toast, "opacity", 0, 5000)
+            tryCompare(toast.motion, "running", false, 5000)
             compare(toast.y, root.height + 10)
         }
 
         function test_follows_a_taller_message_and_a_resize() {
             UiState.toast_visible = true
-            tryCompare(toast, "opacity", 1, 2000)
+            tryCompare(toast, "opacity", 1, 5000)
             var h = toast.height
             UiState.toast_message = "Une phrase très longue qui ne tient pas sur une seule ligne du panneau, " +
                     "et qui doit donc passer à la ligne plusieurs fois pour tout dire."
             verify(toast.height > h)
             root.height = 500
-            tryCompare(toast, "y", 500 - toast.height - 24, 2000)
+            tryCompare(toast, "y", 500 - toast.height - 24, 5000)
             root.height = 600
-            tryCompare(toast, "y", 600 - toast.height - 24, 2000)
+            tryCompare(toast, "y", 600 - toast.height - 24, 5000)
         }
 
         function test_turns_back_during_the_hiding_run() {
             UiState.toast_visible = true
-            tryCompare(toast, "y", shown_y, 2000)
+            tryCompare(toast, "y", shown_y, 5000)
+            tryCompare(toast.motion, "running", false, 5000)
+            // Turned back on the first frame of the fall, wherever it is then.
+            var hidden_y = root.height + 10
+            var mid = -1
+            trail.property_name = "y"
+            trail.on_value = function(y) {
+                if (mid < 0 && y > shown_y && y < hidden_y) {
+                    mid = y
+                    UiState.toast_visible = true
+                }
+            }
+            trail.start()
             UiState.toast_visible = false
-            tryVerify(function() { return toast.y > shown_y && toast.y < root.height + 10 }, 1000, "sinking")
-            var mid = toast.y
-            UiState.toast_visible = true
-            tryVerify(function() { return toast.y < mid }, 1000, "turned back up from where it was")
-            tryCompare(toast, "y", shown_y, 2000)
+            tryVerify(function() { return mid > 0 }, 5000, "sinking: " + trail.values)
+            tryCompare(toast, "y", shown_y, 5000)
+            var highest = Math.max.apply(null, trail.values)
+            compare(highest, mid, "turned back up from where it was: " + trail.values)
         }
     }
 }

@@ -31,18 +31,25 @@ Item {
         name: "WindowToast"
         when: windowShown
 
+        // Both runs over: faded fully and the rise or fall at its end, which
+        // may have been retargeted when the text was measured again.
+        function at_rest(shown) {
+            var y = shown ? root.height - toast.height - 24 : root.height + 10
+            tryVerify(function() { return toast.opacity === (shown ? 1 : 0) && !toast.motion.running && toast.y === y },
+                      5000, "the toast " + (shown ? "shown" : "hidden") + " and still")
+        }
         function show(text, kind) {
             UiState.toast_message = text
             UiState.toast_kind = kind
             UiState.toast_visible = true
-            tryCompare(toast, "opacity", 1)
+            at_rest(true)
         }
         function cleanup() {
             UiState.toast_visible = false
             UiState.toast_kind = "success"
             UiState.app_state = "login"
             UiState.dark = false
-            tryCompare(toast, "opacity", 0)
+            at_rest(false)
         }
 
         function test_kinds_data() {

@@ -133,7 +133,7 @@ TEST(DialogScreenshots, EachDialogPanelAndPalette) {
         close_everything(ui);
         ui.set_dark(scene.dark);
         scene.open();
-        wait_ms(400);
+        ASSERT_TRUE(wait_until_at_rest(w)) << scene.name;
         const QImage shot = w->grabWindow();
         ASSERT_FALSE(shot.isNull()) << scene.name;
         EXPECT_TRUE(shot.save(folder + "/" + scene.name + ".png")) << scene.name;

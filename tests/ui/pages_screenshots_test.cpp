@@ -132,7 +132,7 @@ TEST(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
             qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            wait_ms(300);
+            ASSERT_TRUE(wait_until_at_rest(&window));
             const QString name = QString("page-%1-%2-%3").arg(p.name, look.dark ? "dark" : "light", look.lang);
             QImage image = window.grabWindow();
             EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();

@@ -1,4 +1,4 @@
-// Helpers of the screenshot tests: a wait that keeps the event loop running,
+// Helpers of the screenshot tests: a wait for the window to come to rest,
 // the folder the pictures go to (PM_SCREENSHOT_DIR when set, else a private
 // folder made once from the given mkdtemp pattern), and the main window
 // shown the way every window screenshot starts.
@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QString>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -18,10 +20,50 @@
 
 #include "ui/window/app_window.h"
 
-inline void wait_ms(int ms) {
+namespace screenshot_detail {
+
+// Walks items and plain objects alike: a Behavior's animation is a plain
+// child, a Loader's item may be a visual child only.
+inline bool at_rest(const QObject* object, QSet<const QObject*>& seen) {
+    if (!object || seen.contains(object)) return true;
+    seen.insert(object);
+    if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()) return false;
+    // QQuickImageBase::Loading
+    if (object->inherits("QQuickImageBase") && object->property("status").toInt() == 2) return false;
+    for (const QObject* child : object->children())
+        if (!at_rest(child, seen)) return false;
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+        for (const QQuickItem* child : item->childItems())
+            if (!at_rest(child, seen)) return false;
+    return true;
+}
+
+}  // namespace screenshot_detail
+
+// Whether nothing in the window moves or loads any more: no animation
+// running, no picture loading.
+inline bool window_at_rest(QQuickWindow* window) {
+    QSet<const QObject*> seen;
+    return screenshot_detail::at_rest(window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                                          : window->contentItem(),
+                                      seen);
+}
+
+// Runs the event loop until the window has drawn its current state and is at
+// rest (a frame first, so that what a layout pass starts is running by
+// then); false when it did not settle within 10 s.
+inline bool wait_until_at_rest(QQuickWindow* window) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (t.elapsed() < 10000) {
+        bool drawn = false;
+        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+        window->update();
+        while (!drawn && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QObject::disconnect(connection);
+        if (drawn && window_at_rest(window)) return true;
+    }
+    return false;
 }
 
 inline QString screenshot_folder(const char* pattern) {

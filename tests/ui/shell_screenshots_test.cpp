@@ -51,7 +51,7 @@ TEST(ShellScreenshots, ExpandedAndCollapsedInBothThemes) {
     for (const Shot& s : shots) {
         ui.set_dark(s.dark);
         ui.set_sidebar_collapsed(s.collapsed);
-        wait_ms(700);  // the 160 ms width animation, with room to spare
+        ASSERT_TRUE(wait_until_at_rest(w));  // the 160 ms width animation has ended
         const QString name = QString("shell-%1-%2").arg(s.dark ? "dark" : "light", s.collapsed ? "collapsed" : "expanded");
         QImage image = w->grabWindow();
         EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();

@@ -17,15 +17,12 @@
 #include "ui/window/app_window.h"
 #include "ui/window/ui_state.h"
 
+#include "screenshot_support.h"
+
 using namespace pm;
 
 namespace {
 
-void settle(int ms = 350) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class WindowRoot : public ::testing::Test {
 protected:
@@ -54,7 +51,7 @@ protected:
     }
 
     QImage shot(const QString& name) {
-        settle();
+        EXPECT_TRUE(wait_until_at_rest(window_->window())) << name.toStdString();
         QImage image = window_->window()->grabWindow();
         QString folder = qEnvironmentVariableIsSet("PM_SCREENSHOT_DIR")
                              ? qEnvironmentVariable("PM_SCREENSHOT_DIR")
@@ -71,7 +68,7 @@ protected:
 TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
     UiState& ui = window_->ui();
     ui.set_app_state("app");
-    settle(100);
+    ASSERT_TRUE(wait_until_at_rest(window_->window()));
     QTest::keyClick(window_->window(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_TRUE(ui.search_palette_open());
     QTest::keyClick(window_->window(), Qt::Key_Escape);
@@ -133,7 +130,7 @@ TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
         EXPECT_EQ(w->color(), QColor(dark ? "#0B1020" : "#F4F6FB"));
         ui.set_toast_visible(false);
         ui.set_assistant_teaser(QString());
-        settle(600);
+        ASSERT_TRUE(wait_until_at_rest(w));
     }
 }
 

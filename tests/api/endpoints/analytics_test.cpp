@@ -7,6 +7,7 @@
 #include "api/demo_hook.h"
 #include "api/endpoints_analytics.h"
 #include "api/exec/exec_support.h"
+#include "demo/demo_router.h"
 #include "request_rows.h"
 #include "api/workers/replies.h"
 
@@ -167,10 +168,12 @@ TEST(AnalyticsEndpoints, DiscoveryModeFilesAreMadeLocally) {
     FakeApi server;
     ApiContext demo = test::context_for(server);
     demo.demo = true;
+    install_demo_answerer();
     const ApiResult<std::string> report = download_analytics_pdf(demo, "t", query_for(""));
+    const ApiResult<std::string> journal = download_visits_csv(demo, "t", query_for(""));
+    set_demo_answerer({});
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->starts_with("%PDF"));
-    const ApiResult<std::string> journal = download_visits_csv(demo, "t", query_for(""));
     ASSERT_TRUE(journal);
     const std::string header = "\xEF\xBB\xBFLigne;Date;\"Slug Référence\";IP;Ville;CP;Région;Pays;Device;\"URL Cliquée\"\n";
     EXPECT_EQ(header.size(), 80u);

@@ -5,6 +5,7 @@
 #include "api/demo_hook.h"
 #include "api/endpoints_mail.h"
 #include "api/exec/exec_support.h"
+#include "demo/demo_router.h"
 #include "request_rows.h"
 #include "api/workers/replies.h"
 
@@ -159,7 +160,9 @@ TEST(MailEndpoints, DiscoveryModeInvoiceIsMadeWithoutARequest) {
     FakeApi server;
     ApiContext demo = test::context_for(server);
     demo.demo = true;
+    install_demo_answerer();
     const ApiResult<std::string> pdf = download_invoice_pdf(demo, 3, "t");
+    set_demo_answerer({});
     ASSERT_TRUE(pdf);
     EXPECT_TRUE(pdf->starts_with("%PDF"));
     EXPECT_EQ(server.request_count(), 0u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/demo_hook.h"
+#include "api/endpoints_files.h"
 #include "api/executors.h"
 #include "api/executors_account.h"
 #include "api/executors_acks.h"
@@ -257,6 +258,49 @@ TEST_F(DiscoveryMode, TheDefaultAnswererKnowsNoEndpoint) {
     ApiResult<nlohmann::json> q = call_api_json(demo_context(), "GET", "/seostats?url=https%3A%2F%2Fa.fr", "t");
     ASSERT_FALSE(q);
     EXPECT_EQ(q.error(), ApiError(http(404, "not_found", "Unknown endpoint: /seostats")));
+}
+
+// A file is asked like any request and comes back as it is; the two kinds
+// of answer are never taken for each other.
+TEST_F(DiscoveryMode, FilesComeFromTheAnswererAndEachKindStaysInItsPlace) {
+    const ApiHttpError gone = http(404, "not_found", "Facture inconnue.");
+    const struct {
+        const char* name;
+        DemoAnswer answer;
+        std::optional<std::string> bytes;  // else the error below
+        ApiError error;
+    } cases[] = {
+        {"a file", DemoFile{"%PDF-1.4 sample"}, "%PDF-1.4 sample", {}},
+        {"an empty file", DemoFile{""}, "", {}},
+        {"a refusal", ApiError(gone), std::nullopt, ApiError(gone)},
+        {"JSON where a file is awaited", nlohmann::json{{"ok", true}}, std::nullopt,
+         ApiError(ApiDecodeError{"demo /invoices/7/pdf: réponse inattendue"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        answer_with(c.answer);
+        LogTail log;
+        const ApiResult<std::string> file = api_download_file(demo_context(), "/invoices/7/pdf?x=1", "application/pdf", "t");
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].method, "GET");
+        EXPECT_EQ(calls[0].path, "/invoices/7/pdf?x=1");
+        EXPECT_TRUE(calls[0].body.is_null());
+        if (c.bytes) {
+            ASSERT_TRUE(file) << describe_api_error(file.error());
+            EXPECT_EQ(*file, *c.bytes);
+        } else {
+            ASSERT_FALSE(file);
+            EXPECT_EQ(file.error(), c.error);
+        }
+        EXPECT_TRUE(log.lines().empty());
+    }
+    EXPECT_EQ(server.request_count(), 0u);
+
+    answer_with(DemoFile{"{\"active\": true}"});
+    ApiResult<ProcessResponse> r = fetch_process(demo_context(), "t", true);
+    ASSERT_FALSE(r) << "a file is no JSON reply, even when its bytes read as JSON";
+    EXPECT_EQ(r.error(), ApiError(ApiDecodeError{"demo /process: réponse inattendue"}));
 }
 
 TEST(ApiRequest, ASignInReplyWithoutAccessTokenOpensNoSession) {

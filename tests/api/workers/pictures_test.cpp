@@ -10,7 +10,9 @@
 
 #include <ctime>
 
+#include "api/demo_hook.h"
 #include "api/workers_pictures.h"
+#include "demo/demo_router.h"
 #include "fake_api.h"
 #include "app/fileio.h"
 #include "log_watch.h"
@@ -315,9 +317,11 @@ TEST_F(Pictures, ScreenshotRefreshTiming) {
 
 TEST_F(Pictures, DiscoveryScreenshotComesTwelveSecondsIn) {
     using namespace std::chrono_literals;
+    install_demo_answerer();
     FakeClock clock;
     const bool stored = refresh_site_screenshot_task("demo://garage", 360s, [](auto) { return std::nullopt; },
                                                      [] { return true; }, clock.clock());
+    set_demo_answerer({});
     EXPECT_TRUE(stored);
     EXPECT_EQ(clock.sleeps, std::vector<std::chrono::milliseconds>{12000ms});
     EXPECT_TRUE(find_cached_image("demo://garage"));

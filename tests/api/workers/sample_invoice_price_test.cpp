@@ -1,6 +1,7 @@
 // The price that the invoice download records for the sample invoice of the
 // discovery mode: asked of the discovery answerer, never of the network, and
-// kept as it was when the answer gives no usable price.
+// kept as it was when the answer gives no usable price; the invoice itself
+// is a file answer of the same answerer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "api/demo_hook.h"
 #include "api/executors_account.h"
 #include "api/workers_mail.h"
+#include "demo/demo_files.h"
 #include "demo/demo_invoice.h"
 #include "app/fileio.h"
 #include "session/session_support.h"
@@ -21,14 +23,17 @@ using fakeapi::FakeApi;
 
 const InvoiceAmount kEarlier{"XX", 1, 0};
 
-// Installs an answerer that records what it was asked and gives `answer`;
-// the default answerer is back at the end of the scope.
+// Installs an answerer that records what it was asked and gives `answer`
+// (or what `answer_of` gives for the path); the default answerer is back at
+// the end of the scope.
 class ScriptedAnswerer {
 public:
-    explicit ScriptedAnswerer(DemoAnswer answer) {
-        set_demo_answerer([this, answer](std::string_view method, std::string_view path, const nlohmann::json&) {
+    explicit ScriptedAnswerer(DemoAnswer answer)
+        : ScriptedAnswerer([answer](std::string_view) { return answer; }) {}
+    explicit ScriptedAnswerer(std::function<DemoAnswer(std::string_view path)> answer_of) {
+        set_demo_answerer([this, answer_of](std::string_view method, std::string_view path, const nlohmann::json&) {
             asked.push_back(std::string(method) + " " + std::string(path));
-            return answer;
+            return answer_of(path);
         });
     }
     ~ScriptedAnswerer() { set_demo_answerer({}); }
@@ -71,11 +76,9 @@ TEST(SampleInvoicePrice, RecordedFromAGoodListKeptOtherwise) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         record_invoice_amount(kEarlier);
-        FakeApi server;
         ScriptedAnswerer answerer(c.answer);
-        record_sample_invoice_price(snapshot_api_context(discovery_context(server)));
+        record_sample_invoice_price();
         EXPECT_EQ(answerer.asked, std::vector<std::string>{"GET /prix"});
-        EXPECT_EQ(server.request_count(), 0u);
         EXPECT_EQ(recorded_invoice_amount(), c.recorded.value_or(kEarlier));
     }
 }
@@ -84,23 +87,28 @@ TEST(SampleInvoicePrice, NothingIsAskedOutsideTheDiscoveryMode) {
     record_invoice_amount(kEarlier);
     FakeApi server;
     ScriptedAnswerer answerer(nlohmann::json{{"ok", true}, {"packs", {{"premium", {{"reduit", 5}}}}}});
-    record_sample_invoice_price(snapshot_api_context(test::context_for_server(server, "t", "r")));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    test::TempDir dir;
+    download_invoice_task(ctx, session_epoch(*ctx.session), 4820, dir.file("Facture 4820.pdf"));
     EXPECT_TRUE(answerer.asked.empty());
-    EXPECT_EQ(server.request_count(), 0u);
+    EXPECT_EQ(server.request_count(), 1u) << "the service itself is asked for the invoice";
     EXPECT_EQ(recorded_invoice_amount(), kEarlier);
 }
 
 TEST(SampleInvoicePrice, TheDiscoveryDownloadRecordsThePriceThenSavesTheLocalPdf) {
     record_invoice_amount(kEarlier);
     FakeApi server;
-    ScriptedAnswerer answerer(
-        nlohmann::json{{"ok", true}, {"devise", "€"}, {"decimales", 2}, {"packs", {{"premium", {{"reduit", 39.9}}}}}});
+    const nlohmann::json prix = {{"ok", true}, {"devise", "€"}, {"decimales", 2}, {"packs", {{"premium", {{"reduit", 39.9}}}}}};
+    ScriptedAnswerer answerer([&prix](std::string_view path) -> DemoAnswer {
+        if (path == "/prix") return prix;
+        return demo_file_reply("GET", path).value_or(ApiError(unknown_endpoint(path)));
+    });
     const HandlerContext ctx = discovery_context(server);
     test::TempDir dir;
     const std::string target = dir.file("Facture 4820.pdf");
     const ApiResult<FileSaved> saved = download_invoice_task(ctx, session_epoch(*ctx.session), 4820, target);
     ASSERT_TRUE(saved) << describe_api_error(saved.error());
-    EXPECT_EQ(answerer.asked, std::vector<std::string>{"GET /prix"});  // the PDF itself is built here
+    EXPECT_EQ(answerer.asked, (std::vector<std::string>{"GET /invoices/4820/pdf", "GET /prix"}));
     EXPECT_EQ(server.request_count(), 0u);
     EXPECT_EQ(recorded_invoice_amount(), (InvoiceAmount{"€", 39.9, 2}));
     const std::optional<std::string> pdf = read_file(target);

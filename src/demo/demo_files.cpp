@@ -1,0 +1,104 @@
+#include "demo/demo_files.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "api/executors_account.h"
+#include "demo/demo_analytics.h"
+#include "demo/demo_analytics_summary.h"
+#include "demo/demo_invoice.h"
+#include "demo/demo_pictures.h"
+#include "demo/demo_sites.h"
+#include "demo/demo_state.h"
+#include "demo/demo_visits.h"
+#include "files/export_folder.h"
+#include "text/text.h"
+
+namespace pm {
+namespace {
+
+constexpr std::string_view INVOICES_PREFIX = "/invoices/";
+constexpr std::string_view PDF_SUFFIX = "/pdf";
+
+const char* device_word(std::uint32_t device) {
+    switch (device) {
+        case 1: return "Ordinateur";
+        case 2: return "Mobile";
+        case 3: return "Tablette";
+        default: return "Inconnu";
+    }
+}
+
+// The amount a price list gives the sample invoice: the reduced price of the
+// "premium" pack in the list's currency; nothing for a list that is not ok
+// or has no such pack with a price.
+std::optional<InvoiceAmount> sample_invoice_amount(const PrixDto& prix) {
+    if (!prix.ok || !prix.packs.is_object()) return std::nullopt;
+    const auto premium = prix.packs.find("premium");
+    if (premium == prix.packs.end()) return std::nullopt;
+    ReadResult<PrixPackDto> pack = read_json_value<PrixPackDto>(*premium);
+    if (!pack) return std::nullopt;
+    return InvoiceAmount{prix.devise, pack->reduit, prix.decimales};
+}
+
+// The invoice number of "/invoices/<id>/pdf"; nothing for another path.
+std::optional<std::int32_t> invoice_of(std::string_view route) {
+    if (!route.starts_with(INVOICES_PREFIX) || !route.ends_with(PDF_SUFFIX)) return std::nullopt;
+    const std::string_view digits =
+        route.substr(INVOICES_PREFIX.size(), route.size() - INVOICES_PREFIX.size() - PDF_SUFFIX.size());
+    std::int32_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return id;
+}
+
+std::string analytics_report(std::string_view site_slug) {
+    DemoState& demo = process_demo_state();
+    const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(site_slug));
+    return draw_demo_analytics_report(demo_analytics_summary(site.url, 30, demo.clock.now()));
+}
+
+}  // namespace
+
+void record_sample_invoice_price() {
+    ApiContext discovery;
+    discovery.demo = true;
+    const ApiResult<PrixDto> prix = fetch_prix(discovery);
+    if (!prix) return;
+    if (std::optional<InvoiceAmount> amount = sample_invoice_amount(*prix)) record_invoice_amount(std::move(*amount));
+}
+
+std::string demo_visits_csv(std::string_view site_slug) {
+    DemoState& demo = process_demo_state();
+    const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(site_slug));
+    std::string csv = "\xEF\xBB\xBF" "Ligne;Date;\"Slug Référence\";IP;Ville;CP;Région;Pays;Device;\"URL Cliquée\"\n";
+    std::size_t line = 0;
+    // The sample data hold no ";", double quote or line break: nothing to escape.
+    for (const DemoVisit& visit : demo_visits(site.url, demo.clock.now())) {
+        csv += std::to_string(++line) + ";\"" + demo_local_time_text(visit.ts, true) + "\";" + site.slug + ";" +
+               visit.ip + ";" + visit.ville + ";" + visit.cp + ";\"" + visit.region + "\";" + visit.pays + ";" +
+               device_word(visit.device) + ";" + visit.url + "\n";
+    }
+    return csv;
+}
+
+std::optional<DemoAnswer> demo_file_reply(std::string_view method, std::string_view path) {
+    if (method != "GET") return std::nullopt;
+    if (!path.starts_with('/')) {
+        if (std::optional<std::string_view> picture = demo_screenshot(path)) return DemoFile{std::string(*picture)};
+        return ApiError(unknown_endpoint(path));
+    }
+    const std::size_t mark = path.find('?');
+    const std::string_view route = path.substr(0, mark);
+    const std::string_view query = mark == std::string_view::npos ? std::string_view() : path.substr(mark + 1);
+    if (std::optional<std::int32_t> invoice = invoice_of(route)) {
+        // The amount the invoices screen shows, asked as it asks it.
+        record_sample_invoice_price();
+        return DemoFile{demo_invoice_pdf(*invoice)};
+    }
+    if (route == "/analytics/pdf") return DemoFile{analytics_report(query_param(query, "site"))};
+    if (route == "/analytics/export") return DemoFile{demo_visits_csv(query_param(query, "site"))};
+    return std::nullopt;
+}
+
+}  // namespace pm
