@@ -158,6 +158,15 @@ std::optional<std::string> base64_decode(std::string_view text) {
     return out;
 }
 
+std::string ascii_lowercase_copy(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string collapse_white_space(std::string_view text) { return join(split_trimmed(text, is_white_space), " "); }
+
 std::string strip_html(std::string_view html) {
     std::string text;
     text.reserve(html.size());
@@ -175,7 +184,7 @@ std::string strip_html(std::string_view html) {
         {"&quot;", "\""},     {"&lt;", "<"},   {"&gt;", ">"},  {"&amp;", "&"},
     };
     for (const auto& [entity, plain] : entities) replace_all(text, entity, plain);
-    return join(split_trimmed(text, is_white_space), " ");
+    return collapse_white_space(text);
 }
 
 std::string xml_escape(std::string_view text) {
