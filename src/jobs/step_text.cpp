@@ -48,9 +48,10 @@ std::optional<char32_t> numeric_reference(std::string_view digits) {
     return value;
 }
 
-}  // namespace
-
-std::string decode_html_entities(std::string_view text) {
+// Named (&amp; &lt; &gt; &quot; &apos; &nbsp;) and numeric (&#39; &#x27;)
+// character references replaced by their characters; others, and those
+// that would put a NUL in a log line, kept as written.
+std::string decode_log_entities(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
@@ -78,8 +79,10 @@ std::string decode_html_entities(std::string_view text) {
     return out;
 }
 
+}  // namespace
+
 std::string bare_log_text(std::string_view text) {
-    const std::string decoded = decode_html_entities(text);
+    const std::string decoded = decode_log_entities(text);
     std::string_view line = trim_white_space(decoded);
     for (std::string_view prefix : {"https://", "http://"})
         if (line.starts_with(prefix)) {

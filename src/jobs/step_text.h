@@ -21,10 +21,6 @@ std::size_t char_count(std::string_view text);
 // The text followed by "...".
 std::string append_ellipsis(std::string text);
 
-// Named (&amp; &lt; &gt; &quot; &apos; &nbsp;) and numeric (&#39; &#x27;)
-// character references replaced by their characters; others kept as written.
-std::string decode_html_entities(std::string_view text);
-
 // A job's text without its decoration: entities decoded, trimmed, one
 // leading "https://" or "http://" and then one "www." removed.
 std::string bare_log_text(std::string_view text);

@@ -108,12 +108,6 @@ const nlohmann::json& array_or_empty(const nlohmann::json& object, std::string_v
     return v && v->is_array() ? *v : *empty;
 }
 
-std::string upper_text(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) out += to_upper_full(next_code_point(text, i));
-    return out;
-}
-
 size_t code_points(std::string_view text) {
     size_t n = 0;
     for (size_t i = 0; i < text.size(); ++n) next_code_point(text, i);
@@ -276,7 +270,7 @@ std::vector<SeoBlock> structure_blocks(const nlohmann::json& reply, const nlohma
         if (outline.size() == 300) break;
         const std::string tag = seo_text(entry, "tag");
         const std::int64_t level = heading_level(tag);
-        SeoRow row = make_seo_row(upper_text(tag), seo_text(entry, "text"), "", level == 1 ? "primary" : "neutral");
+        SeoRow row = make_seo_row(to_upper_full(tag), seo_text(entry, "text"), "", level == 1 ? "primary" : "neutral");
         // Indented by its level, read as H1 to H6 whatever the tag says.
         row.level = static_cast<std::int32_t>(std::clamp<std::int64_t>(level, 1, 6) - 1);
         outline.push_back(std::move(row));

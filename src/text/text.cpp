@@ -173,6 +173,15 @@ bool ends_with_no_case(std::string_view text, std::string_view lower_suffix) {
            starts_with_no_case(text.substr(text.size() - lower_suffix.size()), lower_suffix);
 }
 
+std::string ascii_lowercase_copy(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string collapse_white_space(std::string_view text) { return join(split_trimmed(text, is_white_space), " "); }
+
 std::string strip_html(std::string_view html) {
     std::string text;
     text.reserve(html.size());
@@ -190,7 +199,7 @@ std::string strip_html(std::string_view html) {
         {"&quot;", "\""},     {"&lt;", "<"},   {"&gt;", ">"},  {"&amp;", "&"},
     };
     for (const auto& [entity, plain] : entities) replace_all(text, entity, plain);
-    return join(split_trimmed(text, is_white_space), " ");
+    return collapse_white_space(text);
 }
 
 namespace {

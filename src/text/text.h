@@ -14,6 +14,10 @@ namespace pm {
 // without rescanning replaced text.
 void replace_all(std::string& text, std::string_view from, std::string_view to);
 
+// A copy with the bytes "A" to "Z" lower-cased; every other byte, those of
+// multi-byte characters included, unchanged.
+std::string ascii_lowercase_copy(std::string_view text);
+
 // A plausible e-mail address: 1 to 190 bytes once trimmed, no blank or
 // control character, a non-empty part before the first "@" and a domain
 // with a dot, no second "@", no leading dot, no "..", no final dot.
@@ -29,6 +33,9 @@ std::optional<std::string> base64_decode(std::string_view text);
 bool starts_with_no_case(std::string_view text, std::string_view lower_prefix);
 // The same at the end ("x.PDF" ends with ".pdf").
 bool ends_with_no_case(std::string_view text, std::string_view lower_suffix);
+// The words of a text (split at Unicode white space) joined with single
+// blanks.
+std::string collapse_white_space(std::string_view text);
 
 // Plain text of an HTML fragment: tags dropped, a few entities decoded,
 // white space collapsed to single blanks.

@@ -460,4 +460,10 @@ std::string to_upper_full(char32_t c) {
     return out;
 }
 
+std::string to_upper_full(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) out += to_upper_full(next_code_point(s, i));
+    return out;
+}
+
 }  // namespace pm

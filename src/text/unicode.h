@@ -41,7 +41,8 @@ std::string_view trim_end_white_space(std::string_view s);
 // The full lower-case mapping of s (İ gives two code points).
 std::string to_lower_full(std::string_view s);
 
-// The full upper-case mapping of one code point (ß gives SS).
+// The full upper-case mapping of one code point (ß gives SS), of a text.
 std::string to_upper_full(char32_t c);
+std::string to_upper_full(std::string_view s);
 
 }  // namespace pm

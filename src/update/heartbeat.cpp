@@ -10,6 +10,7 @@
 
 #include "api/http.h"
 #include "app/fileio.h"
+#include "text/text.h"
 #include "app/paths.h"
 #include "text/unicode.h"
 
@@ -38,7 +39,7 @@ std::optional<int64_t> zone_offset(std::string_view zone) {
     static constexpr std::pair<std::string_view, int> named[] = {
         {"gmt", 0}, {"ut", 0}, {"est", -5}, {"edt", -4}, {"cst", -6}, {"cdt", -5},
         {"mst", -7}, {"mdt", -6}, {"pst", -8}, {"pdt", -7}};
-    const std::string z = lower_ascii(zone);
+    const std::string z = ascii_lowercase_copy(zone);
     for (const auto& [name, hours] : named)
         if (z == name) return int64_t{hours} * 3600;
     return std::nullopt;
@@ -55,7 +56,7 @@ std::optional<int64_t> rfc2822_seconds(std::string_view text) {
     }
     if (!words.empty() && words[0].size() == 4 && words[0].back() == ',') {
         static constexpr std::string_view days[] = {"mon,", "tue,", "wed,", "thu,", "fri,", "sat,", "sun,"};
-        const std::string w = lower_ascii(words[0]);
+        const std::string w = ascii_lowercase_copy(words[0]);
         bool known = false;
         for (auto d : days) known = known || w == d;
         if (!known) return std::nullopt;
@@ -66,7 +67,7 @@ std::optional<int64_t> rfc2822_seconds(std::string_view text) {
     static constexpr std::string_view months[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                                   "jul", "aug", "sep", "oct", "nov", "dec"};
     unsigned month = 0;
-    const std::string m = lower_ascii(words[1]);
+    const std::string m = ascii_lowercase_copy(words[1]);
     for (unsigned i = 0; i < 12; ++i)
         if (m == months[i]) month = i + 1;
     auto year = digits_value(words[2]);

@@ -76,9 +76,6 @@ std::string hex_lower(const unsigned char* bytes, size_t count);
 // 64 bits; nothing otherwise (an empty text included).
 std::optional<uint64_t> parse_unsigned(std::string_view text);
 
-// ASCII letters in lower case, other bytes unchanged.
-std::string lower_ascii(std::string_view text);
-
 // The first `count` characters (code points) of `text`.
 std::string first_chars(std::string_view text, size_t count);
 

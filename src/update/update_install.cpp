@@ -12,6 +12,7 @@
 
 #include "files/export_folder.h"
 #include "app/fileio.h"
+#include "text/text.h"
 #include "app/paths.h"
 #include "text/unicode.h"
 
@@ -141,7 +142,7 @@ nlohmann::json notes_by_language(const nlohmann::json& manifest) {
     if (it == manifest.end() || !it->is_object()) return out;
     for (const auto& [key, value] : it->items()) {
         if (!value.is_string()) continue;
-        const std::string code = lower_ascii(key);
+        const std::string code = ascii_lowercase_copy(key);
         bool known = false;
         for (auto c : codes) known = known || code == c;
         const std::string& text = value.get_ref<const std::string&>();
@@ -167,7 +168,7 @@ UpdateOutcome install_from_manifest(const nlohmann::json& manifest, PackageKind 
     if (!entry)
         return outcome::Failed{"version " + *version + " annoncée mais aucun fichier « " +
                                std::string(package_entry_key(kind)) + " » dans le manifeste"};
-    const std::string digest = lower_ascii(entry->sha256);
+    const std::string digest = ascii_lowercase_copy(entry->sha256);
     if (kind == PackageKind::system_package)
         return download_system_package(system_package_folder(), entry->url, digest, *version, download);
     auto files = update_files();

@@ -115,7 +115,8 @@ Item {
             UiState.support_composer_error = "Merci d’indiquer votre message"
             var page = make()
             compare(findChild(page, "support_error").item.text, "Service indisponible")
-            compare(findChild(page, "support_draft").error, "Merci d’indiquer votre message")
+            compare(findChild(page, "support_notice").item.text, "Merci d’indiquer votre message")
+            compare(findChild(page, "support_draft").error, "")
             mouseClick(findChild(page, "support_refresh_button"))
             compare(refresh_spy.count, 1)
         }

@@ -17,6 +17,8 @@
 
 #include "screenshot_support.h"
 #include "ui/window/ui_resources.h"
+#include "richtext/richtext_markup.h"
+#include "ui/chat/message_blocks.h"
 #include "ui/window/ui_state.h"
 
 namespace {
@@ -33,12 +35,19 @@ QVariantList sample_messages() {
                            "Bonjour Claire, pouvez-vous nous indiquer l'adresse du site concerné ?",
                            "Il s'agit de boulangerie-martin.fr, merci !",
                            "C'est corrigé : la génération fonctionne de nouveau. Bonne journée !"};
-    for (int i = 0; i < 4; ++i)
+    const char* replies[] = {"", "<p>Bonjour Claire,</p><p>Pouvez-vous nous indiquer <strong>l'adresse</strong> du site ?</p>",
+                             "",
+                             "<p>C'est corrigé : la génération fonctionne de nouveau.</p>[BAR:Google:100:green]"
+                             "[BAR:Bing:80][ACTION:ok:Sitemap régénéré][ACTION:link:Voir l'aide:https://www.pivomark.fr/aide]"};
+    for (int i = 0; i < 4; ++i) {
+        const pm::MarkupMessage body = pm::parse_assistant_markup(i % 2 ? replies[i] : texts[i], i % 2 == 1);
         out.append(QVariantMap{{"id", i + 1},
                                {"from_support", i % 2 == 1},
-                               {"author", i % 2 ? "Support Pivomark" : "Claire Martin"},
-                               {"text", texts[i]},
+                               {"author", i % 2 ? "SUPPORT PIVOMARK" : "CLAIRE MARTIN"},
+                               {"text", QString::fromStdString(body.plain_text)},
+                               {"blocks", pm::message_block_rows(body)},
                                {"date_label", QString("12/05/2026 · 10:%1").arg(10 + i * 7)}});
+    }
     return out;
 }
 
@@ -100,7 +109,7 @@ TEST(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
 
     const PageShot pages[] = {
         {"SitesPage", "sites", {60, 30}},
-        {"SupportChatScreen", "support", {400, 22}},
+        {"SupportChatScreen", "support", {992, 300}},
         {"InvoicesPage", "invoices", {120, 20}},
         {"HelpCenterPage", "faq", {0, 0}},
         {"MajAutoPage", "majauto", {0, 0}},

@@ -13,6 +13,7 @@ Item {
     required property int id
     required property int feedback
     required property int index
+    required property var blocks
     property real max_bubble_width: width * 0.82
 
     height: bubble.height + 4 + foot.height
@@ -22,8 +23,8 @@ Item {
         id: bubble
         objectName: "assistant_bubble"
         x: message.at_end ? message.width - width : 0
-        width: Math.min(message.max_bubble_width, body.implicitWidth + 24)
-        height: body.height + 18
+        width: message.from_user ? Math.min(message.max_bubble_width, body.implicitWidth + 24) : message.max_bubble_width
+        height: (message.from_user ? body.height : answer.implicitHeight) + 18
         radius: Theme.radius_md
         color: message.from_user ? Theme.primary : Theme.surface_subtle
         border.width: message.from_user ? 0 : 1
@@ -34,10 +35,30 @@ Item {
             x: 12
             y: 9
             width: bubble.width - 24
+            visible: message.from_user
             text: message.text
-            color: message.from_user ? Theme.white : Theme.text_primary
+            color: Theme.white
             wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
+        }
+        // The answer as formatted blocks, the same as in the support chat.
+        Column {
+            id: answer
+            objectName: "assistant_message_blocks"
+            x: 12
+            y: 9
+            width: bubble.width - 24
+            visible: !message.from_user
+            spacing: 4
+            Repeater {
+                model: message.from_user ? [] : message.blocks
+                MessageBlock {
+                    required property var modelData
+                    width: answer.width
+                    block: modelData
+                    light_surface: !Theme.dark
+                }
+            }
         }
     }
     Row {

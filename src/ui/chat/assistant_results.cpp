@@ -1,5 +1,8 @@
 #include "ui/chat/assistant_results.h"
 
+#include "richtext/richtext_markup.h"
+#include "ui/chat/message_blocks.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
@@ -124,8 +127,9 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
-        rows.push_back({user, qs(m.time), qs(user ? m.content : chat_plain_text(translate(m.content))), m.id,
-                        m.feedback, index++});
+        const std::string content = user ? m.content : translate(m.content);
+        rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
+                        message_block_rows(parse_assistant_markup(content, !user))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
 }

@@ -2,8 +2,11 @@
 
 #include <QVariantMap>
 
+#include "files/images.h"
+#include "richtext/richtext_markup.h"
+#include "text/text.h"
+#include "ui/chat/message_blocks.h"
 #include "ui/window/failure_results.h"
-#include "ui/mail/mail_results.h"
 #include "ui/window/pictures_results.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
@@ -15,7 +18,9 @@ namespace pm {
 
 void load_support_messages(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    ui.set_support_loading(true);
+    // A reload keeps the conversation on screen; the placeholder is only for
+    // a conversation not shown yet.
+    if (ui.support_messages().isEmpty()) ui.set_support_loading(true);
     ui.set_support_error(QString());
     run_session_worker(window, ctx, load_support_messages_task, apply_support_messages);
 }
@@ -64,20 +69,56 @@ void apply_support_message_sent(AppWindow& window, const HandlerContext& ctx,
     show_toast(window, "Votre message a bien été envoyé au support.", "success");
 }
 
-void refresh_support_messages(AppWindow& window, const SupportResponse& conversation) {
+namespace {
+
+// The last conversation received (UI thread only), rendered again when
+// its pictures arrive.
+std::vector<SupportMessageDto>& support_messages_cache() {
+    static std::vector<SupportMessageDto>* const cache = new std::vector<SupportMessageDto>;
+    return *cache;
+}
+
+}  // namespace
+
+MarkupMessage support_message_markup(const SupportMessageDto& m) {
+    if (!m.from_support) return parse_assistant_markup(m.text, false);
+    if (!trim_white_space(m.html).empty()) return parse_assistant_markup(m.html, true);
+    std::string text = m.text;
+    replace_all(text, "\n", "<br>");
+    return parse_assistant_markup(text, true);
+}
+
+std::vector<std::string> render_support_messages(AppWindow& window) {
     QVariantList messages;
-    std::vector<std::string> pictures;
-    for (const SupportMessageDto& m : conversation.messages) {
+    std::vector<std::string> addresses;
+    for (const SupportMessageDto& m : support_messages_cache()) {
+        const MarkupMessage body = support_message_markup(m);
+        QStringList images;
+        for (const std::string& address : body.image_urls) {
+            if (find_cached_image(address)) images.append(qs(address));
+            addresses.push_back(address);
+        }
+        const std::string& text = trim_white_space(body.plain_text).empty() ? m.text : body.plain_text;
         messages.append(QVariantMap{{QStringLiteral("id"), static_cast<qlonglong>(m.id)},
                                     {QStringLiteral("from_support"), m.from_support},
-                                    {QStringLiteral("author"), qs(m.author)},
-                                    {QStringLiteral("text"), qs(m.text)},
-                                    {QStringLiteral("date_label"), qs(m.date_label)},
-                                    {QStringLiteral("html"), qs(m.html)}});
-        for (std::string& address : mail_picture_addresses(m.html)) pictures.push_back(std::move(address));
+                                    {QStringLiteral("author"), qs(translate(to_upper_full(m.author)))},
+                                    {QStringLiteral("text"), qs(translate(text))},
+                                    {QStringLiteral("date_label"), qs(translate(m.date_label))},
+                                    {QStringLiteral("blocks"), message_block_rows(body)},
+                                    {QStringLiteral("images"), images}});
     }
     window.ui().set_support_messages(messages);
-    request_pictures(window, pictures);
+    return addresses;
+}
+
+void refresh_support_messages(AppWindow& window, const SupportResponse& conversation) {
+    support_messages_cache() = conversation.messages;
+    request_pictures(window, render_support_messages(window));
+    window.ui().set_support_unread(0);
+}
+
+void show_support_pictures(AppWindow& window) {
+    if (!support_messages_cache().empty()) render_support_messages(window);
 }
 
 }  // namespace pm

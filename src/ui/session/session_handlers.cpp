@@ -16,6 +16,11 @@ void open_app_link(AppWindow& window, const HandlerContext& ctx, const std::stri
         open_page(window, ctx, std::string(*page));
 }
 
+void follow_message_link(AppWindow& window, const HandlerContext& ctx, const std::string& link) {
+    if (is_message_link(link)) open_message_link(qs(link));
+    else open_app_link(window, ctx, link);
+}
+
 void install_session_handlers(AppWindow& window, const HandlerContext& ctx) {
     using W = AppWindow;
     using C = HandlerContext;
@@ -30,6 +35,7 @@ void install_session_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::navigate_forward, ctx, [](W& w, const C& c) { nav_step(w, c, 1); });
     install_handler(window, &UiState::open_link, ctx, [](W&, const C&, const QString& url) { open_link(url); });
     install_handler(window, &UiState::open_app_link, ctx, [](W& w, const C& c, const QString& link) { open_app_link(w, c, ss(link)); });
+    install_handler(window, &UiState::follow_message_link, ctx, [](W& w, const C& c, const QString& link) { follow_message_link(w, c, ss(link)); });
     install_handler(window, &UiState::open_activity_item, ctx, [](W& w, const C& c, const QString& route) { open_app_link(w, c, ss(route)); });
     init_prefs_sync(window, ctx);
 }

@@ -17,5 +17,8 @@ void install_session_handlers(AppWindow& window, const HandlerContext& ctx);
 // An in-app link of the assistant's answers, help articles and activity
 // items: the word before the first "&", opened when it names a page.
 void open_app_link(AppWindow& window, const HandlerContext& ctx, const std::string& link);
+// A message's link: http, https and mailto addresses (any case) open with
+// the desktop, other targets as page words.
+void follow_message_link(AppWindow& window, const HandlerContext& ctx, const std::string& link);
 
 }  // namespace pm

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 
 #include "ui/window/icon_provider.h"
+#include "ui/window/picture_provider.h"
 
 namespace pm {
 
@@ -29,6 +30,8 @@ void register_fonts() {
 
 void install_ui_resources(QQmlEngine& engine) {
     if (!engine.imageProvider(QStringLiteral("icon"))) engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+    if (!engine.imageProvider(QStringLiteral("picture")))
+        engine.addImageProvider(QStringLiteral("picture"), new PictureImageProvider);
     register_fonts();
 }
 

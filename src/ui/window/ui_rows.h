@@ -219,6 +219,7 @@ struct AssistantMessageRow {
     Q_PROPERTY(int id MEMBER id)
     Q_PROPERTY(int feedback MEMBER feedback)
     Q_PROPERTY(int index MEMBER index)
+    Q_PROPERTY(QVariantList blocks MEMBER blocks)
 public:
     bool from_user = false;
     QString time;  // "HH:MM", the service's text, or empty for a welcome
@@ -226,6 +227,7 @@ public:
     int id = 0;        // the service's id; 0 = none
     int feedback = 0;  // the user's rating of an answer; 0 = none
     int index = 0;     // position in the conversation
+    QVariantList blocks;  // the message's block rows (message_block_rows)
     bool operator==(const AssistantMessageRow&) const = default;
 };
 

@@ -260,7 +260,7 @@ public:
     PM_PROPERTY(QVariantList, analytics_map_places, {})   // maps {label, value, ratio}
     PM_PROPERTY(QString, analytics_map_summary, "")
 
-    // --- Support conversation: messages as maps {id, from_support, author, text, date_label, html}
+    // --- Support conversation: messages as maps {id, from_support, author, text, date_label, blocks, images}
     PM_PROPERTY(QVariantList, support_messages, {})
     PM_PROPERTY(bool, support_loading, false)
     PM_PROPERTY(QString, support_error, "")
@@ -536,6 +536,9 @@ public:
     Q_SIGNAL void reset_current_page_view();
     Q_SIGNAL void open_link(QString url);
     Q_SIGNAL void open_app_link(QString link);
+    // A link or action of a message: web and e-mail addresses leave the
+    // program, anything else is a page word.
+    Q_SIGNAL void follow_message_link(QString link);
     Q_SIGNAL void update_search_results(QString query);
     Q_SIGNAL void open_search_result(QString route);
     Q_SIGNAL void open_activity_item(QString route);

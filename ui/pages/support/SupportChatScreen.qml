@@ -21,7 +21,9 @@ Item {
         width: screen.width
         height: screen.height - composer_bar.height
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
-                                                    : notices.y + notices.height) + 16
+                         : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
+                         : empty_loader.active ? empty_loader.y + empty_loader.height
+                         : notices.y + notices.height) + 16
 
         // The newest message stays in view: a conversation taller than the
         // view shows its end, a shorter one its top. Only a change of either
@@ -144,6 +146,49 @@ Item {
         }
 
         Loader {
+            id: skeleton_loader
+            objectName: "support_skeleton"
+            active: UiState.support_loading && !screen.conversation_visible
+            visible: active
+            x: screen.side
+            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            width: screen.content_width
+            sourceComponent: Column {
+                spacing: 16
+                Repeater {
+                    model: [{ start: true, share: 0.55, tall: 64 }, { start: false, share: 0.4, tall: 48 },
+                            { start: true, share: 0.7, tall: 96 }]
+                    Item {
+                        required property var modelData
+                        width: skeleton_loader.width
+                        height: modelData.tall
+                        LoadingBlock {
+                            width: skeleton_loader.width * parent.modelData.share
+                            height: parent.height
+                            radius: 12
+                            x: parent.modelData.start !== Theme.rtl ? 0 : parent.width - width
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            id: empty_loader
+            objectName: "support_empty_state"
+            active: !UiState.support_loading && !screen.conversation_visible
+            visible: active
+            x: screen.side
+            y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
+            width: screen.content_width
+            sourceComponent: EmptyListState {
+                icon: Icons.headset
+                heading: Tr.t("Bienvenue sur le support.")
+                message: Tr.t("Posez votre question ci-dessous, un expert vous répondra rapidement.")
+            }
+        }
+
+        Loader {
             id: conversation_loader
             objectName: "support_conversation"
             active: screen.conversation_visible
@@ -165,10 +210,10 @@ Item {
                     spacing: 16
                     Repeater {
                         model: screen.messages
-                        delegate: SupportMessageRow {
+                        delegate: MessageBody {
                             required property var modelData
                             width: list.width
-                            width_limit: 0.85 * (screen.content_width - 48)
+                            bubble_width: 0.85 * (screen.content_width - 48)
                             message: modelData
                         }
                     }
@@ -182,13 +227,31 @@ Item {
         objectName: "support_composer_bar"
         y: screen.height - height
         width: screen.width
-        height: composer.height + 24
+        height: notice_loader.height + composer.height + 24
         color: Theme.bg_app
+
+        Loader {
+            id: notice_loader
+            objectName: "support_notice"
+            active: UiState.support_composer_error !== ""
+            visible: active
+            x: screen.side
+            y: 8
+            width: screen.content_width
+            height: active ? item.implicitHeight + 8 : 0
+            sourceComponent: TextLabel {
+                text: UiState.support_composer_error
+                px: 12.5
+                color: Theme.danger_text
+                horizontalAlignment: Theme.align_start
+                elide: Text.ElideRight
+            }
+        }
 
         Item {
             id: composer
             x: screen.side
-            y: 12
+            y: 12 + notice_loader.height
             width: screen.content_width
             height: draft.implicitHeight + footer.height + 30
             Shadow {
@@ -214,7 +277,6 @@ Item {
                 box_height: 80
                 enabled: !UiState.support_sending
                 placeholder: Tr.t("Écrivez votre message ici...")
-                error: UiState.support_composer_error
                 text: UiState.support_draft
                 onEdited: (text) => UiState.support_draft = text
             }
@@ -251,7 +313,7 @@ Item {
                     height: 36
                     kind: "primary"
                     radius: 10
-                    icon: Icons.send
+                    icon: UiState.support_sending ? Icons.loader_circle : Icons.send
                     text: Tr.t("Envoyer")
                     opacity: screen.can_send ? 1 : 0.5
                     enabled: screen.can_send && !UiState.support_sending

@@ -1,0 +1,29 @@
+// Readers of pieces of the service's HTML: character references, one
+// attribute of a tag, CSS colours and picture addresses.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pm {
+
+// The text with its character references replaced: a fixed set of names
+// (case-sensitive, "&nbsp;" as an ordinary blank) and decimal or
+// hexadecimal numbers that are Unicode scalar values. A reference is at
+// most 9 bytes between "&" and ";"; anything else stays as written.
+std::string decode_html_entities(std::string_view text);
+
+// The value of attribute `name` (lower case) in what stands between "<"
+// and ">" of one tag, decoded; nothing when the attribute is absent.
+std::optional<std::string> html_attribute_value(std::string_view tag_inside, std::string_view name);
+
+// A CSS colour as "#" and 3 or 6 lower-case hexadecimal digits: from
+// "#rgb", "#rrggbb", "rgb(r, g, b)" or one of twelve colour names.
+std::optional<std::string> css_color_to_hex(std::string_view value);
+
+// The address to keep for a picture source: absolute http or https, no
+// data or script source, no tracking address.
+std::optional<std::string> accept_image_url(std::string_view src);
+
+}  // namespace pm

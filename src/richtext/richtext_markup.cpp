@@ -1,0 +1,293 @@
+#include "richtext/richtext_markup.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <re2/re2.h>
+
+#include "richtext/richtext_helpers.h"
+#include "richtext/richtext_html.h"
+#include "richtext/richtext_links.h"
+#include "text/brand.h"
+#include "text/text.h"
+#include "text/unicode.h"
+
+namespace pm {
+
+namespace {
+
+// The alternatives are tried in this order at each position: a BAR, a
+// CHART with its four fields, an ACTION with a target (two colons after
+// its kind) before an ACTION notice, a PREFILL, and last the markers that
+// show nothing (INTENT, a CHART that lacks a field).
+constexpr std::string_view MARKER_PATTERN =
+    R"re((?i)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
+    R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
+    R"re(|ACTION:([a-z_-]+):([^\]:]+):([^\]]+))re"
+    R"re(|ACTION:([a-z_-]+):([^\]]*))re"
+    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::\d+)?)re"
+    R"re(|(?:CHART|INTENT):[^\]]*)\])re";
+
+enum Group {
+    WHOLE,
+    BAR_LABEL,
+    BAR_VALUE,
+    BAR_COLOUR,
+    CHART_TITLE,
+    CHART_LABELS,
+    CHART_VALUES,
+    LINK_KIND,
+    LINK_LABEL,
+    LINK_TARGET,
+    NOTE_KIND,
+    NOTE_TEXT,
+    PREFILL_ADD,
+    PREFILL_FIELD,
+    PREFILL_VALUE,
+    GROUP_COUNT
+};
+
+std::string_view view(const re2::StringPiece& piece) { return {piece.data(), piece.size()}; }
+bool took_part(const re2::StringPiece& piece) { return piece.data() != nullptr; }
+
+std::string trimmed(std::string_view text) { return std::string(trim_white_space(text)); }
+
+void strip_edge_breaks(std::string& segment) {
+    static const RE2 leading(R"re((?i)^(?:\s|<br\s*/?\s*>)+)re");
+    static const RE2 trailing(R"re((?i)(?:\s|<br\s*/?\s*>)+$)re");
+    RE2::Replace(&segment, leading, "");
+    RE2::Replace(&segment, trailing, "");
+}
+
+class MarkupParser {
+public:
+    MarkupParser(std::string_view text, bool is_html)
+        : is_html_(is_html), prefill_flag_(text.find("[PREFILL") != std::string_view::npos) {}
+
+    void text_segment(std::string_view raw) {
+        std::string segment(raw);
+        strip_edge_breaks(segment);
+        if (trim_white_space(segment).empty()) return;
+        MarkupBlock block;
+        if (is_html_) {
+            RenderedRichText rendered = html_to_rich_text(segment, true);
+            for (std::string& url : rendered.image_urls) out_.image_urls.push_back(std::move(url));
+            if (trim_white_space(rendered.plain_text).empty()) return;
+            block.styled_text = std::move(rendered.styled_text);
+            block.plain_text = std::move(rendered.plain_text);
+        } else {
+            block.plain_text = trimmed(segment);
+            block.styled_text = plain_to_styled_text(block.plain_text);
+        }
+        add(std::move(block), std::string());
+    }
+
+    void marker(const re2::StringPiece* g) {
+        if (took_part(g[BAR_LABEL])) bar(strip_html_tags(view(g[BAR_LABEL])), percent_of(view(g[BAR_VALUE])),
+                                         ascii_lowercase_copy(view(g[BAR_COLOUR])));
+        else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
+        else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
+        else if (took_part(g[NOTE_KIND])) note(strip_html_tags(view(g[NOTE_TEXT])), view(g[NOTE_KIND]));
+        else if (took_part(g[PREFILL_FIELD]))
+            prefill(view(g[PREFILL_FIELD]), view(g[PREFILL_VALUE]), took_part(g[PREFILL_ADD]));
+    }
+
+    MarkupMessage finish() {
+        out_.plain_text.clear();
+        for (size_t i = 0; i < plain_parts_.size(); ++i) {
+            if (i > 0) out_.plain_text += "\n\n";
+            out_.plain_text += plain_parts_[i];
+        }
+        return std::move(out_);
+    }
+
+private:
+    void add(MarkupBlock block, std::string plain_part) {
+        plain_parts_.push_back(block.kind == MarkupKind::text ? block.plain_text : std::move(plain_part));
+        out_.blocks.push_back(std::move(block));
+    }
+
+    // The digits read as a signed 32-bit number (0 when they do not read),
+    // limited to 0..100.
+    static std::int32_t percent_of(std::string_view digits) {
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size()) value = 0;
+        return std::clamp<std::int32_t>(value, 0, 100);
+    }
+
+    void bar(std::string label, std::int32_t value, std::string colour) {
+        MarkupBlock block;
+        block.kind = MarkupKind::bar;
+        block.value = value;
+        block.color = std::move(colour);
+        block.label = std::move(label);
+        std::string plain = block.label + " : " + std::to_string(value) + " %";
+        add(std::move(block), std::move(plain));
+    }
+
+    // A chart is its title in bold, then one bar per label, each filled in
+    // proportion to the largest value (at least 1).
+    void chart(std::string_view title, std::string_view labels, std::string_view values) {
+        const std::string heading = strip_html_tags(title);
+        if (!heading.empty()) {
+            MarkupBlock block;
+            block.plain_text = heading;
+            block.styled_text = "<b>" + escape_markup(heading) + "</b>";
+            add(std::move(block), std::string());
+        }
+        std::vector<double> numbers;
+        for (std::string_view piece : split_at(values)) {
+            const std::string_view number = trim_white_space(piece);
+            double v = 0;
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
+            numbers.push_back(error == std::errc() && end == number.data() + number.size() && std::isfinite(v) ? v
+                                                                                                               : 0);
+        }
+        double scale = 1.0;
+        for (double v : numbers) scale = std::max(scale, v);
+        const std::vector<std::string_view> names = split_at(labels);
+        for (size_t i = 0; i < names.size(); ++i) {
+            const double v = i < numbers.size() ? numbers[i] : 0;
+            bar(strip_html_tags(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
+                std::string());
+        }
+    }
+
+    static std::vector<std::string_view> split_at(std::string_view text) {
+        std::vector<std::string_view> pieces;
+        while (true) {
+            const size_t comma = text.find(',');
+            pieces.push_back(text.substr(0, comma));
+            if (comma == std::string_view::npos) return pieces;
+            text.remove_prefix(comma + 1);
+        }
+    }
+
+    // The brand's software page, which the program itself stands for.
+    static bool is_software_page(std::string_view target) {
+        std::string t = ascii_lowercase_copy(target);
+        std::string_view rest(t);
+        for (std::string_view scheme : {"https://", "http://"})
+            if (rest.starts_with(scheme)) {
+                rest.remove_prefix(scheme.size());
+                break;
+            }
+        if (rest.starts_with("www.")) rest.remove_prefix(4);
+        std::string_view host = PIVOMARK_SITE;
+        host.remove_prefix(host.find("www.") + 4);
+        if (rest.starts_with(host)) rest.remove_prefix(host.size());
+        if (rest.starts_with('/')) rest.remove_prefix(1);
+        if (!rest.starts_with("logiciel.html")) return false;
+        rest.remove_prefix(13);
+        return rest.empty() || rest == "/";
+    }
+
+    void link(std::string_view kind_text, std::string_view label_text, std::string_view target_text) {
+        const std::string kind = ascii_lowercase_copy(trim_white_space(kind_text));
+        std::string label = strip_html_tags(label_text);
+        const std::string target = decode_html_entities(trim_white_space(target_text));
+        const bool apply_all = kind == "applyall" || target == "#applyall";
+        if (apply_all) {
+            if (prefill_flag_) action(std::move(label), "#applyall");
+            return;
+        }
+        if (kind == "maj" || is_software_page(target)) return;
+        const std::string lower = ascii_lowercase_copy(target);
+        if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
+            if (std::optional<std::string> url = normalize_message_link(target)) {
+                if (target.find("/avis-utilisateurs") != std::string::npos) label = "\u2B50 Voir les avis clients";
+                action(std::move(label), std::move(*url));
+                return;
+            }
+        }
+        // Anything else cannot be followed from a message: its label stays
+        // as a note.
+        note(std::move(label), "info");
+    }
+
+    void action(std::string label, std::string url) {
+        MarkupBlock block;
+        block.kind = MarkupKind::action;
+        block.label = std::move(label);
+        block.url = std::move(url);
+        std::string plain = block.label + " : " + block.url;
+        add(std::move(block), std::move(plain));
+    }
+
+    void note(std::string text, std::string_view kind_text) {
+        if (text.empty()) return;
+        const std::string kind = ascii_lowercase_copy(kind_text);
+        MarkupBlock block;
+        block.kind = MarkupKind::note;
+        block.level = "info";
+        if (kind == "ok" || kind == "success") block.level = "success";
+        else if (kind == "error" || kind == "danger" || kind == "erreur") block.level = "danger";
+        else if (kind == "warn" || kind == "warning" || kind == "attention") block.level = "warning";
+        block.text = std::move(text);
+        std::string plain = block.text;
+        add(std::move(block), std::move(plain));
+    }
+
+    void prefill(std::string_view field, std::string_view value_text, bool add_mode) {
+        std::string value = strip_html_tags(value_text);
+        if (value.empty()) return;
+        MarkupBlock block;
+        block.kind = MarkupKind::prefill;
+        block.key = trimmed(field);
+        block.add = add_mode;
+        const std::string& key = block.key;
+        if (key == "url" || key == "sites_url") block.label = "URL du site";
+        else if (key == "titre" || key == "sites_titre") block.label = "Titre SEO";
+        else if (key == "keywords" || key == "sites_keywords") block.label = add_mode ? "Mots-clés à ajouter" : "Mots-clés";
+        else if (key == "description" || key == "sites_description") block.label = "Description";
+        else block.label = key;
+        block.text = std::move(value);
+        std::string plain = block.label + " : " + block.text;
+        add(std::move(block), std::move(plain));
+    }
+
+    bool is_html_;
+    bool prefill_flag_;
+    MarkupMessage out_;
+    std::vector<std::string> plain_parts_;
+};
+
+}  // namespace
+
+std::string_view markup_kind_name(MarkupKind kind) {
+    switch (kind) {
+        case MarkupKind::text: return "text";
+        case MarkupKind::bar: return "bar";
+        case MarkupKind::action: return "action";
+        case MarkupKind::note: return "note";
+        case MarkupKind::prefill: return "prefill";
+    }
+    return "text";
+}
+
+std::string strip_html_tags(std::string_view text) {
+    static const RE2 tag("<[^>]*>");
+    std::string out(text);
+    RE2::GlobalReplace(&out, tag, "");
+    return trimmed(decode_html_entities(out));
+}
+
+MarkupMessage parse_assistant_markup(std::string_view text, bool is_html) {
+    static const RE2 markers(MARKER_PATTERN);
+    MarkupParser parser(text, is_html);
+    re2::StringPiece groups[GROUP_COUNT];
+    size_t at = 0;
+    const re2::StringPiece whole(text.data(), text.size());
+    while (at <= text.size() && markers.Match(whole, at, text.size(), RE2::UNANCHORED, groups, GROUP_COUNT)) {
+        const size_t start = static_cast<size_t>(groups[WHOLE].data() - text.data());
+        parser.text_segment(text.substr(at, start - at));
+        parser.marker(groups);
+        at = start + groups[WHOLE].size();
+    }
+    parser.text_segment(text.substr(std::min(at, text.size())));
+    return parser.finish();
+}
+
+}  // namespace pm

@@ -1,0 +1,47 @@
+// The bracket markers of the assistant's answers and of support messages,
+// cut into message blocks: prose (styled text), bars, link buttons, notes
+// and proposals for the site form. One parser serves both chats.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pm {
+
+enum class MarkupKind { text, bar, action, note, prefill };
+
+// One block; the fields a kind does not use stay empty.
+struct MarkupBlock {
+    MarkupKind kind = MarkupKind::text;
+    std::string styled_text;  // text
+    std::string plain_text;   // text
+    std::string label;        // bar, action, prefill: the caption
+    std::int32_t value = 0;   // bar: 0..100
+    std::string color;        // bar: the colour word in lower case, may be empty
+    std::string url;          // action: an http, https or mailto address, or "#applyall"
+    std::string text;         // note: its text; prefill: the proposed value
+    std::string level;        // note: "info", "success", "warning" or "danger"
+    std::string key;          // prefill: the field as written in the marker
+    bool add = false;         // prefill: added to the field rather than replacing it
+    bool operator==(const MarkupBlock&) const = default;
+};
+
+struct MarkupMessage {
+    std::vector<MarkupBlock> blocks;
+    std::vector<std::string> image_urls;
+    std::string plain_text;  // the plain part of every block, joined with blank lines
+};
+
+// The kind's name as the message rows carry it: "text", "bar", "action",
+// "note" or "prefill".
+std::string_view markup_kind_name(MarkupKind kind);
+
+// `is_html`: the prose between markers is HTML (else plain text).
+MarkupMessage parse_assistant_markup(std::string_view text, bool is_html);
+
+// Every tag removed, references decoded, trimmed.
+std::string strip_html_tags(std::string_view text);
+
+}  // namespace pm

@@ -1,0 +1,16 @@
+// The rows that the message bodies of the support chat and the assistant
+// panel draw, one per block of a parsed message.
+#pragma once
+
+#include <QVariantList>
+
+#include "richtext/richtext_markup.h"
+
+namespace pm {
+
+// Maps {kind, label, markdown, target, text, color, percent}: "markdown"
+// holds a text block's styled text, "target" an action's address; the
+// fixed French labels are shown in the UI language.
+QVariantList message_block_rows(const MarkupMessage& message);
+
+}  // namespace pm

@@ -1,0 +1,196 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The blocks of a formatted message (text, bar, action, note, prefill),
+// the message bubble with its copy and view switch, and the support page's
+// loading, empty and notice states.
+Item {
+    id: root
+    width: 800
+    height: 700
+
+    Component { id: block_component; MessageBlock { width: 400 } }
+    Component { id: body_component; MessageBody { width: 600; bubble_width: 500 } }
+    Component { id: page_component; SupportChatScreen { anchors.fill: parent } }
+
+    SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
+    SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
+
+    function row(fields) {
+        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0 }
+        for (var k in fields) out[k] = fields[k]
+        return out
+    }
+
+    TestCase {
+        name: "MessageBlocks"
+        when: windowShown
+
+        function init() {
+            UiState.app_state = "app"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.support_messages = []
+            UiState.support_loading = false
+            UiState.support_composer_error = ""
+            link_spy.clear()
+            copy_spy.clear()
+        }
+        function cleanupTestCase() { init(); UiState.app_state = "login" }
+
+        function test_one_part_per_kind_data() {
+            return [
+                { tag: "text", kind: "text", part: "text_block" },
+                { tag: "bar", kind: "bar", part: "bar_block" },
+                { tag: "action", kind: "action", part: "action_block" },
+                { tag: "note", kind: "note", part: "note_block" },
+                { tag: "prefill", kind: "prefill", part: "prefill_block" },
+                { tag: "unknown", kind: "Text", part: "" },
+            ]
+        }
+        function test_one_part_per_kind(data) {
+            var block = createTemporaryObject(block_component, root, { block: row({ kind: data.kind, label: "x", text: "x", markdown: "x" }) })
+            var parts = ["text_block", "bar_block", "action_block", "note_block", "prefill_block"]
+            for (var i = 0; i < parts.length; ++i)
+                compare(findChild(block, parts[i]).active, parts[i] === data.part, parts[i])
+            compare(block.height > 0, data.part !== "")
+        }
+
+        function test_text_block_shows_styled_text_and_follows_links() {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "text", markdown: "<b>Bonjour</b> <a href=\"https://exemple.fr\">lien</a>", text: "Bonjour lien" }) })
+            var paragraph = findChild(block, "text_block_paragraph")
+            compare(paragraph.textFormat, Text.RichText)
+            compare(paragraph.Accessible.name, "Bonjour lien")
+            verify(paragraph.height > 10)
+            paragraph.linkActivated("https://exemple.fr")
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], "https://exemple.fr")
+        }
+
+        function test_bar_fill_data() {
+            return [
+                { tag: "half green", percent: 50, color: "green", fill: 200, start: "#22c55e" },
+                { tag: "over full", percent: 150, color: "red", fill: 400, start: "#ef4444" },
+                { tag: "below zero", percent: -5, color: "orange", fill: 0, start: "#f59e0b" },
+                { tag: "other colour", percent: 25, color: "GREEN", fill: 100, start: "#4f46e5" },
+            ]
+        }
+        function test_bar_fill(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }) })
+            var fill = findChild(block, "bar_fill")
+            compare(fill.width, data.fill)
+            compare(String(fill.gradient.stops[0].color), data.start)
+            compare(findChild(block, "bar_caption").text, "Google")
+            compare(findChild(block, "bar_value").text, data.percent + "%")
+        }
+
+        function test_action_follows_its_target() {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "action", label: "Ouvrir", target: "https://exemple.fr/a" }) })
+            var button = findChild(block, "action_button")
+            compare(button.text, "Ouvrir")
+            mouseClick(button)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
+        }
+
+        function test_note_colours_follow_the_level_data() {
+            return [{ tag: "info", level: "info" }, { tag: "success", level: "success" },
+                    { tag: "warning", level: "warning" }, { tag: "danger", level: "danger" }]
+        }
+        function test_note_colours_follow_the_level(data) {
+            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: "Texte", color: data.level }) })
+            compare(findChild(block, "note_text").text, "Texte")
+            compare(findChild(block, "note_text").color, Theme.kind_text_color(data.level))
+            compare(findChild(block, "note_box").color, Theme.kind_background_color(data.level))
+        }
+
+        function test_prefill_copies_its_value() {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", color: "green" }) })
+            compare(findChild(block, "prefill_label").text, "Titre SEO")
+            compare(findChild(block, "prefill_value").text, "Boulangerie Martin")
+            compare(findChild(block, "prefill_box").color, Theme.success_soft)
+            mouseClick(findChild(block, "prefill_copy"))
+            compare(copy_spy.count, 1)
+            compare(copy_spy.signalArguments[0][0], "Boulangerie Martin")
+        }
+
+        function message(from_support) {
+            return { id: 1, from_support: from_support, author: "SUPPORT", date_label: "12/05 10:00",
+                     text: "Bonjour\n\nGoogle : 80 %",
+                     blocks: [row({ kind: "text", markdown: "Bonjour", text: "Bonjour" }),
+                              row({ kind: "bar", label: "Google", percent: 80 })],
+                     images: [] }
+        }
+
+        function test_bubble_side_data() {
+            return [
+                { tag: "support, left to right", support: true, rtl: false, x: 0 },
+                { tag: "user, left to right", support: false, rtl: false, x: 100 },
+                { tag: "support, right to left", support: true, rtl: true, x: 100 },
+                { tag: "user, right to left", support: false, rtl: true, x: 0 },
+            ]
+        }
+        function test_bubble_side(data) {
+            UiState.right_to_left = data.rtl
+            var body = createTemporaryObject(body_component, root, { message: message(data.support) })
+            compare(findChild(body, "message_bubble").x, data.x)
+            compare(findChild(body, "message_bubble").color, data.support ? Theme.surface_muted : Theme.primary)
+        }
+
+        function test_copy_and_view_switch() {
+            var body = createTemporaryObject(body_component, root, { message: message(true) })
+            compare(findChild(body, "message_author").text, "SUPPORT")
+            compare(findChild(body, "message_date").text, "12/05 10:00")
+            compare(findChild(body, "message_blocks").active, true)
+            compare(findChild(body, "message_plain_text").active, false)
+            var mode = findChild(body, "message_mode_switch")
+            compare(mode.text, "Sélectionner")
+            mouseClick(findChild(body, "message_copy"))
+            compare(copy_spy.count, 1)
+            compare(copy_spy.signalArguments[0][0], "Bonjour\n\nGoogle : 80 %")
+            mouseClick(mode)
+            compare(mode.text, "Mise en forme")
+            compare(findChild(body, "message_blocks").active, false)
+            var plain = findChild(body, "message_plain_text")
+            compare(plain.active, true)
+            compare(plain.item.text, "Bonjour\n\nGoogle : 80 %")
+            compare(plain.item.readOnly, true)
+            plain.item.selectAll()
+            compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
+        }
+
+        function test_page_state_data() {
+            return [
+                { tag: "first load", loading: true, n: 0, skeleton: true, empty: false, conversation: false },
+                { tag: "reload keeps the conversation", loading: true, n: 1, skeleton: false, empty: false, conversation: true },
+                { tag: "no message yet", loading: false, n: 0, skeleton: false, empty: true, conversation: false },
+                { tag: "conversation", loading: false, n: 1, skeleton: false, empty: false, conversation: true },
+            ]
+        }
+        function test_page_state(data) {
+            UiState.support_loading = data.loading
+            UiState.support_messages = data.n ? [message(true)] : []
+            var page = createTemporaryObject(page_component, root)
+            compare(findChild(page, "support_skeleton").active, data.skeleton)
+            compare(findChild(page, "support_empty_state").active, data.empty)
+            compare(findChild(page, "support_conversation").active, data.conversation)
+        }
+
+        function test_notice_line_sits_above_the_composer() {
+            var page = createTemporaryObject(page_component, root)
+            var composer = findChild(page, "support_draft")
+            compare(findChild(page, "support_notice").active, false)
+            UiState.support_composer_error = "Merci d’indiquer votre message"
+            var notice = findChild(page, "support_notice")
+            compare(notice.active, true)
+            compare(notice.item.text, "Merci d’indiquer votre message")
+            compare(notice.item.color, Theme.danger_text)
+            verify(notice.mapToItem(page, 0, 0).y + notice.height <= composer.mapToItem(page, 0, 0).y)
+        }
+    }
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "richtext/richtext_markup.h"
+
+namespace pm {
+namespace {
+
+// One block written as "kind|field|field": the fields its kind uses.
+std::string describe(const MarkupBlock& b) {
+    switch (b.kind) {
+        case MarkupKind::text: return "text|" + b.plain_text;
+        case MarkupKind::bar: return "bar|" + b.label + "|" + std::to_string(b.value) + "|" + b.color;
+        case MarkupKind::action: return "action|" + b.label + "|" + b.url;
+        case MarkupKind::note: return "note|" + b.text + "|" + b.level;
+        case MarkupKind::prefill: return "prefill|" + b.key + "|" + b.label + "|" + b.text + (b.add ? "|add" : "");
+    }
+    return "";
+}
+
+std::vector<std::string> blocks_of(const std::string& text, bool is_html = true) {
+    std::vector<std::string> out;
+    for (const MarkupBlock& b : parse_assistant_markup(text, is_html).blocks) out.push_back(describe(b));
+    return out;
+}
+
+TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
+    using V = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        V blocks;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"<p>Bonjour</p>", {"text|Bonjour"}},
+        {" <br> ", {}},
+        {"[BAR:Google:150:GREEN]", {"bar|Google|100|green"}},
+        {"[bar:Bing:12345678901]", {"bar|Bing|0|"}},
+        {"[BAR:Bing:40:]", {"bar|Bing|40|"}},
+        {"[BAR:<b>Vitesse</b> &amp; co:70:orange]", {"bar|Vitesse & co|70|orange"}},
+        {"[BAR:Images:7.5]", {"text|[BAR:Images:7.5]"}},
+        {"Avant [BAR:x:5] après", {"text|Avant", "bar|x|5|", "text|après"}},
+        {"[ACTION:info:Voir:le détail]", {"note|Voir|info"}},
+        {"[ACTION:warning:Attention au délai]", {"note|Attention au délai|warning"}},
+        {"[ACTION:ok:Fait]", {"note|Fait|success"}},
+        {"[ACTION:erreur:Échec]", {"note|Échec|danger"}},
+        {"[ACTION:autre:Texte]", {"note|Texte|info"}},
+        {"[ACTION:warning:]", {}},
+        {"[action:link:Ouvrir:https://exemple.fr/a b]", {"action|Ouvrir|https://exemple.fr/a%20b"}},
+        {"[ACTION:link:Écrire:MAILTO:a@b.fr]", {"action|Écrire|MAILTO:a@b.fr"}},
+        {"[ACTION:link:Piège:javascript:alert(1)]", {"note|Piège|info"}},
+        {"[ACTION:link:Suivi:https://t.fr/track_email.php]", {"note|Suivi|info"}},
+        {"[ACTION:link::https://exemple.fr]", {"note|:https://exemple.fr|info"}},
+        {"[ACTION:link:Avis:https://www.pivomark.fr/avis-utilisateurs]",
+         {"action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+        {"[ACTION:maj:Mettre à jour:https://exemple.fr]", {}},
+        {"[ACTION:link:Logiciel:https://www.pivomark.fr/logiciel.html/]", {}},
+        {"[ACTION:link:Logiciel:logiciel.html?x=1]", {"note|Logiciel|info"}},
+        {"[ACTION:applyall:Tout appliquer:#applyall]", {}},
+        {"[PREFILL:titre:Mon titre]\n[ACTION:applyall:Tout appliquer:#applyall]",
+         {"prefill|titre|Titre SEO|Mon titre", "action|Tout appliquer|#applyall"}},
+        {"[PREFILL_ADD:keywords:pain, viennoiserie]", {"prefill|keywords|Mots-clés à ajouter|pain, viennoiserie|add"}},
+        {"[PREFILL:sites_keywords:pain]", {"prefill|sites_keywords|Mots-clés|pain"}},
+        {"[PREFILL:titre:Top:10]", {"prefill|titre|Titre SEO|Top"}},
+        {"[PREFILL:description:a:b]", {"prefill|description|Description|a:b"}},
+        {"[PREFILL:Titre:x]", {"prefill|Titre|Titre|x"}},
+        {"[PREFILL:url:&amp;]", {"prefill|url|URL du site|&"}},
+        {"[PREFILL:url: <br> ]", {}},
+        {"Un<br>[CHART:bar:Titre]<br>Deux", {"text|Un", "text|Deux"}},
+        {"Fin [INTENT:seo]", {"text|Fin"}},
+        {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]", {"text|Visites", "bar|Lun|100|", "bar|Mar|63|", "bar|Mer|0|"}},
+        {"[CHART:bar:Parts:a,b:0.5,x]", {"text|Parts", "bar|a|50|", "bar|b|0|"}},
+        {"[BAR:unclosed:5", {"text|[BAR:unclosed:5"}},
+        {"<p>a</p>[BAR:x:1]<img src='https://exemple.fr/i.png'>", {"text|a", "bar|x|1|"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text), c.blocks) << c.text;
+}
+
+TEST(AssistantMarkup, PlainMessagesStayPlain) {
+    EXPECT_EQ(blocks_of("  <b>pas du HTML</b> \n ", false), std::vector<std::string>{"text|<b>pas du HTML</b>"});
+    const MarkupMessage m = parse_assistant_markup("a < b\nc", false);
+    ASSERT_EQ(m.blocks.size(), 1u);
+    EXPECT_EQ(m.blocks[0].styled_text, "a &lt; b<br>c");
+}
+
+TEST(AssistantMarkup, JoinsPlainPartsAndPictures) {
+    const MarkupMessage m = parse_assistant_markup(
+        "<p>Score</p>[BAR:SEO:80:green][ACTION:link:Voir:https://a.fr][PREFILL:titre:T][ACTION:ok:Bien]"
+        "<img src='https://a.fr/1.png'>x<img src='https://a.fr/2.png'>",
+        true);
+    EXPECT_EQ(m.plain_text, "Score\n\nSEO : 80 %\n\nVoir : https://a.fr\n\nTitre SEO : T\n\nBien\n\nx");
+    EXPECT_EQ(m.image_urls, (std::vector<std::string>{"https://a.fr/1.png", "https://a.fr/2.png"}));
+}
+
+TEST(AssistantMarkup, StripsTags) {
+    EXPECT_EQ(strip_html_tags("  <b>a</b> &lt;i&gt; <"), "a <i> <");
+}
+
+TEST(AssistantMarkup, StaysLinearOnManyMarkers) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "[BAR:x:" + std::to_string(i % 100) + "]<br>[PREFILL:a:" ;
+    const auto start = std::chrono::steady_clock::now();
+    const MarkupMessage m = parse_assistant_markup(text, true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_GE(m.blocks.size(), 20000u);
+}
+
+}  // namespace
+}  // namespace pm

@@ -1,0 +1,63 @@
+import QtQuick
+import Pivomark
+
+// A progress bar of a formatted message: the caption and the value in
+// percent on one line, the filled track below.
+Item {
+    id: bar_block
+    property var block: ({})
+    property bool light_surface: true
+    readonly property int percent: block.percent || 0
+    readonly property real fill_width: Math.max(0, Math.min(100, percent)) * width / 100
+    readonly property color caption_color: light_surface ? Theme.text_secondary : "#CBD5E1"
+    readonly property var fill_colors: block.color === "green" ? ["#22C55E", "#16A34A"]
+                                      : block.color === "orange" ? [Theme.warning, "#EA580C"]
+                                      : block.color === "red" ? [Theme.danger, "#DC2626"]
+                                      : [Theme.primary, Theme.pink]
+    implicitHeight: 4 + caption.height + 4 + 10 + 8
+
+    TextLabel {
+        id: caption
+        objectName: "bar_caption"
+        y: 4
+        width: bar_block.width - value.width - 8
+        x: Theme.rtl ? bar_block.width - width : 0
+        text: bar_block.block.label || ""
+        px: 12
+        font.weight: Font.DemiBold
+        color: bar_block.caption_color
+        elide: Text.ElideRight
+        horizontalAlignment: Theme.align_start
+    }
+    TextLabel {
+        id: value
+        objectName: "bar_value"
+        y: 4
+        x: Theme.rtl ? 0 : bar_block.width - width
+        text: bar_block.percent + "%"
+        px: 12
+        font.weight: Font.DemiBold
+        color: bar_block.caption_color
+    }
+    Rectangle {
+        id: track
+        objectName: "bar_track"
+        y: caption.y + caption.height + 4
+        width: bar_block.width
+        height: 10
+        radius: 6
+        color: bar_block.light_surface ? "#E2E8F0" : Theme.border_strong
+        Rectangle {
+            objectName: "bar_fill"
+            x: Theme.rtl ? track.width - width : 0
+            width: bar_block.fill_width
+            height: 10
+            radius: 6
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: bar_block.fill_colors[Theme.rtl ? 1 : 0] }
+                GradientStop { position: 1; color: bar_block.fill_colors[Theme.rtl ? 0 : 1] }
+            }
+        }
+    }
+}

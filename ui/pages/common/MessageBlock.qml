@@ -1,0 +1,50 @@
+import QtQuick
+import Pivomark
+
+// One block of a formatted message: exactly one of the text, bar, action,
+// note and prefill parts, chosen by `block.kind`; any other kind shows
+// nothing. `block` is one row of message_block_rows.
+Column {
+    id: message_block
+    property var block: ({})
+    property bool light_surface: true
+    property color accent_color: Theme.primary_text
+    property color text_color: Theme.text_primary
+    readonly property string kind: block && block.kind ? block.kind : ""
+
+    Loader {
+        objectName: "text_block"
+        active: message_block.kind === "text"
+        visible: active
+        width: message_block.width
+        sourceComponent: TextBlock { block: message_block.block; text_color: message_block.text_color; accent_color: message_block.accent_color }
+    }
+    Loader {
+        objectName: "bar_block"
+        active: message_block.kind === "bar"
+        visible: active
+        width: message_block.width
+        sourceComponent: BarBlock { block: message_block.block; light_surface: message_block.light_surface }
+    }
+    Loader {
+        objectName: "action_block"
+        active: message_block.kind === "action"
+        visible: active
+        width: message_block.width
+        sourceComponent: ActionBlock { block: message_block.block }
+    }
+    Loader {
+        objectName: "note_block"
+        active: message_block.kind === "note"
+        visible: active
+        width: message_block.width
+        sourceComponent: NoteBlock { block: message_block.block }
+    }
+    Loader {
+        objectName: "prefill_block"
+        active: message_block.kind === "prefill"
+        visible: active
+        width: message_block.width
+        sourceComponent: PrefillBlock { block: message_block.block }
+    }
+}

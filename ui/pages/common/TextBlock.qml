@@ -1,0 +1,26 @@
+import QtQuick
+import Pivomark
+
+// A paragraph of a formatted message: the styled text that the program
+// wrote itself from the message (never the service's own markup), wrapped
+// to the block's width. A link opens what it points to.
+TextLabel {
+    id: text_block
+    property var block: ({})
+    property color text_color: Theme.text_primary
+    property color accent_color: Theme.primary_text
+    objectName: "text_block_paragraph"
+    text: block.markdown || ""
+    textFormat: Text.RichText
+    px: 14.5
+    color: text_color
+    linkColor: accent_color
+    wrapMode: Text.Wrap
+    horizontalAlignment: Theme.align_start
+    Accessible.name: block.text || ""
+    onLinkActivated: (link) => UiState.follow_message_link(link)
+
+    HoverHandler {
+        cursorShape: text_block.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
+    }
+}

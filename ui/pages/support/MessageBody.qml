@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls as Controls
+import Pivomark
+
+// One message of the support conversation as a bubble: the author, the
+// message (its formatted blocks, or its plain text to select from), its
+// pictures, a rule and the footer with the date, "Copier" and the switch
+// between the two views. Support's replies sit at the start, the user's
+// own messages at the end. A right-click offers the same two actions.
+Item {
+    id: body
+    property var message: ({})
+    property real bubble_width: width
+    property bool select_mode: false
+    readonly property bool from_support: message.from_support === true
+    readonly property bool at_start: from_support !== Theme.rtl
+    readonly property color link_color: from_support ? Theme.primary_text : Theme.white
+    readonly property color soft_text: from_support ? Theme.text_tertiary : Qt.rgba(1, 1, 1, 0.75)
+    readonly property real content_width: bubble_width - 38
+
+    implicitHeight: bubble.height
+
+    function copy_message() { UiState.copy_text(message.text || "") }
+    function toggle_mode() { select_mode = !select_mode }
+
+    Shadow {
+        target: bubble
+        radius: 12
+        blur: 5
+        offset_y: 2
+        color: "#0D000000"
+    }
+    RoundedBox {
+        id: bubble
+        objectName: "message_bubble"
+        x: body.at_start ? 0 : body.width - width
+        width: body.bubble_width
+        height: column.implicitHeight + 24
+        top_left_radius: 12
+        top_right_radius: 12
+        bottom_left_radius: body.from_support ? 2 : 12
+        bottom_right_radius: body.from_support ? 12 : 2
+        color: body.from_support ? Theme.surface_muted : Theme.primary
+        border_width: body.from_support ? 1 : 0
+        border_color: Theme.border_strong
+
+        Column {
+            id: column
+            x: 19
+            y: 12
+            width: body.content_width
+            spacing: 8
+            TextLabel {
+                objectName: "message_author"
+                width: parent.width
+                text: body.message.author || ""
+                px: 11.5
+                font.weight: body.from_support ? Font.Bold : Font.Medium
+                font.letterSpacing: 0.5
+                color: body.from_support ? Theme.primary_text : Qt.rgba(1, 1, 1, 0.9)
+                horizontalAlignment: body.at_start ? Text.AlignLeft : Text.AlignRight
+                elide: Text.ElideRight
+            }
+            Loader {
+                objectName: "message_plain_text"
+                active: body.select_mode
+                visible: active
+                width: parent.width
+                sourceComponent: SelectableText {
+                    text: body.message.text || ""
+                    px: 14.5
+                    color: body.from_support ? Theme.text_primary : Theme.white
+                }
+            }
+            Loader {
+                objectName: "message_blocks"
+                active: !body.select_mode
+                visible: active
+                width: parent.width
+                sourceComponent: Column {
+                    spacing: 6
+                    Repeater {
+                        model: body.message.blocks || []
+                        MessageBlock {
+                            required property var modelData
+                            width: body.content_width
+                            block: modelData
+                            light_surface: body.from_support && !Theme.dark
+                            text_color: body.from_support ? Theme.text_primary : Theme.white
+                            accent_color: body.link_color
+                        }
+                    }
+                }
+            }
+            Repeater {
+                model: body.message.images || []
+                MessageImage {
+                    required property var modelData
+                    width: body.content_width
+                    address: modelData
+                }
+            }
+            Rectangle {
+                objectName: "message_rule"
+                width: parent.width
+                height: 1
+                color: body.from_support ? Theme.border_strong : Qt.rgba(1, 1, 1, 0.2)
+            }
+            Row {
+                id: footer
+                objectName: "message_footer"
+                anchors.right: body.at_start ? undefined : parent.right
+                spacing: 10
+                layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
+                TextLabel {
+                    objectName: "message_date"
+                    text: body.message.date_label || ""
+                    px: 11
+                    color: body.soft_text
+                }
+                TextLabel {
+                    objectName: "message_copy"
+                    text: Tr.t("Copier")
+                    px: 11
+                    font.weight: Font.DemiBold
+                    color: body.link_color
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: body.copy_message()
+                    }
+                }
+                TextLabel {
+                    objectName: "message_mode_switch"
+                    text: body.select_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
+                    px: 11
+                    font.weight: Font.DemiBold
+                    color: body.link_color
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: body.toggle_mode()
+                    }
+                }
+            }
+        }
+        MouseArea {
+            objectName: "message_menu_area"
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: (mouse) => {
+                const menu = menu_component.createObject(bubble)
+                menu.popup(mouse.x, mouse.y)
+            }
+        }
+    }
+
+    Component {
+        id: menu_component
+        Controls.Menu {
+            objectName: "message_menu"
+            onClosed: destroy()
+            Controls.MenuItem {
+                text: Tr.t("Copier le message")
+                onTriggered: body.copy_message()
+            }
+            Controls.MenuItem {
+                text: body.select_mode ? Tr.t("Revenir à la mise en forme") : Tr.t("Sélectionner une partie du texte")
+                onTriggered: body.toggle_mode()
+            }
+        }
+    }
+}
