@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 
 #include "ui/window/icon_provider.h"
+#include "ui/window/shot_provider.h"
 
 namespace pm {
 
@@ -29,6 +30,7 @@ void register_fonts() {
 
 void install_ui_resources(QQmlEngine& engine) {
     if (!engine.imageProvider(QStringLiteral("icon"))) engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+    if (!engine.imageProvider(QStringLiteral("shot"))) engine.addImageProvider(QStringLiteral("shot"), new ShotImageProvider);
     register_fonts();
 }
 
