@@ -41,6 +41,7 @@ struct DashboardData {
     std::int32_t sites_count = 0;
     std::int32_t maj_auto_active = 0;
     std::int32_t maj_manuel = 0;
+    std::int32_t maj_auto_expiree = 0;
     std::int32_t credits_remaining = 0;
     std::int32_t keywords_total = 0;
     std::int32_t keywords_max_per_site = 0;
@@ -99,6 +100,7 @@ struct RecordDecl<DashboardData> {
         Field{"sites_count", &DashboardData::sites_count},
         Field{"maj_auto_active", &DashboardData::maj_auto_active},
         Field{"maj_manuel", &DashboardData::maj_manuel},
+        Field{"maj_auto_expiree", &DashboardData::maj_auto_expiree},
         Field{"credits_remaining", &DashboardData::credits_remaining},
         Field{"keywords_total", &DashboardData::keywords_total},
         Field{"keywords_max_per_site", &DashboardData::keywords_max_per_site},

@@ -77,6 +77,10 @@ Rectangle {
             waitForRendering(o)
             return o
         }
+        // Chart rows of values on an axis of 100.
+        function bars_of(values) {
+            return values.map(function(v, i) { return { label: "jour " + i, axis_label: "j" + i, ratio: v / 100, value: v } })
+        }
         function children_named(item, name) {
             var found = []
             function walk(node) {
@@ -216,7 +220,7 @@ Rectangle {
             var chart = make(chart_component)
             compare(chart.unit, "visites")
             compare(chart.hovered_index, -1)
-            compare(chart.second_shown, false)
+            compare(chart.placeholder, false)
             var plot = findChild(chart, "plot_area")
             compare([plot.x, plot.y, plot.width, plot.height], [34, 8, 566, 162])
             chart.width = 800
@@ -234,7 +238,7 @@ Rectangle {
         function test_chart_columns(row) {
             var values = []
             for (var i = 0; i < row.count; ++i) values.push(i + 1)
-            var chart = make(chart_component, { series: values })
+            var chart = make(chart_component, { bars: bars_of(values) })
             var columns = children_named(chart, "chart_column")
             compare(columns.length, row.count)
             for (var j = 0; j < columns.length; ++j) {
@@ -255,7 +259,7 @@ Rectangle {
         function test_bar_widths(row) {
             var series = [], second = []
             for (var i = 0; i < row.values; ++i) { series.push(10); second.push(5) }
-            var chart = make(chart_component, { width: row.chart_width, series: series, second_series: second, second_shown: true })
+            var chart = make(chart_component, { width: row.chart_width, bars: bars_of(series), previous_ratios: second.map(function(v) { return v / 100 }) })
             var column = children_named(chart, "chart_column")[0]
             var main = children_named(column, "main_bar")[0]
             var second_bar = children_named(column, "second_bar")[0].item
@@ -267,12 +271,20 @@ Rectangle {
             fuzzyCompare(second_bar.height, main.height / 2, 0.001)
         }
 
-        function test_second_bar_follows_its_flag() {
-            var chart = make(chart_component, { series: [3, 4], second_series: [1, 2] })
-            var loader = children_named(chart, "second_bar")[0]
-            compare(loader.active, false)
-            chart.second_shown = true
-            compare(loader.active, true)
+        // A previous-period bar stands beside each bar that has a previous
+        // ratio, never while the placeholder shows.
+        function test_second_bar_conditions_data() {
+            return [
+                { tag: "no previous period", previous: [], placeholder: false, shown: [false, false] },
+                { tag: "shorter previous period", previous: [0.5], placeholder: false, shown: [true, false] },
+                { tag: "both", previous: [0.5, 0], placeholder: false, shown: [true, true] },
+                { tag: "placeholder", previous: [0.5, 0.2], placeholder: true, shown: [false, false] },
+            ]
+        }
+        function test_second_bar_conditions(row) {
+            var chart = make(chart_component, { bars: bars_of([3, 4]), previous_ratios: row.previous, placeholder: row.placeholder })
+            var loaders = children_named(chart, "second_bar")
+            compare(loaders.map(function(l) { return l.active }), row.shown)
         }
 
         // The bubble is max(text width + 20, 64) wide, 32 high, 40 above the
@@ -285,7 +297,7 @@ Rectangle {
             ]
         }
         function test_hover_bubble(row) {
-            var chart = make(chart_component, { series: row.values, unit: row.unit })
+            var chart = make(chart_component, { bars: bars_of(row.values), unit: row.unit })
             chart.hovered_index = row.hovered
             var column = children_named(chart, "chart_column")[row.hovered]
             var bubble = children_named(column, "hover_bubble")[0].item
@@ -299,13 +311,13 @@ Rectangle {
             compare(bubble.y, main.y - 40)
             compare(text.y, (32 - text.height) * 0.5)
             compare(text.x, (w - text.width) * 0.5)
-            compare(text.text, row.values[row.hovered] + " " + row.unit)
+            compare(text.text, row.values[row.hovered] + " " + row.unit + " · jour " + row.hovered)
             var others = children_named(chart, "hover_bubble").filter(function(l) { return l.active })
             compare(others.length, 1)
         }
 
         function test_hover_follows_the_pointer() {
-            var chart = make(chart_component, { series: [5, 6, 7, 8] })
+            var chart = make(chart_component, { bars: bars_of([5, 6, 7, 8]) })
             var columns = children_named(chart, "chart_column")
             mouseMove(chart, 34 + columns[0].width * 2.5, 100)
             tryCompare(chart, "hovered_index", 2)

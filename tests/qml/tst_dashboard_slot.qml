@@ -17,6 +17,7 @@ Item {
     }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    Component { id: spy_component; SignalSpy { } }
 
     LayoutSettle { id: layouts }
 
@@ -179,6 +180,66 @@ Item {
             var second = page()
             verify(second !== first)
             compare(second.contentY, 200)
+            root.height = 700
+        }
+
+        function test_update_button_data() {
+            return [{ tag: "900", width: 900, shown: false }, { tag: "901", width: 901, shown: true }]
+        }
+        function test_update_button(row) {
+            root.width = row.width
+            compare(findChild(page(), "banner_update").active, row.shown)
+        }
+
+        // Which parts the page holds for each state of the dashboard data.
+        function test_page_states_data() {
+            return [
+                { tag: "loading", loading: true, error: "", demo: false, activity: 0,
+                  parts: { activity_placeholder: true, activity_empty: false, activity_list: false, dashboard_error_banner: false, discovery_banner: false, discovery_tiles: false } },
+                { tag: "empty", loading: false, error: "", demo: false, activity: 0,
+                  parts: { activity_placeholder: false, activity_empty: true, activity_list: true, dashboard_error_banner: false } },
+                { tag: "error", loading: false, error: "Erreur du serveur", demo: false, activity: 0,
+                  parts: { activity_placeholder: false, activity_empty: true, dashboard_error_banner: true } },
+                { tag: "discovery", loading: false, error: "", demo: true, activity: 0,
+                  parts: { discovery_banner: true, discovery_tiles: true, dashboard_error_banner: false } },
+            ]
+        }
+        function test_page_states(row) {
+            UiState.dashboard_loading = row.loading
+            UiState.dashboard_error = row.error
+            UiState.demo_mode = row.demo
+            var p = page()
+            for (var name in row.parts) compare(findChild(p, name).active, row.parts[name], name)
+            if (row.error !== "") {
+                var banner = findChild(p, "dashboard_error_banner").item
+                compare(findChild(banner, "error_message").text, row.error)
+                var spy = createTemporaryObject(spy_component, root, { target: UiState, signalName: "refresh_dashboard" })
+                mouseClick(findChild(banner, "error_retry"))
+                compare(spy.count, 1)
+            }
+            UiState.dashboard_loading = false
+            UiState.dashboard_error = ""
+            UiState.demo_mode = false
+        }
+
+        function test_discovery_tiles_open_their_pages() {
+            UiState.demo_mode = true
+            root.height = 2400
+            var p = page()
+            var pages = ["add", "sites", "update", "majauto", "analytics", "seostats", "ping"]
+            for (var i = 0; i < pages.length; ++i) {
+                open_spy.clear()
+                mouseClick(findChild(findChild(p, "dashboard_tile_" + (i + 1)), "tile_touch"))
+                compare(open_spy.count, 1)
+                compare(open_spy.signalArguments[0][0], pages[i])
+            }
+            var assistant = createTemporaryObject(spy_component, root, { target: UiState, signalName: "open_assistant_panel" })
+            open_spy.clear()
+            mouseClick(findChild(findChild(p, "dashboard_tile_8"), "tile_touch"))
+            compare(assistant.count, 1)
+            compare(open_spy.count, 0)
+            compare(findChild(findChild(p, "dashboard_tile_1"), "tile_title").text, "1. Ajouter un site")
+            UiState.demo_mode = false
             root.height = 700
         }
 

@@ -94,21 +94,32 @@ TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
     ui.set_analytics_pdf_busy(false);
 }
 
-TEST(ChartSeries, BarsAreCountsOverTheLargest) {
+TEST(ChartSeries, BarsAreValuesOverTheAxisMaximum) {
     struct Case {
-        std::vector<int64_t> counts;
-        QList<double> heights;
+        std::vector<int32_t> counts;
+        std::vector<double> ratios;
+        QStringList grid;
     } cases[] = {
-        {{2, 4, 1, 0}, {0.5, 1.0, 0.25, 0.0}},
-        {{0, 0, 0}, {0.0, 0.0, 0.0}},
-        {{}, {}},
-        {{7}, {1.0}},
+        {{2, 4, 1, 0}, {0.5, 1.0, 0.25, 0.0}, {"4", "3", "2", "1", "0"}},
+        {{0, 0, 0}, {0.0, 0.0, 0.0}, {"4", "3", "2", "1", "0"}},
+        {{}, {}, {"4", "3", "2", "1", "0"}},
+        {{7}, {0.875}, {"8", "6", "4", "2", "0"}},
+        {{30, 15}, {0.75, 0.375}, {"40", "30", "20", "10", "0"}},
     };
     UiState& ui = *UiState::instance();
     for (const Case& c : cases) {
-        set_chart_series(ui, c.counts);
-        EXPECT_EQ(ui.chart_bar_heights(), c.heights);
-        EXPECT_EQ(ui.chart_counts().size(), static_cast<qsizetype>(c.counts.size()));
+        std::vector<VisitPoint> points;
+        for (int32_t n : c.counts) points.push_back({"", "12 mars", "12/03", n});
+        set_visits_chart(ui, points);
+        const std::vector<ChartBarPoint>& bars = ui.visits_chart_bars_list().rows();
+        ASSERT_EQ(bars.size(), c.counts.size());
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            EXPECT_NEAR(bars[i].ratio, c.ratios[i], 1e-6) << i;
+            EXPECT_EQ(bars[i].value, c.counts[i]);
+            EXPECT_EQ(bars[i].label, "12 mars");
+            EXPECT_EQ(bars[i].axis_label, "12/03");
+        }
+        EXPECT_EQ(ui.visits_chart_grid_labels(), c.grid);
     }
 }
 

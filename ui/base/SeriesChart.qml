@@ -1,52 +1,87 @@
 import QtQuick
 import Pivomark
 
-// The column chart of a daily series (the dashboard's visits, the
-// statistics' 30 days): one column per value across the plot area, which
-// leaves 34 px on the left for the scale and 22 px below for the labels.
-// A column shows its main bar, a second bar for `second_series` while
-// `second_shown` is set, and a bubble with its value while it is hovered.
+// The bar chart of a series of periods (the dashboard's 14 days, the
+// statistics' 30): one column per row of `bars` {label, axis_label, ratio,
+// value}, the ratio being the value over the axis maximum, grid lines with
+// the `grid_labels` from the top line down to the baseline, a thinned row of
+// period labels, a grey bar of the previous period beside each bar while
+// `previous_ratios` has a value for it, and over the hovered bar a bubble
+// with the value, the unit, the period and "avant : {}". While
+// `placeholder` is set every bar stands dimmed at 30 % of the plot.
 Item {
     id: chart
-    property var series: []         // numbers, one per column
-    property var second_series: []  // numbers of the compared period, same order
-    property var labels: []         // optional texts under the columns
+    property var bars: []
+    property var previous_ratios: []
+    property var previous_values: []
+    property var grid_labels: []
     property string unit: "visites"
-    property int hovered_index: -1  // -1: no column hovered
-    property bool second_shown: false
-    property color bar_color: Theme.primary
-    property color second_color: Theme.border_strong
+    property bool placeholder: false
+    property int hovered_index: -1
 
-    readonly property real plot_height: height - 22 - 8 - 8
     readonly property real plot_width: width - 34
-    readonly property real top_value: Math.max(1, max_of(series), second_shown ? max_of(second_series) : 0)
+    readonly property real plot_height: height - 38
+    readonly property int bar_count: columns.count
 
-    function max_of(values) {
-        var top = 0
-        for (var i = 0; i < (values ? values.length : 0); ++i)
-            if (isFinite(values[i]) && values[i] > top) top = values[i]
-        return top
-    }
     // The width of either bar in a column of that width.
     function bar_width(column_width) { return Math.min(column_width * 0.58, 34) }
-    function bar_height(value) {
-        return isFinite(value) && value > 0 ? plot.height * Math.min(1, value / top_value) : 0
+    function bar_height(ratio) {
+        return placeholder ? plot_height * 0.3 : Math.max(plot_height * (isFinite(ratio) ? ratio : 0), 3)
+    }
+    function label_shown(i) {
+        const n = bar_count
+        if (n >= 17) {
+            const step = width > 700 ? 3 : 5
+            return (n - 1 - i) % step === 0
+        }
+        return i % 2 === 0 || width > 560
+    }
+    function list_value(list, i) { return list && i < list.length ? list[i] : undefined }
+    function bubble_text(value, label, i) {
+        let text = Math.round(value).toString() + " " + unit + " · " + label
+        if (previous_values && i < previous_values.length) {
+            const before = Number(list_value(previous_values, i))
+            text += " · " + Tr.t("avant : {}").replace("{}", isFinite(before) ? Math.round(before).toString() : "0")
+        }
+        return text
     }
 
     implicitWidth: 600
     implicitHeight: 200
 
-    TextLabel {
-        objectName: "chart_top_value"
-        width: 30
-        y: 8 - height / 2
-        px: Theme.type_xs
-        color: Theme.text_tertiary
-        horizontalAlignment: Text.AlignRight
-        text: Math.round(chart.top_value).toString()
+    Repeater {
+        objectName: "grid_lines"
+        model: chart.grid_labels
+        Item {
+            objectName: "grid_line"
+            required property int index
+            required property var modelData
+            readonly property int line_count: chart.grid_labels.length
+            readonly property bool is_baseline: index === line_count - 1
+            x: 0
+            y: line_count < 2 ? 7.5 : 8 + chart.plot_height * index / (line_count - 1) - 0.5
+            width: chart.width
+            height: 1
+            Rectangle {
+                objectName: "grid_rule"
+                x: 34
+                width: chart.width - 34
+                height: 1
+                color: parent.is_baseline ? Theme.border_strong : Theme.border
+            }
+            TextLabel {
+                objectName: "grid_label"
+                y: -7
+                width: 26
+                text: modelData
+                px: 10.5
+                color: Theme.text_tertiary
+                horizontalAlignment: Text.AlignRight
+            }
+        }
     }
 
-    Item {
+    Row {
         id: plot
         objectName: "plot_area"
         x: 34
@@ -54,107 +89,107 @@ Item {
         width: chart.plot_width
         height: chart.plot_height
 
-        Rectangle {
-            width: parent.width
-            height: 1
-            y: parent.height
-            color: Theme.border
-        }
+        Repeater {
+            id: columns
+            model: chart.bars
 
-        Row {
-            id: bars
-            objectName: "chart_columns"
-            anchors.fill: parent
-            spacing: 0
+            Item {
+                id: column
+                objectName: "chart_column"
+                required property int index
+                required property var model
+                // A list model's row, or an object of a plain array.
+                readonly property var row: model.modelData !== undefined ? model.modelData : model
+                readonly property real ratio: row.ratio
+                readonly property bool hovered: chart.hovered_index === index
+                readonly property real bar_w: chart.bar_width(width)
+                readonly property var previous_ratio: chart.list_value(chart.previous_ratios, index)
+                width: columns.count > 0 ? plot.width / columns.count : 0
+                height: plot.height
 
-            Repeater {
-                id: columns
-                model: chart.series
-
-                Item {
-                    id: column
-                    objectName: "chart_column"
-                    readonly property int column_index: index
-                    readonly property real value: modelData
-                    readonly property real second_value: chart.second_series && index < chart.second_series.length
-                                                         ? chart.second_series[index] : 0
-                    readonly property bool hovered: chart.hovered_index === index
-                    readonly property real main_top: plot.height - chart.bar_height(value)
-                    width: columns.count > 0 ? bars.width / columns.count : 0
-                    height: bars.height
-
-                    Loader {
-                        objectName: "second_bar"
-                        active: chart.second_shown
-                        visible: active
-                        sourceComponent: Rectangle {
-                            readonly property real w: chart.bar_width(column.width)
-                            x: (column.width - w) * 0.5 - 0.42 * w
-                            y: plot.height - height
-                            width: w
-                            height: chart.bar_height(column.second_value)
-                            radius: Math.min(4, w / 2)
-                            color: chart.second_color
+                Loader {
+                    objectName: "second_bar"
+                    active: !chart.placeholder && column.previous_ratio !== undefined
+                    visible: active
+                    sourceComponent: Rectangle {
+                        readonly property real r: Number(column.previous_ratio)
+                        x: (column.width - column.bar_w) / 2 - 0.42 * column.bar_w
+                        y: chart.plot_height - height
+                        width: column.bar_w
+                        height: r > 0 ? Math.max(chart.plot_height * r, 3) : 0
+                        radius: 6
+                        color: Theme.dark_mode ? "#9964748B" : "#CBD5E1"
+                        Behavior on height { NumberAnimation { duration: 450; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                    }
+                }
+                Rectangle {
+                    id: bar
+                    objectName: "main_bar"
+                    x: (column.width - column.bar_w) / 2
+                    y: chart.plot_height - height
+                    width: column.bar_w
+                    height: chart.bar_height(column.ratio)
+                    radius: 6
+                    opacity: chart.placeholder ? 0.25 : chart.hovered_index < 0 || column.hovered ? 1 : 0.55
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0
+                            color: column.hovered ? "#6366F1" : Theme.dark_mode ? "#CC6366F1" : "#818CF8"
+                        }
+                        GradientStop {
+                            position: 1
+                            color: column.hovered ? Theme.primary : Theme.dark_mode ? "#884F46E5" : "#6366F1"
                         }
                     }
-
-                    Rectangle {
-                        objectName: "main_bar"
-                        readonly property real w: chart.bar_width(column.width)
+                    Behavior on height { NumberAnimation { duration: 450; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                    Behavior on opacity { NumberAnimation { duration: 120 } }
+                }
+                MouseArea {
+                    objectName: "column_touch"
+                    width: column.width
+                    height: chart.plot_height
+                    hoverEnabled: true
+                    onContainsMouseChanged: {
+                        if (containsMouse) chart.hovered_index = column.index
+                        else if (chart.hovered_index === column.index) chart.hovered_index = -1
+                    }
+                }
+                TextLabel {
+                    objectName: "axis_label"
+                    x: (column.width - 44) / 2
+                    y: chart.plot_height + 8
+                    width: 44
+                    visible: chart.label_shown(column.index)
+                    text: column.row.axis_label
+                    px: 10
+                    color: column.hovered ? Theme.text_primary : Theme.text_tertiary
+                    horizontalAlignment: Text.AlignHCenter
+                    Accessible.name: text
+                }
+                Loader {
+                    objectName: "hover_bubble"
+                    active: column.hovered
+                    visible: active
+                    z: 2
+                    sourceComponent: Rectangle {
+                        id: bubble
+                        readonly property real text_measured_width: Math.ceil(bubble_text.implicitWidth)
+                        readonly property real w: Math.max(text_measured_width + 20, 64)
                         x: (column.width - w) * 0.5
-                        y: column.main_top
+                        y: bar.y - 40
                         width: w
-                        height: plot.height - column.main_top
-                        radius: Math.min(4, w / 2)
-                        color: chart.bar_color
-                        opacity: chart.hovered_index < 0 || column.hovered ? 1 : 0.55
-                    }
-
-                    TextLabel {
-                        objectName: "column_label"
-                        visible: chart.labels && index < chart.labels.length
-                        width: column.width
-                        y: plot.height + 6
-                        px: Theme.type_xs
-                        color: Theme.text_tertiary
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        text: visible ? chart.labels[index] : ""
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: chart.hovered_index = column.column_index
-                        onExited: if (chart.hovered_index === column.column_index) chart.hovered_index = -1
-                    }
-
-                    Loader {
-                        objectName: "hover_bubble"
-                        active: column.hovered
-                        visible: active
-                        z: 2
-                        sourceComponent: Rectangle {
-                            id: bubble
-                            readonly property real text_measured_width: Math.ceil(bubble_text.implicitWidth)
-                            readonly property real w: Math.max(text_measured_width + 20, 64)
-                            x: (column.width - w) * 0.5
-                            y: column.main_top - 40
-                            width: w
-                            height: 32
-                            radius: Theme.radius_sm
-                            color: Theme.text_primary
-
-                            TextLabel {
-                                id: bubble_text
-                                objectName: "bubble_text"
-                                x: (bubble.w - width) * 0.5
-                                y: (32 - height) * 0.5
-                                px: Theme.type_sm
-                                font.weight: Font.DemiBold
-                                color: Theme.surface
-                                text: Math.round(column.value) + " " + chart.unit
-                            }
+                        height: 32
+                        radius: 8
+                        color: Theme.dark_mode ? "#F1F5F9" : Theme.text_primary
+                        TextLabel {
+                            id: bubble_text
+                            objectName: "bubble_text"
+                            x: (bubble.w - width) * 0.5
+                            y: (32 - height) * 0.5
+                            px: 11
+                            font.weight: Font.DemiBold
+                            color: Theme.dark_mode ? "#0F172A" : Theme.white
+                            text: chart.bubble_text(column.row.value, column.row.label, column.index)
                         }
                     }
                 }

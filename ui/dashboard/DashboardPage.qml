@@ -1,11 +1,12 @@
 import QtQuick
 import Pivomark
 
-// The dashboard: the welcome banner, the row of key figures, the visits and
-// breakdown panels, then the recent activity beside the quick actions. Above
-// a page width of 1020 px the four figures share one row and the panels go
-// two by two; otherwise two figures a row and full-width panels. The
-// panels' charts and lists show placeholders until they are built.
+// The dashboard: the welcome banner, the tracking-script guide, the
+// service's alerts, the discovery-mode banner and tour, the load error, the
+// four key figures, the visits chart beside the sites' update modes, then
+// the recent activity beside the quick actions. Above a page width of
+// 1020 px the figures share one line and the cards go two by two;
+// otherwise two figures a line and full-width cards. Rows keep 12 px gaps.
 PageScrollView {
     id: page
     readonly property real page_width: width
@@ -22,26 +23,69 @@ PageScrollView {
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
 
-    content_height: blocks.y + blocks.height + side_padding
+    content_height: blocks.y + blocks.height + 32
 
     Column {
         id: blocks
         x: page.side_padding
-        y: page.side_padding
+        y: 8
         width: page.inner_width
-        spacing: 20
+        spacing: 12
 
         WelcomeBanner {
             objectName: "welcome_banner"
             width: page.hero_width
             button_text: page.banner_button_text
+            show_update: page.page_width > 900
             onAdd_clicked: UiState.open_page("add")
+            onUpdate_clicked: UiState.open_page("update")
+        }
+        Loader {
+            objectName: "install_guide"
+            active: !UiState.dashboard_loading && UiState.analytics_onboarding_items.count > 0
+            visible: active
+            width: page.inner_width
+            sourceComponent: AnalyticsInstallGuide { }
+        }
+        Repeater {
+            objectName: "alert_cards"
+            model: UiState.dashboard_alerts
+            AlertCard {
+                required property var model
+                objectName: "alert_card"
+                width: page.inner_width
+                alert: ({ title: model.title, text: model.text, level: model.level, action: model.action, target: model.target })
+            }
+        }
+        Loader {
+            objectName: "discovery_banner"
+            active: UiState.demo_mode
+            visible: active
+            width: page.inner_width
+            sourceComponent: DiscoveryBanner { show_badges: page.wide }
+        }
+        Loader {
+            objectName: "discovery_tiles"
+            active: UiState.demo_mode
+            visible: active
+            width: page.inner_width
+            sourceComponent: DashboardTiles { }
+        }
+        Loader {
+            objectName: "dashboard_error_banner"
+            active: UiState.dashboard_error !== ""
+            visible: active
+            width: page.inner_width
+            sourceComponent: LoadErrorBanner {
+                message: UiState.dashboard_error
+                onRetry_clicked: UiState.refresh_dashboard()
+            }
         }
         Grid {
             objectName: "stat_cards"
             columns: page.wide ? 4 : 2
-            columnSpacing: 16
-            rowSpacing: 16
+            columnSpacing: 12
+            rowSpacing: 12
             Repeater {
                 model: [
                     { label: Tr.t("Sites suivis"), icon: Icons.globe, accent: "#4F46E5",
@@ -68,35 +112,117 @@ PageScrollView {
         }
         Grid {
             columns: page.wide ? 2 : 1
-            columnSpacing: 16
-            rowSpacing: 16
+            columnSpacing: 12
+            rowSpacing: 12
             DashboardPanel {
+                id: visits
                 objectName: "visits_panel"
                 width: page.visits_panel_width
                 height: 320
                 title: Tr.t("Visites de vos sites")
                 subtitle: Tr.t("14 derniers jours · tous sites confondus")
+                show_badge: true
+                badge_text: UiState.visits_total_text
+                SeriesChart {
+                    objectName: "visits_chart"
+                    x: 16
+                    y: visits.body_y
+                    width: visits.body_width
+                    height: visits.height - y - 14
+                    bars: UiState.visits_chart_bars
+                    grid_labels: UiState.visits_chart_grid_labels
+                    placeholder: UiState.dashboard_loading
+                }
             }
             DashboardPanel {
+                id: breakdown
                 objectName: "breakdown_panel"
                 width: page.breakdown_panel_width
                 height: 320
                 title: Tr.t("Mises à jour")
                 subtitle: Tr.t("Répartition de vos sites")
+                DonutChart {
+                    objectName: "update_ring"
+                    x: 16 + Math.max(breakdown.body_width - 156, 0) / 2
+                    y: breakdown.body_y
+                    segments: UiState.update_mode_segments
+                    center_value: UiState.sites_total_text
+                    center_label: Tr.t("sites")
+                }
+                Column {
+                    objectName: "update_legend"
+                    x: 16
+                    y: breakdown.body_y + 156 + 12
+                    width: breakdown.body_width
+                    spacing: 7
+                    Repeater {
+                        model: UiState.update_mode_segments
+                        UpdateModeLegendRow {
+                            required property var model
+                            width: breakdown.body_width
+                            label: model.label
+                            dot_color: model.color
+                            count: model.count
+                        }
+                    }
+                }
             }
         }
         Grid {
             columns: page.wide ? 2 : 1
-            columnSpacing: 16
-            rowSpacing: 16
+            columnSpacing: 12
+            rowSpacing: 12
             DashboardPanel {
+                id: activity
                 objectName: "activity_panel"
                 width: page.activity_panel_width
-                height: Math.max(330, quick_actions.height)
+                height: Math.max(330, feed.y + feed.height + 14, quick_actions.height)
                 title: Tr.t("Activité récente")
                 subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
+                show_action: true
                 action_text: page.see_all_text
+                gap: 10
                 onAction_clicked: UiState.open_page("sites")
+                Column {
+                    id: feed
+                    x: 16
+                    y: activity.body_y
+                    width: activity.body_width
+                    spacing: 6
+                    Loader {
+                        objectName: "activity_placeholder"
+                        active: UiState.dashboard_loading
+                        visible: active
+                        width: feed.width
+                        sourceComponent: ActivitySkeletonList { }
+                    }
+                    Loader {
+                        objectName: "activity_empty"
+                        active: !UiState.dashboard_loading && UiState.activity_feed.count === 0
+                        visible: active
+                        width: feed.width
+                        sourceComponent: ActivityEmptyState { }
+                    }
+                    Loader {
+                        objectName: "activity_list"
+                        active: !UiState.dashboard_loading
+                        visible: active
+                        width: feed.width
+                        sourceComponent: Column {
+                            spacing: 2
+                            Repeater {
+                                model: UiState.activity_feed
+                                ActivityRow {
+                                    required property var model
+                                    objectName: "activity_row"
+                                    width: feed.width
+                                    item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
+                                             domain: model.domain, label: model.label, when: model.when, kind: model.kind })
+                                }
+                            }
+                        }
+                    }
+                }
             }
             QuickActionsCard {
                 id: quick_actions

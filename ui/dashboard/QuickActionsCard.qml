@@ -13,7 +13,7 @@ DashboardCard {
         y: 16
         width: card.width - 32
         spacing: 2
-        PanelHeading {
+        SectionHeading {
             x: 4
             width: parent.width - 4
             height: implicitHeight + 6

@@ -54,7 +54,7 @@ DashboardCard {
         active: UiState.dashboard_loading
         visible: active
         x: 18
-        y: 72
+        y: 62
         sourceComponent: LoadingBlock { width: 90; height: 26 }
     }
     Loader {
@@ -65,11 +65,11 @@ DashboardCard {
         y: 64
         width: card.width - 36
         sourceComponent: Column {
-            spacing: 4
+            spacing: 8
             TextLabel {
                 width: parent.width
                 text: card.value
-                px: 26
+                px: 28
                 font.weight: Font.Bold
                 horizontalAlignment: Theme.align_start
                 elide: Text.ElideRight

@@ -4,13 +4,16 @@ import Pivomark
 
 // The dashboard's welcome banner: the brand gradient with two soft circles
 // at its end, the greeting over today's date (and the banner's detail when
-// there is one), and the white "Ajouter un site" button.
+// there is one), the white "Ajouter un site" button and, with
+// `show_update`, the "Mettre à jour" button.
 Item {
     id: banner
     property string button_text: ""
+    property bool show_update: false
     readonly property string date_line: UiState.banner_detail !== ""
         ? UiState.dashboard_date_text + " · " + UiState.banner_detail : UiState.dashboard_date_text
     signal add_clicked()
+    signal update_clicked()
     height: 132
 
     Item {
@@ -43,7 +46,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 28
         anchors.rightMargin: 28
-        spacing: 16
+        spacing: 12
         Column {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
@@ -106,6 +109,21 @@ Item {
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: banner.add_clicked()
+            }
+        }
+        Loader {
+            objectName: "banner_update"
+            active: banner.show_update
+            visible: active
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.preferredHeight: 40
+            Layout.alignment: Qt.AlignVCenter
+            sourceComponent: ContentButton {
+                objectName: "banner_update_button"
+                text: Tr.t("Mettre à jour")
+                icon: Icons.refresh_cw
+                hover_color: Theme.surface_muted
+                onClicked: banner.update_clicked()
             }
         }
     }

@@ -16,6 +16,10 @@ void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::change_password, ctx, submit_password_change);
     install_handler(window, &UiState::change_email, ctx, submit_email_change);
     install_handler(window, &UiState::refresh_dashboard, ctx, refresh_dashboard);
+    install_handler(window, &UiState::dashboard_alert_action, ctx,
+                    [](AppWindow& w, const HandlerContext& c, const QString& target) {
+                        open_alert_target(w, c, ss(target));
+                    });
     install_handler(window, &UiState::refresh_analytics_status, ctx,
                     [](AppWindow& w, const HandlerContext& c) { refresh_analytics_status(w, c, true); });
     install_handler(window, &UiState::hide_analytics_site, ctx,

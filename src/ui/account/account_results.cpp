@@ -1,5 +1,7 @@
 #include "ui/account/account_results.h"
 
+#include "ui/window/nav_hooks.h"
+
 #include <cmath>
 
 #include "account/account_forms.h"
@@ -228,7 +230,9 @@ void require_relogin(AppWindow& window, const HandlerContext& ctx, const std::st
 void refresh_dashboard(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_dashboard_error(QString());
-    if (ui.dashboard_alerts()->count() == 0 && ui.activity_feed()->count() == 0) ui.set_dashboard_loading(true);
+    // The figures blank out only until the first record of the session is
+    // on screen: a quiet account's later refreshes keep them.
+    if (!ui.dashboard_received()) ui.set_dashboard_loading(true);
     run_session_worker(window, ctx, fetch_dashboard_task, apply_dashboard);
 }
 
@@ -261,12 +265,10 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
         const char* color;
         std::int32_t count;
     };
-    // The service's record counts no expired automatic update: that ring
-    // segment stays empty.
     // The colours of the theme's success, primary and warning tokens.
     const Mode modes[] = {{"MAJ auto active", "#10B981", d.maj_auto_active},
                           {"Mise à jour manuelle", "#4F46E5", d.maj_manuel},
-                          {"MAJ auto expirée", "#F59E0B", 0}};
+                          {"MAJ auto expirée", "#F59E0B", d.maj_auto_expiree}};
     double total = 0;
     int with_sites = 0;
     for (const Mode& m : modes)
@@ -293,6 +295,7 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
 
 void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& d) {
     UiState& ui = window.ui();
+    ui.set_dashboard_received(true);
     ui.set_greeting(tr_qs(greeting_for_hour(d.prenom)));
     ui.set_dashboard_date_text(tr_qs(long_date_text()));
     ui.set_stat_sites_value(tr_qs(format_thousands(d.sites_count)));
@@ -315,15 +318,15 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
     ui.set_sites_total_text(tr_qs(format_thousands(d.sites_count)));
 
     std::int64_t visits = 0;
-    std::vector<std::int64_t> counts;
-    for (const VisitPoint& p : d.visits_series) visits += p.count, counts.push_back(p.count);
-    set_chart_series(ui, counts);
+    for (const VisitPoint& p : d.visits_series) visits += p.count;
+    set_visits_chart(ui, d.visits_series);
     ui.set_visits_total_text(qs(format_thousands(visits) + " " + translate(visits_word(visits)) + " " +
                                 translate("sur 14 jours")));
 
+    // The level and the target are keys: only the texts shown are translated.
     std::vector<AlertRow> alerts;
     for (const AlertDto& a : d.alerts)
-        alerts.push_back({tr_qs(a.title), tr_qs(a.text), tr_qs(a.level), tr_qs(a.action), tr_qs(a.target)});
+        alerts.push_back({tr_qs(a.title), tr_qs(a.text), qs(a.level), tr_qs(a.action), qs(a.target)});
     ui.dashboard_alerts_list().replace(std::move(alerts));
 
     std::vector<ActivityItem> activity;
@@ -331,7 +334,9 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
         ActivityItem item;
         item.site_id = a.site_id;
         item.domain = tr_qs(a.domain.empty() ? a.url : a.domain);
-        item.kind = tr_qs(a.kind);
+        item.kind = qs(a.kind);  // a key the row compares with "new"
+        item.picture = qs(a.screenshot_url);
+        item.has_picture = !a.screenshot_url.empty();
         item.label = tr_qs(a.label);
         item.when = tr_qs(a.when);
         activity.push_back(std::move(item));
@@ -341,6 +346,12 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
         refresh_analytics_status(window, ctx, false);
     else
         ui.analytics_onboarding_items_list().replace({});
+}
+
+void open_alert_target(AppWindow& window, const HandlerContext& ctx, const std::string& target) {
+    constexpr std::string_view prefix = "page:";
+    if (target.size() > prefix.size() && target.starts_with(prefix))
+        open_page(window, ctx, target.substr(prefix.size()));
 }
 
 }  // namespace pm

@@ -51,4 +51,8 @@ void apply_dashboard(AppWindow& window, const HandlerContext& ctx, const ApiResu
                      bool current);
 void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& data);
 
+// What an alert's button leads to: "page:" and a page id opens that page
+// through the page opener; any other target does nothing.
+void open_alert_target(AppWindow& window, const HandlerContext& ctx, const std::string& target);
+
 }  // namespace pm

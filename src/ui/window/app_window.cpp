@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "ui/window/ui_resources.h"
+#include "ui/window/shot_provider.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -35,7 +36,9 @@ std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& 
         delete obj;
         return QStringLiteral("AppWindow is not a window");
     }
-    return std::make_unique<AppWindow>(window, UiState::instance());
+    auto app = std::make_unique<AppWindow>(window, UiState::instance());
+    set_shot_window(app.get());
+    return app;
 }
 
 }  // namespace pm

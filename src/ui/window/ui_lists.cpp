@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/translate.h"
+#include "text/view.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -14,6 +15,8 @@ void reset_account_lists(UiState& ui) {
     ui.sitemap_sites_list().replace({});
     ui.activity_feed_list().replace({});
     ui.mail_rows_list().replace({});
+    ui.set_dashboard_received(false);
+    ui.set_dashboard_loading(true);
     ui.set_mail_page(1);
     ui.set_mail_page_count(1);
     ui.set_mail_total(0);
@@ -42,18 +45,19 @@ void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, in
     ui.set_visit_journal_page_count(static_cast<int>(std::clamp<int64_t>(page_count, 1, INT32_MAX)));
 }
 
-void set_chart_series(UiState& ui, const std::vector<int64_t>& counts) {
-    const int64_t largest = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
-    QList<double> heights;
-    QList<int> raw;
-    heights.reserve(static_cast<qsizetype>(counts.size()));
-    raw.reserve(static_cast<qsizetype>(counts.size()));
-    for (int64_t c : counts) {
-        heights.append(largest < 1 ? 0.0 : static_cast<double>(c) / static_cast<double>(largest));
-        raw.append(static_cast<int>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX)));
-    }
-    ui.set_chart_counts(raw);
-    ui.set_chart_bar_heights(heights);
+void set_visits_chart(UiState& ui, const std::vector<VisitPoint>& points) {
+    std::vector<ChartPoint> values;
+    values.reserve(points.size());
+    for (const VisitPoint& p : points) values.push_back({p.label, p.short_label, p.count});
+    const BarChart chart = bar_chart_rows(values);
+    std::vector<ChartBarPoint> bars;
+    bars.reserve(chart.rows.size());
+    for (const BarChartRow& r : chart.rows)
+        bars.push_back({QString::fromStdString(r.label), QString::fromStdString(r.short_label), r.ratio, r.value});
+    QStringList grid;
+    for (const std::string& tick : chart.ticks) grid.append(QString::fromStdString(tick));
+    ui.visits_chart_bars_list().replace(std::move(bars));
+    ui.set_visits_chart_grid_labels(grid);
 }
 
 bool begin_guarded_download(UiState& ui, GuardedDownload download) {

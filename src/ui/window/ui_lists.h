@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/records_analytics.h"
+#include "api/records_visit_point.h"
 
 #include "ui/window/app_window.h"
 
@@ -30,9 +31,9 @@ std::string visit_place_text(const std::vector<std::string_view>& parts);
 // and its page count (at least 1).
 void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, int64_t page_count);
 
-// The visits chart: the counts, and each count over the largest one (every
-// bar 0 when the largest count is below 1).
-void set_chart_series(UiState& ui, const std::vector<int64_t>& counts);
+// The dashboard's visits chart: one bar per point, its value over the
+// rounded axis maximum of axis_ticks, and that axis's five labels.
+void set_visits_chart(UiState& ui, const std::vector<VisitPoint>& points);
 
 // The two downloads of the visitor-analytics screens that run one at a time.
 enum class GuardedDownload { AnalyticsPdf, WordPressExtension };

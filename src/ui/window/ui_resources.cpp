@@ -8,6 +8,7 @@
 
 #include "ui/window/icon_provider.h"
 #include "ui/window/picture_provider.h"
+#include "ui/window/shot_provider.h"
 
 namespace pm {
 
@@ -32,6 +33,7 @@ void install_ui_resources(QQmlEngine& engine) {
     if (!engine.imageProvider(QStringLiteral("icon"))) engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     if (!engine.imageProvider(QStringLiteral("picture")))
         engine.addImageProvider(QStringLiteral("picture"), new PictureImageProvider);
+    if (!engine.imageProvider(QStringLiteral("shot"))) engine.addImageProvider(QStringLiteral("shot"), new ShotImageProvider);
     register_fonts();
 }
 

@@ -22,6 +22,21 @@ public:
     bool operator==(const AlertRow&) const = default;
 };
 
+// One bar of a series chart: the period in full for the bubble, its short
+// label under the bar, the value over the axis maximum, and the value.
+struct ChartBarPoint {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString axis_label MEMBER axis_label)
+    Q_PROPERTY(double ratio MEMBER ratio)
+    Q_PROPERTY(int value MEMBER value)
+public:
+    QString label, axis_label;
+    double ratio = 0;
+    int value = 0;
+    bool operator==(const ChartBarPoint&) const = default;
+};
+
 // One item of the dashboard's activity feed.
 struct ActivityItem {
     Q_GADGET

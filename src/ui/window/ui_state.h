@@ -133,10 +133,10 @@ public:
     PM_PROPERTY(int, mail_total, 0)
     PM_LIST(AnOnbItem, analytics_onboarding_items)
     PM_LIST(ReleaseSectionRow, release_notes)
-    // The visits chart: each point's count over the largest count, and the
-    // counts themselves.
-    PM_PROPERTY(QList<double>, chart_bar_heights, {})
-    PM_PROPERTY(QList<int>, chart_counts, {})
+    // The dashboard's visits chart: one bar per day, scaled to the rounded
+    // axis maximum, and the axis labels from the top line down to 0.
+    PM_LIST(ChartBarPoint, visits_chart_bars)
+    PM_PROPERTY(QStringList, visits_chart_grid_labels, {})
     // --- Base lists: the visit journal's rows, emptied by the account-data
     // reset; the journal's page count, at least 1, comes with them
     PM_LIST(VisitJournalRow, visit_journal_rows)
@@ -364,6 +364,7 @@ public:
     PM_PROPERTY(QString, email_change_message, "")
     PM_PROPERTY(QString, email_change_message_kind, "")
     PM_PROPERTY(bool, dashboard_loading, false)
+    PM_PROPERTY(bool, dashboard_received, false)  // a dashboard record was applied since the last reset
     PM_PROPERTY(QString, dashboard_error, "")
     PM_PROPERTY(QString, dashboard_date_text, "")
     PM_PROPERTY(QString, stat_sites_value, "")
@@ -381,6 +382,7 @@ public:
     PM_PROPERTY(int, analytics_onboarding_more, 0)  // waiting sites beyond the rows shown
     PM_PROPERTY(bool, analytics_status_loading, false)
     PM_PROPERTY(QString, analytics_check_message, "")
+    PM_PROPERTY(QString, analytics_install_platform, "wordpress")  // "wordpress", "wix", "shopify" or "html"
 
     // --- Pages: the sites list (sites as maps, after search and filter),
     // the help centre's search text, the admin screen's live view and the
@@ -595,6 +597,7 @@ public:
 
     // --- Callbacks: dashboard and sites
     Q_SIGNAL void refresh_dashboard();
+    Q_SIGNAL void dashboard_alert_action(QString target);
     Q_SIGNAL void refresh_sites_list();
     Q_SIGNAL void set_sites_list_search(QString text);
     Q_SIGNAL void set_sites_list_filter(QString key);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/account/account_results.h"
+#include "ui/window/ui_lists.h"
 #include "api/vault.h"
 #include "session/session_support.h"
 #include "test_support.h"
@@ -31,6 +32,7 @@ protected:
             (ui.*setter)(QString());
         ui.set_phone_code_values({});
         ui.set_dashboard_loading(false);
+        ui.set_dashboard_received(false);
         ui.dashboard_alerts_list().replace({});
         ui.activity_feed_list().replace({});
         test::reset_vault();
@@ -233,7 +235,9 @@ TEST_F(AccountResults, DashboardFiguresAndLists) {
     EXPECT_EQ(ui_.stat_keywords_caption(), "Jusqu'à 20 mots-clés par site");
     EXPECT_EQ(ui_.stat_visits_caption(), "1 visite sur les dernières 24 h");
     EXPECT_EQ(ui_.visits_total_text(), "6 visites sur 14 jours");
-    EXPECT_EQ(ui_.chart_counts(), (QList<int>{2, 4}));
+    ASSERT_EQ(ui_.visits_chart_bars_list().rows().size(), 2u);
+    EXPECT_EQ(ui_.visits_chart_bars_list().rows()[1].value, 4);
+    EXPECT_EQ(ui_.visits_chart_grid_labels().front(), "4") << "the bars stand on the rounded axis";
     ASSERT_EQ(ui_.dashboard_alerts_list().rows().size(), 1u);
     EXPECT_EQ(ui_.dashboard_alerts_list().rows()[0].target, "invoices");
     ASSERT_EQ(ui_.activity_feed_list().rows().size(), 1u);
@@ -274,6 +278,84 @@ TEST_F(AccountResults, DashboardFailureShowsItsText) {
     refresh_dashboard(window_, ctx_);
     ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
     EXPECT_EQ(ui_.dashboard_error(), "Erreur du serveur (code 500). Réessayez dans un instant.");
+}
+
+TEST_F(AccountResults, QuietAccountKeepsItsFiguresAcrossRefreshes) {
+    // No alert and no activity: only the first load of the session shows the
+    // placeholders; the account-data reset brings them back.
+    server_.on("GET", "/me/dashboard", slow(200, R"({"dashboard":{"sites_count":2,"maj_manuel":1,
+        "maj_auto_active":0,"maj_auto_expiree":1}})"));
+    reset_account_lists(ui_);
+    EXPECT_TRUE(ui_.dashboard_loading()) << "the reset shows the placeholders";
+    refresh_dashboard(window_, ctx_);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+    EXPECT_EQ(ui_.stat_sites_value(), "2");
+    const std::vector<UpdateModeSegment>& ring = ui_.update_mode_segments_list().rows();
+    ASSERT_EQ(ring.size(), 3u);
+    EXPECT_EQ(ring[2].count, 1) << "the expired automatic updates have their segment";
+    EXPECT_FALSE(ring[2].path.isEmpty());
+    EXPECT_TRUE(ring[0].path.isEmpty());
+
+    for (int round = 0; round < 2; ++round) {
+        const std::size_t before = requests_to("/me/dashboard");
+        refresh_dashboard(window_, ctx_);
+        EXPECT_FALSE(ui_.dashboard_loading()) << "refresh " << round;
+        ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == before + 1; }));
+        ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+    }
+    reset_account_lists(ui_);
+    refresh_dashboard(window_, ctx_);
+    EXPECT_TRUE(ui_.dashboard_loading()) << "a new session waits for its first record again";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+}
+
+TEST_F(AccountResults, FailedFirstLoadStillShowsPlaceholdersOnRetry) {
+    server_.on("GET", "/me/dashboard", fakeapi::json(500, "{}"));
+    reset_account_lists(ui_);
+    refresh_dashboard(window_, ctx_);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_error().isEmpty(); }));
+    EXPECT_FALSE(ui_.dashboard_loading());
+    refresh_dashboard(window_, ctx_);
+    EXPECT_TRUE(ui_.dashboard_loading()) << "no record is on screen yet";
+    EXPECT_EQ(ui_.dashboard_error(), "");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+}
+
+TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
+    server_.on("GET", "/me/dashboard", fakeapi::json(200, R"({"dashboard":{
+        "alerts":[{"level":"info","title":"Job","text":"En cours","action":"Suivre la progression","target":"page:progress"}],
+        "activity":[{"site_id":3,"domain":"a.fr","kind":"new","screenshot_url":"https://a.fr/s.png"},
+                    {"site_id":4,"domain":"b.fr","kind":"update"}]}})"));
+    refresh_dashboard(window_, ctx_);
+    ASSERT_TRUE(test::run_events_until([&] { return ui_.activity_feed_list().rows().size() == 2u; }));
+    const AlertRow& alert = ui_.dashboard_alerts_list().rows().at(0);
+    EXPECT_EQ(alert.level, "info");
+    EXPECT_EQ(alert.target, "page:progress");
+    const std::vector<ActivityItem>& rows = ui_.activity_feed_list().rows();
+    EXPECT_EQ(rows[0].kind, "new");
+    EXPECT_EQ(rows[0].picture, "https://a.fr/s.png");
+    EXPECT_TRUE(rows[0].has_picture);
+    EXPECT_FALSE(rows[1].has_picture) << "no address, no picture";
+}
+
+TEST_F(AccountResults, AlertTargetsOpenTheirPage) {
+    const struct {
+        const char* target;
+        const char* page;
+    } cases[] = {
+        {"page:majauto", "majauto"},
+        {"page:progress", "progress"},
+        {"majauto", "dashboard"},
+        {"page:", "dashboard"},
+        {"", "dashboard"},
+        {"https://exemple.fr", "dashboard"},
+    };
+    for (const auto& c : cases) {
+        ui_.set_current_page(QStringLiteral("dashboard"));
+        open_alert_target(window_, ctx_, c.target);
+        EXPECT_EQ(ui_.current_page(), c.page) << c.target;
+    }
+    ui_.set_current_page(QStringLiteral("dashboard"));
 }
 
 }  // namespace

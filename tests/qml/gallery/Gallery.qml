@@ -114,11 +114,13 @@ Rectangle {
         SeriesChart {
             width: parent.width
             height: 130
-            series: [12, 18, 9, 22, 30, 26, 14, 19, 24, 28, 33, 21, 17, 25]
-            second_series: [10, 12, 11, 15, 20, 22, 13, 16, 18, 19, 25, 20, 15, 18]
-            second_shown: true
+            bars: [12, 18, 9, 22, 30, 26, 14, 19, 24, 28, 33, 21, 17, 25].map(function(v, i) {
+                return { label: (i + 1) + " mars", axis_label: (i + 1).toString(), ratio: v / 40, value: v }
+            })
+            previous_ratios: [10, 12, 11, 15, 20, 22, 13, 16, 18, 19, 25, 20, 15, 18].map(function(v) { return v / 40 })
+            previous_values: [10, 12, 11, 15, 20, 22, 13, 16, 18, 19, 25, 20, 15, 18]
+            grid_labels: ["40", "30", "20", "10", "0"]
             hovered_index: 7
-            labels: ["1", "", "", "", "5", "", "", "", "", "10", "", "", "", "14"]
         }
 
         Caption { text: "JournalChip, SampleBarList, CaptureBlock, UpdateDates" }

@@ -134,7 +134,8 @@ PageScrollView {
             width: parent.width - 32
             height: Math.max(heading.height, refresh_button.height)
 
-            CardHeading {
+            SectionHeading {
+                wrap: true
                 id: heading
                 objectName: "invoices_history_heading"
                 width: parent.width - refresh_button.width - 12

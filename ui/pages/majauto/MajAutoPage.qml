@@ -117,7 +117,8 @@ PageScrollView {
         y: hero.y + hero.height + 16
         width: page.column_width
         height: subscriptions_heading.height + 32
-        CardHeading {
+        SectionHeading {
+            wrap: true
             id: subscriptions_heading
             objectName: "majauto_subscriptions_heading"
             x: 16
@@ -135,7 +136,8 @@ PageScrollView {
         y: subscriptions_card.y + subscriptions_card.height + 16
         width: page.column_width
         height: steps_heading.height + 32
-        CardHeading {
+        SectionHeading {
+            wrap: true
             id: steps_heading
             objectName: "majauto_steps_heading"
             x: 16

@@ -1,0 +1,32 @@
+// Site screenshots for the screens: "image://shot/<address>?r=<revision>"
+// serves the picture store's decoded picture of the address (never decoding
+// anything itself, so nothing over the store's limits is ever read) and asks
+// the store for a picture it does not hold yet. A screen passes
+// UiState.pictures_revision as r, so that a picture that arrives later is
+// read again.
+#pragma once
+
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QSize>
+#include <QString>
+#include <string>
+
+namespace pm {
+
+class AppWindow;
+
+// The address of an id: the text before its last "?r=", percent-decoded.
+std::string shot_address(const QString& id);
+
+// The window whose picture loads the provider starts; nullptr for none (the
+// provider then only serves what the store holds).
+void set_shot_window(AppWindow* window);
+
+class ShotImageProvider : public QQuickImageProvider {
+public:
+    ShotImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
+};
+
+}  // namespace pm

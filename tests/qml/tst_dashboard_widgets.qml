@@ -1,0 +1,241 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The dashboard's widgets: the trend badge's tones and arrows, the help tip
+// and its bubble, the alert card by level, the activity row, the ring's
+// pixels and figure size, and the series chart's label thinning, placeholder
+// and bar pixels.
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    Component { id: badge_component; TrendBadge { } }
+    Component { id: tip_component; HelpTip { x: 400; y: 100; text: "Les visites des 30 derniers jours." } }
+    Component { id: alert_component; AlertCard { width: 600 } }
+    Component { id: row_component; ActivityRow { width: 500 } }
+    Component { id: ring_component; DonutChart { } }
+    Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
+
+    SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
+    SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
+
+    TestCase {
+        name: "DashboardWidgets"
+        when: windowShown
+
+        function make(component, props) {
+            var o = createTemporaryObject(component, root, props || {})
+            verify(o !== null)
+            waitForRendering(o)
+            return o
+        }
+        function init() { UiState.dark = false; UiState.app_state = "app"; alert_spy.clear(); site_spy.clear() }
+        function same_colour(a, b) { return Qt.colorEqual(a, b) }
+
+        function test_trend_badge_data() {
+            return [
+                { tag: "good", rating: "bon", up: true, kind: "success", arrow: true },
+                { tag: "new", rating: "nouveau", up: true, kind: "success", arrow: false },
+                { tag: "bad rise", rating: "mauvais", up: true, kind: "danger", arrow: true },
+                { tag: "capital letter is neutral", rating: "Bon", up: false, kind: "", arrow: false },
+                { tag: "empty", rating: "", up: false, kind: "", arrow: false },
+            ]
+        }
+        function test_trend_badge(row) {
+            var badge = make(badge_component, { rating: row.rating, up: row.up, text: "+12 %" })
+            var tone = row.kind === "" ? Theme.text_tertiary : Theme.kind_text_color(row.kind)
+            verify(same_colour(badge.tone, tone))
+            var arrow = findChild(badge, "trend_arrow")
+            compare(arrow.active, row.arrow)
+            if (row.arrow) compare(arrow.item.source.toString().indexOf(row.up ? "arrow-up" : "arrow-down") >= 0, true)
+            var text = findChild(badge, "trend_text")
+            compare(badge.width, 7 + (row.arrow ? 15 : 0) + text.implicitWidth + 8)
+            compare(badge.height, 22)
+            fuzzyCompare(badge.color.a, 0.1, 0.01)
+            UiState.dark = true
+            fuzzyCompare(badge.color.a, 0.2, 0.01)
+        }
+
+        function test_empty_badge_widths() {
+            compare(make(badge_component, { rating: "" }).width, 15)
+            compare(make(badge_component, { rating: "bon" }).width, 30)
+        }
+
+        function test_help_tip_opens_on_click_and_closes() {
+            var tip = make(tip_component)
+            verify(!tip.bubble_open)
+            mouseMove(tip, 7, 7)
+            verify(same_colour(findChild(tip, "help_tip_icon").color, Theme.primary))
+            mouseClick(tip, 7, 7)
+            tryVerify(function() { return tip.bubble_open })
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !tip.bubble_open })
+            mouseClick(tip, 7, 7)
+            tryVerify(function() { return tip.bubble_open })
+            mouseClick(root, 20, 650)
+            tryVerify(function() { return !tip.bubble_open })
+        }
+
+        function test_help_bubble_geometry_data() {
+            return [{ tag: "leftward", left: true, x: -256 }, { tag: "rightward", left: false, x: -8 }]
+        }
+        function test_help_bubble_geometry(row) {
+            var tip = make(tip_component, { open_leftward: row.left })
+            mouseClick(tip, 7, 7)
+            tryVerify(function() { return tip.bubble_open })
+            var box = findChild(tip, "help_bubble_box")
+            var at = box.mapToItem(tip, 0, 0)
+            compare(at.x, row.x)
+            compare(at.y, 22)
+            compare(box.width, 280)
+            var words = findChild(tip, "help_bubble_text")
+            compare(box.height, words.height + 20)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !tip.bubble_open })
+        }
+
+        function test_alert_card_data() {
+            return [
+                { tag: "danger", level: "danger", icon: "triangle-alert", action: "Gérer" },
+                { tag: "warning", level: "warning", icon: "triangle-alert", action: "" },
+                { tag: "info", level: "info", icon: "/info", action: "Suivre la progression" },
+                { tag: "success", level: "success", icon: "circle-check", action: "" },
+                { tag: "empty level", level: "", icon: "circle-check", action: "" },
+            ]
+        }
+        function test_alert_card(row) {
+            var card = make(alert_component, { alert: { title: "Titre", text: "Un texte", level: row.level, action: row.action, target: "page:majauto" } })
+            verify(findChild(card, "alert_icon").source.toString().indexOf(row.icon) >= 0)
+            verify(same_colour(card.color, Theme.kind_background_color(row.level)))
+            verify(same_colour(findChild(card, "alert_title").color, Theme.kind_text_color(row.level)))
+            var action = findChild(card, "alert_action")
+            compare(action.active, row.action !== "")
+            compare(findChild(card, "alert_icon_tile").mapToItem(card, 0, 0).y, 14)
+            if (row.action !== "") {
+                mouseClick(action.item)
+                compare(alert_spy.count, 1)
+                compare(alert_spy.signalArguments[0][0], "page:majauto")
+            }
+        }
+
+        function test_activity_row_data() {
+            return [
+                { tag: "new site with picture", kind: "new", picture: true, dot: "success" },
+                { tag: "update without picture", kind: "update", picture: false, dot: "primary" },
+                { tag: "capital New", kind: "New", picture: false, dot: "primary" },
+            ]
+        }
+        function test_activity_row(row) {
+            var r = make(row_component, { item: { picture: "https://exemple.fr/s.png", has_picture: row.picture, site_id: 42,
+                                                  domain: "exemple.fr", label: "Référencement lancé", when: "hier", kind: row.kind } })
+            compare(r.height, 60)
+            verify(same_colour(findChild(r, "activity_dot").color, row.dot === "success" ? Theme.success : Theme.primary))
+            compare(findChild(r, "activity_screenshot").active, row.picture)
+            compare(findChild(r, "activity_logo").active, !row.picture)
+            if (row.picture)
+                verify(findChild(r, "activity_screenshot").item.source.toString().indexOf("image://shot/") === 0)
+            mouseClick(r, r.width - 20, 30)
+            compare(site_spy.count, 1)
+            compare(site_spy.signalArguments[0][0], 42)
+        }
+
+        function test_ring_value_size_data() {
+            return [{ tag: "four", value: "1234", px: 26 }, { tag: "five", value: "12345", px: 21 }, { tag: "accents", value: "éééé", px: 26 }]
+        }
+        function test_ring_value_size(row) {
+            var ring = make(ring_component, { center_value: row.value, center_label: "sites" })
+            compare(findChild(ring, "donut_value").px, row.px)
+        }
+
+        // A quarter ring from the top clockwise: its colour at 12 o'clock
+        // plus a quarter turn, the track elsewhere, nothing in the hole.
+        function test_ring_pixels() {
+            var ring = make(ring_component, { segments: [{ path: "M 50 4 A 46 46 0 0 1 96 50 L 78 50 A 28 28 0 0 0 50 22 Z", color: "#10B981" }] })
+            var image = grabImage(ring)
+            var s = 1.56
+            verify(same_colour(image.pixel(Math.round(82 * s), Math.round(18 * s)), "#10B981"), "arc")
+            verify(same_colour(image.pixel(Math.round(50 * s), Math.round(87 * s)), Theme.surface_muted), "track")
+            var hole = image.pixel(Math.round(50 * s), Math.round(50 * s))
+            verify(!same_colour(hole, "#10B981") && !same_colour(hole, Theme.surface_muted), "the hole shows what lies behind")
+        }
+
+        function bars_of(values, top) {
+            return values.map(function(v, i) { return { label: "jour " + i, axis_label: "j" + i, ratio: v / top, value: v } })
+        }
+        function shown_labels(chart) {
+            var out = []
+            var cols = []
+            function walk(n) { for (var i = 0; i < n.children.length; ++i) { if (n.children[i].objectName === "chart_column") cols.push(n.children[i]); walk(n.children[i]) } }
+            walk(chart)
+            for (var j = 0; j < cols.length; ++j)
+                for (var k = 0; k < cols[j].children.length; ++k)
+                    if (cols[j].children[k].objectName === "axis_label" && cols[j].children[k].visible) out.push(j)
+            return out
+        }
+        function test_label_thinning_data() {
+            return [
+                { tag: "17 bars at 600", n: 17, width: 600, shown: [1, 6, 11, 16] },
+                { tag: "17 bars at 800", n: 17, width: 800, shown: [1, 4, 7, 10, 13, 16] },
+                { tag: "17 bars at 700", n: 17, width: 700, shown: [1, 6, 11, 16] },
+                { tag: "10 bars at 500", n: 10, width: 500, shown: [0, 2, 4, 6, 8] },
+                { tag: "10 bars at 600", n: 10, width: 600, shown: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9] },
+                { tag: "16 bars at 560", n: 16, width: 560, shown: [0, 2, 4, 6, 8, 10, 12, 14] },
+            ]
+        }
+        function test_label_thinning(row) {
+            var values = []
+            for (var i = 0; i < row.n; ++i) values.push(i)
+            var chart = make(chart_component, { width: row.width, bars: bars_of(values, 20) })
+            compare(shown_labels(chart), row.shown)
+        }
+
+        function test_grid_lines_data() {
+            return [
+                { tag: "five labels", labels: ["40", "30", "20", "10", "0"], ys: [7.5, 48, 88.5, 129, 169.5] },
+                { tag: "one label", labels: ["0"], ys: [7.5] },
+            ]
+        }
+        function test_grid_lines(row) {
+            var chart = make(chart_component, { grid_labels: row.labels })
+            var lines = []
+            for (var i = 0; i < chart.children.length; ++i) if (chart.children[i].objectName === "grid_line") lines.push(chart.children[i])
+            compare(lines.length, row.labels.length)
+            for (var j = 0; j < lines.length; ++j) fuzzyCompare(lines[j].y, row.ys[j], 0.001)
+            var last = lines[lines.length - 1].children[0]
+            verify(same_colour(last.color, Theme.border_strong), "the baseline")
+        }
+
+        // Bars stand on the axis maximum: a ratio of 0.5 reaches half the
+        // plot, 0 keeps 3 px, the placeholder is 30 % at a quarter opacity.
+        function test_bar_pixels_data() {
+            return [
+                { tag: "half", ratio: 0.5, placeholder: false, height: 81, opacity: 1 },
+                { tag: "zero", ratio: 0, placeholder: false, height: 3, opacity: 1 },
+                { tag: "placeholder", ratio: 0.9, placeholder: true, height: 48.6, opacity: 0.25 },
+            ]
+        }
+        function test_bar_pixels(row) {
+            var chart = make(chart_component, { bars: [{ label: "a", axis_label: "a", ratio: row.ratio, value: 4 }], placeholder: row.placeholder })
+            var bar = findChild(chart, "main_bar")
+            tryCompare(bar, "opacity", row.opacity)
+            fuzzyCompare(bar.height, row.height, 0.01)
+            compare(bar.y + bar.height, 162)
+            var image = grabImage(chart)
+            var x = Math.round(34 + bar.x + bar.width / 2)
+            var inside = image.pixel(x, Math.round(8 + 162 - 2))
+            var above = image.pixel(x, Math.round(8 + 162 - row.height - 4))
+            verify(inside.b > inside.r, "the bar is indigo")
+            verify(above.r > 0.9 || above.a === 0, "nothing above the bar")
+        }
+
+        function test_bubble_quotes_the_previous_period() {
+            var chart = make(chart_component, { bars: bars_of([42, 10], 50), previous_values: [37], previous_ratios: [0.74] })
+            chart.hovered_index = 0
+            compare(findChild(chart, "bubble_text").text, "42 visites · jour 0 · " + Tr.t("avant : {}").replace("{}", "37"))
+            chart.hovered_index = 1
+            compare(findChild(chart, "bubble_text").text, "10 visites · jour 1")
+        }
+    }
+}

@@ -1,0 +1,113 @@
+// The dashboard of a discovery-mode account at 1280×800 and 1024×680, in
+// both themes and in Hebrew: screenshots saved for a look in a private
+// folder (PM_SCREENSHOT_DIR when set), and the first tour tile's colour
+// checked on the pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <cstdio>
+
+#include "screenshot_support.h"
+#include "text/view.h"
+#include "ui/window/ui_lists.h"
+#include "ui/window/ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+// The first item of that name in the visual tree under `item`.
+QQuickItem* find_item(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = find_item(child, name)) return found;
+    return nullptr;
+}
+
+void fill_dashboard(UiState& ui) {
+    ui.set_app_state("app");
+    ui.set_current_page("dashboard");
+    ui.set_demo_mode(true);
+    ui.set_dashboard_loading(false);
+    ui.set_greeting("Bonjour Claire");
+    ui.set_dashboard_date_text("vendredi 18 décembre 2026");
+    ui.set_stat_sites_value("3");
+    ui.set_stat_sites_caption("dont 1 en mise à jour automatique");
+    ui.set_stat_credits_value("12 500");
+    ui.set_stat_credits_caption("Disponibles pour de nouveaux sites");
+    ui.set_stat_credits_caption_kind("neutral");
+    ui.set_stat_keywords_value("40");
+    ui.set_stat_keywords_caption("Jusqu'à 20 mots-clés par site");
+    ui.set_stat_visits_value("1 284");
+    ui.set_stat_visits_caption("52 visites sur les dernières 24 h");
+    ui.set_visits_total_text("611 visites sur 14 jours");
+    ui.set_sites_total_text("3");
+    std::vector<VisitPoint> points;
+    const int counts[] = {31, 44, 38, 52, 47, 29, 24, 40, 55, 61, 48, 36, 52, 54};
+    for (int i = 0; i < 14; ++i)
+        points.push_back({"", std::to_string(5 + i) + " décembre", std::to_string(5 + i) + "/12", counts[i]});
+    set_visits_chart(ui, points);
+    ui.update_mode_segments_list().replace({
+        {"", "MAJ auto active", QString::fromStdString(donut_segment_path(1, 119)), "#10B981", 1},
+        {"", "Mise à jour manuelle", QString::fromStdString(donut_segment_path(121, 239)), "#4F46E5", 1},
+        {"", "MAJ auto expirée", QString::fromStdString(donut_segment_path(241, 359)), "#F59E0B", 1},
+    });
+    ui.dashboard_alerts_list().replace(
+        {{"Mise à jour automatique expirée", "Relancez-la pour garder vos mots-clés à jour.", "warning", "Gérer",
+          "page:majauto"}});
+    ui.activity_feed_list().replace({
+        {"", false, 1, "boulangerie-martin.fr", "Référencement lancé", "il y a 2 h", "new"},
+        {"", false, 2, "plomberie-durand.fr", "Mise à jour effectuée", "hier", "update"},
+    });
+}
+
+TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-shots-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    struct Look {
+        bool dark;
+        const char* lang;
+        QColor card;
+    };
+    const Look looks[] = {{false, "fr", QColor("#FFFFFF")}, {true, "fr", QColor("#121A2B")},
+                          {false, "he", QColor("#FFFFFF")}, {true, "he", QColor("#121A2B")}};
+    const QSize sizes[] = {{1280, 800}, {1024, 680}};
+    for (const QSize& size : sizes) {
+        shots.window->resize(size);
+        for (const Look& look : looks) {
+            ui.set_dark(look.dark);
+            ui.set_ui_lang(look.lang);
+            ui.set_right_to_left(QString(look.lang) == "he");
+            const QString name = QString("dashboard-%1x%2-%3-%4")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(look.dark ? "dark" : "light", look.lang);
+            // The first tour tile shows its theme's colour once the layout and the
+            // colour transitions have settled.
+            QImage image;
+            const bool settled = QTest::qWaitFor([&] {
+                image = shots.window->grabWindow();
+                QQuickItem* frame = find_item(shots.window->contentItem(), "dashboard_tile_1");
+                if (!frame) return false;
+                const QPointF at = frame->mapToScene(QPointF(frame->width() - 10, frame->height() - 10));
+                image = shots.window->grabWindow();
+                return image.pixelColor(at.toPoint()) == look.card;
+            }, 5000);
+            EXPECT_TRUE(settled) << name.toStdString();
+            EXPECT_TRUE(image.save(shots.folder + "/" + name + ".png")) << name.toStdString();
+        }
+    }
+    std::printf("dashboard screenshots in %s\n", qPrintable(shots.folder));
+    ui.set_dark(false);
+    ui.set_ui_lang("fr");
+    ui.set_right_to_left(false);
+    ui.set_demo_mode(false);
+    ui.set_app_state("login");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One line of the dashboard's activity feed: the site's screenshot (the
+// program's logo while the store has none), its domain over a dot (green
+// for a "new" site) and the event's label, and the event's time at the end.
+// The whole row opens the site's update form.
+Item {
+    id: row
+    property var item: ({ picture: "", has_picture: false, site_id: 0, domain: "", label: "", when: "", kind: "" })
+    readonly property bool hovered: touch.containsMouse
+    height: 60
+
+    Rectangle {
+        objectName: "activity_row_background"
+        anchors.fill: parent
+        radius: 10
+        color: row.hovered ? Theme.surface_muted : "transparent"
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 12
+        Item {
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 44
+            Shadow {
+                target: thumb
+                radius: 8
+                offset_y: 2
+                blur: 0
+                color: "#180F172A"
+            }
+            Rectangle {
+                id: thumb
+                objectName: "activity_thumbnail"
+                anchors.fill: parent
+                radius: 8
+                color: Theme.surface_raised
+                border.width: 1
+                border.color: Theme.border
+                clip: true
+                RoundedBox {
+                    x: 1
+                    y: 1
+                    width: 62
+                    height: 42
+                    radius: 7
+                    gradient: Theme.brand_gradient_soft
+                }
+                Loader {
+                    objectName: "activity_screenshot"
+                    active: row.item.has_picture === true
+                    visible: active
+                    x: 1
+                    y: 1
+                    sourceComponent: Image {
+                        width: 62
+                        height: 42
+                        fillMode: Image.PreserveAspectCrop
+                        verticalAlignment: Image.AlignTop
+                        smooth: true
+                        source: "image://shot/" + encodeURIComponent(row.item.picture) + "?r=" + UiState.pictures_revision
+                    }
+                }
+                Loader {
+                    objectName: "activity_logo"
+                    active: row.item.has_picture !== true
+                    visible: active
+                    x: 22.1
+                    y: 12.1
+                    sourceComponent: Image {
+                        width: 19.8
+                        height: 19.8
+                        sourceSize: Qt.size(40, 40)
+                        source: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 3
+            TextLabel {
+                objectName: "activity_domain"
+                Layout.fillWidth: true
+                text: row.item.domain
+                px: 13.5
+                font.weight: Font.DemiBold
+                color: Theme.text_primary
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Rectangle {
+                    objectName: "activity_dot"
+                    Layout.preferredWidth: 7
+                    Layout.preferredHeight: 7
+                    Layout.alignment: Qt.AlignVCenter
+                    radius: 4
+                    color: row.item.kind === "new" ? Theme.success : Theme.primary
+                }
+                TextLabel {
+                    objectName: "activity_label"
+                    Layout.fillWidth: true
+                    text: row.item.label
+                    px: 12
+                    color: Theme.text_secondary
+                    elide: Text.ElideRight
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+        }
+        TextLabel {
+            objectName: "activity_when"
+            Layout.fillHeight: true
+            text: row.item.when
+            px: 12
+            color: Theme.text_tertiary
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    MouseArea {
+        id: touch
+        objectName: "activity_touch"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: UiState.open_site_update(row.item.site_id)
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One alert of the dashboard, tinted by its level: the level's icon in a
+// tile, the title over the wrapped text and, when the alert offers one, a
+// button with its action label that hands the alert's target to
+// UiState.dashboard_alert_action. Every text is the alert's, shown plain.
+Rectangle {
+    id: card
+    property var alert: ({ title: "", text: "", level: "", action: "", target: "" })
+    readonly property string level: alert.level || ""
+    readonly property color tone: Theme.kind_text_color(level)
+    readonly property string level_icon: level === "danger" || level === "warning" ? Icons.triangle_alert
+                                       : level === "info" ? Icons.info : Icons.circle_check
+
+    implicitHeight: 28 + Math.max(36, texts.implicitHeight, action.active ? 32 : 0)
+    radius: 14
+    color: Theme.kind_background_color(level)
+    border.width: 1
+    border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.18)
+
+    RowLayout {
+        x: 16
+        y: 14
+        width: card.width - 30
+        height: card.height - 28
+        spacing: 12
+        Rectangle {
+            objectName: "alert_icon_tile"
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            Layout.alignment: Qt.AlignTop
+            radius: 10
+            color: Qt.rgba(card.tone.r, card.tone.g, card.tone.b, 0.14)
+            Icon {
+                objectName: "alert_icon"
+                x: 8.5
+                y: 8.5
+                width: 19
+                height: 19
+                source: card.level_icon
+                color: card.tone
+            }
+        }
+        ColumnLayout {
+            id: texts
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+            TextLabel {
+                objectName: "alert_title"
+                Layout.fillWidth: true
+                text: card.alert.title || ""
+                px: 13.5
+                font.weight: Font.Bold
+                color: card.tone
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                objectName: "alert_text"
+                Layout.fillWidth: true
+                text: card.alert.text || ""
+                px: Theme.type_sm
+                color: Theme.text_secondary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+        }
+        Loader {
+            id: action
+            objectName: "alert_action"
+            active: (card.alert.action || "") !== ""
+            visible: active
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.preferredHeight: 32
+            sourceComponent: ContentButton {
+                objectName: "alert_action_button"
+                text: card.alert.action
+                icon: Icons.chevron_right
+                icon_after: true
+                icon_size: 15
+                padding: 12
+                height: 32
+                label_px: Theme.type_sm
+                radius: 9
+                face_color: Theme.surface_raised
+                hover_color: Theme.surface_muted
+                border_width: 1
+                onClicked: UiState.dashboard_alert_action(card.alert.target || "")
+            }
+        }
+    }
+}

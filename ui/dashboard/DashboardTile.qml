@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One step of the guided tour: the gradient badge with the feature's icon,
+// "<number>. <title>" on one line, the arrow, and the description under it;
+// the card and its border glide to their hover colours over 120 ms.
+Rectangle {
+    id: tile
+    property int number: 0
+    property string title: ""
+    property string subtitle: ""
+    property string icon: ""
+    readonly property bool hovered: touch.containsMouse
+    signal clicked()
+    height: 92
+    radius: 12
+    color: hovered ? Theme.surface_subtle : Theme.surface_raised
+    border.width: 1
+    border.color: hovered ? (Theme.dark_mode ? "#6366F1" : "#A5B4FC") : Theme.border
+    Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+    Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+
+    MouseArea {
+        id: touch
+        objectName: "tile_touch"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: tile.clicked()
+    }
+    RowLayout {
+        id: head
+        x: 12
+        y: 12
+        width: tile.width - 24
+        height: 28
+        spacing: 8
+        RoundedBox {
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 28
+            radius: 8
+            gradient: Theme.brand_gradient
+            Icon { x: 6.5; y: 6.5; width: 15; height: 15; source: tile.icon; color: Theme.white }
+        }
+        TextLabel {
+            objectName: "tile_title"
+            Layout.fillWidth: true
+            text: tile.number + ". " + tile.title
+            px: 13
+            font.weight: Font.Bold
+            color: Theme.text_primary
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+        Icon {
+            objectName: "tile_arrow"
+            Layout.preferredWidth: 14
+            Layout.preferredHeight: 14
+            source: Icons.arrow_up_right
+            color: tile.hovered ? Theme.primary : Theme.text_tertiary
+        }
+    }
+    TextLabel {
+        objectName: "tile_subtitle"
+        x: 12
+        y: 12 + head.height + 6
+        width: tile.width - 24
+        height: 92 - y - 12
+        text: tile.subtitle
+        px: 11.5
+        color: Theme.text_secondary
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
+        horizontalAlignment: Theme.align_start
+    }
+}

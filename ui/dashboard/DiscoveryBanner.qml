@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The discovery-mode card: the sparkles tile, what the sample data are and
+// that nothing is sent, the three feature badges on a dashboard wider than
+// 1020 px, and "J'ai un compte", which leaves discovery mode.
+Item {
+    id: banner
+    property bool show_badges: false
+    property string account_button_text: Tr.t("J'ai un compte")
+    implicitHeight: content.implicitHeight + 28
+
+    Shadow {
+        target: card
+        radius: 14
+        offset_y: 4
+        blur: 18
+        color: Theme.shadow
+    }
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: 14
+        color: Theme.surface_raised
+        border.width: 1
+        border.color: Theme.dark_mode ? "#664F46E5" : "#C7D2FE"
+    }
+    RowLayout {
+        id: content
+        x: 20
+        y: 14
+        width: banner.width - 36
+        spacing: 12
+        RoundedBox {
+            Layout.preferredWidth: 44
+            Layout.preferredHeight: 44
+            Layout.alignment: Qt.AlignTop
+            radius: 12
+            gradient: Theme.brand_gradient
+            Icon { x: 11; y: 11; width: 22; height: 22; source: Icons.sparkles; color: Theme.white }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 6
+            TextLabel {
+                objectName: "discovery_title"
+                Layout.fillWidth: true
+                text: Tr.t("Mode découverte : vous explorez le logiciel avec des données d'exemple")
+                px: Theme.type_md
+                font.weight: Font.Bold
+                color: Theme.text_primary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                objectName: "discovery_text"
+                Layout.fillWidth: true
+                text: Tr.t("Tout fonctionne comme dans votre espace client : ajoutez un site, lancez un référencement, suivez la progression, analysez une page avec DIR Uviro ou demandez conseil à l'assistant IA. Rien n'est envoyé.")
+                px: Theme.type_sm
+                color: Theme.text_secondary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+            Loader {
+                objectName: "discovery_badges"
+                active: banner.show_badges
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: 26
+                sourceComponent: Row {
+                    spacing: 8
+                    Repeater {
+                        model: [
+                            { icon: Icons.globe, kind: "primary", text: Tr.t("Google, Bing, Yahoo… + ChatGPT, Gemini, Perplexity") },
+                            { icon: Icons.activity, kind: "success", text: Tr.t("Résultats en temps réel") },
+                            { icon: Icons.shield_check, kind: "neutral", text: Tr.t("Sans engagement") },
+                        ]
+                        Badge {
+                            required property var modelData
+                            y: 2
+                            height: 24
+                            show_icon: true
+                            icon: modelData.icon
+                            kind: modelData.kind
+                            text: modelData.text
+                        }
+                    }
+                }
+            }
+        }
+        ContentButton {
+            objectName: "discovery_account_button"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: implicitWidth
+            Layout.preferredHeight: 32
+            height: 32
+            text: banner.account_button_text
+            padding: 12
+            label_px: Theme.type_sm
+            radius: 9
+            face_color: Theme.surface_raised
+            hover_color: Theme.surface_muted
+            border_width: 1
+            onClicked: UiState.leave_discovery_mode()
+        }
+    }
+}
