@@ -11,7 +11,7 @@ Item {
     property var series: []         // numbers, one per column
     property var second_series: []  // numbers of the compared period, same order
     property var labels: []         // optional texts under the columns
-    property string unit: "visites"
+    property string unit: Tr.t("visites")
     property int hovered_index: -1  // -1: no column hovered
     property bool second_shown: false
     property color bar_color: Theme.primary
