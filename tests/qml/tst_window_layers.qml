@@ -13,6 +13,9 @@ Item {
         visible: true
     }
 
+    Component { id: field_component; TextField { x: 300; y: 300; width: 300 } }
+    Component { id: area_component; TextArea { x: 300; y: 300; width: 300 } }
+
     TestCase {
         name: "WindowLayers"
         when: windowShown
@@ -195,6 +198,30 @@ Item {
             UiState.client_card_open = true
             var l = layer_of("layer_client_card")
             compare(Qt.size(l.width, l.height), Qt.size(win.width, win.height))
+        }
+
+        // Control+K (or Meta+K) opens the palette from inside a text field or
+        // area too, where the standard binding would delete to the end of the
+        // line: the text typed stays as it was.
+        function test_palette_shortcut_wins_in_text_inputs_data() {
+            return [
+                { tag: "field, Control", make: field_component, input: "field_input", modifier: Qt.ControlModifier },
+                { tag: "area, Control", make: area_component, input: "area_input", modifier: Qt.ControlModifier },
+                { tag: "field, Meta", make: field_component, input: "field_input", modifier: Qt.MetaModifier },
+            ]
+        }
+        function test_palette_shortcut_wins_in_text_inputs(row) {
+            UiState.app_state = "app"
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var holder = createTemporaryObject(row.make, win.contentItem, { text: "bonjour tout le monde" })
+            var input = findChild(holder, row.input)
+            input.forceActiveFocus()
+            input.cursorPosition = 7
+            tryVerify(function() { return input.activeFocus })
+            keyClick(Qt.Key_K, row.modifier)
+            verify(UiState.search_palette_open, "the palette opened")
+            compare(input.text, "bonjour tout le monde")
         }
 
         function test_launcher_sits_in_the_bottom_right_corner() {

@@ -46,7 +46,10 @@ Window {
         target: UiState
         function onCurrent_pageChanged() { key_root.forceActiveFocus() }
     }
-    Component.onCompleted: key_root.forceActiveFocus()
+    Component.onCompleted: {
+        WindowKeys.watch(root)
+        key_root.forceActiveFocus()
+    }
 
     Item {
         id: key_root
