@@ -224,6 +224,57 @@ Item {
             compare(input.text, "bonjour tout le monde")
         }
 
+        // The controls of a page that lie in view, in window coordinates:
+        // buttons and text inputs, found by their object names.
+        function controls_in_view(item, view, out) {
+            if (!item.visible) return
+            var name = item.objectName
+            if (name.endsWith("_button") || name === "area_input" || name === "field_input") {
+                var r = item.mapToItem(win.contentItem, 0, 0, item.width, item.height)
+                var v = view.mapToItem(win.contentItem, 0, 0, view.width, view.height)
+                var x = Math.max(r.x, v.x), y = Math.max(r.y, v.y)
+                var w = Math.min(r.x + r.width, v.x + v.width) - x
+                var h = Math.min(r.y + r.height, v.y + v.height) - y
+                if (w > 0 && h > 0) out.push({ name: name, rect: Qt.rect(x, y, w, h) })
+            }
+            for (var i = 0; i < item.children.length; ++i) controls_in_view(item.children[i], view, out)
+        }
+        function overlaps(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+        // The assistant launcher floats over the pages: at the end of any
+        // page's scrolling, no button or text input lies under it.
+        function test_launcher_covers_no_control_data() {
+            var rows = []
+            var pages = ["dashboard", "sites", "support", "invoices", "majauto", "faq"]
+            for (var i = 0; i < pages.length; ++i) {
+                rows.push({ tag: pages[i], page: pages[i], lang: "fr" })
+                rows.push({ tag: pages[i] + " in Hebrew", page: pages[i], lang: "he" })
+            }
+            return rows
+        }
+        function test_launcher_covers_no_control(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
+            UiState.app_state = "app"
+            UiState.support_draft = "Bonjour"
+            UiState.current_page = row.page
+            var slot = findChild(win.contentItem, "page_slot_" + row.page)
+            tryVerify(function() { return slot.item !== null })
+            var page = slot.item
+            if (page.contentHeight !== undefined) page.contentY = Math.max(0, page.contentHeight - page.height)
+            var launcher = layer_of("layer_assistant_launcher")
+            var bounds = Qt.rect(launcher.x, launcher.y, launcher.width, launcher.height)
+            var found = []
+            controls_in_view(page, slot, found)
+            if (row.page === "support") verify(found.length >= 2, "the send button and the draft are seen")
+            for (var i = 0; i < found.length; ++i)
+                verify(!overlaps(found[i].rect, bounds), found[i].name + " lies under the launcher")
+            UiState.support_draft = ""
+            UiState.ui_lang = "fr"
+            UiState.right_to_left = false
+        }
+
         function test_launcher_sits_in_the_bottom_right_corner() {
             UiState.app_state = "app"
             var l = layer_of("layer_assistant_launcher")
