@@ -4,10 +4,9 @@ import Pivomark
 // The page area holds one slot per page id of the fixed table below; a slot
 // holds its page only while `current_page` is exactly its id ("admin" also
 // needs the administrator flag), built afresh on every visit; setting the
-// current page to the id it already holds keeps the page and its scroll. A
-// newly opened page starts at its top, unless the navigation history is
-// putting a page back with its offset. The support and admin pages keep
-// their own vertical offset, every other page shares UiState.page_scroll_y.
+// current page to the id it already holds keeps the page and its scroll. The
+// support and admin pages keep their own vertical offset, every other page
+// shares UiState.page_scroll_y.
 Item {
     id: area
     property string page_title: ""
@@ -53,13 +52,6 @@ Item {
         StandInPage {
             title: area.page_title
             subtitle: area.page_subtitle
-        }
-    }
-
-    Connections {
-        target: UiState
-        function onCurrent_pageChanged() {
-            if (!UiState.nav_restoring) UiState.page_scroll_y = 0
         }
     }
 
