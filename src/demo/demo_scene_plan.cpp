@@ -165,7 +165,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "chat-teaser") {
         plan.set("assistant_teaser", std::string(TEASER), true);
     } else if (scene == "search" || scene == "search-site") {
-        const std::string query = scene == "search" ? "lesgard" : "yoga";
+        const std::string query = scene == "search" ? "lesgard" : "plomb";
         plan.set("search_query", query, true).call("update_search_results", query, true);
         plan.set_flag("search_palette_open", true);
     } else if (scene == "login") {
