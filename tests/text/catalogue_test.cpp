@@ -361,6 +361,12 @@ bool rows_cover(const TableRows& rows, const std::string& text) {
     return !alone.patterns.empty() && rows.pattern_parts.count(alone.patterns.front().parts);
 }
 
+std::vector<std::string> texts_of(const std::vector<Found>& found) {
+    std::vector<std::string> texts;
+    for (const Found& f : found) texts.push_back(f.text);
+    return texts;
+}
+
 TEST(Catalogues, ScannerReadsCallsAsTheCodeWritesThem) {
     std::vector<Found> found;
     find_calls("x = translate(\"Un \" \"deux\\u00A0!\"); pdf_translate( 'Trois' ) ; my_translate(v); "
@@ -396,9 +402,9 @@ TEST(Catalogues, ScannerFollowsTheHelpersThatShowTheirTexts) {
                                              {"show_toast", 1}, {"tr_qs", 0}, {"warn", 1}}));
     std::vector<Found> found;
     for (const UserTextCall& call : calls) find_calls(source, call, "here", found);
-    std::set<std::string> texts;
-    for (const Found& f : found) texts.insert(f.text);
-    EXPECT_EQ(texts, (std::set<std::string>{"Copié, enfin.", "Attention", "Texte"}));
+    const std::vector<std::string> texts = texts_of(found);
+    EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()),
+              (std::set<std::string>{"Copié, enfin.", "Attention", "Texte"}));
 }
 
 TEST(Catalogues, ScannerReadsTrCalls) {
@@ -408,9 +414,7 @@ TEST(Catalogues, ScannerReadsTrCalls) {
                  "text: Tr.plural(Math.max(a, b), \"{} site\", \"{} sites\")\n"
                  "text: Tr.t(UiState.title)\n",
                  "here", found);
-    std::vector<std::string> keys;
-    for (const auto& f : found) keys.push_back(f.text);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Connexion", "Version {}", "{} site", "{} sites"}));
+    EXPECT_EQ(texts_of(found), (std::vector<std::string>{"Connexion", "Version {}", "{} site", "{} sites"}));
 }
 
 TEST(Catalogues, EveryTranslatedLiteralHasItsRows) {
@@ -493,9 +497,7 @@ TEST(Catalogues, ScannerFindsBareShownLiteralsInUiFiles) {
                              "kind: \"outline\"\n"
                              "objectName: \"breadcrumb_text\"\n",
                              "here", found);
-    std::vector<std::string> texts;
-    for (const auto& f : found) texts.push_back(f.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Revenir à ", "visites"}));
+    EXPECT_EQ(texts_of(found), (std::vector<std::string>{"Revenir à ", "visites"}));
 }
 
 TEST(Catalogues, UiFilesShowNoBareLiteral) {

@@ -47,7 +47,7 @@ void build_engine_choices(UiState& ui) {
     int selected = 0;
     for (const PingEngineChoice& choice : ping_engine_choices(state.known, state.selected)) {
         QVariantMap row;
-        row[QStringLiteral("key")] = tr_qs(choice.key);
+        row[QStringLiteral("key")] = qs(choice.key);
         row[QStringLiteral("label")] = tr_qs(engine_display_name(choice.key));
         row[QStringLiteral("note")] = QString();
         row[QStringLiteral("available")] = choice.available;
@@ -79,7 +79,7 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
-    row[QStringLiteral("status")] = tr_qs(site.status);
+    row[QStringLiteral("status")] = qs(site.status);
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
     row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
