@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Pivomark
 
@@ -54,6 +55,13 @@ Rectangle {
         contentHeight: entries.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        // Entries that do not fit show a scroll bar, even at rest, so that
+        // the menu tells that it scrolls.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "menu_scroll_bar"
+            policy: entry_area.contentHeight > entry_area.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         // A layout rather than a Column: the hidden progress row keeps its
         // 0 px cell and the spacings around it.

@@ -46,7 +46,10 @@ Window {
         target: UiState
         function onCurrent_pageChanged() { key_root.forceActiveFocus() }
     }
-    Component.onCompleted: key_root.forceActiveFocus()
+    Component.onCompleted: {
+        WindowKeys.watch(root)
+        key_root.forceActiveFocus()
+    }
 
     Item {
         id: key_root
@@ -89,10 +92,10 @@ Window {
             objectName: "layer_assistant_launcher"
             active: root.in_app && UiState.current_page !== "admin"
             full_window: false
-            width: 58
-            height: 58
-            x: root.width - width - 24
-            y: root.height - height - 24
+            width: Theme.launcher_size
+            height: Theme.launcher_size
+            x: root.width - width - Theme.launcher_margin
+            y: root.height - height - Theme.launcher_margin
             sourceComponent: Component { AssistantLauncher {} }
         }
         WindowLayer {

@@ -47,7 +47,7 @@ void build_engine_choices(UiState& ui) {
     int selected = 0;
     for (const PingEngineChoice& choice : ping_engine_choices(state.known, state.selected)) {
         QVariantMap row;
-        row[QStringLiteral("key")] = tr_qs(choice.key);
+        row[QStringLiteral("key")] = qs(choice.key);
         row[QStringLiteral("label")] = tr_qs(engine_display_name(choice.key));
         row[QStringLiteral("note")] = QString();
         row[QStringLiteral("available")] = choice.available;
@@ -75,16 +75,16 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     QVariantMap row;
     row[QStringLiteral("created_label")] = tr_qs(site.created_label);
     row[QStringLiteral("description")] = tr_qs(site.description);
-    row[QStringLiteral("domain")] = tr_qs(card_domain(site));
+    row[QStringLiteral("domain")] = qs(card_domain(site));
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
-    row[QStringLiteral("status")] = tr_qs(site.status);
+    row[QStringLiteral("status")] = qs(site.status);
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
     row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
-    row[QStringLiteral("url")] = tr_qs(site.url);
+    row[QStringLiteral("url")] = qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
     row[QStringLiteral("id")] = site.id;
     row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
