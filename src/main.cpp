@@ -154,7 +154,7 @@ int run_startup(int argc, char** argv) {
 
     // 22: main loop.
     open_ui_dispatch();
-    watch_first_frame(*window);
+    watch_first_frame(*window, args.demo);
     window->window()->show();
     app.exec();
     close_ui_dispatch();

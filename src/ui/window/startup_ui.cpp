@@ -7,10 +7,12 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "api/context.h"
 #include "api/vault.h"
@@ -124,15 +126,46 @@ void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std
     });
 }
 
-void watch_first_frame(AppWindow& window) {
+namespace {
+
+// What the probe waits for: the first frame whose scene was taken after the
+// screen was ready (set on the UI thread, read on the render thread).
+struct FrameProbe {
+    std::atomic<bool> ready = false;
+    std::atomic<bool> drawn_ready = false;
+};
+
+}  // namespace
+
+void watch_first_frame(AppWindow& window, bool demo) {
     if (!env_var("PM_STARTUP_PROBE")) return;
-    QObject::connect(window.window(), &QQuickWindow::frameSwapped, &window, []() {
+    auto probe = std::make_shared<FrameProbe>();
+    probe->ready = !demo;
+    QQuickWindow* w = window.window();
+    if (demo) {
+        // The dashboard is filled once its answer has been applied (the
+        // queued call runs after the whole answer).
+        UiState* ui = &window.ui();
+        QObject::connect(ui, &UiState::dashboard_loading_changed, &window, [ui, w, probe]() {
+            if (ui->dashboard_loading() || ui->dashboard_alerts()->count() + ui->activity_feed()->count() == 0) return;
+            probe->ready = true;
+            w->update();
+        }, Qt::QueuedConnection);
+    }
+    // Both run where the scene is taken and drawn, so the frame that counts
+    // is the one synchronised after the screen was ready.
+    QObject::connect(w, &QQuickWindow::afterSynchronizing, w, [probe]() {
+        if (probe->ready) probe->drawn_ready = true;
+    }, Qt::DirectConnection);
+    QObject::connect(w, &QQuickWindow::frameSwapped, w, [probe]() {
+        if (!probe->drawn_ready.exchange(false)) return;
+        probe->ready = false;
         timespec now {};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-frame %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::SingleShotConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
 }
 
 }  // namespace pm

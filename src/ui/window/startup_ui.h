@@ -33,8 +33,9 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx);
 // --page: the discovery scene of that name 0.9 s after start.
 void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std::string& scene);
 
-// With PM_STARTUP_PROBE set, prints the time from process start to the
-// first frame on standard output and quits (start-up benchmark).
-void watch_first_frame(AppWindow& window);
+// With PM_STARTUP_PROBE set, prints the time of the first frame of the
+// login screen (in discovery mode: of the filled dashboard) on standard
+// output and quits (start-up benchmark).
+void watch_first_frame(AppWindow& window, bool demo);
 
 }  // namespace pm
