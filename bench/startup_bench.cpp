@@ -80,15 +80,20 @@ struct Figures {
     double peak_mib = -1;
 };
 
-Figures measure(const std::vector<std::string>& argv, int runs) {
-    run_to_first_frame(argv);  // warm-up: files in the page cache
-    std::vector<double> ms, peak;
-    for (int i = 0; i < runs; ++i) {
-        const Run r = run_to_first_frame(argv);
-        ms.push_back(r.ms);
-        peak.push_back(r.peak_mib);
-    }
-    return {median(ms), median(peak)};
+// The programs measured in turn, run after run, so that a busy moment of
+// the machine weighs on all of them alike.
+std::vector<Figures> measure(const std::vector<std::vector<std::string>>& programs, int runs) {
+    for (const auto& argv : programs) run_to_first_frame(argv);  // warm-up: files in the page cache
+    std::vector<std::vector<double>> ms(programs.size()), peak(programs.size());
+    for (int i = 0; i < runs; ++i)
+        for (size_t p = 0; p < programs.size(); ++p) {
+            const Run r = run_to_first_frame(programs[p]);
+            ms[p].push_back(r.ms);
+            peak[p].push_back(r.peak_mib);
+        }
+    std::vector<Figures> out;
+    for (size_t p = 0; p < programs.size(); ++p) out.push_back({median(ms[p]), median(peak[p])});
+    return out;
 }
 
 double ratio(double a, double b) { return a > 0 && b > 0 ? a / b : -1; }
@@ -123,9 +128,8 @@ int main(int argc, char** argv) {
             setenv("QT_QUICK_BACKEND", r.backend, 1);
         else
             unsetenv("QT_QUICK_BACKEND");
-        const Figures empty = measure({empty_window}, runs);
-        const Figures login = measure({program}, runs);
-        const Figures demo = measure({program, "--demo"}, runs);
+        const std::vector<Figures> f = measure({{empty_window}, {program}, {program, "--demo"}}, runs);
+        const Figures &empty = f[0], &login = f[1], &demo = f[2];
         auto row = [&](const char* what, const Figures& f) {
             std::printf("%-10s %-26s %10.1f %8.2f %10.1f %8.2f\n", r.name, what, f.ms, ratio(f.ms, empty.ms),
                         f.peak_mib, ratio(f.peak_mib, empty.peak_mib));

@@ -254,6 +254,32 @@ TEST(BoxShadowShape, DrawnShadowMatchesAPlainGaussianBlur) {
     }
 }
 
+TEST(BoxShadowShape, OneBlurredTileServesShadowsOfEveryLength) {
+    // A card's shadow at two sizes, in device pixels at a scale of 2: the
+    // blurred tile is the same and bounded by the corners and the blur.
+    const qreal radius = 24, sigma = 16, margin = 56;
+    auto shadow_of = [&](QSize card) {
+        return shadow_tile(card + QSize(2 * margin, 2 * margin), QRectF(QPointF(margin, margin + 8), QSizeF(card)), radius, sigma);
+    };
+    const ShadowTile small = shadow_of({240, 180}), large = shadow_of({1400, 900});
+    EXPECT_EQ(small.size, large.size);
+    EXPECT_EQ(small.shape, large.shape);
+    const int bound = static_cast<int>(2 * (margin + radius + 3 * sigma) + 4);
+    EXPECT_LE(large.size.width(), bound);
+    EXPECT_LE(large.size.height(), bound);
+
+    const QColor color(15, 23, 42, 70);
+    for (QSize card : {QSize(240, 180), QSize(1400, 900), QSize(60, 500)}) {
+        const QSize size = card + QSize(2 * margin, 2 * margin);
+        const QRectF shape(QPointF(margin, margin + 8), QSizeF(card));
+        EXPECT_LE(largest_difference(shadow_image(size, shape, radius, sigma, color),
+                                     reference_shadow(size, shape, radius, sigma, color)), 2)
+            << card.width() << "x" << card.height();
+    }
+    const ShadowTile narrow = shadow_of({40, 40});
+    EXPECT_EQ(narrow.cut_x + narrow.cut_y, 0) << "too short to cut";
+}
+
 TEST(AnimationClockTest, RunsOnlyWhileRead) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
