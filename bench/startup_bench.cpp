@@ -26,6 +26,7 @@ namespace {
 struct Run {
     double ms = -1;     // to the "first-frame" line, -1 when none came
     double peak_mib = -1;
+    double cpu_ms = -1;  // user and system time of all its threads
 };
 
 constexpr int TIMEOUT_MS = 60000;
@@ -65,7 +66,11 @@ Run run_to_first_frame(const std::vector<std::string>& argv) {
     close(fds[0]);
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid && run.ms >= 0) run.peak_mib = usage.ru_maxrss / 1024.0;
+    if (wait4(pid, &status, 0, &usage) == pid && run.ms >= 0) {
+        run.peak_mib = usage.ru_maxrss / 1024.0;
+        auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        run.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
     return run;
 }
 
@@ -78,21 +83,23 @@ double median(std::vector<double> v) {
 struct Figures {
     double ms = -1;
     double peak_mib = -1;
+    double cpu_ms = -1;
 };
 
 // The programs measured in turn, run after run, so that a busy moment of
 // the machine weighs on all of them alike.
 std::vector<Figures> measure(const std::vector<std::vector<std::string>>& programs, int runs) {
     for (const auto& argv : programs) run_to_first_frame(argv);  // warm-up: files in the page cache
-    std::vector<std::vector<double>> ms(programs.size()), peak(programs.size());
+    std::vector<std::vector<double>> ms(programs.size()), peak(programs.size()), cpu(programs.size());
     for (int i = 0; i < runs; ++i)
         for (size_t p = 0; p < programs.size(); ++p) {
             const Run r = run_to_first_frame(programs[p]);
             ms[p].push_back(r.ms);
             peak[p].push_back(r.peak_mib);
+            cpu[p].push_back(r.cpu_ms);
         }
     std::vector<Figures> out;
-    for (size_t p = 0; p < programs.size(); ++p) out.push_back({median(ms[p]), median(peak[p])});
+    for (size_t p = 0; p < programs.size(); ++p) out.push_back({median(ms[p]), median(peak[p]), median(cpu[p])});
     return out;
 }
 
@@ -121,8 +128,10 @@ int main(int argc, char** argv) {
     const Renderer renderers[] = {{"OpenGL", nullptr}, {"software", "software"}};
 
     bool ok = true;
-    std::printf("%d runs each after a warm-up; time to the first frame, peak resident memory\n\n", runs);
-    std::printf("%-10s %-26s %10s %8s %10s %8s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)", "ratio");
+    std::printf("%d runs each after a warm-up; time to the first frame, peak resident memory, and the\n"
+                "processor time of the whole run (all threads, to the end; steadier on a busy machine)\n\n", runs);
+    std::printf("%-10s %-22s %10s %7s %11s %7s %9s %7s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
+                "ratio", "cpu (ms)", "ratio");
     for (const Renderer& r : renderers) {
         if (r.backend)
             setenv("QT_QUICK_BACKEND", r.backend, 1);
@@ -131,8 +140,8 @@ int main(int argc, char** argv) {
         const std::vector<Figures> f = measure({{empty_window}, {program}, {program, "--demo"}}, runs);
         const Figures &empty = f[0], &login = f[1], &demo = f[2];
         auto row = [&](const char* what, const Figures& f) {
-            std::printf("%-10s %-26s %10.1f %8.2f %10.1f %8.2f\n", r.name, what, f.ms, ratio(f.ms, empty.ms),
-                        f.peak_mib, ratio(f.peak_mib, empty.peak_mib));
+            std::printf("%-10s %-22s %10.1f %7.2f %11.1f %7.2f %9.1f %7.2f\n", r.name, what, f.ms, ratio(f.ms, empty.ms),
+                        f.peak_mib, ratio(f.peak_mib, empty.peak_mib), f.cpu_ms, ratio(f.cpu_ms, empty.cpu_ms));
         };
         row("empty Qt Quick window", empty);
         row("login screen", login);

@@ -93,8 +93,9 @@ int run_startup(int argc, char** argv) {
     set_current_lang(load_prefs().lang);
     if (args.lang) set_current_lang(*args.lang);
 
-    // 9: the URL-scheme handler entry, on its own thread.
-    if (!args.demo && !args.any_uitest) std::thread([] { run_guarded(register_url_scheme); }).detach();
+    // 9: the URL-scheme handler entry, on its own thread once the window shows.
+    if (!args.demo && !args.any_uitest)
+        after_first_frame([] { std::thread([] { run_guarded(register_url_scheme); }).detach(); });
 
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);

@@ -12,7 +12,10 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "api/context.h"
 #include "api/vault.h"
@@ -82,13 +85,26 @@ private:
 
 void install_close_handler(AppWindow& window) { window.window()->installEventFilter(new CloseFilter(window)); }
 
-void show_login_screen(AppWindow& window) {
+namespace {
+
+void delete_old_session() {
     if (auto entry = open_vault_entry("session_v1")) {
         if (auto text = entry->read(); text && read_stored_session(*text)) {
             delete_stored_session();
             log_line("INFO", "démarrage: ancienne session mémorisée supprimée (connexion manuelle demandée)");
         }
     }
+}
+
+}  // namespace
+
+void show_login_screen(AppWindow& window) {
+    // The credential store is needed at once for a remembered login only;
+    // otherwise it is first opened once the screen shows.
+    if (ui_thread_state().prefs.remember)
+        delete_old_session();
+    else
+        after_first_frame(delete_old_session);
     UiState& ui = window.ui();
     ui.set_app_state(QStringLiteral("login"));
     ui.set_login_message(QString());
@@ -137,7 +153,34 @@ struct FrameProbe {
 
 }  // namespace
 
+namespace {
+
+struct FirstFrameWork {
+    bool shown = false;
+    std::vector<std::function<void()>> waiting;
+};
+
+FirstFrameWork& first_frame_work() {
+    static FirstFrameWork work;
+    return work;
+}
+
+}  // namespace
+
+void after_first_frame(std::function<void()> work) {
+    FirstFrameWork& w = first_frame_work();
+    if (w.shown)
+        work();
+    else
+        w.waiting.push_back(std::move(work));
+}
+
 void watch_first_frame(AppWindow& window, bool demo) {
+    QObject::connect(window.window(), &QQuickWindow::frameSwapped, &window, []() {
+        FirstFrameWork& w = first_frame_work();
+        w.shown = true;
+        for (auto& work : std::exchange(w.waiting, {})) work();
+    }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (!env_var("PM_STARTUP_PROBE")) return;
     auto probe = std::make_shared<FrameProbe>();
     probe->ready = !demo;
