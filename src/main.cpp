@@ -92,6 +92,8 @@ int run_startup(int argc, char** argv) {
     // 8: language: the preferences', then --lang.
     set_current_lang(load_prefs().lang);
     if (args.lang) set_current_lang(*args.lang);
+    // The credential store answers while the window is built.
+    if (!args.demo) probe_vault_in_background();
 
     // 9: the URL-scheme handler entry, on its own thread once the window shows.
     if (!args.demo && !args.any_uitest)

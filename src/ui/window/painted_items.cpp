@@ -33,23 +33,38 @@ QPainterPath rounded_path(const QRectF& r, const qreal (&radii)[4]) {
     return p;
 }
 
-// One pass of a Gaussian blur along rows (step 1) or columns (step = width).
-void blur_pass(std::vector<float>& data, int lines, int length, int line_step, int step,
-               const std::vector<float>& kernel) {
+// The Gaussian blur along the rows of a w × h image; a row of zeros stays
+// as it is.
+void blur_rows(std::vector<float>& data, int w, int h, const std::vector<float>& kernel) {
     const int half = static_cast<int>(kernel.size() / 2);
-    std::vector<float> line(static_cast<size_t>(length));
-    for (int l = 0; l < lines; ++l) {
-        const size_t base = static_cast<size_t>(l) * line_step;
-        for (int i = 0; i < length; ++i) {
+    std::vector<float> line(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        float* row = data.data() + static_cast<size_t>(y) * w;
+        if (std::all_of(row, row + w, [](float v) { return v == 0; })) continue;
+        for (int x = 0; x < w; ++x) {
             float sum = 0;
-            for (int k = -half; k <= half; ++k) {
-                const int j = i + k;
-                if (j >= 0 && j < length) sum += kernel[static_cast<size_t>(k + half)] * data[base + static_cast<size_t>(j) * step];
-            }
-            line[static_cast<size_t>(i)] = sum;
+            const int first = std::max(-half, -x), last = std::min(half, w - 1 - x);
+            for (int k = first; k <= last; ++k) sum += kernel[static_cast<size_t>(k + half)] * row[x + k];
+            line[static_cast<size_t>(x)] = sum;
         }
-        for (int i = 0; i < length; ++i) data[base + static_cast<size_t>(i) * step] = line[static_cast<size_t>(i)];
+        std::copy(line.begin(), line.end(), row);
     }
+}
+
+// The same along the columns, a whole row at a time.
+void blur_columns(std::vector<float>& data, int w, int h, const std::vector<float>& kernel) {
+    const int half = static_cast<int>(kernel.size() / 2);
+    std::vector<float> out(data.size(), 0.0f);
+    for (int y = 0; y < h; ++y) {
+        float* row = out.data() + static_cast<size_t>(y) * w;
+        const int first = std::max(-half, -y), last = std::min(half, h - 1 - y);
+        for (int k = first; k <= last; ++k) {
+            const float c = kernel[static_cast<size_t>(k + half)];
+            const float* in = data.data() + static_cast<size_t>(y + k) * w;
+            for (int x = 0; x < w; ++x) row[x] += c * in[x];
+        }
+    }
+    data.swap(out);
 }
 
 }  // namespace
@@ -136,8 +151,8 @@ QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal
     float total = 0;
     for (int k = -half; k <= half; ++k) total += kernel[static_cast<size_t>(k + half)] = static_cast<float>(std::exp(-(k * k) / (2 * sigma * sigma)));
     for (float& k : kernel) k /= total;
-    blur_pass(alpha, h, w, w, 1, kernel);
-    blur_pass(alpha, w, h, 1, w, kernel);
+    blur_rows(alpha, w, h, kernel);
+    blur_columns(alpha, w, h, kernel);
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < w; ++x) {
