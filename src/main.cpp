@@ -104,6 +104,8 @@ int run_startup(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo.svg")));
     QQmlEngine engine;
+    // Discovery mode opens on the dashboard: no login screen is built for it.
+    if (args.demo) UiState::instance()->set_app_state(QString());
     auto created = create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) {
         std::fprintf(stderr, "Error: %s\n", err->toUtf8().constData());
