@@ -39,9 +39,10 @@ void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std
 // window's first frame is on screen, or at once after that.
 void after_first_frame(std::function<void()> work);
 
-// Starts what waits for the first frame. With PM_STARTUP_PROBE set, prints the time of the first frame of the
-// login screen (in discovery mode: of the filled dashboard) on standard
-// output and quits (start-up benchmark).
+// Starts what waits for the first frame. With PM_STARTUP_PROBE set, also
+// prints the time of the first frame of the login screen (in discovery
+// mode: of the filled dashboard) on standard output and quits (start-up
+// benchmark).
 void watch_first_frame(AppWindow& window, bool demo);
 
 }  // namespace pm
