@@ -92,15 +92,20 @@ int run_startup(int argc, char** argv) {
     // 8: language: the preferences', then --lang.
     set_current_lang(load_prefs().lang);
     if (args.lang) set_current_lang(*args.lang);
+    // The credential store answers while the window is built.
+    if (!args.demo) probe_vault_in_background();
 
-    // 9: the URL-scheme handler entry, on its own thread.
-    if (!args.demo && !args.any_uitest) std::thread([] { run_guarded(register_url_scheme); }).detach();
+    // 9: the URL-scheme handler entry, on its own thread once the window shows.
+    if (!args.demo && !args.any_uitest)
+        after_first_frame([] { std::thread([] { run_guarded(register_url_scheme); }).detach(); });
 
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
     QGuiApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo.svg")));
     QQmlEngine engine;
+    // Discovery mode opens on the dashboard: no login screen is built for it.
+    if (args.demo) UiState::instance()->set_app_state(QString());
     auto created = create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) {
         std::fprintf(stderr, "Error: %s\n", err->toUtf8().constData());
@@ -154,7 +159,7 @@ int run_startup(int argc, char** argv) {
 
     // 22: main loop.
     open_ui_dispatch();
-    watch_first_frame(*window);
+    watch_first_frame(*window, args.demo);
     window->window()->show();
     app.exec();
     close_ui_dispatch();
