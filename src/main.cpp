@@ -23,7 +23,6 @@
 #include "app/logger.h"
 #include "app/prefs.h"
 #include "app/thread_guard.h"
-#include "text/unicode.h"
 #include "ui/window/app_window.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "ui/window/post.h"
@@ -40,21 +39,6 @@
 namespace {
 
 using namespace pm;
-
-// The process arguments as texts; an argument that is not UTF-8 is left out
-// with a warning.
-std::vector<std::string> read_arguments(int argc, char** argv) {
-    std::vector<std::string> out;
-    for (int i = 0; i < argc; ++i) {
-        std::string a(argv[i]);
-        if (!is_valid_utf8(a)) {
-            log_line("WARN", "argument " + std::to_string(i) + " ignoré : texte non UTF-8");
-            continue;
-        }
-        out.push_back(std::move(a));
-    }
-    return out;
-}
 
 // A failure of the UI platform (no display, no usable plugin) ends start-up
 // with "Error: ..." and status 1 instead of an abort.
@@ -74,7 +58,7 @@ int run_startup(int argc, char** argv) {
     log_line("INFO", "démarrage Pivomark 14.0.6 (linux)");
 
     // 5: the command line.
-    const StartupArgs args = parse_args(read_arguments(argc, argv));
+    const StartupArgs args = parse_args(read_command_line(argc, argv));
 
     // 6: a deep link goes to the instance already running when there is one.
     const std::optional<std::string> link_page =
