@@ -32,6 +32,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/dialogs/update_handlers.h"
+#include "update/update_housekeeping.h"
 #include "ui/window/window_handlers.h"
 #include "ui/window/wiring.h"
 
@@ -76,6 +77,11 @@ int run_startup(int argc, char** argv) {
     // 8: language: the preferences', then --lang.
     set_current_lang(load_prefs().lang);
     if (args.lang) set_current_lang(*args.lang);
+
+    // The update files of this start: a new version's start is counted here,
+    // before anything that can fail (the UI platform, the window), so that
+    // one that keeps failing is rolled back.
+    const HousekeepingResult housekeeping = run_update_housekeeping(args.demo, default_housekeeping_deps());
 
     // 9: the URL-scheme handler entry, on its own thread.
     if (!args.demo && !args.any_uitest) std::thread([] { run_guarded(register_url_scheme); }).detach();
@@ -132,9 +138,9 @@ int run_startup(int argc, char** argv) {
     // 20: the window title follows the running job.
     std::unique_ptr<QObject> title_timer(start_window_title_timer(*window));
 
-    // 21: left-over update files; outside discovery the pending update and
-    // the update and heartbeat thread.
-    update_housekeeping(*window, args.demo, args.any_uitest);
+    // 21: outside discovery, what the pending update asks for, and the
+    // update and heartbeat thread.
+    start_update_follow_up(*window, housekeeping, args.demo, args.any_uitest);
 
     // 22: main loop.
     open_ui_dispatch();
