@@ -32,6 +32,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/dialogs/update_handlers.h"
+#include "ui/session/session_results.h"
 #include "update/update_housekeeping.h"
 #include "ui/window/window_handlers.h"
 #include "ui/window/wiring.h"
@@ -109,8 +110,8 @@ int run_startup(int argc, char** argv) {
     apply_startup_prefs(*window, load_prefs(), args);
     apply_desktop_prefs(*window);
 
-    // 14: --size.
-    if (args.size) window->window()->resize(static_cast<int>(args.size->width), static_cast<int>(args.size->height));
+    // 14: --size, in physical pixels.
+    if (args.size) window->window()->resize(logical_window_size(*args.size, window->window()->devicePixelRatio()));
 
     // 15: the single-instance listener.
     listen_for_deep_links(*window, ctx);
@@ -148,6 +149,7 @@ int run_startup(int argc, char** argv) {
     window->window()->show();
     app.exec();
     close_ui_dispatch();
+    wait_for_session_vault_work();
     window->window()->hide();
     title_timer.reset();
     window.reset();

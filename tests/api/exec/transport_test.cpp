@@ -9,7 +9,9 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -265,8 +267,12 @@ TEST(Transport, NoConnectionIsInheritedByAStartedProgram) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 3; ++t) threads.emplace_back([&] { EXPECT_TRUE(fetch_sites(ctx, "t")); });
     for (auto& t : threads) t.join();
-    // The kept connections and libcurl's own descriptors are all open now.
-    EXPECT_EQ(inheritable_descriptors(), before);
+    // The kept connections and libcurl's own descriptors are all open now;
+    // none of them is inheritable.
+    const std::set<int> after = inheritable_descriptors();
+    std::vector<int> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    EXPECT_EQ(added, std::vector<int>{});
 }
 
 }  // namespace
