@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "api/json_reader.h"
+#include "app/child_process.h"
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "app/paths.h"
@@ -183,6 +184,7 @@ void restart_with_arguments(const std::string& path, const std::vector<std::stri
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    mark_descriptors_close_on_exec();
     ::execv(path.c_str(), argv.data());
     ::_exit(0);
 }

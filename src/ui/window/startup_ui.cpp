@@ -211,4 +211,13 @@ void watch_first_frame(AppWindow& window, bool demo) {
     }, Qt::DirectConnection);
 }
 
+QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio) {
+    static constexpr double LARGEST_SIDE = (1 << 24) - 1;  // Qt's largest window side
+    const double ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
+    const auto side = [ratio](uint32_t pixels) {
+        return static_cast<int>(std::clamp(std::round(pixels / ratio), 1.0, LARGEST_SIDE));
+    };
+    return QSize(side(physical.width), side(physical.height));
+}
+
 }  // namespace pm

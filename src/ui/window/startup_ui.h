@@ -1,6 +1,7 @@
 // The start-up steps that act on the main window.
 #pragma once
 
+#include <QSize>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,10 @@ HandlerContext make_startup_context();
 // Applies the stored preferences and the display words of the command line
 // to the window, then keeps the preferences as the UI thread's own.
 void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args);
+
+// --size is in physical pixels: the window's size in the logical pixels Qt
+// sizes windows in, at a device pixel ratio (at least one pixel each way).
+QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio);
 
 // Closing the window asks on_close_requested first, then whether the
 // discovery mode's e-mail prompt keeps it open.
