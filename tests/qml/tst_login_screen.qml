@@ -17,8 +17,6 @@ Item {
         height: root.height
     }
 
-    LayoutSettle { id: layouts }
-
     SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "request_password_reset" }
     SignalSpy { id: discovery_spy; target: UiState; signalName: "start_discovery_mode" }

@@ -29,7 +29,7 @@ TEST(Wiring, EveryCallbackHasItsHandler) {
         ++callbacks;
         EXPECT_TRUE(ConnectionPeek::connected(UiState::instance(), m)) << m.name().constData();
     }
-    EXPECT_EQ(callbacks, 141);
+    EXPECT_EQ(callbacks, 142);
 }
 
 TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
