@@ -368,7 +368,10 @@ Item {
             if (row.tag === "800 px with the tips") verify(overflows, "the case the menu is seen in")
             verify(bar !== null)
             tryVerify(function() { return (bar.visible && bar.contentItem.opacity > 0) === overflows })
-            if (overflows) verify(bar.x + bar.width <= scroll.width && bar.width > 0, "the bar lies inside the menu")
+            if (overflows) {
+                verify(bar.x + bar.width <= menu.width && bar.width > 0, "the bar lies inside the menu")
+                verify(scroll.x + findChild(menu, "menu_entries").width <= bar.x, "no entry lies under the bar")
+            }
         }
 
         function test_tips_buttons_open_their_networks() {
