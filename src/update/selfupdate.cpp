@@ -158,8 +158,9 @@ std::string local_date() {
 }  // namespace
 
 const UpdateClock& system_update_clock() {
-    static const UpdateClock clock{wall_seconds, local_date,
-                                   [](std::chrono::seconds d) { std::this_thread::sleep_for(d); }};
+    // Never destroyed: the update and usage-report threads may outlive main().
+    static const auto& clock = *new UpdateClock{wall_seconds, local_date,
+                                                [](std::chrono::seconds d) { std::this_thread::sleep_for(d); }};
     return clock;
 }
 

@@ -10,10 +10,12 @@
 using namespace pm;
 
 namespace {
-// Reads QObject's protected connection check.
+// Reads QObject's protected connection check through a member pointer, which
+// calls it on the object as it is (no cast to a type it is not).
 struct ConnectionPeek : QObject {
     static bool connected(const QObject* o, const QMetaMethod& m) {
-        return static_cast<const ConnectionPeek*>(o)->isSignalConnected(m);
+        bool (QObject::*check)(const QMetaMethod&) const = &ConnectionPeek::isSignalConnected;
+        return (o->*check)(m);
     }
 };
 }  // namespace
