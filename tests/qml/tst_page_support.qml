@@ -106,6 +106,9 @@ Item {
             compare(button.opacity, row.opacity)
             compare(area.enabled && area.cursorShape === Qt.PointingHandCursor, row.enabled)
             compare(findChild(page, "support_draft").enabled, !row.sending)
+            // The turning busy indicator stands in the icon's place while sending.
+            compare(findChild(button, "button_busy").active, row.sending)
+            compare(findChild(button, "button_icon").visible, !row.sending)
             mouseClick(button)
             compare(send_spy.count, row.sent)
         }

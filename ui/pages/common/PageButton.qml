@@ -6,13 +6,15 @@ import Pivomark
 // 14 px under the pointer), "outline" (surface with a strong border, tinted
 // while hovered) and "plain" (no border, transparent until hovered). An
 // optional icon sits before the label (elided when the button is narrower
-// than its content); colours glide over 120 ms. A button
+// than its content); while `busy` the turning busy indicator takes the
+// icon's place. Colours glide over 120 ms. A button
 // that is not enabled ignores the pointer and keeps its resting look.
 Item {
     id: button
     property string kind: "outline"
     property string text: ""
     property string icon: ""
+    property bool busy: false
     property real radius: 9
     property real icon_size: 15
     property real px: Theme.type_sm
@@ -26,7 +28,8 @@ Item {
     implicitHeight: 32
     implicitWidth: icon_room + label.implicitWidth + 24
     // A button narrower than its content elides its label inside its frame.
-    readonly property real icon_room: icon === "" ? 0 : text === "" ? icon_size : icon_size + 8
+    readonly property bool icon_shown: icon !== "" || busy
+    readonly property real icon_room: !icon_shown ? 0 : text === "" ? icon_size : icon_size + 8
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -57,8 +60,18 @@ Item {
         id: row
         anchors.centerIn: parent
         spacing: 8
+        Loader {
+            objectName: "button_busy"
+            active: button.busy
+            visible: active
+            width: button.icon_size
+            height: button.icon_size
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: LoadingSpinner { color: button.primary ? Theme.white : Theme.text_secondary }
+        }
         Icon {
-            visible: button.icon !== ""
+            objectName: "button_icon"
+            visible: button.icon !== "" && !button.busy
             width: button.icon_size
             height: button.icon_size
             anchors.verticalCenter: parent.verticalCenter

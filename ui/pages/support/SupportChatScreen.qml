@@ -314,7 +314,8 @@ Item {
                     height: 36
                     kind: "primary"
                     radius: 10
-                    icon: UiState.support_sending ? Icons.loader_circle : Icons.send
+                    icon: Icons.send
+                    busy: UiState.support_sending
                     text: Tr.t("Envoyer")
                     opacity: screen.can_send ? 1 : 0.5
                     enabled: screen.can_send && !UiState.support_sending
