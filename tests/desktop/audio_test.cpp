@@ -147,13 +147,16 @@ TEST_F(MusicFixture, StopAndChimeEndTheMusic) {
     run(MusicCommand::stop());
     EXPECT_FALSE(state.music) << "nothing to pause or stop";
 
+    // The test device takes sound as fast as it comes, so the player's count
+    // grows quickly: a long head start tells a fresh count from a kept one
+    // however late this thread looks at it.
     run(MusicCommand::music(true));
-    ASSERT_TRUE(music_passes(AUDIO_RATE));
+    ASSERT_TRUE(music_passes(120u * AUDIO_RATE));
     run(MusicCommand::stop());
     EXPECT_FALSE(state.music);
     run(MusicCommand::music(true));
     ASSERT_TRUE(state.music);
-    EXPECT_LT(state.music->position(), static_cast<uint64_t>(AUDIO_RATE)) << "after Stop it starts from the beginning";
+    EXPECT_LT(state.music->position(), 120u * AUDIO_RATE) << "after Stop it starts from the beginning";
 
     run(MusicCommand::chime());
     EXPECT_FALSE(state.music);
