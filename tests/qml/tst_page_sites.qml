@@ -113,7 +113,8 @@ Item {
             var page = make()
             var toolbar = findChild(page, "sites_toolbar")
             var button = findChild(page, "add_site_button")
-            compare(button.x + button.width, toolbar.width - 16)
+            var end = button.mapToItem(toolbar, button.width, 0).x
+            verify(Math.abs(end - (toolbar.width - 16)) < 1, end)
             compare(button.height, 32)
             compare(toolbar.height, 62)
         }

@@ -75,16 +75,16 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     QVariantMap row;
     row[QStringLiteral("created_label")] = tr_qs(site.created_label);
     row[QStringLiteral("description")] = tr_qs(site.description);
-    row[QStringLiteral("domain")] = tr_qs(card_domain(site));
+    row[QStringLiteral("domain")] = qs(card_domain(site));
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
-    row[QStringLiteral("status")] = tr_qs(site.status);
+    row[QStringLiteral("status")] = qs(site.status);
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
     row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
-    row[QStringLiteral("url")] = tr_qs(site.url);
+    row[QStringLiteral("url")] = qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
     row[QStringLiteral("id")] = site.id;
     row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
@@ -112,26 +112,30 @@ void open_saved_sitemap(AppWindow& window) {
     open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
 }
 
+}  // namespace
+
 void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    ui.set_sites_loading(true);
+    ui.set_sites_error(QString());
+    // The kept list stays on screen while a new one is fetched.
+    if (cached_sites().empty()) ui.set_sites_loading(true);
     run_session_worker(
         window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sites_task(c, epoch); },
         [](AppWindow& w, const HandlerContext& c, const ApiResult<SitesResponse>& result, bool current) {
-            w.ui().set_sites_loading(false);
+            UiState& state = w.ui();
+            state.set_sites_loading(false);
             if (!current) return;
             if (!result) {
                 if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                    show_toast(w, *text, "error");
+                    state.set_sites_error(qs(*text));
                 return;
             }
             cached_sites() = result->sites;
-            w.ui().set_sites_total(static_cast<int>(result->sites.size()));
+            state.set_sites_total(static_cast<int>(result->sites.size()));
+            state.set_credits_remaining(result->credits_remaining);
             apply_sites_filter(w);
         });
 }
-
-}  // namespace
 
 std::vector<SiteItem>& cached_sites() {
     static std::vector<SiteItem>* sites = new std::vector<SiteItem>;
