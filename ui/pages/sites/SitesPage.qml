@@ -145,6 +145,7 @@ PageScrollView {
             Item { Layout.fillWidth: true }
             Badge {
                 objectName: "sites_credits"
+                Layout.fillWidth: false
                 Layout.preferredHeight: 24
                 show_icon: true
                 icon: Icons.zap
