@@ -144,6 +144,16 @@ Item {
                     show_dot: true
                     Layout.fillWidth: false
                     Layout.preferredHeight: 24
+                    // Beneath the badge's own tint, so that a translucent
+                    // tint stays readable over any screenshot.
+                    Shadow {
+                        z: -2
+                        target: parent
+                        radius: 12
+                        blur: 6
+                        color: "#1F000000"
+                    }
+                    Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
                 }
                 Loader {
                     objectName: "card_new_badge"
@@ -151,7 +161,11 @@ Item {
                     visible: active
                     Layout.preferredWidth: item ? item.implicitWidth : 0
                     Layout.preferredHeight: 24
-                    sourceComponent: Badge { kind: "primary"; text: Tr.t("Nouveau") }
+                    sourceComponent: Badge {
+                        kind: "primary"
+                        text: Tr.t("Nouveau")
+                        Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
+                    }
                 }
             }
         }

@@ -34,7 +34,7 @@ PageScrollView {
     }
 
     content_height: column.y + column.height + 112
-    content_min_width: toolbar_row.implicitWidth + 2 * side
+    content_min_width: toolbar_row.implicitWidth + 32 + 2 * side
 
     Column {
         id: column
