@@ -12,8 +12,6 @@ RoundedBox {
     readonly property real gap: 0.22 * height
     readonly property real chip_x: pad + 3 * dot + 3 * gap
 
-    top_left_radius: 11
-    top_right_radius: 11
     color: Theme.dark ? "#1F2937" : "#EEF0F5"
 
     Repeater {

@@ -70,35 +70,25 @@ Item {
                 height: Math.max(0, card.frame_height)
                 radius: 12
                 color: Theme.surface_raised
-                border.width: 1
-                border.color: Theme.border
                 Item {
                     objectName: "card_image_area"
-                    x: 1
-                    y: card.bar_height + 1
-                    width: Math.max(0, shot_frame.width - 2)
-                    height: Math.max(0, shot_frame.height - card.bar_height - 2)
+                    y: card.bar_height
+                    width: shot_frame.width
+                    height: Math.max(0, shot_frame.height - card.bar_height)
                     clip: true
                     RoundedBox {
                         anchors.fill: parent
-                        bottom_left_radius: 11
-                        bottom_right_radius: 11
-                        top_left_radius: card.has_bar ? 0 : 11
-                        top_right_radius: card.has_bar ? 0 : 11
                         gradient: Theme.brand_gradient_soft
                     }
-                    Image {
+                    SiteScreenshot {
                         id: shot
                         objectName: "card_screenshot"
-                        anchors.fill: parent
+                        card_width: card.width
+                        area_height: parent.height
                         visible: card.has_screenshot
+                        horizontalAlignment: Image.AlignHCenter
                         source: card.picture === "" ? ""
                                 : "image://shot/" + encodeURIComponent(card.picture) + "?r=" + UiState.pictures_revision
-                        fillMode: Image.PreserveAspectCrop
-                        verticalAlignment: Image.AlignTop
-                        horizontalAlignment: Image.AlignHCenter
-                        asynchronous: true
-                        smooth: true
                         Accessible.role: Accessible.Graphic
                     }
                     Loader {
@@ -106,8 +96,8 @@ Item {
                         active: !card.has_screenshot
                         visible: active
                         readonly property real side: Math.min(0.45 * card.frame_height, 64)
-                        x: Math.max(card.width - 20 - side, 0) / 2 - 1
-                        y: (card.frame_height - card.bar_height - side) / 2 - 1
+                        x: Math.max(card.width - 20 - side, 0) / 2
+                        y: (card.frame_height - card.bar_height - side) / 2
                         width: side
                         height: side
                         sourceComponent: Image {
@@ -121,11 +111,40 @@ Item {
                     objectName: "card_browser_bar"
                     active: card.has_bar
                     visible: active
-                    x: 1
-                    y: 1
-                    width: Math.max(0, shot_frame.width - 2)
+                    width: shot_frame.width
                     height: card.bar_height
                     sourceComponent: SiteBrowserBar { address: String(card.row.domain || "") }
+                }
+                // The frame's rounded corners: each corner square is painted
+                // in the card's colour outside the 12 px arc, so that the
+                // picture and the bar end on the curve.
+                Repeater {
+                    model: [[0, 0], [1, 0], [0, 1], [1, 1]]
+                    Item {
+                        required property var modelData
+                        x: modelData[0] * (shot_frame.width - 12)
+                        y: modelData[1] * (shot_frame.height - 12)
+                        width: 12
+                        height: 12
+                        clip: true
+                        Rectangle {
+                            x: -6 - parent.x
+                            y: -6 - parent.y
+                            width: shot_frame.width + 12
+                            height: shot_frame.height + 12
+                            radius: 18
+                            color: "transparent"
+                            border.width: 6
+                            border.color: Theme.surface_raised
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.border
                 }
             }
             RowLayout {
