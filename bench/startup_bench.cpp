@@ -1,48 +1,47 @@
-// Start-up time: from process start to the first frame of the login screen,
-// beside an empty Qt Quick window started the same way. Prints both medians
-// and their ratio (target: at most 1.5).
+// Start-up time and memory: from process start to the first frame of the
+// login screen, and of the filled dashboard in discovery mode (--demo),
+// beside an empty Qt Quick window (startup_empty_window) started the same
+// way, on the OpenGL and on the software renderer. Time is the median over
+// the runs; memory is the kernel's peak resident size of each finished
+// process (wait4's ru_maxrss), median too.
+// Targets for the login screen: time at most 1.3× the empty window's,
+// peak memory at most 1.5×.
 //
 //   startup_bench [path/to/pivomark] [runs]
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The reference: an empty Qt Quick window, shown by QML like ours.
-int run_empty_window(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nWindow { width: 1280; height: 800; visible: true }", QUrl());
-    auto* window = qobject_cast<QQuickWindow*>(component.create());
-    if (!window) return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        std::printf("first-frame\n");
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
-    return app.exec();
-}
+struct Run {
+    double ms = -1;     // to the "first-frame" line, -1 when none came
+    double peak_mib = -1;
+    double cpu_ms = -1;  // user and system time of all its threads
+};
 
-// Milliseconds from fork to the child's "first-frame" line.
-double time_to_first_frame(const std::vector<std::string>& argv) {
+constexpr int TIMEOUT_MS = 60000;
+
+// Starts argv, waits for its "first-frame" line and for its end.
+Run run_to_first_frame(const std::vector<std::string>& argv) {
     int fds[2];
-    if (pipe(fds) != 0) return -1;
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = fork();
+    if (pipe(fds) != 0) return {};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return {};
     if (pid == 0) {
         dup2(fds[1], 1);
         close(fds[0]);
+        close(fds[1]);
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -50,52 +49,105 @@ double time_to_first_frame(const std::vector<std::string>& argv) {
         _exit(127);
     }
     close(fds[1]);
+    Run run;
     std::string out;
     char buf[256];
-    double ms = -1;
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) {
+    pollfd pfd{fds[0], POLLIN, 0};
+    while (poll(&pfd, 1, TIMEOUT_MS) > 0) {
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
         out.append(buf, static_cast<size_t>(n));
         if (out.find("first-frame") != std::string::npos) {
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             break;
         }
     }
+    if (run.ms < 0) kill(pid, SIGKILL);
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return ms;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) == pid && run.ms >= 0) {
+        run.peak_mib = usage.ru_maxrss / 1024.0;
+        auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        run.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+    return run;
 }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
+    if (v.empty() || v.front() < 0) return -1;  // a failed run spoils the figure
+    return v[v.size() / 2];
 }
+
+struct Figures {
+    double ms = -1;
+    double peak_mib = -1;
+    double cpu_ms = -1;
+};
+
+// The programs measured in turn, run after run, so that a busy moment of
+// the machine weighs on all of them alike.
+std::vector<Figures> measure(const std::vector<std::vector<std::string>>& programs, int runs) {
+    for (const auto& argv : programs) run_to_first_frame(argv);  // warm-up: files in the page cache
+    std::vector<std::vector<double>> ms(programs.size()), peak(programs.size()), cpu(programs.size());
+    for (int i = 0; i < runs; ++i)
+        for (size_t p = 0; p < programs.size(); ++p) {
+            const Run r = run_to_first_frame(programs[p]);
+            ms[p].push_back(r.ms);
+            peak[p].push_back(r.peak_mib);
+            cpu[p].push_back(r.cpu_ms);
+        }
+    std::vector<Figures> out;
+    for (size_t p = 0; p < programs.size(); ++p) out.push_back({median(ms[p]), median(peak[p]), median(cpu[p])});
+    return out;
+}
+
+double ratio(double a, double b) { return a > 0 && b > 0 ? a / b : -1; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--empty-window") return run_empty_window(argc, argv);
-
-    std::string self = argv[0];
-    std::string dir = self.substr(0, self.rfind('/') + 1);
-    std::string program = argc > 1 ? argv[1] : dir + "pivomark";
-    int runs = argc > 2 ? std::atoi(argv[2]) : 7;
+    const std::string self = argv[0];
+    const std::string dir = self.substr(0, self.rfind('/') + 1);
+    const std::string program = argc > 1 ? argv[1] : dir + "pivomark";
+    const std::string empty_window = dir + "startup_empty_window";
+    const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 8);
 
     setenv("PM_STARTUP_PROBE", "1", 1);
     setenv("PM_NO_UPDATE", "1", 1);
+    setenv("PM_NO_STATS", "1", 1);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     char folder[] = "/tmp/pm-bench-XXXXXX";
     if (mkdtemp(folder)) setenv("XDG_CONFIG_HOME", folder, 1);
 
-    std::vector<double> ours, empty;
-    for (int i = 0; i < runs; ++i) {
-        empty.push_back(time_to_first_frame({self, "--empty-window"}));
-        ours.push_back(time_to_first_frame({program}));
+    struct Renderer {
+        const char* name;
+        const char* backend;  // QT_QUICK_BACKEND, none for the default
+    };
+    const Renderer renderers[] = {{"OpenGL", nullptr}, {"software", "software"}};
+
+    bool ok = true;
+    std::printf("%d runs each after a warm-up; time to the first frame, peak resident memory, and the\n"
+                "processor time of the whole run (all threads, to the end; steadier on a busy machine)\n\n", runs);
+    std::printf("%-10s %-22s %10s %7s %11s %7s %9s %7s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
+                "ratio", "cpu (ms)", "ratio");
+    for (const Renderer& r : renderers) {
+        if (r.backend)
+            setenv("QT_QUICK_BACKEND", r.backend, 1);
+        else
+            unsetenv("QT_QUICK_BACKEND");
+        const std::vector<Figures> f = measure({{empty_window}, {program}, {program, "--demo"}}, runs);
+        const Figures &empty = f[0], &login = f[1], &demo = f[2];
+        auto row = [&](const char* what, const Figures& f) {
+            std::printf("%-10s %-22s %10.1f %7.2f %11.1f %7.2f %9.1f %7.2f\n", r.name, what, f.ms, ratio(f.ms, empty.ms),
+                        f.peak_mib, ratio(f.peak_mib, empty.peak_mib), f.cpu_ms, ratio(f.cpu_ms, empty.cpu_ms));
+        };
+        row("empty Qt Quick window", empty);
+        row("login screen", login);
+        row("discovery dashboard", demo);
+        ok = ok && empty.ms > 0 && login.ms > 0 && demo.ms > 0;
     }
-    double a = median(ours), b = median(empty);
-    std::printf("empty Qt Quick window: %.1f ms\n", b);
-    std::printf("Pivomark login screen: %.1f ms\n", a);
-    std::printf("ratio: %.2f (target <= 1.50)\n", b > 0 ? a / b : -1.0);
-    return a > 0 && b > 0 ? 0 : 1;
+    std::printf("\ntargets for the login screen: time <= 1.30, peak memory <= 1.50\n");
+    return ok ? 0 : 1;
 }

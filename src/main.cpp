@@ -23,7 +23,6 @@
 #include "app/logger.h"
 #include "app/prefs.h"
 #include "app/thread_guard.h"
-#include "text/unicode.h"
 #include "ui/window/app_window.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "ui/window/post.h"
@@ -33,6 +32,8 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/dialogs/update_handlers.h"
+#include "ui/session/session_results.h"
+#include "update/update_housekeeping.h"
 #include "ui/window/window_handlers.h"
 #include "ui/window/wiring.h"
 
@@ -40,21 +41,6 @@
 namespace {
 
 using namespace pm;
-
-// The process arguments as texts; an argument that is not UTF-8 is left out
-// with a warning.
-std::vector<std::string> read_arguments(int argc, char** argv) {
-    std::vector<std::string> out;
-    for (int i = 0; i < argc; ++i) {
-        std::string a(argv[i]);
-        if (!is_valid_utf8(a)) {
-            log_line("WARN", "argument " + std::to_string(i) + " ignoré : texte non UTF-8");
-            continue;
-        }
-        out.push_back(std::move(a));
-    }
-    return out;
-}
 
 // A failure of the UI platform (no display, no usable plugin) ends start-up
 // with "Error: ..." and status 1 instead of an abort.
@@ -74,7 +60,7 @@ int run_startup(int argc, char** argv) {
     log_line("INFO", "démarrage Pivomark 14.0.6 (linux)");
 
     // 5: the command line.
-    const StartupArgs args = parse_args(read_arguments(argc, argv));
+    const StartupArgs args = parse_args(read_command_line(argc, argv));
 
     // 6: a deep link goes to the instance already running when there is one.
     const std::optional<std::string> link_page =
@@ -92,15 +78,25 @@ int run_startup(int argc, char** argv) {
     // 8: language: the preferences', then --lang.
     set_current_lang(load_prefs().lang);
     if (args.lang) set_current_lang(*args.lang);
+    // The credential store answers while the window is built.
+    if (!args.demo) probe_vault_in_background();
 
-    // 9: the URL-scheme handler entry, on its own thread.
-    if (!args.demo && !args.any_uitest) std::thread([] { run_guarded(register_url_scheme); }).detach();
+    // The update files of this start: a new version's start is counted here,
+    // before anything that can fail (the UI platform, the window), so that
+    // one that keeps failing is rolled back.
+    const HousekeepingResult housekeeping = run_update_housekeeping(args.demo, default_housekeeping_deps());
+
+    // 9: the URL-scheme handler entry, on its own thread once the window shows.
+    if (!args.demo && !args.any_uitest)
+        after_first_frame([] { std::thread([] { run_guarded(register_url_scheme); }).detach(); });
 
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
     QGuiApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo.svg")));
     QQmlEngine engine;
+    // Discovery mode opens on the dashboard: no login screen is built for it.
+    if (args.demo) UiState::instance()->set_app_state(QString());
     auto created = create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) {
         std::fprintf(stderr, "Error: %s\n", err->toUtf8().constData());
@@ -119,8 +115,8 @@ int run_startup(int argc, char** argv) {
     apply_startup_prefs(*window, load_prefs(), args);
     apply_desktop_prefs(*window);
 
-    // 14: --size.
-    if (args.size) window->window()->resize(static_cast<int>(args.size->width), static_cast<int>(args.size->height));
+    // 14: --size, in physical pixels.
+    if (args.size) window->window()->resize(logical_window_size(*args.size, window->window()->devicePixelRatio()));
 
     // 15: the single-instance listener.
     listen_for_deep_links(*window, ctx);
@@ -148,16 +144,17 @@ int run_startup(int argc, char** argv) {
     // 20: the window title follows the running job.
     std::unique_ptr<QObject> title_timer(start_window_title_timer(*window));
 
-    // 21: left-over update files; outside discovery the pending update and
-    // the update and heartbeat thread.
-    update_housekeeping(*window, args.demo, args.any_uitest);
+    // 21: outside discovery, what the pending update asks for, and the
+    // update and heartbeat thread.
+    start_update_follow_up(*window, housekeeping, args.demo, args.any_uitest);
 
     // 22: main loop.
     open_ui_dispatch();
-    watch_first_frame(*window);
+    watch_first_frame(*window, args.demo);
     window->window()->show();
     app.exec();
     close_ui_dispatch();
+    wait_for_session_vault_work();
     window->window()->hide();
     title_timer.reset();
     window.reset();

@@ -2,15 +2,20 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
 
+#include "app/child_process.h"
+
 namespace pm {
 namespace {
 
-constexpr long kIdleConnectionsKept = 32;
+// Idle transfer slots (each with the connections it keeps) an agent holds on to.
+constexpr std::size_t kIdleSlotsKept = 32;
 
 void init_curl_once() {
     static std::once_flag once;
@@ -115,8 +120,26 @@ bool is_redirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// Every socket libcurl opens is closed on exec, so the programs we start
+// never hold a connection of ours.
+curl_socket_t open_socket_closed_on_exec(void*, curlsocktype, curl_sockaddr* address) {
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+// A multi handle of its own for one transfer at a time; the descriptors it
+// makes for itself are marked close-on-exec too.
+CURLM* new_transfer_slot() {
+    CURLM* multi = curl_multi_init();
+    if (multi) mark_descriptors_close_on_exec();
+    return multi;
+}
+
 }  // namespace
 
+// Name lookups and TLS sessions are shared by all threads (libcurl supports
+// that with the locks below). Connections are not: each lives in the
+// connection cache of one multi handle, a slot that one transfer at a time
+// takes out of the pool and gives back when it ends.
 class HttpShare {
 public:
     HttpShare() {
@@ -128,14 +151,39 @@ public:
         curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
         curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
         curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
     }
     ~HttpShare() {
+        for (CURLM* multi : idle_) curl_multi_cleanup(multi);
         if (share_) curl_share_cleanup(share_);
     }
     HttpShare(const HttpShare&) = delete;
     HttpShare& operator=(const HttpShare&) = delete;
     CURLSH* handle() const { return share_; }
+
+    // An idle slot, the one given back last (its connection is the most
+    // likely to be alive), else a new one; nothing when libcurl has none.
+    CURLM* take_slot() {
+        {
+            std::lock_guard lock(pool_mutex_);
+            if (!idle_.empty()) {
+                CURLM* multi = idle_.back();
+                idle_.pop_back();
+                return multi;
+            }
+        }
+        return new_transfer_slot();
+    }
+    // A slot whose transfer has ended, with no easy handle left in it.
+    void give_back(CURLM* multi) {
+        {
+            std::lock_guard lock(pool_mutex_);
+            if (idle_.size() < kIdleSlotsKept) {
+                idle_.push_back(multi);
+                return;
+            }
+        }
+        curl_multi_cleanup(multi);
+    }
 
 private:
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
@@ -151,6 +199,8 @@ private:
     CURLSH* share_ = nullptr;
     // One lock per kind of shared data, as libcurl asks.
     std::array<std::mutex, CURL_LOCK_DATA_LAST> locks_;
+    std::mutex pool_mutex_;
+    std::vector<CURLM*> idle_;
 };
 
 std::shared_ptr<HttpShare> new_http_share() { return std::make_shared<HttpShare>(); }
@@ -158,6 +208,9 @@ std::shared_ptr<HttpShare> new_http_share() { return std::make_shared<HttpShare>
 // One request on the wire: its easy handle, driven through a multi handle so
 // that the caller can pull the body at its own pace.
 struct HttpReply::Transfer {
+    // The agent's pool the slot goes back to; none: the slot is this
+    // transfer's alone.
+    std::shared_ptr<HttpShare> pool;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* header_list = nullptr;
@@ -182,9 +235,14 @@ struct HttpReply::Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
+        // A transfer removed before its end closes its connection; one read
+        // to the end leaves it in the slot for the next transfer.
         if (multi && easy) curl_multi_remove_handle(multi, easy);
         if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) {
+            if (pool && multi_failure.empty()) pool->give_back(multi);
+            else curl_multi_cleanup(multi);
+        }
         curl_slist_free_all(header_list);
     }
 
@@ -300,13 +358,16 @@ Started start_transfer(const HttpAgent& agent, const HttpRequest& request) {
     init_curl_once();
     auto t = std::make_unique<HttpReply::Transfer>();
     t->easy = curl_easy_init();
-    t->multi = curl_multi_init();
+    if (agent.share && agent.share->handle()) {
+        t->pool = agent.share;
+        t->multi = t->pool->take_slot();
+    } else {
+        t->multi = new_transfer_slot();
+    }
     if (!t->easy || !t->multi) return HttpTransportFailure{"HTTP client unavailable"};
-    // The idle connections kept in the share: by default a multi handle of
-    // one transfer would keep only four, too few for several workers.
-    curl_multi_setopt(t->multi, CURLMOPT_MAXCONNECTS, kIdleConnectionsKept);
     t->max_body_bytes = agent.max_body_bytes;
     CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &open_socket_closed_on_exec);
 
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");

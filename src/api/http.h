@@ -1,5 +1,6 @@
 // The HTTP client under the API: libcurl, one easy handle per request, one
-// share per agent for the connections, name lookups and TLS sessions. A
+// share per agent for the name lookups and TLS sessions, and per agent a
+// pool of connections, each used by one request at a time. A
 // request returns as soon as the reply head has arrived; the body is then
 // pulled piece by piece, so a reader can decode it as it comes.
 //
@@ -7,7 +8,8 @@
 // checked, or plain http to the local machine only; redirects followed to
 // the same origin only (another origin would receive the token headers and
 // a re-sent body); header values with control characters refused; a cap on
-// the decoded body, so a compressed bomb ends as a failure.
+// the decoded body, so a compressed bomb ends as a failure; sockets closed
+// on exec, so no program we start holds a connection.
 #pragma once
 
 #include <memory>

@@ -27,14 +27,19 @@ bool is_unauthorized(const ApiError& error) {
 // rate limit (429): those pass, like a 5xx.
 bool is_refusal(const ApiHttpError& e) { return e.status >= 400 && e.status <= 499 && e.status != 408 && e.status != 429; }
 
-// Ends the session, unless it already belongs to another epoch (then it is
-// not the worker's to end).
-void end_session_of(SharedSession& session, std::uint64_t epoch) {
-    auto lock = lock_session(session);
-    if (session.value.epoch == epoch) end_session(session.value);
-}
-
 ApiError session_error(std::string_view text) { return ApiSessionError{std::string(text)}; }
+
+// Ends the session with the reason the user is told, unless it already
+// belongs to another epoch (then it is not the worker's to end, and the
+// first end's reason stands). The failure to give back.
+ApiError end_session_of(SharedSession& session, std::uint64_t epoch, std::string_view reason) {
+    auto lock = lock_session(session);
+    if (session.value.epoch == epoch) {
+        end_session(session.value);
+        session.value.end_text = reason;
+    }
+    return session_error(reason);
+}
 
 }  // namespace
 
@@ -50,10 +55,7 @@ ApiResult<std::string> refresh_access_token(SharedSession& session, std::mutex& 
     // Another account since the worker started: nothing of its session is left to renew.
     if (now.epoch != epoch) return session_error(SESSION_EXPIRED_TEXT);
     if (!now.access_token.empty() && now.access_token != used_token) return now.access_token;
-    if (now.refresh_token.empty()) {
-        end_session_of(session, epoch);
-        return session_error(SESSION_EXPIRED_TEXT);
-    }
+    if (now.refresh_token.empty()) return end_session_of(session, epoch, SESSION_EXPIRED_TEXT);
 
     ApiResult<LoginResponse> reply =
         request_login(api, "/auth/refresh", "", nlohmann::json{{"refresh_token", now.refresh_token}});
@@ -62,8 +64,8 @@ ApiResult<std::string> refresh_access_token(SharedSession& session, std::mutex& 
         const ApiHttpError* http = http_error(error);
         if (!http || !is_refusal(*http)) return error;
         log_line("WARN", "session: renouvellement refusé (" + describe_api_error(error) + ")");
-        end_session_of(session, epoch);
-        return session_error(http->code == "reauth_required" ? REAUTH_REQUIRED_TEXT : SESSION_EXPIRED_TEXT);
+        return end_session_of(session, epoch,
+                              http->code == "reauth_required" ? REAUTH_REQUIRED_TEXT : SESSION_EXPIRED_TEXT);
     }
 
     SessionState copy;
@@ -89,10 +91,7 @@ ApiError session_gone() { return session_error(SESSION_EXPIRED_TEXT); }
 std::variant<ApiError, std::string> after_first_failure(const HandlerContext& ctx, std::uint64_t epoch,
                                                         const ApiContext& api, const std::string& used_token,
                                                         ApiError error) {
-    if (is_reauth_required(error)) {
-        end_session_of(*ctx.session, epoch);
-        return session_error(REAUTH_REQUIRED_TEXT);
-    }
+    if (is_reauth_required(error)) return end_session_of(*ctx.session, epoch, REAUTH_REQUIRED_TEXT);
     if (!is_unauthorized(error) || api.demo) return error;
     ApiResult<std::string> renewed = refresh_access_token(*ctx.session, *ctx.renewal_lock, api, used_token, epoch);
     if (!renewed) return std::move(renewed).error();
@@ -100,10 +99,7 @@ std::variant<ApiError, std::string> after_first_failure(const HandlerContext& ct
 }
 
 ApiError after_repeat_failure(const HandlerContext& ctx, std::uint64_t epoch, ApiError error) {
-    if (is_reauth_required(error)) {
-        end_session_of(*ctx.session, epoch);
-        return session_error(REAUTH_REQUIRED_TEXT);
-    }
+    if (is_reauth_required(error)) return end_session_of(*ctx.session, epoch, REAUTH_REQUIRED_TEXT);
     if (!is_unauthorized(error)) return error;
     log_line("ERROR", "auth: 401 juste après renouvellement — le jeton n'arrive pas au serveur (" +
                           describe_api_error(error) + ")");

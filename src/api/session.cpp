@@ -50,19 +50,25 @@ std::uint64_t session_epoch(SharedSession& session) {
 
 void begin_session(SessionState& session, StoredSession texts) {
     session.current = std::move(texts);
+    session.end_text.clear();
     ++session.epoch;
 }
 
-void end_session(SessionState& session) {
+bool end_session_in_memory(SessionState& session) {
     std::optional<StoredSession> admin = std::move(session.admin_saved);
     session.admin_saved.reset();
+    session.end_text.clear();
     ++session.epoch;
     if (admin) {
         session.current = std::move(*admin);
-        return;
+        return false;
     }
-    delete_stored_session();
     session.current = StoredSession{};
+    return true;
+}
+
+void end_session(SessionState& session) {
+    if (end_session_in_memory(session)) delete_stored_session();
 }
 
 void clear_session(SessionState& session) {

@@ -54,6 +54,10 @@ struct SessionState {
     // account. A token renewal keeps it. A worker started under one epoch
     // never repeats its request, nor stores tokens, under another.
     std::uint64_t epoch = 0;
+    // Why the service last ended the session (a refused renewal, an account
+    // that must sign in again): the text the login screen shows, whichever
+    // worker's result arrives first. Empty after a sign-in or a sign-out.
+    std::string end_text;
 };
 
 // A value behind its own mutex; always read and written under it.
@@ -81,6 +85,9 @@ void begin_session(SessionState& session, StoredSession texts);
 // is deleted from the vault and the five texts emptied. The epoch advances
 // either way. The caller holds the lock.
 void end_session(SessionState& session);
+// The same without the vault: true when the stored session is to be deleted,
+// which the caller then does off the UI thread.
+[[nodiscard]] bool end_session_in_memory(SessionState& session);
 
 // The local reset of discovery mode: every text emptied, no set-aside
 // session, the vault untouched; the epoch advances. The caller holds the lock.

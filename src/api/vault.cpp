@@ -1,5 +1,7 @@
 #include "api/vault.h"
 
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "app/logger.h"
@@ -136,6 +138,10 @@ void install_vault(std::shared_ptr<Vault> vault) {
     VaultSlot& slot = vault_slot();
     std::lock_guard lock(slot.mutex);
     slot.vault = std::move(vault);
+}
+
+void probe_vault_in_background() {
+    std::thread([vault = current_vault()] { vault->uses_secret_service(); }).detach();
 }
 
 VaultOpen open_vault_entry(std::string_view name) { return current_vault()->open(name); }

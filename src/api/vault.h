@@ -141,6 +141,9 @@ void install_vault(std::shared_ptr<Vault> vault);
 
 // open() on the process's vault.
 VaultOpen open_vault_entry(std::string_view name);
+// Runs the process's vault's probe on a thread of its own, so that the
+// first entry opened later waits for what is left of it at most.
+void probe_vault_in_background();
 
 // The saved login of "login_v1", written only when the user asks to be
 // remembered: compact JSON {"email","password"}, both required to read it.

@@ -5,20 +5,31 @@
 #include <unistd.h>
 
 #include "app/fileio.h"
+#include "app/logger.h"
 #include "text/unicode.h"
 
 namespace pm {
 namespace {
 
-bool has_word(const std::vector<std::string>& argv, std::string_view word) {
-    return std::find(argv.begin(), argv.end(), word) != argv.end();
+using Words = std::vector<CommandWord>;
+
+bool is_word(const CommandWord& a, std::string_view word) { return a && *a == word; }
+
+Words::const_iterator find_word(const Words& argv, std::string_view word) {
+    return std::find_if(argv.begin(), argv.end(), [&](const CommandWord& a) { return is_word(a, word); });
 }
 
+bool has_word(const Words& argv, std::string_view word) { return find_word(argv, word) != argv.end(); }
+
 // The argument right after the word's first occurrence.
-std::optional<std::string> value_after(const std::vector<std::string>& argv, std::string_view word) {
-    auto it = std::find(argv.begin(), argv.end(), word);
+std::optional<std::string> value_after(const Words& argv, std::string_view word) {
+    auto it = find_word(argv, word);
     if (it == argv.end() || std::next(it) == argv.end()) return std::nullopt;
     return *std::next(it);
+}
+
+bool any_word(const Words& argv, bool (*test)(const std::string&)) {
+    return std::any_of(argv.begin(), argv.end(), [&](const CommandWord& a) { return a && test(*a); });
 }
 
 // An unsigned 32-bit decimal: an optional "+", then digits only.
@@ -45,12 +56,26 @@ std::optional<WindowSize> parse_window_size(std::string_view text) {
 
 }  // namespace
 
-StartupArgs parse_args(const std::vector<std::string>& argv) {
+std::vector<CommandWord> read_command_line(int argc, const char* const* argv) {
+    std::vector<CommandWord> out;
+    for (int i = 0; i < argc; ++i) {
+        std::string a(argv[i]);
+        if (is_valid_utf8(a)) {
+            out.emplace_back(std::move(a));
+            continue;
+        }
+        log_line("WARN", "argument " + std::to_string(i) + " ignoré : texte non UTF-8");
+        out.emplace_back(std::nullopt);
+    }
+    return out;
+}
+
+StartupArgs parse_args(const std::vector<CommandWord>& argv) {
     StartupArgs args;
     args.open_target = value_after(argv, "--open");
     if (!args.open_target && argv.size() > 1) {
         auto link = std::find_if(argv.begin() + 1, argv.end(),
-                                 [](const std::string& a) { return a.starts_with("pivomark"); });
+                                 [](const CommandWord& a) { return a && a->starts_with("pivomark"); });
         if (link != argv.end()) args.open_target = *link;
     }
     args.lang = value_after(argv, "--lang");
@@ -65,8 +90,7 @@ StartupArgs parse_args(const std::vector<std::string>& argv) {
     } else {
         args.goto_page = value_after(argv, "--goto");
     }
-    args.any_uitest = std::any_of(argv.begin(), argv.end(),
-                                  [](const std::string& a) { return a.starts_with("--uitest"); });
+    args.any_uitest = any_word(argv, [](const std::string& a) { return a.starts_with("--uitest"); });
     args.uitest_login_file = value_after(argv, "--uitest-login");
     if (!args.uitest_login_file) {
         args.uitest = has_word(argv, "--uitest");

@@ -34,8 +34,17 @@ struct StartupArgs {
     bool operator==(const StartupArgs&) const = default;
 };
 
+// One word of the command line; nothing for a word that is not UTF-8. A
+// refused word keeps its place: it never matches a word, and a word whose
+// value it is gets no value.
+using CommandWord = std::optional<std::string>;
+
+// The process arguments, the program path first; a word that is not UTF-8
+// is refused with a warning in the log.
+std::vector<CommandWord> read_command_line(int argc, const char* const* argv);
+
 // Reads the argument list, the program path first.
-StartupArgs parse_args(const std::vector<std::string>& argv);
+StartupArgs parse_args(const std::vector<CommandWord>& argv);
 
 struct UitestLogin {
     std::string email;

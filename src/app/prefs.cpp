@@ -41,8 +41,11 @@ constexpr Field kFields[] = {
 };
 constexpr size_t kFieldCount = std::size(kFields);
 
-// Strict reader of the file: one object, the known keys at most once each
-// with their exact JSON type, unknown keys skipped with whatever they hold.
+// Reader of the file: one object; a known key takes a value of its exact
+// JSON type, and a value it cannot take (another type, a second occurrence,
+// a badly formed site list) leaves that preference at its first-run value
+// and costs nothing else. Unknown keys are skipped with whatever they hold.
+// The volume is clamped to 0..1.
 class PrefsSax {
 public:
     Prefs prefs;
@@ -58,7 +61,7 @@ public:
             hidden_list_->push_back(std::move(v));
             return true;
         }
-        if (!take_field(Kind::Text)) return false;
+        if (!take_field(Kind::Text)) return refuse_value();
         prefs.*kFields[field_].text = std::move(v);
         return true;
     }
@@ -70,7 +73,7 @@ public:
             level_ = Level::Prefs;
             return true;
         }
-        if (!take_field(Kind::Hidden)) return false;
+        if (!take_field(Kind::Hidden)) return refuse_container();
         level_ = Level::Hidden;
         return true;
     }
@@ -79,7 +82,8 @@ public:
         if (level_ == Level::Hidden) {
             auto [it, fresh] = prefs.la_hidden.try_emplace(k);
             hidden_list_ = &it->second;
-            return fresh;
+            // A repeated account: the rest of the object is skipped.
+            return fresh || refuse_value();
         }
         auto known = std::find_if(std::begin(kFields), std::end(kFields),
                                   [&](const Field& f) { return f.key == k; });
@@ -87,8 +91,14 @@ public:
             skip_value_ = true;
             return true;
         }
-        field_ = static_cast<size_t>(known - std::begin(kFields));
-        if (seen_[field_]) return false;
+        const size_t field = static_cast<size_t>(known - std::begin(kFields));
+        if (seen_[field]) {
+            // A second occurrence changes nothing: the first one's value stays.
+            field_ = kFieldCount;
+            skip_value_ = true;
+            return true;
+        }
+        field_ = field;
         seen_[field_] = true;
         return true;
     }
@@ -99,7 +109,7 @@ public:
     }
     bool start_array(size_t) {
         if (skipping()) return start_skipped_container();
-        if (level_ != Level::Hidden || !hidden_list_) return false;
+        if (level_ != Level::Hidden || !hidden_list_) return refuse_container();
         level_ = Level::HiddenList;
         return true;
     }
@@ -131,16 +141,42 @@ private:
     bool take_field(Kind kind) const {
         return level_ == Level::Prefs && field_ < kFieldCount && kFields[field_].kind == kind;
     }
+    // The current key's value cannot be taken: the preference gets its
+    // first-run value back, and whatever of the value is left (the
+    // containers of the site list already entered) is skipped.
+    bool refuse_value() {
+        // Not inside the object: the text is no preferences file.
+        if (level_ == Level::Start || field_ >= kFieldCount) return false;
+        const Prefs first_run;
+        const Field& f = kFields[field_];
+        switch (f.kind) {
+            case Kind::Bool: prefs.*f.flag = first_run.*f.flag; break;
+            case Kind::Text: prefs.*f.text = first_run.*f.text; break;
+            case Kind::Volume: prefs.sound_volume = first_run.sound_volume; break;
+            case Kind::Hidden: prefs.la_hidden = first_run.la_hidden; break;
+        }
+        skip_depth_ = level_ == Level::HiddenList ? 2 : level_ == Level::Hidden ? 1 : 0;
+        skip_value_ = skip_depth_ > 0;
+        level_ = Level::Prefs;
+        hidden_list_ = nullptr;
+        return true;
+    }
+    // The same for a container that opens where the key wants something else.
+    bool refuse_container() {
+        if (!refuse_value()) return false;
+        skip_value_ = true;
+        return start_skipped_container();
+    }
     bool scalar(const bool* flag) {
         if (skipping()) return skip_scalar();
-        if (!flag || !take_field(Kind::Bool)) return false;
+        if (!flag || !take_field(Kind::Bool)) return refuse_value();
         prefs.*kFields[field_].flag = *flag;
         return true;
     }
     bool number(double v) {
         if (skipping()) return skip_scalar();
-        if (!take_field(Kind::Volume)) return false;
-        prefs.sound_volume = static_cast<float>(v);
+        if (!take_field(Kind::Volume)) return refuse_value();
+        prefs.sound_volume = static_cast<float>(std::clamp(v, 0.0, 1.0));
         return true;
     }
 

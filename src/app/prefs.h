@@ -17,7 +17,7 @@ struct Prefs {
     bool sidebar_collapsed = false;
     std::string last_email;
     bool sound_muted = false;
-    float sound_volume = 1.0f;  // not clamped here: consumers clamp to 0..1
+    float sound_volume = 1.0f;  // 0..1 as read from the file
     bool remember = true;
     bool notifications = true;
     bool compact = false;
@@ -46,8 +46,10 @@ void save_prefs(const Prefs& prefs);
 // Installed by the preference synchronisation: told of every save.
 void set_prefs_saved_hook(std::function<void(const Prefs&)> hook);
 
-// The preferences a file text holds; nothing when the text is not exactly
-// one valid preferences object.
+// The preferences a file text holds; nothing when the text is not one JSON
+// object. A value of a known key that is of the wrong type, repeated or out
+// of range costs only that preference: it keeps its first-run value (the
+// volume is clamped to 0..1).
 std::optional<Prefs> parse_prefs_json(std::string_view text);
 
 // The file text: two-blank indented JSON, keys in field order, no final

@@ -138,7 +138,7 @@ nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view 
     for (const nlohmann::json& site : site_list)
         if (chosen == nullptr && text_of(member(site, "url")) == wanted) chosen = &site;
     if (chosen == nullptr && !site_list.empty()) chosen = &site_list.front();
-    static const nlohmann::json no_site = nlohmann::json::object();
+    static const auto& no_site = *new nlohmann::json(nlohmann::json::object());  // never destroyed: workers read it
     const nlohmann::json& site = chosen != nullptr ? *chosen : no_site;
     const std::string url = text_of(member(site, "url"));
     const std::string title = text_of(member(site, "title"));

@@ -129,7 +129,8 @@ std::string percent_decode(std::string_view value) {
 }  // namespace
 
 const std::vector<BuiltinDemoSite>& builtin_demo_sites() {
-    static const std::vector<BuiltinDemoSite> sites = {
+    // Never destroyed: a worker may still answer a request while the program exits.
+    static const auto& sites = *new std::vector<BuiltinDemoSite>{
         {demo_site_address(DemoTrade::bakery, "fr"), "Boulangerie Corvel — pain artisanal à Lyon",
          "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et pâtisseries maison, "
          "préparés chaque matin.",

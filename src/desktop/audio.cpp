@@ -32,6 +32,8 @@ void play_chime(AudioOutput& output, AudioThreadState& state, std::string_view c
     state.chime = std::move(player);  // cuts a chime still ringing
 }
 
+bool makes_sound(const MusicCommand& c) { return c.tag == MusicTag::Chime || (c.tag == MusicTag::Music && c.on); }
+
 void set_volume(AudioThreadState& state, float level) {
     state.volume = std::isnan(level) ? 1.0f : std::clamp(level, 0.0f, 1.0f);
     if (state.music) state.music->set_volume(state.volume);
@@ -98,13 +100,20 @@ void handle_music_command(AudioOutput& output, AudioThreadState& state, const Mu
     }
 }
 
-AudioThreadState serve_music_commands(MusicChannel& channel, AudioOutput& output, const MusicClips& clips) {
-    AudioThreadState state;
+AudioThreadState serve_music_commands(MusicChannel& channel, AudioOutput& output, const MusicClips& clips,
+                                      AudioThreadState state) {
     while (auto command = channel.receive()) handle_music_command(output, state, clips, *command);
     return state;
 }
 
 void run_audio_thread(MusicChannel& channel, const MusicClips& clips) {
+    // The output is opened for the first sound: until then only the volume
+    // is kept, and pausing or stopping has nothing to act on.
+    AudioThreadState state;
+    std::optional<MusicCommand> first;
+    while ((first = channel.receive()) && !makes_sound(*first))
+        if (first->tag == MusicTag::Volume) set_volume(state, first->level);
+    if (!first) return;
     auto output = AudioOutput::open_default();
     if (!output) {
         log_line("WARN", "audio: aucun périphérique de sortie, musique désactivée");
@@ -112,7 +121,8 @@ void run_audio_thread(MusicChannel& channel, const MusicClips& clips) {
         }
         return;
     }
-    serve_music_commands(channel, *output, clips);
+    handle_music_command(*output, state, clips, *first);
+    serve_music_commands(channel, *output, clips, std::move(state));
 }
 
 }  // namespace pm

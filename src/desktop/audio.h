@@ -67,12 +67,14 @@ struct AudioThreadState {
 void handle_music_command(AudioOutput& output, AudioThreadState& state, const MusicClips& clips,
                           const MusicCommand& command);
 
-// Handles commands in order until the channel closes; returns what the
-// thread then holds.
-AudioThreadState serve_music_commands(MusicChannel& channel, AudioOutput& output, const MusicClips& clips);
+// Handles commands in order until the channel closes, from `state`; returns
+// what the thread then holds.
+AudioThreadState serve_music_commands(MusicChannel& channel, AudioOutput& output, const MusicClips& clips,
+                                      AudioThreadState state = {});
 
-// The audio thread's body: opens the default output and serves the
-// commands; without any output, logs one WARN line and discards them.
+// The audio thread's body: opens the default output at the first command
+// that plays a sound and serves the commands; without any output, logs one
+// WARN line and discards them.
 void run_audio_thread(MusicChannel& channel, const MusicClips& clips);
 
 }  // namespace pm

@@ -1,19 +1,17 @@
 #include "desktop/autostart.h"
 
 #include <cerrno>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
 
+#include "app/child_process.h"
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "app/paths.h"
 #include "text/unicode.h"
-
-extern char** environ;
 
 namespace pm {
 namespace {
@@ -62,16 +60,13 @@ std::string system_error_text(int err) { return std::generic_category().message(
 // Starts a command with an argument vector (no shell); its process id, or
 // nothing when it could not start, which is logged.
 std::optional<pid_t> start_command(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    int err = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (err != 0) {
-        log_line("WARN", "lien pivomark : " + argv[0] + " non lancé (" + system_error_text(err) + ")");
+    Result<pid_t, StartFailure> started = start_program(argv);
+    if (!started) {
+        log_line("WARN", "lien pivomark : " + argv[0] + " non lancé (" + system_error_text(started.error().error) +
+                             ")");
         return std::nullopt;
     }
-    return pid;
+    return *started;
 }
 
 void reap(std::optional<pid_t> pid) {

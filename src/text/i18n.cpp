@@ -1,5 +1,6 @@
 #include "text/i18n.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <shared_mutex>
@@ -15,6 +16,7 @@ std::string& lang_cell() {
     static auto* s = new std::string;
     return *s;
 }
+std::atomic<std::uint64_t> lang_changes{0};
 std::function<void(const std::string&)>& catalogue_switch() {
     static auto* f = new std::function<void(const std::string&)>;
     return *f;
@@ -65,10 +67,13 @@ std::string current_lang() {
     return lang_cell().empty() ? std::string("fr") : lang_cell();
 }
 
+std::uint64_t lang_generation() { return lang_changes.load(std::memory_order_acquire); }
+
 std::string set_current_lang(std::string_view code) {
     std::string norm = normalize_lang(code);
     {
         std::unique_lock lock(lang_lock());
+        if (lang_cell() != norm) lang_changes.fetch_add(1, std::memory_order_release);
         lang_cell() = norm;
     }
     if (catalogue_switch()) catalogue_switch()(norm == "fr" ? std::string() : norm);

@@ -21,6 +21,9 @@ std::string normalize_lang(std::string_view tag);
 
 // The current language; "fr" while none is set. Safe from any thread.
 std::string current_lang();
+// A number that changes whenever the current language does: a reader that
+// keeps the language may read it again only when this moved.
+std::uint64_t lang_generation();
 
 // Normalises the code, stores it, tells the UI which catalogue to show and
 // returns the stored code. Called on the UI thread.

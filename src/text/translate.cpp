@@ -256,6 +256,7 @@ struct LazyTable {
 };
 
 struct ThreadCache {
+    std::uint64_t generation = ~std::uint64_t{0};
     std::string lang;
     std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> results;
 };
@@ -403,15 +404,19 @@ std::string translate_for_language(std::string_view text, std::string_view lang)
 }
 
 std::string translate(std::string_view text) {
-    std::string lang = current_lang();
-    if (lang == "fr" || text.size() < 2 || !has_alphabetic(text)) return std::string(text);
     thread_local ThreadCache cache;
-    if (cache.lang != lang || cache.results.size() > MAX_CACHE_ENTRIES) {
+    // The language is read again only after it changed, and a text already
+    // translated is found before any other test of it.
+    if (const std::uint64_t generation = lang_generation();
+        cache.generation != generation || cache.results.size() > MAX_CACHE_ENTRIES) {
         cache.results.clear();
-        cache.lang = lang;
+        cache.lang = current_lang();
+        cache.generation = generation;
     }
+    if (cache.lang == "fr" || text.size() < 2) return std::string(text);
     if (auto it = cache.results.find(text); it != cache.results.end()) return it->second;
-    std::string result = demo_domain_for_lang(lang, translate_for_language(text, lang));
+    if (!has_alphabetic(text)) return std::string(text);
+    std::string result = demo_domain_for_lang(cache.lang, translate_for_language(text, cache.lang));
     cache.results.emplace(std::string(text), result);
     return result;
 }

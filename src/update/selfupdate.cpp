@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "api/json_reader.h"
+#include "app/child_process.h"
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "app/paths.h"
@@ -157,8 +158,9 @@ std::string local_date() {
 }  // namespace
 
 const UpdateClock& system_update_clock() {
-    static const UpdateClock clock{wall_seconds, local_date,
-                                   [](std::chrono::seconds d) { std::this_thread::sleep_for(d); }};
+    // Never destroyed: the update and usage-report threads may outlive main().
+    static const auto& clock = *new UpdateClock{wall_seconds, local_date,
+                                                [](std::chrono::seconds d) { std::this_thread::sleep_for(d); }};
     return clock;
 }
 
@@ -183,6 +185,7 @@ void restart_with_arguments(const std::string& path, const std::vector<std::stri
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    mark_descriptors_close_on_exec();
     ::execv(path.c_str(), argv.data());
     ::_exit(0);
 }

@@ -4,19 +4,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "files/export_folder.h"
+#include "app/child_process.h"
 #include "app/fileio.h"
 #include "text/text.h"
 #include "app/paths.h"
 #include "text/unicode.h"
-
-extern char** environ;
 
 namespace pm {
 namespace {
@@ -51,11 +49,9 @@ std::optional<std::string> download_verified(const std::string& url, const std::
 // Starts xdg-open on the file without waiting for it (a thread of its own
 // collects its end); a failure to start it is ignored.
 void open_with_desktop(const std::string& path) {
-    std::vector<std::string> words = {"xdg-open", path};
-    std::vector<char*> argv = {words[0].data(), words[1].data(), nullptr};
-    pid_t pid = 0;
-    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
-    std::thread([pid] {
+    const Result<pid_t, StartFailure> started = start_program({"xdg-open", path});
+    if (!started) return;
+    std::thread([pid = *started] {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
     }).detach();

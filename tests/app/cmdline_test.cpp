@@ -7,14 +7,14 @@
 namespace pm {
 namespace {
 
-std::string joined(const std::vector<std::string>& argv) {
+std::string joined(const std::vector<CommandWord>& argv) {
     std::string out;
-    for (const auto& a : argv) out += "[" + a + "]";
+    for (const auto& a : argv) out += a ? "[" + *a + "]" : "[not UTF-8]";
     return out;
 }
 
 struct ArgsCase {
-    std::vector<std::string> argv;
+    std::vector<CommandWord> argv;
     StartupArgs expected;
 };
 
@@ -53,8 +53,24 @@ TEST(ParseArgs, EveryWordAndItsEdgeCases) {
         {{"pivomark", "--uitest", "--uitest-login"}, {.any_uitest = true, .uitest = true}},
         {{"pivomark", "--uitest-other"}, {.any_uitest = true}},
         {{"pivomark", "--UITEST"}, {}},
+        // A refused word keeps its place: the word it follows gets no value,
+        // and the next word is read as itself.
+        {{"pivomark", "--uitest-login", std::nullopt, "notes.txt"}, {.any_uitest = true}},
+        {{"pivomark", "--open", std::nullopt, "--demo"}, {.demo = true}},
+        {{"pivomark", "--lang", std::nullopt, "de"}, {}},
+        {{"pivomark", "--goto", std::nullopt, "sites"}, {}},
+        {{"pivomark", "--size", std::nullopt, "800x600"}, {}},
+        {{"pivomark", "--demo", "--page", std::nullopt, "stats"}, {.demo = true}},
+        {{"pivomark", std::nullopt, "--mute", std::nullopt}, {.mute = true}},
     };
     for (const auto& c : cases) EXPECT_TRUE(parse_args(c.argv) == c.expected) << joined(c.argv);
+}
+
+TEST(CommandLine, ARefusedWordKeepsItsPlace) {
+    const char* const argv[] = {"pivomark", "--uitest-login", "\xff", "notes.txt", "caf\xc3\xa9"};
+    const std::vector<CommandWord> expected{"pivomark", "--uitest-login", std::nullopt, "notes.txt", "café"};
+    EXPECT_EQ(read_command_line(5, argv), expected);
+    EXPECT_EQ(parse_args(read_command_line(5, argv)).uitest_login_file, std::nullopt);
 }
 
 TEST(ParseArgs, WindowSize) {

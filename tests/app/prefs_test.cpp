@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <limits>
 
@@ -112,8 +113,8 @@ TEST(PrefsFile, VolumeText) {
         EXPECT_NE(prefs_to_json(p).find(std::string("\"sound_volume\": ") + c.text + ",\n"), std::string::npos)
             << c.text;
     }
-    // Any float reads back as itself.
-    for (float v : {0.7f, 1e-7f, 123456.79f, 3.4e38f, 1.17549435e-38f}) {
+    // Any volume reads back as itself.
+    for (float v : {0.7f, 1e-7f, 0.33333334f, 0.99999994f, 1.17549435e-38f}) {
         Prefs p;
         p.sound_volume = v;
         auto back = parse_prefs_json(prefs_to_json(p));
@@ -129,10 +130,10 @@ TEST(PrefsFile, AcceptedTexts) {
     };
     Prefs dark;
     dark.dark = true;
-    Prefs loud;
-    loud.sound_volume = 3.0f;
     Prefs quiet;
-    quiet.sound_volume = -2.5f;
+    quiet.sound_volume = 0.0f;
+    Prefs half;
+    half.sound_volume = 0.5f;
     Prefs hidden;
     hidden.la_hidden = {{"a@x.fr", {"x.fr", "x.fr"}}, {"z@x.fr", {}}};
     Prefs english;
@@ -142,8 +143,8 @@ TEST(PrefsFile, AcceptedTexts) {
         {" \t\r\n{ \t\r\n\"dark\"\t:\rtrue\n}\r\n\t ", dark},
         {R"({"inconnu": {"a": [1, {"b": null}], "c": "d"}, "dark": true, "autre": null})", dark},
         {R"({"inconnu": 1, "inconnu": 2, "dark": true})", dark},
-        {R"({"sound_volume": 3})", loud},
-        {R"({"sound_volume": -2.5e0})", quiet},
+        {R"({"sound_volume": 5e-1})", half},
+        {R"({"sound_volume": 0})", quiet},
         {R"({"la_hidden": {"z@x.fr": [], "a@x.fr": ["x.fr", "x.fr"]}})", hidden},
         {R"({"lang": "EN"})", english},
         {R"({"Dark": 1})", Prefs{}},
@@ -164,17 +165,7 @@ TEST(PrefsFile, RejectedTexts) {
         "[]",
         "\"dark\"",
         "null",
-        R"({"dark": 1})",
-        R"({"lang": null})",
-        R"({"dark": true, "dark": true})",
-        R"({"last_email": false})",
-        R"({"sound_volume": "1"})",
-        R"({"sound_volume": null})",
-        R"({"la_hidden": []})",
-        R"({"la_hidden": {"a": "x.fr"}})",
-        R"({"la_hidden": {"a": [1]}})",
-        R"({"la_hidden": {"a": [["x.fr"]]}})",
-        R"({"la_hidden": {"a": [], "a": []}})",
+        "1e39",
         R"({"dark": true,})",
         "{\f}",
         "{\v}",
@@ -184,6 +175,54 @@ TEST(PrefsFile, RejectedTexts) {
         "{\"dark\": true",
     };
     for (const char* text : cases) EXPECT_FALSE(parse_prefs_json(text)) << text;
+}
+
+// One value the file cannot give costs that preference alone: it keeps its
+// first-run value, out-of-range volumes are clamped, and every other
+// preference of the file is read.
+TEST(PrefsFile, ABadValueCostsOnlyItsOwnPreference) {
+    struct Case {
+        const char* value;  // the text between the other preferences
+        std::function<void(Prefs&)> expect;
+    };
+    const auto first_run = [](Prefs&) {};
+    const Case cases[] = {
+        {R"("sound_volume": 1e39)", [](Prefs& p) { p.sound_volume = 1.0f; }},
+        {R"("sound_volume": -1e39)", [](Prefs& p) { p.sound_volume = 0.0f; }},
+        {R"("sound_volume": 3)", [](Prefs& p) { p.sound_volume = 1.0f; }},
+        {R"("sound_volume": -2.5e0)", [](Prefs& p) { p.sound_volume = 0.0f; }},
+        {R"("sound_volume": 18446744073709551616)", [](Prefs& p) { p.sound_volume = 1.0f; }},
+        {R"("sound_volume": null)", first_run},
+        {R"("sound_volume": "0.2")", first_run},
+        {R"("sound_volume": [0.2])", first_run},
+        {R"("dark": 1)", first_run},
+        {R"("remember": "false")", first_run},
+        {R"("lang": null)", first_run},
+        {R"("last_email": false)", first_run},
+        {R"("last_email": {"a": ["b"]})", first_run},
+        {R"("la_hidden": [])", first_run},
+        {R"("la_hidden": {"a": "x.fr"})", first_run},
+        {R"("la_hidden": {"a": [1]})", first_run},
+        {R"("la_hidden": {"a": ["x.fr", ["y.fr"]]})", first_run},
+        {R"("la_hidden": {"a": {"b": []}})", first_run},
+        {R"("la_hidden": {"a": ["x.fr"], "a": []})", first_run},
+        {R"("la_hidden": {"a": ["x.fr"], "b": [null], "c": ["z.fr"]})", first_run},
+        {R"("compact": false, "compact": true)", first_run},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string(R"({"sidebar_collapsed": true, "lang": "de", )") + c.value + R"(, "lead_fermeture": true})";
+        Prefs expected;
+        expected.sidebar_collapsed = true;
+        expected.lang = "de";
+        expected.lead_fermeture = true;
+        c.expect(expected);
+        auto read = parse_prefs_json(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_TRUE(*read == expected) << text;
+        // What is saved from it reads back the same.
+        EXPECT_TRUE(parse_prefs_json(prefs_to_json(*read)) == read) << text;
+    }
 }
 
 TEST(LanguageFromLocale, Table) {
@@ -248,23 +287,25 @@ TEST_F(PrefsOnDisk, UnusableFileGivesFirstRunRecordWithGuessedLanguage) {
     Prefs guessed;
     guessed.lang = "de";
     EXPECT_TRUE(load_prefs() == guessed);  // no file
-    test::put_file(file(), R"({"dark": 1, "compact": true})");
+    test::put_file(file(), R"({"compact": true, "dark": tru})");
     EXPECT_TRUE(load_prefs() == guessed);
     test::put_file(file(), R"({"compact": true})");
     Prefs read;
     read.compact = true;
     EXPECT_TRUE(load_prefs() == read);  // a readable file without "lang" means French
+    test::put_file(file(), R"({"compact": true, "sound_volume": 1e39, "dark": 1})");
+    EXPECT_TRUE(load_prefs() == read);
 }
 
 TEST_F(PrefsOnDisk, SaveWritesWholeFileAndTellsTheHook) {
     std::vector<Prefs> told;
     set_prefs_saved_hook([&](const Prefs& p) { told.push_back(p); });
-    test::put_file(file(), R"({"sound_volume": 3, "inconnu": [1]})");
+    test::put_file(file(), R"({"sound_volume": 0.25, "inconnu": [1]})");
     Prefs p = load_prefs();
-    EXPECT_EQ(p.sound_volume, 3.0f);
+    EXPECT_EQ(p.sound_volume, 0.25f);
     save_prefs(p);
     std::string text = read_file(file()).value_or("");
-    EXPECT_NE(text.find("\"sound_volume\": 3.0,\n"), std::string::npos);
+    EXPECT_NE(text.find("\"sound_volume\": 0.25,\n"), std::string::npos);
     EXPECT_EQ(text.find("inconnu"), std::string::npos);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0] == p);

@@ -334,7 +334,8 @@ TEST_F(Submissions, AutomaticUpdateSettings) {
     const nlohmann::json cancelled = ok("POST", "/majauto/cancel", {{"url", bakery}});
     EXPECT_EQ(cancelled["title"], "Abonnement annulé !");
     EXPECT_EQ(cancelled["message"], "La mise à jour automatique pour le site " + bakery + " a bien été désactivée.");
-    for (const nlohmann::json& site : ok("GET", "/majauto")["sites"])
+    const nlohmann::json majauto = ok("GET", "/majauto");
+    for (const nlohmann::json& site : majauto["sites"])
         if (site["url"] == bakery) EXPECT_EQ(site["active"], false);
 }
 

@@ -117,7 +117,8 @@ TEST_F(DemoTexts, EveryDisplayTextOfTheDemoRepliesIsTranslated) {
         add_keys(ok("GET", "/invoices")["invoices"], {"name", "month"});
     }
     // The support conversation and the assistant's answers.
-    for (const nlohmann::json& m : ok("GET", "/support")["messages"]) {
+    const nlohmann::json support = ok("GET", "/support");
+    for (const nlohmann::json& m : support["messages"]) {
         std::string author;
         const std::string name = m.at("author");
         for (std::size_t i = 0; i < name.size();) author += to_upper_full(next_code_point(name, i));

@@ -231,6 +231,17 @@ TEST(AudioThread, WithoutAnyDeviceOneWarningAndCommandsAreDropped) {
     EXPECT_EQ(test::log_count(NO_DEVICE_LINE), before + 1);
 }
 
+TEST(AudioThread, NoDeviceIsOpenedBeforeTheFirstSound) {
+    AlsaConfig alsa("");
+    MusicChannel channel;
+    size_t before = test::log_count(NO_DEVICE_LINE);
+    for (const MusicCommand& c : {MusicCommand::volume(0.4f), MusicCommand::music(false), MusicCommand::stop()})
+        channel.send(c);
+    channel.close();
+    run_audio_thread(channel, source_clips());
+    EXPECT_EQ(test::log_count(NO_DEVICE_LINE), before) << "nothing played, nothing opened";
+}
+
 // The process-wide sender: the first command starts the audio thread; no
 // command waits for it. Only this test may send through it.
 TEST(AudioThread, SendingNeverWaits) {

@@ -71,9 +71,9 @@ TEST(DeepLinks, HandedToTheRunningInstance) {
     std::string log = read_day_log(home.config());
     EXPECT_EQ(count(log, "démarrage Pivomark 14.0.6 (linux)"), 3u) << log;
     EXPECT_EQ(count(log, not_listening), 1u) << log;
-    // The linked start made no window and no sound output: only the primary
-    // and the second window tried to open one.
-    EXPECT_EQ(count(log, "[WARN] audio: aucun périphérique de sortie, musique désactivée"), 2u) << log;
+    // Nothing played a sound, so no start opened the sound output (the
+    // device is opened for the first sound).
+    EXPECT_EQ(count(log, "[WARN] audio: aucun périphérique de sortie, musique désactivée"), 0u) << log;
     struct stat st {};
     ASSERT_EQ(stat((home.path() + "/pivomark.sock").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

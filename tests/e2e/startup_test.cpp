@@ -1,6 +1,8 @@
 // The program as a user's desktop starts it: first log line, login screen
 // self-test, discovery mode, exit statuses.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "run_support.h"
@@ -42,4 +44,16 @@ TEST(Startup, NoUsablePlatformIsAnErrorNotACrash) {
     auto r = run_program({}, env, 30s);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("Error: "), std::string::npos) << r.err;
+}
+
+TEST(Startup, ANewVersionFailingBeforeItsWindowIsCounted) {
+    TempHome home;
+    const std::string folder = home.path() + "/data/Pivomark";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/update_pending.json") << R"({"version":"14.0.6","tries":1})";
+    auto env = home.env();
+    env["QT_QPA_PLATFORM"] = "nosuchplatform";
+    auto r = run_program({}, env, 30s);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(slurp(folder + "/update_pending.json"), R"({"tries":2,"version":"14.0.6"})");
 }

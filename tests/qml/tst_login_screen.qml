@@ -44,6 +44,8 @@ Item {
             UiState.forgot_success = ""
             UiState.forgot_sending = false
             UiState.version_label = "14.0.6"
+            UiState.ui_lang = "fr"
+            UiState.right_to_left = false
             sign_in_spy.clear(); reset_spy.clear(); discovery_spy.clear(); creation_spy.clear()
             resize(1280, 800)
         }
@@ -231,6 +233,30 @@ Item {
             compare(creation_spy.count, 1)
             compare(findChild(part("discovery_button"), "discovery_button_text").item.text,
                     "Essayer le mode découverte")
+        }
+
+        // The two pieces of each line of the promise read in the language's
+        // order, a word space apart: in Hebrew the first piece lies right.
+        function test_headline_pieces_in_reading_order_data() {
+            return [
+                { tag: "French", lang: "fr", rtl: false },
+                { tag: "Hebrew", lang: "he", rtl: true },
+                { tag: "Japanese", lang: "ja", rtl: false },
+            ]
+        }
+        function test_headline_pieces_in_reading_order(d) {
+            UiState.ui_lang = d.lang
+            UiState.right_to_left = d.rtl
+            layouts.settle(screen)
+            for (var line = 1; line <= 2; ++line) {
+                var first = part("headline_" + line + "_first")
+                var second = part("headline_" + line + "_second")
+                var a = first.mapToItem(screen, 0, 0, first.width, first.height)
+                var b = second.mapToItem(screen, 0, 0, second.width, second.height)
+                var gap = d.rtl ? a.x - (b.x + b.width) : b.x - (a.x + a.width)
+                verify(gap >= 3, "line " + line + ": the pieces are a word space apart in reading order, gap " + gap)
+                verify(gap <= 12, "line " + line + ": one space, gap " + gap)
+            }
         }
 
         function test_right_to_left_aligns_texts_only() {

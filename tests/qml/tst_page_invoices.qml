@@ -104,6 +104,32 @@ Item {
             compare(findChild(page, "invoices_summary_card").height, 96)
         }
 
+        // The billing card's two buttons hold their labels inside their
+        // frames, and the card holds the buttons, in every language; the
+        // French label shows whole.
+        function test_billing_buttons_hold_their_labels_data() {
+            var rows = []
+            var langs = ["fr", "de", "en", "es", "he", "it", "ja", "pt"]
+            for (var i = 0; i < langs.length; ++i) rows.push({ tag: langs[i], lang: langs[i] })
+            return rows
+        }
+        function test_billing_buttons_hold_their_labels(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
+            var page = make()
+            var card = findChild(page, "invoices_billing_card")
+            var names = ["invoices_account_button", "invoices_folder_button"]
+            for (var i = 0; i < names.length; ++i) {
+                var button = findChild(page, names[i])
+                var label = findChild(button, "button_label")
+                var b = button.mapToItem(card, 0, 0, button.width, button.height)
+                verify(b.x >= 0 && b.x + b.width <= card.width, names[i] + " inside the card")
+                var l = label.mapToItem(button, 0, 0, label.width, label.height)
+                verify(l.x >= 0 && l.x + l.width <= button.width, names[i] + " label inside its frame")
+                if (row.lang === "fr") verify(!label.truncated, names[i] + " shows its whole label")
+            }
+        }
+
         function test_buttons_data() {
             return [
                 { tag: "account", button: "invoices_account_button", signal: "open_page", args: ["account"], tab: "compte" },

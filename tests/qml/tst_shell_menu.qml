@@ -349,6 +349,31 @@ Item {
             }
         }
 
+        // Entries that do not fit show a scroll bar at rest; entries that fit
+        // show none.
+        function test_scroll_bar_shows_when_the_entries_do_not_fit_data() {
+            return [
+                { tag: "800 px with the tips", height: 800, collapsed: false },
+                { tag: "680 px with the tips", height: 680, collapsed: false },
+                { tag: "1400 px", height: 1400, collapsed: false },
+                { tag: "800 px collapsed", height: 800, collapsed: true },
+            ]
+        }
+        function test_scroll_bar_shows_when_the_entries_do_not_fit(row) {
+            root.height = row.height
+            UiState.sidebar_collapsed = row.collapsed
+            var scroll = findChild(menu, "menu_scroll")
+            var bar = findChild(menu, "menu_scroll_bar")
+            var overflows = scroll.contentHeight > scroll.height
+            if (row.tag === "800 px with the tips") verify(overflows, "the case the menu is seen in")
+            verify(bar !== null)
+            tryVerify(function() { return (bar.visible && bar.contentItem.opacity > 0) === overflows })
+            if (overflows) {
+                verify(bar.x + bar.width <= menu.width && bar.width > 0, "the bar lies inside the menu")
+                verify(scroll.x + findChild(menu, "menu_entries").width <= bar.x, "no entry lies under the bar")
+            }
+        }
+
         function test_tips_buttons_open_their_networks() {
             var row = findChild(findChild(menu, "menu_tips").item, "tips_buttons")
             compare(row.children.length, 4)

@@ -97,6 +97,26 @@ Item {
             verify(findChild(shell, "page_slot_dashboard").item !== first)
         }
 
+        // A newly opened page starts at its top; the page shown again, and a
+        // page that the history puts back, keep their offset.
+        function test_scroll_offset_when_the_page_changes_data() {
+            return [
+                { tag: "another page", page: "faq", restoring: false, kept: false },
+                { tag: "the same page", page: "dashboard", restoring: false, kept: true },
+                { tag: "a page put back", page: "faq", restoring: true, kept: true },
+            ]
+        }
+        function test_scroll_offset_when_the_page_changes(row) {
+            UiState.page_scroll_y = -300
+            UiState.nav_restoring = row.restoring
+            UiState.current_page = row.page
+            var page = findChild(shell, "page_slot_" + row.page).item
+            compare(UiState.page_scroll_y, row.kept ? -300 : 0)
+            if (!row.kept) compare(page.contentY, 0, "the help centre opens on its banner")
+            UiState.nav_restoring = false
+            UiState.page_scroll_y = 0
+        }
+
         function test_stand_in_page_shows_the_heading() {
             UiState.current_page = "history"
             var page = findChild(shell, "page_slot_history").item

@@ -13,6 +13,9 @@ Item {
         visible: true
     }
 
+    Component { id: field_component; TextField { x: 300; y: 300; width: 300 } }
+    Component { id: area_component; TextArea { x: 300; y: 300; width: 300 } }
+
     TestCase {
         name: "WindowLayers"
         when: windowShown
@@ -195,6 +198,81 @@ Item {
             UiState.client_card_open = true
             var l = layer_of("layer_client_card")
             compare(Qt.size(l.width, l.height), Qt.size(win.width, win.height))
+        }
+
+        // Control+K (or Meta+K) opens the palette from inside a text field or
+        // area too, where the standard binding would delete to the end of the
+        // line: the text typed stays as it was.
+        function test_palette_shortcut_wins_in_text_inputs_data() {
+            return [
+                { tag: "field, Control", make: field_component, input: "field_input", modifier: Qt.ControlModifier },
+                { tag: "area, Control", make: area_component, input: "area_input", modifier: Qt.ControlModifier },
+                { tag: "field, Meta", make: field_component, input: "field_input", modifier: Qt.MetaModifier },
+            ]
+        }
+        function test_palette_shortcut_wins_in_text_inputs(row) {
+            UiState.app_state = "app"
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var holder = createTemporaryObject(row.make, win.contentItem, { text: "bonjour tout le monde" })
+            var input = findChild(holder, row.input)
+            input.forceActiveFocus()
+            input.cursorPosition = 7
+            tryVerify(function() { return input.activeFocus })
+            keyClick(Qt.Key_K, row.modifier)
+            verify(UiState.search_palette_open, "the palette opened")
+            compare(input.text, "bonjour tout le monde")
+        }
+
+        // The controls of a page that lie in view, in window coordinates:
+        // buttons and text inputs, found by their object names.
+        function controls_in_view(item, view, out) {
+            if (!item.visible) return
+            var name = item.objectName
+            if (name.endsWith("_button") || name === "area_input" || name === "field_input") {
+                var r = item.mapToItem(win.contentItem, 0, 0, item.width, item.height)
+                var v = view.mapToItem(win.contentItem, 0, 0, view.width, view.height)
+                var x = Math.max(r.x, v.x), y = Math.max(r.y, v.y)
+                var w = Math.min(r.x + r.width, v.x + v.width) - x
+                var h = Math.min(r.y + r.height, v.y + v.height) - y
+                if (w > 0 && h > 0) out.push({ name: name, rect: Qt.rect(x, y, w, h) })
+            }
+            for (var i = 0; i < item.children.length; ++i) controls_in_view(item.children[i], view, out)
+        }
+        function overlaps(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+        // The assistant launcher floats over the pages: at the end of any
+        // page's scrolling, no button or text input lies under it.
+        function test_launcher_covers_no_control_data() {
+            var rows = []
+            var pages = ["dashboard", "sites", "support", "invoices", "majauto", "faq"]
+            for (var i = 0; i < pages.length; ++i) {
+                rows.push({ tag: pages[i], page: pages[i], lang: "fr" })
+                rows.push({ tag: pages[i] + " in Hebrew", page: pages[i], lang: "he" })
+            }
+            return rows
+        }
+        function test_launcher_covers_no_control(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
+            UiState.app_state = "app"
+            UiState.support_draft = "Bonjour"
+            UiState.current_page = row.page
+            var slot = findChild(win.contentItem, "page_slot_" + row.page)
+            tryVerify(function() { return slot.item !== null })
+            var page = slot.item
+            if (page.contentHeight !== undefined) page.contentY = Math.max(0, page.contentHeight - page.height)
+            var launcher = layer_of("layer_assistant_launcher")
+            var bounds = Qt.rect(launcher.x, launcher.y, launcher.width, launcher.height)
+            var found = []
+            controls_in_view(page, slot, found)
+            if (row.page === "support") verify(found.length >= 2, "the send button and the draft are seen")
+            for (var i = 0; i < found.length; ++i)
+                verify(!overlaps(found[i].rect, bounds), found[i].name + " lies under the launcher")
+            UiState.support_draft = ""
+            UiState.ui_lang = "fr"
+            UiState.right_to_left = false
         }
 
         function test_launcher_sits_in_the_bottom_right_corner() {

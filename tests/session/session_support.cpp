@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "app/logger.h"
 #include "ui/window/post.h"
@@ -14,9 +16,38 @@
 namespace pm::test {
 namespace {
 
+// The memory store, counting the operations made on the tests' own thread
+// (the UI thread).
+class UiThreadCountingStore : public MemoryVaultStore {
+public:
+    VaultFailure reach(std::string_view service, std::string_view entry) override {
+        note();
+        return MemoryVaultStore::reach(service, entry);
+    }
+    VaultRead read(std::string_view service, std::string_view entry) override {
+        note();
+        return MemoryVaultStore::read(service, entry);
+    }
+    VaultFailure write(std::string_view service, std::string_view entry, std::string_view secret) override {
+        note();
+        return MemoryVaultStore::write(service, entry, secret);
+    }
+    VaultFailure remove(std::string_view service, std::string_view entry) override {
+        note();
+        return MemoryVaultStore::remove(service, entry);
+    }
+    std::atomic<int> on_ui_thread{0};
+
+private:
+    void note() {
+        if (std::this_thread::get_id() == ui_thread_) ++on_ui_thread;
+    }
+    const std::thread::id ui_thread_ = std::this_thread::get_id();
+};
+
 struct ProgramState {
-    std::shared_ptr<MemoryVaultStore> secret_service = std::make_shared<MemoryVaultStore>();
-    std::shared_ptr<MemoryVaultStore> keyring = std::make_shared<MemoryVaultStore>();
+    std::shared_ptr<UiThreadCountingStore> secret_service = std::make_shared<UiThreadCountingStore>();
+    std::shared_ptr<UiThreadCountingStore> keyring = std::make_shared<UiThreadCountingStore>();
 };
 
 ProgramState& program() {
@@ -63,10 +94,15 @@ MemoryVaultStore& vault_store() { return *program().secret_service; }
 std::optional<std::string> stored(const std::string& entry) { return vault_store().peek(VAULT_SERVICE, entry); }
 
 void reset_vault() {
-    for (MemoryVaultStore* store : {program().secret_service.get(), program().keyring.get()}) {
+    for (UiThreadCountingStore* store : {program().secret_service.get(), program().keyring.get()}) {
         store->fail({});
         for (const char* entry : {"session_v1", "login_v1", "probe_v1"}) store->remove(VAULT_SERVICE, entry);
+        store->on_ui_thread = 0;
     }
+}
+
+int vault_operations_on_ui_thread() {
+    return program().secret_service->on_ui_thread + program().keyring->on_ui_thread;
 }
 
 HandlerContext context_for_server(const fakeapi::FakeApi& server, const std::string& access_token,

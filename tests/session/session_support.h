@@ -23,6 +23,8 @@ MemoryVaultStore& vault_store();
 std::optional<std::string> stored(const std::string& entry);
 // Empties the vault and makes every store operation succeed again.
 void reset_vault();
+// Store operations made on the UI thread since the last reset_vault.
+int vault_operations_on_ui_thread();
 
 // A handler context whose API client talks to `server`, signed in with the
 // given tokens (no other text).

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "api/errors.h"
+#include "api/renewal.h"
 #include "api/vault.h"
 #include "ui/window/app_window.h"
 #include "ui/session/session_results.h"
@@ -141,10 +142,77 @@ TEST_F(SessionUi, SessionExpiryWithASavedLoginSignsInAgain) {
     server.on("POST", "/auth/login", fakeapi::json(200, test::login_reply("a2", "r2")));
     ui().set_app_state("app");
     EXPECT_TRUE(handle_session_expiry(*window, ctx, ApiSessionError{std::string(REAUTH_REQUIRED_TEXT)}));
-    EXPECT_TRUE(ui_thread_state().relogged_with_saved_login);
     ASSERT_TRUE(test::run_events_until([&] { return ui().app_state() == "app" && !ui().login_busy(); }));
+    EXPECT_TRUE(ui_thread_state().relogged_with_saved_login);
     EXPECT_EQ(requests_to("/auth/login"), 1u);
     EXPECT_EQ(ctx.session->value.current.access_token, "a2");
+    EXPECT_EQ(test::vault_operations_on_ui_thread(), 0) << "the vault is read on a worker";
+}
+
+// A service that takes the password but refuses every token: the saved
+// login signs in again once, and the session it opens ends on the login
+// screen with the session-expired message instead of signing in forever.
+TEST_F(SessionUi, TheSavedLoginSignsInAgainOncePerSignIn) {
+    test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"lea@exemple.fr", "pw"}));
+    server.on("POST", "/auth/login", fakeapi::json(200, test::login_reply("a1", "r1")));
+    server.on("GET", "/me", fakeapi::json(401, R"({"error":"unauthorized"})"));
+    server.otherwise([](const Request&) { return fakeapi::json(401, R"({"error":"unauthorized"})"); });
+    ui().set_login_email("lea@exemple.fr");
+    ui().set_login_password("pw");
+    start_login(*window, ctx);
+
+    ASSERT_TRUE(test::run_events_until([&] {
+        return ui().app_state() == "login" && !ui().login_busy() && !ui().login_message().isEmpty();
+    }));
+    test::drain_events();
+    EXPECT_EQ(requests_to("/auth/login"), 2u) << "the form's sign-in, then one with the saved login";
+    EXPECT_EQ(ui().app_state(), "login");
+    EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.");
+    EXPECT_EQ(ui().login_email(), "lea@exemple.fr");
+
+    // Signing in with the form again allows one more automatic sign-in.
+    ui().set_login_password("pw");
+    start_login(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/auth/login") == 4; }));
+    ASSERT_TRUE(test::run_events_until([&] {
+        return ui().app_state() == "login" && !ui().login_busy() && !ui().login_message().isEmpty();
+    }));
+    test::drain_events();
+    EXPECT_EQ(requests_to("/auth/login"), 4u);
+}
+
+// Several workers of a session come back with the end of that session: the
+// login screen gives the reason the service ended it, whichever result
+// arrives first.
+TEST_F(SessionUi, TheLoginScreenSaysWhyTheServiceEndedTheSession) {
+    struct Case {
+        const char* refusal;           // the service's answer to the renewal
+        std::string_view first_shown;  // the failure of the result handled first
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {R"({"error":"reauth_required"})", SESSION_EXPIRED_TEXT, REAUTH_REQUIRED_TEXT},
+        {R"({"error":"unauthorized"})", REAUTH_REQUIRED_TEXT, SESSION_EXPIRED_TEXT},
+        {R"({"error":"reauth_required"})", REAUTH_REQUIRED_TEXT, REAUTH_REQUIRED_TEXT},
+    };
+    for (const auto& c : cases) {
+        server.on("POST", "/auth/refresh", fakeapi::json(401, c.refusal));
+        std::uint64_t epoch = 0;
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, {"a1", "r1", "lea@exemple.fr", "Léa", ""});
+            epoch = ctx.session->value.epoch;
+        }
+        show_session_epoch(ctx, epoch);
+        ui().set_app_state("app");
+        // One worker's renewal is refused and ends the session; another one's
+        // result, made from the ended session, reaches the UI first.
+        ASSERT_FALSE(refresh_access_token(*ctx.session, *ctx.renewal_lock, snapshot_api_context(ctx), "a1", epoch));
+        EXPECT_TRUE(handle_session_expiry(*window, ctx, ApiSessionError{std::string(c.first_shown)}));
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().login_busy(); })) << c.refusal;
+        EXPECT_EQ(ui().app_state(), "login");
+        EXPECT_EQ(ui().login_message().toStdString(), c.message) << c.refusal << " / " << c.first_shown;
+    }
 }
 
 TEST_F(SessionUi, SessionExpiryInsideAClientAccountReturnsToTheAdministrator) {
@@ -192,15 +260,17 @@ TEST_F(SessionUi, SignOutDropsTheTokensAndTellsTheService) {
 
     EXPECT_EQ(ctx.session->value.current, StoredSession{});
     EXPECT_FALSE(ctx.session->value.admin_saved);
-    EXPECT_EQ(test::stored("session_v1"), std::nullopt);
     EXPECT_EQ(ui().app_state(), "login");
     EXPECT_FALSE(ui().admin_acting_as_client());
     EXPECT_EQ(ctx.follow_generation->load(), generation + 1);
     EXPECT_EQ(shown_session_epoch(ctx), session_epoch(*ctx.session));
     // `remember` on: the saved login stays and fills the form.
-    EXPECT_TRUE(test::stored("login_v1"));
-    EXPECT_EQ(ui().login_email(), "admin@pivomark.example");
+    ASSERT_TRUE(test::run_events_until([&] { return ui().login_email() == "admin@pivomark.example"; }));
     EXPECT_EQ(ui().login_password(), "pw");
+    EXPECT_TRUE(test::stored("login_v1"));
+    wait_for_session_vault_work();
+    EXPECT_EQ(test::stored("session_v1"), std::nullopt);
+    EXPECT_EQ(test::vault_operations_on_ui_thread(), 0) << "the vault is reached from a worker";
 
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/auth/logout") == 2; }));
     const auto requests = server.requests();
@@ -213,8 +283,10 @@ TEST_F(SessionUi, SignOutWithRememberOffForgetsTheSavedLogin) {
     test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"lea@exemple.fr", "pw"}));
     ui().set_login_password("typed");
     sign_out(*window, ctx);
-    EXPECT_EQ(test::stored("login_v1"), std::nullopt);
     EXPECT_EQ(ui().login_password(), "");
+    wait_for_session_vault_work();
+    EXPECT_EQ(test::stored("login_v1"), std::nullopt);
+    EXPECT_EQ(test::vault_operations_on_ui_thread(), 0);
 }
 
 TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {

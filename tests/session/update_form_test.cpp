@@ -192,6 +192,27 @@ TEST_F(UpdateForm, TheButtonSendsTheSettingsInConfigModeAndTheUpdateOtherwise) {
     EXPECT_EQ(body["moteurs"], nlohmann::json::array({"google"}));
 }
 
+// The form holds the site's address as the service sent it, whatever the
+// language: it is sent back with the settings.
+TEST_F(UpdateForm, TheAddressSentBackIsTheSitesOwnInEveryLanguage) {
+    const std::string address = "https://exemple.fr/Pivomark-test";
+    std::string detail = kDetail;
+    detail.replace(detail.find("https://www.boulangerie-martin.fr"), 33, address);
+    cached_sites()[0].url = address;
+    server.on("GET", "/sites/7", fakeapi::json(200, detail));
+    server.on("POST", "/majauto/config", fakeapi::json(200, R"({"title":"Configuration enregistrée."})"));
+    test::ScopedLang english{"en"};
+    open_on_site("config");
+    EXPECT_EQ(ui().update_url().toStdString(), address);
+    fill("Boulangerie Martin Lyon", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
+    submit_site_update(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
+    nlohmann::json body;
+    for (const fakeapi::Request& r : server.requests())
+        if (r.path == "/majauto/config") body = nlohmann::json::parse(r.body);
+    EXPECT_EQ(body["url"], address);
+}
+
 TEST_F(UpdateForm, SettingsThatFailTheChecksAreNotSent) {
     open_on_site("config");
     set_majauto_config_field(*window, "engine", "google");  // none chosen now

@@ -90,13 +90,19 @@ std::optional<std::string> read_whole_argument(const std::string& s, size_t& i, 
 }
 
 // The index just past the argument that starts at i, at its top-level comma.
+// Literals are skipped whole, so their commas and brackets do not count.
 std::optional<size_t> skip_expression(const std::string& s, size_t i) {
     int depth = 0;
-    for (; i < s.size(); ++i) {
+    while (i < s.size()) {
+        if (s[i] == '"' || s[i] == '\'') {
+            if (!read_literal(s, i)) return std::nullopt;
+            continue;
+        }
         if (s[i] == '(' || s[i] == '[') ++depth;
         if (s[i] == ')' || s[i] == ']') --depth;
         if (depth < 0) return std::nullopt;
         if (s[i] == ',' && depth == 0) return i + 1;
+        ++i;
     }
     return std::nullopt;
 }
@@ -108,37 +114,172 @@ struct Found {
     std::string where;
 };
 
-// Each "name(" call of `source` (not part of a longer name, except after
-// "_") whose first argument is wholly a literal.
-void find_calls(const std::string& source, const std::string& name, const std::string& where,
-                const std::vector<char>& closes, std::vector<Found>& out) {
-    for (size_t at = source.find(name + "("); at != std::string::npos; at = source.find(name + "(", at + 1)) {
-        if (at > 0 && identifier_char(source[at - 1]) && source[at - 1] != '_') continue;
-        for (char close : closes) {
-            size_t i = at + name.size() + 1;
+// A function that shows one of its texts to the user: the text is its
+// argument number `arg` (0 for the first).
+struct UserTextCall {
+    std::string name;
+    size_t arg = 0;
+    auto operator<=>(const UserTextCall&) const = default;
+};
+
+// The start of argument `arg` of the call whose opening bracket ends at i.
+std::optional<size_t> argument_start(const std::string& s, size_t i, size_t arg) {
+    for (size_t k = 0; k < arg; ++k) {
+        auto next = skip_expression(s, i);
+        if (!next) return std::nullopt;
+        i = *next;
+    }
+    return i;
+}
+
+// The offsets of each "name(" call of `source` (not part of a longer name,
+// except after "_"), just past the opening bracket.
+std::vector<size_t> calls_of(const std::string& source, const std::string& name) {
+    std::vector<size_t> out;
+    for (size_t at = source.find(name + "("); at != std::string::npos; at = source.find(name + "(", at + 1))
+        if (at == 0 || !identifier_char(source[at - 1]) || source[at - 1] == '_') out.push_back(at + name.size() + 1);
+    return out;
+}
+
+// Each call of `call` in `source` whose text argument is wholly a literal.
+void find_calls(const std::string& source, const UserTextCall& call, const std::string& where,
+                std::vector<Found>& out) {
+    for (size_t open : calls_of(source, call.name)) {
+        auto start = argument_start(source, open, call.arg);
+        if (!start) continue;
+        for (char close : {')', ','}) {
+            size_t i = *start;
             if (auto text = read_whole_argument(source, i, close)) {
-                out.push_back({*text, where});
+                if (!text->empty()) out.push_back({*text, where});
                 break;
             }
         }
     }
 }
 
-std::vector<Found> literals_passed_to_translate() {
-    std::vector<Found> found;
-    for (const auto& file : files_under("src", {".cpp", ".h"})) {
-        std::string source = read_all(file);
-        std::string where = fs::relative(file, PM_SOURCE_DIR).string();
-        find_calls(source, "translate", where, {')'}, found);
-        find_calls(source, "translate_ui", where, {')'}, found);
-        find_calls(source, "translate_for_language", where, {','}, found);
+// `source` with its comments blanked out (literals kept), so that braces and
+// quotes in comments do not mislead the scans below.
+std::string without_comments(const std::string& s) {
+    std::string out = s;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == '"') {
+            size_t j = i;
+            if (read_literal(s, j)) {
+                i = j;
+                continue;
+            }
+            ++i;
+        } else if (s.compare(i, 2, "//") == 0) {
+            for (; i < s.size() && s[i] != '\n'; ++i) out[i] = ' ';
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const size_t end = std::min(s.find("*/", i + 2), s.size() - 2) + 2;
+            for (; i < end; ++i) out[i] = s[i] == '\n' ? '\n' : ' ';
+        } else {
+            ++i;
+        }
     }
+    return out;
+}
+
+// The names of the parameters of a parameter list ("const T& a, int b = 2").
+std::vector<std::string> parameter_names(const std::string& list) {
+    std::vector<std::string> names;
+    int depth = 0;
+    std::string piece;
+    auto take = [&] {
+        std::string declaration = piece.substr(0, piece.find('='));
+        size_t end = declaration.size();
+        while (end > 0 && !identifier_char(declaration[end - 1])) --end;
+        size_t begin = end;
+        while (begin > 0 && identifier_char(declaration[begin - 1])) --begin;
+        names.push_back(declaration.substr(begin, end - begin));
+        piece.clear();
+    };
+    for (char c : list) {
+        if (c == '<' || c == '(') ++depth;
+        if (c == '>' || c == ')') --depth;
+        if (c == ',' && depth == 0)
+            take();
+        else
+            piece.push_back(c);
+    }
+    if (list.find_first_not_of(" \t\n") != std::string::npos) take();
+    return names;
+}
+
+// The functions defined in `source` that hand one of their parameters, as
+// it is, to a call already known to show it; added to `known`. True when
+// any was new.
+bool learn_user_text_calls(const std::string& source, std::set<UserTextCall>& known) {
+    static const std::set<std::string> not_functions = {"if", "for", "while", "switch", "catch", "return"};
+    const size_t before = known.size();
+    for (size_t open = source.find('('); open != std::string::npos; open = source.find('(', open + 1)) {
+        size_t begin = open;
+        while (begin > 0 && identifier_char(source[begin - 1])) --begin;
+        const std::string name = source.substr(begin, open - begin);
+        if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || not_functions.count(name)) continue;
+        const size_t close = source.find_first_of("()", open + 1);
+        if (close == std::string::npos || source[close] != ')') continue;
+        size_t body = skip_blanks(source, close + 1);
+        if (source.compare(body, 5, "const") == 0) body = skip_blanks(source, body + 5);
+        if (body >= source.size() || source[body] != '{') continue;
+        // The body, up to its closing brace (literals skipped).
+        size_t end = body + 1;
+        for (int depth = 1; end < source.size() && depth > 0;) {
+            if (source[end] == '"') {
+                if (!read_literal(source, end)) ++end;
+                continue;
+            }
+            depth += source[end] == '{' ? 1 : source[end] == '}' ? -1 : 0;
+            ++end;
+        }
+        const std::string text = source.substr(body, end - body);
+        const std::vector<std::string> params = parameter_names(source.substr(open + 1, close - open - 1));
+        for (const UserTextCall& call : std::set<UserTextCall>(known))
+            for (size_t call_open : calls_of(text, call.name)) {
+                auto start = argument_start(text, call_open, call.arg);
+                if (!start) continue;
+                const size_t arg_begin = skip_blanks(text, *start);
+                size_t arg_end = arg_begin;
+                while (arg_end < text.size() && identifier_char(text[arg_end])) ++arg_end;
+                const size_t after = skip_blanks(text, arg_end);
+                if (after >= text.size() || (text[after] != ')' && text[after] != ',')) continue;
+                const std::string arg = text.substr(arg_begin, arg_end - arg_begin);
+                for (size_t k = 0; k < params.size(); ++k)
+                    if (!arg.empty() && params[k] == arg && name != call.name) known.insert({name, k});
+            }
+    }
+    return known.size() != before;
+}
+
+// Every call that shows a text: translate and its family, and every function
+// of the program that hands a parameter on to one of them, found anew from
+// the sources (a wrapper of a wrapper too).
+std::set<UserTextCall> user_text_calls(const std::vector<std::string>& sources) {
+    std::set<UserTextCall> known = {{"translate", 0}, {"translate_ui", 0}, {"translate_for_language", 0}};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const std::string& source : sources) grew = learn_user_text_calls(source, known) || grew;
+    }
+    return known;
+}
+
+std::vector<Found> literals_passed_to_translate() {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& file : files_under("src", {".cpp", ".h"}))
+        files.emplace_back(without_comments(read_all(file)), fs::relative(file, PM_SOURCE_DIR).string());
+    std::vector<std::string> sources;
+    for (const auto& [source, where] : files) sources.push_back(source);
+    const std::set<UserTextCall> calls = user_text_calls(sources);
+    std::vector<Found> found;
+    for (const auto& [source, where] : files)
+        for (const UserTextCall& call : calls) find_calls(source, call, where, found);
     return found;
 }
 
 // The keys of the Tr.t and Tr.plural calls of one UI file.
 void find_tr_keys(const std::string& source, const std::string& where, std::vector<Found>& out) {
-    find_calls(source, "Tr.t", where, {')', ','}, out);
+    find_calls(source, {"Tr.t", 0}, where, out);
     for (size_t at = source.find("Tr.plural("); at != std::string::npos; at = source.find("Tr.plural(", at + 1)) {
         auto i = skip_expression(source, at + 10);
         if (!i) continue;
@@ -149,6 +290,33 @@ void find_tr_keys(const std::string& source, const std::string& where, std::vect
         if (!other) other = read_whole_argument(source, *i, ',');
         out.push_back({*one, where});
         if (other) out.push_back({*other, where});
+    }
+}
+
+// Literals with words that a UI file gives straight to a shown property
+// ("text: \"Bonjour\"", "title: \"Revenir à \" + page"): each would show in
+// French in every language. Names that stay as they are in every language
+// are allowed.
+void find_bare_shown_literals(const std::string& source, const std::string& where, std::vector<Found>& out) {
+    static const std::set<std::string> names = {"Tavrin", ".com"};
+    static const char* const properties[] = {"text", "title", "subtitle", "label", "placeholder", "message", "unit"};
+    for (const char* property : properties) {
+        const std::string key = std::string(property) + ":";
+        for (size_t at = source.find(key); at != std::string::npos; at = source.find(key, at + 1)) {
+            if (at > 0 && (identifier_char(source[at - 1]) || source[at - 1] == '.')) continue;
+            size_t i = skip_blanks(source, at + key.size());
+            if (source.compare(i, 7, "string ") == 0) i = skip_blanks(source, i + 7);  // "property string unit: ..."
+            if (i >= source.size() || source[i] != '"') continue;
+            auto text = read_literal(source, i);
+            if (!text || names.count(*text)) continue;
+            int letters = 0;
+            for (size_t k = 0; k < text->size();) {
+                const char32_t c = next_code_point(*text, k);
+                letters += (c < 0x80 && std::isalpha(static_cast<int>(c))) || (c >= 0xC0 && c <= 0x24F && c != 0xD7 &&
+                           c != 0xF7) || (c >= 0x590 && c <= 0x5FF) || (c >= 0x3040 && c <= 0x9FFF);
+            }
+            if (letters >= 2) out.push_back({*text, where});
+        }
     }
 }
 
@@ -165,10 +333,12 @@ std::vector<Found> keys_of_tr_calls() {
 struct TableRows {
     std::set<std::string> french;
     std::set<std::vector<std::string>> pattern_parts;
+    const TranslationTable* table = nullptr;
 };
 
 TableRows rows_of(std::string_view lang) {
     TableRows rows;
+    rows.table = translation_table(lang);
     std::istringstream lines{std::string(embedded_file(std::string(lang) + ".tsv"))};
     std::string line;
     while (std::getline(lines, line)) {
@@ -182,20 +352,59 @@ TableRows rows_of(std::string_view lang) {
     return rows;
 }
 
+// A text is covered by its own row, by a row with the same placeholders, or
+// by a row with placeholders that it fills ("Balises H1" by "Balises H{0}").
 bool rows_cover(const TableRows& rows, const std::string& text) {
     if (rows.french.count(text)) return true;
+    if (rows.table && lookup_in_table(*rows.table, text)) return true;
     TranslationTable alone = parse_translation_table(text + "\t\x01");
     return !alone.patterns.empty() && rows.pattern_parts.count(alone.patterns.front().parts);
+}
+
+std::vector<std::string> texts_of(const std::vector<Found>& found) {
+    std::vector<std::string> texts;
+    for (const Found& f : found) texts.push_back(f.text);
+    return texts;
 }
 
 TEST(Catalogues, ScannerReadsCallsAsTheCodeWritesThem) {
     std::vector<Found> found;
     find_calls("x = translate(\"Un \" \"deux\\u00A0!\"); pdf_translate( 'Trois' ) ; my_translate(v); "
                "translate(\"Pas \" + v); retranslate(\"Non\")",
-               "translate", "here", {')'}, found);
+               {"translate", 0}, "here", found);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].text, "Un deux\u00A0!");
     EXPECT_EQ(found[1].text, "Trois");
+}
+
+// The texts that reach the user through the program's own helpers are
+// found too: a helper that hands a parameter to translate, or to such a
+// helper, shows that parameter; one that only logs it does not.
+TEST(Catalogues, ScannerFollowsTheHelpersThatShowTheirTexts) {
+    const std::string source = without_comments(
+        "void show_toast(AppWindow& window, const std::string& text, const std::string& kind) {\n"
+        "    ui.set_toast_message(qs(translate(text)));  // a brace { in a comment\n"
+        "}\n"
+        "QString tr_qs(const std::string& text) { return qs(translate(text)); }\n"
+        "void warn(const std::map<std::string, int>& counts, const std::string& what) {\n"
+        "    show_toast(w, what, \"error\");\n"
+        "}\n"
+        "void log_only(const std::string& line) { log_line(\"INFO\", line); }\n"
+        "void f() {\n"
+        "    if (x) { translate(x); }\n"
+        "    show_toast(w, \"Copié, enfin.\", \"success\");\n"
+        "    warn(counts(a, b), \"Attention\");\n"
+        "    tr_qs(\"Texte\");\n"
+        "    log_only(\"pas montré\");\n"
+        "}\n");
+    const std::set<UserTextCall> calls = user_text_calls({source});
+    EXPECT_EQ(calls, (std::set<UserTextCall>{{"translate", 0}, {"translate_ui", 0}, {"translate_for_language", 0},
+                                             {"show_toast", 1}, {"tr_qs", 0}, {"warn", 1}}));
+    std::vector<Found> found;
+    for (const UserTextCall& call : calls) find_calls(source, call, "here", found);
+    const std::vector<std::string> texts = texts_of(found);
+    EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()),
+              (std::set<std::string>{"Copié, enfin.", "Attention", "Texte"}));
 }
 
 TEST(Catalogues, ScannerReadsTrCalls) {
@@ -205,9 +414,7 @@ TEST(Catalogues, ScannerReadsTrCalls) {
                  "text: Tr.plural(Math.max(a, b), \"{} site\", \"{} sites\")\n"
                  "text: Tr.t(UiState.title)\n",
                  "here", found);
-    std::vector<std::string> keys;
-    for (const auto& f : found) keys.push_back(f.text);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Connexion", "Version {}", "{} site", "{} sites"}));
+    EXPECT_EQ(texts_of(found), (std::vector<std::string>{"Connexion", "Version {}", "{} site", "{} sites"}));
 }
 
 TEST(Catalogues, EveryTranslatedLiteralHasItsRows) {
@@ -278,6 +485,27 @@ TEST(Catalogues, EveryUiKeyHasItsRow) {
     UiMessages messages = load_ui_messages();
     for (const auto& [key, where] : keys_of_tr_calls())
         EXPECT_TRUE(messages.count(key)) << "ui_messages.tsv lacks \"" << key << "\" (" << where << ")";
+}
+
+TEST(Catalogues, ScannerFindsBareShownLiteralsInUiFiles) {
+    std::vector<Found> found;
+    find_bare_shown_literals("text: \"Revenir à \" + crumb.page_title\n"
+                             "property string unit: \"visites\"\n"
+                             "text: Tr.t(\"Connexion\")\n"
+                             "text: \"Tavrin\"\n"
+                             "text: \"›\"\n"
+                             "kind: \"outline\"\n"
+                             "objectName: \"breadcrumb_text\"\n",
+                             "here", found);
+    EXPECT_EQ(texts_of(found), (std::vector<std::string>{"Revenir à ", "visites"}));
+}
+
+TEST(Catalogues, UiFilesShowNoBareLiteral) {
+    std::vector<Found> found;
+    for (const auto& file : files_under("ui", {".qml"}))
+        find_bare_shown_literals(without_comments(read_all(file)), fs::relative(file, PM_SOURCE_DIR).string(), found);
+    for (const auto& [text, where] : found)
+        ADD_FAILURE() << where << " shows \"" << text << "\" without Tr.t: it stays French in every language";
 }
 
 TEST(UiMessages, ParsesRowsInFileColumnOrder) {

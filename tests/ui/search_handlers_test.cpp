@@ -5,6 +5,8 @@
 
 #include "ui/window/app_window.h"
 #include "help/help.h"
+#include "text/i18n.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/window/pages_handlers.h"
 #include "ui/window/search_handlers.h"
 #include "ui/window/ui_state.h"
@@ -48,6 +50,43 @@ TEST_F(PaletteFixture, PagesFirstThenHelpEntries) {
         }
     EXPECT_TRUE(help_seen);
     EXPECT_LE(rows().size(), 10u);
+}
+
+// The account's sites are searched by title and address, in every language;
+// a chosen site leads to the sites page searching its untranslated address.
+TEST_F(PaletteFixture, FindsTheAccountsSites) {
+    SiteItem yoga;
+    yoga.url = "https://studio-lumiere.fr/Pivomark-test";
+    yoga.title = "Studio Lumière — yoga à Bordeaux";
+    SiteItem untitled;
+    untitled.url = "https://www.plomberie-martin.fr";
+    untitled.domain = "plomberie-martin.fr";
+    const std::vector<SiteItem> kept = cached_sites();
+    cached_sites() = {yoga, untitled};
+    const struct {
+        const char* lang;
+        const char* query;
+        QString title, subtitle, target;
+    } cases[] = {
+        {"fr", "yoga", "Studio Lumière — yoga à Bordeaux", "https://studio-lumiere.fr/Pivomark-test",
+         "site:https://studio-lumiere.fr/Pivomark-test"},
+        {"en", "LUMIERE", "Studio Lumière — yoga à Bordeaux", "https://studio-lumiere.fr/Pivomark-test",
+         "site:https://studio-lumiere.fr/Pivomark-test"},
+        {"fr", "plomb", "plomberie-martin.fr", "https://www.plomberie-martin.fr", "site:https://www.plomberie-martin.fr"},
+        {"he", "plomb", "plomberie-martin.fr", "https://www.plomberie-martin.fr", "site:https://www.plomberie-martin.fr"},
+    };
+    for (const auto& c : cases) {
+        ui.set_ui_lang(c.lang);
+        set_current_lang(c.lang);
+        run_palette_search(window, ctx, QString::fromUtf8(c.query));
+        ASSERT_EQ(rows().size(), 1u) << c.lang << " " << c.query;
+        EXPECT_EQ(rows()[0].group, "Sites");
+        EXPECT_EQ(rows()[0].title, c.title) << c.lang << " " << c.query;
+        EXPECT_EQ(rows()[0].subtitle, c.subtitle) << c.lang << " " << c.query;
+        EXPECT_EQ(rows()[0].target, c.target) << c.lang << " " << c.query;
+    }
+    set_current_lang("fr");
+    cached_sites() = kept;
 }
 
 TEST_F(PaletteFixture, SelectionResetOnlyWhenPastTheEnd) {

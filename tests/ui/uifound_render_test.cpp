@@ -3,6 +3,8 @@
 // while read; a password field that never tells a screen reader its text.
 #include <QAccessible>
 #include <QFile>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ui/window/animation_clock.h"
 #include "ui/window/icon_provider.h"
@@ -147,6 +150,134 @@ TEST(BoxShadowShape, BlurSpreadsTheEdgesSymmetrically) {
     EXPECT_LT(qAlpha(soft.pixel(40, 10)), 3) << "3 σ away almost nothing is left";
     EXPECT_EQ(qAlpha(soft.pixel(40, 17)), qAlpha(soft.pixel(40, 42))) << "top and bottom alike";
     EXPECT_EQ(qAlpha(soft.pixel(17, 30)), qAlpha(soft.pixel(62, 30))) << "left and right alike";
+}
+
+namespace {
+
+// A plain reference for a box shadow: the rounded rectangle filled with
+// antialiasing, blurred by a separable Gaussian of σ cut at 3 σ, in the
+// colour; device pixels throughout.
+QImage reference_shadow(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, const QColor& color) {
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        const qreal r = std::min({radius, shape.width() / 2, shape.height() / 2});
+        path.addRoundedRect(shape, r, r);
+        p.fillPath(path, Qt::black);
+    }
+    const int w = size.width(), h = size.height();
+    std::vector<double> a(static_cast<size_t>(w * h)), t(a.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) a[static_cast<size_t>(y * w + x)] = qAlpha(mask.pixel(x, y)) / 255.0;
+    if (sigma > 0) {
+        const int half = static_cast<int>(std::ceil(3 * sigma));
+        std::vector<double> k(static_cast<size_t>(2 * half + 1));
+        double total = 0;
+        for (int i = -half; i <= half; ++i) total += k[static_cast<size_t>(i + half)] = std::exp(-(i * i) / (2 * sigma * sigma));
+        auto at = [&](const std::vector<double>& v, int x, int y) {
+            return x < 0 || y < 0 || x >= w || y >= h ? 0.0 : v[static_cast<size_t>(y * w + x)];
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double sum = 0;
+                for (int i = -half; i <= half; ++i) sum += k[static_cast<size_t>(i + half)] * at(a, x + i, y);
+                t[static_cast<size_t>(y * w + x)] = sum / total;
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double sum = 0;
+                for (int i = -half; i <= half; ++i) sum += k[static_cast<size_t>(i + half)] * at(t, x, y + i);
+                a[static_cast<size_t>(y * w + x)] = sum / total;
+            }
+    }
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double v = a[static_cast<size_t>(y * w + x)] * color.alphaF();
+            out.setPixel(x, y, qRgba(qRound(color.red() * v), qRound(color.green() * v), qRound(color.blue() * v), qRound(255 * v)));
+        }
+    return out;
+}
+
+// The largest difference of any channel between two images of one size.
+int largest_difference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
+}  // namespace
+
+TEST(BoxShadowShape, DrawnShadowMatchesAPlainGaussianBlur) {
+    struct Case {
+        QSizeF item;
+        qreal radius, blur, offset_x, offset_y;
+        QColor color;
+    };
+    // Small boxes, long cards, a fractional width, a glow without blur,
+    // offsets, corner radii larger than the blur and the other way round.
+    const Case cases[] = {
+        {{40, 30}, 6, 12, 0, 4, QColor(15, 23, 42, 60)},
+        {{260, 90}, 12, 16, 0, 6, QColor(15, 23, 42, 40)},
+        {{90, 240}, 20, 6, 2, 0, QColor(124, 58, 237, 110)},
+        {{301.5, 120}, 14, 24, 0, 8, QColor(0, 0, 0, 90)},
+        {{200, 64}, 32, 2, 0, 1, QColor(255, 255, 255, 200)},
+        {{120, 50}, 8, 0, 0, 0, QColor(16, 185, 129, 255)},
+    };
+    for (const Case& c : cases) {
+        BoxShadow item;
+        item.set_radius(c.radius);
+        item.set_blur(c.blur);
+        item.set_offset_x(c.offset_x);
+        item.set_offset_y(c.offset_y);
+        item.set_color(c.color);
+        const qreal r = item.reach();
+        item.setSize(QSizeF(c.item.width() + 2 * r, c.item.height() + 2 * r));
+        const QSize px(static_cast<int>(std::ceil(item.width())), static_cast<int>(std::ceil(item.height())));
+        QImage drawn(px, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter p(&drawn);
+            item.paint(&p);
+        }
+        const QRectF shape(r + c.offset_x, r + c.offset_y, c.item.width(), c.item.height());
+        const QImage expected = reference_shadow(px, shape, c.radius, c.blur / 2, c.color);
+        EXPECT_LE(largest_difference(drawn, expected), 2) << c.item.width() << "x" << c.item.height() << " blur " << c.blur;
+    }
+}
+
+TEST(BoxShadowShape, OneBlurredTileServesShadowsOfEveryLength) {
+    // A card's shadow at two sizes, in device pixels at a scale of 2: the
+    // blurred tile is the same and bounded by the corners and the blur.
+    const qreal radius = 24, sigma = 16, margin = 56;
+    auto shadow_of = [&](QSize card) {
+        return shadow_tile(card + QSize(2 * margin, 2 * margin), QRectF(QPointF(margin, margin + 8), QSizeF(card)), radius, sigma);
+    };
+    const ShadowTile small = shadow_of({240, 180}), large = shadow_of({1400, 900});
+    EXPECT_EQ(small.size, large.size);
+    EXPECT_EQ(small.shape, large.shape);
+    const int bound = static_cast<int>(2 * (margin + radius + 3 * sigma) + 4);
+    EXPECT_LE(large.size.width(), bound);
+    EXPECT_LE(large.size.height(), bound);
+
+    const QColor color(15, 23, 42, 70);
+    for (QSize card : {QSize(240, 180), QSize(1400, 900), QSize(60, 500)}) {
+        const QSize size = card + QSize(2 * margin, 2 * margin);
+        const QRectF shape(QPointF(margin, margin + 8), QSizeF(card));
+        EXPECT_LE(largest_difference(shadow_image(size, shape, radius, sigma, color),
+                                     reference_shadow(size, shape, radius, sigma, color)), 2)
+            << card.width() << "x" << card.height();
+    }
+    const ShadowTile narrow = shadow_of({40, 40});
+    EXPECT_EQ(narrow.cut_x + narrow.cut_y, 0) << "too short to cut";
 }
 
 TEST(AnimationClockTest, RunsOnlyWhileRead) {

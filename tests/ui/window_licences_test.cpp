@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
+#include <link.h>
+#include <map>
 #include <set>
 
 #include "ui/window/licences.h"
@@ -10,6 +12,33 @@
 using namespace pm;
 
 namespace {
+
+// The shared libraries this test program is linked with, by their names
+// without ".so" and version: it links everything the program links (and Qt's
+// test library).
+std::set<std::string> linked_libraries() {
+    std::set<std::string> out;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) -> int {
+            auto& names = *static_cast<std::set<std::string>*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+                const auto* dyn = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+                ElfW(Addr) strings = 0;
+                for (const ElfW(Dyn)* d = dyn; d->d_tag != DT_NULL; ++d)
+                    if (d->d_tag == DT_STRTAB) strings = d->d_un.d_ptr;
+                if (strings < info->dlpi_addr) strings += info->dlpi_addr;  // not relocated by the loader
+                for (const ElfW(Dyn)* d = dyn; d->d_tag != DT_NULL; ++d)
+                    if (d->d_tag == DT_NEEDED) {
+                        const std::string name = reinterpret_cast<const char*>(strings + d->d_un.d_val);
+                        names.insert(name.substr(0, name.find(".so")));
+                    }
+            }
+            return 1;  // the first object is the program itself
+        },
+        &out);
+    return out;
+}
 
 TEST(WindowLicences, LayoutOfTheNotices) {
     const std::string_view same = "Texte commun\n";
@@ -49,8 +78,34 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
         ASSERT_FALSE(c.files.empty()) << c.name;
         for (const LicenceFile& f : c.files) EXPECT_GT(f.text.size(), 400u) << c.name << "/" << f.name;
     }
-    EXPECT_EQ(names, (std::set<std::string>{"Qt", "libcurl", "nlohmann-json", "RE2", "OpenSSL", "zlib", "libsecret",
-                                            "WebKitGTK", "alsa-lib", "mpg123", "Inter", "Lucide"}));
+    // Every library the program is linked with has its notice, and every
+    // notice of a library names one it is linked with; the C and C++
+    // runtimes are the system's, and three components are built in.
+    const std::map<std::string, std::string> component_of = {
+        {"libQt6Core", "Qt"},       {"libQt6Gui", "Qt"},          {"libQt6Qml", "Qt"},
+        {"libQt6Quick", "Qt"},      {"libQt6Svg", "Qt"},          {"libQt6DBus", "Qt"},
+        {"libQt6Test", "Qt"},       {"libcurl", "libcurl"},       {"libcrypto", "OpenSSL"},
+        {"libssl", "OpenSSL"},      {"libz", "zlib"},             {"libre2", "RE2"},
+        {"libasound", "alsa-lib"},  {"libmpg123", "mpg123"},      {"libsecret-1", "libsecret"},
+        {"libglib-2.0", "GLib"},    {"libgobject-2.0", "GLib"},   {"libkeyutils", "keyutils"},
+    };
+    const std::set<std::string> runtime = {"libc", "libm", "libstdc++", "libgcc_s", "ld-linux-x86-64"};
+    const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide"};
+    const std::set<std::string> linked = linked_libraries();
+    ASSERT_TRUE(linked.count("libQt6Core")) << "the program's own links are read";
+    std::set<std::string> linked_components;
+    for (const std::string& library : linked) {
+        if (runtime.count(library)) continue;
+        const auto it = component_of.find(library);
+        if (it == component_of.end()) {
+            ADD_FAILURE() << library << " is linked: name its component here and give its notice";
+            continue;
+        }
+        linked_components.insert(it->second);
+        EXPECT_TRUE(names.count(it->second)) << it->second << " is linked (" << library << ") but has no notice";
+    }
+    for (const std::string& name : names)
+        EXPECT_TRUE(linked_components.count(name) || built_in.count(name)) << name << " has a notice but is not linked";
     std::string text = licence_notices_text(components);
     for (const char* line : {"Qt " QT_VERSION_STR " — LGPL-3.0-only\n", "libcurl ", " — curl\n", " — MIT\n",
                              "RE2 2022-06-01 — BSD-3-Clause\n", " — Apache-2.0\n", " — Zlib\n",

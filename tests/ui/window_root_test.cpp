@@ -125,8 +125,8 @@ TEST_F(WindowRoot, ScreenshotsOfBothStatesInBothThemes) {
         ui.set_toast_kind("success");
         ui.set_toast_visible(true);
         QImage app = shot("app-" + theme);
-        // The page area's background, right of the side menu.
-        EXPECT_EQ(app.pixelColor(600, 400), QColor(dark ? "#0B1020" : "#F4F6FB")) << theme.toStdString();
+        // The page area's background, between the side menu and the cards.
+        EXPECT_EQ(app.pixelColor(264, 400), QColor(dark ? "#0B1020" : "#F4F6FB")) << theme.toStdString();
         EXPECT_EQ(w->color(), QColor(dark ? "#0B1020" : "#F4F6FB"));
         ui.set_toast_visible(false);
         ui.set_assistant_teaser(QString());

@@ -10,10 +10,12 @@
 using namespace pm;
 
 namespace {
-// Reads QObject's protected connection check.
+// Reads QObject's protected connection check through a member pointer, which
+// calls it on the object as it is (no cast to a type it is not).
 struct ConnectionPeek : QObject {
     static bool connected(const QObject* o, const QMetaMethod& m) {
-        return static_cast<const ConnectionPeek*>(o)->isSignalConnected(m);
+        bool (QObject::*check)(const QMetaMethod&) const = &ConnectionPeek::isSignalConnected;
+        return (o->*check)(m);
     }
 };
 }  // namespace
@@ -29,7 +31,7 @@ TEST(Wiring, EveryCallbackHasItsHandler) {
         ++callbacks;
         EXPECT_TRUE(ConnectionPeek::connected(UiState::instance(), m)) << m.name().constData();
     }
-    EXPECT_EQ(callbacks, 141);
+    EXPECT_EQ(callbacks, 143);
 }
 
 TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {

@@ -32,12 +32,14 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
+    // Fills the button as the face does, so the shadow can follow it.
     Loader {
+        id: shadow_slot
         active: button.shadow_color.a > 0
         visible: active
         anchors.fill: parent
         sourceComponent: Shadow {
-            target: face
+            target: shadow_slot
             radius: button.radius
             offset_y: 3
             blur: button.hovered ? 14 : 8

@@ -15,7 +15,7 @@ Item {
     property var previous_ratios: []
     property var previous_values: []
     property var grid_labels: []
-    property string unit: "visites"
+    property string unit: Tr.t("visites")
     property bool placeholder: false
     property int hovered_index: -1
 

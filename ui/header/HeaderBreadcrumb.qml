@@ -42,7 +42,7 @@ Item {
                 onClicked: UiState.reset_current_page_view()
                 TooltipArea {
                     objectName: "breadcrumb_tooltip"
-                    text: "Revenir à " + crumb.page_title
+                    text: Tr.t("Revenir à {}", crumb.page_title)
                 }
             }
         }

@@ -59,16 +59,28 @@ Item {
             }
         }
 
+        // Each line of the promise is two pieces, one in plain colour and one
+        // in a gradient, in reading order (right to left in Hebrew), a word
+        // space apart.
+        FontMetrics {
+            id: headline_metrics
+            font: headline_start_1.font
+        }
         Row {
             objectName: "headline_row_1"
             anchors.horizontalCenter: parent.horizontalCenter
+            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
+            spacing: headline_metrics.advanceWidth(" ")
             TextLabel {
-                text: Tr.t("Votre site en") + " "
+                id: headline_start_1
+                objectName: "headline_1_first"
+                text: Tr.t("Votre site en")
                 px: panel.headline_px
                 font.weight: Font.Black
                 color: panel.plain_text
             }
             GradientText {
+                objectName: "headline_1_second"
                 text: Tr.t("1ère page")
                 px: panel.headline_px
                 weight: Font.Black
@@ -79,7 +91,10 @@ Item {
         Row {
             objectName: "headline_row_2"
             anchors.horizontalCenter: parent.horizontalCenter
+            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
+            spacing: headline_metrics.advanceWidth(" ")
             GradientText {
+                objectName: "headline_2_first"
                 text: Tr.t("de Google")
                 px: panel.headline_px
                 weight: Font.Black
@@ -87,7 +102,8 @@ Item {
                 to: Theme.dark ? "#F0ABFC" : "#DB2777"
             }
             TextLabel {
-                text: " " + Tr.t("et dans les IA")
+                objectName: "headline_2_second"
+                text: Tr.t("et dans les IA")
                 px: panel.headline_px
                 font.weight: Font.Black
                 color: panel.plain_text

@@ -3,11 +3,19 @@ import Pivomark
 
 // The signed-in screen: the side menu, and beside it the main column with the
 // client-session banner (while an administrator acts inside a client's
-// account), the header and the page area.
+// account), the header and the page area. A newly opened page starts at its
+// top, unless the navigation history is putting a page back with its offset.
 Item {
     id: shell
     property string page_title: ""
     property string page_subtitle: ""
+
+    Connections {
+        target: UiState
+        function onCurrent_pageChanged() {
+            if (!UiState.nav_restoring) UiState.page_scroll_y = 0
+        }
+    }
 
     SideMenu {
         id: side_menu

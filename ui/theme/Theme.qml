@@ -73,6 +73,13 @@ QtObject {
     readonly property real menu_item_height: compact ? 30 : 36
     readonly property real fixed_width: 112
     readonly property real page_inset: compact ? 16 : 32
+    // The assistant launcher floats in the window's bottom-right corner over
+    // the pages: its size, its margin to the window's edges, and the lane it
+    // takes, with a 12 px gap, from the window's right edge, which a page's
+    // fixed bottom bar leaves free of controls.
+    readonly property real launcher_size: 58
+    readonly property real launcher_margin: 24
+    readonly property real launcher_lane: launcher_margin + launcher_size + 12
     readonly property real radius_lg: 14
     readonly property real radius_md: 12
     readonly property real radius_sm: 8

@@ -46,7 +46,10 @@ Window {
         target: UiState
         function onCurrent_pageChanged() { key_root.forceActiveFocus() }
     }
-    Component.onCompleted: key_root.forceActiveFocus()
+    Component.onCompleted: {
+        WindowKeys.watch(root)
+        key_root.forceActiveFocus()
+    }
 
     Item {
         id: key_root
@@ -58,16 +61,15 @@ Window {
         WindowLayer {
             objectName: "layer_login"
             active: UiState.app_state === "login"
-            sourceComponent: Component { LoginScreen {} }
+            source: "../login/LoginScreen.qml"
         }
         WindowLayer {
             objectName: "layer_app"
             active: root.in_app
-            sourceComponent: Component {
-                AppShell {
-                    page_title: root.page_title
-                    page_subtitle: root.page_subtitle
-                }
+            source: "../shell/AppShell.qml"
+            onLoaded: {
+                item.page_title = Qt.binding(() => root.page_title)
+                item.page_subtitle = Qt.binding(() => root.page_subtitle)
             }
         }
         WindowLayer {
@@ -77,83 +79,84 @@ Window {
             // Above the launcher, its sharp corner pointing down at it.
             x: launcher_layer.x + launcher_layer.width - width
             y: launcher_layer.y - height - 12
-            sourceComponent: Component { AssistantTeaser {} }
+            source: "AssistantTeaser.qml"
         }
         WindowLayer {
             objectName: "layer_assistant_panel"
             active: root.in_app && UiState.assistant_open
-            sourceComponent: Component { AssistantPanel {} }
+            source: "AssistantPanel.qml"
         }
         WindowLayer {
             id: launcher_layer
             objectName: "layer_assistant_launcher"
             active: root.in_app && UiState.current_page !== "admin"
             full_window: false
-            width: 58
-            height: 58
-            x: root.width - width - 24
-            y: root.height - height - 24
-            sourceComponent: Component { AssistantLauncher {} }
+            width: Theme.launcher_size
+            height: Theme.launcher_size
+            x: root.width - width - Theme.launcher_margin
+            y: root.height - height - Theme.launcher_margin
+            source: "AssistantLauncher.qml"
         }
         WindowLayer {
             objectName: "layer_search_palette"
             active: root.in_app && UiState.search_palette_open
-            sourceComponent: Component { SearchPalette {} }
+            source: "../search/SearchPalette.qml"
         }
         WindowLayer {
             objectName: "layer_account_menu"
             active: UiState.account_menu_open
-            sourceComponent: Component { AccountMenu {} }
+            source: "../menu/AccountMenu.qml"
         }
         WindowLayer {
             objectName: "layer_delete_site"
             active: UiState.delete_site_id !== 0
-            sourceComponent: Component { DeleteSiteConfirm {} }
+            source: "../dialogs/DeleteSiteConfirm.qml"
         }
         WindowLayer {
             objectName: "layer_cancellation_request"
             active: UiState.cancellation_request_open
-            sourceComponent: Component { OverlayStandIn { title: Tr.t("Demander la résiliation de votre licence ?") } }
+            source: "OverlayStandIn.qml"
+            onLoaded: item.title = Qt.binding(() => Tr.t("Demander la résiliation de votre licence ?"))
         }
         WindowLayer {
             objectName: "layer_about"
             active: UiState.about_open
-            sourceComponent: Component { AboutDialog {} }
+            source: "../dialogs/AboutDialog.qml"
         }
         WindowLayer {
             objectName: "layer_update_dialog"
             active: UiState.update_available
-            sourceComponent: Component { UpdateDialog {} }
+            source: "../dialogs/UpdateDialog.qml"
         }
         WindowLayer {
             objectName: "layer_discovery_email"
             active: UiState.discovery_email_open
-            sourceComponent: Component { DiscoveryEmailPrompt {} }
+            source: "../dialogs/DiscoveryEmailPrompt.qml"
         }
         WindowLayer {
             objectName: "layer_company_number"
             active: UiState.company_number_open
-            sourceComponent: Component { CompanyNumberPrompt {} }
+            source: "../dialogs/CompanyNumberPrompt.qml"
         }
         WindowLayer {
             objectName: "layer_client_card"
             active: UiState.client_card_open
-            sourceComponent: Component { ClientCard {} }
+            source: "../dialogs/ClientCard.qml"
         }
         WindowLayer {
             objectName: "layer_validate_cancellation"
             active: UiState.validate_cancellation_open
-            sourceComponent: Component { ValidateCancellationConfirm {} }
+            source: "../dialogs/ValidateCancellationConfirm.qml"
         }
         WindowLayer {
             objectName: "layer_cancel_subscription"
             active: UiState.cancel_subscription_site !== ""
-            sourceComponent: Component { CancelAutoUpdateConfirm {} }
+            source: "../dialogs/CancelAutoUpdateConfirm.qml"
         }
         WindowLayer {
             objectName: "layer_cancel_job"
             active: UiState.cancel_job_confirm_open
-            sourceComponent: Component { CancelJobConfirm {} }
+            source: "../dialogs/CancelJobConfirm.qml"
         }
 
         ToastPanel {

@@ -218,8 +218,7 @@ void finish_password_change(AppWindow& window, const HandlerContext& ctx, const 
 
 void require_relogin(AppWindow& window, const HandlerContext& ctx, const std::string& email,
                      const std::string& service_message) {
-    forget_saved_login();
-    sign_out(window, ctx);
+    sign_out_forgetting_login(window, ctx);
     UiState& ui = window.ui();
     ui.set_login_email(qs(email));
     ui.set_login_password(QString());

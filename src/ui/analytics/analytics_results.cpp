@@ -101,8 +101,10 @@ void refresh_analytics_onboarding(AppWindow& window) {
         const std::string_view url = trim_white_space(site.url);
         const std::string snippet =
             url.empty() ? std::string(trim_white_space(site.script)) : tracking_script_tag(site.url);
-        rows.push_back({qs(translate(strip_site_url(site.url))), qs(translate(site.last_visit_label)),
-                        qs(translate(snippet)), qs(translate(site.url)), site.state == "stale"});
+        // The addresses and the snippet stay as sent: the row's address is the
+        // key the site is hidden by, and the snippet is pasted into the site.
+        rows.push_back({qs(strip_site_url(site.url)), qs(translate(site.last_visit_label)), qs(snippet), qs(site.url),
+                        site.state == "stale"});
     }
     ui.analytics_onboarding_items_list().replace(std::move(rows));
 }

@@ -27,8 +27,7 @@ void send_failure_report(std::string detail) {
 
 }  // namespace
 
-void update_housekeeping(AppWindow& window, bool discovery, bool self_test) {
-    const HousekeepingResult result = run_update_housekeeping(discovery, default_housekeeping_deps());
+void start_update_follow_up(AppWindow& window, const HousekeepingResult& result, bool discovery, bool self_test) {
     if (discovery) return;
     if (result.release_notes)
         QTimer::singleShot(3000, &window, [w = WeakWindow(&window), notes = *result.release_notes] {

@@ -6,16 +6,19 @@
 #include <string>
 
 #include "ui/window/app_window.h"
+#include "update/update_housekeeping.h"
 #include "update/update_install.h"
 #include "update/update_manifest.h"
 
 namespace pm {
 
-// Start-up step 21: cleans up the update files and, outside discovery mode,
-// reads the pending update (which may roll back and end the process), shows
-// the release notes 3 s later, starts the confirmation thread and, unless a
-// self-test runs or PM_NO_UPDATE is set, the update and heartbeat thread.
-void update_housekeeping(AppWindow& window, bool discovery, bool self_test);
+// Start-up step 21, once the window exists: with what the housekeeping of
+// this start found (run_update_housekeeping, before anything that can fail,
+// so that a version failing to start is counted), outside discovery mode
+// shows the release notes 3 s later, starts the confirmation thread and,
+// unless a self-test runs or PM_NO_UPDATE is set, the update and heartbeat
+// thread.
+void start_update_follow_up(AppWindow& window, const HousekeepingResult& result, bool discovery, bool self_test);
 
 // Body of the release-notes timer: a "success" toast naming the version.
 void show_release_notes(AppWindow& window, const std::string& notes);

@@ -47,7 +47,7 @@ void build_engine_choices(UiState& ui) {
     int selected = 0;
     for (const PingEngineChoice& choice : ping_engine_choices(state.known, state.selected)) {
         QVariantMap row;
-        row[QStringLiteral("key")] = tr_qs(choice.key);
+        row[QStringLiteral("key")] = qs(choice.key);
         row[QStringLiteral("label")] = tr_qs(engine_display_name(choice.key));
         row[QStringLiteral("note")] = QString();
         row[QStringLiteral("available")] = choice.available;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 #include <QPointer>
 #include <QTimer>
@@ -83,7 +86,53 @@ void start_login_worker(AppWindow& window, const HandlerContext& ctx, LoginReque
         show_login_result);
 }
 
-// The login screen after a session ended, as the session's end leaves it.
+// Fills the login form with a saved login read on a worker, while the login
+// screen shows and no sign-in runs.
+void fill_login_form(AppWindow& window, const std::optional<StoredLogin>& saved) {
+    UiState& ui = window.ui();
+    if (!saved || ui.app_state() != QLatin1String("login") || ui.login_busy()) return;
+    ui.set_login_email(qs(saved->email));
+    ui.set_login_password(qs(saved->password));
+    ui.set_login_remember(true);
+}
+
+// The vault work of a session's end (the stored session deleted, the saved
+// login forgotten), counted so that the program's end waits for it.
+struct VaultJobs {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+};
+VaultJobs& vault_jobs() {
+    static auto* jobs = new VaultJobs;
+    return *jobs;
+}
+
+// Runs vault() then rest() on a worker; only vault() is waited for at exit.
+template <class Vault, class Rest>
+void start_vault_job(Vault vault, Rest rest) {
+    {
+        std::lock_guard lock(vault_jobs().mutex);
+        ++vault_jobs().running;
+    }
+    start_worker([vault = std::move(vault), rest = std::move(rest)]() {
+        struct Done {
+            ~Done() {
+                std::lock_guard lock(vault_jobs().mutex);
+                --vault_jobs().running;
+                vault_jobs().idle.notify_all();
+            }
+        };
+        {
+            Done done;
+            vault();
+        }
+        rest();
+    });
+}
+
+// The login screen after a session ended, as the session's end leaves it
+// (the form is filled by the caller, from a worker).
 void show_login_screen_after(AppWindow& window) {
     UiState& ui = window.ui();
     reset_session_ui(window);
@@ -93,7 +142,46 @@ void show_login_screen_after(AppWindow& window) {
     ui.set_client_session_email(QString());
     ui.set_login_message(QString());
     ui.set_app_state(QStringLiteral("login"));
-    prefill_login_form(window);
+}
+
+// The end of a session the user asked for (in discovery mode: log_out):
+// the tokens dropped at once; on a worker the stored session deleted, the
+// saved login forgotten when asked (or read back into the form), then the
+// service told.
+void end_signed_in_session(AppWindow& window, const HandlerContext& ctx, bool forget_login) {
+    ctx.follow_generation->fetch_add(1);
+    if (in_discovery_mode(ctx)) {
+        log_out(window, ctx);
+        return;
+    }
+    StoredSession tokens;
+    std::optional<StoredSession> admin;
+    std::uint64_t epoch = 0;
+    bool delete_stored = false;
+    {
+        auto lock = lock_session(*ctx.session);
+        SessionState& s = ctx.session->value;
+        admin = std::move(s.admin_saved);
+        s.admin_saved.reset();
+        tokens = s.current;
+        delete_stored = end_session_in_memory(s);
+        epoch = s.epoch;
+    }
+    show_session_epoch(ctx, epoch);
+    const bool forget = forget_login || !ui_thread_state().prefs.remember;
+    start_vault_job(
+        [delete_stored, forget, weak = WeakWindow(&window)]() {
+            if (delete_stored) delete_stored_session();
+            if (forget) {
+                forget_saved_login();
+                return;
+            }
+            post_ui_update(weak, [saved = load_saved_login()](AppWindow& w) { fill_login_form(w, saved); });
+        },
+        [api = snapshot_api_context(ctx), tokens, admin]() {
+            logout_task(api, tokens.access_token, tokens.refresh_token, admin);
+        });
+    show_login_screen_after(window);
 }
 
 }  // namespace
@@ -108,6 +196,7 @@ void start_login(AppWindow& window, const HandlerContext& ctx) {
         return;
     }
     set_remember_flag(ui.login_remember());
+    ui_thread_state().saved_login_retry_used = false;
     start_login_worker(window, ctx, {email, password, host_name(), ui.login_remember()});
 }
 
@@ -238,6 +327,7 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
             if (after.current.access_token.empty()) {
                 show_session_epoch(ctx, after.epoch);
                 show_login_screen_after(w);
+                prefill_login_form(w);
                 return;
             }
             switch_account_session(w, ctx, after.current, after.epoch);
@@ -296,42 +386,43 @@ bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const A
         return true;
     }
 
+    // The login screen says why the service ended the session, whichever
+    // worker's failure came first.
     show_login_screen_after(window);
-    if (std::optional<StoredLogin> saved = load_saved_login()) {
-        ui_thread_state().relogged_with_saved_login = true;
-        ui.set_login_email(qs(saved->email));
-        set_remember_flag(true);
-        start_login_worker(window, ctx, {saved->email, saved->password, host_name(), true});
-        return true;
-    }
-    ui.set_login_message(qs(translate(text)));
+    ui.set_login_busy(true);
+    const std::string message = now.end_text.empty() ? text : now.end_text;
+    start_worker([ctx, weak = WeakWindow(&window), epoch = now.epoch, message]() {
+        post_ui_update(weak, [ctx, epoch, message, saved = load_saved_login()](AppWindow& w) {
+            if (shown_session_epoch(ctx) != epoch) return;
+            UiState& u = w.ui();
+            UiThreadState& st = ui_thread_state();
+            u.set_login_busy(false);
+            // Once since the user's own sign-in: a session opened this way
+            // that ends too stays on the login screen.
+            if (saved && !st.saved_login_retry_used) {
+                st.saved_login_retry_used = true;
+                st.relogged_with_saved_login = true;
+                u.set_login_email(qs(saved->email));
+                set_remember_flag(true);
+                start_login_worker(w, ctx, {saved->email, saved->password, host_name(), true});
+                return;
+            }
+            u.set_login_message(qs(translate(message)));
+            if (st.prefs.remember) fill_login_form(w, saved);
+        });
+    });
     return true;
 }
 
-void sign_out(AppWindow& window, const HandlerContext& ctx) {
-    ctx.follow_generation->fetch_add(1);
-    if (in_discovery_mode(ctx)) {
-        log_out(window, ctx);
-        return;
-    }
-    StoredSession tokens;
-    std::optional<StoredSession> admin;
-    std::uint64_t epoch = 0;
-    {
-        auto lock = lock_session(*ctx.session);
-        SessionState& s = ctx.session->value;
-        admin = std::move(s.admin_saved);
-        s.admin_saved.reset();
-        tokens = s.current;
-        end_session(s);
-        epoch = s.epoch;
-    }
-    show_session_epoch(ctx, epoch);
-    if (!ui_thread_state().prefs.remember) forget_saved_login();
-    start_worker([api = snapshot_api_context(ctx), tokens, admin]() {
-        logout_task(api, tokens.access_token, tokens.refresh_token, admin);
-    });
-    show_login_screen_after(window);
+void sign_out(AppWindow& window, const HandlerContext& ctx) { end_signed_in_session(window, ctx, false); }
+
+void sign_out_forgetting_login(AppWindow& window, const HandlerContext& ctx) {
+    end_signed_in_session(window, ctx, true);
+}
+
+void wait_for_session_vault_work() {
+    std::unique_lock lock(vault_jobs().mutex);
+    vault_jobs().idle.wait(lock, [] { return vault_jobs().running == 0; });
 }
 
 void log_out(AppWindow& window, const HandlerContext& ctx) {
@@ -352,16 +443,14 @@ void log_out(AppWindow& window, const HandlerContext& ctx) {
     ui.set_toast_visible(false);
     ui.set_demo_mode(false);
     show_login_screen_after(window);
+    prefill_login_form(window);
 }
 
 void prefill_login_form(AppWindow& window) {
     if (!ui_thread_state().prefs.remember) return;
-    std::optional<StoredLogin> saved = load_saved_login();
-    if (!saved) return;
-    UiState& ui = window.ui();
-    ui.set_login_email(qs(saved->email));
-    ui.set_login_password(qs(saved->password));
-    ui.set_login_remember(true);
+    start_worker([weak = WeakWindow(&window)]() {
+        post_ui_update(weak, [saved = load_saved_login()](AppWindow& w) { fill_login_form(w, saved); });
+    });
 }
 
 }  // namespace pm

@@ -87,20 +87,30 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
 // The first step of a completion on a failure: writes the WARN line "ui: "
 // and the failure's text; for a Session failure it then runs the
 // session-expiry procedure (back to the administrator's own account, a new
-// sign-in with the saved login, or the login page) and returns true. Only
+// sign-in with the saved login, once since the user's own sign-in, or the
+// login page with the text of why the service ended the session; the vault
+// is read on a worker) and returns true. Only
 // the first such failure of a session acts: the window then shows another
 // epoch, and the other workers' results are not current any more.
 bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
 
-// Sign-out at the user's request: the tokens dropped at once, the service
-// told in a worker, the login screen shown. In discovery mode: log_out.
+// Sign-out at the user's request: the tokens dropped at once, the login
+// screen shown; on a worker the stored session deleted (and the saved login
+// forgotten unless `remember` is on, else read back into the form), then
+// the service told. In discovery mode: log_out.
 void sign_out(AppWindow& window, const HandlerContext& ctx);
+// The same, the saved login forgotten whatever `remember` says.
+void sign_out_forgetting_login(AppWindow& window, const HandlerContext& ctx);
+// Blocks until the vault work of the sign-outs so far has ended (the
+// program's end waits for it, so no deletion is lost).
+void wait_for_session_vault_work();
 // The local reset that leaves discovery mode: a fresh API client state, the
 // session emptied (the vault untouched), the login screen.
 void log_out(AppWindow& window, const HandlerContext& ctx);
 
 // With the `remember` preference on and a saved login in the vault: the
-// login form filled from it and the remember box ticked.
+// login form filled from it and the remember box ticked, the vault read on
+// a worker.
 void prefill_login_form(AppWindow& window);
 
 }  // namespace pm

@@ -27,8 +27,8 @@ MajAutoRow majauto_row(const MajAutoSiteDto& site) {
     MajAutoRow row;
     row.id = site.id;
     row.active = site.active;
-    row.domain = tr_qs(display_domain(site.url));
-    row.url = tr_qs(site.url);
+    row.domain = qs(display_domain(site.url));
+    row.url = qs(site.url);
     row.title = tr_qs(site.title);
     row.last_maj = tr_qs(site.last_maj);
     row.next_maj = tr_qs(site.next_maj);

@@ -165,7 +165,7 @@ const SiteItem* cached_site(int site_id) {
 }
 
 void fill_update_form(UiState& ui, const SiteItem& site) {
-    ui.set_update_url(tr_qs(site.url));
+    ui.set_update_url(qs(site.url));
     ui.set_update_title(qs(site.title));
     ui.set_update_description(qs(site.description));
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <curl/curlver.h>
 #include <fcntl.h>
+#include <glib.h>
+#include <keyutils.h>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <openssl/opensslv.h>
@@ -25,6 +27,18 @@ namespace {
 std::string nlohmann_version() {
     return std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
            std::to_string(NLOHMANN_JSON_VERSION_PATCH);
+}
+
+std::string glib_version() {
+    return std::to_string(GLIB_MAJOR_VERSION) + "." + std::to_string(GLIB_MINOR_VERSION) + "." +
+           std::to_string(GLIB_MICRO_VERSION);
+}
+
+// The library names itself "keyutils-1.6.3".
+std::string keyutils_version() {
+    std::string_view text = keyutils_version_string;
+    if (text.starts_with("keyutils-")) text.remove_prefix(9);
+    return std::string(text);
 }
 
 std::string right_aligned(size_t n, size_t columns) {
@@ -52,8 +66,11 @@ std::vector<Component> bundled_components() {
         {"zlib", ZLIB_VERSION, "Zlib", "https://zlib.net/", "Jean-loup Gailly and Mark Adler", {{"LICENSE", zlib}}},
         {"libsecret", "0.20.5", "LGPL-2.1-or-later", "https://gitlab.gnome.org/GNOME/libsecret",
          "Collabora Ltd, Red Hat Inc, Stef Walter, Josh Davis", lgpl_2_1_files},
-        {"WebKitGTK", "2.50.6", "LGPL-2.1-or-later", "https://webkitgtk.org/", "The WebKitGTK authors",
+        {"GLib", glib_version(), "LGPL-2.1-or-later", "https://gitlab.gnome.org/GNOME/glib", "The GLib authors",
          lgpl_2_1_files},
+        {"keyutils", keyutils_version(), "LGPL-2.0-or-later",
+         "https://git.kernel.org/pub/scm/linux/kernel/git/dhowells/keyutils.git", "Red Hat, Inc., David Howells",
+         {{"LICENCE.LGPL", lgpl_2_1}}},
         {"alsa-lib", SND_LIB_VERSION_STR, "LGPL-2.1-or-later", "https://www.alsa-project.org/",
          "Jaroslav Kysela and others", lgpl_2_1_files},
         {"mpg123", "1.31.2", "LGPL-2.1-only", "https://www.mpg123.de/", "the mpg123 project", lgpl_2_1_files},

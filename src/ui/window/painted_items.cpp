@@ -1,10 +1,12 @@
 #include "ui/window/painted_items.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace pm {
@@ -31,23 +33,38 @@ QPainterPath rounded_path(const QRectF& r, const qreal (&radii)[4]) {
     return p;
 }
 
-// One pass of a Gaussian blur along rows (step 1) or columns (step = width).
-void blur_pass(std::vector<float>& data, int lines, int length, int line_step, int step,
-               const std::vector<float>& kernel) {
+// The Gaussian blur along the rows of a w × h image; a row of zeros stays
+// as it is.
+void blur_rows(std::vector<float>& data, int w, int h, const std::vector<float>& kernel) {
     const int half = static_cast<int>(kernel.size() / 2);
-    std::vector<float> line(static_cast<size_t>(length));
-    for (int l = 0; l < lines; ++l) {
-        const size_t base = static_cast<size_t>(l) * line_step;
-        for (int i = 0; i < length; ++i) {
+    std::vector<float> line(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        float* row = data.data() + static_cast<size_t>(y) * w;
+        if (std::all_of(row, row + w, [](float v) { return v == 0; })) continue;
+        for (int x = 0; x < w; ++x) {
             float sum = 0;
-            for (int k = -half; k <= half; ++k) {
-                const int j = i + k;
-                if (j >= 0 && j < length) sum += kernel[static_cast<size_t>(k + half)] * data[base + static_cast<size_t>(j) * step];
-            }
-            line[static_cast<size_t>(i)] = sum;
+            const int first = std::max(-half, -x), last = std::min(half, w - 1 - x);
+            for (int k = first; k <= last; ++k) sum += kernel[static_cast<size_t>(k + half)] * row[x + k];
+            line[static_cast<size_t>(x)] = sum;
         }
-        for (int i = 0; i < length; ++i) data[base + static_cast<size_t>(i) * step] = line[static_cast<size_t>(i)];
+        std::copy(line.begin(), line.end(), row);
     }
+}
+
+// The same along the columns, a whole row at a time.
+void blur_columns(std::vector<float>& data, int w, int h, const std::vector<float>& kernel) {
+    const int half = static_cast<int>(kernel.size() / 2);
+    std::vector<float> out(data.size(), 0.0f);
+    for (int y = 0; y < h; ++y) {
+        float* row = out.data() + static_cast<size_t>(y) * w;
+        const int first = std::max(-half, -y), last = std::min(half, h - 1 - y);
+        for (int k = first; k <= last; ++k) {
+            const float c = kernel[static_cast<size_t>(k + half)];
+            const float* in = data.data() + static_cast<size_t>(y + k) * w;
+            for (int x = 0; x < w; ++x) row[x] += c * in[x];
+        }
+    }
+    data.swap(out);
 }
 
 }  // namespace
@@ -134,8 +151,8 @@ QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal
     float total = 0;
     for (int k = -half; k <= half; ++k) total += kernel[static_cast<size_t>(k + half)] = static_cast<float>(std::exp(-(k * k) / (2 * sigma * sigma)));
     for (float& k : kernel) k /= total;
-    blur_pass(alpha, h, w, w, 1, kernel);
-    blur_pass(alpha, w, h, 1, w, kernel);
+    blur_rows(alpha, w, h, kernel);
+    blur_columns(alpha, w, h, kernel);
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -146,6 +163,88 @@ QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal
     return mask;
 }
 
+ShadowTile shadow_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+    const int half = sigma > 0 ? static_cast<int>(std::ceil(3 * sigma)) : 0;
+    const qreal r = std::clamp(radius, 0.0, std::min(shape.width(), shape.height()) / 2);
+    ShadowTile tile{size, shape, 0, 0, 0, 0};
+    // The blurred pixels from `first` to `last` see straight edges only, so
+    // they are all alike along that axis: one of them stands for all.
+    auto collapse = [&](qreal near, qreal far, int& first, int& cut) {
+        const int from = static_cast<int>(std::ceil(near + r)) + half;
+        const int to = static_cast<int>(std::floor(far - r)) - 1 - half;
+        if (to > from) {
+            first = from;
+            cut = to - from;
+        }
+    };
+    collapse(shape.left(), shape.right(), tile.first_x, tile.cut_x);
+    collapse(shape.top(), shape.bottom(), tile.first_y, tile.cut_y);
+    tile.size -= QSize(tile.cut_x, tile.cut_y);
+    tile.shape.setRight(shape.right() - tile.cut_x);
+    tile.shape.setBottom(shape.bottom() - tile.cut_y);
+    return tile;
+}
+
+namespace {
+
+struct TileKey {
+    QSize size;
+    QRectF shape;
+    qreal radius, sigma;
+    bool operator==(const TileKey&) const = default;
+};
+
+size_t qHash(const TileKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.size.width(), k.size.height(), k.shape.x(), k.shape.y(), k.shape.width(),
+                      k.shape.height(), k.radius, k.sigma);
+}
+
+// The blurred tiles drawn lately, shared by every shadow of the process
+// (painting may run on more than one render thread). About 16 MiB.
+QImage cached_blurred_shape(const TileKey& key) {
+    static std::mutex mutex;
+    static QCache<TileKey, QImage> cache(16 * 1024);
+    {
+        std::lock_guard lock(mutex);
+        if (const QImage* found = cache.object(key)) return *found;
+    }
+    QImage tile = blurred_shape(key.size, key.shape, key.radius, key.sigma);
+    std::lock_guard lock(mutex);
+    cache.insert(key, new QImage(tile), std::max<qsizetype>(1, tile.sizeInBytes() / 1024));
+    return tile;
+}
+
+// The image of `size` made of the tile, its pixel first_x (first_y) repeated
+// over the cut columns (rows).
+QImage stretch_tile(const QImage& tile, const QSize& size, const ShadowTile& t) {
+    QImage out(size, tile.format());
+    const int w = size.width(), left = t.cut_x > 0 ? t.first_x + 1 : w;
+    for (int y = 0; y < size.height(); ++y) {
+        const int from = y <= t.first_y || t.cut_y == 0 ? y : (y <= t.first_y + t.cut_y ? t.first_y : y - t.cut_y);
+        const QRgb* src = reinterpret_cast<const QRgb*>(tile.constScanLine(from));
+        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        std::copy(src, src + left, dst);
+        if (left < w) {
+            std::fill(dst + left, dst + left + t.cut_x, src[t.first_x]);
+            std::copy(src + left, src + tile.width(), dst + left + t.cut_x);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QImage shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, const QColor& color) {
+    const ShadowTile t = shadow_tile(size, shape, radius, sigma);
+    QImage tile = cached_blurred_shape({t.size, t.shape, radius, sigma});
+    {
+        QPainter tint(&tile);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(tile.rect(), color);
+    }
+    return t.cut_x == 0 && t.cut_y == 0 ? tile : stretch_tile(tile, size, t);
+}
+
 void BoxShadow::paint(QPainter* painter) {
     if (color_.alpha() == 0 || width() <= 0 || height() <= 0) return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
@@ -153,12 +252,7 @@ void BoxShadow::paint(QPainter* painter) {
     const QRectF shape(r + offset_x_, r + offset_y_, width() - 2 * r, height() - 2 * r);
     if (shape.width() <= 0 || shape.height() <= 0) return;
     const QSize px(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
-    QImage body = blurred_shape(px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radius_ * dpr, blur_ / 2 * dpr);
-    {
-        QPainter tint(&body);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(body.rect(), color_);
-    }
+    QImage body = shadow_image(px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radius_ * dpr, blur_ / 2 * dpr, color_);
     body.setDevicePixelRatio(dpr);
     painter->drawImage(QPointF(0, 0), body);
 }

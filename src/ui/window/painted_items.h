@@ -138,4 +138,23 @@ private:
 // image of `size` (device pixels): the shadow body before it is coloured.
 QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
 
+// Where a blurred shape is the same along its straight edges, one column
+// (row) stands for all of them: the shape blurred in the smaller `size`
+// with the `shape` shortened by cut_x (cut_y), whose pixel column first_x
+// (row first_y) is then repeated cut_x (cut_y) more times. The tile depends
+// on the corners, the blur and the margins only, not on the shape's length,
+// so shadows of one look but of any size share it. No cut where the shape
+// is too short for one.
+struct ShadowTile {
+    QSize size;
+    QRectF shape;
+    int first_x, first_y;
+    int cut_x, cut_y;
+};
+ShadowTile shadow_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+
+// The shadow body in `color`: blurred_shape's image, made of a tile blurred
+// once per process for every shadow of that tile.
+QImage shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, const QColor& color);
+
 }  // namespace pm

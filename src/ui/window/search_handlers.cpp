@@ -4,11 +4,12 @@
 #include <variant>
 #include <vector>
 
-#include "ui/window/app_window.h"
 #include "help/help.h"
-#include "ui/window/pages_handlers.h"
 #include "search/search.h"
 #include "text/translate.h"
+#include "ui/jobs/tools_handlers.h"
+#include "ui/window/app_window.h"
+#include "ui/window/pages_handlers.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -26,6 +27,12 @@ std::vector<SearchCandidate> palette_candidates(const UiState& ui) {
     std::vector<SearchCandidate> out;
     for (const PalettePage& p : palette_pages())
         out.push_back({SearchGroup::Pages, ui_message(ui, p.title), {}, std::string("page:") + p.id});
+    // A site shows its title (its domain when it has none) over its address;
+    // choosing it searches the sites page for that address. Addresses are
+    // never translated: the one shown is the one the sites page finds.
+    for (const SiteItem& site : cached_sites())
+        out.push_back({SearchGroup::Sites, site.title.empty() ? card_domain(site) : translate(site.title), site.url,
+                       "site:" + site.url});
     for (const HelpSearchEntry& e : help_search_entries())
         out.push_back({SearchGroup::Help, translate(e.question), translate(e.section_title),
                        "faq:" + std::to_string(e.section) + ":" + std::to_string(e.article)});

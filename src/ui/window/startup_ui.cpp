@@ -7,10 +7,15 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "api/context.h"
 #include "api/vault.h"
@@ -80,13 +85,26 @@ private:
 
 void install_close_handler(AppWindow& window) { window.window()->installEventFilter(new CloseFilter(window)); }
 
-void show_login_screen(AppWindow& window) {
+namespace {
+
+void delete_old_session() {
     if (auto entry = open_vault_entry("session_v1")) {
         if (auto text = entry->read(); text && read_stored_session(*text)) {
             delete_stored_session();
             log_line("INFO", "démarrage: ancienne session mémorisée supprimée (connexion manuelle demandée)");
         }
     }
+}
+
+}  // namespace
+
+void show_login_screen(AppWindow& window) {
+    // The credential store is needed at once for a remembered login only;
+    // otherwise it is first opened once the screen shows.
+    if (ui_thread_state().prefs.remember)
+        delete_old_session();
+    else
+        after_first_frame(delete_old_session);
     UiState& ui = window.ui();
     ui.set_app_state(QStringLiteral("login"));
     ui.set_login_message(QString());
@@ -124,15 +142,82 @@ void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std
     });
 }
 
-void watch_first_frame(AppWindow& window) {
-    if (!env_var("PM_STARTUP_PROBE")) return;
+namespace {
+
+// What the probe waits for: the first frame whose scene was taken after the
+// screen was ready (set on the UI thread, read on the render thread).
+struct FrameProbe {
+    std::atomic<bool> ready = false;
+    std::atomic<bool> drawn_ready = false;
+};
+
+}  // namespace
+
+namespace {
+
+struct FirstFrameWork {
+    bool shown = false;
+    std::vector<std::function<void()>> waiting;
+};
+
+FirstFrameWork& first_frame_work() {
+    static FirstFrameWork work;
+    return work;
+}
+
+}  // namespace
+
+void after_first_frame(std::function<void()> work) {
+    FirstFrameWork& w = first_frame_work();
+    if (w.shown)
+        work();
+    else
+        w.waiting.push_back(std::move(work));
+}
+
+void watch_first_frame(AppWindow& window, bool demo) {
     QObject::connect(window.window(), &QQuickWindow::frameSwapped, &window, []() {
+        FirstFrameWork& w = first_frame_work();
+        w.shown = true;
+        for (auto& work : std::exchange(w.waiting, {})) work();
+    }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (!env_var("PM_STARTUP_PROBE")) return;
+    auto probe = std::make_shared<FrameProbe>();
+    probe->ready = !demo;
+    QQuickWindow* w = window.window();
+    if (demo) {
+        // The dashboard is filled once its answer has been applied (the
+        // queued call runs after the whole answer).
+        UiState* ui = &window.ui();
+        QObject::connect(ui, &UiState::dashboard_loading_changed, &window, [ui, w, probe]() {
+            if (ui->dashboard_loading() || ui->dashboard_alerts()->count() + ui->activity_feed()->count() == 0) return;
+            probe->ready = true;
+            w->update();
+        }, Qt::QueuedConnection);
+    }
+    // Both run where the scene is taken and drawn, so the frame that counts
+    // is the one synchronised after the screen was ready.
+    QObject::connect(w, &QQuickWindow::afterSynchronizing, w, [probe]() {
+        if (probe->ready) probe->drawn_ready = true;
+    }, Qt::DirectConnection);
+    QObject::connect(w, &QQuickWindow::frameSwapped, w, [probe]() {
+        if (!probe->drawn_ready.exchange(false)) return;
+        probe->ready = false;
         timespec now {};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-frame %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::SingleShotConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+}
+
+QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio) {
+    static constexpr double LARGEST_SIDE = (1 << 24) - 1;  // Qt's largest window side
+    const double ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
+    const auto side = [ratio](uint32_t pixels) {
+        return static_cast<int>(std::clamp(std::round(pixels / ratio), 1.0, LARGEST_SIDE));
+    };
+    return QSize(side(physical.width), side(physical.height));
 }
 
 }  // namespace pm

@@ -1,6 +1,8 @@
 // The start-up steps that act on the main window.
 #pragma once
 
+#include <QSize>
+#include <functional>
 #include <string>
 
 #include "ui/window/app_window.h"
@@ -21,11 +23,16 @@ HandlerContext make_startup_context();
 // to the window, then keeps the preferences as the UI thread's own.
 void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args);
 
+// --size is in physical pixels: the window's size in the logical pixels Qt
+// sizes windows in, at a device pixel ratio (at least one pixel each way).
+QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio);
+
 // Closing the window asks on_close_requested first, then whether the
 // discovery mode's e-mail prompt keeps it open.
 void install_close_handler(AppWindow& window);
 
-// The login screen: a stored session is deleted, never resumed.
+// The login screen: a stored session is deleted, never resumed (once the
+// screen shows, unless the login is remembered).
 void show_login_screen(AppWindow& window);
 
 // Enters the discovery mode: the sample account, nothing sent.
@@ -33,8 +40,14 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx);
 // --page: the discovery scene of that name 0.9 s after start.
 void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std::string& scene);
 
-// With PM_STARTUP_PROBE set, prints the time from process start to the
-// first frame on standard output and quits (start-up benchmark).
-void watch_first_frame(AppWindow& window);
+// Work the first frame does not need: run on the UI thread once the main
+// window's first frame is on screen, or at once after that.
+void after_first_frame(std::function<void()> work);
+
+// Starts what waits for the first frame. With PM_STARTUP_PROBE set, also
+// prints the time of the first frame of the login screen (in discovery
+// mode: of the filled dashboard) on standard output and quits (start-up
+// benchmark).
+void watch_first_frame(AppWindow& window, bool demo);
 
 }  // namespace pm

@@ -18,6 +18,9 @@ struct UiThreadState {
     int failed_step_requests = 0;
     // The session-expiry handling signed in again with the saved login.
     bool relogged_with_saved_login = false;
+    // ... since the user last signed in with the form: it does so once, and
+    // a session it opened that ends too leaves the login screen.
+    bool saved_login_retry_used = false;
     // The user closed the company-number prompt: not asked again this run.
     bool company_prompt_dismissed = false;
     std::optional<HandlerContext> ctx;

@@ -1,5 +1,7 @@
 #include "ui/window/window_keys.h"
 
+#include <QKeyEvent>
+
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -121,6 +123,19 @@ bool WindowKeys::key_pressed(int key, int modifiers) {
     UiState& ui = *UiState::instance();
     KeyPress k{key, Qt::KeyboardModifiers(modifiers)};
     return apply_root_key(ui, root_key_action(k, window_flags(ui)));
+}
+
+void WindowKeys::watch(QObject* window) {
+    if (window) window->installEventFilter(this);
+}
+
+bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* press = static_cast<const QKeyEvent*>(event);
+    UiState& ui = *UiState::instance();
+    const RootKey action = root_key_action({press->key(), press->modifiers()}, window_flags(ui));
+    if (action != RootKey::OpenSearchPalette) return false;
+    return apply_root_key(ui, action);
 }
 
 void WindowKeys::refresh() {

@@ -88,8 +88,15 @@ public:
     explicit WindowKeys(QObject* parent = nullptr);
 
     Q_INVOKABLE bool key_pressed(int key, int modifiers);
+    // Sees the window's key presses before the focused element does, so
+    // that the palette's shortcut wins over a text field's own binding of
+    // the same keys (Control+K deletes to the end of the line there).
+    Q_INVOKABLE void watch(QObject* window);
     bool overlay_open() const { return overlay_open_; }
     Q_SIGNAL void overlay_open_changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();

@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <chrono>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -272,6 +278,33 @@ TEST(Transport, ServesManyThreadsThroughOneAgent) {
     for (auto& t : threads) t.join();
     EXPECT_EQ(read.load(), 200);
     EXPECT_LE(server.connection_count(), 8);
+}
+
+// The descriptors of this process that a started program would inherit.
+std::set<int> inheritable_descriptors() {
+    std::set<int> out;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (fd > 2 && flags >= 0 && !(flags & FD_CLOEXEC)) out.insert(fd);
+    }
+    return out;
+}
+
+TEST(Transport, NoConnectionIsInheritedByAStartedProgram) {
+    const std::set<int> before = inheritable_descriptors();
+    FakeApi server;
+    server.on("GET", "/sites", fakeapi::json(200, R"({"count":1})"));
+    const ApiContext ctx = test::context_for(server);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t) threads.emplace_back([&] { EXPECT_TRUE(fetch_sites(ctx, "t")); });
+    for (auto& t : threads) t.join();
+    // The kept connections and libcurl's own descriptors are all open now;
+    // none of them is inheritable.
+    const std::set<int> after = inheritable_descriptors();
+    std::vector<int> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    EXPECT_EQ(added, std::vector<int>{});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/account/account_results.h"
 #include "ui/window/ui_lists.h"
 #include "api/vault.h"
+#include "ui/session/session_results.h"
 #include "session/session_support.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
@@ -103,6 +104,7 @@ TEST_F(AccountResults, AnAcceptedEmailChangeAsksForANewSignInWithTheNewAddress) 
     EXPECT_EQ(ui_.login_password(), "");
     EXPECT_EQ(ui_.toast_kind(), "success");
     EXPECT_EQ(ui_.toast_message(), "Adresse modifiée. Reconnectez-vous pour continuer.");
+    wait_for_session_vault_work();
     EXPECT_EQ(load_saved_login(), std::nullopt) << "the old password is not offered again";
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/analytics/analytics_results.h"
 #include "session/session_support.h"
+#include "text/brand.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
@@ -78,6 +79,29 @@ TEST_F(Onboarding, ThreeRowsAndTheCountBeyond) {
     EXPECT_EQ(shown_sites(ui_), (std::vector<std::string>{"e.fr", "a.fr", "f.fr"}));
     EXPECT_EQ(ui_.analytics_onboarding_more(), 1);
     EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], std::vector<std::string>{"c.fr"});
+}
+
+// In every language a row keeps the addresses the service sent: the one it
+// hides by is the one the next reply names, and the snippet the user pastes
+// into the site names the site itself.
+TEST_F(Onboarding, AddressesStayAsSentInEveryLanguage) {
+    const std::string address = "https://exemple.fr/Pivomark-test";
+    for (const char* lang : {"fr", "en", "he"}) {
+        SCOPED_TRACE(lang);
+        test::ScopedLang in(lang);
+        ui_thread_state().prefs.la_hidden.clear();
+        server_.on("GET", "/analytics/status", fakeapi::json(200, status_reply({{address.c_str(), "missing"}})));
+        check(false);
+        ASSERT_EQ(ui_.analytics_onboarding_items_list().rows().size(), 1u);
+        const AnOnbItem row = ui_.analytics_onboarding_items_list().rows()[0];
+        EXPECT_EQ(row.url.toStdString(), address);
+        EXPECT_EQ(row.site.toStdString(), "exemple.fr/Pivomark-test");
+        EXPECT_EQ(row.snippet.toStdString(), tracking_script_tag(address));
+        hide_onboarding_site(window_, ctx_, row.url.toStdString());
+        EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows().empty());
+        check(false);
+        EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows().empty()) << "still hidden after the next reply";
+    }
 }
 
 TEST_F(Onboarding, AManualCheckTellsWhichSitesNowReceiveVisits) {

@@ -5,7 +5,8 @@ import Pivomark
 // deeper while hovered, deepest while pressed, a glow that grows from 8 to
 // 14 px under the pointer), "outline" (surface with a strong border, tinted
 // while hovered) and "plain" (no border, transparent until hovered). An
-// optional icon sits before the label; colours glide over 120 ms. A button
+// optional icon sits before the label (elided when the button is narrower
+// than its content); colours glide over 120 ms. A button
 // that is not enabled ignores the pointer and keeps its resting look.
 Item {
     id: button
@@ -23,7 +24,9 @@ Item {
     readonly property color label_color: primary ? Theme.white : Theme.text_primary
 
     implicitHeight: 32
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: icon_room + label.implicitWidth + 24
+    // A button narrower than its content elides its label inside its frame.
+    readonly property real icon_room: icon === "" ? 0 : text === "" ? icon_size : icon_size + 8
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -63,8 +66,11 @@ Item {
             color: button.primary ? Theme.white : Theme.text_secondary
         }
         TextLabel {
+            id: label
             objectName: "button_label"
             visible: text !== ""
+            width: Math.min(implicitWidth, Math.max(0, button.width - 24 - button.icon_room))
+            elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             px: button.px

@@ -95,9 +95,12 @@ PageScrollView {
                 Row {
                     width: 268
                     spacing: 8
+                    // The account button takes the width its label asks for, as far
+                    // as the folder button leaves it room.
                     PageButton {
+                        id: account_button
                         objectName: "invoices_account_button"
-                        width: (268 - 8) / 2
+                        width: Math.min(implicitWidth, 268 - 8 - folder_button.implicitWidth)
                         kind: "outline"
                         icon: Icons.user_cog
                         text: Tr.t("Gérer mon compte")
@@ -107,8 +110,9 @@ PageScrollView {
                         }
                     }
                     PageButton {
+                        id: folder_button
                         objectName: "invoices_folder_button"
-                        width: (268 - 8) / 2
+                        width: 268 - 8 - account_button.width
                         kind: "plain"
                         icon: Icons.folder_open
                         text: Tr.t("Dossier")

@@ -4,7 +4,8 @@ import Pivomark
 // The support chat (page "support"): the header card (title, message
 // counter, refresh), the conversation kept scrolled to its newest message,
 // and the composer bar with the draft and the send button. The screen keeps
-// its own vertical offset.
+// its own vertical offset. The composer ends before the assistant launcher's
+// lane, so the launcher floating at the bottom right covers none of it.
 Item {
     id: screen
     readonly property real side: Theme.page_inset
@@ -252,7 +253,7 @@ Item {
             id: composer
             x: screen.side
             y: 12 + notice_loader.height
-            width: screen.content_width
+            width: screen.width - screen.side - Math.max(screen.side, Theme.launcher_lane)
             height: draft.implicitHeight + footer.height + 30
             Shadow {
                 target: composer_card

@@ -1,0 +1,23 @@
+// The start-up benchmark's reference: an empty 1280×800 Qt Quick window,
+// created by QML in an engine as the program's window is, that prints
+// "first-frame" at its first frame and quits. It links Qt Quick only.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nWindow { width: 1280; height: 800; visible: true }", QUrl());
+    auto* window = qobject_cast<QQuickWindow*>(component.create());
+    if (!window) return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        std::printf("first-frame\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::SingleShotConnection);
+    return app.exec();
+}
