@@ -119,16 +119,27 @@ QImage shoot_page(QQmlEngine& engine, const char* page) {
     return window.grabWindow();
 }
 
-TEST(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+// The engine and the folder of the pictures, with the sample state filled
+// in; the state is cleared again at the end.
+class PagesScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        pm::install_ui_resources(engine);
+        folder = screenshot_folder("/tmp/pm-page-shots-XXXXXX");
+        ASSERT_FALSE(folder.isEmpty());
+        QDir().mkpath(folder);
+        fill_sample_state(ui);
+    }
+    void TearDown() override { clear_sample_state(ui); }
+
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    pm::install_ui_resources(engine);
-    const QString folder = screenshot_folder("/tmp/pm-page-shots-XXXXXX");
-    ASSERT_FALSE(folder.isEmpty());
-    QDir().mkpath(folder);
+    QString folder;
     UiState& ui = *UiState::instance();
-    fill_sample_state(ui);
+};
+
+TEST_F(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
 
     const PageShot pages[] = {
         {"SitesPage", "sites", {60, 30}},
@@ -158,23 +169,13 @@ TEST(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
         }
     }
     std::printf("page screenshots in %s\n", qPrintable(folder));
-    clear_sample_state(ui);
 }
 
 // The sites page's states in both themes and in Hebrew: the placeholders
 // while no list is kept, the no-sites card, the no-result card and the
 // error banner above the kept cards. The point checked lies on the first
 // element under the summary line.
-TEST(PagesScreenshots, SitesPageStates) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    pm::install_ui_resources(engine);
-    const QString folder = screenshot_folder("/tmp/pm-page-shots-XXXXXX");
-    ASSERT_FALSE(folder.isEmpty());
-    QDir().mkpath(folder);
-    UiState& ui = *UiState::instance();
-    fill_sample_state(ui);
+TEST_F(PagesScreenshots, SitesPageStates) {
     struct State {
         const char* name;
         bool loading;
@@ -218,7 +219,6 @@ TEST(PagesScreenshots, SitesPageStates) {
     ui.set_sites_loading(false);
     ui.set_sites_error("");
     ui.set_credits_remaining(0);
-    clear_sample_state(ui);
 }
 
 }  // namespace
