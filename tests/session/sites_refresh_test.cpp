@@ -9,6 +9,7 @@
 #include "session_support.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/session/session_results.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;
@@ -89,6 +90,24 @@ TEST_F(SitesRefresh, LoadingShowsOnlyWithoutAKeptListAndFailuresFillTheBanner) {
         EXPECT_EQ(ui().toast_message(), "") << c.name << ": the banner tells, not a toast";
         if (c.status == 200) EXPECT_EQ(ui().credits_remaining(), 4) << c.name;
     }
+}
+
+// Another account never sees the cards of the previous one while its own
+// list loads.
+TEST_F(SitesRefresh, AChangeOfAccountForgetsTheKeptList) {
+    keep_one_site();
+    ui().set_sites_total(1);
+    ui().set_credits_remaining(5);
+    reset_session_ui(*window);
+    EXPECT_TRUE(cached_sites().empty());
+    EXPECT_EQ(ui().visible_sites().size(), 0);
+    EXPECT_EQ(ui().sites_total(), 0);
+    EXPECT_EQ(ui().credits_remaining(), 0);
+    server.on("GET", "/sites", fakeapi::json(200, kTwoSites));
+    refresh_sites(*window, ctx);
+    EXPECT_TRUE(ui().sites_loading()) << "placeholders until the new account's list arrives";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
+    test::drain_events();
 }
 
 }  // namespace

@@ -142,6 +142,15 @@ std::vector<SiteItem>& cached_sites() {
     return *sites;
 }
 
+void reset_sites_list(AppWindow& window) {
+    UiState& ui = window.ui();
+    cached_sites().clear();
+    ui.set_visible_sites({});
+    ui.set_sites_total(0);
+    ui.set_sites_error(QString());
+    ui.set_credits_remaining(0);
+}
+
 const std::string& card_domain(const SiteItem& site) { return site.domain.empty() ? site.url : site.domain; }
 
 void apply_sites_filter(AppWindow& window) {

@@ -23,6 +23,10 @@ std::vector<SiteItem>& cached_sites();
 // in `sites_error` for the page's banner.
 void refresh_sites(AppWindow& window, const HandlerContext& ctx);
 
+// Forgets the kept site list and what the sites page shows of it (on a
+// change of account).
+void reset_sites_list(AppWindow& window);
+
 // The domain a site card shows: the site's domain, else its address.
 const std::string& card_domain(const SiteItem& site);
 
