@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The sites list's summary line (loading, the counts in each language's
-// form, colour and alignment) and its add-site button.
+// The sites list: its summary line (loading, the counts in each language's
+// form, colour and alignment), its toolbar, the grid and placeholders at
+// each width, the state children and the site card's geometry and actions.
 Item {
     id: root
     width: 1032
@@ -14,7 +15,23 @@ Item {
         SitesPage { anchors.fill: parent }
     }
 
+    Component {
+        id: sized_component
+        SitesPage { height: 700 }
+    }
+    Component {
+        id: card_component
+        SiteCard { }
+    }
+
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: update_spy; target: UiState; signalName: "open_site_update" }
+    SignalSpy { id: analytics_spy; target: UiState; signalName: "open_site_analytics" }
+    SignalSpy { id: address_spy; target: UiState; signalName: "open_site_address" }
+    SignalSpy { id: delete_spy; target: UiState; signalName: "request_site_deletion" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_sites_list" }
+    SignalSpy { id: search_spy; target: UiState; signalName: "set_sites_list_search" }
+    SignalSpy { id: filter_spy; target: UiState; signalName: "set_sites_list_filter" }
 
     TestCase {
         name: "PageSites"
@@ -26,11 +43,20 @@ Item {
             UiState.dark = false
             UiState.right_to_left = false
             UiState.sites_loading = false
+            UiState.sites_error = ""
+            UiState.credits_remaining = 0
+            UiState.compact = false
+            UiState.sites_filter = "all"
+            UiState.sites_search = ""
             UiState.visible_sites = []
             UiState.sites_total = 0
             UiState.page_scroll_y = 0
         }
-        function init() { reset(); open_spy.clear() }
+        function init() {
+            reset()
+            var spies = [open_spy, update_spy, analytics_spy, address_spy, delete_spy, refresh_spy, search_spy, filter_spy]
+            for (var i = 0; i < spies.length; ++i) spies[i].clear()
+        }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
 
         function sites(n) {
@@ -113,9 +139,218 @@ Item {
             var page = make()
             var toolbar = findChild(page, "sites_toolbar")
             var button = findChild(page, "add_site_button")
-            compare(button.x + button.width, toolbar.width - 16)
+            var end = button.mapToItem(toolbar, button.width, 0).x
+            verify(Math.abs(end - (toolbar.width - 16)) < 1, end)
             compare(button.height, 32)
             compare(toolbar.height, 62)
+        }
+
+        function site(id, extra) {
+            var row = { id: id, title: "Site " + id, url: "https://site" + id + ".fr", domain: "site" + id + ".fr",
+                        description: "", status: "auto", status_label: "MAJ auto active", updated_ago: "hier",
+                        keywords_count: 0, screenshot_url: "", is_new: false, can_delete: true }
+            for (var k in extra) row[k] = extra[k]
+            return row
+        }
+        function rows(n) {
+            var out = []
+            for (var i = 0; i < n; ++i) out.push(site(i + 1, {}))
+            return out
+        }
+        function cards_of(page) {
+            var grid = findChild(page, "sites_grid").item
+            var out = []
+            for (var i = 0; i < grid.children.length; ++i)
+                if (grid.children[i].objectName === "site_card") out.push(grid.children[i])
+            out.sort(function(a, b) { return a.y - b.y || a.x - b.x })
+            return out
+        }
+
+        // Visible page width → columns, card width and the toolbar's search
+        // width; placeholders are two lines of the same cells, 14 px taller.
+        function test_grid_over_widths_data() {
+            return [
+                { tag: "1064", width: 1064, compact: false, columns: 3, card: 976 / 3, search: 260 },
+                { tag: "1444: exactly 1380 stays at 3", width: 1444, compact: false, columns: 3, card: 452, search: 260 },
+                { tag: "1445: 1381 gives 4", width: 1445, compact: false, columns: 4, card: 336.25, search: 260 },
+                { tag: "1012: 948 gives 2", width: 1012, compact: false, columns: 2, card: 468, search: 260 },
+                { tag: "1044 compact: 1012 gives 3", width: 1044, compact: true, columns: 3, card: 988 / 3, search: 260 },
+                { tag: "1044: exactly 980 gives 2", width: 1044, compact: false, columns: 2, card: 484, search: 260 },
+                { tag: "824: search 260", width: 824, compact: false, columns: 2, card: 374, search: 260 },
+                { tag: "823: search 200", width: 823, compact: false, columns: 2, card: 373.5, search: 200 },
+            ]
+        }
+        function test_grid_over_widths(row) {
+            UiState.compact = row.compact
+            UiState.sites_total = 7
+            UiState.visible_sites = rows(7)
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            compare(page.columns, row.columns)
+            fuzzyCompare(page.card_width, row.card, 0.001)
+            compare(findChild(page, "sites_search").width, row.search)
+            var cards = cards_of(page)
+            compare(cards.length, 7)
+            var h = 0.52 * row.card + 196
+            for (var i = 0; i < 7; ++i) {
+                fuzzyCompare(cards[i].width, row.card, 0.001)
+                fuzzyCompare(cards[i].height, h, 0.001)
+                fuzzyCompare(cards[i].x, (i % row.columns) * (row.card + 12), 0.001)
+                fuzzyCompare(cards[i].y, Math.floor(i / row.columns) * (h + 12), 0.001)
+            }
+            var lines = Math.ceil(7 / row.columns)
+            fuzzyCompare(findChild(page, "sites_grid").height, lines * h + (lines - 1) * 12, 0.001)
+
+            UiState.visible_sites = []
+            UiState.sites_total = 0
+            UiState.sites_loading = true
+            var skeletons = findChild(page, "sites_skeletons").item
+            compare(skeletons.children.length - 1, 2 * row.columns, "two lines of placeholders")
+            var first = skeletons.children[0]
+            fuzzyCompare(first.width, row.card, 0.001)
+            fuzzyCompare(first.height, h + 14, 0.001)
+            fuzzyCompare(skeletons.height, 2 * (h + 14) + 12, 0.001)
+        }
+
+        // Which children the page shows in each state.
+        function test_states_data() {
+            return [
+                { tag: "loading without a list", loading: true, error: "", total: 0, shown: 0,
+                  banner: false, skeletons: true, empty: false, no_result: false, grid: false },
+                { tag: "reload with a list kept", loading: false, error: "", total: 3, shown: 3,
+                  banner: false, skeletons: false, empty: false, no_result: false, grid: true },
+                { tag: "error without a list", loading: false, error: "Serveur injoignable.", total: 0, shown: 0,
+                  banner: true, skeletons: false, empty: false, no_result: false, grid: false },
+                { tag: "error with a list kept", loading: false, error: "Serveur injoignable.", total: 3, shown: 3,
+                  banner: true, skeletons: false, empty: false, no_result: false, grid: true },
+                { tag: "no site at all", loading: false, error: "", total: 0, shown: 0,
+                  banner: false, skeletons: false, empty: true, no_result: false, grid: false },
+                { tag: "nothing matches", loading: false, error: "", total: 4, shown: 0,
+                  banner: false, skeletons: false, empty: false, no_result: true, grid: false },
+                { tag: "filled", loading: false, error: "", total: 4, shown: 2,
+                  banner: false, skeletons: false, empty: false, no_result: false, grid: true },
+            ]
+        }
+        function test_states(row) {
+            UiState.sites_loading = row.loading
+            UiState.sites_error = row.error
+            UiState.sites_total = row.total
+            UiState.visible_sites = rows(row.shown)
+            var page = make()
+            compare(findChild(page, "sites_error_banner").active, row.banner)
+            compare(findChild(page, "sites_skeletons").active, row.skeletons)
+            compare(findChild(page, "sites_empty").active, row.empty)
+            compare(findChild(page, "sites_no_result").active, row.no_result)
+            compare(findChild(page, "sites_grid").visible, row.grid)
+            if (row.banner) compare(findChild(page, "error_message").text, row.error)
+            if (row.empty) compare(findChild(page, "sites_empty").height, 380)
+            if (row.no_result) {
+                compare(findChild(page, "sites_no_result").height, 260)
+                compare(findChild(page, "empty_title").text, "Aucun résultat")
+            }
+        }
+
+        function test_retry_reload_search_and_tabs_ask_the_handlers() {
+            UiState.sites_error = "Serveur injoignable."
+            var page = make()
+            mouseClick(findChild(page, "error_retry"))
+            mouseClick(findChild(page, "sites_reload"))
+            compare(refresh_spy.count, 2)
+            var search = findChild(page, "sites_search")
+            mouseClick(search)
+            keyClick(Qt.Key_E)
+            compare(search_spy.count, 1)
+            compare(search_spy.signalArguments[0][0], "e")
+            mouseClick(findChild(findChild(page, "sites_tabs"), "segment_tab_2"))
+            compare(filter_spy.signalArguments[0][0], "manuel")
+            UiState.sites_filter = "auto_expiree"
+            compare(findChild(page, "sites_tabs").current_value, "auto_expiree", "the tabs follow the kept filter")
+        }
+
+        function test_credits_badge_data() {
+            return [
+                { tag: "none", credits: 0, kind: "warning", text: "0 crédits de référencement disponibles" },
+                { tag: "one", credits: 1, kind: "primary", text: "1 crédit de référencement disponible" },
+                { tag: "two", credits: 2, kind: "primary", text: "2 crédits de référencement disponibles" },
+            ]
+        }
+        function test_credits_badge(row) {
+            UiState.credits_remaining = row.credits
+            var badge = findChild(make(), "sites_credits")
+            compare(badge.kind, row.kind)
+            compare(badge.text, row.text)
+        }
+
+        // Card width → height, frame, browser bar and badge row.
+        function test_card_geometry_data() {
+            return [
+                { tag: "325.33", width: 976 / 3, bar: true, chip: true },
+                { tag: "484: bar at its 26 px bound", width: 484, bar: true, chip: true },
+                { tag: "160: bar without chip", width: 160, bar: true, chip: false },
+                { tag: "130: no bar", width: 130, bar: false, chip: false },
+            ]
+        }
+        function test_card_geometry(row) {
+            var card = createTemporaryObject(card_component, root, { width: row.width, row: site(1, {}) })
+            var f = 0.52 * row.width - 10
+            var b = row.bar ? Math.max(12, Math.min(0.11 * f, 26)) : 0
+            fuzzyCompare(card.height, 0.52 * row.width + 196, 0.001)
+            fuzzyCompare(card.bar_height, b, 0.001)
+            var frame = findChild(card, "card_shot_frame")
+            fuzzyCompare(frame.height, f, 0.001)
+            compare([frame.x, frame.y], [10, 10])
+            compare(findChild(card, "card_browser_bar").active, row.bar)
+            var picture = findChild(card, "card_screenshot")
+            fuzzyCompare(picture.width, row.width - 20, 0.001)
+            fuzzyCompare(picture.height, f - b, 0.001)
+            fuzzyCompare(findChild(card, "card_badges").y, b + 18, 0.001)
+            if (row.bar) compare(findChild(card, "browser_chip").active, row.chip)
+            var actions = findChild(card, "card_actions")
+            fuzzyCompare(actions.y, 0.52 * row.width + 142, 0.001)
+            fuzzyCompare(findChild(card, "card_update").width, Math.max(0, row.width - 136), 0.001)
+            fuzzyCompare(findChild(card, "card_delete").x, row.width - 44, 0.001)
+            var logo = findChild(card, "card_logo")
+            verify(logo.active, "no screenshot: the logo")
+            fuzzyCompare(logo.width, Math.min(0.45 * f, 64), 0.001)
+        }
+
+        function test_card_optional_parts_follow_the_row() {
+            var card = createTemporaryObject(card_component, root, { width: 320, row: site(1, {}) })
+            verify(!findChild(card, "card_new_badge").active)
+            verify(!findChild(card, "card_keywords").active)
+            card.row = site(1, { is_new: true, keywords_count: 12345 })
+            verify(findChild(card, "card_new_badge").active)
+            compare(findChild(card, "card_keywords_text").text, "12345 mots-clés")
+            card.row = site(1, { domain: "" })
+            verify(!findChild(card, "browser_chip").active, "no address, no chip")
+        }
+
+        // Every action passes the row's id and address exactly as it holds
+        // them; a site that may not be deleted has an inert delete button.
+        function test_card_actions_data() {
+            return [
+                { tag: "update", button: "card_update", spy: "update", args: [7] },
+                { tag: "statistics", button: "card_analytics", spy: "analytics", args: ["http://Boulangerie-Martin.fr/accueil "] },
+                { tag: "browser", button: "card_open", spy: "address", args: ["http://Boulangerie-Martin.fr/accueil "] },
+                { tag: "delete", button: "card_delete", spy: "delete", args: [7, "http://Boulangerie-Martin.fr/accueil "] },
+                { tag: "delete refused", button: "card_delete", spy: "delete", args: null, can_delete: false },
+            ]
+        }
+        function test_card_actions(row) {
+            var spies = { update: update_spy, analytics: analytics_spy, address: address_spy, delete: delete_spy }
+            var card = createTemporaryObject(card_component, root, { width: 320,
+                row: site(7, { url: "http://Boulangerie-Martin.fr/accueil ", can_delete: row.can_delete !== false }) })
+            var button = findChild(card, row.button)
+            mouseClick(button)
+            var spy = spies[row.spy]
+            if (row.args === null) {
+                compare(spy.count, 0)
+                compare(button.opacity, 0.4)
+                return
+            }
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0].length, row.args.length)
+            for (var i = 0; i < row.args.length; ++i) compare(spy.signalArguments[0][i], row.args[i])
+            for (var name in spies) if (name !== row.spy) compare(spies[name].count, 0, name)
         }
     }
 }

@@ -4,7 +4,7 @@ import QtTest
 import Pivomark
 
 // The small shared widgets: Avatar, Icon, FeatureRow, BackToSignInLink,
-// EmptyListState, and the card flow with its skeleton tiles.
+// EmptyState, and the card flow with its site card skeletons.
 Rectangle {
     id: root
     width: 1000
@@ -16,9 +16,9 @@ Rectangle {
     Component { id: feature_component; Rectangle { x: 10; y: 10; width: 420; height: 200; color: "#4f46e5"
         property alias row: feature; FeatureRow { id: feature; width: 400 } } }
     Component { id: link_component; BackToSignInLink { x: 10; y: 10; width: 300; height: 30 } }
-    Component { id: empty_component; EmptyListState { x: 10; y: 10; width: 300 } }
+    Component { id: empty_component; EmptyState { x: 10; y: 10; width: 300 } }
     Component { id: flow_component; CardFlow { } }
-    Component { id: tile_component; SkeletonTile { } }
+    Component { id: tile_component; SiteCardSkeleton { } }
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
 
     TestCase {
@@ -127,11 +127,103 @@ Rectangle {
         }
 
         function test_empty_state_reads_its_two_texts() {
-            var e = make(empty_component, { heading: "Aucun site", message: "Ajoutez votre premier site." })
-            compare(findChild(e, "empty_heading").Accessible.name, "Aucun site")
+            var e = make(empty_component, { title: "Aucun site", message: "Ajoutez votre premier site." })
+            compare(findChild(e, "empty_title").Accessible.name, "Aucun site")
             compare(findChild(e, "empty_message").Accessible.name, "Ajoutez votre premier site.")
             var holder = findChild(e, "empty_icon_holder")
             verify(holder.children[0].Accessible.ignored, "the icon is not read")
+        }
+
+        function test_empty_state_geometry_data() {
+            return [
+                { tag: "natural height", width: 300, height: -1, badge_x: (236 - 76) / 2 },
+                { tag: "taller block centres the group", width: 600, height: 400, badge_x: (536 - 76) / 2 },
+                { tag: "content narrower than the badge", width: 100, height: -1, badge_x: 0 },
+            ]
+        }
+        function test_empty_state_geometry(row) {
+            var props = { width: row.width, title: "Aucun résultat",
+                          message: "Aucun site ne correspond à votre recherche ou au filtre sélectionné." }
+            if (row.height > 0) props.height = row.height
+            var e = make(empty_component, props)
+            var column = findChild(e, "empty_column")
+            var badge = findChild(e, "empty_badge")
+            var title = findChild(e, "empty_title")
+            var message = findChild(e, "empty_message")
+            compare([badge.x, badge.width, badge.height, badge.radius], [row.badge_x, 76, 76, 38])
+            compare([column.x, column.width], [32, row.width - 64])
+            compare(title.y, 86, "10 px under the 76 px badge")
+            compare(message.y, title.y + title.height + 10)
+            compare(title.px, 18)
+            compare(message.px, 13.5)
+            var group = 76 + 10 + title.height + 10 + message.height
+            compare(column.y, row.height > 0 ? (row.height - group) / 2 : 32)
+            if (row.height < 0) compare(e.height, group + 64)
+            var icon = findChild(e, "empty_icon")
+            compare([icon.x, icon.y, icon.width, icon.height], [22, 22, 32, 32])
+        }
+
+        function test_empty_state_colours_follow_the_theme_data() {
+            return [
+                { tag: "light", dark: false, title: "#0f172a", message: "#475569", icon: "#4f46e5" },
+                { tag: "dark", dark: true, title: "#e8ebf3", message: "#a3adc2", icon: "#a5b4fc" },
+            ]
+        }
+        function test_empty_state_colours_follow_the_theme(row) {
+            var e = make(empty_component, { title: "A", message: "B" })
+            UiState.app_state = "app"
+            UiState.dark = row.dark
+            verify(Qt.colorEqual(findChild(e, "empty_title").color, row.title))
+            verify(Qt.colorEqual(findChild(e, "empty_message").color, row.message))
+            verify(Qt.colorEqual(findChild(e, "empty_icon").color, row.icon))
+        }
+
+        function test_empty_state_wraps_a_long_message_and_grows() {
+            var short_one = make(empty_component, { title: "Titre", message: "Court." })
+            var long_one = make(empty_component, { title: "Titre", message: "Un message bien plus long que la largeur du bloc, qui doit passer sur plusieurs lignes centrées." })
+            verify(long_one.height > short_one.height + 10, long_one.height + " vs " + short_one.height)
+            compare(findChild(long_one, "empty_title").lineCount, 1)
+        }
+
+        function test_site_card_skeleton_geometry() {
+            var tile = make(tile_component, { width: 300 })
+            compare(tile.height, 366)
+            compare([tile.radius, tile.border.width], [14, 1])
+            var shot = findChild(tile, "skeleton_shot")
+            compare([shot.x, shot.y, shot.width, shot.height, shot.radius], [10, 10, 280, 144, 12])
+            var lines = findChild(tile, "skeleton_lines")
+            compare([lines.x, lines.y, lines.width, lines.height], [10, 166, 280, 147])
+            var bars = []
+            for (var i = 0; i < lines.children.length; ++i)
+                if (lines.children[i].objectName === "skeleton_bar") bars.push(lines.children[i])
+            compare(bars.length, 5)
+            var tops = [172, 196, 217, 238, 277]
+            var widths = [160.8, 107.2, 268, 214.4, 268]
+            var heights = [14, 11, 11, 11, 30]
+            for (var b = 0; b < 5; ++b) {
+                var at = bars[b].mapToItem(tile, 0, 0)
+                compare(at.x, 16)
+                compare(at.y, tops[b])
+                fuzzyCompare(bars[b].width, widths[b], 0.001)
+                compare(bars[b].height, heights[b])
+                compare(bars[b].radius, 8)
+            }
+            verify(!findChild(make(tile_component, { width: 30 }), "skeleton_lines").visible, "no bars under 32 px")
+        }
+
+        function test_site_card_skeleton_colours_data() {
+            return [
+                { tag: "light", dark: false, face: "#ffffff", border: "#e7eaf1", block: "#f1f4f9" },
+                { tag: "dark", dark: true, face: "#121a2b", border: "#232f49", block: "#1d2842" },
+            ]
+        }
+        function test_site_card_skeleton_colours(row) {
+            var tile = make(tile_component, { width: 300 })
+            UiState.app_state = "app"
+            UiState.dark = row.dark
+            verify(Qt.colorEqual(tile.color, row.face))
+            verify(Qt.colorEqual(tile.border.color, row.border))
+            verify(Qt.colorEqual(findChild(tile, "skeleton_shot").color, row.block))
         }
 
         function test_engine_cards_flow_data() {
@@ -150,12 +242,12 @@ Rectangle {
         function test_skeleton_tiles() {
             var flow = make(flow_component, { width: 924 })
             var tiles = []
-            for (var i = 0; i < 4; ++i) tiles.push(tile_component.createObject(flow, { tile_width: 300 }))
+            for (var i = 0; i < 4; ++i) tiles.push(tile_component.createObject(flow, { width: 300 }))
             compare([tiles[0].width, tiles[0].height], [300, 366])
             tryCompare(tiles[3], "y", 378, 500)
             compare(tiles[2].y, 0, "three fill the first row")
             compare(tiles[2].x, 624)
-            var none = make(tile_component, { tile_width: 0 })
+            var none = make(tile_component, { width: 0 })
             compare([none.width, none.height], [0, 210])
         }
     }

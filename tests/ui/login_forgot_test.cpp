@@ -101,5 +101,31 @@ TEST(Links, OnlyHttpsAndMailAddressesOpen) {
     for (const Case& c : cases) EXPECT_EQ(is_openable_link(c.link), c.openable) << c.link;
 }
 
+// A user's own site may live on plain http; nothing but the two web schemes
+// leaves the program from a site card.
+TEST(Links, SiteAddressesOpenOverHttpAndHttpsOnly) {
+    struct Case {
+        const char* address;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://boulangerie-martin.fr", true},
+        {"http://boulangerie-martin.fr/menu?jour=lundi", true},
+        {"HTTP://Garage.fr", true},
+        {"http://", false},
+        {"https://", false},
+        {"mailto:contact@garage.fr", false},
+        {"ftp://garage.fr", false},
+        {"file:///home/lea/site.html", false},
+        {"javascript:alert(1)", false},
+        {"garage.fr", false},
+        {"https://garage .fr", false},
+        {" http://garage.fr", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_openable_site_address(c.address), c.openable) << c.address;
+    EXPECT_FALSE(open_site_address(QStringLiteral("ftp://garage.fr")));
+}
+
 }  // namespace
 }  // namespace pm

@@ -96,16 +96,50 @@ struct PageShot {
     QPoint on_card;
 };
 
-TEST(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+// A page component drawn alone at 1032 × 700 on the app's background, once
+// at rest; a null image when the component could not be made or shown.
+QImage shoot_page(QQmlEngine& engine, const char* page) {
+    QQmlComponent component(&engine);
+    component.setData(QString("import QtQuick\nimport Pivomark\n"
+                              "Rectangle { width: 1032; height: 700; color: Theme.bg_app\n"
+                              "  %1 { anchors.fill: parent } }\n")
+                          .arg(page)
+                          .toUtf8(),
+                      QUrl("qrc:/pages_screenshots.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return {};
+    }
+    QQuickWindow window;
+    window.resize(1032, 700);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !wait_until_at_rest(&window)) return {};
+    return window.grabWindow();
+}
+
+// The engine and the folder of the pictures, with the sample state filled
+// in; the state is cleared again at the end.
+class PagesScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        pm::install_ui_resources(engine);
+        folder = screenshot_folder("/tmp/pm-page-shots-XXXXXX");
+        ASSERT_FALSE(folder.isEmpty());
+        QDir().mkpath(folder);
+        fill_sample_state(ui);
+    }
+    void TearDown() override { clear_sample_state(ui); }
+
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    pm::install_ui_resources(engine);
-    const QString folder = screenshot_folder("/tmp/pm-page-shots-XXXXXX");
-    ASSERT_FALSE(folder.isEmpty());
-    QDir().mkpath(folder);
+    QString folder;
     UiState& ui = *UiState::instance();
-    fill_sample_state(ui);
+};
+
+TEST_F(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
 
     const PageShot pages[] = {
         {"SitesPage", "sites", {60, 30}},
@@ -127,29 +161,64 @@ TEST(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
             ui.set_dark(look.dark);
             ui.set_ui_lang(look.lang);
             ui.set_right_to_left(QString(look.lang) == "he");
-            QQmlComponent component(&engine);
-            component.setData(QString("import QtQuick\nimport Pivomark\n"
-                                      "Rectangle { width: 1032; height: 700; color: Theme.bg_app\n"
-                                      "  %1 { anchors.fill: parent } }\n")
-                                  .arg(p.component)
-                                  .toUtf8(),
-                              QUrl("qrc:/pages_screenshots.qml"));
-            std::unique_ptr<QObject> root(component.create());
-            ASSERT_TRUE(root) << component.errorString().toStdString();
-            QQuickWindow window;
-            window.resize(1032, 700);
-            qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            ASSERT_TRUE(wait_until_at_rest(&window));
             const QString name = QString("page-%1-%2-%3").arg(p.name, look.dark ? "dark" : "light", look.lang);
-            QImage image = window.grabWindow();
+            QImage image = shoot_page(engine, p.component);
+            ASSERT_FALSE(image.isNull()) << name.toStdString();
             EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();
             if (!p.on_card.isNull()) EXPECT_EQ(image.pixelColor(p.on_card), look.card) << name.toStdString();
         }
     }
     std::printf("page screenshots in %s\n", qPrintable(folder));
-    clear_sample_state(ui);
+}
+
+// The sites page's states in both themes and in Hebrew: the placeholders
+// while no list is kept, the no-sites card, the no-result card and the
+// error banner above the kept cards. The point checked lies on the first
+// element under the summary line.
+TEST_F(PagesScreenshots, SitesPageStates) {
+    struct State {
+        const char* name;
+        bool loading;
+        const char* error;
+        int total;
+        int shown;
+    } states[] = {
+        {"loading", true, "", 0, 0},
+        {"empty", false, "", 0, 0},
+        {"no-result", false, "", 5, 0},
+        {"error", false, "Impossible de joindre le serveur. Vérifiez votre connexion.", 5, 4},
+    };
+    struct Look {
+        bool dark;
+        const char* lang;
+    } looks[] = {{false, "fr"}, {true, "fr"}, {false, "he"}};
+    for (const State& st : states) {
+        for (const Look& look : looks) {
+            ui.set_dark(look.dark);
+            ui.set_ui_lang(look.lang);
+            ui.set_right_to_left(QString(look.lang) == "he");
+            ui.set_sites_loading(st.loading);
+            ui.set_sites_error(st.error);
+            ui.set_sites_total(st.total);
+            ui.set_credits_remaining(st.total > 0 ? 3 : 0);
+            ui.set_visible_sites(sample_sites(st.shown));
+            const QString name = QString("sites-%1-%2-%3").arg(st.name, look.dark ? "dark" : "light", look.lang);
+            QImage image = shoot_page(engine, "SitesPage");
+            ASSERT_FALSE(image.isNull()) << name.toStdString();
+            EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();
+            // Below the summary line (y 8 + 62 + 12 + 24 + 12 = 118), 40 px in:
+            // the banner's tint, else a card's surface.
+            const QColor below = image.pixelColor(32 + 40, 118 + 4);
+            const QColor surface = look.dark ? QColor("#121A2B") : QColor("#FFFFFF");
+            if (*st.error)
+                EXPECT_NE(below, surface) << name.toStdString();
+            else
+                EXPECT_EQ(below, surface) << name.toStdString();
+        }
+    }
+    ui.set_sites_loading(false);
+    ui.set_sites_error("");
+    ui.set_credits_remaining(0);
 }
 
 }  // namespace

@@ -205,4 +205,30 @@ TEST_F(ToolsUi, SitesListFollowsThePageSearchAndTab) {
     cached_sites().clear();
 }
 
+// A card row keeps the address, the domain and the status key as the
+// service sent them, in every language: the card opens, deletes and finds
+// the statistics of a site by them. Shown texts follow the language.
+TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
+    SiteItem bakery;
+    bakery.id = 7;
+    bakery.url = "http://boulangerie-martin.fr/accueil";
+    bakery.domain = "boulangerie-martin.fr";
+    bakery.status = "manuel";
+    cached_sites() = {bakery};
+    for (const char* lang : {"fr", "en", "he"}) {
+        test::ScopedLang language{lang};
+        apply_sites_filter(*window);
+        ASSERT_EQ(ui().visible_sites().size(), 1);
+        const QVariantMap card = ui().visible_sites().front().toMap();
+        EXPECT_EQ(card.value("id").toInt(), 7) << lang;
+        EXPECT_EQ(card.value("url").toString(), "http://boulangerie-martin.fr/accueil") << lang;
+        EXPECT_EQ(card.value("domain").toString(), "boulangerie-martin.fr") << lang;
+        EXPECT_EQ(card.value("status").toString(), "manuel") << lang;
+    }
+    test::ScopedLang english{"en"};
+    apply_sites_filter(*window);
+    EXPECT_EQ(ui().visible_sites().front().toMap().value("next_update_label").toString(), "Today");
+    cached_sites().clear();
+}
+
 }  // namespace

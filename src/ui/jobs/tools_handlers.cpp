@@ -112,30 +112,43 @@ void open_saved_sitemap(AppWindow& window) {
     open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
 }
 
+}  // namespace
+
 void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    ui.set_sites_loading(true);
+    ui.set_sites_error(QString());
+    // The kept list stays on screen while a new one is fetched.
+    if (cached_sites().empty()) ui.set_sites_loading(true);
     run_session_worker(
         window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sites_task(c, epoch); },
         [](AppWindow& w, const HandlerContext& c, const ApiResult<SitesResponse>& result, bool current) {
-            w.ui().set_sites_loading(false);
+            UiState& state = w.ui();
+            state.set_sites_loading(false);
             if (!current) return;
             if (!result) {
                 if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                    show_toast(w, *text, "error");
+                    state.set_sites_error(qs(*text));
                 return;
             }
             cached_sites() = result->sites;
-            w.ui().set_sites_total(static_cast<int>(result->sites.size()));
+            state.set_sites_total(static_cast<int>(result->sites.size()));
+            state.set_credits_remaining(result->credits_remaining);
             apply_sites_filter(w);
         });
 }
 
-}  // namespace
-
 std::vector<SiteItem>& cached_sites() {
     static std::vector<SiteItem>* sites = new std::vector<SiteItem>;
     return *sites;
+}
+
+void reset_sites_list(AppWindow& window) {
+    UiState& ui = window.ui();
+    cached_sites().clear();
+    ui.set_visible_sites({});
+    ui.set_sites_total(0);
+    ui.set_sites_error(QString());
+    ui.set_credits_remaining(0);
 }
 
 const std::string& card_domain(const SiteItem& site) { return site.domain.empty() ? site.url : site.domain; }

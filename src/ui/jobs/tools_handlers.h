@@ -18,6 +18,15 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx);
 // The sites of the last site-list reply, in the service's order (UI thread).
 std::vector<SiteItem>& cached_sites();
 
+// Fetches the site list again. The loading flag is raised only while no
+// list is kept, so the kept cards stay until the reply; a failure is kept
+// in `sites_error` for the page's banner.
+void refresh_sites(AppWindow& window, const HandlerContext& ctx);
+
+// Forgets the kept site list and what the sites page shows of it (on a
+// change of account).
+void reset_sites_list(AppWindow& window);
+
 // The domain a site card shows: the site's domain, else its address.
 const std::string& card_domain(const SiteItem& site);
 

@@ -17,6 +17,7 @@
 #include "ui/admin/admin_results.h"
 #include "text/format.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/window/nav_hooks.h"
 #include "ui/session/prefs_sync.h"
@@ -216,6 +217,7 @@ void show_login_result(AppWindow& window, const HandlerContext& ctx, const Login
 void reset_session_ui(AppWindow& window) {
     UiState& ui = window.ui();
     reset_account_lists(ui);
+    reset_sites_list(window);
     ui.set_login_busy(false);
     ui.set_login_password(QString());
     ui.set_current_page(QStringLiteral("dashboard"));

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <initializer_list>
 
+#include "sites/site_form.h"
 #include "text/brand.h"
 #include "app/logger.h"
 #include "text/text.h"
@@ -37,6 +38,20 @@ bool open_link(const QString& link) {
     }
     if (desktop_open(qs(adapted))) return true;
     log_line("WARN", "ouverture du lien impossible: le bureau n'a pas ouvert le lien");
+    return false;
+}
+
+bool is_openable_site_address(std::string_view address) {
+    return has_scheme(address, {"https://", "http://"}) && is_site_address(address);
+}
+
+bool open_site_address(const QString& address) {
+    if (!is_openable_site_address(ss(address))) {
+        log_line("WARN", "adresse de site refusée (schéma non autorisé)");
+        return false;
+    }
+    if (desktop_open(address)) return true;
+    log_line("WARN", "ouverture du site impossible: le bureau n'a pas ouvert l'adresse");
     return false;
 }
 

@@ -26,6 +26,15 @@ bool is_message_link(std::string_view link);
 // Opens such a link unchanged; anything else, and a failure, is ignored.
 void open_message_link(const QString& link);
 
+// True for the address of one of the user's sites that may be opened: a
+// site address of the site form that starts with "http://" or "https://"
+// (any letter case).
+bool is_openable_site_address(std::string_view address);
+// Opens such an address unchanged with the desktop's web browser; false for
+// a refused address or when the desktop could not open it (then logged at
+// WARN).
+bool open_site_address(const QString& address);
+
 // Opens a file, folder or address with the user's default application; a
 // failure is logged at WARN, nothing is shown.
 void open_with_system(const QString& target);

@@ -389,7 +389,9 @@ public:
     // account screen's tab to open
     PM_PROPERTY(QVariantList, visible_sites, {})
     PM_PROPERTY(int, sites_total, 0)
-    PM_PROPERTY(bool, sites_loading, false)
+    PM_PROPERTY(bool, sites_loading, false)  // fetching while no list is kept
+    PM_PROPERTY(QString, sites_error, "")  // why the last fetch failed, empty when it did not
+    PM_PROPERTY(int, credits_remaining, 0)  // referencing credits left, from the site list
     PM_PROPERTY(QString, help_search_text, "")  // the help centre's kept query
     PM_PROPERTY(QString, admin_live_tab, "web")  // "web", "rerezez" or "running"
     PM_PROPERTY(bool, admin_live_refreshing, false)
@@ -537,6 +539,7 @@ public:
     Q_SIGNAL void navigate_forward();
     Q_SIGNAL void reset_current_page_view();
     Q_SIGNAL void open_link(QString url);
+    Q_SIGNAL void open_site_address(QString url);  // one of the user's sites, http or https
     Q_SIGNAL void open_app_link(QString link);
     // A link or action of a message: web and e-mail addresses leave the
     // program, anything else is a page word.

@@ -82,11 +82,11 @@ Rectangle {
             TwoStateIcon { on: Theme.dark; on_source: Icons.sun; off_source: Icons.moon }
         }
 
-        Caption { text: "EmptyListState, BackToSignInLink" }
-        EmptyListState {
+        Caption { text: "EmptyState, BackToSignInLink" }
+        EmptyState {
             width: parent.width
             icon: Icons.globe
-            heading: "Aucun site pour l'instant"
+            title: "Aucun site pour l'instant"
             message: "Ajoutez votre premier site pour lancer son référencement."
         }
         BackToSignInLink { width: parent.width; height: 24 }
@@ -165,12 +165,12 @@ Rectangle {
             }
         }
 
-        Caption { text: "CardFlow, SkeletonTile" }
+        Caption { text: "CardFlow, SiteCardSkeleton" }
         CardFlow {
             width: parent.width
             Repeater {
                 model: 3
-                SkeletonTile { tile_width: 120 }
+                SiteCardSkeleton { width: 120 }
             }
         }
 

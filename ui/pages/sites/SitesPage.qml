@@ -1,60 +1,263 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
-// The sites list (page "sites"): the toolbar card with the add-site button
-// and, under it, the summary line that tells how many sites are shown out of
-// the account's total, or that they are loading.
+// The sites list (page "sites"): the toolbar card (search, status tabs,
+// reload and add-site buttons), the summary line with the remaining
+// referencing credits, then by state the load-error banner, the pulsing
+// placeholders (only while no list is kept), the no-sites card, the
+// no-result card and the grid of site cards: 4, 3 or 2 columns above 1380 /
+// 980 px of content width, 12 px apart.
 PageScrollView {
     id: page
     readonly property real side: Theme.page_inset
+    readonly property real content_width: width - 2 * side
     readonly property real column_width: contentWidth - 2 * side
+    readonly property int columns: content_width > 1380 ? 4 : content_width > 980 ? 3 : 2
+    readonly property real card_width: (content_width - (columns - 1) * 12) / columns
+    readonly property real card_height: 0.52 * card_width + 196
+    readonly property real skeleton_height: card_height + 14
+    readonly property real search_width: content_width < 760 ? 200 : 260
     readonly property int shown: UiState.visible_sites.length
+    readonly property bool loading: UiState.sites_loading
     readonly property string add_label: Tr.t("Ajouter un site")
-    readonly property string summary: UiState.sites_loading
+    readonly property string summary: loading
         ? Tr.t("Chargement de vos sites…")
-        : Tr.t(shown === 1 ? "{} site affiché sur {}" : "{} sites affichés sur {}", shown, UiState.sites_total)
+        : Tr.plural(shown, "{} site affiché sur {}", "{} sites affichés sur {}", UiState.sites_total)
 
-    content_height: summary_row.y + summary_row.height + 112
-    content_min_width: add_button.width + 2 * 16 + 2 * side
+    // Cards and placeholders fill the lines in order, `columns` a line.
+    function cell_x(i) { return (i % columns) * (card_width + 12) }
+    function cell_y(i, item_height) { return Math.floor(i / columns) * (item_height + 12) }
+    function grid_height(count, item_height) {
+        var lines = Math.ceil(count / columns)
+        return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
+    }
 
-    PageCard {
-        id: toolbar
-        objectName: "sites_toolbar"
+    content_height: column.y + column.height + 112
+    content_min_width: toolbar_row.implicitWidth + 32 + 2 * side
+
+    Column {
+        id: column
         x: page.side
         y: 8
         width: page.column_width
-        height: 62
+        spacing: 12
 
-        PageButton {
-            id: add_button
-            objectName: "add_site_button"
-            kind: "primary"
-            x: parent.width - width - 16
-            y: 12
-            height: 32
-            icon: Icons.circle_plus
-            text: page.add_label
-            onClicked: UiState.open_page("add")
-        }
-    }
-
-    Item {
-        id: summary_row
-        x: page.side
-        y: toolbar.y + toolbar.height + 12
-        width: page.column_width
-        height: Math.max(24, summary_text.implicitHeight)
-
-        TextLabel {
-            id: summary_text
-            objectName: "sites_summary"
+        PageCard {
+            id: toolbar
+            objectName: "sites_toolbar"
             width: parent.width
-            height: parent.height
-            text: page.summary
-            px: 13
-            color: Theme.text_secondary
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Theme.align_start
+            height: 62
+
+            RowLayout {
+                id: toolbar_row
+                x: 16
+                y: 12
+                width: parent.width - 32
+                spacing: 12
+                LayoutMirroring.enabled: false
+                TextField {
+                    objectName: "sites_search"
+                    Layout.preferredWidth: page.search_width
+                    Layout.minimumWidth: page.search_width
+                    Layout.maximumWidth: page.search_width
+                    Layout.alignment: Qt.AlignTop
+                    compact: true
+                    show_icon: true
+                    icon: Icons.search
+                    placeholder: Tr.t("Rechercher un site…")
+                    text: UiState.sites_search
+                    onEdited: value => UiState.set_sites_list_search(value)
+                }
+                SegmentTabs {
+                    id: tabs
+                    objectName: "sites_tabs"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: implicitWidth
+                    labels: [Tr.t("Tous"), Tr.t("MAJ auto"), Tr.t("Manuelle"), Tr.t("À renouveler")]
+                    values: ["all", "auto", "manuel", "auto_expiree"]
+                    onSelected: value => UiState.set_sites_list_filter(value)
+                    Binding on current_value { value: UiState.sites_filter }
+                }
+                Item { Layout.fillWidth: true }
+                Rectangle {
+                    id: reload
+                    objectName: "sites_reload"
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 36
+                    Layout.alignment: Qt.AlignTop
+                    radius: 9
+                    border.width: 1
+                    border.color: Theme.border
+                    color: reload_area.containsMouse ? Theme.surface_muted : "transparent"
+                    Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Tr.t("Actualiser")
+                    Icon {
+                        x: 9
+                        y: 9
+                        width: 18
+                        height: 18
+                        source: Icons.refresh_cw
+                        color: Theme.text_secondary
+                        Accessible.ignored: true
+                    }
+                    MouseArea {
+                        id: reload_area
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: UiState.refresh_sites_list()
+                    }
+                }
+                PageButton {
+                    id: add_button
+                    objectName: "add_site_button"
+                    Layout.preferredWidth: implicitWidth
+                    Layout.preferredHeight: 32
+                    Layout.alignment: Qt.AlignTop
+                    kind: "primary"
+                    icon: Icons.circle_plus
+                    text: page.add_label
+                    onClicked: UiState.open_page("add")
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "sites_summary_row"
+            width: parent.width
+            height: Math.max(24, summary_text.implicitHeight)
+            spacing: 10
+            LayoutMirroring.enabled: false
+            TextLabel {
+                id: summary_text
+                objectName: "sites_summary"
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: implicitWidth
+                Layout.fillHeight: true
+                text: page.summary
+                px: 13
+                color: Theme.text_secondary
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+            }
+            Item { Layout.fillWidth: true }
+            Badge {
+                objectName: "sites_credits"
+                Layout.fillWidth: false
+                Layout.preferredHeight: 24
+                show_icon: true
+                icon: Icons.zap
+                kind: UiState.credits_remaining > 0 ? "primary" : "warning"
+                text: Tr.plural(UiState.credits_remaining, "{} crédit de référencement disponible",
+                                "{} crédits de référencement disponibles")
+            }
+        }
+
+        Loader {
+            objectName: "sites_error_banner"
+            active: UiState.sites_error !== ""
+            visible: active
+            width: parent.width
+            height: 52
+            sourceComponent: LoadErrorBanner {
+                message: UiState.sites_error
+                onRetry_clicked: UiState.refresh_sites_list()
+            }
+        }
+
+        Loader {
+            objectName: "sites_skeletons"
+            active: page.loading
+            visible: active
+            width: parent.width
+            sourceComponent: Item {
+                height: page.grid_height(page.columns * 2, page.skeleton_height)
+                Repeater {
+                    model: page.columns * 2
+                    SiteCardSkeleton {
+                        required property int index
+                        x: page.cell_x(index)
+                        y: page.cell_y(index, page.skeleton_height)
+                        width: page.card_width
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "sites_empty"
+            active: !page.loading && page.shown === 0 && UiState.sites_total === 0 && UiState.sites_error === ""
+            visible: active
+            width: parent.width
+            height: 380
+            sourceComponent: PageCard {
+                EmptyState {
+                    id: no_sites
+                    anchors.fill: parent
+                    icon: Icons.globe
+                    title: Tr.t("Aucun site pour l'instant")
+                    message: Tr.t("Ajoutez votre premier site : le logiciel le soumet à Google, Bing, Yahoo et aux IA génératives,")
+                             + "\n" + Tr.t("puis vous suivez la progression moteur par moteur.")
+                    Item {
+                        width: no_sites.content_width
+                        height: 56
+                        PageButton {
+                            objectName: "sites_first_site_button"
+                            x: Math.max(0, no_sites.content_width - width) / 2
+                            y: 8
+                            width: Math.min(implicitWidth + 20, no_sites.content_width)
+                            height: 48
+                            radius: 10
+                            kind: "primary"
+                            icon: Icons.circle_plus
+                            icon_size: 17
+                            px: 15
+                            text: Tr.t("Ajouter mon premier site")
+                            onClicked: UiState.open_page("add")
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "sites_no_result"
+            active: !page.loading && page.shown === 0 && UiState.sites_total > 0
+            visible: active
+            width: parent.width
+            height: 260
+            sourceComponent: PageCard {
+                EmptyState {
+                    anchors.fill: parent
+                    icon: Icons.search
+                    title: Tr.t("Aucun résultat")
+                    message: Tr.t("Aucun site ne correspond à votre recherche ou au filtre sélectionné.")
+                }
+            }
+        }
+
+        Loader {
+            objectName: "sites_grid"
+            active: !page.loading
+            visible: active && page.shown > 0
+            width: parent.width
+            sourceComponent: Item {
+                height: page.grid_height(page.shown, page.card_height)
+                Repeater {
+                    model: UiState.visible_sites
+                    SiteCard {
+                        required property int index
+                        required property var modelData
+                        objectName: "site_card"
+                        row: modelData
+                        x: page.cell_x(index)
+                        y: page.cell_y(index, page.card_height)
+                        width: page.card_width
+                    }
+                }
+            }
         }
     }
 }

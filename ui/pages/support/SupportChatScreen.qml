@@ -182,9 +182,9 @@ Item {
             x: screen.side
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
             width: screen.content_width
-            sourceComponent: EmptyListState {
+            sourceComponent: EmptyState {
                 icon: Icons.headset
-                heading: Tr.t("Bienvenue sur le support.")
+                title: Tr.t("Bienvenue sur le support.")
                 message: Tr.t("Posez votre question ci-dessous, un expert vous répondra rapidement.")
             }
         }

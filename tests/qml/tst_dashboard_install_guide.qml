@@ -1,0 +1,105 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The dashboard's tracking-script guide: its check button while idle and
+// while checking, the instruction of each platform, the note on the other
+// waiting sites and the two buttons' calls.
+Item {
+    id: root
+    width: 900
+    height: 800
+
+    Component { id: guide_component; AnalyticsInstallGuide { width: 800 } }
+
+    SignalSpy { id: check_spy; target: UiState; signalName: "refresh_analytics_status" }
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+
+    TestCase {
+        name: "DashboardInstallGuide"
+        when: windowShown
+
+        function reset() {
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.analytics_status_loading = false
+            UiState.analytics_onboarding_more = 0
+            UiState.analytics_check_message = ""
+            UiState.analytics_install_platform = "wordpress"
+        }
+        function init() { reset(); check_spy.clear(); open_spy.clear() }
+        function cleanupTestCase() { reset() }
+        function make() {
+            var g = createTemporaryObject(guide_component, root)
+            waitForRendering(g)
+            return g
+        }
+
+        function test_check_button_data() {
+            return [
+                { tag: "idle", checking: false, label: "Vérifier l'installation", spinner: false, clicks: 1 },
+                { tag: "checking", checking: true, label: "Vérification…", spinner: true, clicks: 0 },
+            ]
+        }
+        function test_check_button(row) {
+            UiState.analytics_status_loading = row.checking
+            var g = make()
+            compare(findChild(g, "guide_check_label").text, row.label)
+            compare(findChild(g, "guide_check_spinner").active, row.spinner)
+            compare(findChild(g, "guide_check_icon").active, !row.spinner)
+            mouseClick(findChild(g, "guide_check_touch"))
+            compare(check_spy.count, row.clicks, "no second check while one runs")
+        }
+
+        function test_check_ends_and_shows_its_result() {
+            UiState.analytics_status_loading = true
+            var g = make()
+            UiState.analytics_status_loading = false
+            UiState.analytics_check_message = "Script détecté sur 2 sites."
+            compare(findChild(g, "guide_check_label").text, "Vérifier l'installation")
+            compare(findChild(g, "guide_check_result").text, "Script détecté sur 2 sites.")
+        }
+
+        function test_platform_instruction_data() {
+            return [
+                { tag: "wordpress", platform: "wordpress", start: "WordPress : " },
+                { tag: "wix", platform: "wix", start: "Wix : " },
+                { tag: "shopify", platform: "shopify", start: "Shopify : " },
+                { tag: "html", platform: "html", start: "Site HTML : " },
+            ]
+        }
+        function test_platform_instruction(row) {
+            var g = make()
+            var tabs = findChild(g, "guide_platforms")
+            var index = tabs.values.indexOf(row.platform)
+            verify(index >= 0)
+            mouseClick(findChild(tabs, "segment_tab_" + index))
+            compare(UiState.analytics_install_platform, row.platform)
+            var text = findChild(g, "guide_instruction").text
+            verify(text.indexOf(row.start) === 0, text)
+        }
+
+        function test_other_sites_note_data() {
+            return [
+                { tag: "none", more: 0, text: "" },
+                { tag: "one", more: 1, text: "+ 1 autre site sans visite : son script est dans Zeza Vevivozar." },
+                { tag: "three", more: 3, text: "+ 3 autres sites sans visite : leur script est dans Zeza Vevivozar." },
+            ]
+        }
+        function test_other_sites_note(row) {
+            UiState.analytics_onboarding_more = row.more
+            var g = make()
+            var note = findChild(g, "guide_more_sites")
+            compare(note.active, row.more > 0)
+            if (row.more > 0) compare(note.item.text, row.text)
+        }
+
+        function test_unstale_headline_and_open_button() {
+            var g = make()
+            compare(findChild(g, "guide_headline").text, "Installez Zeza Vevivozar pour voir vos visites")
+            mouseClick(findChild(g, "guide_open_button"))
+            compare(open_spy.count, 1)
+            compare(open_spy.signalArguments[0][0], "analytics")
+        }
+    }
+}

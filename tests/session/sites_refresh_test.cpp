@@ -1,0 +1,113 @@
+// The sites list's reload on the UI thread: the loading flag only while no
+// list is kept, the failure kept for the page's banner rather than a toast,
+// the kept cards left in place until a reply replaces them.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ui/window/app_window.h"
+#include "session_support.h"
+#include "test_support.h"
+#include "ui/jobs/tools_handlers.h"
+#include "ui/session/session_results.h"
+#include "ui/window/ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+constexpr const char* kTwoSites =
+    R"({"sites":[{"id":1,"url":"https://boulangerie-martin.fr","title":"Boulangerie"},)"
+    R"({"id":2,"url":"http://garage.fr","title":"Garage"}],"count":2,"credits_remaining":4})";
+
+class SitesRefresh : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiState& u = ui();
+        u.set_app_state("app");
+        u.set_demo_mode(false);
+        u.set_current_page("sites");
+        u.set_sites_search("");
+        u.set_sites_filter("all");
+        u.set_sites_loading(false);
+        u.set_sites_error("");
+        u.set_sites_total(0);
+        u.set_credits_remaining(0);
+        u.set_toast_message("");
+        u.set_visible_sites({});
+        cached_sites().clear();
+    }
+    void TearDown() override {
+        cached_sites().clear();
+        ui().set_visible_sites({});
+        ui().set_app_state("login");
+    }
+    UiState& ui() { return window->ui(); }
+    void keep_one_site() {
+        SiteItem kept;
+        kept.id = 9;
+        kept.url = "https://ancien.fr";
+        cached_sites() = {kept};
+        apply_sites_filter(*window);
+    }
+
+    test::ScopedLang french{"fr"};
+    fakeapi::FakeApi server;
+    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(SitesRefresh, LoadingShowsOnlyWithoutAKeptListAndFailuresFillTheBanner) {
+    struct Case {
+        const char* name;
+        bool kept;
+        int status;
+        bool loading_while_fetching;
+        bool error_after;
+        int rows_after;
+    } cases[] = {
+        {"first load", false, 200, true, false, 2},
+        {"reload with cards kept", true, 200, false, false, 2},
+        {"first load fails", false, 500, true, true, 0},
+        {"reload fails with cards kept", true, 500, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        server.on("GET", "/sites", c.status == 200 ? fakeapi::json(200, kTwoSites) : fakeapi::json(500, "{}"));
+        if (c.kept) keep_one_site();
+        ui().set_sites_error("Une erreur précédente");
+        refresh_sites(*window, ctx);
+        EXPECT_EQ(ui().sites_loading(), c.loading_while_fetching) << c.name;
+        EXPECT_EQ(ui().sites_error(), "") << c.name << ": emptied when the fetch starts";
+        EXPECT_EQ(ui().visible_sites().size(), c.kept ? 1 : 0) << c.name << ": kept cards stay meanwhile";
+        ASSERT_TRUE(test::run_events_until([&] { return server.request_count() > 0 && !ui().sites_loading() &&
+                                                        (c.status != 200 || ui().sites_total() == 2) &&
+                                                        (c.status == 200 || !ui().sites_error().isEmpty()); }))
+            << c.name;
+        test::drain_events();
+        EXPECT_EQ(!ui().sites_error().isEmpty(), c.error_after) << c.name;
+        EXPECT_EQ(ui().visible_sites().size(), c.rows_after) << c.name;
+        EXPECT_EQ(ui().toast_message(), "") << c.name << ": the banner tells, not a toast";
+        if (c.status == 200) EXPECT_EQ(ui().credits_remaining(), 4) << c.name;
+    }
+}
+
+// Another account never sees the cards of the previous one while its own
+// list loads.
+TEST_F(SitesRefresh, AChangeOfAccountForgetsTheKeptList) {
+    keep_one_site();
+    ui().set_sites_total(1);
+    ui().set_credits_remaining(5);
+    reset_session_ui(*window);
+    EXPECT_TRUE(cached_sites().empty());
+    EXPECT_EQ(ui().visible_sites().size(), 0);
+    EXPECT_EQ(ui().sites_total(), 0);
+    EXPECT_EQ(ui().credits_remaining(), 0);
+    server.on("GET", "/sites", fakeapi::json(200, kTwoSites));
+    refresh_sites(*window, ctx);
+    EXPECT_TRUE(ui().sites_loading()) << "placeholders until the new account's list arrives";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
+    test::drain_events();
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+import QtQuick
+import Pivomark
+
+// What a screen shows in place of an empty list or result: the icon in a
+// 76 px round badge, a bold one-line title and a wrapped message, centred
+// 32 px inside the block and 10 px apart. Items given to the block (a
+// button row, for instance) come 10 px under the message. In a block taller
+// than its content the group stands centred vertically. A screen reader
+// reads the two texts, never the icon.
+Item {
+    id: empty
+    property string icon: Icons.circle_help
+    property string title: ""
+    property string message: ""
+    default property alias extra: extra_row.data
+    readonly property real content_width: width - 64
+    readonly property real group_height: column.implicitHeight
+
+    implicitWidth: Math.max(76, title_label.implicitWidth, message_text.implicitWidth) + 64
+    implicitHeight: group_height + 64
+
+    Column {
+        id: column
+        objectName: "empty_column"
+        x: 32
+        y: Math.max(32, (empty.height - empty.group_height) / 2)
+        width: empty.content_width
+        spacing: 10
+
+        Item {
+            objectName: "empty_icon_holder"
+            width: parent.width
+            height: 76
+            RoundedBox {
+                objectName: "empty_badge"
+                x: Math.max(empty.content_width - 76, 0) / 2
+                width: 76
+                height: 76
+                radius: 38
+                gradient: Theme.brand_gradient_soft
+                Accessible.ignored: true
+                Icon {
+                    objectName: "empty_icon"
+                    x: 22
+                    y: 22
+                    width: 32
+                    height: 32
+                    source: empty.icon
+                    color: Theme.primary_text
+                    Accessible.ignored: true
+                }
+            }
+        }
+        TextLabel {
+            id: title_label
+            objectName: "empty_title"
+            width: parent.width
+            text: empty.title
+            px: Theme.type_lg
+            font.weight: Font.Bold
+            color: Theme.text_primary
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+        TextLabel {
+            id: message_text
+            objectName: "empty_message"
+            width: parent.width
+            text: empty.message
+            px: Theme.type_base
+            color: Theme.text_secondary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Item {
+            id: extra_row
+            objectName: "empty_extra"
+            width: parent.width
+            height: childrenRect.height
+            visible: children.length > 0
+        }
+    }
+}

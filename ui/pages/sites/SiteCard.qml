@@ -1,0 +1,349 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One site of the sites list: its screenshot framed as a small browser
+// window (or the logo while there is none) with its status and "Nouveau"
+// badges, its title, address, description, age and keyword count, and the
+// four actions: update, statistics, open in the browser and delete. The
+// card is `width` wide and 0.52 × width + 196 high; every length follows
+// the width. Actions pass the row's id and address exactly as it holds them.
+Item {
+    id: card
+    property var row: ({})
+    readonly property string main_action_label: Tr.t("Mettre à jour")
+    readonly property real shot_height: 0.52 * width
+    readonly property real frame_height: shot_height - 10
+    readonly property bool has_bar: frame_height >= 58
+    readonly property real bar_height: has_bar ? Math.max(12, Math.min(0.11 * frame_height, 26)) : 0
+    readonly property string picture: String(row.screenshot_url || "")
+    readonly property bool has_screenshot: shot.status === Image.Ready
+    readonly property bool can_delete: row.can_delete === true
+    readonly property bool hovered: card_pointer.containsMouse
+
+    height: 0.52 * width + 196
+
+    Shadow {
+        target: frame
+        radius: 14
+        offset_y: card.hovered ? 8 : 3
+        blur: card.hovered ? 26 : 14
+        color: Theme.dark ? "#66000000" : "#140F172A"
+        Behavior on offset_y { NumberAnimation { duration: 160; easing.type: Easing.Linear } }
+        Behavior on blur { NumberAnimation { duration: 160; easing.type: Easing.Linear } }
+    }
+    Rectangle {
+        id: frame
+        objectName: "card_frame"
+        anchors.fill: parent
+        radius: 14
+        color: Theme.surface_raised
+        border.width: 1
+        border.color: card.hovered ? Theme.border_strong : Theme.border
+        Behavior on border.color { ColorAnimation { duration: 160; easing.type: Easing.Linear } }
+
+        MouseArea {
+            id: card_pointer
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+
+        // Screenshot block.
+        Item {
+            objectName: "card_shot_block"
+            width: card.width
+            height: card.shot_height
+            Shadow {
+                target: shot_frame
+                radius: 12
+                offset_y: 2
+                blur: card.has_bar ? 10 : 0
+                color: "#170F172A"
+            }
+            Rectangle {
+                id: shot_frame
+                objectName: "card_shot_frame"
+                x: 10
+                y: 10
+                width: Math.max(0, card.width - 20)
+                height: Math.max(0, card.frame_height)
+                radius: 12
+                color: Theme.surface_raised
+                Item {
+                    objectName: "card_image_area"
+                    y: card.bar_height
+                    width: shot_frame.width
+                    height: Math.max(0, shot_frame.height - card.bar_height)
+                    clip: true
+                    RoundedBox {
+                        anchors.fill: parent
+                        gradient: Theme.brand_gradient_soft
+                    }
+                    SiteScreenshot {
+                        id: shot
+                        objectName: "card_screenshot"
+                        card_width: card.width
+                        area_height: parent.height
+                        visible: card.has_screenshot
+                        horizontalAlignment: Image.AlignHCenter
+                        source: card.picture === "" ? ""
+                                : "image://shot/" + encodeURIComponent(card.picture) + "?r=" + UiState.pictures_revision
+                        Accessible.role: Accessible.Graphic
+                    }
+                    Loader {
+                        objectName: "card_logo"
+                        active: !card.has_screenshot
+                        visible: active
+                        readonly property real side: Math.min(0.45 * card.frame_height, 64)
+                        x: Math.max(card.width - 20 - side, 0) / 2
+                        y: (card.frame_height - card.bar_height - side) / 2
+                        width: side
+                        height: side
+                        sourceComponent: Image {
+                            sourceSize: Qt.size(128, 128)
+                            source: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+                Loader {
+                    objectName: "card_browser_bar"
+                    active: card.has_bar
+                    visible: active
+                    width: shot_frame.width
+                    height: card.bar_height
+                    sourceComponent: SiteBrowserBar { address: String(card.row.domain || "") }
+                }
+                // The frame's rounded corners: each corner square is painted
+                // in the card's colour outside the 12 px arc, so that the
+                // picture and the bar end on the curve.
+                Repeater {
+                    model: [[0, 0], [1, 0], [0, 1], [1, 1]]
+                    Item {
+                        required property var modelData
+                        x: modelData[0] * (shot_frame.width - 12)
+                        y: modelData[1] * (shot_frame.height - 12)
+                        width: 12
+                        height: 12
+                        clip: true
+                        Rectangle {
+                            x: -6 - parent.x
+                            y: -6 - parent.y
+                            width: shot_frame.width + 12
+                            height: shot_frame.height + 12
+                            radius: 18
+                            color: "transparent"
+                            border.width: 6
+                            border.color: Theme.surface_raised
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.border
+                }
+            }
+            RowLayout {
+                objectName: "card_badges"
+                x: 20
+                y: card.bar_height + 18
+                width: Math.max(0, card.width - 40)
+                height: 24
+                spacing: 6
+                LayoutMirroring.enabled: false
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 0 }
+                Badge {
+                    objectName: "card_status"
+                    kind: String(card.row.status || "")
+                    text: String(card.row.status_label || "")
+                    show_dot: true
+                    Layout.fillWidth: false
+                    Layout.preferredHeight: 24
+                    // Beneath the badge's own tint, so that a translucent
+                    // tint stays readable over any screenshot.
+                    Shadow {
+                        z: -2
+                        target: parent
+                        radius: 12
+                        blur: 6
+                        color: "#1F000000"
+                    }
+                    Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
+                }
+                Loader {
+                    objectName: "card_new_badge"
+                    active: card.row.is_new === true
+                    visible: active
+                    Layout.preferredWidth: item ? item.implicitWidth : 0
+                    Layout.preferredHeight: 24
+                    sourceComponent: Badge {
+                        kind: "primary"
+                        text: Tr.t("Nouveau")
+                        Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
+                    }
+                }
+            }
+        }
+
+        // Text column: 14 px top padding, then title, address, description
+        // and details 6 px apart.
+        ColumnLayout {
+            objectName: "card_texts"
+            x: 16
+            y: card.shot_height + 14
+            width: Math.max(0, card.width - 32)
+            height: 141 - 30
+            spacing: 6
+            TextLabel {
+                objectName: "card_title"
+                Layout.fillWidth: true
+                text: String(card.row.title || "")
+                px: 14.5
+                font.weight: Font.Bold
+                color: Theme.text_primary
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                LayoutMirroring.enabled: false
+                Icon {
+                    Layout.preferredWidth: 13
+                    Layout.preferredHeight: 13
+                    source: Icons.globe
+                    color: Theme.primary_text
+                }
+                TextLabel {
+                    objectName: "card_domain"
+                    Layout.fillWidth: true
+                    text: String(card.row.domain || "")
+                    px: 12.5
+                    font.weight: Font.Medium
+                    color: Theme.primary_text
+                    elide: Text.ElideRight
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            TextLabel {
+                objectName: "card_description"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 36
+                Layout.maximumHeight: 36
+                text: String(card.row.description || "")
+                px: 12.5
+                color: Theme.text_secondary
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+                spacing: 12
+                LayoutMirroring.enabled: false
+                Row {
+                    spacing: 5
+                    Icon {
+                        width: 13
+                        height: 13
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: Icons.clock
+                        color: Theme.text_tertiary
+                    }
+                    TextLabel {
+                        objectName: "card_age"
+                        text: String(card.row.updated_ago || "")
+                        px: 11.5
+                        color: Theme.text_tertiary
+                        horizontalAlignment: Theme.align_start
+                    }
+                }
+                Loader {
+                    objectName: "card_keywords"
+                    active: Number(card.row.keywords_count || 0) > 0
+                    visible: active
+                    sourceComponent: Row {
+                        spacing: 5
+                        Icon {
+                            width: 13
+                            height: 13
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: Icons.search
+                            color: Theme.text_tertiary
+                        }
+                        TextLabel {
+                            objectName: "card_keywords_text"
+                            text: String(Math.floor(Number(card.row.keywords_count))) + Tr.t(" mots-clés")
+                            px: 11.5
+                            color: Theme.text_tertiary
+                            horizontalAlignment: Theme.align_start
+                        }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        Rectangle {
+            objectName: "card_divider"
+            y: card.shot_height + 141
+            width: card.width
+            height: 1
+            color: Theme.border
+        }
+
+        // Action bar: the update button takes what the three square
+        // buttons leave.
+        Item {
+            objectName: "card_actions"
+            y: card.shot_height + 142
+            width: card.width
+            height: 54
+            SiteCardAction {
+                id: update_button
+                objectName: "card_update"
+                x: 12
+                y: 10
+                width: Math.max(0, card.width - 136)
+                height: 32
+                wide: true
+                icon: Icons.refresh_cw
+                text: card.main_action_label
+                onClicked: UiState.open_site_update(card.row.id)
+            }
+            Repeater {
+                model: [
+                    { name: "card_analytics", icon: Icons.chart_line, label: Tr.t("Statistiques de visites") },
+                    { name: "card_open", icon: Icons.external_link, label: Tr.t("Ouvrir le site") },
+                    { name: "card_delete", icon: Icons.trash_2, label: Tr.t("Supprimer le site") },
+                ]
+                SiteCardAction {
+                    required property int index
+                    required property var modelData
+                    objectName: modelData.name
+                    x: card.width - 120 + index * 38
+                    y: 10
+                    width: 34
+                    height: 34
+                    icon: modelData.icon
+                    Accessible.name: modelData.label
+                    danger: index === 2
+                    enabled: index !== 2 || card.can_delete
+                    opacity: enabled ? 1 : 0.4
+                    onClicked: {
+                        if (index === 0) UiState.open_site_analytics(card.row.url)
+                        else if (index === 1) UiState.open_site_address(card.row.url)
+                        else UiState.request_site_deletion(card.row.id, card.row.url)
+                    }
+                }
+            }
+        }
+    }
+}
