@@ -91,6 +91,9 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
     };
     const std::set<std::string> runtime = {"libc", "libm", "libstdc++", "libgcc_s", "ld-linux-x86-64"};
     const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide"};
+#ifdef PM_SANITIZE_BUILD
+    GTEST_SKIP() << "a sanitizer build links every library of its link line, not the program's own set";
+#endif
     const std::set<std::string> linked = linked_libraries();
     ASSERT_TRUE(linked.count("libQt6Core")) << "the program's own links are read";
     std::set<std::string> linked_components;
