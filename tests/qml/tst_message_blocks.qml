@@ -13,6 +13,10 @@ Item {
     Component { id: block_component; MessageBlock { width: 400 } }
     Component { id: body_component; MessageBody { width: 600; bubble_width: 500 } }
     Component { id: page_component; SupportChatScreen { anchors.fill: parent } }
+    Component {
+        id: assistant_component
+        AssistantMessage { width: 500; time: "10:02"; text: "x"; feedback: 0; index: 0 }
+    }
 
     SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
@@ -55,6 +59,32 @@ Item {
             for (var i = 0; i < parts.length; ++i)
                 compare(findChild(block, parts[i]).active, parts[i] === data.part, parts[i])
             compare(block.height > 0, data.part !== "")
+        }
+
+        // An assistant answer draws the same blocks as a support reply; a
+        // question stays the user's own plain text.
+        function test_assistant_answers_draw_their_blocks_data() {
+            return [
+                { tag: "answer", from_user: false, blocks: 2 },
+                { tag: "question", from_user: true, blocks: 0 },
+            ]
+        }
+        function test_assistant_answers_draw_their_blocks(data) {
+            var message = createTemporaryObject(assistant_component, root, {
+                from_user: data.from_user, id: 7,
+                blocks: [row({ kind: "text", markdown: "Bonjour" }), row({ kind: "bar", label: "Google", percent: 80 })]
+            })
+            var column = findChild(message, "assistant_message_blocks")
+            compare(column.visible, !data.from_user)
+            var shown = []
+            for (var i = 0; i < column.children.length; ++i)
+                if (column.children[i].block !== undefined) shown.push(column.children[i])
+            compare(shown.length, data.blocks)
+            compare(findChild(message, "assistant_message_text").visible, data.from_user)
+            if (!data.from_user) {
+                verify(findChild(shown[0], "text_block").active)
+                verify(findChild(shown[1], "bar_block").active)
+            }
         }
 
         function test_text_block_shows_styled_text_and_follows_links() {
