@@ -46,6 +46,7 @@ Item {
             UiState.app_state = "app"
             UiState.about_site_url = "https://www.pivomark.fr"
             UiState.about_contact_link = "mailto:contact@pivomark.fr"
+            UiState.brand_name = "Pivomark"
             for (var s of [submit_spy, close_spy, offers_spy, later_spy, link_spy, page_spy, licences_spy]) s.clear()
         }
         function init() { reset() }
@@ -165,6 +166,40 @@ Item {
             compare(findChild(d, "discovery_email_later").text, row.label)
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, row.later)
+        }
+
+        function test_discovery_consent_names_the_brand_shown_data() {
+            return [
+                { tag: "French brand", brand: "Pivomark" },
+                { tag: "other brand", brand: "Quillstone" },
+            ]
+        }
+        function test_discovery_consent_names_the_brand_shown(row) {
+            UiState.brand_name = row.brand
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            var sentence = findChild(d, "discovery_email_consent_text").text
+            verify(sentence.indexOf("offres et réductions de " + row.brand + ".") > 0, sentence)
+            verify(sentence.indexOf("{}") < 0, sentence)
+        }
+
+        function test_discovery_sentence_ticks_and_privacy_link_opens_data() {
+            return [
+                { tag: "idle", sending: false, ticked: true },
+                { tag: "while sending", sending: true, ticked: false },
+            ]
+        }
+        function test_discovery_sentence_ticks_and_privacy_link_opens(row) {
+            UiState.discovery_email_sending = row.sending
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            mouseClick(findChild(d, "discovery_email_consent_text"))
+            compare(UiState.discovery_email_consent, row.ticked)
+            var link = findChild(d, "discovery_email_privacy")
+            compare(link.y, findChild(d, "discovery_email_consent_text").height + 4)
+            // A click to the right of the words still follows the link.
+            mouseClick(link, link.width - 2, link.height / 2)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], "https://www.pivomark.fr/politiques-confidentialite.html")
+            compare(UiState.discovery_email_consent, row.ticked)
         }
 
         function test_discovery_thanks_replaces_the_form() {
