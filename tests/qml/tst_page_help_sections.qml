@@ -4,7 +4,7 @@ import Pivomark
 
 // The help centre's sections: their titles and questions from
 // UiState.help_sections, a click on a question raising toggle_help_article
-// with its id, the open article's blocks, and the line shown when the
+// with its id, the open article's blocks, and the state shown when the
 // search lists nothing.
 Item {
     id: root
@@ -41,8 +41,9 @@ Item {
             }]
             UiState.help_article_count = 2
         }
-        function init() { UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
+        function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
         function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0 }
+        function cleanupTestCase() { UiState.app_state = "login" }
         function make() { return createTemporaryObject(page_component, root) }
 
         function texts_of(item, name) {
@@ -61,7 +62,7 @@ Item {
             compare(texts_of(page, "help_section_title"), ["Premiers pas"])
             compare(texts_of(page, "help_question"), ["Comment ajouter un site ?", "Qu'est-ce qu'un sitemap ?"])
             verify(!findChild(page, "help_answer"))
-            verify(!findChild(page, "help_no_match"))
+            verify(!findChild(page, "help_no_results"))
             var footer = findChild(page, "help_footer")
             var sections = findChild(page, "help_sections")
             verify(footer.y >= sections.y + sections.height)
@@ -86,13 +87,43 @@ Item {
             verify(open_row.height > closed_row.height + 100)
         }
 
-        function test_nothing_listed_says_so() {
+        function test_nothing_listed_says_so_data() {
+            return [
+                { tag: "light", dark: false, icon: "#94a3b8", title: "#0f172a", hint: "#475569" },
+                { tag: "dark", dark: true, icon: "#6f7a93", title: "#e8ebf3", hint: "#a3adc2" },
+            ]
+        }
+        function test_nothing_listed_says_so(row) {
+            UiState.dark = row.dark
             var page = make()
-            var line = findChild(page, "help_no_match")
-            verify(line)
-            compare(line.text, "Aucun article ne correspond à votre recherche.")
+            var state = findChild(page, "help_no_results")
+            verify(state)
+            var title = findChild(state, "help_no_results_title")
+            var hint = findChild(state, "help_no_results_hint")
+            var icon = findChild(state, "help_no_results_icon")
+            compare(title.text, "Aucun résultat trouvé")
+            compare(hint.text, "Essayez avec d'autres mots-clés.")
+            compare(title.horizontalAlignment, Text.AlignHCenter)
+            compare(hint.horizontalAlignment, Text.AlignHCenter)
+            compare(icon.color.toString(), row.icon)
+            compare(title.color.toString(), row.title)
+            compare(hint.color.toString(), row.hint)
+            // Centred in a column 40 px in from both sides, 40 px below the top.
+            compare(icon.mapToItem(state, 0, 0).y, 40)
+            compare(icon.mapToItem(state, 0, 0).x + 22, state.width / 2)
+            compare(title.mapToItem(state, 0, 0).y, 40 + 44 + 10)
             UiState.ui_lang = "en"
-            compare(line.text, "No article matches your search.")
+            compare(title.text, "No results found")
+            compare(hint.text, "Try other keywords.")
+            UiState.help_article_count = 1
+            tryVerify(() => findChild(page, "help_no_results") === null)
+        }
+
+        function test_icon_never_starts_before_its_column() {
+            var page = make()
+            var state = findChild(page, "help_no_results")
+            state.width = 100
+            compare(findChild(state, "help_no_results_icon").x, 0)
         }
     }
 }

@@ -142,7 +142,7 @@ PageScrollView {
                         id: input
                         objectName: "help_search_input"
                         x: 22 + 19 + 12
-                        width: parent.width - x - 22
+                        width: parent.width - x - (clear_button.active ? 16 + 26 + 12 : 22)
                         height: 52
                         verticalAlignment: TextInput.AlignVCenter
                         horizontalAlignment: Theme.align_start
@@ -154,6 +154,44 @@ PageScrollView {
                         onTextEdited: UiState.set_help_query(text)
                         Accessible.role: Accessible.EditableText
                         Accessible.name: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
+                    }
+                    // Empties the field and searches again with nothing, so
+                    // every section comes back; there only while the field
+                    // holds text, blanks included.
+                    Loader {
+                        id: clear_button
+                        active: input.text !== ""
+                        visible: active
+                        x: parent.width - 16 - 26
+                        y: 13
+                        sourceComponent: Component {
+                            Rectangle {
+                                objectName: "help_search_clear"
+                                width: 26
+                                height: 26
+                                radius: 13
+                                color: clear_area.containsMouse ? Theme.surface_muted : "transparent"
+                                Icon {
+                                    x: 4
+                                    y: 4
+                                    width: 18
+                                    height: 18
+                                    source: Icons.circle_x
+                                    color: Theme.text_tertiary
+                                    Accessible.role: Accessible.Graphic
+                                }
+                                MouseArea {
+                                    id: clear_area
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: {
+                                        input.clear()
+                                        UiState.set_help_query("")
+                                    }
+                                }
+                            }
+                        }
                     }
                 }
             }
@@ -204,15 +242,7 @@ PageScrollView {
             active: UiState.help_article_count === 0
             visible: active
             width: sections.width
-            sourceComponent: Component {
-                TextLabel {
-                    objectName: "help_no_match"
-                    text: Tr.t("Aucun article ne correspond à votre recherche.")
-                    color: Theme.text_secondary
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                }
-            }
+            sourceComponent: Component { HelpNoResults {} }
         }
     }
 
