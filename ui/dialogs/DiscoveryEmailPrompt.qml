@@ -128,7 +128,7 @@ DialogFrame {
                             objectName: "discovery_email_consent_text"
                             width: parent.width
                             // The sentence names the brand this language's UI shows.
-                            text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de {}. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.").replace("{}", UiState.brand_name)
+                            text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de {}. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.", UiState.brand_name)
                             px: Theme.type_sm
                             color: Theme.text_secondary
                             wrapMode: Text.WordWrap

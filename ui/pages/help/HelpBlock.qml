@@ -3,8 +3,9 @@ import Pivomark
 
 // One block of an open help article, drawn by its kind: a paragraph ("p",
 // an empty one is a spacer), a heading ("h"), a steps box title, a numbered
-// step, a bullet, a tip or an information tip, or a two-column comparison
-// (its second column's title in `position`, its text in `extra`).
+// step, a bullet, a tip or an information tip, a two-column comparison
+// (its second column's title in `position`, its text in `extra`), or up to
+// two neutral tags (`title`, then `extra`) packed at the line's start.
 Item {
     id: block
     property var row: ({})
@@ -12,7 +13,8 @@ Item {
     readonly property bool boxed: kind === "tip" || kind === "tip-info"
     readonly property bool lead: kind === "step" || kind === "bullet"
 
-    implicitHeight: kind === "compare" ? compare.height : boxed ? tip.height : body.height
+    implicitHeight: kind === "compare" ? compare.height : boxed ? tip.height
+                    : kind === "tags" ? tags.height : body.height
 
     // Paragraphs, headings, box titles, steps and bullets.
     Loader {
@@ -43,7 +45,7 @@ Item {
     TextLabel {
         id: body
         objectName: "help_block_text"
-        visible: !block.boxed && block.kind !== "compare"
+        visible: !block.boxed && block.kind !== "compare" && block.kind !== "tags"
         x: block.lead ? 32 : 0
         width: block.width - (block.lead ? 32 : 0)
         height: block.kind === "p" && text === "" ? 6 : implicitHeight
@@ -111,6 +113,24 @@ Item {
             height: compare.height
             title: block.row.position || ""
             text: block.row.extra || ""
+        }
+    }
+    Row {
+        id: tags
+        objectName: "help_block_tags"
+        visible: block.kind === "tags"
+        height: visible ? (tag_repeater.count > 0 ? 26 : 2) : 0
+        topPadding: 2
+        spacing: 8
+        Repeater {
+            id: tag_repeater
+            model: [block.row.title || "", block.row.extra || ""].filter(t => t !== "")
+            delegate: Badge {
+                required property string modelData
+                objectName: "help_tag"
+                kind: "neutral"
+                text: modelData
+            }
         }
     }
 }
