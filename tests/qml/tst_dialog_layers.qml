@@ -271,6 +271,32 @@ Item {
             verify(UiState.about_open, "the links leave the card open")
         }
 
+        function test_about_publisher_credit_and_copyright_data() {
+            return [
+                { tag: "french", lang: "fr", label: "Éditeur", credit: "Réalisé avec Qt", copyright: "© 2026 Pivomark SAS. Tous droits réservés." },
+                { tag: "english", lang: "en", label: "Publisher", credit: "Made with Qt", copyright: "© 2026 Pivomark SAS. All rights reserved." },
+            ]
+        }
+        function test_about_publisher_credit_and_copyright(row) {
+            UiState.ui_lang = row.lang
+            var d = createTemporaryObject(about_dialog, root, { width: 1280, height: 800 })
+            var publisher = findChild(d, "about_publisher")
+            compare(publisher.children[0].text, row.label)
+            // The publisher's own name and address are not translated.
+            compare(findChild(d, "about_publisher_name").text, "Pivomark SAS")
+            compare(findChild(d, "about_publisher_address").text, "Paris, France")
+            compare(findChild(d, "about_toolkit").text, row.credit)
+            compare(findChild(d, "about_copyright").text, row.copyright)
+            var logo = findChild(d, "about_logo")
+            tryCompare(logo, "status", Image.Ready)
+            verify(logo.paintedWidth > 0)
+            // Publisher block between the description and the links; credit and copyright last.
+            verify(publisher.mapToItem(d, 0, 0).y < findChild(d, "about_site").mapToItem(d, 0, 0).y)
+            verify(findChild(d, "about_toolkit").mapToItem(d, 0, 0).y > findChild(d, "about_licences").mapToItem(d, 0, 0).y)
+            verify(findChild(d, "about_copyright").mapToItem(d, 0, 0).y > findChild(d, "about_toolkit").mapToItem(d, 0, 0).y)
+            UiState.ui_lang = "fr"
+        }
+
         function test_about_closes_three_ways_data() {
             return [
                 { tag: "close button", act: function(d) { mouseClick(findChild(d, "about_close")) } },
