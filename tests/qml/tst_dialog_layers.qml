@@ -112,7 +112,8 @@ Item {
             var save = findChild(d, "company_number_save")
             mouseClick(save)
             compare(submit_spy.count, row.saves ? 1 : 0)
-            compare(findChild(d, "company_number_spinner") !== null, row.busy, "the spinner shows the save")
+            // The spinner turns inside the save button while the number is sent.
+            compare(findChild(save, "cta_spinner") !== null, row.busy, "the spinner shows the save")
         }
 
         function test_company_number_later_escape_and_scrim() {
@@ -147,6 +148,7 @@ Item {
             UiState.discovery_email_consent = row.consent
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            compare(findChild(findChild(d, "discovery_email_submit"), "cta_spinner") !== null, row.sending)
             mouseClick(findChild(d, "discovery_email_submit"))
             compare(offers_spy.count, row.sends ? 1 : 0)
         }

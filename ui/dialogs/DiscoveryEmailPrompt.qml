@@ -172,6 +172,7 @@ DialogFrame {
                         height: 40
                         text: Tr.t("Recevoir les offres")
                         icon: Icons.mail
+                        busy: UiState.discovery_email_sending
                         enabled: prompt.can_submit
                         onClicked: UiState.submit_discovery_email()
                     }
