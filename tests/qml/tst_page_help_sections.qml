@@ -16,6 +16,8 @@ Item {
         HelpCenterPage { anchors.fill: parent }
     }
 
+    Component { id: block_component; HelpBlock { width: 600 } }
+
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
     function article(id, question, open, blocks) {
@@ -85,6 +87,39 @@ Item {
             var open_row = findChild(page, "help_article_0:0")
             var closed_row = findChild(page, "help_article_0:1")
             verify(open_row.height > closed_row.height + 100)
+        }
+
+        function test_steps_share_one_box_data() {
+            return [
+                { tag: "box title", kind: "box-title", position: "", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "first step", kind: "step", position: "first", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "middle step", kind: "step", position: "", box: true, top: 4, bottom: 6, tr: 0, br: 0 },
+                { tag: "last step", kind: "step", position: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
+                { tag: "single step", kind: "step", position: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
+                { tag: "paragraph", kind: "p", position: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                // A comparison's second title sits in `position` too: it never opens a box.
+                { tag: "comparison", kind: "compare", position: "only", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+            ]
+        }
+        function test_steps_share_one_box(row) {
+            var b = createTemporaryObject(block_component, root, { row: {
+                kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", position: row.position, extra: "x", number: 2 } })
+            var box = findChild(b, "help_block_box")
+            compare(box.visible, row.box)
+            var text = findChild(b, "help_block_text")
+            var content = row.kind === "compare" ? b.children[1] : text
+            compare(content.mapToItem(b, 0, 0).y, row.top)
+            compare(b.implicitHeight - row.top - row.bottom, b.children[1].height)
+            if (!row.box) return
+            compare(box.top_right_radius, row.tr)
+            compare(box.bottom_right_radius, row.br)
+            var accent = findChild(b, "help_block_accent")
+            compare(accent.width, 4)
+            compare(accent.height, b.height)
+            compare(accent.color, Theme.primary)
+            // Text 22 px in from the strip's side, 18 px from the right edge.
+            verify(text.mapToItem(b, 0, 0).x >= 22)
+            compare(text.mapToItem(b, 0, 0).x + text.width, b.width - 18)
         }
 
         function test_nothing_listed_says_so_data() {

@@ -130,7 +130,6 @@ PageCard {
                     sourceComponent: Component {
                         Column {
                             objectName: "help_answer"
-                            spacing: 8
                             Repeater {
                                 model: article.modelData.blocks
                                 delegate: HelpBlock {
