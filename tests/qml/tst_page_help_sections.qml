@@ -65,6 +65,12 @@ Item {
             compare(texts_of(page, "help_question"), ["Comment ajouter un site ?", "Qu'est-ce qu'un sitemap ?"])
             verify(!findChild(page, "help_answer"))
             verify(!findChild(page, "help_no_results"))
+            // A line under every question but the last.
+            var first = findChild(page, "help_article_0:0")
+            var divider = findChild(first, "help_article_divider")
+            verify(divider.visible)
+            compare(divider.y, first.height - 1)
+            verify(!findChild(findChild(page, "help_article_0:1"), "help_article_divider").visible)
             var footer = findChild(page, "help_footer")
             var sections = findChild(page, "help_sections")
             verify(footer.y >= sections.y + sections.height)
