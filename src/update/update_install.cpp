@@ -23,6 +23,14 @@ constexpr size_t NOTES_MAX_CHARS = 2000;
 
 std::string errno_text(int err) { return std::strerror(err); }
 
+// Errors by which the system denies a change rather than fails at it.
+bool is_denial(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+
+UpdateOutcome swap_failure(int err) {
+    if (is_denial(err)) return outcome::Refused{"remplacement : " + errno_text(err)};
+    return outcome::Failed{"remplacement : " + errno_text(err)};
+}
+
 // Streams the package into a new file at `path` (anything there is removed
 // first, a link is never followed) and checks its digest. On any failure the
 // file is removed and the failure text returned.
@@ -107,6 +115,9 @@ UpdateOutcome replace_program(const UpdateFiles& files, const std::string& url, 
                               const nlohmann::json& manifest, const std::string& version,
                               const DownloadOptions& download) {
     log_update("version " + version + " disponible ; programme : " + files.program);
+    const std::string folder = files.program.substr(0, files.program.find_last_of('/') + 1);
+    if (::access(folder.c_str(), W_OK) != 0 && is_denial(errno))
+        return outcome::Refused{"dossier du programme : " + errno_text(errno)};
     if (auto failure = download_verified(url, files.download, digest, 0600, download))
         return outcome::Failed{*failure};
     ::chmod(files.download.c_str(), 0755);
@@ -116,15 +127,14 @@ UpdateOutcome replace_program(const UpdateFiles& files, const std::string& url, 
     // file when the file system allows it, else the file moved aside.
     ::unlink(files.previous.c_str());
     const bool linked = ::link(files.program.c_str(), files.previous.c_str()) == 0;
-    if (!linked && ::rename(files.program.c_str(), files.previous.c_str()) != 0)
-        return outcome::Failed{"remplacement : " + errno_text(errno)};
+    if (!linked && ::rename(files.program.c_str(), files.previous.c_str()) != 0) return swap_failure(errno);
     if (::rename(files.download.c_str(), files.program.c_str()) != 0) {
         const int err = errno;
         if (linked)
             ::unlink(files.previous.c_str());
         else
             ::rename(files.previous.c_str(), files.program.c_str());
-        return outcome::Failed{"remplacement : " + errno_text(err)};
+        return swap_failure(err);
     }
     write_json_file(pending_update_path(), pending_update_record(manifest, version));
     return outcome::Installed{version, files.program};
@@ -189,6 +199,8 @@ void log_update_outcome(const UpdateOutcome& result) {
         log_update(saved->notice);
     else if (const auto* failed = std::get_if<outcome::Failed>(&result))
         log_update_failure(failed->text);
+    else if (const auto* refused = std::get_if<outcome::Refused>(&result))
+        log_update_failure(refused->text);
     else if (const auto* installed = std::get_if<outcome::Installed>(&result))
         log_update("version " + installed->version + " installée sur place (" + installed->target + ")");
 }

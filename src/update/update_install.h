@@ -26,12 +26,19 @@ struct PackageSaved {
 struct Failed {
     std::string text;
 };
+// The system would not let the program's own file be replaced (its folder
+// belongs to the system's package installer): the update has to go through
+// that installer.
+struct Refused {
+    std::string text;
+};
 struct Installed {
     std::string version;
     std::string target;  // the replaced program file
 };
 }  // namespace outcome
-using UpdateOutcome = std::variant<outcome::UpToDate, outcome::PackageSaved, outcome::Failed, outcome::Installed>;
+using UpdateOutcome =
+    std::variant<outcome::UpToDate, outcome::PackageSaved, outcome::Failed, outcome::Refused, outcome::Installed>;
 
 inline constexpr std::string_view DIGEST_MISMATCH = "empreinte SHA-256 incorrecte, mise à jour ignorée";
 
@@ -52,7 +59,8 @@ std::string system_package_folder();
 
 // Downloads the package next to the program, keeps the program as the
 // previous version, renames the download over it and writes the
-// pending-update record.
+// pending-update record. Refused, before any download, when the program's
+// folder may not be written, and when the system denies the swap.
 UpdateOutcome replace_program(const UpdateFiles& files, const std::string& url, const std::string& digest,
                               const nlohmann::json& manifest, const std::string& version,
                               const DownloadOptions& download);

@@ -46,6 +46,7 @@ Item {
             UiState.app_state = "app"
             UiState.about_site_url = "https://www.pivomark.fr"
             UiState.about_contact_link = "mailto:contact@pivomark.fr"
+            UiState.brand_name = "Pivomark"
             for (var s of [submit_spy, close_spy, offers_spy, later_spy, link_spy, page_spy, licences_spy]) s.clear()
         }
         function init() { reset() }
@@ -111,7 +112,8 @@ Item {
             var save = findChild(d, "company_number_save")
             mouseClick(save)
             compare(submit_spy.count, row.saves ? 1 : 0)
-            compare(findChild(d, "company_number_spinner") !== null, row.busy, "the spinner shows the save")
+            // The spinner turns inside the save button while the number is sent.
+            compare(findChild(save, "cta_spinner") !== null, row.busy, "the spinner shows the save")
         }
 
         function test_company_number_later_escape_and_scrim() {
@@ -146,6 +148,7 @@ Item {
             UiState.discovery_email_consent = row.consent
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            compare(findChild(findChild(d, "discovery_email_submit"), "cta_spinner") !== null, row.sending)
             mouseClick(findChild(d, "discovery_email_submit"))
             compare(offers_spy.count, row.sends ? 1 : 0)
         }
@@ -165,6 +168,40 @@ Item {
             compare(findChild(d, "discovery_email_later").text, row.label)
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, row.later)
+        }
+
+        function test_discovery_consent_names_the_brand_shown_data() {
+            return [
+                { tag: "French brand", brand: "Pivomark" },
+                { tag: "other brand", brand: "Quillstone" },
+            ]
+        }
+        function test_discovery_consent_names_the_brand_shown(row) {
+            UiState.brand_name = row.brand
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            var sentence = findChild(d, "discovery_email_consent_text").text
+            verify(sentence.indexOf("offres et réductions de " + row.brand + ".") > 0, sentence)
+            verify(sentence.indexOf("{}") < 0, sentence)
+        }
+
+        function test_discovery_sentence_ticks_and_privacy_link_opens_data() {
+            return [
+                { tag: "idle", sending: false, ticked: true },
+                { tag: "while sending", sending: true, ticked: false },
+            ]
+        }
+        function test_discovery_sentence_ticks_and_privacy_link_opens(row) {
+            UiState.discovery_email_sending = row.sending
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            mouseClick(findChild(d, "discovery_email_consent_text"))
+            compare(UiState.discovery_email_consent, row.ticked)
+            var link = findChild(d, "discovery_email_privacy")
+            compare(link.y, findChild(d, "discovery_email_consent_text").height + 4)
+            // A click to the right of the words still follows the link.
+            mouseClick(link, link.width - 2, link.height / 2)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], "https://www.pivomark.fr/politiques-confidentialite.html")
+            compare(UiState.discovery_email_consent, row.ticked)
         }
 
         function test_discovery_thanks_replaces_the_form() {
@@ -234,6 +271,32 @@ Item {
             mouseClick(findChild(d, "about_licences"))
             compare(licences_spy.count, 1)
             verify(UiState.about_open, "the links leave the card open")
+        }
+
+        function test_about_publisher_credit_and_copyright_data() {
+            return [
+                { tag: "french", lang: "fr", label: "Éditeur", credit: "Réalisé avec Qt", copyright: "© 2026 Pivomark SAS. Tous droits réservés." },
+                { tag: "english", lang: "en", label: "Publisher", credit: "Made with Qt", copyright: "© 2026 Pivomark SAS. All rights reserved." },
+            ]
+        }
+        function test_about_publisher_credit_and_copyright(row) {
+            UiState.ui_lang = row.lang
+            var d = createTemporaryObject(about_dialog, root, { width: 1280, height: 800 })
+            var publisher = findChild(d, "about_publisher")
+            compare(publisher.children[0].text, row.label)
+            // The publisher's own name and address are not translated.
+            compare(findChild(d, "about_publisher_name").text, "Pivomark SAS")
+            compare(findChild(d, "about_publisher_address").text, "Paris, France")
+            compare(findChild(d, "about_toolkit").text, row.credit)
+            compare(findChild(d, "about_copyright").text, row.copyright)
+            var logo = findChild(d, "about_logo")
+            tryCompare(logo, "status", Image.Ready)
+            verify(logo.paintedWidth > 0)
+            // Publisher block between the description and the links; credit and copyright last.
+            verify(publisher.mapToItem(d, 0, 0).y < findChild(d, "about_site").mapToItem(d, 0, 0).y)
+            verify(findChild(d, "about_toolkit").mapToItem(d, 0, 0).y > findChild(d, "about_licences").mapToItem(d, 0, 0).y)
+            verify(findChild(d, "about_copyright").mapToItem(d, 0, 0).y > findChild(d, "about_toolkit").mapToItem(d, 0, 0).y)
+            UiState.ui_lang = "fr"
         }
 
         function test_about_closes_three_ways_data() {

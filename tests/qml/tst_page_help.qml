@@ -63,6 +63,42 @@ Item {
             verify(placeholder.visible)
         }
 
+        function test_clear_button_data() {
+            return [
+                { tag: "a word", kept: "sitemap" },
+                { tag: "only blanks", kept: "   " },
+            ]
+        }
+        function test_clear_button(row) {
+            var page = make()
+            var input = findChild(page, "help_search_input")
+            verify(!findChild(page, "help_search_clear"))
+            var empty_width = input.width
+            UiState.help_search_text = row.kept
+            var clear = findChild(page, "help_search_clear")
+            verify(clear)
+            verify(!findChild(page, "help_search_placeholder").visible)
+            var field = findChild(page, "help_search_field")
+            compare(clear.mapToItem(field, 0, 0).x, field.width - 16 - 26)
+            compare(clear.mapToItem(field, 0, 0).y, 13)
+            verify(input.x + input.width <= clear.mapToItem(field, 0, 0).x - 12)
+            verify(input.width < empty_width)
+            compare(clear.color.a, 0)
+            mouseMove(clear, 13, 13)
+            tryVerify(() => clear.color.a === 1)
+            compare(clear.color, Theme.surface_muted)
+            mouseClick(clear)
+            compare(query_spy.count, 1)
+            compare(query_spy.signalArguments[0][0], "")
+            compare(input.text, "")
+            verify(findChild(page, "help_search_placeholder").visible)
+            tryVerify(() => findChild(page, "help_search_clear") === null)
+            compare(input.width, empty_width)
+            // The field still follows the kept query afterwards.
+            UiState.help_search_text = "facture"
+            compare(input.text, "facture")
+        }
+
         function test_routes_data() {
             return [
                 { tag: "what's new", item: "help_chip_changelog", signal: "open_page", args: ["changelog"] },

@@ -4,7 +4,7 @@ import Pivomark
 
 // The help centre's sections: their titles and questions from
 // UiState.help_sections, a click on a question raising toggle_help_article
-// with its id, the open article's blocks, and the line shown when the
+// with its id, the open article's blocks, and the state shown when the
 // search lists nothing.
 Item {
     id: root
@@ -15,6 +15,8 @@ Item {
         id: page_component
         HelpCenterPage { anchors.fill: parent }
     }
+
+    Component { id: block_component; HelpBlock { width: 600 } }
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
@@ -41,8 +43,9 @@ Item {
             }]
             UiState.help_article_count = 2
         }
-        function init() { UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
+        function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
         function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0 }
+        function cleanupTestCase() { UiState.app_state = "login" }
         function make() { return createTemporaryObject(page_component, root) }
 
         function texts_of(item, name) {
@@ -61,7 +64,13 @@ Item {
             compare(texts_of(page, "help_section_title"), ["Premiers pas"])
             compare(texts_of(page, "help_question"), ["Comment ajouter un site ?", "Qu'est-ce qu'un sitemap ?"])
             verify(!findChild(page, "help_answer"))
-            verify(!findChild(page, "help_no_match"))
+            verify(!findChild(page, "help_no_results"))
+            // A line under every question but the last.
+            var first = findChild(page, "help_article_0:0")
+            var divider = findChild(first, "help_article_divider")
+            verify(divider.visible)
+            compare(divider.y, first.height - 1)
+            verify(!findChild(findChild(page, "help_article_0:1"), "help_article_divider").visible)
             var footer = findChild(page, "help_footer")
             var sections = findChild(page, "help_sections")
             verify(footer.y >= sections.y + sections.height)
@@ -86,13 +95,76 @@ Item {
             verify(open_row.height > closed_row.height + 100)
         }
 
-        function test_nothing_listed_says_so() {
+        function test_steps_share_one_box_data() {
+            return [
+                { tag: "box title", kind: "box-title", position: "", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "first step", kind: "step", position: "first", box: true, top: 16, bottom: 6, tr: 8, br: 0 },
+                { tag: "middle step", kind: "step", position: "", box: true, top: 4, bottom: 6, tr: 0, br: 0 },
+                { tag: "last step", kind: "step", position: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
+                { tag: "single step", kind: "step", position: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
+                { tag: "paragraph", kind: "p", position: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                // A comparison's second title sits in `position` too: it never opens a box.
+                { tag: "comparison", kind: "compare", position: "only", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+            ]
+        }
+        function test_steps_share_one_box(row) {
+            var b = createTemporaryObject(block_component, root, { row: {
+                kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", position: row.position, extra: "x", number: 2 } })
+            var box = findChild(b, "help_block_box")
+            compare(box.visible, row.box)
+            var text = findChild(b, "help_block_text")
+            var content = row.kind === "compare" ? b.children[1] : text
+            compare(content.mapToItem(b, 0, 0).y, row.top)
+            compare(b.implicitHeight - row.top - row.bottom, b.children[1].height)
+            if (!row.box) return
+            compare(box.top_right_radius, row.tr)
+            compare(box.bottom_right_radius, row.br)
+            var accent = findChild(b, "help_block_accent")
+            compare(accent.width, 4)
+            compare(accent.height, b.height)
+            compare(accent.color, Theme.primary)
+            // Text 22 px in from the strip's side, 18 px from the right edge.
+            verify(text.mapToItem(b, 0, 0).x >= 22)
+            compare(text.mapToItem(b, 0, 0).x + text.width, b.width - 18)
+        }
+
+        function test_nothing_listed_says_so_data() {
+            return [
+                { tag: "light", dark: false, icon: "#94a3b8", title: "#0f172a", hint: "#475569" },
+                { tag: "dark", dark: true, icon: "#6f7a93", title: "#e8ebf3", hint: "#a3adc2" },
+            ]
+        }
+        function test_nothing_listed_says_so(row) {
+            UiState.dark = row.dark
             var page = make()
-            var line = findChild(page, "help_no_match")
-            verify(line)
-            compare(line.text, "Aucun article ne correspond à votre recherche.")
+            var state = findChild(page, "help_no_results")
+            verify(state)
+            var title = findChild(state, "help_no_results_title")
+            var hint = findChild(state, "help_no_results_hint")
+            var icon = findChild(state, "help_no_results_icon")
+            compare(title.text, "Aucun résultat trouvé")
+            compare(hint.text, "Essayez avec d'autres mots-clés.")
+            compare(title.horizontalAlignment, Text.AlignHCenter)
+            compare(hint.horizontalAlignment, Text.AlignHCenter)
+            compare(icon.color.toString(), row.icon)
+            compare(title.color.toString(), row.title)
+            compare(hint.color.toString(), row.hint)
+            // Centred in a column 40 px in from both sides, 40 px below the top.
+            compare(icon.mapToItem(state, 0, 0).y, 40)
+            compare(icon.mapToItem(state, 0, 0).x + 22, state.width / 2)
+            compare(title.mapToItem(state, 0, 0).y, 40 + 44 + 10)
             UiState.ui_lang = "en"
-            compare(line.text, "No article matches your search.")
+            compare(title.text, "No results found")
+            compare(hint.text, "Try other keywords.")
+            UiState.help_article_count = 1
+            tryVerify(() => findChild(page, "help_no_results") === null)
+        }
+
+        function test_icon_never_starts_before_its_column() {
+            var page = make()
+            var state = findChild(page, "help_no_results")
+            state.width = 100
+            compare(findChild(state, "help_no_results_icon").x, 0)
         }
     }
 }

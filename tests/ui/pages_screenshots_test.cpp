@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "screenshot_support.h"
+#include "ui/window/release_notes.h"
 #include "ui/window/ui_resources.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/message_blocks.h"
@@ -67,6 +68,7 @@ void fill_sample_state(UiState& ui) {
     ui.set_admin_live_platforms("Linux 3 · macOS 2");
     ui.set_admin_live_running_count(3);
     ui.set_admin_clients_count_text("3 résultats · 128 clients actifs");
+    ui.release_notes_list().replace(pm::release_note_rows());
 }
 
 void clear_sample_state(UiState& ui) {
@@ -76,6 +78,7 @@ void clear_sample_state(UiState& ui) {
     ui.set_visible_sites({});
     ui.set_sites_total(0);
     ui.set_invoice_rows({});
+    ui.release_notes_list().replace({});
     ui.set_support_messages({});
     ui.set_admin_live_updated_at("");
     ui.set_admin_live_web_count(0);
@@ -146,6 +149,7 @@ TEST_F(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
         {"SupportChatScreen", "support", {992, 300}},
         {"InvoicesPage", "invoices", {120, 20}},
         {"HelpCenterPage", "faq", {0, 0}},
+        {"WhatsNewPage", "changelog", {0, 0}},
         {"MajAutoPage", "majauto", {0, 0}},
         {"AdminClientScreen", "admin", {400, 12}},
     };

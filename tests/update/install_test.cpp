@@ -25,6 +25,7 @@ std::string outcome_text(const UpdateOutcome& o) {
     if (std::holds_alternative<outcome::UpToDate>(o)) return "up to date";
     if (auto* s = std::get_if<outcome::PackageSaved>(&o)) return "saved: " + s->notice;
     if (auto* f = std::get_if<outcome::Failed>(&o)) return "failed: " + f->text;
+    if (auto* r = std::get_if<outcome::Refused>(&o)) return "refused: " + r->text;
     const auto& i = std::get<outcome::Installed>(o);
     return "installed " + i.version + " at " + i.target;
 }
@@ -144,6 +145,19 @@ TEST(StandaloneInstall, FailuresLeaveTheProgramAlone) {
         EXPECT_EQ(outcome_text(got).rfind("failed: écriture : ", 0), 0u) << outcome_text(got);
         EXPECT_EQ(read_file(inst.program), "#!/bin/sh\n" + OLD_PROGRAM);
     }
+}
+
+TEST(StandaloneInstall, AFolderTheUserMayNotWriteRefusesBeforeAnyDownload) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the administrator may write any folder";
+    HttpsFileServer server;
+    const std::string url = server.serve("pivomark-14.0.7", NEW_PROGRAM);
+    Installation inst;
+    ASSERT_EQ(::chmod(inst.dir.path().c_str(), 0555), 0);
+    const UpdateOutcome got = replace_program(inst.files, url, sha256_hex(NEW_PROGRAM), {}, "14.0.7", test_download());
+    ::chmod(inst.dir.path().c_str(), 0755);
+    EXPECT_EQ(outcome_text(got).rfind("refused: dossier du programme : ", 0), 0u) << outcome_text(got);
+    EXPECT_EQ(read_file(inst.program), "#!/bin/sh\n" + OLD_PROGRAM);
+    EXPECT_FALSE(exists(inst.files.download));
 }
 
 TEST(StandaloneInstall, WholeTaskFromTheManifest) {

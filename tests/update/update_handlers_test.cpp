@@ -48,6 +48,8 @@ struct Window {
 };
 
 const char* GENERIC_FAILURE = "Erreur : la mise à jour n'a pas pu être installée. Réessayez plus tard.";
+const char* REFUSAL =
+    "Autorisation refusée : la mise à jour nécessite l'accord de l'installateur de paquets du système.";
 
 }  // namespace
 
@@ -65,6 +67,7 @@ TEST(UpdateOutcome, ShownAsTheUserReadsIt) {
          "Version 14.0.7 disponible : le paquet a été téléchargé dans /d/p.deb.", "", "14.0.7",
          "Version 14.0.7 disponible : le paquet a été téléchargé dans /d/p.deb.", "info"},
         {outcome::Failed{"manifeste : HTTP 500"}, GENERIC_FAILURE, GENERIC_FAILURE, "14.0.7", "", ""},
+        {outcome::Refused{"dossier du programme : Permission denied"}, REFUSAL, REFUSAL, "14.0.7", "", ""},
         {outcome::Installed{"14.0.7", "/opt/p/pivomark"}, "Version 14.0.7 installée. Le logiciel redémarre…", "",
          "14.0.7", "Nouvelle version 14.0.7 installée. Le logiciel redémarre…", "success"},
     };
@@ -220,4 +223,6 @@ TEST(UpdateOutcome, TextsInTheUiLanguage) {
     EXPECT_EQ(w.ui.toast_message(), "Version 14.0.6: Fixes");
     show_update_check_result(w.window, check::NotForThisSystem{"14.0.7"});
     EXPECT_EQ(w.ui.update_status_text(), "Version 14.0.7 is coming soon for your system.");
+    show_update_outcome(w.window, outcome::Refused{"remplacement : Permission denied"});
+    EXPECT_EQ(w.ui.update_error_text(), "Permission denied: the update needs the approval of the system's package installer.");
 }

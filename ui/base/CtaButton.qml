@@ -5,11 +5,13 @@ import Pivomark
 // "Reprendre"...): indigo, deeper while hovered, deepest while pressed (the
 // two-state variant of the banners knows no pressed colour), its shadow
 // spreading from 8 to 14 px under the pointer; both glide over 120 ms.
+// While `busy`, a white spinner takes the icon's place.
 Item {
     id: button
     property string text: ""
     property string icon: ""
     property bool two_state: false
+    property bool busy: false
     property real radius: Theme.radius_md
     signal clicked()
 
@@ -43,10 +45,18 @@ Item {
         anchors.centerIn: parent
         spacing: 8
         Loader {
-            active: button.icon !== ""
+            active: button.icon !== "" || button.busy
             visible: active
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: Icon { width: 16; height: 16; source: button.icon; color: Theme.white }
+            sourceComponent: button.busy ? spinner : icon_image
+        }
+        Component {
+            id: icon_image
+            Icon { width: 16; height: 16; source: button.icon; color: Theme.white }
+        }
+        Component {
+            id: spinner
+            LoadingSpinner { objectName: "cta_spinner"; width: 16; height: 16; color: Theme.white }
         }
         TextLabel {
             anchors.verticalCenter: parent.verticalCenter

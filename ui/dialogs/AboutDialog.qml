@@ -2,12 +2,16 @@ import QtQuick
 import Pivomark
 
 // The About card: the program's logo, name and version, what it does, and
-// the links to the web site, the support, the contact address and the
-// components' licences. The close button, the scrim and Escape close it.
+// its publisher, the links to the web site, the support, the contact
+// address and the components' licences, then the toolkit's credit and the
+// copyright line. The close button, the scrim and Escape close it.
 DialogFrame {
     id: about
     objectName: "about_dialog"
     card_max_width: 460
+    // The publisher, as the build names it (not translated).
+    readonly property string publisher_name: "Pivomark SAS"
+    readonly property string publisher_address: "Paris, France"
     onDismissed: UiState.about_open = false
 
     Row {
@@ -18,7 +22,17 @@ DialogFrame {
             height: 64
             radius: 16
             gradient: Theme.brand_gradient
-            Icon { x: 8; y: 8; width: 48; height: 48; source: Icons.rocket; color: Theme.white }
+            Image {
+                objectName: "about_logo"
+                x: 8
+                y: 8
+                width: 48
+                height: 48
+                sourceSize: Qt.size(96, 96)
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+                Accessible.role: Accessible.Graphic
+            }
         }
         Column {
             width: about.content_width - 64 - 30 - 28
@@ -72,6 +86,36 @@ DialogFrame {
     }
     Rectangle { width: about.content_width; height: 1; color: Theme.border }
     Column {
+        objectName: "about_publisher"
+        width: about.content_width
+        spacing: 2
+        TextLabel {
+            width: parent.width
+            text: Tr.t("Éditeur")
+            px: 11
+            font.weight: Font.Bold
+            color: Theme.text_tertiary
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "about_publisher_name"
+            width: parent.width
+            text: about.publisher_name
+            px: 13
+            font.weight: Font.Bold
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "about_publisher_address"
+            width: parent.width
+            text: about.publisher_address
+            px: 12.5
+            color: Theme.text_secondary
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    Column {
         width: about.content_width
         AboutLinkRow {
             objectName: "about_site"
@@ -107,4 +151,22 @@ DialogFrame {
         }
     }
     Rectangle { width: about.content_width; height: 1; color: Theme.border }
+    TextLabel {
+        objectName: "about_toolkit"
+        width: about.content_width
+        text: Tr.t("Réalisé avec Qt")
+        px: 11.5
+        font.weight: Font.DemiBold
+        color: Theme.text_secondary
+        horizontalAlignment: Text.AlignHCenter
+    }
+    TextLabel {
+        objectName: "about_copyright"
+        width: about.content_width
+        text: Tr.t("© 2026 {}. Tous droits réservés.", about.publisher_name)
+        px: 11.5
+        color: Theme.text_tertiary
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+    }
 }

@@ -71,14 +71,6 @@ DialogFrame {
                 Row {
                     anchors.right: parent.right
                     spacing: 10
-                    Loader {
-                        active: UiState.company_number_busy
-                        visible: active
-                        anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: Component {
-                            LoadingSpinner { objectName: "company_number_spinner"; width: 16; height: 16 }
-                        }
-                    }
                     DialogButton {
                         objectName: "company_number_later"
                         text: UiState.company_number_button_later
@@ -89,6 +81,7 @@ DialogFrame {
                         height: 40
                         text: UiState.company_number_button_save
                         icon: Icons.save
+                        busy: UiState.company_number_busy
                         enabled: prompt.can_save
                         onClicked: UiState.submit_company_number()
                     }

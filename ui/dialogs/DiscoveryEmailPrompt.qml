@@ -16,6 +16,11 @@ DialogFrame {
                                        && !UiState.discovery_email_sending
     readonly property bool later_enabled: !UiState.discovery_email_sending || at_exit
 
+    function toggle_consent() {
+        UiState.discovery_email_consent = !UiState.discovery_email_consent
+        UiState.discovery_email_error = ""
+    }
+
     onDismissed: {
         if (thanked) UiState.quit_after_discovery_email()
         else if (later_enabled) UiState.postpone_discovery_email()
@@ -84,7 +89,7 @@ DialogFrame {
                 }
                 Item {
                     width: parent.width
-                    height: consent_text.implicitHeight
+                    height: Math.max(18, consent_column.implicitHeight)
                     Rectangle {
                         objectName: "discovery_email_consent"
                         y: 1
@@ -107,24 +112,49 @@ DialogFrame {
                                 Icon { width: 13; height: 13; source: Icons.check; color: Theme.white }
                             }
                         }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: !UiState.discovery_email_sending
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: prompt.toggle_consent()
+                        }
                     }
-                    TextLabel {
-                        id: consent_text
+                    Column {
+                        id: consent_column
                         x: 28
                         width: parent.width - 28
-                        text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de Pivomark. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.")
-                        px: Theme.type_sm
-                        color: Theme.text_secondary
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Theme.align_start
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !UiState.discovery_email_sending
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            UiState.discovery_email_consent = !UiState.discovery_email_consent
-                            UiState.discovery_email_error = ""
+                        spacing: 4
+                        TextLabel {
+                            objectName: "discovery_email_consent_text"
+                            width: parent.width
+                            // The sentence names the brand this language's UI shows.
+                            text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de {}. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.", UiState.brand_name)
+                            px: Theme.type_sm
+                            color: Theme.text_secondary
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Theme.align_start
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: !UiState.discovery_email_sending
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: prompt.toggle_consent()
+                            }
+                        }
+                        TextLabel {
+                            objectName: "discovery_email_privacy"
+                            width: parent.width
+                            text: Tr.t("Lire la politique de confidentialité")
+                            px: Theme.type_sm
+                            font.weight: Font.DemiBold
+                            color: Theme.primary_text
+                            elide: Text.ElideRight
+                            horizontalAlignment: Theme.align_start
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                // The French brand's address: opening adapts it to the UI language's brand.
+                                onClicked: UiState.open_link("https://www.pivomark.fr/politiques-confidentialite.html")
+                            }
                         }
                     }
                 }
@@ -142,6 +172,7 @@ DialogFrame {
                         height: 40
                         text: Tr.t("Recevoir les offres")
                         icon: Icons.mail
+                        busy: UiState.discovery_email_sending
                         enabled: prompt.can_submit
                         onClicked: UiState.submit_discovery_email()
                     }

@@ -33,7 +33,7 @@ Item {
         { id: "seostats", page: stand_in },
         { id: "admin", page: admin_page },
         { id: "faq", page: help_page },
-        { id: "changelog", page: stand_in },
+        { id: "changelog", page: whats_new_page },
         { id: "expert", page: stand_in },
     ]
 
@@ -47,6 +47,7 @@ Item {
     Component { id: majauto_page; MajAutoPage {} }
     Component { id: admin_page; AdminClientScreen {} }
     Component { id: help_page; HelpCenterPage {} }
+    Component { id: whats_new_page; WhatsNewPage {} }
     Component {
         id: stand_in
         StandInPage {

@@ -262,7 +262,7 @@ const std::vector<ReleaseSection>& release_sections() {
     return *sections;
 }
 
-void build_release_notes(AppWindow& window) {
+std::vector<ReleaseSectionRow> release_note_rows() {
     std::vector<ReleaseSectionRow> rows;
     for (const ReleaseSection& section : release_sections()) {
         ReleaseSectionRow row;
@@ -284,7 +284,9 @@ void build_release_notes(AppWindow& window) {
         }
         rows.push_back(std::move(row));
     }
-    window.ui().release_notes_list().replace(std::move(rows));
+    return rows;
 }
+
+void build_release_notes(AppWindow& window) { window.ui().release_notes_list().replace(release_note_rows()); }
 
 }  // namespace pm

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/window/app_window.h"
+#include "ui/window/ui_rows.h"
 
 namespace pm {
 
@@ -29,8 +30,10 @@ struct ReleaseSection {
 // The twelve sections, built once, never changed.
 const std::vector<ReleaseSection>& release_sections();
 
-// Builds the model of the release notes, texts translated, and puts it into
-// UiState's release_notes; run each time the page "changelog" opens.
+// The rows of the release notes, texts translated into the UI language.
+std::vector<ReleaseSectionRow> release_note_rows();
+// Puts those rows into UiState's release_notes; run each time the page
+// "changelog" opens.
 void build_release_notes(AppWindow& window);
 
 }  // namespace pm

@@ -16,173 +16,142 @@ PageScrollView {
     content_height: footer.y + footer.height + 112
     content_min_width: 2 * side + chips.implicitWidth + 2 * 34
 
-    RoundedBox {
+    HeroBanner {
         id: banner
-        objectName: "help_banner"
+        name: "help"
         x: page.side
         y: 8
         width: page.column_width
-        height: banner_column.implicitHeight + 2 * 34
-        radius: Theme.radius_xl
-        gradient: Theme.brand_gradient
-        clip: true
+        text_width: page.text_width
+        badge_icon: Icons.book_open
+        badge_text: Tr.t("Centre d'Aide & Documentation")
+        title: Tr.t("Comment maîtriser le logiciel ?")
+        subtitle: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
 
-        Rectangle {
-            objectName: "help_banner_glow"
-            width: banner.height * 1.6
-            height: width
-            radius: width / 2
-            x: banner.width - width * 0.6
-            y: -height * 0.45
-            color: "#1AFFFFFF"
-        }
-
-        Column {
-            id: banner_column
-            x: 34
-            y: 34
-            width: page.text_width
-            spacing: 14
-
+        Item {
+            width: parent.width
+            height: 52 + 6
+            Shadow {
+                target: field
+                radius: 26
+                offset_y: 8
+                blur: 24
+                color: "#33000000"
+            }
             Rectangle {
-                objectName: "help_badge"
+                id: field
+                objectName: "help_search_field"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: badge_row.implicitWidth + 28
-                height: 32
-                radius: 14
-                color: "#2EFFFFFF"
-                border.width: 1
-                border.color: "#4DFFFFFF"
-                Row {
-                    id: badge_row
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Icon {
-                        width: 15
-                        height: 15
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: Icons.book_open
-                        color: Theme.white
-                    }
-                    TextLabel {
-                        objectName: "help_badge_text"
-                        height: 32
-                        verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: Theme.align_start
-                        text: Tr.t("Centre d'Aide & Documentation")
-                        px: Theme.type_sm
-                        font.weight: Font.Bold
-                        color: Theme.white
-                    }
-                }
-            }
-            TextLabel {
-                objectName: "help_title"
-                width: parent.width
-                text: Tr.t("Comment maîtriser le logiciel ?")
-                px: 30
-                font.weight: Font.ExtraBold
-                color: Theme.white
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-            }
-            TextLabel {
-                objectName: "help_subtitle"
-                width: parent.width
-                text: Tr.t("Guides détaillés, astuces d'experts et tout ce qu'il faut savoir sur la révolution G.E.O. (Generative Engine Optimization).")
-                px: 14.5
-                color: "#E6FFFFFF"
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-            }
+                y: 6
+                width: Math.min(parent.width, 620)
+                height: 52
+                radius: 26
+                color: Theme.surface_raised
 
-            Item {
-                width: parent.width
-                height: 52 + 6
-                Shadow {
-                    target: field
-                    radius: 26
-                    offset_y: 8
-                    blur: 24
-                    color: "#33000000"
+                Icon {
+                    objectName: "help_search_icon"
+                    x: 22
+                    y: 16.5
+                    width: 19
+                    height: 19
+                    source: Icons.search
+                    color: Theme.text_tertiary
                 }
-                Rectangle {
-                    id: field
-                    objectName: "help_search_field"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 6
-                    width: Math.min(parent.width, 620)
+                TextLabel {
+                    objectName: "help_search_placeholder"
+                    visible: page.placeholder_shown
+                    x: input.x
+                    width: input.width
                     height: 52
-                    radius: 26
-                    color: Theme.surface_raised
-
-                    Icon {
-                        objectName: "help_search_icon"
-                        x: 22
-                        y: 16.5
-                        width: 19
-                        height: 19
-                        source: Icons.search
-                        color: Theme.text_tertiary
-                    }
-                    TextLabel {
-                        objectName: "help_search_placeholder"
-                        visible: page.placeholder_shown
-                        x: input.x
-                        width: input.width
-                        height: 52
-                        verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: Theme.align_start
-                        elide: Text.ElideRight
-                        text: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
-                        px: 14
-                        color: Theme.text_tertiary
-                    }
-                    TextInput {
-                        id: input
-                        objectName: "help_search_input"
-                        x: 22 + 19 + 12
-                        width: parent.width - x - 22
-                        height: 52
-                        verticalAlignment: TextInput.AlignVCenter
-                        horizontalAlignment: Theme.align_start
-                        font.pointSize: 14 * 72 / 96
-                        color: Theme.text_primary
-                        selectByMouse: true
-                        clip: true
-                        text: UiState.help_search_text
-                        onTextEdited: UiState.set_help_query(text)
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
-                    }
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                    elide: Text.ElideRight
+                    text: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
+                    px: 14
+                    color: Theme.text_tertiary
                 }
-            }
-
-            Row {
-                id: chips
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 10
-                HelpChip {
-                    objectName: "help_chip_changelog"
-                    icon: Icons.sparkles
-                    text: Tr.t("Nouveautés v{}", UiState.version_label)
-                    onClicked: UiState.open_page("changelog")
+                TextInput {
+                    id: input
+                    objectName: "help_search_input"
+                    x: 22 + 19 + 12
+                    width: parent.width - x - (clear_button.active ? 16 + 26 + 12 : 22)
+                    height: 52
+                    verticalAlignment: TextInput.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                    font.pointSize: 14 * 72 / 96
+                    color: Theme.text_primary
+                    selectByMouse: true
+                    clip: true
+                    text: UiState.help_search_text
+                    onTextEdited: UiState.set_help_query(text)
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
                 }
-                HelpChip {
-                    objectName: "help_chip_expert"
-                    icon: Icons.briefcase
-                    text: Tr.t("Faire appel à un expert SEO")
-                    onClicked: UiState.open_page("expert")
-                }
-                HelpChip {
-                    objectName: "help_chip_assistant"
-                    icon: Icons.bot
-                    text: Tr.t("Demander à l'assistant IA")
-                    onClicked: UiState.open_assistant_panel()
+                // Empties the field and searches again with nothing, so
+                // every section comes back; there only while the field
+                // holds text, blanks included.
+                Loader {
+                    id: clear_button
+                    active: input.text !== ""
+                    visible: active
+                    x: parent.width - 16 - 26
+                    y: 13
+                    sourceComponent: Component {
+                        Rectangle {
+                            objectName: "help_search_clear"
+                            width: 26
+                            height: 26
+                            radius: 13
+                            color: clear_area.containsMouse ? Theme.surface_muted : "transparent"
+                            Icon {
+                                x: 4
+                                y: 4
+                                width: 18
+                                height: 18
+                                source: Icons.circle_x
+                                color: Theme.text_tertiary
+                                Accessible.role: Accessible.Graphic
+                            }
+                            MouseArea {
+                                id: clear_area
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: {
+                                    input.clear()
+                                    UiState.set_help_query("")
+                                }
+                            }
+                        }
+                    }
                 }
             }
         }
-    }
+
+        Row {
+            id: chips
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            HelpChip {
+                objectName: "help_chip_changelog"
+                icon: Icons.sparkles
+                text: Tr.t("Nouveautés v{}", UiState.version_label)
+                onClicked: UiState.open_page("changelog")
+            }
+            HelpChip {
+                objectName: "help_chip_expert"
+                icon: Icons.briefcase
+                text: Tr.t("Faire appel à un expert SEO")
+                onClicked: UiState.open_page("expert")
+            }
+            HelpChip {
+                objectName: "help_chip_assistant"
+                icon: Icons.bot
+                text: Tr.t("Demander à l'assistant IA")
+                onClicked: UiState.open_assistant_panel()
+            }
+        }
+}
 
     Column {
         id: sections
@@ -204,15 +173,7 @@ PageScrollView {
             active: UiState.help_article_count === 0
             visible: active
             width: sections.width
-            sourceComponent: Component {
-                TextLabel {
-                    objectName: "help_no_match"
-                    text: Tr.t("Aucun article ne correspond à votre recherche.")
-                    color: Theme.text_secondary
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                }
-            }
+            sourceComponent: Component { HelpNoResults {} }
         }
     }
 

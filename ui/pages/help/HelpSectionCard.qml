@@ -68,10 +68,12 @@ PageCard {
             delegate: Rectangle {
                 id: article
                 required property var modelData
+                required property int index
                 readonly property bool open: modelData.open
+                readonly property bool last: index === card.articles.length - 1
                 objectName: "help_article_" + modelData.id
                 width: column.width
-                height: question_row.height + (open ? answer.height + 14 : 0)
+                height: question_row.height + (open ? answer.height + 14 : 0) + (last ? 0 : 1)
                 radius: Theme.radius_sm
                 color: open ? Theme.surface_subtle : (pointer.containsMouse ? Theme.surface_subtle : "transparent")
                 border.width: open ? 1 : 0
@@ -120,6 +122,15 @@ PageCard {
                     Accessible.role: Accessible.Button
                     Accessible.name: article.modelData.question
                 }
+                // Every question but the card's last ends with a line.
+                Rectangle {
+                    objectName: "help_article_divider"
+                    visible: !article.last
+                    y: article.height - 1
+                    width: article.width
+                    height: 1
+                    color: Theme.border
+                }
                 Loader {
                     id: answer
                     active: article.open
@@ -130,7 +141,6 @@ PageCard {
                     sourceComponent: Component {
                         Column {
                             objectName: "help_answer"
-                            spacing: 8
                             Repeater {
                                 model: article.modelData.blocks
                                 delegate: HelpBlock {

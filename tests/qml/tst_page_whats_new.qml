@@ -1,0 +1,116 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The release-notes page: the way back to the help centre, the version
+// banner, and a section card's header, items, tags and dividers.
+Item {
+    id: root
+    width: 1032
+    height: 800
+
+    Component {
+        id: page_component
+        WhatsNewPage { anchors.fill: parent }
+    }
+    Component {
+        id: section_component
+        ReleaseNoteSection { width: 900 }
+    }
+
+    SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
+
+    function item(icon, title, text, tag, tag2) {
+        var blocks = [{ kind: "p", title: "", text: text, position: "", extra: "", number: 0 }]
+        if (tag !== "" || tag2 !== "") blocks.push({ kind: "tags", title: tag, text: "", position: "", extra: tag2, number: 0 })
+        return { icon: icon, title: title, blocks: blocks }
+    }
+
+    TestCase {
+        name: "PageWhatsNew"
+        when: windowShown
+
+        function init() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.version_label = "14.0.6"
+            page_spy.clear()
+        }
+        function cleanupTestCase() { UiState.version_label = ""; UiState.app_state = "login" }
+
+        function test_banner_texts_data() {
+            return [
+                { tag: "french", lang: "fr", badge: "Mise à Jour Majeure v14.0.6", back: "Retour à la FAQ",
+                  title: "Bienvenue dans l'ère de l'Intelligence Artificielle" },
+                { tag: "english", lang: "en", badge: "Major Update v14.0.6", back: "Back to FAQ",
+                  title: "Welcome to the age of Artificial Intelligence" },
+                { tag: "hebrew", lang: "he", badge: "עדכון מרכזי v14.0.6", back: "חזרה לשאלות הנפוצות",
+                  title: "ברוכים הבאים לעידן הבינה המלאכותית" },
+            ]
+        }
+        function test_banner_texts(row) {
+            UiState.ui_lang = row.lang
+            var page = createTemporaryObject(page_component, root)
+            compare(findChild(page, "changelog_badge_text").text, row.badge)
+            compare(findChild(page, "changelog_title").text, row.title)
+            var back = findChild(page, "changelog_back")
+            compare(back.children[0].children[1].text, row.back)
+        }
+
+        function test_back_opens_the_help_centre_and_stays_left_in_hebrew_data() {
+            return [{ tag: "ltr", rtl: false }, { tag: "rtl", rtl: true }]
+        }
+        function test_back_opens_the_help_centre_and_stays_left_in_hebrew(row) {
+            UiState.right_to_left = row.rtl
+            var page = createTemporaryObject(page_component, root)
+            var back = findChild(page, "changelog_back")
+            compare(back.x, 0)
+            mouseClick(back)
+            compare(page_spy.count, 1)
+            compare(page_spy.signalArguments[0][0], "faq")
+        }
+
+        function test_section_items_tags_and_dividers() {
+            var card = createTemporaryObject(section_component, root, { section: {
+                icon: "bot", title: "Module G.E.O.", summary: "Soyez cité.", accent: 1,
+                items: [root.item("bot", "LLM", "Vos sites sont présentés.", "IA Connectors", "Semantic Data"),
+                        root.item("search", "Citations", "Les visites sont comptées.", "", ""),
+                        root.item("file-text", "Données", "Un format lisible.", "", "Schema.org")] } })
+            compare(findChild(card, "help_header_title").text, "Module G.E.O.")
+            compare(findChild(card, "help_header_summary").text, "Soyez cité.")
+            var rows = []
+            var tags = []
+            var dividers = []
+            function walk(node) {
+                if (node.objectName === "release_item") rows.push(node)
+                if (node.objectName === "help_tag") tags.push(node.text)
+                if (node.objectName === "release_item_divider" && node.visible) dividers.push(node)
+                for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
+            }
+            walk(card)
+            compare(rows.length, 3)
+            // Only the first label may be missing: the second still shows on its own.
+            compare(tags, ["IA Connectors", "Semantic Data", "Schema.org"])
+            compare(dividers.length, 2)
+            verify(card.implicitHeight >= rows[2].y + rows[2].height)
+        }
+
+        function test_header_badge_follows_the_tone_data() {
+            return [
+                { tag: "grey", tone: 0, first: "#2d3436" },
+                { tag: "purple", tone: 1, first: "#6c5ce7" },
+                { tag: "green", tone: 2, first: "#00b894" },
+                { tag: "coral", tone: 3, first: "#e17055" },
+                { tag: "blue for any other", tone: 4, first: "#0984e3" },
+                { tag: "blue below zero", tone: -1, first: "#0984e3" },
+            ]
+        }
+        function test_header_badge_follows_the_tone(row) {
+            var card = createTemporaryObject(section_component, root, { section: { accent: row.tone, items: [] } })
+            var badge = findChild(card, "help_header_badge")
+            compare(String(badge.gradient.stops[0][1]).toLowerCase(), row.first)
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Pivomark
+
+// The head of a help article or of a release-notes section: a 50 px
+// gradient badge whose colours follow `tone` (0 grey, 1 purple, 2 green,
+// 3 coral, any other blue), then the title over its one-paragraph summary.
+Item {
+    id: header
+    property string icon: ""
+    property string title: ""
+    property string summary: ""
+    property int tone: 0
+    readonly property var tones: [["#2D3436", "#636E72"], ["#6C5CE7", "#A55EEA"], ["#00B894", "#55EFC4"],
+                                  ["#E17055", "#FAB1A0"]]
+    readonly property var tone_colours: tone >= 0 && tone < tones.length ? tones[tone] : ["#0984E3", "#74B9FF"]
+    implicitHeight: Math.max(50, texts.implicitHeight) + 2 * 20
+
+    Shadow {
+        target: badge
+        radius: 13
+        offset_y: 6
+        blur: 14
+        color: "#26000000"
+    }
+    RoundedBox {
+        id: badge
+        objectName: "help_header_badge"
+        x: 16
+        y: 20
+        width: 50
+        height: 50
+        radius: 13
+        gradient: ({ angle: 135, stops: [[0, header.tone_colours[0]], [1, header.tone_colours[1]]] })
+        Icon {
+            x: 13
+            y: 13
+            width: 24
+            height: 24
+            source: Icons.icon_by_name(header.icon)
+            color: Theme.white
+            Accessible.role: Accessible.Graphic
+        }
+    }
+    Column {
+        id: texts
+        x: 16 + 50 + 12
+        y: 20
+        width: header.width - 94
+        spacing: 4
+        TextLabel {
+            objectName: "help_header_title"
+            width: parent.width
+            text: header.title
+            px: 19
+            font.weight: Font.ExtraBold
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "help_header_summary"
+            width: parent.width
+            text: header.summary
+            px: 13.5
+            color: Theme.text_secondary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+    }
+}

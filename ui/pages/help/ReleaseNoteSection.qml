@@ -1,0 +1,91 @@
+import QtQuick
+import Pivomark
+
+// One section of the release notes: its header with the tone badge, a
+// line, then its items, each a round icon badge, a bold title and the
+// item's blocks (description, then its tags), divided by lines.
+PageCard {
+    id: card
+    objectName: "release_section"
+    property var section: ({})
+    readonly property var items: section.items || []
+    implicitHeight: column.implicitHeight
+    clip: true
+
+    Column {
+        id: column
+        width: card.width
+        HelpArticleHeader {
+            width: parent.width
+            icon: card.section.icon || ""
+            title: card.section.title || ""
+            summary: card.section.summary || ""
+            tone: card.section.accent || 0
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.border
+        }
+        Repeater {
+            model: card.items
+            delegate: Item {
+                id: item_row
+                objectName: "release_item"
+                required property var modelData
+                required property int index
+                readonly property bool last: index === card.items.length - 1
+                width: column.width
+                height: Math.max(36, item_column.implicitHeight) + 2 * 16 + (last ? 0 : 1)
+                Rectangle {
+                    x: 20
+                    y: 16
+                    width: 36
+                    height: 36
+                    radius: 18
+                    color: Theme.primary_soft
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 18
+                        height: 18
+                        source: Icons.icon_by_name(item_row.modelData.icon || "")
+                        color: Theme.primary_text
+                        Accessible.role: Accessible.Graphic
+                    }
+                }
+                Column {
+                    id: item_column
+                    x: 20 + 36 + 14
+                    y: 16
+                    width: parent.width - x - 20
+                    spacing: 6
+                    TextLabel {
+                        objectName: "release_item_title"
+                        width: parent.width
+                        text: item_row.modelData.title || ""
+                        px: Theme.type_base
+                        font.weight: Font.Bold
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Theme.align_start
+                    }
+                    Repeater {
+                        model: item_row.modelData.blocks || []
+                        delegate: HelpBlock {
+                            required property var modelData
+                            width: item_column.width
+                            row: modelData
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "release_item_divider"
+                    visible: !item_row.last
+                    y: parent.height - 1
+                    width: parent.width
+                    height: 1
+                    color: Theme.border
+                }
+            }
+        }
+    }
+}

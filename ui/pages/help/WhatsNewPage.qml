@@ -1,0 +1,80 @@
+import QtQuick
+import Pivomark
+
+// The release notes (page "changelog"): a way back to the help centre,
+// the banner of the major version, then one card per section of
+// UiState.release_notes, which opening the page fills.
+PageScrollView {
+    id: page
+    readonly property real side: 32
+    readonly property real column_width: contentWidth - 2 * side
+
+    content_height: column.y + column.implicitHeight + 112
+    content_min_width: 2 * side + back.width
+
+    Column {
+        id: column
+        x: page.side
+        y: 8
+        width: page.column_width
+        spacing: 22
+
+        Rectangle {
+            id: back
+            objectName: "changelog_back"
+            width: Math.min(back_row.implicitWidth + 24, parent.width)
+            height: 32
+            radius: 9
+            color: back_area.containsMouse ? Theme.surface_muted : "transparent"
+            Behavior on color { ColorAnimation { duration: 120 } }
+            Row {
+                id: back_row
+                x: 12
+                height: 32
+                spacing: 8
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 15
+                    height: 15
+                    source: Icons.chevron_left
+                    color: Theme.text_primary
+                }
+                TextLabel {
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                    text: Tr.t("Retour à la FAQ")
+                    px: 12.5
+                    font.weight: Font.DemiBold
+                }
+            }
+            MouseArea {
+                id: back_area
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: UiState.open_page("faq")
+            }
+        }
+
+        HeroBanner {
+            name: "changelog"
+            width: parent.width
+            gradient: ({ angle: 135, stops: [[0, "#4B76D8"], [1, "#4B47C2"]] })
+            badge_icon: Icons.rocket
+            badge_text: Tr.t("Mise à Jour Majeure v{}", UiState.version_label)
+            title: Tr.t("Bienvenue dans l'ère de l'Intelligence Artificielle")
+            subtitle: Tr.t("Nous avons entièrement reconstruit le logiciel pour intégrer l'Intelligence Artificielle Générative (G.E.O.), une analyse de données en temps réel et une architecture mobile révolutionnaire.")
+        }
+
+        Repeater {
+            model: UiState.release_notes
+            delegate: ReleaseNoteSection {
+                required property var model
+                width: column.width
+                height: implicitHeight
+                section: ({ icon: model.icon, title: model.title, summary: model.summary, accent: model.accent,
+                            items: model.items })
+            }
+        }
+    }
+}
