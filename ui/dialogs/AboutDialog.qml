@@ -70,7 +70,7 @@ DialogFrame {
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
     }
-    Rectangle { width: about.content_width; height: 1; color: Theme.border }
+    Divider { width: about.content_width }
     Column {
         width: about.content_width
         AboutLinkRow {
@@ -106,5 +106,5 @@ DialogFrame {
             onClicked: UiState.open_component_licences()
         }
     }
-    Rectangle { width: about.content_width; height: 1; color: Theme.border }
+    Divider { width: about.content_width }
 }
