@@ -216,7 +216,7 @@ Item {
             compare(label.horizontalAlignment, Text.AlignLeft)
             UiState.ui_lang = "he"
             UiState.right_to_left = true
-            compare(label.text, "התחלת קידום")
+            compare(label.text, "התחלת הקידום האורגני")
             compare(label.horizontalAlignment, Text.AlignRight)
         }
 
