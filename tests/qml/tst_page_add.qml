@@ -209,6 +209,65 @@ Item {
             compare(submit_spy.count, row.enabled ? 1 : 0)
         }
 
+        function test_start_button_hover_data() {
+            return [
+                { tag: "enabled", count: 1, base: "#4338ca", face: 0.92 },
+                { tag: "disabled", count: 0, base: "#4f46e5", face: 1 },
+            ]
+        }
+        function test_start_button_hover(row) {
+            UiState.selected_engine_count = row.count
+            var page = make()
+            var button = findChild(page, "start_button")
+            waitForRendering(page)
+            mouseMove(root, 1, 1)
+            mouseMove(button, 30, 10)
+            var base = findChild(button, "start_base")
+            tryVerify(function () { return Qt.colorEqual(base.color, row.base) })
+            compare(findChild(button, "start_face").opacity, row.face)
+            mouseMove(root, 1, 1)
+        }
+
+        function test_right_to_left_texts_data() {
+            return [{ tag: "left to right", rtl: false, align: Text.AlignLeft }, { tag: "right to left", rtl: true, align: Text.AlignRight }]
+        }
+        function test_right_to_left_texts(row) {
+            UiState.right_to_left = row.rtl
+            UiState.new_site_problems = ["Titre manquant."]
+            var page = make()
+            var checker = findChild(page, "keyword_checker")
+            var status = findChild(checker, "keyword_status")
+            var count = findChild(checker, "keyword_count")
+            compare(status.horizontalAlignment, row.align)
+            // The count stays at the line's end side: right in French, left in Hebrew.
+            verify(row.rtl ? count.x < status.x : count.x > status.x)
+            var line = findChild(findChild(page, "form_problems").item, "error_line")
+            compare(line.x, 25)
+            compare(line.children[1].horizontalAlignment, row.align)
+        }
+
+        function test_problem_lines_follow_the_theme_data() {
+            return [{ tag: "light", dark: false, color: "#b91c1c" }, { tag: "dark", dark: true, color: "#fca5a5" }]
+        }
+        function test_problem_lines_follow_the_theme(row) {
+            UiState.new_site_problems = ["Titre manquant."]
+            var page = make()
+            UiState.dark = row.dark
+            var line = findChild(findChild(page, "form_problems").item, "error_line")
+            verify(Qt.colorEqual(line.children[0].color, row.color))
+            verify(Qt.colorEqual(line.children[1].color, row.color))
+        }
+
+        function test_a_long_reason_wraps_in_the_fixed_card() {
+            UiState.add_site_blocker = "Un référencement est déjà en cours. ".repeat(8)
+            var page = make()
+            var blocker = findChild(page, "add_blocker")
+            var message = findChild(blocker, "blocker_message")
+            verify(message.lineCount > 1)
+            compare(message.width, blocker.width - 64)
+            compare(blocker.height, 330)
+        }
+
         function test_start_label_follows_the_language_and_direction() {
             UiState.selected_engine_count = 1
             var page = make()

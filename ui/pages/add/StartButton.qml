@@ -24,6 +24,7 @@ Item {
     }
     Rectangle {
         id: base
+        objectName: "start_base"
         anchors.fill: parent
         radius: 10
         color: button.hovered ? Theme.primary_deep : Theme.primary
