@@ -1,4 +1,5 @@
 #include "sites/site_form.h"
+#include "sites/site_key.h"
 
 #include <algorithm>
 
@@ -129,6 +130,11 @@ SiteFormErrors check_site_form_step(const SiteFormInput& input, int step, int ke
 SiteFormInput site_form_example() {
     const BuiltinDemoSite& firm = builtin_demo_sites()[static_cast<std::size_t>(DemoTrade::law_firm)];
     return {translate(firm.url), translate(firm.title), translate(firm.description), translate(firm.keywords)};
+}
+
+bool is_example_site_address(std::string_view address) {
+    const std::string key = onboarding_site_key(address);
+    return !key.empty() && key == onboarding_site_key(site_form_example().url);
 }
 
 std::vector<std::string> check_majauto_config(const SiteFormInput& input, bool engine_chosen) {

@@ -49,6 +49,10 @@ SiteFormErrors check_site_form_step(const SiteFormInput& input, int step, int ke
 // description and keywords, each in the current language.
 SiteFormInput site_form_example();
 
+// True when the address designates the example site, whatever its scheme,
+// "www.", trailing "/" and letter case.
+bool is_example_site_address(std::string_view address);
+
 // The problems of a site's automatic-update settings, in French, in this
 // order: no title, no description (blanks ignored), fewer than 10 keywords,
 // no engine chosen.

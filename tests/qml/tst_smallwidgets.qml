@@ -20,6 +20,7 @@ Rectangle {
     Component { id: flow_component; CardFlow { } }
     Component { id: tile_component; SiteCardSkeleton { } }
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
+    Component { id: divider_component; Divider { x: 10; y: 10; width: 300 } }
 
     TestCase {
         name: "SmallWidgets"
@@ -36,6 +37,17 @@ Rectangle {
             var o = createTemporaryObject(component, root, props || {})
             waitForRendering(o)
             return o
+        }
+
+        function test_divider_follows_the_theme() {
+            UiState.app_state = "app"
+            var divider = make(divider_component)
+            compare(divider.height, 1)
+            var light = grabImage(divider)
+            verify(Qt.colorEqual(light.pixel(150, 0), "#e7eaf1"))
+            UiState.dark = true
+            waitForRendering(divider)
+            verify(Qt.colorEqual(grabImage(divider).pixel(150, 0), "#232f49"))
         }
 
         function test_avatar_data() {

@@ -269,6 +269,69 @@ TEST_F(UpdateForm, TheExampleFillsEveryFieldOfTheNewSiteForm) {
     }
 }
 
+TEST_F(UpdateForm, TypingTheExampleAddressFillsTheFormOnlyInTheDiscoveryMode) {
+    const SiteFormInput example = site_form_example();
+    const struct {
+        bool demo;
+        const char* typed;
+        bool filled;
+    } cases[] = {
+        {true, "https://www.cabinet-lefevre-avocats.fr", true},
+        {true, "CABINET-LEFEVRE-AVOCATS.FR/", true},
+        {true, "cabinet-lefevre-avocats.fr.example", false},
+        {true, "", false},
+        {false, "https://www.cabinet-lefevre-avocats.fr", false},
+    };
+    for (const auto& c : cases) {
+        ui().set_demo_mode(c.demo);
+        ui().set_new_site_title("");
+        ui().set_new_site_description("");
+        ui().set_new_site_keywords("");
+        ui().set_new_site_keyword_count(0);
+        new_site_url_edited(*window, c.typed);
+        EXPECT_EQ(ui().new_site_url(), c.typed) << c.typed;
+        EXPECT_EQ(ui().new_site_title().toStdString(), c.filled ? example.title : "") << c.demo << " " << c.typed;
+        EXPECT_EQ(ui().new_site_keywords().toStdString(), c.filled ? example.keywords : "") << c.typed;
+        EXPECT_EQ(ui().new_site_keyword_count(), c.filled ? 10 : 0) << c.typed;
+    }
+    ui().set_demo_mode(false);
+}
+
+TEST_F(UpdateForm, EditedKeywordsAreKeptCountedAndTheirErrorFollowsTheCount) {
+    ui().set_keywords_min(2);
+    ui().set_keywords_max(3);
+    ui().set_new_site_keywords_error("");
+    new_site_keywords_edited(*window, "a, b");
+    EXPECT_EQ(ui().new_site_keywords(), "a, b");
+    EXPECT_EQ(ui().new_site_keyword_count(), 2);
+    EXPECT_TRUE(ui().new_site_keywords_error().isEmpty());  // no error appears while typing
+    ui().set_new_site_keywords_error("x");
+    new_site_keywords_edited(*window, "a;b;c;d");
+    EXPECT_EQ(ui().new_site_keyword_count(), 4);
+    EXPECT_FALSE(ui().new_site_keywords_error().isEmpty());
+    new_site_keywords_edited(*window, "a\nb\n\n");
+    EXPECT_TRUE(ui().new_site_keywords_error().isEmpty());
+}
+
+TEST_F(UpdateForm, TheAddSiteBlockerFollowsTheRunningJob) {
+    ui().set_job_running(false);
+    update_add_site_blocker(ui());
+    EXPECT_TRUE(ui().add_site_blocker().isEmpty());
+    ui().set_job_running(true);
+    update_add_site_blocker(ui());
+    EXPECT_EQ(ui().add_site_blocker(),
+              "Un référencement est déjà en cours. Attendez sa fin ou annulez-le depuis la page Progression.");
+    {
+        test::ScopedLang english("en");
+        update_add_site_blocker(ui());
+        EXPECT_EQ(ui().add_site_blocker(),
+                  "A submission is already in progress. Wait for it to finish or cancel it from the Progress page.");
+    }
+    ui().set_job_running(false);
+    update_add_site_blocker(ui());
+    EXPECT_TRUE(ui().add_site_blocker().isEmpty());
+}
+
 TEST_F(UpdateForm, TheAddPageOfTheDiscoveryModeStartsFromTheExample) {
     const struct {
         bool demo;

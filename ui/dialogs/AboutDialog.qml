@@ -84,7 +84,7 @@ DialogFrame {
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
     }
-    Rectangle { width: about.content_width; height: 1; color: Theme.border }
+    Divider { width: about.content_width }
     Column {
         objectName: "about_publisher"
         width: about.content_width
@@ -150,7 +150,7 @@ DialogFrame {
             onClicked: UiState.open_component_licences()
         }
     }
-    Rectangle { width: about.content_width; height: 1; color: Theme.border }
+    Divider { width: about.content_width }
     TextLabel {
         objectName: "about_toolkit"
         width: about.content_width

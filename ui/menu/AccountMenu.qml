@@ -94,7 +94,7 @@ Item {
                     }
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            Divider { width: parent.width }
             Item { width: 1; height: 4 }
 
             AccountMenuItem {
@@ -134,7 +134,7 @@ Item {
                 onClicked: menu.close_then(function() { UiState.about_open = true })
             }
             Item { width: 1; height: 4 }
-            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            Divider { width: parent.width }
             Item { width: 1; height: 4 }
             AccountMenuItem {
                 objectName: "account_menu_sign_out"
@@ -148,7 +148,7 @@ Item {
                 })
             }
             Item { width: 1; height: 4 }
-            Rectangle { width: parent.width; height: 1; color: Theme.border }
+            Divider { width: parent.width }
             TextLabel {
                 objectName: "account_menu_version"
                 width: parent.width

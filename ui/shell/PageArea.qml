@@ -17,7 +17,7 @@ Item {
     readonly property var page_table: [
         { id: "dashboard", page: dashboard },
         { id: "sites", page: sites_page },
-        { id: "add", page: stand_in },
+        { id: "add", page: add_page },
         { id: "update", page: stand_in },
         { id: "progress", page: stand_in },
         { id: "support", page: support_page },
@@ -42,6 +42,7 @@ Item {
         DashboardPage {}
     }
     Component { id: sites_page; SitesPage {} }
+    Component { id: add_page; NewReferencingPage {} }
     Component { id: support_page; SupportChatScreen {} }
     Component { id: invoices_page; InvoicesPage {} }
     Component { id: majauto_page; MajAutoPage {} }

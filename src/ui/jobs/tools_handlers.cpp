@@ -342,6 +342,13 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::reset_new_site_form, ctx, reset_new_site_form);
     install_handler(window, &UiState::check_new_site_keywords, ctx,
                     [](AppWindow& w, const HandlerContext&) { check_new_site_keywords(w); });
+    install_handler(window, &UiState::new_site_keywords_edited, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& text) { new_site_keywords_edited(w, text); });
+    install_handler(window, &UiState::new_site_url_edited, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& text) { new_site_url_edited(w, text); });
+    UiState* ui = &window.ui();
+    QObject::connect(ui, &UiState::job_running_changed, &window, [ui] { update_add_site_blocker(*ui); });
+    QObject::connect(ui, &UiState::ui_lang_changed, &window, [ui] { update_add_site_blocker(*ui); });
     install_handler(window, &UiState::set_new_site_step, ctx,
                     [](AppWindow& w, const HandlerContext&, int step) { set_new_site_step(w, step); });
     install_handler(window, &UiState::validate_new_site_step, ctx,

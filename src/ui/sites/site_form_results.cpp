@@ -397,14 +397,41 @@ void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, co
     emit ui.refresh_sites_list();
 }
 
-void fill_site_form_example(AppWindow& window) {
+namespace {
+
+// The example's title, description and keywords in the form, counted.
+void show_example_texts(AppWindow& window, const SiteFormInput& example) {
     UiState& ui = window.ui();
-    const SiteFormInput example = site_form_example();
-    ui.set_new_site_url(qs(example.url));
     ui.set_new_site_title(qs(example.title));
     ui.set_new_site_description(qs(example.description));
     ui.set_new_site_keywords(qs(example.keywords));
     check_new_site_keywords(window);
+}
+
+}  // namespace
+
+void fill_site_form_example(AppWindow& window) {
+    const SiteFormInput example = site_form_example();
+    window.ui().set_new_site_url(qs(example.url));
+    show_example_texts(window, example);
+}
+
+void new_site_keywords_edited(AppWindow& window, const QString& text) {
+    window.ui().set_new_site_keywords(text);
+    check_new_site_keywords(window);
+}
+
+void new_site_url_edited(AppWindow& window, const QString& text) {
+    UiState& ui = window.ui();
+    ui.set_new_site_url(text);
+    if (ui.demo_mode() && is_example_site_address(ss(text))) show_example_texts(window, site_form_example());
+}
+
+void update_add_site_blocker(UiState& ui) {
+    ui.set_add_site_blocker(
+        ui.job_running()
+            ? tr_qs("Un référencement est déjà en cours. Attendez sa fin ou annulez-le depuis la page Progression.")
+            : QString());
 }
 
 void submit_site_update(AppWindow& window, const HandlerContext& ctx) {

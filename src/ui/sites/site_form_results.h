@@ -18,6 +18,17 @@ void reset_new_site_form(AppWindow& window, const HandlerContext& ctx);
 // Counts the typed keywords; refreshes the keyword error while one is shown.
 void check_new_site_keywords(AppWindow& window);
 
+// The typed keywords kept and counted (see check_new_site_keywords).
+void new_site_keywords_edited(AppWindow& window, const QString& text);
+
+// The typed address kept; in the discovery mode an address of the example
+// site also fills the other fields with the example's texts.
+void new_site_url_edited(AppWindow& window, const QString& text);
+
+// The notice that stands in for the new-site form: set while a job runs,
+// empty otherwise.
+void update_add_site_blocker(UiState& ui);
+
 // Shows the wizard step (1 to 3).
 void set_new_site_step(AppWindow& window, int step);
 

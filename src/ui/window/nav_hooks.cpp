@@ -48,6 +48,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
         case PageAction::new_site:
             ui.set_job_finished(false);
             load_new_site_engines(window, ctx);
+            update_add_site_blocker(ui);
             if (ui.demo_mode() && ui.new_site_url().isEmpty()) fill_site_form_example(window);
             break;
         case PageAction::ping_tool: emit ui.refresh_ping_tool(); break;

@@ -445,7 +445,8 @@ public:
     PM_PROPERTY(QVariantList, new_site_engines, {})
     PM_PROPERTY(int, selected_engine_count, 0)
     PM_PROPERTY(int, keywords_min, 10)
-    PM_PROPERTY(int, keywords_max, 100)
+    PM_PROPERTY(int, keywords_max, 10)
+    PM_PROPERTY(QString, add_site_blocker, "")
     PM_PROPERTY(QString, update_url, "")
     PM_PROPERTY(QString, update_title, "")
     PM_PROPERTY(QString, update_description, "")
@@ -613,6 +614,8 @@ public:
     // --- Callbacks: new referencing and site update
     Q_SIGNAL void reset_new_site_form();
     Q_SIGNAL void check_new_site_keywords();
+    Q_SIGNAL void new_site_url_edited(QString text);
+    Q_SIGNAL void new_site_keywords_edited(QString text);
     Q_SIGNAL void set_new_site_step(int step);
     Q_SIGNAL void toggle_new_site_engine(QString key);
     Q_SIGNAL void validate_new_site_step();

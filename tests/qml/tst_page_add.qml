@@ -1,0 +1,367 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The new-site page: the notice that stands in for the wizard, the form's
+// error texts and keyword count, the engine cards, the start button's rules,
+// the swap to the preparation panel and the problems box.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: page_component; NewReferencingPage { anchors.fill: parent } }
+    Component { id: sized_component; NewReferencingPage { height: 800 } }
+    Component { id: checker_component; KeywordChecker { width: 400; height: implicitHeight } }
+    Component { id: grid_component; EngineChoiceGrid { width: 328; height: implicitHeight } }
+
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: submit_spy; target: UiState; signalName: "submit_new_site" }
+    SignalSpy { id: update_spy; target: UiState; signalName: "open_site_update" }
+    SignalSpy { id: url_spy; target: UiState; signalName: "new_site_url_edited" }
+    SignalSpy { id: keywords_spy; target: UiState; signalName: "new_site_keywords_edited" }
+    SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_new_site_engine" }
+
+    readonly property var engines: [
+        { key: "google", label: "Google", available: true, geo: false, selected: true },
+        { key: "bing", label: "Bing", available: true, geo: false, selected: false },
+        { key: "chatgpt", label: "ChatGPT", available: true, geo: true, selected: false },
+        { key: "yandex", label: "Yandex", available: false, geo: false, selected: false },
+    ]
+
+    TestCase {
+        name: "PageAdd"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.compact = false
+            UiState.add_site_blocker = ""
+            UiState.job_running = false
+            UiState.new_site_preparing = false
+            UiState.new_site_problems = []
+            UiState.new_site_duplicate_id = 0
+            UiState.new_site_url = ""
+            UiState.new_site_title = ""
+            UiState.new_site_description = ""
+            UiState.new_site_keywords = ""
+            UiState.new_site_url_error = ""
+            UiState.new_site_title_error = ""
+            UiState.new_site_description_error = ""
+            UiState.new_site_keywords_error = ""
+            UiState.new_site_keyword_count = 0
+            UiState.new_site_engines = []
+            UiState.selected_engine_count = 0
+            UiState.preparation_status = ""
+            UiState.page_scroll_y = 0
+        }
+        function init() {
+            reset()
+            var spies = [open_spy, submit_spy, update_spy, url_spy, keywords_spy, toggle_spy]
+            for (var i = 0; i < spies.length; ++i) spies[i].clear()
+        }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() { return createTemporaryObject(page_component, root) }
+
+        function test_keyword_limits_before_any_reply() {
+            // Nothing from the service yet: the check reads 10 and 10.
+            compare(UiState.keywords_min, 10)
+            compare(UiState.keywords_max, 10)
+        }
+
+        function test_each_field_shows_its_own_error_data() {
+            return [
+                { tag: "address", property: "new_site_url_error", field: "site_url", line: "field_error" },
+                { tag: "title", property: "new_site_title_error", field: "site_title", line: "field_error" },
+                { tag: "description", property: "new_site_description_error", field: "site_description", line: "area_error" },
+                { tag: "keywords", property: "new_site_keywords_error", field: "site_keywords", line: "area_error" },
+            ]
+        }
+        function test_each_field_shows_its_own_error(row) {
+            var page = make()
+            var fields = [["site_url", "field_error"], ["site_title", "field_error"],
+                          ["site_description", "area_error"], ["site_keywords", "area_error"]]
+            UiState[row.property] = "Ce champ est à revoir."
+            for (var i = 0; i < fields.length; ++i) {
+                var line = findChild(findChild(page, fields[i][0]), fields[i][1])
+                compare(line.text, fields[i][0] === row.field ? "Ce champ est à revoir." : "", fields[i][0])
+            }
+        }
+
+        function test_typing_raises_the_edit_callbacks() {
+            var page = make()
+            var url = findChild(findChild(page, "site_url"), "field_input")
+            url.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            compare(url_spy.count, 1)
+            compare(url_spy.signalArguments[0][0], "a")
+            var keywords = findChild(page, "site_keywords")
+            keywords.edited("pain, gâteau")
+            compare(keywords_spy.signalArguments[0][0], "pain, gâteau")
+            compare(url_spy.count, 1)
+        }
+
+        function test_form_follows_the_state() {
+            var page = make()
+            UiState.new_site_url = "https://exemple.fr"
+            compare(findChild(page, "site_url").text, "https://exemple.fr")
+            UiState.new_site_url = ""
+            compare(findChild(findChild(page, "site_url"), "field_input").text, "")
+        }
+
+        function test_keyword_check_data() {
+            return [
+                { tag: "empty with the first limits", count: 0, min: 10, max: 10, status: "Encore 10 mots-clés minimum", counted: "0 / 10 mots-clés", color: "#94a3b8", bar: "#4f46e5", count_color: "#475569" },
+                { tag: "one short", count: 9, min: 10, max: 30, status: "Encore 1 mot-clé minimum", counted: "9 / 30 mots-clés", color: "#94a3b8", bar: "#4f46e5", count_color: "#475569" },
+                { tag: "at the minimum", count: 10, min: 10, max: 30, status: "Parfait, votre liste est valide", counted: "10 / 30 mots-clés", color: "#047857", bar: "#10b981", count_color: "#475569" },
+                { tag: "at the maximum", count: 30, min: 10, max: 30, status: "Parfait, votre liste est valide", counted: "30 / 30 mots-clés", color: "#047857", bar: "#10b981", count_color: "#475569" },
+                { tag: "beyond the maximum", count: 31, min: 10, max: 30, status: "Limite de votre pack dépassée", counted: "31 / 30 mots-clés", color: "#b91c1c", bar: "#ef4444", count_color: "#b91c1c" },
+                { tag: "no maximum, none typed", count: 0, min: 1, max: 0, status: "Encore 1 mot-clé minimum", counted: "0 / 0 mots-clés", color: "#94a3b8", bar: "#4f46e5", count_color: "#475569" },
+                { tag: "no maximum, one typed", count: 1, min: 1, max: 0, status: "Limite de votre pack dépassée", counted: "1 / 0 mots-clés", color: "#b91c1c", bar: "#ef4444", count_color: "#b91c1c" },
+            ]
+        }
+        function test_keyword_check(row) {
+            var checker = createTemporaryObject(checker_component, root, { count: row.count, min: row.min, max: row.max })
+            compare(findChild(checker, "keyword_status").text, row.status)
+            compare(String(findChild(checker, "keyword_status").color), row.color)
+            compare(findChild(checker, "keyword_count").text, row.counted)
+            compare(String(findChild(checker, "keyword_count").color), row.count_color)
+            compare(String(findChild(checker, "keyword_bar").fill_color), row.bar)
+            compare(findChild(checker, "keyword_bar").value, row.max > 0 ? row.count / row.max : 0)
+        }
+
+        function test_keyword_check_in_english() {
+            UiState.ui_lang = "en"
+            var checker = createTemporaryObject(checker_component, root, { count: 8, min: 10, max: 10 })
+            compare(findChild(checker, "keyword_status").text, "At least 2 more keywords")
+            compare(findChild(checker, "keyword_count").text, "8 / 10 keywords")
+        }
+
+        function test_engine_cards_data() {
+            return [
+                { tag: "selected", key: "google", opacity: 1, mark: true, border: "#4f46e5", width: 1.5, toggles: true },
+                { tag: "not selected", key: "bing", opacity: 1, mark: false, border: "#e7eaf1", width: 1, toggles: true },
+                { tag: "unavailable", key: "yandex", opacity: 0.55, mark: false, border: "#e7eaf1", width: 1, toggles: false },
+            ]
+        }
+        function test_engine_cards(row) {
+            var grid = createTemporaryObject(grid_component, root, { engines: root.engines, geo: false })
+            var card = findChild(grid, "engine_" + row.key)
+            verify(card)
+            compare(card.opacity, row.opacity)
+            compare(findChild(card, "engine_check_mark").active, row.mark)
+            var frame = findChild(card, "engine_frame")
+            tryVerify(function () { return Qt.colorEqual(frame.border.color, row.border) })
+            compare(frame.border.width, row.width)
+            var toggled = []
+            grid.engine_toggled.connect(function (key) { toggled.push(key) })
+            mouseClick(card)
+            compare(toggled, row.toggles ? [row.key] : [])
+        }
+
+        function test_grid_keeps_one_family_two_a_line() {
+            var search = createTemporaryObject(grid_component, root, { engines: root.engines, geo: false })
+            var ai = createTemporaryObject(grid_component, root, { engines: root.engines, geo: true })
+            compare(search.implicitHeight, 118)   // three cards: two lines
+            compare(ai.implicitHeight, 54)
+            verify(findChild(ai, "engine_google") === null)
+            var google = findChild(search, "engine_google")
+            var bing = findChild(search, "engine_bing")
+            var yandex = findChild(search, "engine_yandex")
+            var g = google.mapToItem(search, 0, 0), b = bing.mapToItem(search, 0, 0), y = yandex.mapToItem(search, 0, 0)
+            compare(g.x, 0); compare(g.y, 0)
+            compare(b.x, google.width + 10); compare(b.y, 0)
+            compare(y.x, 0); compare(y.y, 64)
+            compare(google.width, (328 + 10) / 2 - 0.5 - 10)
+            var empty = createTemporaryObject(grid_component, root, { engines: [], geo: false })
+            compare(empty.implicitHeight, 0)
+        }
+
+        function test_page_cards_raise_the_engine_toggle() {
+            UiState.new_site_engines = root.engines
+            var page = make()
+            mouseClick(findChild(findChild(page, "geo_engines_card"), "engine_chatgpt"))
+            compare(toggle_spy.count, 1)
+            compare(toggle_spy.signalArguments[0][0], "chatgpt")
+        }
+
+        function test_start_button_data() {
+            return [
+                { tag: "no engine", count: 0, preparing: false, enabled: false, subtitle: "0 moteurs sélectionnés" },
+                { tag: "one engine", count: 1, preparing: false, enabled: true, subtitle: "1 moteur sélectionné" },
+                { tag: "three engines", count: 3, preparing: false, enabled: true, subtitle: "3 moteurs sélectionnés" },
+                { tag: "while preparing", count: 2, preparing: true, enabled: false, subtitle: "2 moteurs sélectionnés" },
+            ]
+        }
+        function test_start_button(row) {
+            UiState.selected_engine_count = row.count
+            UiState.new_site_preparing = row.preparing
+            var page = make()
+            var button = findChild(page, "start_button")
+            compare(button.enabled, row.enabled)
+            compare(button.opacity, row.enabled ? 1 : 0.5)
+            compare(findChild(button, "start_label").item.text, "Démarrer le Référencement")
+            compare(findChild(findChild(page, "search_engines_card"), "heading_subtitle").item.text, row.subtitle)
+            mouseClick(button)
+            compare(submit_spy.count, row.enabled ? 1 : 0)
+        }
+
+        function test_start_button_hover_data() {
+            return [
+                { tag: "enabled", count: 1, base: "#4338ca", face: 0.92 },
+                { tag: "disabled", count: 0, base: "#4f46e5", face: 1 },
+            ]
+        }
+        function test_start_button_hover(row) {
+            UiState.selected_engine_count = row.count
+            var page = make()
+            var button = findChild(page, "start_button")
+            waitForRendering(page)
+            mouseMove(root, 1, 1)
+            mouseMove(button, 30, 10)
+            var base = findChild(button, "start_base")
+            tryVerify(function () { return Qt.colorEqual(base.color, row.base) })
+            compare(findChild(button, "start_face").opacity, row.face)
+            mouseMove(root, 1, 1)
+        }
+
+        function test_right_to_left_texts_data() {
+            return [{ tag: "left to right", rtl: false, align: Text.AlignLeft }, { tag: "right to left", rtl: true, align: Text.AlignRight }]
+        }
+        function test_right_to_left_texts(row) {
+            UiState.right_to_left = row.rtl
+            UiState.new_site_problems = ["Titre manquant."]
+            var page = make()
+            var checker = findChild(page, "keyword_checker")
+            var status = findChild(checker, "keyword_status")
+            var count = findChild(checker, "keyword_count")
+            compare(status.horizontalAlignment, row.align)
+            // The count stays at the line's end side: right in French, left in Hebrew.
+            verify(row.rtl ? count.x < status.x : count.x > status.x)
+            var line = findChild(findChild(page, "form_problems").item, "error_line")
+            compare(line.x, 25)
+            compare(line.children[1].horizontalAlignment, row.align)
+        }
+
+        function test_problem_lines_follow_the_theme_data() {
+            return [{ tag: "light", dark: false, color: "#b91c1c" }, { tag: "dark", dark: true, color: "#fca5a5" }]
+        }
+        function test_problem_lines_follow_the_theme(row) {
+            UiState.new_site_problems = ["Titre manquant."]
+            var page = make()
+            UiState.dark = row.dark
+            var line = findChild(findChild(page, "form_problems").item, "error_line")
+            verify(Qt.colorEqual(line.children[0].color, row.color))
+            verify(Qt.colorEqual(line.children[1].color, row.color))
+        }
+
+        function test_a_long_reason_wraps_in_the_fixed_card() {
+            UiState.add_site_blocker = "Un référencement est déjà en cours. ".repeat(8)
+            var page = make()
+            var blocker = findChild(page, "add_blocker")
+            var message = findChild(blocker, "blocker_message")
+            verify(message.lineCount > 1)
+            compare(message.width, blocker.width - 64)
+            compare(blocker.height, 330)
+        }
+
+        function test_start_label_follows_the_language_and_direction() {
+            UiState.selected_engine_count = 1
+            var page = make()
+            var label = findChild(findChild(page, "start_button"), "start_label").item
+            compare(label.horizontalAlignment, Text.AlignLeft)
+            UiState.ui_lang = "he"
+            UiState.right_to_left = true
+            compare(label.text, "התחלת הקידום האורגני")
+            compare(label.horizontalAlignment, Text.AlignRight)
+        }
+
+        function test_preparation_replaces_the_form() {
+            UiState.new_site_problems = ["Adresse invalide."]
+            UiState.new_site_url = "https://exemple.fr"
+            var page = make()
+            verify(findChild(page, "form_problems").item)
+            verify(findChild(page, "site_form").item)
+            UiState.new_site_preparing = true
+            UiState.preparation_status = "Capture d'écran de votre site…"
+            verify(!findChild(page, "form_problems").item)
+            verify(!findChild(page, "site_form").item)
+            var panel = findChild(page, "preparation_panel")
+            compare(panel.height, 420)
+            compare(findChild(panel, "preparation_status").text, "Capture d'écran de votre site…")
+            compare(findChild(panel, "screenshot_placeholder").text, "Capture en cours de génération…")
+            verify(findChild(panel, "address_chip").item)
+            UiState.new_site_url = ""
+            verify(!findChild(panel, "address_chip").item)
+            UiState.new_site_preparing = false
+            compare(findChild(page, "site_form").item !== null, true)
+            compare(findChild(findChild(page, "site_url"), "field_input").text, "")
+        }
+
+        function test_problems_box_and_the_duplicate_button() {
+            UiState.new_site_problems = ["Ce site existe déjà dans votre compte.", "Titre manquant."]
+            var page = make()
+            var box = findChild(page, "form_problems").item
+            var lines = []
+            for (var i = 0; i < box.problems.length; ++i) lines.push(box.problems[i])
+            compare(lines, ["Ce site existe déjà dans votre compte.", "Titre manquant."])
+            verify(!findChild(box, "update_existing").item)
+            UiState.new_site_duplicate_id = 42
+            var button = findChild(box, "update_existing").item
+            verify(button)
+            mouseClick(button.children[0])
+            compare(update_spy.count, 1)
+            compare(update_spy.signalArguments[0][0], 42)
+            UiState.new_site_problems = []
+            verify(!findChild(page, "form_problems").item)
+        }
+
+        function test_columns_by_content_width_data() {
+            // The page's content is its width less 2 × 32 px.
+            return [
+                { tag: "861 wide", width: 925, two: true, form: 483, launch: 360 },
+                { tag: "860 wide", width: 924, two: false, form: 860, launch: 860 },
+            ]
+        }
+        function test_columns_by_content_width(row) {
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            var card = findChild(page, "form_card")
+            var launch = findChild(page, "launch_column")
+            compare(card.width, row.form)
+            compare(launch.width, row.launch)
+            if (row.two) {
+                compare(launch.x, row.form + 12)
+                compare(launch.y, 0)
+            } else {
+                compare(launch.x, 0)
+                compare(launch.y, card.height + 12)
+            }
+        }
+
+        function test_blocker_stands_in_for_the_wizard() {
+            UiState.add_site_blocker = "Un référencement est déjà en cours."
+            UiState.job_running = true
+            var page = make()
+            var blocker = findChild(page, "add_blocker")
+            verify(blocker.item)
+            compare(blocker.height, 330)
+            verify(!findChild(page, "wizard_body").item)
+            compare(findChild(blocker, "blocker_title").text, "Impossible d'ajouter un nouveau site")
+            compare(findChild(blocker, "blocker_message").text, "Un référencement est déjà en cours.")
+            var progress = findChild(blocker, "blocker_progress")
+            verify(progress.item)
+            mouseClick(progress.item)
+            compare(open_spy.signalArguments[0][0], "progress")
+            UiState.job_running = false
+            verify(!progress.item)
+            mouseClick(findChild(blocker, "blocker_sites"))
+            compare(open_spy.signalArguments[1][0], "sites")
+            UiState.add_site_blocker = ""
+            verify(!findChild(page, "add_blocker").item)
+            verify(findChild(page, "wizard_body").item)
+        }
+    }
+}

@@ -1,0 +1,98 @@
+// A new site started from the add page in the discovery mode: the example
+// address typed, one engine chosen, the start button; the sample service
+// starts the job, the progress page follows it, the add page is blocked
+// while it runs and the site comes first in the list.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <memory>
+
+#include "demo/demo_router.h"
+#include "session_support.h"
+#include "sites/site_form.h"
+#include "test_support.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/jobs/tools_handlers.h"
+#include "ui/sites/site_form_results.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+class NewSiteDiscovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_demo_answerer();
+        {
+            std::lock_guard lock(ctx.api->mutex);
+            ctx.api->value.demo = true;
+        }
+        UiState& u = ui();
+        u.set_app_state("app");
+        u.set_demo_mode(true);
+        u.set_job_running(false);
+        u.set_add_site_blocker("");
+        u.set_new_site_url("");
+        cached_sites().clear();
+        install_tools_handlers(*window, ctx);
+    }
+    void TearDown() override {
+        stop_process_polling(ctx);
+        // The sample account outlives the test: its job must not refuse the next one's.
+        demo_respond(process_demo_state(), "POST", "/process/cancel", nlohmann::json::object());
+        cached_sites().clear();
+        ui().set_job_running(false);
+        ui().set_demo_mode(false);
+        ui().set_app_state("login");
+    }
+    UiState& ui() { return window->ui(); }
+
+    test::ScopedLang french{"fr"};
+    fakeapi::FakeApi server;
+    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(NewSiteDiscovery, TheExampleSiteStartsItsJobAndComesFirstInTheList) {
+    reset_new_site_form(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().new_site_engines().isEmpty(); }));
+    // The law firm is already in the sample account: a site of its own.
+    new_site_url_edited(*window, "https://www.atelier-corvel.fr");
+    ui().set_new_site_title("Atelier Corvel");
+    ui().set_new_site_description("Menuiserie sur mesure à Lyon.");
+    new_site_keywords_edited(*window, "menuiserie lyon, escalier bois, cuisine sur mesure, placard, dressing, "
+                                      "parquet, terrasse bois, porte intérieure, fenêtre bois, atelier bois");
+    emit ui().toggle_new_site_engine("google");
+    ASSERT_EQ(ui().selected_engine_count(), 1);
+
+    QSignalSpy opened(&ui(), &UiState::open_page);
+    emit ui().submit_new_site();
+    EXPECT_TRUE(ui().new_site_preparing());
+    ASSERT_TRUE(test::run_events_until([&] { return ui().job_running(); }));
+    EXPECT_FALSE(ui().new_site_preparing());
+    EXPECT_TRUE(ui().new_site_problems().isEmpty());
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), "progress");
+    EXPECT_TRUE(ui().new_site_url().isEmpty()) << "the form starts afresh for the next site";
+    EXPECT_FALSE(ui().add_site_blocker().isEmpty());
+
+    refresh_sites(*window, ctx);
+    ASSERT_TRUE(test::run_events_until(
+        [&] { return !cached_sites().empty() && cached_sites().front().url.find("atelier-corvel") != std::string::npos; }));
+}
+
+TEST_F(NewSiteDiscovery, TheExampleAddressIsRefusedAsTheSiteAlreadyThere) {
+    reset_new_site_form(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().new_site_engines().isEmpty(); }));
+    new_site_url_edited(*window, QString::fromStdString(site_form_example().url));
+    emit ui().toggle_new_site_engine("google");
+    emit ui().submit_new_site();
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().new_site_problems().isEmpty(); }));
+    EXPECT_GT(ui().new_site_duplicate_id(), 0) << ui().new_site_problems().join(" | ").toStdString();
+    EXPECT_FALSE(ui().job_running());
+    EXPECT_FALSE(ui().new_site_preparing());
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+import QtQuick
+import Pivomark
+
+// The engines of one family (search engines, or AI answer engines with
+// `geo`) as selectable cards, two a line, 10 px apart: a check box and the
+// engine's logo. The selection comes with the rows; a click on an available
+// engine asks for a toggle, an unavailable engine is faded and inert.
+Item {
+    id: grid
+    property var engines: []
+    property bool geo: false
+    signal engine_toggled(string key)
+
+    readonly property var shown: {
+        var rows = []
+        for (var i = 0; i < engines.length; ++i)
+            if (!!engines[i].geo === geo) rows.push(engines[i])
+        return rows
+    }
+    readonly property real cell_width: (width + 10) / 2 - 0.5
+    readonly property int lines: Math.ceil(shown.length / 2)
+
+    implicitHeight: lines > 0 ? lines * 64 - 10 : 0
+
+    Flow {
+        x: -5
+        y: -5
+        width: grid.width + 10
+        Repeater {
+            model: grid.shown
+            delegate: Item {
+                width: grid.cell_width
+                height: 64
+                EngineCard {
+                    x: 5
+                    y: 5
+                    width: parent.width - 10
+                    height: 54
+                    row: modelData
+                    onToggled: grid.engine_toggled(modelData.key)
+                }
+            }
+        }
+    }
+
+    component EngineCard: Item {
+        id: card
+        property var row: ({})
+        signal toggled()
+        readonly property bool available: !!row.available
+        readonly property bool selected: !!row.selected
+        readonly property bool hovered: pointer.containsMouse && available
+        objectName: "engine_" + row.key
+        opacity: available ? 1 : 0.55
+
+        Rectangle {
+            objectName: "engine_frame"
+            anchors.fill: parent
+            radius: 12
+            color: card.selected ? Theme.primary_soft : Theme.surface_raised
+            border.width: card.selected ? 1.5 : 1
+            border.color: card.selected ? Theme.primary : card.hovered ? Theme.border_strong : Theme.border
+            Behavior on color { ColorAnimation { duration: 120 } }
+            Behavior on border.color { ColorAnimation { duration: 120 } }
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+            Rectangle {
+                objectName: "engine_check"
+                width: 20
+                height: 20
+                radius: 6
+                anchors.verticalCenter: parent.verticalCenter
+                color: card.selected ? Theme.primary : Theme.surface_raised
+                border.width: card.selected ? 0 : 1.5
+                border.color: Theme.border_strong
+                Loader {
+                    objectName: "engine_check_mark"
+                    active: card.selected
+                    visible: active
+                    x: 3
+                    y: 3
+                    sourceComponent: Icon { width: 14; height: 14; source: Icons.check; color: Theme.white }
+                }
+            }
+            Image {
+                objectName: "engine_logo"
+                width: 96
+                height: 26
+                anchors.verticalCenter: parent.verticalCenter
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                source: Icons.engine_logo(card.row.key)
+                Accessible.role: Accessible.Graphic
+            }
+        }
+        MouseArea {
+            id: pointer
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: if (card.available) card.toggled()
+        }
+    }
+}

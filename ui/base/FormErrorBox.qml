@@ -1,0 +1,76 @@
+import QtQuick
+import Pivomark
+
+// The red-tinted box under a form that cannot be sent: a warning header,
+// one bulleted line per problem, and, while `duplicate_site_id` names a site
+// the user already has, a button to that site's update form.
+Rectangle {
+    id: box
+    property var problems: []
+    property int duplicate_site_id: 0
+
+    implicitHeight: stack.implicitHeight + 28
+    radius: Theme.radius_md
+    color: Theme.danger_soft
+    border.width: 1
+    border.color: Qt.alpha(Theme.danger, 0.35)
+
+    Column {
+        id: stack
+        x: 14
+        y: 14
+        width: box.width - 28
+        spacing: 6
+        Row {
+            objectName: "error_box_header"
+            width: parent.width
+            spacing: 8
+            Icon { width: 17; height: 17; source: Icons.triangle_alert; color: Theme.danger_text }
+            TextLabel {
+                width: parent.width - 25
+                px: Theme.type_base
+                font.weight: Font.DemiBold
+                color: Theme.danger_text
+                horizontalAlignment: Theme.align_start
+                wrapMode: Text.WordWrap
+                text: Tr.t("Veuillez corriger les points suivants :")
+            }
+        }
+        Repeater {
+            model: box.problems
+            delegate: Row {
+                objectName: "error_line"
+                x: 25
+                width: stack.width - 25
+                spacing: 8
+                TextLabel { id: bullet; text: "•"; px: 13; color: Theme.danger_text }
+                TextLabel {
+                    width: parent.width - bullet.width - 8
+                    px: 13
+                    color: Theme.danger_text
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                    text: modelData
+                }
+            }
+        }
+        Loader {
+            objectName: "update_existing"
+            active: box.duplicate_site_id > 0
+            visible: active
+            width: stack.width
+            height: active ? 36 : 0
+            sourceComponent: Item {
+                PageButton {
+                    x: 25
+                    y: 4
+                    height: 32
+                    kind: "outline"
+                    icon: Icons.refresh_cw
+                    text: Tr.t("Mettre à jour le référencement existant")
+                    onClicked: UiState.open_site_update(box.duplicate_site_id)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Pivomark
+
+// The keyword count under a keyword list: a status line (too few, valid,
+// beyond the plan's limit), the count over the maximum, and a thin bar
+// filled by the count relative to the maximum. It shows the three numbers it
+// is given and counts nothing itself.
+Item {
+    id: checker
+    property int count: 0
+    property int min: 0
+    property int max: 0
+
+    readonly property bool too_few: count < min
+    readonly property bool too_many: !too_few && count > max
+    readonly property string status: too_few
+        ? Tr.plural(min - count, "Encore {} mot-clé minimum", "Encore {} mots-clés minimum")
+        : too_many ? Tr.t("Limite de votre pack dépassée") : Tr.t("Parfait, votre liste est valide")
+    readonly property color status_color: too_few ? Theme.text_tertiary : too_many ? Theme.danger_text : Theme.success_text
+    readonly property color bar_color: count > max ? Theme.danger : count >= min ? Theme.success : Theme.primary
+    readonly property real ratio: max > 0 ? count / max : 0
+
+    implicitWidth: status_text.implicitWidth + count_text.implicitWidth
+    implicitHeight: Math.max(status_text.implicitHeight, count_text.implicitHeight) + 12
+
+    TextLabel {
+        id: status_text
+        objectName: "keyword_status"
+        width: checker.width - count_text.width
+        x: Theme.rtl ? count_text.width : 0
+        px: 12
+        font.weight: Font.DemiBold
+        color: checker.status_color
+        horizontalAlignment: Theme.align_start
+        elide: Text.ElideRight
+        text: checker.status
+    }
+    TextLabel {
+        id: count_text
+        objectName: "keyword_count"
+        x: Theme.rtl ? 0 : checker.width - width
+        px: 12
+        font.weight: Font.Bold
+        color: checker.count > checker.max ? Theme.danger_text : Theme.text_secondary
+        text: checker.count + " / " + checker.max + Tr.t(" mots-clés")
+    }
+    ProgressBar {
+        objectName: "keyword_bar"
+        y: checker.height - 6
+        width: checker.width
+        height: 6
+        value: checker.ratio
+        fill_color: checker.bar_color
+    }
+}

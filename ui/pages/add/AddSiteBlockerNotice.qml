@@ -1,0 +1,75 @@
+import QtQuick
+import Pivomark
+
+// The card shown instead of the wizard while no site can be added: a bolt in
+// a round badge, the title, the reason UiState.add_site_blocker gives, and
+// the ways out: following the running job (while one runs) and the list of
+// sites.
+PageCard {
+    id: notice
+    implicitHeight: 330
+
+    Column {
+        x: 32
+        y: 32
+        width: notice.width - 64
+        spacing: 10
+        Item {
+            width: parent.width
+            height: 76
+            RoundedBox {
+                x: Math.max(0, (parent.width - 76) / 2)
+                width: 76
+                height: 76
+                radius: 38
+                gradient: Theme.brand_gradient_soft
+                Icon { x: 22; y: 22; width: 32; height: 32; source: Icons.zap; color: Theme.primary_text }
+            }
+        }
+        TextLabel {
+            objectName: "blocker_title"
+            width: parent.width
+            px: Theme.type_lg
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            text: Tr.t("Impossible d'ajouter un nouveau site")
+        }
+        TextLabel {
+            objectName: "blocker_message"
+            width: parent.width
+            color: Theme.text_secondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: UiState.add_site_blocker
+        }
+        Item {
+            width: parent.width
+            height: 48
+            Row {
+                y: 8
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                Loader {
+                    objectName: "blocker_progress"
+                    active: UiState.job_running
+                    visible: active
+                    sourceComponent: CtaButton {
+                        height: 40
+                        radius: 10
+                        icon: Icons.activity
+                        text: Tr.t("Suivre la progression")
+                        onClicked: UiState.open_page("progress")
+                    }
+                }
+                PageButton {
+                    objectName: "blocker_sites"
+                    height: 40
+                    radius: 10
+                    px: Theme.type_base
+                    text: Tr.t("Vos référencements")
+                    onClicked: UiState.open_page("sites")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Pivomark
+
+// The page "add": the notice that no site can be added now while
+// UiState.add_site_blocker holds a reason, otherwise the new-site wizard.
+PageScrollView {
+    id: page
+    readonly property real side: Theme.page_inset
+    readonly property real content_width: width - 2 * side
+
+    content_height: column.y + column.height + 112
+
+    Column {
+        id: column
+        x: page.side
+        y: 8
+        width: page.contentWidth - 2 * page.side
+        spacing: 12
+        Loader {
+            objectName: "add_blocker"
+            active: UiState.add_site_blocker !== ""
+            visible: active
+            width: parent.width
+            height: active ? 330 : 0
+            sourceComponent: AddSiteBlockerNotice {}
+        }
+        Loader {
+            objectName: "wizard_body"
+            active: UiState.add_site_blocker === ""
+            visible: active
+            width: parent.width
+            sourceComponent: WizardBody { content_width: page.content_width }
+        }
+    }
+}

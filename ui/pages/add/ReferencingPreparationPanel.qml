@@ -1,0 +1,137 @@
+import QtQuick
+import Pivomark
+
+// Shown in place of the site form while the new site is prepared: a
+// miniature browser window on the typed address whose page shimmers while
+// its screenshot is made, the title, the status line the preparation steps
+// advance, and a word on how long it can take.
+Item {
+    id: panel
+    implicitHeight: 420
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        width: panel.width
+        spacing: 12
+
+        Item {
+            width: panel.width
+            height: 186
+            Item {
+                id: browser
+                x: Math.max(0, panel.width - 300) / 2
+                width: 300
+                height: 186
+                Shadow { target: window_frame; radius: 12; offset_y: 2; blur: 10; color: "#180F172A" }
+                Rectangle {
+                    id: window_frame
+                    anchors.fill: parent
+                    radius: 12
+                    color: Theme.surface_raised
+                    border.width: 1
+                    border.color: Theme.border
+                    clip: true
+                    Rectangle {
+                        objectName: "browser_bar"
+                        x: 1
+                        y: 1
+                        width: 298
+                        height: 20.46
+                        color: Theme.dark ? "#1F2937" : "#EEF0F5"
+                        Row {
+                            x: 9.207
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4.5
+                            Repeater {
+                                model: ["#FF5F57", "#FEBC2E", "#28C840"]
+                                delegate: Rectangle { width: 6.138; height: 6.138; radius: 3.069; color: modelData }
+                            }
+                        }
+                        Loader {
+                            objectName: "address_chip"
+                            active: UiState.new_site_url !== ""
+                            visible: active
+                            x: 9.207 + 3 * 6.138 + 3 * 4.5
+                            width: parent.width - x - 9.207
+                            height: 12.6852
+                            anchors.verticalCenter: parent.verticalCenter
+                            sourceComponent: Rectangle {
+                                radius: 6.3426
+                                color: Theme.dark ? "#111827" : Theme.white
+                                TextLabel {
+                                    x: 8
+                                    width: parent.width - 16
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    px: 8.184
+                                    color: Theme.text_tertiary
+                                    horizontalAlignment: Text.AlignHCenter
+                                    elide: Text.ElideRight
+                                    text: UiState.new_site_url
+                                }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        objectName: "browser_page"
+                        x: 1
+                        y: 21.46
+                        width: 298
+                        height: 163.54
+                        color: Theme.surface_subtle
+                        clip: true
+                        Rectangle {
+                            width: 135
+                            height: parent.height
+                            x: (AnimationClock.elapsed_ms % 1400) / 1400 * 435 - 135
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
+                                GradientStop { position: 0; color: "#00FFFFFF" }
+                                GradientStop { position: 0.5; color: "#66FFFFFF" }
+                                GradientStop { position: 1; color: "#00FFFFFF" }
+                            }
+                        }
+                        Column {
+                            anchors.centerIn: parent
+                            width: 298
+                            spacing: 6
+                            LoadingSpinner { width: 20; height: 20; anchors.horizontalCenter: parent.horizontalCenter }
+                            TextLabel {
+                                objectName: "screenshot_placeholder"
+                                width: parent.width
+                                px: Theme.type_sm
+                                color: Theme.text_tertiary
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: Tr.t("Capture en cours de génération…")
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        TextLabel {
+            objectName: "preparation_title"
+            width: panel.width
+            px: Theme.type_lg
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            text: Tr.t("Préparation de votre référencement")
+        }
+        TextLabel {
+            objectName: "preparation_status"
+            width: panel.width
+            color: Theme.text_secondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: UiState.preparation_status
+        }
+        TextLabel {
+            width: panel.width
+            px: 12
+            color: Theme.text_tertiary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: Tr.t("Cela peut prendre jusqu'à une minute : nous vérifions votre site et réalisons sa capture d'écran.")
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import Pivomark
+
+// The new site's address, title, description and keywords, with the live
+// keyword count and a writing tip. Every field lives in UiState, so the
+// texts and errors survive the form being hidden and shown again.
+Column {
+    id: form
+    spacing: 12
+    // An address is written the same in every language.
+    readonly property string example_address: "https://www.votre-site.fr"
+
+    SectionHeading {
+        width: form.width
+        title: Tr.t("Informations sur votre site")
+        subtitle: Tr.t("Adresse, titre, description et mots-clés de votre page.")
+    }
+    TextField {
+        objectName: "site_url"
+        width: form.width
+        label: Tr.t("Adresse du site (URL)")
+        hint: Tr.t("Le protocole http(s) est ajouté automatiquement si vous l'omettez.")
+        placeholder: form.example_address
+        show_icon: true
+        icon: Icons.globe
+        text: UiState.new_site_url
+        error: UiState.new_site_url_error
+        onEdited: value => UiState.new_site_url_edited(value)
+    }
+    TextField {
+        objectName: "site_title"
+        width: form.width
+        label: Tr.t("Titre du site")
+        hint: Tr.t("Un titre clair qui contient votre activité et votre ville fonctionne le mieux.")
+        placeholder: Tr.t("Ex. : Boulangerie Corvel — pain artisanal à Lyon")
+        text: UiState.new_site_title
+        error: UiState.new_site_title_error
+        onEdited: value => UiState.new_site_title = value
+    }
+    TextArea {
+        objectName: "site_description"
+        width: form.width
+        label: Tr.t("Description")
+        placeholder: Tr.t("Décrivez votre activité en quelques phrases : produits, services, zone géographique…")
+        box_height: 100
+        text: UiState.new_site_description
+        error: UiState.new_site_description_error
+        onEdited: value => UiState.new_site_description = value
+    }
+    TextArea {
+        objectName: "site_keywords"
+        width: form.width
+        label: Tr.t("Mots-clés")
+        placeholder: Tr.t("boulangerie lyon, pain artisanal, viennoiseries, pâtisserie maison, …")
+        box_height: 150
+        text: UiState.new_site_keywords
+        error: UiState.new_site_keywords_error
+        onEdited: value => UiState.new_site_keywords_edited(value)
+    }
+    KeywordChecker {
+        objectName: "keyword_checker"
+        width: form.width
+        height: implicitHeight
+        count: UiState.new_site_keyword_count
+        min: UiState.keywords_min
+        max: UiState.keywords_max
+    }
+    Rectangle {
+        objectName: "keyword_tip"
+        width: form.width
+        height: Math.max(17, tip.implicitHeight) + 28
+        radius: 12
+        color: Theme.info_soft
+        Icon {
+            x: Theme.rtl ? parent.width - 14 - width : 14
+            y: 14
+            width: 17
+            height: 17
+            source: Icons.info
+            color: Theme.info_text
+        }
+        TextLabel {
+            id: tip
+            x: Theme.rtl ? 14 : 41
+            y: 14
+            width: parent.width - 55
+            px: Theme.type_sm
+            color: Theme.info_text
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+            text: Tr.t("Astuce : mélangez des expressions précises (« boulangerie bio lyon 6 ») et plus générales (« pain artisanal »). Les expressions longues sont plus faciles à positionner.")
+        }
+    }
+}

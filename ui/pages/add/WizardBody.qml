@@ -1,0 +1,114 @@
+import QtQuick
+import Pivomark
+
+// The new-site step: the form card (the preparation panel while the site is
+// prepared, otherwise the problems above the site form) and the launch
+// column (the two engine cards and the start button), side by side above
+// 860 px of content width, one under the other below.
+Item {
+    id: body
+    property real content_width: width
+    readonly property bool two_columns: content_width > 860
+    readonly property real form_column_width: two_columns ? content_width - 378 : content_width
+    readonly property real launch_column_width: two_columns ? 360 : content_width
+    // The AI engines' own names, the same in every language.
+    readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
+    readonly property bool start_enabled: !UiState.new_site_preparing && UiState.selected_engine_count > 0
+
+    implicitHeight: two_columns ? Math.max(form_card.height, launch.height)
+                                : form_card.height + 12 + launch.height
+
+    PageCard {
+        id: form_card
+        objectName: "form_card"
+        width: body.form_column_width
+        height: form_stack.height + 28
+        Column {
+            id: form_stack
+            x: 16
+            y: 14
+            width: parent.width - 32
+            spacing: 12
+            Loader {
+                objectName: "preparation_panel"
+                active: UiState.new_site_preparing
+                visible: active
+                width: parent.width
+                height: active ? 420 : 0
+                sourceComponent: ReferencingPreparationPanel {}
+            }
+            Loader {
+                objectName: "form_problems"
+                active: !UiState.new_site_preparing && UiState.new_site_problems.length > 0
+                visible: active
+                width: parent.width
+                sourceComponent: FormErrorBox {
+                    problems: UiState.new_site_problems
+                    duplicate_site_id: UiState.new_site_duplicate_id
+                }
+            }
+            Loader {
+                objectName: "site_form"
+                active: !UiState.new_site_preparing
+                visible: active
+                width: parent.width
+                sourceComponent: SiteInfoForm {}
+            }
+        }
+    }
+
+    Column {
+        id: launch
+        objectName: "launch_column"
+        x: body.two_columns ? body.form_column_width + 12 : 0
+        y: body.two_columns ? 0 : form_card.height + 12
+        width: body.launch_column_width
+        spacing: 12
+        EngineCard {
+            objectName: "search_engines_card"
+            title: Tr.t("Moteurs de recherche")
+            subtitle: Tr.plural(UiState.selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
+            geo: false
+        }
+        EngineCard {
+            objectName: "geo_engines_card"
+            title: Tr.t("IA génératives (GEO)")
+            subtitle: body.geo_engine_names
+            geo: true
+        }
+        StartButton {
+            objectName: "start_button"
+            width: parent.width
+            height: 48
+            enabled: body.start_enabled
+            onClicked: UiState.submit_new_site()
+        }
+    }
+
+    component EngineCard: PageCard {
+        id: card
+        property string title
+        property string subtitle
+        property bool geo
+        width: body.launch_column_width
+        height: heading.height + 12 + grid.height + 28
+        SectionHeading {
+            id: heading
+            x: 16
+            y: 14
+            width: card.width - 32
+            title: card.title
+            subtitle: card.subtitle
+        }
+        EngineChoiceGrid {
+            id: grid
+            x: 16
+            y: heading.y + heading.height + 12
+            width: card.width - 32
+            height: implicitHeight
+            engines: UiState.new_site_engines
+            geo: card.geo
+            onEngine_toggled: key => UiState.toggle_new_site_engine(key)
+        }
+    }
+}
