@@ -212,9 +212,11 @@ public:
     PM_PROPERTY(bool, mail_detail_loading, false)
     PM_PROPERTY(QString, mail_detail_subject, "")
     PM_PROPERTY(QString, mail_detail_date, "")
-    PM_PROPERTY(QString, mail_detail_html, "")
-    PM_PROPERTY(QString, mail_detail_text, "")
-    PM_PROPERTY(QString, mail_detail_notice, "")  // for an e-mail whose body was not kept
+    PM_PROPERTY(QString, mail_detail_kind, "")
+    // The viewer's formatted body (styled text): the e-mail's HTML converted,
+    // else its plain text, the notice of a body not kept or the failure.
+    PM_PROPERTY(QString, mail_detail_body, "")
+    PM_PROPERTY(QString, mail_detail_text, "")  // what the copy actions copy
 
     // --- Running job: the pause, resume and cancel requests
     PM_PROPERTY(bool, process_action_busy, false)
