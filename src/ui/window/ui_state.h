@@ -196,7 +196,7 @@ public:
 
     // --- Pictures loaded in the background
     PM_PROPERTY(int, pictures_revision, 0)  // advanced each time a site screenshot arrives
-    PM_PROPERTY(int, mail_picture_count, 0)  // pictures of the e-mail viewer obtained so far
+    PM_PROPERTY(QStringList, mail_pictures, {})  // addresses of the open e-mail's pictures the store holds
 
     // --- Invoices screen: rows as maps {id, name, date_label, year, month, busy, downloaded}
     PM_PROPERTY(QVariantList, invoice_rows, {})

@@ -111,6 +111,19 @@ PageCard {
             onLinkActivated: (link) => UiState.follow_message_link(link)
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
         }
+        Column {
+            objectName: "mail_viewer_images"
+            visible: !UiState.mail_detail_loading
+            spacing: 8
+            Repeater {
+                model: UiState.mail_pictures
+                MailBodyImage {
+                    required property string modelData
+                    address: modelData
+                    limit: Math.min(520, body_column.width - 40)
+                }
+            }
+        }
     }
     Connections {
         target: UiState
