@@ -175,6 +175,18 @@ Item {
             compare(spy.signalArguments[0][0], "Votre rapport mensuel\n\nBonjour Anne")
             tryVerify(function() { return shown(page, "mail_viewer_copied") })
 
+            var mode = findChild(page, "mail_viewer_mode")
+            compare(mode.text, "Sélectionner")
+            mouseClick(mode)
+            tryVerify(function() { return shown(page, "mail_viewer_selectable") })
+            verify(!shown(page, "mail_viewer_body"))
+            compare(findChild(page, "mail_viewer_selectable").item.text, UiState.mail_detail_text)
+            compare(mode.text, "Mise en forme")
+            UiState.mail_detail_id = 4  // another e-mail opens formatted
+            tryVerify(function() { return !shown(page, "mail_viewer_selectable") })
+            verify(shown(page, "mail_viewer_body"))
+            compare(mode.text, "Sélectionner")
+
             mouseClick(findChild(page, "mail_viewer_close"))
             compare(UiState.mail_detail_id, 0)
             tryVerify(function() { return !shown(page, "mail_viewer") })

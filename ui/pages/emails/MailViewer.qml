@@ -4,11 +4,13 @@ import Pivomark
 // The open e-mail: its subject, date and type, the copy and close buttons,
 // then its formatted body (the styled text the program wrote from the
 // e-mail, never the e-mail's own markup) with the e-mail's pictures under
-// it, or a loading placeholder while the e-mail is being fetched. After a
-// copy the card says where the text went.
+// it, or a loading placeholder while the e-mail is being fetched. The mode
+// button swaps the formatted body for the plain text, where any part can be
+// selected. After a copy the card says where the text went.
 PageCard {
     id: viewer
     property bool copied: false
+    property bool selection_mode: false
     implicitHeight: body_column.y + body_column.height + 20
 
     Column {
@@ -48,6 +50,13 @@ PageCard {
         x: viewer.width - 20 - width
         y: 16
         spacing: 8
+        PageButton {
+            objectName: "mail_viewer_mode"
+            kind: "outline"
+            text: viewer.selection_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
+            enabled: !UiState.mail_detail_loading
+            onClicked: viewer.selection_mode = !viewer.selection_mode
+        }
         PageButton {
             objectName: "mail_viewer_copy"
             kind: "outline"
@@ -100,7 +109,7 @@ PageCard {
         }
         TextLabel {
             objectName: "mail_viewer_body"
-            visible: !UiState.mail_detail_loading
+            visible: !UiState.mail_detail_loading && !viewer.selection_mode
             width: parent.width
             text: UiState.mail_detail_body
             textFormat: Text.RichText
@@ -110,6 +119,17 @@ PageCard {
             horizontalAlignment: Theme.align_start
             onLinkActivated: (link) => UiState.follow_message_link(link)
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        }
+        Loader {
+            objectName: "mail_viewer_selectable"
+            active: !UiState.mail_detail_loading && viewer.selection_mode
+            visible: active
+            width: parent.width
+            sourceComponent: SelectableText {
+                width: body_column.width
+                text: UiState.mail_detail_text
+                px: 14.5
+            }
         }
         Column {
             objectName: "mail_viewer_images"
@@ -127,6 +147,9 @@ PageCard {
     }
     Connections {
         target: UiState
-        function onMail_detail_idChanged() { viewer.copied = false }
+        function onMail_detail_idChanged() {
+            viewer.copied = false
+            viewer.selection_mode = false
+        }
     }
 }
