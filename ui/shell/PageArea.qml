@@ -22,7 +22,7 @@ Item {
         { id: "progress", page: stand_in },
         { id: "support", page: support_page },
         { id: "invoices", page: invoices_page },
-        { id: "emails", page: stand_in },
+        { id: "emails", page: emails_page },
         { id: "history", page: stand_in },
         { id: "prefs", page: stand_in },
         { id: "account", page: stand_in },
@@ -45,6 +45,7 @@ Item {
     Component { id: add_page; NewReferencingPage {} }
     Component { id: support_page; SupportChatScreen {} }
     Component { id: invoices_page; InvoicesPage {} }
+    Component { id: emails_page; EmailsPage {} }
     Component { id: majauto_page; MajAutoPage {} }
     Component { id: admin_page; AdminClientScreen {} }
     Component { id: help_page; HelpCenterPage {} }

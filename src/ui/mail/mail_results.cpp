@@ -11,6 +11,8 @@
 #include <map>
 
 #include "files/export_folder.h"
+#include "richtext/richtext_html.h"
+#include "richtext/richtext_lines.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"
 #include "ui/window/pictures_results.h"
@@ -173,9 +175,10 @@ void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, 
 
 void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page) {
     UiState& ui = window.ui();
+    if (ui.mail_loading()) return;
     ui.set_mail_loading(true);
     ui.set_mail_error(QString());
-    ui.mail_rows_list().replace({});
+    ui.set_mail_detail_id(0);
     const std::string search(trim_white_space(ss(ui.mail_filter())));
     const std::int32_t asked = std::max(page, 1);
     run_session_worker(
@@ -183,16 +186,11 @@ void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page) {
         [search, asked](const HandlerContext& c, std::uint64_t epoch) {
             return fetch_mail_page_task(c, epoch, search, asked);
         },
-        [search](AppWindow& w, const HandlerContext& c, const ApiResult<MailList>& result, bool current) {
-            show_mail_page(w, c, search, result, current);
-        });
+        show_mail_page);
 }
 
-void show_mail_page(AppWindow& window, const HandlerContext& ctx, const std::string& search,
-                    const ApiResult<MailList>& result, bool current) {
+void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailList>& result, bool current) {
     UiState& ui = window.ui();
-    // A page asked for an older filter text: the newer request's answer follows.
-    if (search != trim_white_space(ss(ui.mail_filter()))) return;
     ui.set_mail_loading(false);
     if (!current) return;
     if (!result) {
@@ -207,9 +205,9 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const std::str
     for (const MailItem& item : result->items) {
         MailRow row;
         row.id = item.id;
-        row.date_label = qs(item.date_label);
-        row.type_label = qs(item.type);
-        row.subject = qs(item.sujet);
+        row.date_label = qs(translate(item.date_label));
+        row.type_label = qs(translate(item.type));
+        row.subject = qs(translate(item.sujet));
         row.has_body = item.has_body;
         rows.push_back(std::move(row));
     }
@@ -217,36 +215,59 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const std::str
 }
 
 void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id) {
-    if (email_id <= 0) return;
     UiState& ui = window.ui();
+    if (email_id <= 0) {
+        ui.set_mail_detail_id(0);
+        return;
+    }
     ui.set_mail_detail_id(email_id);
     ui.set_mail_detail_loading(true);
-    ui.set_mail_detail_notice(QString());
+    request_mail_pictures(window, {});
+    for (const MailRow& row : ui.mail_rows_list().rows()) {
+        if (row.id != email_id) continue;
+        ui.set_mail_detail_subject(row.subject);
+        ui.set_mail_detail_date(row.date_label);
+        ui.set_mail_detail_kind(row.type_label);
+        break;
+    }
     run_session_worker(
         window, ctx,
         [email_id](const HandlerContext& c, std::uint64_t epoch) { return fetch_mail_detail_task(c, epoch, email_id); },
-        show_mail_detail);
+        [email_id](AppWindow& w, const HandlerContext& c, const ApiResult<MailDetail>& result, bool current) {
+            show_mail_detail(w, c, email_id, result, current);
+        });
 }
 
-void show_mail_detail(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailDetail>& result,
+void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id, const ApiResult<MailDetail>& result,
                       bool current) {
     UiState& ui = window.ui();
+    // The user opened another e-mail or closed the viewer meanwhile.
+    if (email_id != ui.mail_detail_id()) return;
     ui.set_mail_detail_loading(false);
     if (!current) return;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_mail_detail_notice(qs(*text));
+            ui.set_mail_detail_body(qs(plain_to_styled_text(*text)));
         return;
     }
     const MailItem& mail = result->email;
-    ui.set_mail_detail_subject(qs(mail.sujet));
-    ui.set_mail_detail_date(qs(mail.date_label));
-    ui.set_mail_detail_html(qs(mail.html));
-    ui.set_mail_detail_text(qs(mail.text));
-    ui.set_mail_detail_notice(
-        mail.has_body ? QString()
-                      : qs(translate("Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). "
-                                     "Seuls le sujet et la date sont disponibles.")));
+    const std::string subject = translate(mail.sujet);
+    const std::string date = translate(mail.date_label);
+    ui.set_mail_detail_subject(qs(subject));
+    ui.set_mail_detail_date(qs(date));
+    ui.set_mail_detail_kind(qs(translate(mail.type)));
+    RenderedRichText body;
+    if (!trim_white_space(mail.html).empty()) {
+        body = html_to_rich_text(mail.html, false);
+    } else {
+        body.plain_text = trim_white_space(mail.text).empty()
+                              ? translate("Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à "
+                                          "l'archivage). Seuls le sujet et la date sont disponibles.")
+                              : mail.text;
+        body.styled_text = plain_to_styled_text(body.plain_text);
+    }
+    ui.set_mail_detail_body(qs(body.styled_text));
+    ui.set_mail_detail_text(qs(subject + "\n" + date + "\n\n" + std::string(trim_white_space(body.plain_text))));
     request_mail_pictures(window, mail_picture_addresses(mail.html));
 }
 

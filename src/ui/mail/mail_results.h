@@ -44,17 +44,20 @@ void open_local_file(const std::string& path);
 
 // --- E-mails
 
-// One page of the list, for the trimmed filter text (page 1 at least).
+// One page of the list, for the trimmed filter text (page 1 at least); the
+// viewer closes. A call while a page is being fetched is dropped, and the
+// rows shown stay until the reply replaces them.
 void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page);
-void show_mail_page(AppWindow& window, const HandlerContext& ctx, const std::string& search,
-                    const ApiResult<MailList>& result, bool current);
+void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailList>& result, bool current);
 
 // The https addresses of the pictures of an e-mail's HTML, in order, once each.
 std::vector<std::string> mail_picture_addresses(std::string_view html);
 
-// One e-mail in the viewer, then its pictures.
+// One e-mail in the viewer (an id of 0 or below closes it), its header
+// shown at once from its list row, then its body and pictures. A reply for
+// an e-mail that is no longer open changes nothing.
 void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id);
-void show_mail_detail(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailDetail>& result,
+void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id, const ApiResult<MailDetail>& result,
                       bool current);
 
 }  // namespace pm

@@ -113,9 +113,14 @@ void show_site_screenshot(AppWindow& window, const std::string&) {
 void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses) {
     std::vector<ImageHandle>& shown = viewer_pictures();
     shown.clear();
-    for (const std::string& address : addresses)
-        if (ImageHandle picture = find_cached_image(address)) shown.push_back(std::move(picture));
-    window.ui().set_mail_picture_count(static_cast<int>(shown.size()));
+    QStringList held;
+    for (const std::string& address : addresses) {
+        if (ImageHandle picture = find_cached_image(address)) {
+            shown.push_back(std::move(picture));
+            held.append(QString::fromStdString(address));
+        }
+    }
+    window.ui().set_mail_pictures(held);
 }
 
 void probe_event_loop(AppWindow&) {}

@@ -20,6 +20,16 @@ void reset_account_lists(UiState& ui) {
     ui.set_mail_page(1);
     ui.set_mail_page_count(1);
     ui.set_mail_total(0);
+    ui.set_mail_loading(false);
+    ui.set_mail_filter(QString());
+    ui.set_mail_error(QString());
+    ui.set_mail_detail_id(0);
+    ui.set_mail_detail_loading(false);
+    ui.set_mail_detail_subject(QString());
+    ui.set_mail_detail_date(QString());
+    ui.set_mail_detail_kind(QString());
+    ui.set_mail_detail_body(QString());
+    ui.set_mail_detail_text(QString());
 }
 
 std::string visit_place_text(const std::vector<std::string_view>& parts) {

@@ -196,7 +196,7 @@ public:
 
     // --- Pictures loaded in the background
     PM_PROPERTY(int, pictures_revision, 0)  // advanced each time a site screenshot arrives
-    PM_PROPERTY(int, mail_picture_count, 0)  // pictures of the e-mail viewer obtained so far
+    PM_PROPERTY(QStringList, mail_pictures, {})  // addresses of the open e-mail's pictures the store holds
 
     // --- Invoices screen: rows as maps {id, name, date_label, year, month, busy, downloaded}
     PM_PROPERTY(QVariantList, invoice_rows, {})
@@ -212,9 +212,11 @@ public:
     PM_PROPERTY(bool, mail_detail_loading, false)
     PM_PROPERTY(QString, mail_detail_subject, "")
     PM_PROPERTY(QString, mail_detail_date, "")
-    PM_PROPERTY(QString, mail_detail_html, "")
-    PM_PROPERTY(QString, mail_detail_text, "")
-    PM_PROPERTY(QString, mail_detail_notice, "")  // for an e-mail whose body was not kept
+    PM_PROPERTY(QString, mail_detail_kind, "")
+    // The viewer's formatted body (styled text): the e-mail's HTML converted,
+    // else its plain text, the notice of a body not kept or the failure.
+    PM_PROPERTY(QString, mail_detail_body, "")
+    PM_PROPERTY(QString, mail_detail_text, "")  // what the copy actions copy
 
     // --- Running job: the pause, resume and cancel requests
     PM_PROPERTY(bool, process_action_busy, false)

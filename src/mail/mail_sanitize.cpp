@@ -1,0 +1,322 @@
+#include "mail/mail_sanitize.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "richtext/richtext_helpers.h"
+#include "richtext/richtext_links.h"
+#include "text/text.h"
+#include "tools/mail_attributes.h"
+
+namespace pm {
+namespace {
+
+constexpr std::string_view KEPT_ELEMENTS[] = {
+    "a",      "abbr",   "address", "article", "aside",  "b",      "bdi",    "bdo",   "big",  "blockquote",
+    "body",   "br",     "caption", "center",  "cite",   "code",   "col",    "colgroup", "dd", "del",
+    "dfn",    "div",    "dl",      "dt",      "em",     "figcaption", "figure", "font", "footer", "h1",
+    "h2",     "h3",     "h4",      "h5",      "h6",     "head",   "header", "hr",    "html", "i",
+    "img",    "ins",    "kbd",     "li",      "main",   "mark",   "nav",    "ol",    "p",    "pre",
+    "q",      "s",      "samp",    "section", "small",  "span",   "strike", "strong", "sub", "sup",
+    "table",  "tbody",  "td",      "tfoot",   "th",     "thead",  "time",   "tr",    "tt",   "u",
+    "ul",     "wbr"};
+
+// Elements whose content goes with them.
+constexpr std::string_view DROPPED_WITH_CONTENT[] = {
+    "applet", "audio", "embed", "frameset", "iframe", "math", "noembed", "noframes", "noscript", "object",
+    "plaintext", "script", "select", "svg", "template", "textarea", "title", "video", "xmp"};
+
+constexpr std::string_view KEPT_ATTRIBUTES[] = {
+    "align", "alt",   "bgcolor", "border", "cellpadding", "cellspacing", "class",   "color", "colspan",
+    "dir",   "face",  "height",  "hspace", "lang",        "nowrap",      "rowspan", "size",  "span",
+    "start", "title", "type",    "valign", "vspace",      "width"};
+
+template <std::size_t N>
+bool listed(const std::string_view (&list)[N], std::string_view name) {
+    return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
+
+bool is_kept_element(std::string_view name) { return listed(KEPT_ELEMENTS, name); }
+
+bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+// What may stand between two attributes: a browser starts a new attribute
+// after any of these.
+bool is_attribute_separator(char c) { return is_html_space(c) || c == '/' || c == '"' || c == '\''; }
+
+struct TagAttribute {
+    std::string name;  // ASCII lower case
+    std::optional<std::string> value;  // as written, references not decoded
+};
+
+struct Tag {
+    std::string name;  // ASCII lower case
+    bool closing = false;
+    std::vector<TagAttribute> attributes;
+};
+
+// Reads the tag whose "<" is at `pos` as a browser would: a ">" inside a
+// quoted value does not end it. Returns the index after its ">", or npos
+// when the text ends first.
+std::size_t read_tag(std::string_view text, std::size_t pos, Tag& tag) {
+    const std::size_t n = text.size();
+    std::size_t i = pos + 1;
+    if (i < n && text[i] == '/') {
+        tag.closing = true;
+        ++i;
+    }
+    while (i < n && !is_html_space(text[i]) && text[i] != '/' && text[i] != '>')
+        tag.name += ascii_lowercase_copy(text.substr(i++, 1));
+    for (;;) {
+        while (i < n && is_attribute_separator(text[i])) ++i;
+        if (i >= n) return std::string_view::npos;
+        if (text[i] == '>') return i + 1;
+        TagAttribute attribute;
+        const std::size_t name_start = i;
+        if (text[i] == '=') ++i;  // a name may start with "="
+        while (i < n && !is_attribute_separator(text[i]) && text[i] != '>' && text[i] != '=') ++i;
+        attribute.name = ascii_lowercase_copy(text.substr(name_start, i - name_start));
+        while (i < n && is_html_space(text[i])) ++i;
+        if (i < n && text[i] == '=') {
+            ++i;
+            while (i < n && is_html_space(text[i])) ++i;
+            if (i < n && (text[i] == '"' || text[i] == '\'')) {
+                const std::size_t close = text.find(text[i], i + 1);
+                if (close == std::string_view::npos) return std::string_view::npos;
+                attribute.value = std::string(text.substr(i + 1, close - i - 1));
+                i = close + 1;
+            } else {
+                const std::size_t start = i;
+                while (i < n && !is_html_space(text[i]) && text[i] != '>') ++i;
+                attribute.value = std::string(text.substr(start, i - start));
+            }
+        }
+        tag.attributes.push_back(std::move(attribute));
+    }
+}
+
+// An address as a browser reads it: references decoded, tabs and line
+// feeds dropped, control characters and blanks trimmed.
+std::string address_value(std::string_view written) {
+    std::string decoded = decode_html_entities(written);
+    std::string value;
+    for (char c : decoded)
+        if (c != '\t' && c != '\n' && c != '\r') value += c;
+    const auto is_trimmed = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    const auto first = std::find_if_not(value.begin(), value.end(), is_trimmed);
+    const auto last = std::find_if_not(value.rbegin(), value.rend(), is_trimmed).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+// The scheme of an address in lower case, empty when it has none.
+std::string address_scheme(std::string_view address) {
+    if (address.empty() || !is_ascii_alpha(address[0])) return {};
+    for (std::size_t i = 1; i < address.size(); ++i) {
+        const char c = address[i];
+        if (c == ':') return ascii_lowercase_copy(address.substr(0, i));
+        if (!is_ascii_alpha(c) && !is_ascii_digit(c) && c != '+' && c != '-' && c != '.') return {};
+    }
+    return {};
+}
+
+std::string link_value(std::string_view written) {
+    const std::string v = address_value(written);
+    const std::string scheme = address_scheme(v);
+    if (!scheme.empty() && scheme != "http" && scheme != "https" && scheme != "mailto") return "#";
+    const std::optional<std::string> link = normalize_message_link(v);
+    if (!link) return "#";
+    const std::string kept_scheme = address_scheme(*link);
+    return kept_scheme == "http" || kept_scheme == "https" || kept_scheme == "mailto" ? *link : "#";
+}
+
+bool is_placeholder_value(std::string_view value) {
+    if (value == "about:invalid") return true;
+    if (!value.starts_with("pmimg:") || value.size() == 6) return false;
+    return std::all_of(value.begin() + 6, value.end(), is_ascii_digit);
+}
+
+bool is_font_placeholder(std::string_view text) {
+    if (!text.starts_with("<!--pmfont:")) return false;
+    std::size_t i = 11;
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
+    return i > 11 && text.substr(i).starts_with("-->");
+}
+
+// The quoted value of a picture source, nothing when the attribute goes.
+std::optional<std::string> image_value(std::string_view written, SanitizedMail& mail, bool rewritten) {
+    if (rewritten && is_placeholder_value(written)) return std::string(written);
+    const std::string v = address_value(written);
+    if (v.size() >= 11 && ascii_lowercase_copy(v).starts_with("data:image/")) return escape_attribute(v);
+    const std::string scheme = address_scheme(v);
+    if (v.empty() || (!scheme.empty() && scheme != "http" && scheme != "https")) return std::nullopt;
+    std::string address = absolute_mail_url(v);
+    if (is_tracking_link(address)) return std::nullopt;
+    const std::string absolute_scheme = address_scheme(address);
+    if (absolute_scheme != "http" && absolute_scheme != "https") return std::nullopt;
+    if (mail.image_urls.size() >= MAIL_IMAGE_LIMIT) return std::string("about:invalid");
+    // Pictures are only fetched over https.
+    address = "https" + address.substr(absolute_scheme.size());
+    auto it = std::find(mail.image_urls.begin(), mail.image_urls.end(), address);
+    if (it == mail.image_urls.end()) it = mail.image_urls.insert(it, address);
+    return "pmimg:" + std::to_string(it - mail.image_urls.begin());
+}
+
+void write_attribute(std::string& out, std::string_view name, std::string_view escaped_value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out += escaped_value;
+    out += '"';
+}
+
+// The tag written back with its allowed attributes; nothing for an image
+// that lost its source.
+std::string rebuilt_tag(const Tag& tag, SanitizedMail& mail, bool rewritten) {
+    std::string out = "<" + tag.name;
+    for (const TagAttribute& attribute : tag.attributes) {
+        const std::string_view name = attribute.name;
+        if (name == "href" || name == "xlink:href") {
+            write_attribute(out, "href", escape_attribute(link_value(attribute.value.value_or(""))));
+        } else if (name == "src" || name == "background") {
+            const std::optional<std::string> value = image_value(attribute.value.value_or(""), mail, rewritten);
+            if (value) write_attribute(out, name, *value);
+            else if (tag.name == "img") return {};
+        } else if (name == "style") {
+            const std::string css = sanitize_mail_css(decode_html_entities(attribute.value.value_or("")));
+            if (!css.empty()) write_attribute(out, name, escape_attribute(css));
+        } else if (listed(KEPT_ATTRIBUTES, name)) {
+            if (attribute.value) write_attribute(out, name, escape_attribute(decode_html_entities(*attribute.value)));
+            else out += " " + attribute.name;
+        }
+    }
+    return out + ">";
+}
+
+// The index after the ">" of the first "</name" at or after `from`, npos
+// when there is none.
+std::size_t after_closing_tag(std::string_view lower, std::size_t from, std::string_view name) {
+    const std::size_t close = lower.find("</" + std::string(name), from);
+    if (close == std::string_view::npos) return close;
+    const std::size_t end = lower.find('>', close);
+    return end == std::string_view::npos ? end : end + 1;
+}
+
+// One pass over the text. `rewritten` is set for a text this pass wrote
+// before, whose placeholders stay.
+std::string sanitize_pass(std::string_view text, SanitizedMail& mail, bool rewritten) {
+    const std::string lower = ascii_lowercase_copy(text);
+    const std::size_t n = text.size();
+    std::string out;
+    out.reserve(n);
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t lt = text.find('<', i);
+        out.append(text.substr(i, lt == std::string_view::npos ? n - i : lt - i));
+        if (lt == std::string_view::npos) break;
+        const char next = lt + 1 < n ? text[lt + 1] : '\0';
+        const char after = lt + 2 < n ? text[lt + 2] : '\0';
+        if (text.substr(lt).starts_with("<!--")) {
+            const std::size_t end = text.find("-->", lt + 4);
+            if (rewritten && is_font_placeholder(text.substr(lt))) out.append(text.substr(lt, end + 3 - lt));
+            i = end == std::string_view::npos ? n : end + 3;
+        } else if (next == '!' || next == '?' || (next == '/' && !is_ascii_alpha(after))) {
+            const std::size_t end = text.find('>', lt);
+            i = end == std::string_view::npos ? n : end + 1;
+        } else if (is_ascii_alpha(next) || next == '/') {
+            Tag tag;
+            const std::size_t end = read_tag(text, lt, tag);
+            if (end == std::string_view::npos) break;
+            i = end;
+            if (tag.closing) {
+                if (is_kept_element(tag.name) || tag.name == "style") out += "</" + tag.name + ">";
+            } else if (listed(DROPPED_WITH_CONTENT, tag.name)) {
+                i = after_closing_tag(lower, end, tag.name);
+                if (i == std::string_view::npos) i = n;
+            } else if (tag.name == "style") {
+                const std::size_t close = lower.find("</style", end);
+                const std::size_t stop = close == std::string_view::npos ? n : close;
+                out += "<style>" + sanitize_mail_css(text.substr(end, stop - end)) + "</style>";
+                i = after_closing_tag(lower, end, "style");
+                if (i == std::string_view::npos) i = n;
+            } else if (tag.name == "link") {
+                for (const TagAttribute& attribute : tag.attributes) {
+                    if (attribute.name != "href") continue;
+                    const std::string href = address_value(attribute.value.value_or(""));
+                    if (href.size() >= MAIL_FONT_SHEET_PREFIX.size() && href.starts_with(MAIL_FONT_SHEET_PREFIX) &&
+                        mail.font_css_urls.size() < MAIL_FONT_SHEET_LIMIT) {
+                        out += "<!--pmfont:" + std::to_string(mail.font_css_urls.size()) + "-->";
+                        mail.font_css_urls.push_back(href);
+                    }
+                    break;
+                }
+            } else if (is_kept_element(tag.name)) {
+                out += rebuilt_tag(tag, mail, rewritten);
+            }
+        } else {
+            out += "&lt;";
+            i = lt + 1;
+        }
+    }
+    return out;
+}
+
+// One pass of the style sheet cleaning.
+std::string css_pass(std::string_view css) {
+    const std::string lower = ascii_lowercase_copy(css);
+    std::string out;
+    std::size_t i = 0;
+    while (i < css.size()) {
+        const std::size_t url = lower.find("url(", i);
+        const std::size_t import = lower.find("@import", i);
+        const std::size_t at = std::min(url, import);
+        out.append(css.substr(i, at == std::string::npos ? std::string::npos : at - i));
+        if (at == std::string::npos) break;
+        if (at == import) {
+            const std::size_t semicolon = css.find(';', at);
+            i = semicolon == std::string::npos ? css.size() : semicolon + 1;
+            continue;
+        }
+        // The address may be quoted, with ")" inside the quotes.
+        std::size_t j = at + 4;
+        while (j < css.size() && is_html_space(css[j])) ++j;
+        if (j < css.size() && (css[j] == '"' || css[j] == '\'')) {
+            const std::size_t quote = css.find(css[j], j + 1);
+            j = quote == std::string::npos ? css.size() : quote + 1;
+        }
+        const std::size_t close = css.find(')', j);
+        out += "none";
+        i = close == std::string::npos ? css.size() : close + 1;
+    }
+    return out;
+}
+
+template <typename Pass>
+std::string until_unchanged(std::string text, Pass pass) {
+    for (;;) {
+        std::string next = pass(text);
+        if (next == text) return text;
+        text = std::move(next);
+    }
+}
+
+}  // namespace
+
+std::string sanitize_mail_css(std::string_view css) {
+    const std::string lower = ascii_lowercase_copy(css);
+    if (lower.find('\\') != std::string::npos || lower.find("image-set(") != std::string::npos ||
+        lower.find("expression(") != std::string::npos)
+        return {};
+    return until_unchanged(std::string(css), [](const std::string& text) { return css_pass(text); });
+}
+
+SanitizedMail sanitize_mail_html(std::string_view html) {
+    SanitizedMail mail;
+    const std::string first = sanitize_pass(html, mail, false);
+    // A later pass must find nothing more to take away; one that does means
+    // the pieces around something removed formed something new.
+    mail.html = until_unchanged(first, [&mail](const std::string& text) { return sanitize_pass(text, mail, true); });
+    return mail;
+}
+
+}  // namespace pm

@@ -1,0 +1,135 @@
+// The e-mails screen's handlers on a window: one list request at a time,
+// the rows kept while it runs, the viewer's header shown at once from the
+// row, only the open e-mail's reply applied, and the body the viewer shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "api/errors.h"
+#include "app/handler_context.h"
+#include "test_support.h"
+#include "ui/mail/mail_results.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_lists.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+
+using namespace pm;
+
+namespace {
+
+MailItem mail_item(int id, const std::string& subject) {
+    MailItem item;
+    item.id = id;
+    item.sujet = subject;
+    item.date_label = "12/03/2026";
+    item.type = "Rapport";
+    item.has_body = true;
+    return item;
+}
+
+MailList two_mails() {
+    MailList list;
+    list.total = 2;
+    list.page = 1;
+    list.pages = 1;
+    list.items = {mail_item(1, "Votre rapport mensuel"), mail_item(2, "Bienvenue")};
+    return list;
+}
+
+ApiResult<MailDetail> detail_of(const MailItem& item) { return MailDetail{item}; }
+
+class MailScreen : public ::testing::Test {
+protected:
+    MailScreen() { reset_account_lists(ui()); }
+    ~MailScreen() override { reset_account_lists(ui()); }
+    UiState& ui() { return window->ui(); }
+
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(MailScreen, OneListRequestAtATimeAndTheRowsStayMeanwhile) {
+    show_mail_page(*window, ctx, two_mails(), true);
+    ui().set_mail_detail_id(2);
+    load_mail_page(*window, ctx, 0);
+    EXPECT_TRUE(ui().mail_loading());
+    EXPECT_EQ(ui().mail_detail_id(), 0) << "a new list closes the viewer";
+    EXPECT_EQ(ui().mail_rows_list().rows().size(), 2u) << "the rows stay until the reply replaces them";
+
+    ui().set_mail_detail_id(2);
+    load_mail_page(*window, ctx, 3);  // dropped: a page is being fetched
+    EXPECT_EQ(ui().mail_detail_id(), 2);
+
+    const ApiError failure = ApiNetworkError{"délai dépassé"};
+    show_mail_page(*window, ctx, ApiResult<MailList>(failure), true);
+    EXPECT_FALSE(ui().mail_loading());
+    EXPECT_FALSE(ui().mail_error().isEmpty());
+    EXPECT_EQ(ui().mail_rows_list().rows().size(), 2u) << "a failure keeps the rows shown";
+}
+
+TEST_F(MailScreen, AReplyOnlyFillsTheViewerOfItsOwnEmail) {
+    show_mail_page(*window, ctx, two_mails(), true);
+    struct Case {
+        const char* what;
+        int reopened;  // what the user opened after e-mail 1, 0 for a closed viewer
+    } cases[] = {{"another e-mail opened", 2}, {"viewer closed", 0}};
+    for (const Case& c : cases) {
+        load_mail_detail(*window, ctx, 1);
+        load_mail_detail(*window, ctx, c.reopened);
+        show_mail_detail(*window, ctx, 1, detail_of(mail_item(1, "Votre rapport mensuel")), true);
+        EXPECT_EQ(ui().mail_detail_id(), c.reopened) << c.what;
+        EXPECT_TRUE(ui().mail_detail_text().isEmpty()) << c.what;
+        if (c.reopened) {
+            EXPECT_EQ(ss(ui().mail_detail_subject()), "Bienvenue") << c.what;
+            EXPECT_TRUE(ui().mail_detail_loading()) << c.what << ": the open e-mail's reply is still awaited";
+        }
+    }
+}
+
+TEST_F(MailScreen, TheHeaderShowsAtOnceFromTheListRow) {
+    show_mail_page(*window, ctx, two_mails(), true);
+    load_mail_detail(*window, ctx, 2);
+    EXPECT_TRUE(ui().mail_detail_loading());
+    EXPECT_EQ(ss(ui().mail_detail_subject()), "Bienvenue");
+    EXPECT_EQ(ss(ui().mail_detail_date()), "12/03/2026");
+    EXPECT_EQ(ss(ui().mail_detail_kind()), "Rapport");
+
+    load_mail_detail(*window, ctx, 9);  // not on this page: the header waits for the reply
+    EXPECT_EQ(ss(ui().mail_detail_subject()), "Bienvenue");
+}
+
+TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
+    struct Case {
+        const char* html;
+        const char* text;
+        const char* plain;  // what follows the header in the copied text
+        const char* styled_part;
+    } cases[] = {
+        {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
+        {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
+        {"", "",
+         "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la date "
+         "sont disponibles.",
+         "Seuls le sujet"},
+    };
+    for (const Case& c : cases) {
+        MailItem item = mail_item(1, "Votre rapport mensuel");
+        item.html = c.html;
+        item.text = c.text;
+        load_mail_detail(*window, ctx, 1);
+        show_mail_detail(*window, ctx, 1, detail_of(item), true);
+        EXPECT_FALSE(ui().mail_detail_loading()) << c.html;
+        EXPECT_EQ(ss(ui().mail_detail_text()), std::string("Votre rapport mensuel\n12/03/2026\n\n") + c.plain) << c.html;
+        EXPECT_NE(ss(ui().mail_detail_body()).find(c.styled_part), std::string::npos) << ss(ui().mail_detail_body());
+        EXPECT_EQ(ss(ui().mail_detail_body()).find("alert"), std::string::npos) << c.html;
+    }
+
+    load_mail_detail(*window, ctx, 1);
+    show_mail_detail(*window, ctx, 1, ApiResult<MailDetail>(ApiError{ApiNetworkError{"délai dépassé"}}), true);
+    EXPECT_FALSE(ui().mail_detail_loading());
+    EXPECT_NE(ss(ui().mail_detail_body()), "") << "a failure shows its message in the viewer";
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+import QtQuick
+import Pivomark
+
+// The e-mails (page "emails"): the header card with the subject search and
+// the status line, then the open e-mail's viewer, the loading placeholder
+// or the empty state, the rows of the current page and the pager.
+PageScrollView {
+    id: page
+    readonly property real side: Theme.page_inset
+    readonly property real content_width: contentWidth - 2 * side
+    readonly property int row_count: UiState.mail_rows.count
+    readonly property string status_text: UiState.mail_error !== "" ? UiState.mail_error
+        : UiState.mail_loading ? Tr.t("Chargement…")
+        : Tr.plural(UiState.mail_total, "{} e-mail", "{} e-mails") + " · "
+          + Tr.t("page {} sur {}", UiState.mail_page, UiState.mail_page_count)
+
+    function search() { UiState.load_mail_page(1) }
+
+    content_height: column.y + column.height + 32
+    content_min_width: 2 * side + 320
+
+    Column {
+        id: column
+        x: page.side
+        y: 8
+        width: page.content_width
+        spacing: 12
+
+        PageCard {
+            objectName: "mails_header_card"
+            width: parent.width
+            height: 16 + search_row.height + 10 + status.height + 16
+            Item {
+                id: search_row
+                x: 16
+                y: 16
+                width: parent.width - 32
+                height: Math.max(field.height, 40)
+                TextField {
+                    id: field
+                    objectName: "mails_search_field"
+                    width: parent.width - 10 - search_button.width
+                    show_icon: true
+                    icon: Icons.search
+                    placeholder: Tr.t("Rechercher dans le sujet des e-mails…")
+                    text: UiState.mail_filter
+                    onEdited: (text) => UiState.mail_filter = text
+                    onAccepted: page.search()
+                }
+                PageButton {
+                    id: search_button
+                    objectName: "mails_search_button"
+                    x: parent.width - width
+                    height: 40
+                    kind: "primary"
+                    icon: Icons.search
+                    text: Tr.t("Rechercher")
+                    enabled: !UiState.mail_loading
+                    onClicked: page.search()
+                }
+            }
+            TextLabel {
+                id: status
+                objectName: "mails_status_line"
+                x: 16
+                y: search_row.y + search_row.height + 10
+                width: parent.width - 32
+                text: page.status_text
+                px: 14
+                color: UiState.mail_error !== "" ? Theme.danger_text : Theme.text_tertiary
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+        }
+
+        Loader {
+            objectName: "mail_viewer"
+            active: UiState.mail_detail_id > 0
+            visible: active
+            width: parent.width
+            sourceComponent: MailViewer { width: column.width }
+        }
+
+        Loader {
+            objectName: "mails_placeholder"
+            active: UiState.mail_loading && page.row_count === 0
+            visible: active
+            width: parent.width
+            sourceComponent: Column {
+                spacing: 8
+                Repeater {
+                    model: 3
+                    LoadingBlock { width: column.width; height: 60; radius: 8 }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "mails_empty_state"
+            active: !UiState.mail_loading && page.row_count === 0 && UiState.mail_error === ""
+            visible: active
+            width: parent.width
+            sourceComponent: EmptyState {
+                width: column.width
+                height: implicitHeight
+                icon: Icons.mail
+                title: Tr.t("Aucun e-mail")
+                message: UiState.mail_filter !== "" ? Tr.t("Aucun e-mail ne correspond à votre recherche.")
+                                                    : Tr.t("Nous ne vous avons encore envoyé aucun e-mail.")
+            }
+        }
+
+        Column {
+            objectName: "mails_rows"
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: UiState.mail_rows
+                MailListRow {
+                    required property int id
+                    required property string subject
+                    required property string date_label
+                    required property string type_label
+                    width: column.width
+                    entry: ({ id: id, subject: subject, date_label: date_label, type_label: type_label })
+                }
+            }
+        }
+
+        Loader {
+            objectName: "mails_pager"
+            active: UiState.mail_page_count > 1
+            visible: active
+            width: parent.width
+            sourceComponent: Item {
+                width: column.width
+                height: 40
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 12
+                    PageButton {
+                        objectName: "mails_pager_previous"
+                        kind: "outline"
+                        text: Tr.t("Précédent")
+                        enabled: UiState.mail_page > 1 && !UiState.mail_loading
+                        onClicked: UiState.load_mail_page(UiState.mail_page - 1)
+                    }
+                    TextLabel {
+                        objectName: "mails_pager_position"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: UiState.mail_page + " / " + UiState.mail_page_count
+                        px: 13
+                        color: Theme.text_secondary
+                    }
+                    PageButton {
+                        objectName: "mails_pager_next"
+                        kind: "outline"
+                        text: Tr.t("Suivant")
+                        enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_loading
+                        onClicked: UiState.load_mail_page(UiState.mail_page + 1)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import Pivomark
+
+// One e-mail of the list: a 60 px card with the mail icon, the subject
+// above the date, the e-mail's type as a badge and a chevron. The open
+// e-mail's row wears the accent border. A click opens the e-mail.
+Rectangle {
+    id: row
+    property var entry: ({})
+    readonly property bool selected: entry.id === UiState.mail_detail_id
+    height: 60
+    radius: 12
+    border.width: 1
+    border.color: selected ? Theme.primary : Theme.border
+    color: selected ? Theme.primary_soft : (area.containsMouse ? Theme.surface_subtle : Theme.surface_raised)
+    Behavior on color { ColorAnimation { duration: 120 } }
+
+    Rectangle {
+        x: 12
+        y: 12
+        width: 36
+        height: 36
+        radius: 10
+        color: Theme.surface_muted
+        Icon { x: 9; y: 9; width: 18; height: 18; source: Icons.mail; color: Theme.primary }
+    }
+    Column {
+        x: 12 + 36 + 12
+        width: badge.x - x - 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        TextLabel {
+            objectName: "mail_row_subject"
+            width: parent.width
+            text: row.entry.subject || ""
+            px: 13.5
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+            Accessible.name: text
+        }
+        TextLabel {
+            objectName: "mail_row_date"
+            width: parent.width
+            text: row.entry.date_label || ""
+            px: 12
+            color: Theme.text_tertiary
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    Badge {
+        id: badge
+        objectName: "mail_row_kind"
+        x: chevron.x - 12 - width
+        y: 18
+        kind: "primary"
+        text: row.entry.type_label || ""
+    }
+    Icon {
+        id: chevron
+        x: row.width - 12 - 16
+        y: 22
+        width: 16
+        height: 16
+        source: Icons.chevron_right
+        color: Theme.text_tertiary
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: UiState.load_mail_detail(row.entry.id)
+    }
+}
