@@ -169,6 +169,7 @@ struct LaXBloc {
     std::string id;
     std::string titre;
     std::string aide;
+    bool verrou = false;  // the block is locked
     std::vector<std::string> colonnes;
     std::vector<LaXLigne> lignes;
     std::vector<std::string> phrases;
@@ -381,6 +382,7 @@ struct RecordDecl<LaXBloc> {
         Field{"id", &LaXBloc::id},
         Field{"titre", &LaXBloc::titre},
         Field{"aide", &LaXBloc::aide},
+        Field{"verrou", &LaXBloc::verrou},
         Field{"colonnes", &LaXBloc::colonnes},
         Field{"lignes", &LaXBloc::lignes},
         Field{"phrases", &LaXBloc::phrases},

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/analytics/analytics_results.h"
+#include "ui/session/session_results.h"
 #include "ui/window/app_window.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
@@ -76,6 +77,35 @@ TEST(AnalyticsQueryEdits, TheSearchIsTrimmedAndAnUnchangedOneAsksNothing) {
     EXPECT_EQ(query.page, 2);
 }
 
+TEST(AnalyticsQueryEdits, SortingFlipsTheShownColumnAndStartsAnotherDescending) {
+    AnalyticsQuery query = default_analytics_query();
+    const struct {
+        const char* column;
+        const char* sorted_by;
+        bool ascending;
+    } steps[] = {{"date", "date", true}, {"date", "date", false}, {"ville", "ville", false}, {"ville", "ville", true},
+                 {"date", "date", false}};
+    for (const auto& step : steps) {
+        query.page = 4;
+        sort_visits_by(query, step.column);
+        EXPECT_EQ(query.sort_col, step.sorted_by);
+        EXPECT_EQ(query.sort_ascending, step.ascending) << step.column;
+        EXPECT_EQ(query.page, 1);
+    }
+}
+
+TEST(AnalyticsQueryEdits, APageSizeIsOneOfTheChoicesOrTen) {
+    const std::pair<int, int> cases[] = {{-1, -1}, {25, 25}, {50, 50}, {100, 100}, {200, 200},
+                                         {500, 500}, {30, 10}, {0, 10}, {-5, 10}, {1000, 10}};
+    for (const auto& [rows, kept] : cases) {
+        AnalyticsQuery query = default_analytics_query();
+        query.page = 3;
+        EXPECT_EQ(set_visits_page_size(query, rows), kept) << rows;
+        EXPECT_EQ(query.limit, kept);
+        EXPECT_EQ(query.page, 1);
+    }
+}
+
 TEST(AnalyticsQueryEdits, AnotherSiteStartsFromPageOneWithoutSearchOrFilters) {
     AnalyticsQuery query = default_analytics_query();
     query.site = "boulangerie";
@@ -142,6 +172,8 @@ protected:
         ui.set_analytics_site_index(0);
         ui.set_analytics_site_names({});
         ui.set_analytics_loading(false);
+        ui.set_analytics_refreshing(false);
+        ui.set_analytics_error("");
         analytics_screen().query = default_analytics_query();
         analytics_screen().sites.clear();
     }
@@ -192,25 +224,81 @@ TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
 TEST_F(AnalyticsUi, AFailedReplyIsShownAndKeepsTheQuery) {
     const std::uint64_t generation = ++analytics_screen().generation;
     show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
-    EXPECT_FALSE(ui().toast_message().isEmpty());
+    EXPECT_FALSE(ui().analytics_error().isEmpty());
     EXPECT_EQ(analytics_screen().query.page, 1);
 }
 
 TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
     show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
     const std::uint64_t before = analytics_screen().generation;
-    select_analytics_site(*window, ctx, "garage");  // the site shown
-    select_analytics_site(*window, ctx, "inconnu");
+    select_analytics_site(*window, ctx, 1);  // the site shown
+    select_analytics_site(*window, ctx, 2);  // past the end
     EXPECT_EQ(analytics_screen().generation, before);
     EXPECT_EQ(ui().analytics_site_index(), 1);
 
     ui().set_analytics_visit_search("paris");
-    select_analytics_site(*window, ctx, "Boulangerie Martin");
+    select_analytics_site(*window, ctx, -3);  // counts as the first
     EXPECT_EQ(analytics_screen().generation, before + 1);
     EXPECT_EQ(analytics_screen().query.site, "boulangerie");
-    EXPECT_EQ(ui().analytics_site_index(), 0);
     EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
     EXPECT_TRUE(ui().analytics_loading());
+}
+
+TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    start_analytics_fetch(*window, ctx, false);
+    EXPECT_TRUE(ui().analytics_refreshing());
+    EXPECT_FALSE(ui().analytics_loading());
+    show_analytics_info(*window, ctx, analytics_screen().generation,
+                        ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
+    EXPECT_FALSE(ui().analytics_refreshing());
+    EXPECT_TRUE(ui().analytics_error().startsWith("Impossible de charger vos statistiques : ")) << ui().analytics_error().toStdString();
+    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().analytics_site_names().size(), 2) << "what was shown stays";
+    start_analytics_fetch(*window, ctx, true);
+    EXPECT_EQ(ui().analytics_error(), "");
+    EXPECT_TRUE(ui().analytics_loading());
+}
+
+TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->pays = {LaItem{.cle = "FR", .total = 3}};
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    AnalyticsScreen& screen = analytics_screen();
+    add_click_filter(screen.query, "pays", "FR");
+    set_visit_search(screen.query, "paris");
+    screen.data.block_search["pays"] = "fr";
+    ui().set_analytics_visit_search("paris");
+    const std::uint64_t pending = screen.generation;
+
+    reset_session_ui(*window);
+    EXPECT_EQ(screen.query.site, "");
+    EXPECT_EQ(screen.query.search, "");
+    EXPECT_TRUE(screen.query.filters.empty());
+    EXPECT_EQ(screen.query.page, 1);
+    EXPECT_TRUE(screen.sites.empty());
+    EXPECT_TRUE(screen.data.block_rows.empty());
+    EXPECT_TRUE(screen.data.block_search.empty());
+    EXPECT_FALSE(screen.data.last_stats);
+    EXPECT_TRUE(ui().analytics_site_names().isEmpty());
+    EXPECT_EQ(ui().analytics_visit_search(), "");
+    EXPECT_EQ(ui().analytics_site_index(), 0);
+
+    // The previous account's reply, arriving late, is not applied.
+    show_analytics_info(*window, ctx, pending, two_sites_reply(), true);
+    EXPECT_TRUE(screen.sites.empty());
+}
+
+TEST_F(AnalyticsUi, TwoSitesOfOneTitleArePickedByTheirPlace) {
+    AnalyticsInfo info = two_sites_reply();
+    info.sites = {{"martin-paris", "Boulangerie Martin", "https://paris.fr"},
+                  {"martin-lyon", "Boulangerie Martin", "https://lyon.fr"}};
+    info.site = "martin-paris";
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    select_analytics_site(*window, ctx, 1);
+    EXPECT_EQ(analytics_screen().query.site, "martin-lyon");
+    EXPECT_EQ(ui().analytics_site_index(), 1);
 }
 
 TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
