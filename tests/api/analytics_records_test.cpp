@@ -74,3 +74,91 @@ TEST(CrossBlockRecord, EveryBlockThatReadsIsKeptInEitherContainer) {
 
 }  // namespace
 }  // namespace pm
+
+namespace pm {
+namespace {
+
+TEST(VisitorPathRecords, EveryFieldReadsInObjectAndArrayForm) {
+    expect_full_record<LaPuce>(R"({"cle":"pays","valeur":"FR","label":"Pays","texte":"France"})",
+                               LaPuce{.cle = "pays", .valeur = "FR", .label = "Pays", .texte = "France"});
+    expect_full_record<LaPcSuite>(R"({"etapes":["/","/contact"],"visites":4,"part":33.3})",
+                                  LaPcSuite{.etapes = {"/", "/contact"}, .visites = 4, .part = 33.3});
+    expect_full_record<LaPcObjectif>(
+        R"({"mode":"clics","visites":-1,"taux":7,"suites":[[["/devis"],2,50]]})",
+        LaPcObjectif{.mode = "clics", .visites = -1, .taux = 7, .suites = {{.etapes = {"/devis"}, .visites = 2, .part = 50}}});
+    expect_full_record<LaPcRecent>(
+        R"({"quand":"il y a 3 min","duree":95,"source":"Google","ia":true,"appareil":"Mobile","ville":"Lyon",
+            "etapes":["/","/tarifs"],"plus":2,"contact":true})",
+        LaPcRecent{.quand = "il y a 3 min", .duree = 95, .source = "Google", .ia = true, .appareil = "Mobile",
+                   .ville = "Lyon", .etapes = {"/", "/tarifs"}, .plus = 2, .contact = true});
+    expect_full_record<LaParcours>(
+        R"({"ok":true,"ia":true,"jours":30,"limite":true,"visites":120,"une_page":40,
+            "suites":[{"etapes":["/"],"visites":9,"part":7.5}],"objectif":{"mode":"pages","visites":3},
+            "recents":[{"quand":"hier","etapes":["/a"]}],"note":"Données partielles"})",
+        LaParcours{.ok = true, .ia = true, .jours = 30, .limite = true, .visites = 120, .une_page = 40,
+                   .suites = {{.etapes = {"/"}, .visites = 9, .part = 7.5}},
+                   .objectif = {.mode = "pages", .visites = 3},
+                   .recents = {{.quand = "hier", .etapes = {"/a"}}},
+                   .note = "Données partielles"});
+}
+
+TEST(VisitorPathRecords, BadValuesFailTheWholeRecord) {
+    expect_failures<LaPcSuite>({
+        {R"({"visites":12.0})", "invalid type: floating point `12.0`, expected i32"},
+        {R"({"visites":"12"})", "invalid type: string \"12\", expected i32"},
+        {R"({"visites":2147483648})", "invalid value: integer `2147483648`, expected i32"},
+        {R"({"etapes":["/",3]})", "invalid type: integer `3`, expected a string"},
+    });
+    EXPECT_EQ(read_json_value<LaPcSuite>(nlohmann::json::parse(R"([["/"],1,2,3])")).error().message,
+              "invalid length 4, expected fewer elements in array");
+    expect_failures<LaParcours>({
+        {R"({"objectif":null})", "invalid type: null, expected struct LaPcObjectif"},
+        {R"({"recents":[3]})", "invalid type: integer `3`, expected struct LaPcRecent"},
+        {R"({"recents":[{"duree":1.5}]})", "invalid type: floating point `1.5`, expected i64"},
+        {R"({"note":null})", "invalid type: null, expected a string"},
+    });
+    expect_failures<LaPuce>({{R"({"valeur":null})", "invalid type: null, expected a string"}});
+}
+
+// The statistics of a period, with every field given, read alike from the
+// object and from the array of the same values in declared order.
+TEST(VisitorStatisticsRecord, ArrayFormWithEveryFieldReadsWhole) {
+    const nlohmann::json object = nlohmann::json::parse(R"({
+        "colonnes": true, "evenements": true, "jours": 7, "mode": "ancien",
+        "serie": [{"vues": 3}], "appareils": [["1", "Ordinateur", 5]], "pays": [["FR", "", 3]],
+        "villes": [["Lyon", "", 2]], "pages": [["/", "", 9]], "origines": [["google", "Google", 4]],
+        "ia": [["chatgpt", "ChatGPT", 1]], "moteurs": [["google", "", 4]], "reseaux": [["fb", "", 1]],
+        "referents": [["a.fr", "", 1]], "campagnes": [["ete", "", 1]], "navigateurs": [["ff", "", 1]],
+        "systemes": [["linux", "", 1]], "ecrans": [["1920", "", 1]], "langues": [["fr", "", 1]],
+        "entrees": [["/", "", 1]], "sorties": [["/", "", 1]], "conversions": [["tel", "", 1]],
+        "liens_sortants": [["b.fr", "", 1]], "vitesse": {}, "resume": {"vues": 12},
+        "precedent": {}, "croisements": {"ok": true, "blocs": [["x_ia", "IA", "", true]]},
+        "carte": {"ok": true, "minutes": 5, "points": [{"ville": "Lyon", "x": 1.5}]},
+        "parcours": {"ok": true, "jours": 7, "recents": [["hier", 30]]},
+        "filtres": [["pays", "FR", "Pays", "France"]]})");
+    nlohmann::json array = nlohmann::json::array();
+    for (std::string_view key : field_keys_v<LaStats>) {
+        ASSERT_TRUE(object.contains(std::string(key))) << key;
+        array.push_back(object[std::string(key)]);
+    }
+    EXPECT_EQ(array.size(), object.size());
+    const ReadResult<LaStats> from_object = read_json_text<LaStats>(object.dump());
+    ASSERT_TRUE(from_object.ok()) << from_object.error().message;
+    expect_reads(array.dump(), *from_object);
+    const LaStats& stats = *from_object;
+    ASSERT_TRUE(stats.carte && stats.parcours);
+    EXPECT_EQ(stats.carte->points.at(0).ville, "Lyon");
+    EXPECT_EQ(stats.parcours->recents.at(0).duree, 30);
+    EXPECT_EQ(stats.filtres, (std::vector<LaPuce>{{"pays", "FR", "Pays", "France"}}));
+    EXPECT_TRUE(read_la_x_blocs(stats.croisements).at(0).verrou);
+
+    expect_reads(R"({"carte":null,"parcours":null})", LaStats{});
+    expect_failures<LaStats>({
+        {R"({"filtres":null})", "invalid type: null, expected a sequence"},
+        {R"({"parcours":3})", "invalid type: integer `3`, expected struct LaParcours"},
+        {R"({"carte":"x"})", "invalid type: string \"x\", expected struct LaCarte"},
+    });
+}
+
+}  // namespace
+}  // namespace pm
