@@ -163,6 +163,33 @@ TEST(UserDates, ACustomRangeIsCheckedAgainstTodayAndAYear) {
     EXPECT_EQ(std::get<CheckedRange>(check_custom_range("01/06/2025", "", today)).to, today);
 }
 
+TEST(AnalyticsDates, AComparisonRangeIsBlankOrTwoDatesInOrderWithinAYear) {
+    const char* refused = "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide.";
+    const struct {
+        const char* from;
+        const char* to;
+        const char* error;  // nullptr: accepted
+        bool compared;
+    } cases[] = {
+        {"", "", nullptr, false},          {" ", "\t", nullptr, false},
+        {"01/05/2025", "31/05/2025", nullptr, true},
+        {"01/01/2030", "02/01/2030", nullptr, true},  // the future is not checked
+        {"01/01/2024", "31/12/2024", nullptr, true},  // 365 days apart
+        {"01/01/2024", "01/01/2025", refused, false}, {"01/05/2025", "", refused, false},
+        {"", "31/05/2025", refused, false},           {"31/05/2025", "01/05/2025", refused, false},
+        {"mai", "31/05/2025", refused, false},
+    };
+    for (const auto& c : cases) {
+        const auto checked = check_comparison_range(c.from, c.to);
+        if (c.error) {
+            EXPECT_EQ(std::get<RangeError>(checked).message, c.error) << c.from << " " << c.to;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<CheckedComparison>(checked)) << c.from << " " << c.to;
+        EXPECT_EQ(std::get<CheckedComparison>(checked).has_value(), c.compared) << c.from << " " << c.to;
+    }
+}
+
 class AnalyticsUi : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -319,17 +346,28 @@ TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
 TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeriod) {
     const CalendarDate today{2025, 6, 15};
     ui().set_analytics_period_days(7);
-    apply_analytics_date_range(*window, ctx, "20/06/2025", "", today);
+    apply_analytics_date_range(*window, ctx, "20/06/2025", "", "", "", today);
     EXPECT_EQ(ui().toast_message(), "La date de fin doit être après la date de début, et le début avant aujourd'hui.");
     EXPECT_EQ(ui().analytics_period_days(), 7);
     EXPECT_TRUE(analytics_screen().query.du.empty());
 
-    apply_analytics_date_range(*window, ctx, "1.6.2025", "", today);
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
     EXPECT_EQ(analytics_screen().query.du, "2025-06-01");
     EXPECT_EQ(analytics_screen().query.au, "2025-06-15");
     EXPECT_EQ(analytics_screen().query.jours, 30);  // both are sent
     EXPECT_TRUE(ui().analytics_custom_range_active());
     EXPECT_EQ(ui().analytics_period_days(), 0);
+
+    const std::uint64_t before = analytics_screen().generation;
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "", today);
+    EXPECT_EQ(ui().toast_message(), "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide.");
+    EXPECT_EQ(analytics_screen().generation, before);
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "31/05/2025", today);
+    EXPECT_EQ(analytics_screen().query.cmp_du, "2025-05-01");
+    EXPECT_EQ(analytics_screen().query.cmp_au, "2025-05-31");
+    EXPECT_EQ(analytics_screen().generation, before + 1);
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
+    EXPECT_TRUE(analytics_screen().query.cmp_du.empty() && analytics_screen().query.cmp_au.empty());
 
     set_analytics_period(*window, ctx, 14);
     EXPECT_FALSE(ui().analytics_custom_range_active());

@@ -388,6 +388,17 @@ std::variant<CheckedRange, RangeError> check_custom_range(std::string_view from,
     return CheckedRange{*start, *end};
 }
 
+std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_view from, std::string_view to) {
+    const bool from_empty = trim_white_space(from).empty();
+    const bool to_empty = trim_white_space(to).empty();
+    if (from_empty && to_empty) return CheckedComparison();
+    const std::optional<CalendarDate> start = parse_user_date(from);
+    const std::optional<CalendarDate> end = parse_user_date(to);
+    if (!start || !end || day_number(*end) < day_number(*start) || day_number(*end) - day_number(*start) > 365)
+        return RangeError{"Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide."};
+    return CheckedComparison(CheckedRange{*start, *end});
+}
+
 namespace {
 
 QStringList site_names(const std::vector<AnalyticsSiteDto>& sites) {
@@ -495,18 +506,25 @@ void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int
 }
 
 void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, std::string_view from,
-                                std::string_view to, const CalendarDate& today) {
+                                std::string_view to, std::string_view compare_from, std::string_view compare_to,
+                                const CalendarDate& today) {
     const auto checked = check_custom_range(from, to, today);
     if (const auto* error = std::get_if<RangeError>(&checked)) {
         show_toast(window, error->message, "error");
         return;
     }
+    const auto comparison = check_comparison_range(compare_from, compare_to);
+    if (const auto* error = std::get_if<RangeError>(&comparison)) {
+        show_toast(window, error->message, "error");
+        return;
+    }
     const CheckedRange& range = std::get<CheckedRange>(checked);
+    const CheckedComparison& compared = std::get<CheckedComparison>(comparison);
     AnalyticsQuery& query = analytics_screen().query;
     query.du = format_iso_date(range.from);
     query.au = format_iso_date(range.to);
-    query.cmp_du.clear();
-    query.cmp_au.clear();
+    query.cmp_du = compared ? format_iso_date(compared->from) : std::string();
+    query.cmp_au = compared ? format_iso_date(compared->to) : std::string();
     UiState& ui = window.ui();
     ui.set_analytics_custom_range_active(true);
     ui.set_analytics_period_days(0);

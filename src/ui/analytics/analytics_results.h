@@ -122,6 +122,12 @@ std::variant<CheckedRange, RangeError> check_custom_range(std::string_view from,
 // shows of them cleared. A fetch still running is no longer the newest.
 void reset_analytics_screen(AppWindow& window);
 
+// The comparison range typed beside a custom range: none when both fields
+// are blank, else two dates in order at most 365 days apart (it is not
+// compared with the main range nor with today).
+using CheckedComparison = std::optional<CheckedRange>;
+std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_view from, std::string_view to);
+
 // Starts the statistics request for the screen's query; `whole_screen`
 // marks the screen loading, otherwise only the journal is refreshed.
 void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen);
@@ -138,8 +144,11 @@ void set_block_search(const std::string& block, const std::string& text);
 
 void set_analytics_tab(AppWindow& window, const std::string& tab);
 void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days);
+// A custom range, with its optional comparison range: checked (a refused
+// one only shows why in a toast), then the whole screen fetched for it.
 void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, std::string_view from,
-                                std::string_view to, const CalendarDate& today);
+                                std::string_view to, std::string_view compare_from, std::string_view compare_to,
+                                const CalendarDate& today);
 // The site at that place of the site list (a negative index is the first);
 // nothing past the end or for the site already shown.
 void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index);
