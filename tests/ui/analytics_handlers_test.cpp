@@ -287,10 +287,24 @@ TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
     EXPECT_TRUE(ui().analytics_loading());
 }
 
+TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->filtres = {{"pays", "FR", "Pays", "France"}, {"source", "google", "Source", "Google"}};
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    const QVariantList chips = ui().analytics_filter_chips();
+    ASSERT_EQ(chips.size(), 2);
+    EXPECT_EQ(chips[0].toMap(), (QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}}));
+    EXPECT_EQ(chips[1].toMap().value("key"), "source");
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
+}
+
 TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     AnalyticsInfo info = two_sites_reply();
     info.la = LaStats{};
     info.la->pays = {LaItem{.cle = "FR", .total = 3}};
+    info.la->filtres = {{"pays", "FR", "Pays", "France"}};
     show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
     AnalyticsScreen& screen = analytics_screen();
     add_click_filter(screen.query, "pays", "FR");
@@ -309,6 +323,7 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     EXPECT_TRUE(screen.data.block_search.empty());
     EXPECT_FALSE(screen.data.last_stats);
     EXPECT_TRUE(ui().analytics_site_names().isEmpty());
+    EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
     EXPECT_EQ(ui().analytics_visit_search(), "");
     EXPECT_EQ(ui().analytics_site_index(), 0);
 

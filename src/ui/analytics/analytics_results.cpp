@@ -401,6 +401,17 @@ std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_v
 
 namespace {
 
+// The filters the service says are in force, as the chips above the cards.
+QVariantList filter_chips(const std::optional<LaStats>& stats) {
+    QVariantList chips;
+    if (stats)
+        for (const LaPuce& filter : stats->filtres)
+            chips.append(QVariantMap{{QStringLiteral("key"), qs(filter.cle)},
+                                     {QStringLiteral("label"), qs(filter.label)},
+                                     {QStringLiteral("text"), qs(filter.texte)}});
+    return chips;
+}
+
 QStringList site_names(const std::vector<AnalyticsSiteDto>& sites) {
     QStringList names;
     for (const AnalyticsSiteDto& site : sites) names.append(qs(site.title.empty() ? site.slug : site.title));
@@ -428,6 +439,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_period_days(screen.query.jours);
     ui.set_analytics_custom_range_active(false);
     ui.set_analytics_summary_text(QString());
+    ui.set_analytics_filter_chips({});
     ui.set_analytics_alerts({});
     ui.set_analytics_has_alerts(false);
     ui.set_guardian_loaded(false);
@@ -474,6 +486,7 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
     const AnalyticsInfo& info = *result;
     store_analytics_reply(screen.data, info);
     ui.set_analytics_summary_text(qs(translate(info.la_resume)));
+    ui.set_analytics_filter_chips(filter_chips(info.la));
     screen.sites = info.sites;
     screen.query.site = info.site;
     if (info.page >= 1) screen.query.page = info.page;
