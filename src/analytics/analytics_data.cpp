@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/countries.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 
@@ -37,23 +38,8 @@ const BlockInfo* find_breakdown_block(std::string_view key) {
 }
 
 std::string country_name(std::string_view code) {
-    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"FR", "France"},     {"BE", "Belgique"},     {"CH", "Suisse"},         {"CA", "Canada"},
-        {"US", "États-Unis"}, {"ES", "Espagne"},      {"IT", "Italie"},         {"DE", "Allemagne"},
-        {"GB", "Royaume-Uni"}, {"NL", "Pays-Bas"},    {"PT", "Portugal"},       {"LU", "Luxembourg"},
-        {"MC", "Monaco"},     {"IE", "Irlande"},      {"MA", "Maroc"},          {"DZ", "Algérie"},
-        {"TN", "Tunisie"},    {"SN", "Sénégal"},      {"CI", "Côte d'Ivoire"},  {"CM", "Cameroun"},
-        {"BR", "Brésil"},     {"CN", "Chine"},        {"JP", "Japon"},          {"IN", "Inde"},
-        {"RU", "Russie"},     {"TR", "Turquie"},      {"AU", "Australie"},      {"PL", "Pologne"},
-        {"AT", "Autriche"},   {"SE", "Suède"},        {"NO", "Norvège"},        {"DK", "Danemark"},
-        {"FI", "Finlande"},   {"GR", "Grèce"},        {"RO", "Roumanie"},       {"MX", "Mexique"},
-        {"AR", "Argentine"},  {"ZA", "Afrique du Sud"}, {"KR", "Corée du Sud"}, {"NZ", "Nouvelle-Zélande"},
-    };
-    std::string upper(code);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    for (const auto& [known, name] : kNames)
-        if (known == upper) return std::string(name);
+    if (const std::optional<int> index = dialling_country_index(code))
+        return translate(dialling_country(*index).name);
     return std::string(code);
 }
 
@@ -97,7 +83,10 @@ std::vector<BlockRow> device_rows(const std::map<std::string, std::int64_t>& dev
     std::vector<BlockRow> rows;
     for (const auto& [code, label] : kDevices) {
         const auto it = devices.find(std::string(code));
-        if (it != devices.end() && it->second > 0) rows.push_back({translate(label), it->second});
+        if (it != devices.end() && it->second > 0) {
+            std::string shown = translate(label);
+            rows.push_back({shown, it->second, shown});
+        }
     }
     return rows;
 }
@@ -144,29 +133,24 @@ void store_analytics_reply(AnalyticsData& data, const AnalyticsInfo& info) {
     data.last_stats.reset();
     std::vector<BlockRow>& countries = data.block_rows["pays"];
     countries.clear();
-    for (const AnalyticsRankDto& rank : info.countries) countries.push_back({country_name(rank.code), rank.total});
+    for (const AnalyticsRankDto& rank : info.countries)
+        countries.push_back({country_name(rank.code), rank.total, rank.code});
     std::vector<BlockRow>& pages = data.block_rows["pages"];
     pages.clear();
-    for (const AnalyticsRankDto& rank : info.top_pages) pages.push_back({rank.url, rank.total});
+    for (const AnalyticsRankDto& rank : info.top_pages) pages.push_back({rank.url, rank.total, rank.url});
     data.block_rows["appareils"] = device_rows(info.devices);
     if (!info.la) {
         data.cross_blocks.clear();
         return;
     }
     const LaStats& stats = *info.la;
-    data.block_label_keys.clear();
     for (std::string_view key : {"appareils", "origines", "navigateurs", "pays", "pages", "villes", "ia", "moteurs",
                                  "reseaux", "referents", "campagnes", "systemes", "ecrans", "langues", "entrees",
                                  "sorties", "conversions"}) {
         std::vector<BlockRow> rows;
-        std::map<std::string, std::string> keys;
-        for (const LaItem& item : stats_list(stats, key)) {
-            std::string label = shown_label(key, info.site_url, item);
-            keys[label] = item.cle;
-            rows.push_back({std::move(label), non_negative(item.total)});
-        }
+        for (const LaItem& item : stats_list(stats, key))
+            rows.push_back({shown_label(key, info.site_url, item), non_negative(item.total), item.cle});
         data.block_rows[std::string(key)] = std::move(rows);
-        data.block_label_keys[std::string(key)] = std::move(keys);
     }
     data.last_stats = stats;
     data.cross_blocks = kept_cross_blocks(stats.croisements);

@@ -1,6 +1,6 @@
 // What the statistics screen keeps of the last reply for its exports and
 // row clicks: the rows of each breakdown block with the item key behind
-// each shown label, the period statistics, the cross tables, the series and
+// each row, the period statistics, the cross tables, the series and
 // the page of visits, and the search text typed into each block.
 #pragma once
 
@@ -15,10 +15,12 @@
 
 namespace pm {
 
-// One row of a breakdown block: the label as shown and its count.
+// One row of a breakdown block: the label as shown, its count and the key
+// of the item behind it (what a click on the row filters by).
 struct BlockRow {
     std::string label;
     std::int64_t count = 0;
+    std::string key;
     bool operator==(const BlockRow&) const = default;
 };
 
@@ -29,7 +31,6 @@ struct AnalyticsData {
     std::optional<LaStats> last_stats;
     std::vector<LaXBloc> cross_blocks;  // at most one each of x_ia, x_sources, x_rebond, x_villes
     std::map<std::string, std::vector<BlockRow>> block_rows;
-    std::map<std::string, std::map<std::string, std::string>> block_label_keys;  // shown label -> cle
     std::map<std::string, std::string> block_search;
 };
 
@@ -43,8 +44,9 @@ struct BlockInfo {
 const std::vector<BlockInfo>& breakdown_blocks();
 const BlockInfo* find_breakdown_block(std::string_view key);
 
-// The French name of a two-letter country code (any case); the code as
-// given for one the table does not name.
+// The name of a two-letter country code (any case) in the UI language, from
+// the country table of the billing form; the code as given for one the
+// table does not hold.
 std::string country_name(std::string_view code);
 // The item's label, or its key when the label is blank, translated.
 std::string item_label(const LaItem& item);
@@ -54,7 +56,7 @@ std::string page_label(std::string_view site_address, const LaItem& item);
 
 // Keeps what a reply brings: sites, series and visit rows; the "pays",
 // "pages" and "appareils" rows of the plain reply; then, with period
-// statistics, every block's rows and label keys, the statistics and the
+// statistics, every block's rows, the statistics and the
 // cross tables (which are emptied without them).
 void store_analytics_reply(AnalyticsData& data, const AnalyticsInfo& info);
 

@@ -14,61 +14,10 @@
 
 namespace pm {
 
-// One place of the live map, in the 360 x 143 space of the map drawing.
-struct LaCartePoint {
-    std::string ville;
-    std::string pays;
-    float x = 0;
-    float y = 0;
-    std::int32_t visiteurs = 0;
-    std::int32_t actifs = 0;
-    std::int32_t ia = 0;
-    bool operator==(const LaCartePoint&) const = default;
-};
-
-// The visitors of the last minutes.
-struct LaCarte {
-    bool ok = false;
-    bool ia = false;  // some visitors came from an AI assistant
-    std::int32_t minutes = 0;
-    std::int32_t visiteurs = 0;
-    std::int32_t actifs = 0;
-    std::int32_t sans_position = 0;
-    std::vector<LaCartePoint> points;
-    std::string maj;
-    bool operator==(const LaCarte&) const = default;
-};
-
 // The reply of GET /analytics/carte; a missing "carte" is the empty map.
 struct LaCarteResp {
     LaCarte carte;
     bool operator==(const LaCarteResp&) const = default;
-};
-
-template <>
-struct RecordDecl<LaCartePoint> {
-    static constexpr std::string_view name = "LaCartePoint";
-    static constexpr std::tuple fields{
-        Field{"ville", &LaCartePoint::ville},   Field{"pays", &LaCartePoint::pays},
-        Field{"x", &LaCartePoint::x},           Field{"y", &LaCartePoint::y},
-        Field{"visiteurs", &LaCartePoint::visiteurs}, Field{"actifs", &LaCartePoint::actifs},
-        Field{"ia", &LaCartePoint::ia},
-    };
-};
-
-template <>
-struct RecordDecl<LaCarte> {
-    static constexpr std::string_view name = "LaCarte";
-    static constexpr std::tuple fields{
-        Field{"ok", &LaCarte::ok},
-        Field{"ia", &LaCarte::ia},
-        Field{"minutes", &LaCarte::minutes},
-        Field{"visiteurs", &LaCarte::visiteurs},
-        Field{"actifs", &LaCarte::actifs},
-        Field{"sans_position", &LaCarte::sans_position},
-        Field{"points", &LaCarte::points},
-        Field{"maj", &LaCarte::maj},
-    };
 };
 
 template <>

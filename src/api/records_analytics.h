@@ -169,14 +169,95 @@ struct LaXBloc {
     std::string id;
     std::string titre;
     std::string aide;
+    bool verrou = false;  // the block is locked
     std::vector<std::string> colonnes;
     std::vector<LaXLigne> lignes;
     std::vector<std::string> phrases;
     bool operator==(const LaXBloc&) const = default;
 };
 
-// The statistics of one site over one period. The live map, the visitor
-// paths and the filters the service reports back are not read yet.
+// One place of the live map, in the 360 x 143 space of the map drawing.
+struct LaCartePoint {
+    std::string ville;
+    std::string pays;
+    float x = 0;
+    float y = 0;
+    std::int32_t visiteurs = 0;
+    std::int32_t actifs = 0;
+    std::int32_t ia = 0;
+    bool operator==(const LaCartePoint&) const = default;
+};
+
+// The visitors of the last minutes.
+struct LaCarte {
+    bool ok = false;
+    bool ia = false;  // some visitors came from an AI assistant
+    std::int32_t minutes = 0;
+    std::int32_t visiteurs = 0;
+    std::int32_t actifs = 0;
+    std::int32_t sans_position = 0;
+    std::vector<LaCartePoint> points;
+    std::string maj;
+    bool operator==(const LaCarte&) const = default;
+};
+
+// An active filter as the service reports it back with the statistics.
+struct LaPuce {
+    std::string cle;
+    std::string valeur;
+    std::string label;
+    std::string texte;
+    bool operator==(const LaPuce&) const = default;
+};
+
+// A sequence of pages followed by visits, with its share in percent.
+struct LaPcSuite {
+    std::vector<std::string> etapes;
+    std::int32_t visites = 0;
+    double part = 0;
+    bool operator==(const LaPcSuite&) const = default;
+};
+
+// The path to the contact goal: "clics" or "pages" name what counts as
+// reaching it; any other mode means no visit has reached it yet.
+struct LaPcObjectif {
+    std::string mode;
+    std::int32_t visites = 0;
+    double taux = 0;
+    std::vector<LaPcSuite> suites;
+    bool operator==(const LaPcObjectif&) const = default;
+};
+
+// One recent visit, without personal data.
+struct LaPcRecent {
+    std::string quand;
+    std::int64_t duree = 0;  // seconds
+    std::string source;
+    bool ia = false;
+    std::string appareil;
+    std::string ville;
+    std::vector<std::string> etapes;
+    std::int32_t plus = 0;  // pages viewed beyond those listed
+    bool contact = false;
+    bool operator==(const LaPcRecent&) const = default;
+};
+
+// The visitor paths of the period.
+struct LaParcours {
+    bool ok = false;
+    bool ia = false;
+    std::int32_t jours = 0;
+    bool limite = false;  // computed over the last 30 days at most
+    std::int32_t visites = 0;
+    std::int32_t une_page = 0;
+    std::vector<LaPcSuite> suites;
+    LaPcObjectif objectif;
+    std::vector<LaPcRecent> recents;
+    std::string note;
+    bool operator==(const LaParcours&) const = default;
+};
+
+// The statistics of one site over one period.
 struct LaStats {
     bool colonnes = false;
     bool evenements = false;
@@ -189,6 +270,9 @@ struct LaStats {
     LaResume resume;
     std::optional<LaPrecedent> precedent;
     LaCroisements croisements;
+    std::optional<LaCarte> carte;
+    std::optional<LaParcours> parcours;
+    std::vector<LaPuce> filtres;
     bool operator==(const LaStats&) const = default;
 };
 
@@ -381,9 +465,101 @@ struct RecordDecl<LaXBloc> {
         Field{"id", &LaXBloc::id},
         Field{"titre", &LaXBloc::titre},
         Field{"aide", &LaXBloc::aide},
+        Field{"verrou", &LaXBloc::verrou},
         Field{"colonnes", &LaXBloc::colonnes},
         Field{"lignes", &LaXBloc::lignes},
         Field{"phrases", &LaXBloc::phrases},
+    };
+};
+
+template <>
+struct RecordDecl<LaCartePoint> {
+    static constexpr std::string_view name = "LaCartePoint";
+    static constexpr std::tuple fields{
+        Field{"ville", &LaCartePoint::ville},   Field{"pays", &LaCartePoint::pays},
+        Field{"x", &LaCartePoint::x},           Field{"y", &LaCartePoint::y},
+        Field{"visiteurs", &LaCartePoint::visiteurs}, Field{"actifs", &LaCartePoint::actifs},
+        Field{"ia", &LaCartePoint::ia},
+    };
+};
+
+template <>
+struct RecordDecl<LaCarte> {
+    static constexpr std::string_view name = "LaCarte";
+    static constexpr std::tuple fields{
+        Field{"ok", &LaCarte::ok},
+        Field{"ia", &LaCarte::ia},
+        Field{"minutes", &LaCarte::minutes},
+        Field{"visiteurs", &LaCarte::visiteurs},
+        Field{"actifs", &LaCarte::actifs},
+        Field{"sans_position", &LaCarte::sans_position},
+        Field{"points", &LaCarte::points},
+        Field{"maj", &LaCarte::maj},
+    };
+};
+
+template <>
+struct RecordDecl<LaPuce> {
+    static constexpr std::string_view name = "LaPuce";
+    static constexpr std::tuple fields{
+        Field{"cle", &LaPuce::cle},
+        Field{"valeur", &LaPuce::valeur},
+        Field{"label", &LaPuce::label},
+        Field{"texte", &LaPuce::texte},
+    };
+};
+
+template <>
+struct RecordDecl<LaPcSuite> {
+    static constexpr std::string_view name = "LaPcSuite";
+    static constexpr std::tuple fields{
+        Field{"etapes", &LaPcSuite::etapes},
+        Field{"visites", &LaPcSuite::visites},
+        Field{"part", &LaPcSuite::part},
+    };
+};
+
+template <>
+struct RecordDecl<LaPcObjectif> {
+    static constexpr std::string_view name = "LaPcObjectif";
+    static constexpr std::tuple fields{
+        Field{"mode", &LaPcObjectif::mode},
+        Field{"visites", &LaPcObjectif::visites},
+        Field{"taux", &LaPcObjectif::taux},
+        Field{"suites", &LaPcObjectif::suites},
+    };
+};
+
+template <>
+struct RecordDecl<LaPcRecent> {
+    static constexpr std::string_view name = "LaPcRecent";
+    static constexpr std::tuple fields{
+        Field{"quand", &LaPcRecent::quand},
+        Field{"duree", &LaPcRecent::duree},
+        Field{"source", &LaPcRecent::source},
+        Field{"ia", &LaPcRecent::ia},
+        Field{"appareil", &LaPcRecent::appareil},
+        Field{"ville", &LaPcRecent::ville},
+        Field{"etapes", &LaPcRecent::etapes},
+        Field{"plus", &LaPcRecent::plus},
+        Field{"contact", &LaPcRecent::contact},
+    };
+};
+
+template <>
+struct RecordDecl<LaParcours> {
+    static constexpr std::string_view name = "LaParcours";
+    static constexpr std::tuple fields{
+        Field{"ok", &LaParcours::ok},
+        Field{"ia", &LaParcours::ia},
+        Field{"jours", &LaParcours::jours},
+        Field{"limite", &LaParcours::limite},
+        Field{"visites", &LaParcours::visites},
+        Field{"une_page", &LaParcours::une_page},
+        Field{"suites", &LaParcours::suites},
+        Field{"objectif", &LaParcours::objectif},
+        Field{"recents", &LaParcours::recents},
+        Field{"note", &LaParcours::note},
     };
 };
 
@@ -418,6 +594,9 @@ struct RecordDecl<LaStats> {
         Field{"resume", &LaStats::resume},
         Field{"precedent", &LaStats::precedent},
         Field{"croisements", &LaStats::croisements},
+        Field{"carte", &LaStats::carte},
+        Field{"parcours", &LaStats::parcours},
+        Field{"filtres", &LaStats::filtres},
     };
 };
 

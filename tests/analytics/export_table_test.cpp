@@ -263,14 +263,17 @@ TEST(ExportTable, TitlesAndSubtitles) {
     EXPECT_EQ(export_subtitle(q, data, "serie", kNow), "inconnu - Dernières 24 heures - 02/03/2025 14:05");
 }
 
-TEST(ExportTable, StoredLabelsKeepTheItemKeys) {
+TEST(ExportTable, EveryStoredRowKeepsItsOwnItemKey) {
     ScopedLang fr("fr");
     AnalyticsInfo info = small_reply();
-    info.la->pays = {item("fr", "", 2), item("FR", "", 3)};  // same name: the later key wins
+    info.la->pays = {item("fr", "", 2), item("FR", "", 3)};  // one shown name, two keys
+    info.la->pages = {item("http://boulangerie.fr/a", "", 4), item("https://autre.fr/a", "", 1)};
+    info.site_url = "https://boulangerie.fr";
     const AnalyticsData data = stored(info);
-    EXPECT_EQ(data.block_label_keys.at("pays").at("France"), "FR");
-    EXPECT_EQ(data.block_label_keys.at("origines").at("direct"), "direct");
-    EXPECT_EQ(data.block_label_keys.at("pages").at("/tarifs"), "http://boulangerie.fr/tarifs/");
+    EXPECT_EQ(data.block_rows.at("pays"), (std::vector<BlockRow>{{"France", 2, "fr"}, {"France", 3, "FR"}}));
+    EXPECT_EQ(data.block_rows.at("pages"),
+              (std::vector<BlockRow>{{"/a", 4, "http://boulangerie.fr/a"}, {"https://autre.fr/a", 1, "https://autre.fr/a"}}));
+    EXPECT_EQ(data.block_rows.at("origines").at(1).key, "direct");
 }
 
 TEST(ExportTable, PlainReplyRowsWithoutStatistics) {
@@ -280,9 +283,10 @@ TEST(ExportTable, PlainReplyRowsWithoutStatistics) {
     info.countries = {{"de", "", 3}};
     info.top_pages = {{"", "/accueil", 8}};
     const AnalyticsData data = stored(info);
-    EXPECT_EQ(data.block_rows.at("appareils"), (std::vector<BlockRow>{{"Ordinateur", 5}, {"Tablette", 2}}));
-    EXPECT_EQ(data.block_rows.at("pays"), (std::vector<BlockRow>{{"Allemagne", 3}}));
-    EXPECT_EQ(data.block_rows.at("pages"), (std::vector<BlockRow>{{"/accueil", 8}}));
+    EXPECT_EQ(data.block_rows.at("appareils"),
+              (std::vector<BlockRow>{{"Ordinateur", 5, "Ordinateur"}, {"Tablette", 2, "Tablette"}}));
+    EXPECT_EQ(data.block_rows.at("pays"), (std::vector<BlockRow>{{"Allemagne", 3, "de"}}));
+    EXPECT_EQ(data.block_rows.at("pages"), (std::vector<BlockRow>{{"/accueil", 8, "/accueil"}}));
     EXPECT_EQ(workbook_keys(data), (std::vector<std::string>{"resume", "serie", "appareils", "pays", "pages"}));
 }
 

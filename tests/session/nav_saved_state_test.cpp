@@ -160,11 +160,11 @@ TEST_F(NavSavedState, TheAnalyticsSiteIsChosenAgainWhenAnotherIsShown) {
     const struct {
         int saved;
         int shown_at_step;
-        QList<QVariant> chosen;  // the site select_analytics_site is raised with, if any
+        QList<QVariant> chosen;  // the index select_analytics_site is raised with, if any
     } cases[] = {
-        {2, 0, {QStringLiteral("Garage")}},
+        {2, 0, {2}},
         {1, 1, {}},  // already shown
-        {0, 2, {QStringLiteral("Boulangerie")}},
+        {0, 2, {0}},
     };
     for (const auto& c : cases) {
         SetUp();

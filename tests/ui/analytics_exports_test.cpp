@@ -100,16 +100,35 @@ TEST_F(AnalyticsExports, TheJournalSearchCallbackResetsThePageAndFetchesOnlyOnAC
     EXPECT_EQ(screen.generation, before + 1);
 }
 
-TEST_F(AnalyticsExports, ATableRowClickFiltersByTheItemKeyBehindItsLabel) {
+TEST_F(AnalyticsExports, ATableRowClickFiltersByTheRowsItemKey) {
     install_analytics_handlers(*window, ctx);
     AnalyticsScreen& screen = analytics_screen();
-    screen.data.block_label_keys["pays"] = {{"France", "FR"}};
-    emit ui().select_analytics_table_item("pays", "France");
+    emit ui().select_analytics_table_item("pays", "FR");
     EXPECT_EQ(screen.query.filters, (std::vector<std::pair<std::string, std::string>>{{"pays", "FR"}}));
     const std::uint64_t before = screen.generation;
     emit ui().select_analytics_table_item("conversions", "Appel");  // a block that filters nothing
     EXPECT_EQ(screen.generation, before);
     EXPECT_EQ(screen.query.filters.size(), 1u);
+}
+
+TEST_F(AnalyticsExports, ABlocksSearchFiltersOnlyThatBlocksCopyAndFetchesNothing) {
+    install_analytics_handlers(*window, ctx);
+    AnalyticsData& data = analytics_screen().data;
+    data.block_rows["pays"] = {{"France", 3, "FR"}, {"Belgique", 1, "BE"}};
+    data.block_rows["villes"] = {{"Bruxelles", 2, "Bruxelles"}};
+    const std::uint64_t before = analytics_screen().generation;
+    emit ui().block_search_changed("pays", "BEL");
+    emit ui().block_search_changed("x_villes", " lyon ");
+    EXPECT_EQ(analytics_screen().generation, before);
+    EXPECT_EQ(data.block_search, (std::map<std::string, std::string>{{"pays", "BEL"}, {"x_villes", " lyon "}}));
+    copy_analytics_block(*window, "pays");
+    EXPECT_EQ(clipboard().find("France"), std::string::npos) << clipboard();
+    EXPECT_NE(clipboard().find("Belgique"), std::string::npos) << clipboard();
+    copy_analytics_block(*window, "villes");  // another block keeps every row
+    EXPECT_NE(clipboard().find("Bruxelles"), std::string::npos) << clipboard();
+    emit ui().block_search_changed("pays", "");
+    copy_analytics_block(*window, "pays");
+    EXPECT_NE(clipboard().find("France"), std::string::npos) << clipboard();
 }
 
 TEST_F(AnalyticsExports, TheJournalExportRunsOnceAndItsFlagClearsOnFailure) {

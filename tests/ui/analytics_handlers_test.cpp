@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/analytics/analytics_results.h"
+#include "ui/session/session_results.h"
 #include "ui/window/app_window.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
@@ -76,6 +77,35 @@ TEST(AnalyticsQueryEdits, TheSearchIsTrimmedAndAnUnchangedOneAsksNothing) {
     EXPECT_EQ(query.page, 2);
 }
 
+TEST(AnalyticsQueryEdits, SortingFlipsTheShownColumnAndStartsAnotherDescending) {
+    AnalyticsQuery query = default_analytics_query();
+    const struct {
+        const char* column;
+        const char* sorted_by;
+        bool ascending;
+    } steps[] = {{"date", "date", true}, {"date", "date", false}, {"ville", "ville", false}, {"ville", "ville", true},
+                 {"date", "date", false}};
+    for (const auto& step : steps) {
+        query.page = 4;
+        sort_visits_by(query, step.column);
+        EXPECT_EQ(query.sort_col, step.sorted_by);
+        EXPECT_EQ(query.sort_ascending, step.ascending) << step.column;
+        EXPECT_EQ(query.page, 1);
+    }
+}
+
+TEST(AnalyticsQueryEdits, APageSizeIsOneOfTheChoicesOrTen) {
+    const std::pair<int, int> cases[] = {{-1, -1}, {25, 25}, {50, 50}, {100, 100}, {200, 200},
+                                         {500, 500}, {30, 10}, {0, 10}, {-5, 10}, {1000, 10}};
+    for (const auto& [rows, kept] : cases) {
+        AnalyticsQuery query = default_analytics_query();
+        query.page = 3;
+        EXPECT_EQ(set_visits_page_size(query, rows), kept) << rows;
+        EXPECT_EQ(query.limit, kept);
+        EXPECT_EQ(query.page, 1);
+    }
+}
+
 TEST(AnalyticsQueryEdits, AnotherSiteStartsFromPageOneWithoutSearchOrFilters) {
     AnalyticsQuery query = default_analytics_query();
     query.site = "boulangerie";
@@ -133,6 +163,33 @@ TEST(UserDates, ACustomRangeIsCheckedAgainstTodayAndAYear) {
     EXPECT_EQ(std::get<CheckedRange>(check_custom_range("01/06/2025", "", today)).to, today);
 }
 
+TEST(AnalyticsDates, AComparisonRangeIsBlankOrTwoDatesInOrderWithinAYear) {
+    const char* refused = "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide.";
+    const struct {
+        const char* from;
+        const char* to;
+        const char* error;  // nullptr: accepted
+        bool compared;
+    } cases[] = {
+        {"", "", nullptr, false},          {" ", "\t", nullptr, false},
+        {"01/05/2025", "31/05/2025", nullptr, true},
+        {"01/01/2030", "02/01/2030", nullptr, true},  // the future is not checked
+        {"01/01/2024", "31/12/2024", nullptr, true},  // 365 days apart
+        {"01/01/2024", "01/01/2025", refused, false}, {"01/05/2025", "", refused, false},
+        {"", "31/05/2025", refused, false},           {"31/05/2025", "01/05/2025", refused, false},
+        {"mai", "31/05/2025", refused, false},
+    };
+    for (const auto& c : cases) {
+        const auto checked = check_comparison_range(c.from, c.to);
+        if (c.error) {
+            EXPECT_EQ(std::get<RangeError>(checked).message, c.error) << c.from << " " << c.to;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<CheckedComparison>(checked)) << c.from << " " << c.to;
+        EXPECT_EQ(std::get<CheckedComparison>(checked).has_value(), c.compared) << c.from << " " << c.to;
+    }
+}
+
 class AnalyticsUi : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -142,6 +199,8 @@ protected:
         ui.set_analytics_site_index(0);
         ui.set_analytics_site_names({});
         ui.set_analytics_loading(false);
+        ui.set_analytics_refreshing(false);
+        ui.set_analytics_error("");
         analytics_screen().query = default_analytics_query();
         analytics_screen().sites.clear();
     }
@@ -192,25 +251,96 @@ TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
 TEST_F(AnalyticsUi, AFailedReplyIsShownAndKeepsTheQuery) {
     const std::uint64_t generation = ++analytics_screen().generation;
     show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
-    EXPECT_FALSE(ui().toast_message().isEmpty());
+    EXPECT_FALSE(ui().analytics_error().isEmpty());
     EXPECT_EQ(analytics_screen().query.page, 1);
 }
 
 TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
     show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
     const std::uint64_t before = analytics_screen().generation;
-    select_analytics_site(*window, ctx, "garage");  // the site shown
-    select_analytics_site(*window, ctx, "inconnu");
+    select_analytics_site(*window, ctx, 1);  // the site shown
+    select_analytics_site(*window, ctx, 2);  // past the end
     EXPECT_EQ(analytics_screen().generation, before);
     EXPECT_EQ(ui().analytics_site_index(), 1);
 
     ui().set_analytics_visit_search("paris");
-    select_analytics_site(*window, ctx, "Boulangerie Martin");
+    select_analytics_site(*window, ctx, -3);  // counts as the first
     EXPECT_EQ(analytics_screen().generation, before + 1);
     EXPECT_EQ(analytics_screen().query.site, "boulangerie");
-    EXPECT_EQ(ui().analytics_site_index(), 0);
     EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
     EXPECT_TRUE(ui().analytics_loading());
+}
+
+TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    start_analytics_fetch(*window, ctx, false);
+    EXPECT_TRUE(ui().analytics_refreshing());
+    EXPECT_FALSE(ui().analytics_loading());
+    show_analytics_info(*window, ctx, analytics_screen().generation,
+                        ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
+    EXPECT_FALSE(ui().analytics_refreshing());
+    EXPECT_TRUE(ui().analytics_error().startsWith("Impossible de charger vos statistiques : ")) << ui().analytics_error().toStdString();
+    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(ui().analytics_site_names().size(), 2) << "what was shown stays";
+    start_analytics_fetch(*window, ctx, true);
+    EXPECT_EQ(ui().analytics_error(), "");
+    EXPECT_TRUE(ui().analytics_loading());
+}
+
+TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->filtres = {{"pays", "FR", "Pays", "France"}, {"source", "google", "Source", "Google"}};
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    const QVariantList chips = ui().analytics_filter_chips();
+    ASSERT_EQ(chips.size(), 2);
+    EXPECT_EQ(chips[0].toMap(), (QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}}));
+    EXPECT_EQ(chips[1].toMap().value("key"), "source");
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
+}
+
+TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->pays = {LaItem{.cle = "FR", .total = 3}};
+    info.la->filtres = {{"pays", "FR", "Pays", "France"}};
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    AnalyticsScreen& screen = analytics_screen();
+    add_click_filter(screen.query, "pays", "FR");
+    set_visit_search(screen.query, "paris");
+    screen.data.block_search["pays"] = "fr";
+    ui().set_analytics_visit_search("paris");
+    const std::uint64_t pending = screen.generation;
+
+    reset_session_ui(*window);
+    EXPECT_EQ(screen.query.site, "");
+    EXPECT_EQ(screen.query.search, "");
+    EXPECT_TRUE(screen.query.filters.empty());
+    EXPECT_EQ(screen.query.page, 1);
+    EXPECT_TRUE(screen.sites.empty());
+    EXPECT_TRUE(screen.data.block_rows.empty());
+    EXPECT_TRUE(screen.data.block_search.empty());
+    EXPECT_FALSE(screen.data.last_stats);
+    EXPECT_TRUE(ui().analytics_site_names().isEmpty());
+    EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
+    EXPECT_EQ(ui().analytics_visit_search(), "");
+    EXPECT_EQ(ui().analytics_site_index(), 0);
+
+    // The previous account's reply, arriving late, is not applied.
+    show_analytics_info(*window, ctx, pending, two_sites_reply(), true);
+    EXPECT_TRUE(screen.sites.empty());
+}
+
+TEST_F(AnalyticsUi, TwoSitesOfOneTitleArePickedByTheirPlace) {
+    AnalyticsInfo info = two_sites_reply();
+    info.sites = {{"martin-paris", "Boulangerie Martin", "https://paris.fr"},
+                  {"martin-lyon", "Boulangerie Martin", "https://lyon.fr"}};
+    info.site = "martin-paris";
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    select_analytics_site(*window, ctx, 1);
+    EXPECT_EQ(analytics_screen().query.site, "martin-lyon");
+    EXPECT_EQ(ui().analytics_site_index(), 1);
 }
 
 TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
@@ -231,17 +361,28 @@ TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
 TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeriod) {
     const CalendarDate today{2025, 6, 15};
     ui().set_analytics_period_days(7);
-    apply_analytics_date_range(*window, ctx, "20/06/2025", "", today);
+    apply_analytics_date_range(*window, ctx, "20/06/2025", "", "", "", today);
     EXPECT_EQ(ui().toast_message(), "La date de fin doit être après la date de début, et le début avant aujourd'hui.");
     EXPECT_EQ(ui().analytics_period_days(), 7);
     EXPECT_TRUE(analytics_screen().query.du.empty());
 
-    apply_analytics_date_range(*window, ctx, "1.6.2025", "", today);
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
     EXPECT_EQ(analytics_screen().query.du, "2025-06-01");
     EXPECT_EQ(analytics_screen().query.au, "2025-06-15");
     EXPECT_EQ(analytics_screen().query.jours, 30);  // both are sent
     EXPECT_TRUE(ui().analytics_custom_range_active());
     EXPECT_EQ(ui().analytics_period_days(), 0);
+
+    const std::uint64_t before = analytics_screen().generation;
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "", today);
+    EXPECT_EQ(ui().toast_message(), "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide.");
+    EXPECT_EQ(analytics_screen().generation, before);
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "31/05/2025", today);
+    EXPECT_EQ(analytics_screen().query.cmp_du, "2025-05-01");
+    EXPECT_EQ(analytics_screen().query.cmp_au, "2025-05-31");
+    EXPECT_EQ(analytics_screen().generation, before + 1);
+    apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
+    EXPECT_TRUE(analytics_screen().query.cmp_du.empty() && analytics_screen().query.cmp_au.empty());
 
     set_analytics_period(*window, ctx, 14);
     EXPECT_FALSE(ui().analytics_custom_range_active());

@@ -134,15 +134,6 @@ void copy_analytics_summary(AppWindow& window) {
     copy_with_toast(window, text, "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V).");
 }
 
-void select_analytics_table_item(AppWindow& window, const HandlerContext& ctx, const std::string& block,
-                                 const std::string& item) {
-    AnalyticsScreen& screen = analytics_screen();
-    std::string value = item;
-    if (const auto keys = screen.data.block_label_keys.find(block); keys != screen.data.block_label_keys.end())
-        if (const auto key = keys->second.find(item); key != keys->second.end()) value = key->second;
-    if (add_click_filter(screen.query, block, value)) start_analytics_fetch(window, ctx, true);
-}
-
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsScreen& screen = analytics_screen();
     run_session_worker(

@@ -33,11 +33,6 @@ void copy_analytics_block(AppWindow& window, const std::string& key);
 // The service's summary of the period on the clipboard.
 void copy_analytics_summary(AppWindow& window);
 
-// A click on a shown row of a breakdown block: the row's item key (found
-// from its label) becomes the block's click filter.
-void select_analytics_table_item(AppWindow& window, const HandlerContext& ctx, const std::string& block,
-                                 const std::string& item);
-
 // Fetches the live map for the screen's query; the reply counts only while
 // no newer statistics fetch has started, and a failure is dropped.
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx);

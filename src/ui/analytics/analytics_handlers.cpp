@@ -34,12 +34,14 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::reset_analytics_period, ctx,
                     [](AppWindow& w, const HandlerContext& c) { set_analytics_period(w, c, 30); });
     install_handler(window, &UiState::apply_analytics_date_range, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& from, const QString& to) {
-                        apply_analytics_date_range(w, c, ss(from), ss(to), local_today());
+                    [](AppWindow& w, const HandlerContext& c, const QString& from, const QString& to,
+                       const QString& compare_from, const QString& compare_to) {
+                        apply_analytics_date_range(w, c, ss(from), ss(to), ss(compare_from), ss(compare_to),
+                                                   local_today());
                     });
     install_handler(window, &UiState::select_analytics_site, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& site) {
-                        select_analytics_site(w, c, ss(site));
+                    [](AppWindow& w, const HandlerContext& c, int index) {
+                        select_analytics_site(w, c, index);
                     });
     install_handler(window, &UiState::open_site_analytics, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& address) {
@@ -62,20 +64,33 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
         analytics_screen().query.page = std::max(page, 1);
         start_analytics_fetch(w, c, false);
     });
-    install_handler(window, &UiState::add_analytics_filter, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& block, const QString& value) {
-                        if (add_click_filter(analytics_screen().query, ss(block), ss(value)))
-                            start_analytics_fetch(w, c, true);
-                    });
+    // A click on a breakdown row, under either callback: the row's item key
+    // becomes the block's filter.
+    const auto filter_by_row = [](AppWindow& w, const HandlerContext& c, const QString& block, const QString& key) {
+        if (add_click_filter(analytics_screen().query, ss(block), ss(key))) start_analytics_fetch(w, c, true);
+    };
+    install_handler(window, &UiState::sort_visits_by, ctx, [](AppWindow& w, const HandlerContext& c, const QString& column) {
+        AnalyticsQuery& query = analytics_screen().query;
+        sort_visits_by(query, ss(column));
+        w.ui().set_visits_sort_column(qs(query.sort_col));
+        w.ui().set_visits_sort_ascending(query.sort_ascending);
+        start_analytics_fetch(w, c, false);
+    });
+    install_handler(window, &UiState::choose_visits_page_size, ctx, [](AppWindow& w, const HandlerContext& c, int rows) {
+        w.ui().set_visits_page_size(set_visits_page_size(analytics_screen().query, rows));
+        start_analytics_fetch(w, c, false);
+    });
+    install_handler(window, &UiState::add_analytics_filter, ctx, filter_by_row);
+    install_handler(window, &UiState::select_analytics_table_item, ctx, filter_by_row);
     install_handler(window, &UiState::remove_analytics_filter, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& key) {
                         refetch_after(w, c, [&](AnalyticsQuery& q) { remove_click_filter(q, ss(key)); });
                     });
-    install_handler(window, &UiState::select_analytics_table_item, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& block, const QString& item) {
-                        select_analytics_table_item(w, c, ss(block), ss(item));
-                    });
     install_handler(window, &UiState::refresh_live_map, ctx, refresh_live_map);
+    install_handler(window, &UiState::block_search_changed, ctx,
+                    [](AppWindow&, const HandlerContext&, const QString& block, const QString& text) {
+                        set_block_search(ss(block), ss(text));
+                    });
     install_handler(window, &UiState::export_analytics_block, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& key, const QString& format) {
                         export_analytics_data(w, c, ss(key), ss(format));

@@ -279,6 +279,30 @@ bool set_visit_search(AnalyticsQuery& query, std::string_view text) {
     return true;
 }
 
+void sort_visits_by(AnalyticsQuery& query, std::string_view column) {
+    if (column == query.sort_col) {
+        query.sort_ascending = !query.sort_ascending;
+    } else {
+        query.sort_col = std::string(column);
+        query.sort_ascending = false;
+    }
+    query.page = 1;
+}
+
+std::int32_t set_visits_page_size(AnalyticsQuery& query, std::int32_t rows) {
+    switch (rows) {
+        case -1:
+        case 25:
+        case 50:
+        case 100:
+        case 200:
+        case 500: query.limit = rows; break;
+        default: query.limit = 10;
+    }
+    query.page = 1;
+    return query.limit;
+}
+
 bool set_query_site(AnalyticsQuery& query, const std::string& slug) {
     if (slug == query.site) return false;
     query.site = slug;
@@ -364,7 +388,29 @@ std::variant<CheckedRange, RangeError> check_custom_range(std::string_view from,
     return CheckedRange{*start, *end};
 }
 
+std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_view from, std::string_view to) {
+    const bool from_empty = trim_white_space(from).empty();
+    const bool to_empty = trim_white_space(to).empty();
+    if (from_empty && to_empty) return CheckedComparison();
+    const std::optional<CalendarDate> start = parse_user_date(from);
+    const std::optional<CalendarDate> end = parse_user_date(to);
+    if (!start || !end || day_number(*end) < day_number(*start) || day_number(*end) - day_number(*start) > 365)
+        return RangeError{"Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide."};
+    return CheckedComparison(CheckedRange{*start, *end});
+}
+
 namespace {
+
+// The filters the service says are in force, as the chips above the cards.
+QVariantList filter_chips(const std::optional<LaStats>& stats) {
+    QVariantList chips;
+    if (stats)
+        for (const LaPuce& filter : stats->filtres)
+            chips.append(QVariantMap{{QStringLiteral("key"), qs(filter.cle)},
+                                     {QStringLiteral("label"), qs(filter.label)},
+                                     {QStringLiteral("text"), qs(filter.texte)}});
+    return chips;
+}
 
 QStringList site_names(const std::vector<AnalyticsSiteDto>& sites) {
     QStringList names;
@@ -374,10 +420,45 @@ QStringList site_names(const std::vector<AnalyticsSiteDto>& sites) {
 
 }  // namespace
 
+void reset_analytics_screen(AppWindow& window) {
+    AnalyticsScreen& screen = analytics_screen();
+    screen.query = default_analytics_query();
+    screen.sites.clear();
+    screen.data = {};
+    ++screen.generation;
+    UiState& ui = window.ui();
+    ui.set_analytics_loading(false);
+    ui.set_analytics_refreshing(false);
+    ui.set_analytics_error(QString());
+    ui.set_analytics_site_names({});
+    ui.set_analytics_site_index(0);
+    ui.set_analytics_visit_search(QString());
+    ui.set_visits_sort_column(qs(screen.query.sort_col));
+    ui.set_visits_sort_ascending(screen.query.sort_ascending);
+    ui.set_visits_page_size(screen.query.limit);
+    ui.set_analytics_period_days(screen.query.jours);
+    ui.set_analytics_custom_range_active(false);
+    ui.set_analytics_summary_text(QString());
+    ui.set_analytics_filter_chips({});
+    ui.set_analytics_alerts({});
+    ui.set_analytics_has_alerts(false);
+    ui.set_guardian_loaded(false);
+    ui.set_guardian_message(QString());
+    ui.set_analytics_map_shown(false);
+    ui.set_analytics_map_markers({});
+    ui.set_analytics_map_places({});
+    ui.set_analytics_map_summary(QString());
+}
+
 void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen) {
     AnalyticsScreen& screen = analytics_screen();
     const std::uint64_t generation = ++screen.generation;
-    if (whole_screen) window.ui().set_analytics_loading(true);
+    UiState& ui = window.ui();
+    ui.set_analytics_error(QString());
+    if (whole_screen)
+        ui.set_analytics_loading(true);
+    else
+        ui.set_analytics_refreshing(true);
     run_session_worker(
         window, ctx,
         [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
@@ -394,15 +475,18 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
     if (generation != screen.generation) return;  // a newer fetch answers for the screen
     UiState& ui = window.ui();
     ui.set_analytics_loading(false);
+    ui.set_analytics_refreshing(false);
     if (!current) return;
     if (!result) {
+        // What the screen showed stays, under the error line.
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            show_toast(window, *text, "error");
+            ui.set_analytics_error(qs(translate("Impossible de charger vos statistiques : " + *text)));
         return;
     }
     const AnalyticsInfo& info = *result;
     store_analytics_reply(screen.data, info);
     ui.set_analytics_summary_text(qs(translate(info.la_resume)));
+    ui.set_analytics_filter_chips(filter_chips(info.la));
     screen.sites = info.sites;
     screen.query.site = info.site;
     if (info.page >= 1) screen.query.page = info.page;
@@ -411,6 +495,12 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
                                     [&](const AnalyticsSiteDto& site) { return site.slug == info.site; });
     if (found != screen.sites.end()) ui.set_analytics_site_index(static_cast<int>(found - screen.sites.begin()));
     set_visit_journal(ui, info.rows, info.pages);
+    reload_analytics_alerts(window, ctx);
+    reload_guardian(window, ctx);
+}
+
+void set_block_search(const std::string& block, const std::string& text) {
+    analytics_screen().data.block_search[block] = text;
 }
 
 void set_analytics_tab(AppWindow& window, const std::string& tab) {
@@ -429,33 +519,38 @@ void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int
 }
 
 void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, std::string_view from,
-                                std::string_view to, const CalendarDate& today) {
+                                std::string_view to, std::string_view compare_from, std::string_view compare_to,
+                                const CalendarDate& today) {
     const auto checked = check_custom_range(from, to, today);
     if (const auto* error = std::get_if<RangeError>(&checked)) {
         show_toast(window, error->message, "error");
         return;
     }
+    const auto comparison = check_comparison_range(compare_from, compare_to);
+    if (const auto* error = std::get_if<RangeError>(&comparison)) {
+        show_toast(window, error->message, "error");
+        return;
+    }
     const CheckedRange& range = std::get<CheckedRange>(checked);
+    const CheckedComparison& compared = std::get<CheckedComparison>(comparison);
     AnalyticsQuery& query = analytics_screen().query;
     query.du = format_iso_date(range.from);
     query.au = format_iso_date(range.to);
-    query.cmp_du.clear();
-    query.cmp_au.clear();
+    query.cmp_du = compared ? format_iso_date(compared->from) : std::string();
+    query.cmp_au = compared ? format_iso_date(compared->to) : std::string();
     UiState& ui = window.ui();
     ui.set_analytics_custom_range_active(true);
     ui.set_analytics_period_days(0);
     start_analytics_fetch(window, ctx, true);
 }
 
-void select_analytics_site(AppWindow& window, const HandlerContext& ctx, const std::string& site) {
+void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index) {
     AnalyticsScreen& screen = analytics_screen();
-    const auto found = std::find_if(screen.sites.begin(), screen.sites.end(), [&](const AnalyticsSiteDto& entry) {
-        return entry.slug == site || entry.title == site;
-    });
-    if (found == screen.sites.end() || !set_query_site(screen.query, found->slug)) return;
+    const std::size_t place = static_cast<std::size_t>(std::max(index, 0));
+    if (place >= screen.sites.size() || !set_query_site(screen.query, screen.sites[place].slug)) return;
     UiState& ui = window.ui();
     ui.set_analytics_visit_search(QString());
-    ui.set_analytics_site_index(static_cast<int>(found - screen.sites.begin()));
+    ui.set_analytics_site_index(index);
     start_analytics_fetch(window, ctx, true);
 }
 

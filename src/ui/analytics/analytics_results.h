@@ -83,6 +83,12 @@ bool add_click_filter(AnalyticsQuery& query, std::string_view block, std::string
 void remove_click_filter(AnalyticsQuery& query, std::string_view key);
 // The journal's search, trimmed; false when it is the search already asked.
 bool set_visit_search(AnalyticsQuery& query, std::string_view text);
+// The journal sorted by a column: the column shown already flips its
+// direction, another one starts descending; back to page 1.
+void sort_visits_by(AnalyticsQuery& query, std::string_view column);
+// Rows a page: -1 (every row), 25, 50, 100, 200 and 500 stay, anything else
+// is 10; back to page 1. Gives the number kept.
+std::int32_t set_visits_page_size(AnalyticsQuery& query, std::int32_t rows);
 // Another site: page 1, no search, no filters; false when it is the same.
 bool set_query_site(AnalyticsQuery& query, const std::string& slug);
 
@@ -110,20 +116,42 @@ struct RangeError {
 std::variant<CheckedRange, RangeError> check_custom_range(std::string_view from, std::string_view to,
                                                         const CalendarDate& today);
 
+// Forgets the statistics of the account that leaves (sign-out, session
+// expiry, a switch of account): the query back to its defaults, the site
+// list, the kept reply and block searches emptied, and what the screen
+// shows of them cleared. A fetch still running is no longer the newest.
+void reset_analytics_screen(AppWindow& window);
+
+// The comparison range typed beside a custom range: none when both fields
+// are blank, else two dates in order at most 365 days apart (it is not
+// compared with the main range nor with today).
+using CheckedComparison = std::optional<CheckedRange>;
+std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_view from, std::string_view to);
+
 // Starts the statistics request for the screen's query; `whole_screen`
 // marks the screen loading, otherwise only the journal is refreshed.
 void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen);
-// A reply applied: only the newest fetch's, for the session shown.
+// A reply applied: only the newest fetch's, for the session shown. A
+// failure goes to the screen's error line; a success then reloads the
+// alert settings and the guardian.
 void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
                          const ApiResult<AnalyticsInfo>& result, bool current);
 
+// The search typed into a breakdown or cross-analysis block, kept as typed
+// under the block's key: it filters the rows already loaded (what the
+// block's copy and exports hold), nothing is fetched.
+void set_block_search(const std::string& block, const std::string& text);
+
 void set_analytics_tab(AppWindow& window, const std::string& tab);
 void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days);
+// A custom range, with its optional comparison range: checked (a refused
+// one only shows why in a toast), then the whole screen fetched for it.
 void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, std::string_view from,
-                                std::string_view to, const CalendarDate& today);
-// The site given by its slug or its title; nothing for an unknown one or
-// the site already shown.
-void select_analytics_site(AppWindow& window, const HandlerContext& ctx, const std::string& site);
+                                std::string_view to, std::string_view compare_from, std::string_view compare_to,
+                                const CalendarDate& today);
+// The site at that place of the site list (a negative index is the first);
+// nothing past the end or for the site already shown.
+void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index);
 // A site card's statistics button: that site (by its address's slug) on the
 // statistics page, fetched in every case.
 void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address);

@@ -15,6 +15,7 @@
 #include "app/deeplink.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/admin/admin_results.h"
+#include "ui/analytics/analytics_results.h"
 #include "text/format.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/jobs/tools_handlers.h"
@@ -218,6 +219,7 @@ void reset_session_ui(AppWindow& window) {
     UiState& ui = window.ui();
     reset_account_lists(ui);
     reset_sites_list(window);
+    reset_analytics_screen(window);
     ui.set_login_busy(false);
     ui.set_login_password(QString());
     ui.set_current_page(QStringLiteral("dashboard"));

@@ -87,9 +87,9 @@ QString saved_text(const NavState& state, const char* key) { return qs(translate
 
 // Selects the site at a saved index of a site list when it is another one.
 void select_saved_site(const NavState& state, const char* key, const QStringList& names, int current,
-                       void (UiState::*select)(QString), UiState& ui) {
+                       void (UiState::*select)(int), UiState& ui) {
     const int index = nav_state_int(state, key);
-    if (index != current && index >= 0 && index < names.size()) emit(ui.*select)(names[index]);
+    if (index != current && index >= 0 && index < names.size()) emit(ui.*select)(index);
 }
 
 // Puts an entry's page back; `same_page` when it is already shown.

@@ -82,13 +82,11 @@ QVariant row_value(const QAbstractItemModel& model, int row, const QByteArray& r
 // The law-firm step of the statistics page: the firm's site chosen, then
 // the last 30 days compared with the 30 before.
 bool show_law_firm_statistics(UiState& ui) {
-    if (QAbstractItemModel* sites = state_list(ui, "analytics_sites")) {
-        for (int row = 0; row < sites->rowCount(); ++row) {
-            const QString site = sites->data(sites->index(row, 0), Qt::DisplayRole).toString();
-            if (site.contains(QStringLiteral("lesgard"))) {
-                raise_callback(ui, "select_analytics_site", {site});
-                break;
-            }
+    const QStringList sites = ui.analytics_site_names();
+    for (int row = 0; row < sites.size(); ++row) {
+        if (sites[row].contains(QStringLiteral("lesgard"))) {
+            raise_callback(ui, "select_analytics_site", {row});
+            break;
         }
     }
     const QDate today = QDate::currentDate();

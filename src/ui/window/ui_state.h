@@ -73,7 +73,7 @@ public:
 
     // --- Side menu and pages
     PM_PROPERTY(bool, sidebar_collapsed, false)
-    PM_PROPERTY(QString, analytics_active_tab, "")
+    PM_PROPERTY(QString, analytics_active_tab, "ensemble")
     PM_PROPERTY(bool, discovery_email_prompt_suppressed, false)
 
     // --- Sound and notifications
@@ -161,6 +161,11 @@ public:
     PM_PROPERTY(int, analytics_site_index, 0)
     PM_PROPERTY(QString, analytics_visit_search, "")
     PM_PROPERTY(bool, analytics_loading, false)
+    PM_PROPERTY(QString, visits_sort_column, "date")
+    PM_PROPERTY(bool, visits_sort_ascending, false)
+    PM_PROPERTY(int, visits_page_size, 10)  // -1: every row on one page
+    PM_PROPERTY(bool, analytics_refreshing, false)  // a fetch for the visit journal alone runs
+    PM_PROPERTY(QString, analytics_error, "")       // why the last statistics fetch failed
     PM_PROPERTY(bool, analytics_csv_busy, false)  // the visit journal saved as CSV
 
     // --- Main window: overlays and dialogs above the login screen or the app
@@ -251,6 +256,7 @@ public:
     // the window of the world drawing it shows (height over width as its
     // aspect), its dots and places, and the sentence under it
     PM_PROPERTY(QString, analytics_summary_text, "")
+    PM_PROPERTY(QVariantList, analytics_filter_chips, {})  // maps {key, label, text}: the filters in force
     PM_PROPERTY(bool, analytics_journal_export_busy, false)
     PM_PROPERTY(bool, analytics_map_shown, false)
     PM_PROPERTY(double, analytics_map_view_x, 0.0)
@@ -661,19 +667,22 @@ public:
     Q_SIGNAL void add_analytics_filter(QString kind, QString value);
     Q_SIGNAL void remove_analytics_filter(QString kind);
     Q_SIGNAL void clear_analytics_filters();
-    Q_SIGNAL void select_analytics_site(QString site);
+    Q_SIGNAL void select_analytics_site(int index);  // the site's place in analytics_site_names
     Q_SIGNAL void set_analytics_search(QString text);
     Q_SIGNAL void reload_analytics_page();
     Q_SIGNAL void set_visit_journal_page(int page);
+    Q_SIGNAL void sort_visits_by(QString column);
+    Q_SIGNAL void choose_visits_page_size(int rows);
     Q_SIGNAL void set_visit_journal_filter(QString filter);
     Q_SIGNAL void export_analytics();
     Q_SIGNAL void set_analytics_period(int days);
-    Q_SIGNAL void apply_analytics_date_range(QString from, QString to);
+    Q_SIGNAL void apply_analytics_date_range(QString from, QString to, QString compare_from, QString compare_to);
     Q_SIGNAL void reset_analytics_period();
     Q_SIGNAL void export_analytics_report_pdf();
     Q_SIGNAL void copy_analytics_summary();
-    Q_SIGNAL void select_analytics_table_item(QString block, QString item);
+    Q_SIGNAL void select_analytics_table_item(QString block, QString key);  // the row's item key
     Q_SIGNAL void copy_analytics_block(QString block);
+    Q_SIGNAL void block_search_changed(QString block, QString text);  // a block's search field
     Q_SIGNAL void export_analytics_block(QString block, QString format);  // format "csv", "xlsx" or "pdf"
     Q_SIGNAL void export_analytics_excel();
     Q_SIGNAL void download_wordpress_extension();
