@@ -10,7 +10,7 @@ std::string original_mail_page(const SanitizedMail& mail, const std::vector<std:
     for (std::size_t i = 0; i < mail.image_urls.size(); ++i) {
         const std::optional<std::string> data = i < image_data.size() ? image_data[i] : std::nullopt;
         // Only a data address of a picture may replace the placeholder.
-        const bool usable = data && ascii_lowercase_copy(*data).starts_with("data:image/") &&
+        const bool usable = data && starts_with_no_case(*data, "data:image/") &&
                             data->find('"') == std::string::npos;
         replace_all(body, "\"pmimg:" + std::to_string(i) + "\"", "\"" + (usable ? *data : "about:invalid") + "\"");
     }

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "text/format.h"
+#include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 
@@ -22,14 +23,9 @@ T round_saturated(double v) {
     return static_cast<T>(r);
 }
 
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
+bool ascii_iequals(std::string_view a, std::string_view b) {
+    return ascii_lowercase_copy(a) == ascii_lowercase_copy(b);
 }
-
-bool ascii_iequals(std::string_view a, std::string_view b) { return ascii_lower(a) == ascii_lower(b); }
 
 void append_point(std::string& out, double angle_deg, double radius) {
     const double theta = (angle_deg - 90.0) * 0.017453292519943295;
@@ -104,7 +100,7 @@ std::string engine_display_name(std::string_view key) {
         {"bing", "Bing"},     {"yahoo", "Yahoo"},     {"baidu", "Baidu"},     {"google", "Google"},
         {"yandex", "Yandex"}, {"gemini", "Gemini"},   {"chatgpt", "ChatGPT"}, {"perplexity", "Perplexity"},
     };
-    const std::string lower = ascii_lower(key);
+    const std::string lower = ascii_lowercase_copy(key);
     for (const auto& [k, name] : KNOWN)
         if (lower == k) return std::string(name);
     if (lower.empty()) return lower;
@@ -128,7 +124,7 @@ std::vector<EngineRow> engines_to_rows(const std::vector<EngineDto>& engines,
 }
 
 std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
-    const std::string active = ascii_lower(process.active_engine);
+    const std::string active = ascii_lowercase_copy(process.active_engine);
     std::vector<EngineProgressRow> rows;
     rows.reserve(process.engines.size());
     for (const auto& e : process.engines) {

@@ -86,7 +86,7 @@ Item {
                     onClicked: root.close_clicked()
                 }
             }
-            Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: Theme.border }
+            Divider { y: parent.height - 1; width: parent.width }
         }
 
         ScrollView {

@@ -123,13 +123,11 @@ PageCard {
                     Accessible.name: article.modelData.question
                 }
                 // Every question but the card's last ends with a line.
-                Rectangle {
+                Divider {
                     objectName: "help_article_divider"
                     visible: !article.last
                     y: article.height - 1
                     width: article.width
-                    height: 1
-                    color: Theme.border
                 }
                 Loader {
                     id: answer

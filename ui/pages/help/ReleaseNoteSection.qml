@@ -22,10 +22,8 @@ PageCard {
             summary: card.section.summary || ""
             tone: card.section.accent || 0
         }
-        Rectangle {
+        Divider {
             width: parent.width
-            height: 1
-            color: Theme.border
         }
         Repeater {
             model: card.items
@@ -77,13 +75,11 @@ PageCard {
                         }
                     }
                 }
-                Rectangle {
+                Divider {
                     objectName: "release_item_divider"
                     visible: !item_row.last
                     y: parent.height - 1
                     width: parent.width
-                    height: 1
-                    color: Theme.border
                 }
             }
         }

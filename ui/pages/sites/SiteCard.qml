@@ -291,12 +291,10 @@ Item {
             Item { Layout.fillHeight: true }
         }
 
-        Rectangle {
+        Divider {
             objectName: "card_divider"
             y: card.shot_height + 141
             width: card.width
-            height: 1
-            color: Theme.border
         }
 
         // Action bar: the update button takes what the three square
