@@ -89,7 +89,9 @@ void add_new_site_scene(Plan& plan, std::string_view scene) {
     }
     plan.open("add").prefill();
     if (scene == "add2" || scene == "add3") plan.call_number("set_new_site_step", scene == "add2" ? 2 : 3);
-    if (scene == "add-submit") plan.call_number("set_new_site_step", 3).at(1200).call("submit_new_site");
+    // The engines arrive with the service's first reply: one is chosen then.
+    if (scene == "add-submit")
+        plan.call_number("set_new_site_step", 3).at(1200).call("toggle_new_site_engine", "google").call("submit_new_site");
     if (scene == "add-site") {
         plan.set("new_site_keywords", "").set("new_site_title", "").set("new_site_description", "");
         plan.set_number("new_site_keyword_count", 0);

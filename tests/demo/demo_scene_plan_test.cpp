@@ -49,7 +49,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"add3", {"0 call open_page add", "0 call fill_site_form_example", "0 call set_new_site_step 3"}},
         {"add-submit",
          {"0 call open_page add", "0 call fill_site_form_example", "0 call set_new_site_step 3",
-          "1200 call submit_new_site"}},
+          "1200 call toggle_new_site_engine google", "1200 call submit_new_site"}},
         {"lesgard-add2",
          {"0 story", "0 call open_page add", "0 call fill_site_form_example", "0 call set_new_site_step 2"}},
         {"lesgard-add-site",

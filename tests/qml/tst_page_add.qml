@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls.Basic
 import Pivomark
 
 // The new-site page: the notice that stands in for the wizard, the form's
@@ -203,7 +204,7 @@ Item {
             var button = findChild(page, "start_button")
             compare(button.enabled, row.enabled)
             compare(button.opacity, row.enabled ? 1 : 0.5)
-            compare(findChild(button, "start_label").item.text, "Démarrer le Référencement")
+            compare(findChild(button, "gradient_label").item.text, "Démarrer le Référencement")
             compare(findChild(findChild(page, "search_engines_card"), "heading_subtitle").item.text, row.subtitle)
             mouseClick(button)
             compare(submit_spy.count, row.enabled ? 1 : 0)
@@ -222,9 +223,9 @@ Item {
             waitForRendering(page)
             mouseMove(root, 1, 1)
             mouseMove(button, 30, 10)
-            var base = findChild(button, "start_base")
+            var base = findChild(button, "gradient_base")
             tryVerify(function () { return Qt.colorEqual(base.color, row.base) })
-            compare(findChild(button, "start_face").opacity, row.face)
+            compare(findChild(button, "gradient_face").opacity, row.face)
             mouseMove(root, 1, 1)
         }
 
@@ -271,7 +272,7 @@ Item {
         function test_start_label_follows_the_language_and_direction() {
             UiState.selected_engine_count = 1
             var page = make()
-            var label = findChild(findChild(page, "start_button"), "start_label").item
+            var label = findChild(findChild(page, "start_button"), "gradient_label").item
             compare(label.horizontalAlignment, Text.AlignLeft)
             UiState.ui_lang = "he"
             UiState.right_to_left = true
@@ -292,7 +293,7 @@ Item {
             var panel = findChild(page, "preparation_panel")
             compare(panel.height, 420)
             compare(findChild(panel, "preparation_status").text, "Capture d'écran de votre site…")
-            compare(findChild(panel, "screenshot_placeholder").text, "Capture en cours de génération…")
+            compare(findChild(panel, "capture_text").text, "Capture en cours de génération…")
             verify(findChild(panel, "address_chip").item)
             UiState.new_site_url = ""
             verify(!findChild(panel, "address_chip").item)
@@ -339,6 +340,160 @@ Item {
                 compare(launch.x, 0)
                 compare(launch.y, card.height + 12)
             }
+        }
+
+        function test_blocker_content_stands_in_the_middle_of_the_card_data() {
+            return [
+                { tag: "short reason", reason: "Un référencement est déjà en cours.", running: true },
+                { tag: "no job, no primary button", reason: "Un référencement est déjà en cours.", running: false },
+                { tag: "reason too long to centre", reason: "Un référencement est déjà en cours. ".repeat(20), running: true },
+            ]
+        }
+        function test_blocker_content_stands_in_the_middle_of_the_card(row) {
+            UiState.add_site_blocker = row.reason
+            UiState.job_running = row.running
+            var page = make()
+            var card = findChild(page, "add_blocker").item
+            var content = findChild(card, "blocker_content")
+            compare(card.height, 330)
+            // The group's free space is shared above and below it; a group
+            // taller than the padded card starts at the padding.
+            var free = 330 - 64 - content.height
+            compare(content.y, free > 0 ? 32 + free / 2 : 32)
+            if (free > 0) compare(330 - content.y - content.height, content.y)
+        }
+
+        function test_narrow_page_scrolls_sideways_data() {
+            return [
+                { tag: "wizard, wide", blocker: "", width: 900, scrolls: false },
+                { tag: "wizard, narrower than its engine cells", blocker: "", width: 380, scrolls: true },
+                { tag: "notice, wide", blocker: "Un référencement est déjà en cours.", width: 900, scrolls: false },
+                { tag: "notice, narrower than its buttons", blocker: "Un référencement est déjà en cours.", width: 300, scrolls: true },
+            ]
+        }
+        function test_narrow_page_scrolls_sideways(row) {
+            UiState.add_site_blocker = row.blocker
+            UiState.job_running = row.blocker !== ""
+            UiState.new_site_engines = root.engines
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            var bar = findChild(page, "page_horizontal_bar")
+            compare(page.contentWidth > page.width, row.scrolls)
+            compare(bar.policy !== ScrollBar.AlwaysOff, row.scrolls)
+            var part = row.blocker !== "" ? findChild(page, "add_blocker").item : findChild(page, "wizard_body").item
+            // The part keeps its smallest width instead of being squeezed.
+            verify(part.width >= part.min_width)
+            if (row.scrolls) compare(page.contentWidth, part.min_width + 64)
+            if (row.blocker === "") {
+                var cell = findChild(page, "engine_google")
+                verify(cell.width >= 136)
+            }
+        }
+
+        function test_body_and_card_heights_data() {
+            // The page's content is its width less 2 × 32 px.
+            return [
+                { tag: "two columns, the form alone", width: 1280, two: true, problems: [], preparing: false },
+                { tag: "two columns, problems above the form", width: 1280, two: true, problems: ["Titre manquant."], preparing: false },
+                { tag: "two columns, preparation", width: 1280, two: true, problems: ["Titre manquant."], preparing: true },
+                { tag: "stacked, the form alone", width: 924, two: false, problems: [], preparing: false },
+                { tag: "stacked, problems above the form", width: 924, two: false, problems: ["Titre manquant.", "Adresse invalide."], preparing: false },
+                { tag: "stacked, preparation", width: 924, two: false, problems: [], preparing: true },
+            ]
+        }
+        function test_body_and_card_heights(row) {
+            UiState.new_site_engines = root.engines
+            UiState.new_site_problems = row.problems
+            UiState.new_site_preparing = row.preparing
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            var body = findChild(page, "wizard_body")
+            var card = findChild(page, "form_card")
+            var launch = findChild(page, "launch_column")
+            var blocks = 0
+            if (row.preparing) {
+                blocks = 420
+            } else {
+                blocks = findChild(page, "site_form").height
+                if (row.problems.length > 0) {
+                    var problems = findChild(page, "form_problems")
+                    blocks += problems.height + 12
+                    compare(problems.item.implicitHeight, problems.height)
+                }
+            }
+            compare(card.height, blocks + 28)
+            // Engine cards: heading, grid, 12 px between and 14 px padding.
+            var engines = findChild(page, "search_engines_card")
+            compare(launch.height, engines.height + 12 + findChild(page, "geo_engines_card").height + 12 + 48)
+            compare(body.height, row.two ? Math.max(card.height, launch.height) : card.height + 18 + launch.height)
+            // 8 px above the body, 112 px below it.
+            compare(page.contentHeight, Math.max(page.height, 8 + body.height + 112))
+        }
+
+        function test_keyboard_goes_through_the_form() {
+            UiState.new_site_engines = root.engines
+            UiState.selected_engine_count = 1
+            var page = make()
+            var url = findChild(findChild(page, "site_url"), "field_input")
+            url.forceActiveFocus()
+            // The unavailable engine is skipped.
+            var order = ["site_title", "site_description", "site_keywords",
+                         "engine_google", "engine_bing", "engine_chatgpt", "start_button"]
+            for (var i = 0; i < order.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                var target = findChild(page, order[i])
+                tryVerify(function() { return target.activeFocus }, 1000, "Tab to " + order[i])
+            }
+            keyClick(Qt.Key_Space)
+            compare(submit_spy.count, 1)
+            // Back up: a Tab in a text box moves on, it types nothing.
+            keyClick(Qt.Key_Backtab)
+            keyClick(Qt.Key_Backtab)
+            verify(findChild(page, "engine_bing").activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(toggle_spy.count, 1)
+            compare(toggle_spy.signalArguments[0][0], "bing")
+            keyClick(Qt.Key_Backtab)
+            keyClick(Qt.Key_Backtab)
+            verify(findChild(findChild(page, "site_keywords"), "area_input").activeFocus)
+            keyClick(Qt.Key_Backtab)
+            verify(findChild(findChild(page, "site_description"), "area_input").activeFocus)
+            compare(UiState.new_site_description, "")
+            compare(UiState.new_site_keywords, "")
+        }
+
+        function test_a_focused_control_shows_its_ring() {
+            UiState.new_site_engines = root.engines
+            UiState.selected_engine_count = 1
+            var page = make()
+            var start = findChild(page, "start_button")
+            var ring = findChild(start, "focus_ring")
+            verify(!ring.visible)
+            start.forceActiveFocus()
+            verify(ring.visible)
+            compare(ring.width, start.width + 6)
+            verify(Qt.colorEqual(ring.border.color, Theme.primary))
+            // A disabled start button is out of the keyboard's way.
+            UiState.selected_engine_count = 0
+            verify(!start.activeFocusOnTab)
+        }
+
+        function test_screenshot_placeholder_follows_the_theme_data() {
+            return [
+                { tag: "light", dark: false, color: "#94a3b8" },
+                { tag: "dark", dark: true, color: "#6f7a93" },
+            ]
+        }
+        function test_screenshot_placeholder_follows_the_theme(row) {
+            UiState.new_site_preparing = true
+            UiState.dark = row.dark
+            var page = make()
+            var capture = findChild(page, "screenshot_capture")
+            var spinner = findChild(capture, "capture_spinner")
+            var text = findChild(capture, "capture_text")
+            compare([spinner.width, spinner.height], [20, 20])
+            compare(findChild(capture, "capture_message").y, 26)
+            compare(text.width, 298)
+            verify(Qt.colorEqual(text.color, row.color))
+            compare(text.px, 12.5)
         }
 
         function test_blocker_stands_in_for_the_wizard() {

@@ -98,6 +98,12 @@ TEST_F(ScenePlayer, ActionsTheWindowHasNothingForAreSkipped) {
     EXPECT_EQ(recorder.pages, std::vector<QString>{"sites"});
 }
 
+TEST_F(ScenePlayer, ClearingTheEnginesLeavesNoneChosen) {
+    ui.set_selected_engine_count(2);
+    EXPECT_TRUE(run_scene_action(window, ctx, action(SceneOp::clear_engine_choices, "")));
+    EXPECT_EQ(ui.selected_engine_count(), 0);
+}
+
 TEST_F(ScenePlayer, HelpEntryOpensItsArticle) {
     help_state() = HelpState{};
     play_demo_scene(window, ctx, "faq-open");

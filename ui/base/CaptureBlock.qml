@@ -9,6 +9,7 @@ ColumnLayout {
     id: block
     property string message: ""
     property color color: Theme.primary
+    property color message_color: Theme.text_secondary
     spacing: 6
 
     Item {
@@ -30,8 +31,9 @@ ColumnLayout {
         visible: active
         Layout.fillWidth: true
         sourceComponent: TextLabel {
+            objectName: "capture_text"
             px: Theme.type_sm
-            color: Theme.text_secondary
+            color: block.message_color
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             text: block.message

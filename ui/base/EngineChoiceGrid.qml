@@ -52,6 +52,12 @@ Item {
         readonly property bool hovered: pointer.containsMouse && available
         objectName: "engine_" + row.key
         opacity: available ? 1 : 0.55
+        // From the keyboard: Tab reaches the available engines, Space or
+        // Enter toggles the one in focus.
+        activeFocusOnTab: available
+        Keys.onSpacePressed: if (available) toggled()
+        Keys.onReturnPressed: if (available) toggled()
+        Keys.onEnterPressed: if (available) toggled()
 
         Rectangle {
             objectName: "engine_frame"
@@ -95,6 +101,7 @@ Item {
                 Accessible.role: Accessible.Graphic
             }
         }
+        FocusRing { control_radius: 12 }
         MouseArea {
             id: pointer
             anchors.fill: parent

@@ -97,6 +97,11 @@ FocusScope {
                         width: Math.max(0, area.width - 24)
                         height: Math.max(area.box_height - 20, contentHeight)
                         focus: true
+                        activeFocusOnTab: area.enabled
+                        // Tab and Shift+Tab leave the box for the next or
+                        // previous control, as in a one-line field.
+                        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                         text: area.text
                         enabled: area.enabled
                         wrapMode: TextEdit.Wrap

@@ -101,6 +101,7 @@ FocusScope {
                     width: Math.max(0, field.area_width)
                     height: field.frame_height
                     focus: true
+                    activeFocusOnTab: field.enabled
                     clip: true
                     text: field.text
                     enabled: field.enabled

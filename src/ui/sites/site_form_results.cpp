@@ -249,8 +249,7 @@ void reset_new_site_form(AppWindow& window, const HandlerContext& ctx) {
     ui.set_new_site_current_step(1);
     ui.set_new_site_preparing(false);
     stop_preparation_timer(ui);
-    new_site_engines_state().selected.clear();
-    show_new_site_engines(ui);
+    clear_new_site_engines(window);
     if (new_site_engines_state().known.empty()) load_new_site_engines(window, ctx);
 }
 
@@ -274,6 +273,11 @@ void validate_new_site_step(AppWindow& window) {
 
 void toggle_new_site_engine(AppWindow& window, const std::string& key) {
     toggle_choice(new_site_engines_state(), key);
+    show_new_site_engines(window.ui());
+}
+
+void clear_new_site_engines(AppWindow& window) {
+    new_site_engines_state().selected.clear();
     show_new_site_engines(window.ui());
 }
 

@@ -37,6 +37,8 @@ void validate_new_site_step(AppWindow& window);
 
 // Adds or removes an available engine of the new-site or the update form.
 void toggle_new_site_engine(AppWindow& window, const std::string& key);
+// The new-site form's engines shown with none chosen.
+void clear_new_site_engines(AppWindow& window);
 void toggle_update_engine(AppWindow& window, const std::string& key);
 
 // The wizard's start button: the checks, then POST /sites in a worker.

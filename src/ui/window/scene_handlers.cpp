@@ -16,6 +16,7 @@
 #include "ui/window/pages_handlers.h"
 #include "app/paths.h"
 #include "ui/seo/seo_handlers.h"
+#include "ui/sites/site_form_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
@@ -152,6 +153,8 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
     case SceneOp::edit_last_question:
         return edit_last_question(ui);
     case SceneOp::clear_engine_choices:
+        clear_new_site_engines(window);
+        return true;
     case SceneOp::help_entry:
         return open_scene_help_entry(ui, action);
     case SceneOp::seo_report:

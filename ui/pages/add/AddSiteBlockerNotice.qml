@@ -4,14 +4,20 @@ import Pivomark
 // The card shown instead of the wizard while no site can be added: a bolt in
 // a round badge, the title, the reason UiState.add_site_blocker gives, and
 // the ways out: following the running job (while one runs) and the list of
-// sites.
+// sites. The four stand as a group in the middle of the card's fixed 330 px,
+// inside its 32 px padding.
 PageCard {
     id: notice
     implicitHeight: 330
+    // The narrowest the card can be: its badge, its one-line title or its
+    // buttons side by side, whichever is widest, within the padding.
+    readonly property real min_width: Math.max(76, title.implicitWidth, actions.implicitWidth) + 64
 
     Column {
+        id: content
+        objectName: "blocker_content"
         x: 32
-        y: 32
+        y: 32 + Math.max(0, (notice.height - 64 - height) / 2)
         width: notice.width - 64
         spacing: 10
         Item {
@@ -27,6 +33,7 @@ PageCard {
             }
         }
         TextLabel {
+            id: title
             objectName: "blocker_title"
             width: parent.width
             px: Theme.type_lg
@@ -46,6 +53,7 @@ PageCard {
             width: parent.width
             height: 48
             Row {
+                id: actions
                 y: 8
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10

@@ -9,6 +9,8 @@ PageScrollView {
     readonly property real content_width: width - 2 * side
 
     content_height: column.y + column.height + 112
+    // Narrower than its part allows, the page scrolls sideways.
+    content_min_width: 2 * side + (blocker.item ? blocker.item.min_width : body.item ? body.item.min_width : 0)
 
     Column {
         id: column
@@ -17,6 +19,7 @@ PageScrollView {
         width: page.contentWidth - 2 * page.side
         spacing: 12
         Loader {
+            id: blocker
             objectName: "add_blocker"
             active: UiState.add_site_blocker !== ""
             visible: active
@@ -25,11 +28,12 @@ PageScrollView {
             sourceComponent: AddSiteBlockerNotice {}
         }
         Loader {
+            id: body
             objectName: "wizard_body"
             active: UiState.add_site_blocker === ""
             visible: active
             width: parent.width
-            sourceComponent: WizardBody { content_width: page.content_width }
+            sourceComponent: WizardBody { content_width: column.width }
         }
     }
 }

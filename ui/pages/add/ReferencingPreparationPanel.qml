@@ -90,20 +90,12 @@ Item {
                                 GradientStop { position: 1; color: "#00FFFFFF" }
                             }
                         }
-                        Column {
+                        CaptureBlock {
+                            objectName: "screenshot_capture"
                             anchors.centerIn: parent
                             width: 298
-                            spacing: 6
-                            LoadingSpinner { width: 20; height: 20; anchors.horizontalCenter: parent.horizontalCenter }
-                            TextLabel {
-                                objectName: "screenshot_placeholder"
-                                width: parent.width
-                                px: Theme.type_sm
-                                color: Theme.text_tertiary
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.WordWrap
-                                text: Tr.t("Capture en cours de génération…")
-                            }
+                            message: Tr.t("Capture en cours de génération…")
+                            message_color: Theme.text_tertiary
                         }
                     }
                 }

@@ -15,8 +15,15 @@ Item {
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
     readonly property bool start_enabled: !UiState.new_site_preparing && UiState.selected_engine_count > 0
 
+    // Stacked, the launch column sits 12 px under the form card, and the
+    // body asks for 6 px more below it: the two heights and 18 px.
     implicitHeight: two_columns ? Math.max(form_card.height, launch.height)
-                                : form_card.height + 12 + launch.height
+                                : form_card.height + 18 + launch.height
+    // An engine card holds two engine cells side by side (a check box and a
+    // logo, 146 px each, 10 px apart) in its 16 px side padding; the start
+    // button its rocket and label. The page scrolls sideways below this.
+    readonly property real engine_card_min_width: 2 * 146 + 10 + 32
+    readonly property real min_width: Math.max(engine_card_min_width, start.min_width)
 
     PageCard {
         id: form_card
@@ -76,8 +83,11 @@ Item {
             subtitle: body.geo_engine_names
             geo: true
         }
-        StartButton {
+        GradientButton {
+            id: start
             objectName: "start_button"
+            label: Tr.t("Démarrer le Référencement")
+            icon: Icons.rocket
             width: parent.width
             height: 48
             enabled: body.start_enabled

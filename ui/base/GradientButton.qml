@@ -1,18 +1,28 @@
 import QtQuick
 import Pivomark
 
-// The wizard's start button: the brand gradient with a rocket and the
-// label, centred; half faded and inert while `enabled` is false. Under the
-// pointer the base deepens, the face lets it show through and the shadow
-// spreads, over 120 ms.
+// The brand's gradient button (the wizard's start, the confirmation's
+// "OK"): an optional white icon and the label, centred in 22 px of side
+// padding; half faded and inert while `enabled` is false. Under the pointer
+// the base deepens, the face lets it show through and the shadow spreads,
+// over 120 ms.
 Item {
     id: button
-    property string label: Tr.t("Démarrer le Référencement")
+    property string label: ""
+    property string icon: ""
+    property real px: Theme.type_md
+    property real side_padding: 22
     signal clicked()
 
     readonly property bool hovered: pointer.containsMouse && enabled
     implicitHeight: 48
+    readonly property real min_width: content.implicitWidth + 2 * side_padding
+    implicitWidth: min_width
     opacity: enabled ? 1 : 0.5
+    activeFocusOnTab: enabled
+    Keys.onSpacePressed: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     Shadow {
         target: base
@@ -24,13 +34,13 @@ Item {
     }
     Rectangle {
         id: base
-        objectName: "start_base"
+        objectName: "gradient_base"
         anchors.fill: parent
         radius: 10
         color: button.hovered ? Theme.primary_deep : Theme.primary
         Behavior on color { ColorAnimation { duration: 120 } }
         RoundedBox {
-            objectName: "start_face"
+            objectName: "gradient_face"
             anchors.fill: parent
             radius: 10
             opacity: button.hovered ? 0.92 : 1
@@ -38,30 +48,31 @@ Item {
         }
     }
     Row {
+        id: content
         anchors.centerIn: parent
         spacing: 8
-        Icon {
+        Loader {
+            active: button.icon !== ""
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            width: 17
-            height: 17
-            source: Icons.rocket
-            color: Theme.white
+            sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.white }
         }
         Loader {
-            objectName: "start_label"
+            objectName: "gradient_label"
             active: button.label !== ""
             visible: active
             sourceComponent: TextLabel {
-                height: 48
+                height: button.height
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Theme.align_start
-                px: Theme.type_md
+                px: button.px
                 font.weight: Font.DemiBold
                 color: Theme.white
                 text: button.label
             }
         }
     }
+    FocusRing {}
     MouseArea {
         id: pointer
         anchors.fill: parent
