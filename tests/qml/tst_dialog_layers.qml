@@ -126,6 +126,59 @@ Item {
             compare(close_spy.count, 2)
         }
 
+        function test_company_number_header_data() {
+            return [
+                { tag: "short title", title: "Votre numéro SIREN", rtl: false },
+                { tag: "title over several lines", title: "Votre numéro d'entreprise, ".repeat(8), rtl: false },
+                { tag: "right to left", title: "מספר החברה שלכם", rtl: true },
+            ]
+        }
+        function test_company_number_header(row) {
+            UiState.company_number_title = row.title
+            UiState.right_to_left = row.rtl
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            var header = findChild(d, "company_number_header")
+            var tile = findChild(d, "company_number_tile")
+            var title = findChild(d, "company_number_title")
+            // The tile stays at the start of the row, whatever the direction.
+            compare([tile.x, tile.y, tile.width, tile.height], [0, 0, 52, 52])
+            compare(title.x, 66)
+            compare(title.width, header.width - 66)
+            compare(header.height, Math.max(52, title.height))
+            verify(Math.abs(title.y - (header.height - title.height) / 2) <= 0.5)
+            compare(title.px, 20)
+            compare(title.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            UiState.right_to_left = false
+        }
+
+        function test_company_number_ok_button_data() {
+            return [
+                { tag: "french", lang: "fr" },
+                { tag: "japanese", lang: "ja" },
+            ]
+        }
+        function test_company_number_ok_button(row) {
+            UiState.ui_lang = row.lang
+            UiState.company_number_step = "ok"
+            UiState.company_number_success = "Numéro enregistré."
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            var check = findChild(d, "company_number_check")
+            compare([check.width, check.height, check.radius], [56, 56, 28])
+            var ok = findChild(d, "company_number_close")
+            var label = findChild(ok, "gradient_label").item
+            compare(label.text, "OK")
+            compare(ok.height, 40)
+            compare(ok.width, label.implicitWidth + 32)
+            var confirmation = findChild(d, "company_number_confirmation")
+            compare(ok.x, (confirmation.width - ok.width) / 2)
+            verify(findChild(ok, "gradient_face").gradient !== undefined)
+            mouseMove(ok, 5, 5)
+            tryCompare(findChild(ok, "gradient_face"), "opacity", 0.92)
+            mouseClick(ok)
+            compare(close_spy.count, 1)
+            UiState.ui_lang = "fr"
+        }
+
         function test_company_number_texts_are_plain() {
             UiState.company_number_title = "<b>Numéro</b>"
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })

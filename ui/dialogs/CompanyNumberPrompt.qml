@@ -13,6 +13,8 @@ DialogFrame {
     readonly property bool confirmed: UiState.company_number_step === "ok"
     readonly property bool can_save: !UiState.company_number_busy && UiState.company_number_value.trim() !== ""
     onDismissed: UiState.close_company_number_form()
+    // The confirmation's button reads the same word in every language.
+    readonly property string ok_word: "OK"
 
     Loader {
         active: !prompt.confirmed
@@ -22,14 +24,30 @@ DialogFrame {
             Column {
                 objectName: "company_number_form"
                 spacing: 12
-                TextLabel {
-                    objectName: "company_number_title"
+                Item {
+                    objectName: "company_number_header"
                     width: parent.width
-                    text: UiState.company_number_title
-                    px: Theme.type_lg
-                    font.weight: Font.Bold
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Theme.align_start
+                    height: Math.max(52, title.height)
+                    RoundedBox {
+                        objectName: "company_number_tile"
+                        width: 52
+                        height: 52
+                        radius: 14
+                        gradient: Theme.brand_gradient_soft
+                        Icon { x: 13; y: 13; width: 26; height: 26; source: Icons.building_2; color: Theme.primary }
+                    }
+                    TextLabel {
+                        id: title
+                        objectName: "company_number_title"
+                        x: 66
+                        width: parent.width - 66
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: UiState.company_number_title
+                        px: 20
+                        font.weight: Font.ExtraBold
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Theme.align_start
+                    }
                 }
                 Repeater {
                     model: [UiState.company_number_intro, UiState.company_number_instruction]
@@ -96,26 +114,32 @@ DialogFrame {
         sourceComponent: Component {
             Column {
                 objectName: "company_number_confirmation"
-                spacing: 14
+                spacing: 16
                 Rectangle {
+                    objectName: "company_number_check"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 48
-                    height: 48
-                    radius: 24
+                    width: 56
+                    height: 56
+                    radius: 28
                     color: Theme.success_soft
-                    Icon { anchors.centerIn: parent; width: 24; height: 24; source: Icons.circle_check; color: Theme.success_text }
+                    Icon { x: 14; y: 14; width: 28; height: 28; source: Icons.check; color: Theme.success_text }
                 }
                 TextLabel {
                     objectName: "company_number_success"
                     width: parent.width
                     text: UiState.company_number_success
+                    px: 14.5
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                 }
-                DialogButton {
+                GradientButton {
                     objectName: "company_number_close"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: Tr.t("Fermer")
+                    width: Math.min(implicitWidth, parent.width)
+                    height: 40
+                    side_padding: 16
+                    px: Theme.type_base
+                    label: prompt.ok_word
                     onClicked: UiState.close_company_number_form()
                 }
             }

@@ -34,7 +34,7 @@ Item {
         { id: "admin", page: admin_page },
         { id: "faq", page: help_page },
         { id: "changelog", page: whats_new_page },
-        { id: "expert", page: stand_in },
+        { id: "expert", page: expert_page },
     ]
 
     Component {
@@ -50,6 +50,7 @@ Item {
     Component { id: admin_page; AdminClientScreen {} }
     Component { id: help_page; HelpCenterPage {} }
     Component { id: whats_new_page; WhatsNewPage {} }
+    Component { id: expert_page; ExpertServicePage {} }
     Component {
         id: stand_in
         StandInPage {

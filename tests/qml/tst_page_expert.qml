@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The expert offer page: the French telephone line and copy button, the
+// support button, the three step cards sharing one row, the offer list,
+// the theme and reading direction, and the sideways scroll of a narrow page.
+Item {
+    id: root
+    width: 1032
+    height: 800
+
+    Component { id: page_component; ExpertServicePage { anchors.fill: parent } }
+    Component { id: sized_component; ExpertServicePage { height: 800 } }
+
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
+    SignalSpy { id: toast_spy; target: UiState; signalName: "show_copied_toast" }
+
+    TestCase {
+        name: "PageExpert"
+        when: windowShown
+
+        function init() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.page_scroll_y = 0
+            open_spy.clear()
+            copy_spy.clear()
+            toast_spy.clear()
+        }
+        function cleanupTestCase() { init(); UiState.app_state = "login" }
+        function make() { return createTemporaryObject(page_component, root) }
+
+        function test_telephone_only_in_french_data() {
+            return [
+                { tag: "french", lang: "fr", rtl: false, phone: true, invitation: "Appelez-nous pour un premier échange sans engagement.", support: "Écrire au support" },
+                { tag: "english", lang: "en", rtl: false, phone: false, invitation: "Write to us for a no-obligation first chat.", support: "Contact support" },
+                { tag: "hebrew", lang: "he", rtl: true, phone: false, invitation: "פנה אלינו בדוא״ל להתייעצות ראשונית ללא התחייבות.", support: "כתוב לתמיכה" },
+            ]
+        }
+        function test_telephone_only_in_french(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.rtl
+            var page = make()
+            compare(findChild(page, "expert_phone_line").item !== null, row.phone)
+            compare(findChild(page, "expert_copy_number").item !== null, row.phone)
+            compare(findChild(page, "expert_cta_invitation").text, row.invitation)
+            var support = findChild(page, "expert_support")
+            compare(findChild(support, "action_label").item.text, row.support)
+            // The buttons stand as one group in the middle of the card.
+            var buttons = findChild(page, "expert_buttons")
+            var left = row.phone ? findChild(page, "expert_copy_number") : support
+            var group_left = left.mapToItem(buttons, 0, 0).x
+            var group_right = support.mapToItem(buttons, support.width, 0).x
+            verify(Math.abs(group_left - (buttons.width - group_right)) <= 1)
+            compare(support.height, 40)
+            compare(support.mapToItem(buttons, 0, 0).y, 12)
+            if (row.phone)
+                compare(findChild(page, "expert_phone_number").text, page.support_number)
+        }
+
+        function test_language_switch_adds_and_drops_the_french_parts() {
+            var page = make()
+            UiState.page_scroll_y = -40
+            verify(findChild(page, "expert_phone_line").item)
+            UiState.ui_lang = "en"
+            verify(!findChild(page, "expert_phone_line").item)
+            verify(!findChild(page, "expert_copy_number").item)
+            UiState.ui_lang = "fr"
+            verify(findChild(page, "expert_phone_line").item)
+            compare(UiState.page_scroll_y, -40)
+        }
+
+        function test_buttons_raise_their_callbacks() {
+            var page = make()
+            mouseClick(findChild(page, "expert_copy_number").item)
+            compare(copy_spy.count, 1)
+            compare(copy_spy.signalArguments[0][0], page.support_number)
+            compare(toast_spy.count, 1)
+            compare(open_spy.count, 0)
+            var support = findChild(page, "expert_support")
+            mouseMove(support, 5, 5)
+            compare(open_spy.count, 0)
+            var face = findChild(support, "action_face")
+            tryVerify(function() { return Qt.colorEqual(face.color, "#F1F2FF") })
+            mouseClick(support)
+            compare(open_spy.count, 1)
+            compare(open_spy.signalArguments[0][0], "support")
+            compare(copy_spy.count, 1)
+        }
+
+        function test_steps_share_one_row_data() {
+            return [
+                { tag: "wide", width: 1600 },
+                { tag: "narrow", width: 700 },
+            ]
+        }
+        function test_steps_share_one_row(row) {
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            var cards = [findChild(page, "expert_step_1"), findChild(page, "expert_step_2"), findChild(page, "expert_step_3")]
+            var steps = findChild(page, "expert_steps")
+            // A page narrower than its content scrolls: the content keeps its width.
+            var content = Math.max(row.width, page.content_min_width)
+            var width = (content - 64 - 24) / 3
+            var tallest = 0
+            for (var i = 0; i < 3; ++i) {
+                compare(cards[i].width, width)
+                compare(cards[i].x, i * (width + 12))
+                compare(cards[i].height, steps.height)
+                tallest = Math.max(tallest, cards[i].content_height)
+                var badge = findChild(cards[i], "step_badge")
+                compare(badge.x, (width - 32 - 60) / 2)
+            }
+            compare(steps.height, tallest)
+            compare(findChild(cards[0], "step_title").text, "1. Prise de contact")
+            // The lower cards share their row in two halves, as tall as the row.
+            var lower = findChild(page, "expert_lower_row")
+            var offer = findChild(page, "expert_offer")
+            var cta = findChild(page, "expert_call_to_action")
+            compare(offer.width, (content - 64 - 24) / 2)
+            compare(cta.x, offer.width + 24)
+            compare([offer.height, cta.height], [lower.height, lower.height])
+        }
+
+        function test_narrow_page_scrolls_sideways() {
+            var page = createTemporaryObject(sized_component, root, { width: 300 })
+            verify(page.contentWidth > page.width)
+            compare(page.contentWidth, page.content_min_width)
+            // Neither the header nor the telephone number is cut.
+            var header = findChild(page, "expert_process_header")
+            verify(header.width >= header.implicitWidth)
+            var line = findChild(page, "expert_phone_line")
+            verify(line.width >= line.item.implicitWidth)
+            var wide = createTemporaryObject(sized_component, root, { width: 1200 })
+            compare(wide.contentWidth, 1200)
+        }
+
+        function test_offer_list_and_its_alignment_data() {
+            return [
+                { tag: "left to right", lang: "fr", rtl: false, align: Text.AlignLeft },
+                { tag: "right to left", lang: "he", rtl: true, align: Text.AlignRight },
+            ]
+        }
+        function test_offer_list_and_its_alignment(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.rtl
+            var page = make()
+            var offer = findChild(page, "expert_offer")
+            compare(findChild(offer, "expert_offer_heading").horizontalAlignment, row.align)
+            var benefits = []
+            for (var i = 0; i < offer.children.length; ++i) findBenefits(offer, benefits)
+            compare(benefits.length, 4)
+            var first = benefits[0]
+            compare(findChild(first, "benefit_icon").x, 0)
+            compare(findChild(first, "benefit_icon").y, 2)
+            compare(findChild(first, "benefit_title").horizontalAlignment, row.align)
+            compare(findChild(first, "benefit_description").horizontalAlignment, row.align)
+            verify(first.height >= 19)
+            // The step texts stay centred in every direction.
+            compare(findChild(page, "step_title").horizontalAlignment, Text.AlignHCenter)
+        }
+        function findBenefits(item, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === "expert_benefit" && found.indexOf(child) < 0) found.push(child)
+                findBenefits(child, found)
+            }
+        }
+
+        function test_theme_colours_data() {
+            return [
+                { tag: "light", dark: false, hero: "#FFFFFF", title: "#0F172A", badge: "#E8EAF6", icon: "#4B47C2" },
+                { tag: "dark", dark: true, hero: "#121A2B", title: "#E8EBF3", badge: "#334B47C2", icon: "#A5B4FC" },
+            ]
+        }
+        function test_theme_colours(row) {
+            UiState.dark = row.dark
+            var page = make()
+            var hero = findChild(findChild(page, "expert_hero"), "card_surface")
+            verify(Qt.colorEqual(hero.color, row.hero))
+            verify(Qt.colorEqual(findChild(page, "expert_hero_title").color, row.title))
+            verify(Qt.colorEqual(findChild(page, "step_badge").color, row.badge))
+            verify(Qt.colorEqual(findChild(page, "step_icon").color, row.icon))
+            // The call-to-action buttons stay white in both themes.
+            verify(Qt.colorEqual(findChild(findChild(page, "expert_support"), "action_face").color, "#FFFFFF"))
+        }
+    }
+}

@@ -1,0 +1,283 @@
+import QtQuick
+import Pivomark
+
+// The expert set-up offer (page "expert"): the hero card, the three steps,
+// then the offer card beside the call-to-action card. In French the card
+// gives the support telephone number with a button that copies it; in the
+// other languages it invites the user to write to the support.
+PageScrollView {
+    id: page
+    readonly property real side: 32
+    readonly property real column_width: contentWidth - 2 * side
+    readonly property bool french: UiState.ui_lang === "fr"
+    // The support line, in its display form (not translated).
+    readonly property string support_number: "01 99 00 42 42"
+
+    // Below the widest unbreakable content, the page scrolls sideways.
+    content_min_width: 2 * side + Math.max(process_header.implicitWidth, 3 * 92 + 24,
+                                           2 * call_to_action.min_width + 24)
+    content_height: column.y + column.height + 112
+
+    Column {
+        id: column
+        x: page.side
+        y: 8
+        width: page.column_width
+        spacing: 24
+
+        PageCard {
+            objectName: "expert_hero"
+            width: parent.width
+            height: hero_texts.height + 68
+            Column {
+                id: hero_texts
+                x: 34
+                y: 34
+                width: parent.width - 68
+                spacing: 10
+                TextLabel {
+                    objectName: "expert_hero_title"
+                    width: parent.width
+                    px: Theme.type_2xl
+                    font.weight: Font.ExtraBold
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Tr.t("Accélérez votre croissance avec un paramétrage SEO Expert.")
+                }
+                TextLabel {
+                    objectName: "expert_hero_subtitle"
+                    width: parent.width
+                    px: Theme.type_md
+                    color: Theme.text_secondary
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: Tr.t("Laissez notre équipe exploiter la pleine puissance du logiciel pour vous.\nNous configurons, optimisons et positionnons votre site pour un succès maximal.")
+                }
+            }
+        }
+
+        TextLabel {
+            id: process_header
+            objectName: "expert_process_header"
+            width: parent.width
+            px: 20
+            font.weight: Font.ExtraBold
+            horizontalAlignment: Text.AlignHCenter
+            text: Tr.t("Un processus simple en 3 étapes")
+        }
+
+        Row {
+            id: steps
+            objectName: "expert_steps"
+            readonly property real card_width: (width - 24) / 3
+            readonly property real card_height: Math.max(step_1.content_height, step_2.content_height,
+                                                         step_3.content_height)
+            width: parent.width
+            height: card_height
+            spacing: 12
+            StepCard {
+                id: step_1
+                objectName: "expert_step_1"
+                width: steps.card_width
+                height: steps.card_height
+                icon: Icons.phone_call
+                title: Tr.t("1. Prise de contact")
+                description: Tr.t("Contactez-nous par téléphone pour discuter de vos objectifs et de votre site web. Cet échange initial est crucial pour la suite.")
+            }
+            StepCard {
+                id: step_2
+                objectName: "expert_step_2"
+                width: steps.card_width
+                height: steps.card_height
+                icon: Icons.search_check
+                title: Tr.t("2. Analyse et Stratégie")
+                description: Tr.t("Notre équipe réalise un audit complet de vos pages et sélectionne les mots-clés les plus pertinents et stratégiques pour votre activité.")
+            }
+            StepCard {
+                id: step_3
+                objectName: "expert_step_3"
+                width: steps.card_width
+                height: steps.card_height
+                icon: Icons.wand_sparkles
+                title: Tr.t("3. Optimisation Complète")
+                description: Tr.t("Nous rédigeons et configurons vos titres, méta-descriptions et mots-clés directement dans le logiciel pour un impact maximal.")
+            }
+        }
+
+        Item {
+            id: lower
+            objectName: "expert_lower_row"
+            readonly property real card_width: (width - 24) / 2
+            width: parent.width
+            height: Math.max(offer_list.height + 56, call_to_action.content_height)
+
+            PageCard {
+                objectName: "expert_offer"
+                width: lower.card_width
+                height: lower.height
+                Column {
+                    id: offer_list
+                    x: 28
+                    y: 28
+                    width: parent.width - 56
+                    spacing: 12
+                    TextLabel {
+                        objectName: "expert_offer_heading"
+                        width: parent.width
+                        px: 19
+                        font.weight: Font.ExtraBold
+                        horizontalAlignment: Theme.align_start
+                        text: Tr.t("Ce que nous faisons pour vous :")
+                    }
+                    Repeater {
+                        model: [
+                            ["Recherche de mots-clés à fort potentiel", "Nous identifions les termes que vos clients utilisent réellement pour vous trouver."],
+                            ["Optimisation des titres et descriptions", "Nous créons des balises percutantes qui augmentent votre taux de clic sur Google."],
+                            ["Configuration experte dans le logiciel", "Nous appliquons tous les réglages pour vous, sans que vous ayez à toucher une seule ligne."],
+                            ["Un gain de temps considérable", "Concentrez-vous sur votre entreprise, nous nous occupons de votre visibilité."],
+                        ]
+                        delegate: BenefitRow {
+                            required property var modelData
+                            objectName: "expert_benefit"
+                            width: offer_list.width
+                            height: implicitHeight
+                            title: Tr.t(modelData[0])
+                            description: Tr.t(modelData[1])
+                        }
+                    }
+                }
+            }
+
+            Item {
+                id: call_to_action
+                objectName: "expert_call_to_action"
+                x: lower.card_width + 24
+                width: lower.card_width
+                height: lower.height
+                readonly property real content_height: cta_column.height + 64
+                // The telephone number and the buttons never wrap.
+                readonly property real min_width: Math.max(phone_line.item ? phone_line.item.implicitWidth : 0,
+                                                           buttons.implicitWidth) + 64
+
+                Shadow {
+                    target: cta_face
+                    radius: 14
+                    offset_y: 12
+                    blur: 30
+                    color: "#504B47C2"
+                }
+                RoundedBox {
+                    id: cta_face
+                    objectName: "expert_cta_face"
+                    anchors.fill: parent
+                    radius: 14
+                    gradient: ({ angle: 45, stops: [[0, "#4B47C2"], [1, "#4B76D8"]] })
+                }
+                Column {
+                    id: cta_column
+                    x: 32
+                    y: Math.max(32, (call_to_action.height - height) / 2)
+                    width: parent.width - 64
+                    spacing: 10
+                    TextLabel {
+                        objectName: "expert_cta_title"
+                        width: parent.width
+                        px: 21
+                        color: Theme.white
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: Tr.t("Prêt à passer à la vitesse supérieure ?")
+                    }
+                    TextLabel {
+                        objectName: "expert_cta_invitation"
+                        width: parent.width
+                        px: 14
+                        color: "#E0FFFFFF"
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: Tr.t("Appelez-nous pour un premier échange sans engagement.")
+                    }
+                    Loader {
+                        id: phone_line
+                        objectName: "expert_phone_line"
+                        active: page.french
+                        visible: active
+                        width: parent.width
+                        sourceComponent: Item {
+                            implicitWidth: phone_row.implicitWidth
+                            implicitHeight: Math.max(number.implicitHeight, 28) + 12
+                            Row {
+                                id: phone_row
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 6
+                                spacing: 12
+                                Icon { width: 28; height: 28; source: Icons.phone_call; color: Theme.white }
+                                TextLabel {
+                                    id: number
+                                    objectName: "expert_phone_number"
+                                    px: Theme.type_3xl
+                                    font.weight: Font.ExtraBold
+                                    color: Theme.white
+                                    text: page.support_number
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "expert_hours"
+                        width: parent.width
+                        height: Math.max(15, hours.implicitHeight)
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 8
+                            Icon {
+                                y: (parent.height - 15) / 2
+                                width: 15
+                                height: 15
+                                source: Icons.clock
+                                color: "#C0FFFFFF"
+                            }
+                            TextLabel {
+                                id: hours
+                                px: 13
+                                color: "#C0FFFFFF"
+                                horizontalAlignment: Theme.align_start
+                                text: Tr.t("Du Lundi au Vendredi, de 9h30 à 18h00")
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "expert_buttons"
+                        width: parent.width
+                        height: 52
+                        Row {
+                            id: buttons
+                            y: 12
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 10
+                            Loader {
+                                objectName: "expert_copy_number"
+                                active: page.french
+                                visible: active
+                                sourceComponent: ExpertActionButton {
+                                    icon: Icons.copy
+                                    text: Tr.t("Copier le numéro")
+                                    onClicked: {
+                                        UiState.copy_text(page.support_number)
+                                        UiState.show_copied_toast()
+                                    }
+                                }
+                            }
+                            ExpertActionButton {
+                                objectName: "expert_support"
+                                icon: Icons.message_square
+                                text: Tr.t("Écrire au support")
+                                onClicked: UiState.open_page("support")
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

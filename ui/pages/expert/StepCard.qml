@@ -1,0 +1,73 @@
+import QtQuick
+import Pivomark
+
+// One step of the expert offer: a round badge with the step's icon, then
+// its title and description, centred and wrapping. The row gives the
+// three cards one height; a card that needs less keeps its content at the
+// top.
+Item {
+    id: card
+    property string title: ""
+    property string description: ""
+    property string icon: ""
+
+    // The height the content asks for at the card's width.
+    readonly property real content_height: 60 + title_text.height + description_text.height + 48
+    readonly property real min_width: 60 + 32
+
+    Rectangle {
+        objectName: "step_face"
+        anchors.fill: parent
+        radius: 14
+        color: Theme.surface_raised
+        border.width: 1
+        border.color: Theme.border
+    }
+    Column {
+        x: 16
+        y: 14
+        width: card.width - 32
+        spacing: 10
+        Item {
+            width: parent.width
+            height: 60
+            Rectangle {
+                objectName: "step_badge"
+                x: Math.max(card.width - 32 - 60, 0) / 2
+                width: 60
+                height: 60
+                radius: 30
+                color: Theme.dark ? "#334B47C2" : "#E8EAF6"
+                Icon {
+                    objectName: "step_icon"
+                    x: 17
+                    y: 17
+                    width: 26
+                    height: 26
+                    source: card.icon
+                    color: Theme.dark ? "#A5B4FC" : "#4B47C2"
+                }
+            }
+        }
+        TextLabel {
+            id: title_text
+            objectName: "step_title"
+            width: parent.width
+            px: 16
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: card.title
+        }
+        TextLabel {
+            id: description_text
+            objectName: "step_description"
+            width: parent.width
+            px: 13
+            color: Theme.text_secondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: card.description
+        }
+    }
+}
