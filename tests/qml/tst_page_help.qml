@@ -164,6 +164,21 @@ Item {
             compare(String(findChild(findChild(page, "help_footer"), "card_surface").color), row.field)
         }
 
+        function test_shortcut_chips_stay_white_in_both_themes_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_shortcut_chips_stay_white_in_both_themes(row) {
+            UiState.dark = row.dark
+            var page = make()
+            var chip = findChild(page, "help_chip_expert")
+            var face = findChild(chip, "chip_face")
+            verify(Qt.colorEqual(face.color, "#FFFFFF"))
+            mouseMove(chip, 10, 10)
+            tryVerify(function() { return Qt.colorEqual(face.color, "#F1F2FF") })
+            mouseMove(page, 1, 1)
+            tryVerify(function() { return Qt.colorEqual(face.color, "#FFFFFF") })
+        }
+
         function test_glow_is_a_circle_over_the_banner() {
             var page = make()
             var banner = findChild(page, "help_banner")

@@ -20,17 +20,17 @@ Item {
 
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
-    function article(id, question, open, blocks) {
-        return { id: id, tag: "SITEMAP", question: question, open: open, blocks: blocks }
+    function article(id, question, open, blocks, tag) {
+        return { id: id, tag: tag === undefined ? "SITEMAP" : tag, question: question, open: open, blocks: blocks }
     }
 
     TestCase {
         name: "PageHelpSections"
         when: windowShown
 
-        function fill(open) {
+        function fill(open, tone, second_tag) {
             UiState.help_sections = [{
-                title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: 1,
+                title: "Premiers pas", description: "Bien démarrer", icon: "rocket", number: tone === undefined ? 1 : tone,
                 articles: [
                     root.article("0:0", "Comment ajouter un site ?", open, open ? [
                         { kind: "p", title: "", text: "Ouvrez le menu.", position: "", extra: "", number: 0 },
@@ -38,7 +38,7 @@ Item {
                         { kind: "tip", title: "Astuce", text: "Gardez vos mots-clés courts.", position: "", extra: "", number: 0 },
                         { kind: "compare", title: "SEO", text: "Google", position: "GEO", extra: "ChatGPT", number: 0 },
                     ] : []),
-                    root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, []),
+                    root.article("0:1", "Qu'est-ce qu'un sitemap ?", false, [], second_tag),
                 ]
             }]
             UiState.help_article_count = 2
@@ -61,7 +61,7 @@ Item {
         function test_sections_list_their_questions() {
             fill(false)
             var page = make()
-            compare(texts_of(page, "help_section_title"), ["Premiers pas"])
+            compare(texts_of(page, "help_header_title"), ["Premiers pas"])
             compare(texts_of(page, "help_question"), ["Comment ajouter un site ?", "Qu'est-ce qu'un sitemap ?"])
             verify(!findChild(page, "help_answer"))
             verify(!findChild(page, "help_no_results"))
@@ -126,6 +126,84 @@ Item {
             // Text 22 px in from the strip's side, 18 px from the right edge.
             verify(text.mapToItem(b, 0, 0).x >= 22)
             compare(text.mapToItem(b, 0, 0).x + text.width, b.width - 18)
+        }
+
+        function test_section_head_follows_its_tone_data() {
+            return [
+                { tag: "grey", number: 0, from: "#2d3436" },
+                { tag: "purple", number: 1, from: "#6c5ce7" },
+                { tag: "green", number: 2, from: "#00b894" },
+                { tag: "coral", number: 3, from: "#e17055" },
+                { tag: "any other", number: 4, from: "#0984e3" },
+            ]
+        }
+        function test_section_head_follows_its_tone(row) {
+            fill(false, row.number)
+            var page = make()
+            var head = findChild(page, "help_section_header")
+            var badge = findChild(head, "help_header_badge")
+            compare(badge.gradient.stops[0][1].toLowerCase(), row.from)
+            compare([badge.x, badge.y, badge.width, badge.height], [16, 14, 50, 50])
+            // Short texts: the pair is centred against the badge.
+            compare(head.height, 84)
+            var title = findChild(head, "help_header_title")
+            var texts = title.parent
+            compare(texts.x, 78)
+            compare(texts.y, 14 + (50 - texts.height) / 2)
+            compare(title.px, 19)
+        }
+
+        function test_question_rows_data() {
+            return [
+                { tag: "light, closed", dark: false, open: false, background: "#00000000", question: "#0f172a", chevron: "#94a3b8", angle: 0 },
+                { tag: "light, open", dark: false, open: true, background: "#f8fafc", question: "#4f46e5", chevron: "#4f46e5", angle: 180 },
+                { tag: "dark, open", dark: true, open: true, background: "#172036", question: "#a5b4fc", chevron: "#a5b4fc", angle: 180 },
+                { tag: "dark, closed", dark: true, open: false, background: "#00000000", question: "#e8ebf3", chevron: "#6f7a93", angle: 0 },
+            ]
+        }
+        function test_question_rows(row) {
+            UiState.dark = row.dark
+            fill(row.open)
+            var page = make()
+            var first = findChild(page, "help_article_0:0")
+            var header = findChild(first, "help_question_row")
+            var question = findChild(first, "help_question")
+            var chevron = findChild(first, "help_chevron")
+            var tag = findChild(first, "help_tag").item
+            // One line: the header's smallest height; the chip at the start.
+            compare(header.height, 58)
+            compare([tag.parent.x, tag.parent.y, tag.height], [26, 16, 22])
+            compare(tag.width, findChild(tag, "help_tag_label").implicitWidth + 18)
+            compare(question.x, 26 + tag.width + 12)
+            compare(question.y, 16)
+            compare(chevron.x + chevron.width, first.width - 24)
+            verify(Qt.colorEqual(first.color, row.background))
+            verify(Qt.colorEqual(question.color, row.question))
+            verify(Qt.colorEqual(chevron.color, row.chevron))
+            tryCompare(chevron, "rotation", row.angle)
+            if (row.open) {
+                // The answer: its blocks 26 px in from both sides, 2 px
+                // below the question and 14 px above the line.
+                var answer = findChild(first, "help_answer")
+                compare(answer.mapToItem(first, 0, 0).x, 26)
+                compare(answer.width, first.width - 52)
+                compare(answer.mapToItem(first, 0, 0).y, 58 + 2)
+                compare(first.height, 58 + answer.implicitHeight + 16 + 1)
+            } else {
+                compare(first.height, 58 + 1)
+                // Under the pointer a closed row takes the open look.
+                mouseMove(header, 40, 20)
+                verify(Qt.colorEqual(question.color, row.dark ? "#a5b4fc" : "#4f46e5"))
+                tryVerify(function() { return Qt.colorEqual(first.color, Theme.surface_subtle) })
+            }
+        }
+
+        function test_a_question_without_tag_starts_at_the_padding() {
+            fill(false, 1, "")
+            var page = make()
+            var second = findChild(page, "help_article_0:1")
+            verify(!findChild(second, "help_tag").item)
+            compare(findChild(second, "help_question").x, 26)
         }
 
         function test_nothing_listed_says_so_data() {

@@ -1,9 +1,10 @@
 import QtQuick
 import Pivomark
 
-// The head of a help article or of a release-notes section: a 50 px
+// The head of a help section or of a release-notes section: a 50 px
 // gradient badge whose colours follow `tone` (0 grey, 1 purple, 2 green,
-// 3 coral, any other blue), then the title over its one-paragraph summary.
+// 3 coral, any other blue), then the title over its summary, the pair
+// centred against the badge; 14 px above, 20 px below.
 Item {
     id: header
     property string icon: ""
@@ -13,7 +14,7 @@ Item {
     readonly property var tones: [["#2D3436", "#636E72"], ["#6C5CE7", "#A55EEA"], ["#00B894", "#55EFC4"],
                                   ["#E17055", "#FAB1A0"]]
     readonly property var tone_colours: tone >= 0 && tone < tones.length ? tones[tone] : ["#0984E3", "#74B9FF"]
-    implicitHeight: Math.max(50, texts.implicitHeight) + 2 * 20
+    implicitHeight: Math.max(50, texts.implicitHeight) + 34
 
     Shadow {
         target: badge
@@ -26,7 +27,7 @@ Item {
         id: badge
         objectName: "help_header_badge"
         x: 16
-        y: 20
+        y: 14
         width: 50
         height: 50
         radius: 13
@@ -44,9 +45,9 @@ Item {
     Column {
         id: texts
         x: 16 + 50 + 12
-        y: 20
+        y: 14 + (header.height - 34 - height) / 2
         width: header.width - 94
-        spacing: 4
+        spacing: 3
         TextLabel {
             objectName: "help_header_title"
             width: parent.width

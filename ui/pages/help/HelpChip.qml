@@ -2,7 +2,8 @@ import QtQuick
 import Pivomark
 
 // A quick-action chip of the help centre's banner: a white pill with an
-// icon and a label, tinted while the pointer is over it (over 120 ms).
+// indigo icon and label, lavender while the pointer is over it (over
+// 120 ms); the same in both themes, on the banner's gradient.
 Item {
     id: chip
     property string text: ""
@@ -19,7 +20,7 @@ Item {
         objectName: "chip_face"
         anchors.fill: parent
         radius: 9
-        color: chip.hovered ? Theme.primary_soft : Theme.white
+        color: chip.hovered ? "#F1F2FF" : Theme.white
         border.width: 0
         Behavior on color { ColorAnimation { duration: 120 } }
     }
@@ -39,7 +40,7 @@ Item {
             text: chip.text
             px: Theme.type_sm
             font.weight: Font.DemiBold
-            color: Theme.primary_deeper
+            color: Theme.primary
         }
     }
     MouseArea {

@@ -1,66 +1,34 @@
 import QtQuick
 import Pivomark
 
-// One section of the help centre: its pictogram, title and description,
-// then its listed questions; a click on a question raises
-// toggle_help_article with its id, and the open one shows its blocks. In
-// right-to-left reading only the texts' alignment changes.
+// One section of the help centre: the head with the section's tone badge,
+// a line, then one row per question. A click on a question raises
+// toggle_help_article with its id; the open one shows its blocks under it.
+// Rows are tinted and their question takes the brand colour while open or
+// under the pointer. In right-to-left reading only the texts' alignment
+// changes.
 PageCard {
     id: card
     property var section: ({})
     readonly property var articles: section.articles || []
-    implicitHeight: column.implicitHeight + 2 * 20
+    implicitHeight: column.implicitHeight
+    clip: true
 
     Column {
         id: column
-        x: 20
-        y: 20
-        width: card.width - 40
-        spacing: 8
+        width: card.width
 
-        Item {
+        HelpArticleHeader {
+            objectName: "help_section_header"
             width: parent.width
-            height: Math.max(40, heading.implicitHeight)
-            Rectangle {
-                id: pictogram
-                width: 40
-                height: 40
-                radius: Theme.radius_md
-                color: Theme.primary_soft
-                Icon {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    source: Icons.icon_by_name(card.section.icon || "")
-                    color: Theme.primary_text
-                }
-            }
-            Column {
-                id: heading
-                x: 40 + 14
-                width: parent.width - 40 - 14
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                TextLabel {
-                    objectName: "help_section_title"
-                    width: parent.width
-                    text: card.section.title || ""
-                    textFormat: Text.PlainText
-                    px: Theme.type_lg
-                    font.weight: Font.Bold
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Theme.align_start
-                }
-                TextLabel {
-                    width: parent.width
-                    text: card.section.description || ""
-                    textFormat: Text.PlainText
-                    px: Theme.type_sm
-                    color: Theme.text_secondary
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Theme.align_start
-                }
-            }
+            height: implicitHeight
+            icon: card.section.icon || ""
+            title: card.section.title || ""
+            summary: card.section.description || ""
+            tone: card.section.number || 0
+        }
+        Divider {
+            width: parent.width
         }
 
         Repeater {
@@ -71,46 +39,72 @@ PageCard {
                 required property int index
                 readonly property bool open: modelData.open
                 readonly property bool last: index === card.articles.length - 1
+                readonly property bool active: open || pointer.containsMouse
                 objectName: "help_article_" + modelData.id
                 width: column.width
-                height: question_row.height + (open ? answer.height + 14 : 0) + (last ? 0 : 1)
-                radius: Theme.radius_sm
-                color: open ? Theme.surface_subtle : (pointer.containsMouse ? Theme.surface_subtle : "transparent")
-                border.width: open ? 1 : 0
-                border.color: Theme.border
+                height: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
+                color: active ? Theme.surface_subtle : "transparent"
+                Behavior on color { ColorAnimation { duration: 120 } }
 
                 Item {
                     id: question_row
+                    objectName: "help_question_row"
                     width: parent.width
-                    height: Math.max(44, question.implicitHeight + 20)
-                    Badge {
+                    height: Math.max(58, Math.max(tag.active ? 22 : 0, question.implicitHeight, 16) + 32)
+                    Loader {
                         id: tag
-                        x: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: implicitWidth
-                        kind: "primary"
-                        text: article.modelData.tag
+                        objectName: "help_tag"
+                        active: article.modelData.tag !== ""
+                        visible: active
+                        x: 26
+                        y: 16
+                        sourceComponent: Rectangle {
+                            width: tag_label.implicitWidth + 18
+                            height: 22
+                            radius: 6
+                            color: Theme.surface_muted
+                            border.width: 1
+                            border.color: Theme.border
+                            TextLabel {
+                                id: tag_label
+                                objectName: "help_tag_label"
+                                x: (parent.width - width) / 2
+                                y: (22 - height) / 2
+                                px: 10.5
+                                font.weight: Font.ExtraBold
+                                font.letterSpacing: 0.4
+                                color: Theme.text_secondary
+                                horizontalAlignment: Theme.align_start
+                                text: article.modelData.tag
+                            }
+                        }
                     }
                     TextLabel {
                         id: question
                         objectName: "help_question"
-                        x: tag.width + 24
-                        width: parent.width - tag.width - 24 - 36
-                        anchors.verticalCenter: parent.verticalCenter
+                        readonly property real start: tag.active ? 26 + tag.width + 12 : 26
+                        x: start
+                        y: 16
+                        width: parent.width - start - 12 - 16 - 24
+                        height: parent.height - 32
+                        verticalAlignment: Text.AlignVCenter
                         text: article.modelData.question
-                        textFormat: Text.PlainText
-                        px: Theme.type_base
-                        font.weight: Font.DemiBold
+                        px: Theme.type_md
+                        font.weight: Font.Bold
+                        color: article.active ? Theme.primary_text : Theme.text_primary
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Theme.align_start
                     }
                     Icon {
-                        x: parent.width - width - 12
-                        anchors.verticalCenter: parent.verticalCenter
+                        objectName: "help_chevron"
+                        x: parent.width - 24 - 16
+                        y: 16
                         width: 16
                         height: 16
-                        source: article.open ? Icons.chevron_up : Icons.chevron_down
-                        color: Theme.text_tertiary
+                        source: Icons.chevron_down
+                        color: article.open ? Theme.primary_text : Theme.text_tertiary
+                        rotation: article.open ? 180 : 0
+                        Behavior on rotation { NumberAnimation { duration: 200 } }
                     }
                     MouseArea {
                         id: pointer
@@ -129,16 +123,20 @@ PageCard {
                     y: article.height - 1
                     width: article.width
                 }
+                // The open answer: its blocks 26 px in from both sides,
+                // 2 px under the question and 14 px above the line.
                 Loader {
                     id: answer
                     active: article.open
                     visible: active
-                    x: 16
+                    x: 26
                     y: question_row.height
-                    width: parent.width - 32
+                    width: parent.width - 52
+                    height: active && item ? item.implicitHeight + 16 : 0
                     sourceComponent: Component {
                         Column {
                             objectName: "help_answer"
+                            y: 2
                             Repeater {
                                 model: article.modelData.blocks
                                 delegate: HelpBlock {
