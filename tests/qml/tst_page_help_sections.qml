@@ -169,7 +169,7 @@ Item {
             var header = findChild(first, "help_question_row")
             var question = findChild(first, "help_question")
             var chevron = findChild(first, "help_chevron")
-            var tag = findChild(first, "help_tag").item
+            var tag = findChild(first, "help_entry_tag").item
             // One line: the header's smallest height; the chip at the start.
             compare(header.height, 58)
             compare([tag.parent.x, tag.parent.y, tag.height], [26, 16, 22])
@@ -202,8 +202,37 @@ Item {
             fill(false, 1, "")
             var page = make()
             var second = findChild(page, "help_article_0:1")
-            verify(!findChild(second, "help_tag").item)
+            verify(!findChild(second, "help_entry_tag").item)
             compare(findChild(second, "help_question").x, 26)
+        }
+
+        function test_tags_line_data() {
+            return [
+                { tag: "two tags, room enough", width: 600, first: "IA Connectors", second: "Schema.org", shrunk: false },
+                { tag: "only the second", width: 600, first: "", second: "Schema.org", shrunk: false },
+                { tag: "no tag", width: 600, first: "", second: "", shrunk: false },
+                { tag: "too narrow a line", width: 150, first: "Connecteurs d'intelligence artificielle", second: "Données sémantiques structurées", shrunk: true },
+            ]
+        }
+        function test_tags_line(row) {
+            var b = createTemporaryObject(block_component, root, { width: row.width,
+                row: { kind: "tags", title: row.first, text: "", position: "", extra: row.second, number: 0 } })
+            var line = findChild(b, "help_block_tags")
+            var badges = []
+            for (var i = 0; i < line.children.length; ++i)
+                if (line.children[i].objectName === "help_tag") badges.push(line.children[i])
+            var texts = [row.first, row.second].filter(function(t) { return t !== "" })
+            compare(badges.length, texts.length)
+            compare(line.height, badges.length > 0 ? 26 : 2)
+            for (var k = 0; k < badges.length; ++k) {
+                compare(badges[k].text, texts[k])
+                compare(badges[k].y, 2)
+                compare(badges[k].x, k === 0 ? 0 : badges[0].width + 8)
+                // Never wider than the text needs, never below 60 px.
+                verify(badges[k].width <= badges[k].implicitWidth)
+                verify(badges[k].width >= Math.min(60, badges[k].implicitWidth))
+                compare(badges[k].width < badges[k].implicitWidth, row.shrunk)
+            }
         }
 
         function test_nothing_listed_says_so_data() {

@@ -152,6 +152,16 @@ Item {
             height: visible ? (tag_repeater.count > 0 ? 26 : 2) : 0
             topPadding: 2
             spacing: 8
+            // Too narrow a line takes the lack out of the tags evenly; a tag
+            // never shrinks below 60 px (or its own width when smaller).
+            readonly property real natural_width: {
+                var total = 0
+                for (var i = 0; i < children.length; ++i)
+                    if (children[i].objectName === "help_tag") total += children[i].implicitWidth + spacing
+                return Math.max(0, total - spacing)
+            }
+            readonly property real lack_each: tag_repeater.count > 0
+                ? Math.max(0, natural_width - inner.width) / tag_repeater.count : 0
             Repeater {
                 id: tag_repeater
                 model: [block.row.title || "", block.row.extra || ""].filter(t => t !== "")
@@ -159,6 +169,7 @@ Item {
                     required property string modelData
                     objectName: "help_tag"
                     kind: "neutral"
+                    width: Math.max(Math.min(implicitWidth, 60), implicitWidth - tags.lack_each)
                     text: modelData
                 }
             }

@@ -53,7 +53,7 @@ PageCard {
                     height: Math.max(58, Math.max(tag.active ? 22 : 0, question.implicitHeight, 16) + 32)
                     Loader {
                         id: tag
-                        objectName: "help_tag"
+                        objectName: "help_entry_tag"
                         active: article.modelData.tag !== ""
                         visible: active
                         x: 26
