@@ -428,6 +428,36 @@ Item {
             compare(page.contentHeight, Math.max(page.height, 8 + body.height + 112))
         }
 
+        function test_problems_box_height_data() {
+            return [
+                { tag: "one problem", problems: ["Titre manquant."], duplicate: 0 },
+                { tag: "three problems", problems: ["Titre manquant.", "Adresse invalide.", "Ajoutez au moins 10 mots-clés."], duplicate: 0 },
+                { tag: "a duplicate, with its button", problems: ["Ce site existe déjà dans votre compte."], duplicate: 42 },
+                { tag: "a long problem wraps", problems: ["Ce site existe déjà dans votre compte. ".repeat(6)], duplicate: 42 },
+            ]
+        }
+        function test_problems_box_height(row) {
+            UiState.new_site_problems = row.problems
+            UiState.new_site_duplicate_id = row.duplicate
+            var page = make()
+            var box = findChild(page, "form_problems").item
+            var header = findChild(box, "error_box_header")
+            // 14 px above and below, 6 px between the header, the lines and
+            // the 36 px button slot.
+            var cells = [header.height]
+            var lines = []
+            for (var i = 0; i < header.parent.children.length; ++i)
+                if (header.parent.children[i].objectName === "error_line") lines.push(header.parent.children[i])
+            compare(lines.length, row.problems.length)
+            for (var k = 0; k < lines.length; ++k) {
+                cells.push(lines[k].height)
+                compare(lines[k].y, cells.slice(0, k + 1).reduce(function(a, b) { return a + b }, 0) + 6 * (k + 1))
+            }
+            if (row.duplicate > 0) cells.push(36)
+            var sum = cells.reduce(function(a, b) { return a + b }, 0)
+            compare(box.height, sum + 6 * (cells.length - 1) + 28)
+        }
+
         function test_keyboard_goes_through_the_form() {
             UiState.new_site_engines = root.engines
             UiState.selected_engine_count = 1
