@@ -203,7 +203,7 @@ Item {
             var button = findChild(page, "start_button")
             compare(button.enabled, row.enabled)
             compare(button.opacity, row.enabled ? 1 : 0.5)
-            compare(findChild(button, "start_label").item.text, "Démarrer le Référencement")
+            compare(findChild(button, "gradient_label").item.text, "Démarrer le Référencement")
             compare(findChild(findChild(page, "search_engines_card"), "heading_subtitle").item.text, row.subtitle)
             mouseClick(button)
             compare(submit_spy.count, row.enabled ? 1 : 0)
@@ -222,9 +222,9 @@ Item {
             waitForRendering(page)
             mouseMove(root, 1, 1)
             mouseMove(button, 30, 10)
-            var base = findChild(button, "start_base")
+            var base = findChild(button, "gradient_base")
             tryVerify(function () { return Qt.colorEqual(base.color, row.base) })
-            compare(findChild(button, "start_face").opacity, row.face)
+            compare(findChild(button, "gradient_face").opacity, row.face)
             mouseMove(root, 1, 1)
         }
 
@@ -271,7 +271,7 @@ Item {
         function test_start_label_follows_the_language_and_direction() {
             UiState.selected_engine_count = 1
             var page = make()
-            var label = findChild(findChild(page, "start_button"), "start_label").item
+            var label = findChild(findChild(page, "start_button"), "gradient_label").item
             compare(label.horizontalAlignment, Text.AlignLeft)
             UiState.ui_lang = "he"
             UiState.right_to_left = true
