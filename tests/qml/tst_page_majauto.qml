@@ -2,18 +2,41 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The automatic-update page's hero and card headings: texts in the UI
-// language, start alignment, the compact width of the how-it-works heading,
-// and the theme recolouring the cards but not the hero.
+// The automatic-update page: the hero and card headings (texts in the UI
+// language, start alignment, theme), the breakpoints of the summary panel
+// and of the two list heads, the list's states, the filter, the site cards
+// and their buttons, the ring gauge, the error banner and the step cards.
 Item {
     id: root
-    width: 1032
-    height: 700
+    width: 1300
+    height: 900
 
     Component {
         id: page_component
         MajAutoPage { anchors.fill: parent }
     }
+    Component {
+        id: sized_component
+        MajAutoPage { height: 700 }
+    }
+    Component {
+        id: gauge_component
+        RingGauge {}
+    }
+
+    LayoutSettle { id: layouts }
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: configure_spy; target: UiState; signalName: "open_majauto_site_settings" }
+    SignalSpy { id: reload_spy; target: UiState; signalName: "load_majauto_info" }
+
+    readonly property var sample_sites: [
+        { id: 11, domain: "boulangerie.fr", url: "https://www.boulangerie.fr/", last_maj: "12/03/2026",
+          next_maj: "15/03/2026", active: true, thumb: "" },
+        { id: 12, domain: "fleuriste.fr", url: "https://fleuriste.fr/", last_maj: "", next_maj: "",
+          active: false, thumb: "" },
+        { id: 13, domain: "garage.fr", url: "https://garage.fr/", last_maj: "10/03/2026",
+          next_maj: "13/03/2026", active: true, thumb: "" },
+    ]
 
     TestCase {
         name: "PageMajAuto"
@@ -26,8 +49,53 @@ Item {
             UiState.compact = false
             UiState.right_to_left = false
             UiState.page_scroll_y = 0
+            UiState.majauto_loading = false
+            UiState.majauto_error = ""
+            UiState.majauto_filter = "all"
+            UiState.majauto_active_count = 0
+            UiState.majauto_inactive_count = 0
+            UiState.majauto_active_ratio = 0
+            UiState.cancel_subscription_site = ""
+            UiState.cancel_subscription_busy = false
         }
-        function init() { reset() }
+        function init() {
+            reset()
+            open_spy.clear()
+            configure_spy.clear()
+            reload_spy.clear()
+        }
+        function sized(width, sites) {
+            var page = createTemporaryObject(sized_component, root, { width: width })
+            if (sites !== undefined) page.sites = sites
+            layouts.settle(page)
+            return page
+        }
+        function cards(page) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    var c = it.children[i]
+                    if (c.objectName === "majauto_site_card") out.push(c)
+                    walk(c)
+                }
+            }
+            walk(page)
+            return out.sort((a, b) => a.index - b.index)
+        }
+        // The cards once the list has placed them, in model order.
+        function placed_cards(page, n) {
+            tryVerify(() => {
+                var c = cards(page)
+                if (c.length !== n) return false
+                for (var i = 1; i < n; ++i)
+                    if (!(c[i].y > c[i - 1].y)) return false
+                return true
+            })
+            return cards(page)
+        }
+        function shown_ids(page) {
+            return cards(page).filter(c => c.visible && c.height > 0).map(c => c.row.id)
+        }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
         function make() { return createTemporaryObject(page_component, root) }
         function chip_texts(page) {
@@ -96,6 +164,257 @@ Item {
                 compare(String(surface.border.color), row.border, names[i])
             }
             compare(String(findChild(page, "majauto_hero_title").color), "#ffffff")
+        }
+
+        // Content width = visible width − 2 × side inset (32, or 16 compact).
+        function test_breakpoints_data() {
+            return [
+                { tag: "976 of content", width: 1040, compact: false, summary: false, wide: false },
+                { tag: "1008 of content in compact mode", width: 1040, compact: true, summary: true, wide: true },
+                { tag: "exactly 1000", width: 1064, compact: false, summary: false, wide: true },
+                { tag: "1000.5", width: 1064.5, compact: false, summary: true, wide: true },
+                { tag: "exactly 980", width: 1044, compact: false, summary: false, wide: true },
+                { tag: "979", width: 1043, compact: false, summary: false, wide: false },
+            ]
+        }
+        function test_breakpoints(row) {
+            UiState.compact = row.compact
+            var page = sized(row.width)
+            compare(findChild(page, "majauto_summary").active, row.summary)
+            compare(findChild(page, "majauto_wide_tabs").active, row.wide)
+            compare(findChild(page, "majauto_wide_manual").active, row.wide)
+            compare(findChild(page, "majauto_compact_head").active, !row.wide)
+        }
+
+        function test_compact_head_holds_the_tabs_left_and_the_button_right() {
+            var page = sized(900)
+            var head = findChild(page, "majauto_compact_head")
+            tryCompare(head, "height", 40)
+            var tabs = findChild(head, "majauto_tabs")
+            var button = findChild(head, "majauto_manual")
+            compare(tabs.width, 300)
+            compare(tabs.x, 0)
+            compare(button.x + button.width, head.width)
+        }
+
+        function test_hero_row_height_data() {
+            return [{ tag: "with the summary", width: 1280, at_least: 170 },
+                    { tag: "without", width: 1000, at_least: 0 }]
+        }
+        function test_hero_row_height(row) {
+            var page = sized(row.width)
+            var hero = findChild(page, "majauto_hero")
+            tryCompare(hero, "height", Math.max(hero.implicitHeight, row.at_least))
+        }
+
+        function test_list_states_data() {
+            return [
+                { tag: "first load", loading: true, sites: [], rows: true, empty: false, list: false },
+                { tag: "reload over rows", loading: true, sites: root.sample_sites, rows: true, empty: false, list: false },
+                { tag: "no site", loading: false, sites: [], rows: false, empty: true, list: false },
+                { tag: "sites", loading: false, sites: root.sample_sites, rows: false, empty: false, list: true },
+            ]
+        }
+        function test_list_states(row) {
+            UiState.majauto_loading = row.loading
+            var page = sized(1280, row.sites)
+            compare(findChild(page, "majauto_loading_rows").active, row.rows)
+            compare(findChild(page, "majauto_empty").active, row.empty)
+            compare(findChild(page, "majauto_site_list").active, row.list)
+            if (row.rows) {
+                var rows = findChild(page, "majauto_loading_rows")
+                tryCompare(rows, "height", 334)
+            }
+        }
+
+        function test_error_banner_comes_and_goes_with_the_error() {
+            var page = sized(1280, root.sample_sites)
+            var banner = findChild(page, "majauto_error")
+            verify(!banner.active)
+            UiState.majauto_error = "Le service est indisponible."
+            verify(banner.active)
+            layouts.settle(page)
+            tryCompare(banner, "height", 60)
+            var retry = findChild(banner.item, "error_retry")
+            tryVerify(() => retry.mapToItem(banner.item, 0, 0).y === 14)
+            compare(retry.height, 32)
+            tryCompare(banner.item, "width", findChild(page, "majauto_subscriptions_card").width)
+            fuzzyCompare(banner.item.width - (retry.mapToItem(banner.item, 0, 0).x + retry.width), 14, 1)
+            verify(!findChild(banner.item, "error_icon").visible)
+            mouseClick(retry)
+            compare(reload_spy.count, 1)
+            UiState.majauto_error = ""
+            verify(!banner.active)
+        }
+
+        function test_a_long_error_wraps_and_the_banner_grows() {
+            var page = sized(700)
+            var sentence = "Le service des mises à jour automatiques ne répond pas pour le moment. "
+            UiState.majauto_error = sentence + sentence + sentence + sentence
+            var banner = findChild(page, "majauto_error")
+            layouts.settle(page)
+            var message = findChild(banner.item, "error_message")
+            tryVerify(() => message.lineCount > 2)
+            tryCompare(banner, "height", message.implicitHeight + 28)
+            tryVerify(() => findChild(banner.item, "error_retry").mapToItem(banner.item, 0, 0).y === 14)
+        }
+
+        function test_filter_data() {
+            return [{ tag: "all", filter: "all", ids: [11, 12, 13] },
+                    { tag: "active", filter: "active", ids: [11, 13] },
+                    { tag: "inactive", filter: "inactive", ids: [12] }]
+        }
+        function test_filter(row) {
+            UiState.majauto_filter = row.filter
+            var page = sized(1280, root.sample_sites)
+            tryCompare(cards(page), "length", 3)
+            compare(shown_ids(page), row.ids)
+        }
+
+        function test_tabs_write_the_filter_and_follow_it_across_the_breakpoint() {
+            UiState.majauto_active_count = 2
+            UiState.majauto_inactive_count = 1
+            var page = sized(1280, root.sample_sites)
+            var tabs = findChild(findChild(page, "majauto_wide_tabs"), "majauto_tabs")
+            compare(tabs.labels, ["Tous", "Actifs (2)", "Inactifs (1)"])
+            mouseClick(findChild(tabs, "segment_tab_2"))
+            compare(UiState.majauto_filter, "inactive")
+            compare(shown_ids(page), [12])
+            UiState.majauto_filter = "active"
+            compare(tabs.current_value, "active")
+            page.width = 900
+            var narrow = findChild(findChild(page, "majauto_compact_head"), "majauto_tabs")
+            compare(narrow.current_value, "active")
+        }
+
+        function test_card_buttons_data() {
+            return [{ tag: "active site", index: 0, cancel: true, badge: "Actif", kind: "success" },
+                    { tag: "inactive site", index: 1, cancel: false, badge: "Inactif", kind: "neutral" }]
+        }
+        function test_card_buttons(row) {
+            var page = sized(1280, root.sample_sites)
+            var card = placed_cards(page, 3)[row.index]
+            compare(findChild(card, "card_cancel").active, row.cancel)
+            var badge = findChild(card, "card_badge")
+            compare(badge.text, row.badge)
+            compare(badge.kind, row.kind)
+            verify(card.height >= 84)
+            mouseClick(findChild(card, "card_configure"))
+            compare(configure_spy.count, 1)
+            compare(configure_spy.signalArguments[0][0], root.sample_sites[row.index].id)
+        }
+
+        function test_cancel_names_the_site_and_only_its_card_turns_busy() {
+            var page = sized(1280, root.sample_sites)
+            var c = placed_cards(page, 3)
+            var first = findChild(c[0], "card_cancel").item
+            var third = findChild(c[2], "card_cancel").item
+            mouseClick(first)
+            compare(UiState.cancel_subscription_site, "https://www.boulangerie.fr/")
+            UiState.cancel_subscription_busy = true
+            verify(first.busy)
+            verify(!first.enabled)
+            verify(!third.busy)
+            verify(third.enabled)
+        }
+
+        function test_cards_stack_two_pixels_apart() {
+            var page = sized(1280, root.sample_sites)
+            var c = placed_cards(page, 3)
+            compare(c[1].y, c[0].y + c[0].height + 2)
+            compare(c[2].y, c[1].y + c[1].height + 2)
+            compare(c[0].width, findChild(page, "majauto_subscriptions_card").width - 32)
+        }
+
+        function test_head_buttons_open_their_pages() {
+            var page = sized(1280, [])
+            mouseClick(findChild(findChild(page, "majauto_wide_manual"), "majauto_manual"))
+            var add = findChild(page, "majauto_add_site")
+            mouseClick(add)
+            compare(open_spy.count, 2)
+            compare(open_spy.signalArguments[0][0], "update")
+            compare(open_spy.signalArguments[1][0], "add")
+        }
+
+        function test_summary_texts_data() {
+            return [{ tag: "none", active: 0, inactive: 0, value: "0/0", a: "0 actifs", i: "0 inactifs" },
+                    { tag: "one active", active: 1, inactive: 0, value: "1/1", a: "1 actif", i: "0 inactifs" },
+                    { tag: "two of five", active: 2, inactive: 3, value: "2/5", a: "2 actifs", i: "3 inactifs" }]
+        }
+        function test_summary_texts(row) {
+            UiState.majauto_active_count = row.active
+            UiState.majauto_inactive_count = row.inactive
+            var panel = findChild(sized(1280), "majauto_summary").item
+            compare(findChild(panel, "gauge_value").text, row.value)
+            compare(findChild(panel, "gauge_label").text, "actifs")
+            compare(findChild(findChild(panel, "summary_active"), "legend_text").text, row.a)
+            compare(findChild(findChild(panel, "summary_inactive"), "legend_text").text, row.i)
+        }
+
+        function test_gauge_parts_data() {
+            return [{ tag: "0", ratio: 0, full: false, segment: false },
+                    { tag: "0.0005", ratio: 0.0005, full: false, segment: false },
+                    { tag: "0.002", ratio: 0.002, full: false, segment: true },
+                    { tag: "0.5", ratio: 0.5, full: false, segment: true },
+                    { tag: "0.999", ratio: 0.999, full: true, segment: false },
+                    { tag: "1", ratio: 1, full: true, segment: false },
+                    { tag: "above 1", ratio: 1.4, full: true, segment: false },
+                    { tag: "negative", ratio: -0.3, full: false, segment: false }]
+        }
+        function test_gauge_parts(row) {
+            var gauge = createTemporaryObject(gauge_component, root, { ratio: row.ratio })
+            compare(findChild(gauge, "gauge_full_ring").active, row.full)
+            compare(findChild(gauge, "gauge_segment").active, row.segment)
+        }
+
+        function test_gauge_segment_path_data() {
+            return [{ tag: "a quarter", ratio: 0.25, path: "M 50 6 A 44 44 0 0 1 94 50 L 80 50 A 30 30 0 0 0 50 20 Z" },
+                    { tag: "a half takes the short arc", ratio: 0.5,
+                      path: "M 50 6 A 44 44 0 0 1 50 94 L 50 80 A 30 30 0 0 0 50 20 Z" },
+                    { tag: "three quarters", ratio: 0.75, path: "M 50 6 A 44 44 0 1 1 6 50 L 20 50 A 30 30 0 1 0 50 20 Z" }]
+        }
+        function test_gauge_segment_path(row) {
+            var gauge = createTemporaryObject(gauge_component, root)
+            // Whole numbers may come out a few millionths off (π read as
+            // 3.14159265): compare the numbers rounded to five decimals.
+            var got = gauge.segment_path(row.ratio).split(" ")
+            var want = row.path.split(" ")
+            compare(got.length, want.length)
+            for (var i = 0; i < got.length; ++i) {
+                if (isNaN(Number(want[i]))) compare(got[i], want[i])
+                else fuzzyCompare(Number(got[i]), Number(want[i]), 1e-5)
+                verify(got[i].indexOf("e") < 0 && got[i].indexOf(",") < 0, got[i])
+            }
+        }
+
+        function test_step_cards_in_order_top_aligned() {
+            var page = sized(1100)
+            var steps = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    if (it.children[i].objectName === "majauto_step") steps.push(it.children[i])
+                    walk(it.children[i])
+                }
+            }
+            walk(page)
+            compare(steps.length, 3)
+            compare(steps.map(s => s.title), ["1. Configurez", "2. Activez", "3. On s'occupe du reste"])
+            tryVerify(() => steps[1].x > steps[0].x)
+            verify(steps[2].x > steps[1].x)
+            for (var i = 0; i < 3; ++i) {
+                compare(steps[i].y, 0)
+                tryCompare(steps[i], "height", steps[i].implicitHeight)
+            }
+        }
+
+        function test_narrow_window_scrolls_sideways_instead_of_crushing() {
+            var page = sized(500, root.sample_sites)
+            verify(page.contentWidth > 500)
+            var card = placed_cards(page, 3)[0]
+            var buttons = findChild(card, "card_buttons")
+            compare(findChild(card, "card_configure").width, 116)
+            tryCompare(findChild(card, "card_thumbnail"), "width", 104)
+            tryVerify(() => buttons.x + buttons.width <= card.width - 20 + 0.5)
         }
     }
 }

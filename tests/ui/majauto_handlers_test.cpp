@@ -7,8 +7,10 @@
 #include "ui/account/account_handlers.h"
 #include "ui/window/app_window.h"
 #include "ui/sites/majauto_results.h"
+#include "files/images.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 
@@ -78,7 +80,7 @@ TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
     MajAutoInfo info;
     info.sites = {site(2, "12/03/2026 09:00"), site(1, "11/03/2026 09:00")};
     info.sites[0].active = true;
-    info.sites[0].thumb = "https://img.fr/.png";  // a nameless picture: none shown
+    info.sites[0].thumb = "https://img.fr/.png";  // a nameless picture: the site's own screenshot instead
     info.sites[1].thumb = "https://img.fr/site1.png";
     info.total_actifs = 1;
     info.total_inactifs = 3;  // the service's figures, not counted from the rows
@@ -93,12 +95,29 @@ TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
     EXPECT_EQ(rows[0].id, 1);
     EXPECT_EQ(rows[0].domain, "site1.fr");
     EXPECT_EQ(rows[0].url, "https://www.site1.fr/");
-    EXPECT_TRUE(rows[0].has_thumb);
     EXPECT_EQ(rows[0].thumb, "https://img.fr/site1.png");
     EXPECT_EQ(rows[1].id, 2);
     EXPECT_TRUE(rows[1].active);
-    EXPECT_FALSE(rows[1].has_thumb);
-    EXPECT_EQ(rows[1].thumb, "");
+    EXPECT_EQ(rows[1].thumb, qs(screenshot_url("https://www.site2.fr/")));
+}
+
+TEST(MajAutoRows, ABlankPictureAddressFallsBackToTheSiteScreenshot) {
+    MajAutoInfo info;
+    info.sites = {site(3, "")};
+    info.sites[0].thumb = "  \t";
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    AppWindow window(nullptr, UiState::instance());
+    apply_majauto_info(window, ctx, info, 0);
+    EXPECT_EQ(window.ui().majauto_sites_list().rows().at(0).thumb, qs(screenshot_url("https://www.site3.fr/")));
+}
+
+TEST(MajAutoRows, FilterKeysOutsideTheTabsMeanAll) {
+    const struct {
+        const char* key;
+        const char* kept;
+    } cases[] = {{"all", "all"}, {"active", "active"}, {"inactive", "inactive"}, {"", "all"}, {"Active", "all"}, {"auto", "all"}};
+    for (const auto& c : cases) EXPECT_EQ(known_majauto_filter(c.key), c.kept) << c.key;
 }
 
 TEST_F(MajAutoUi, NoSitesAtAllGivesARatioOfZero) {

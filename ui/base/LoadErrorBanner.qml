@@ -4,22 +4,28 @@ import Pivomark
 
 // The 52 px red-tinted bar of a page whose data did not load: the warning
 // icon, the error on one line (elided) and "Réessayer", which raises
-// `retry_clicked`.
+// `retry_clicked`. With `wraps` the bar has no icon and grows with the error
+// wrapped over its lines, the button staying at the top: 14 px around the
+// content, a one-line error giving 60 px.
 Rectangle {
     id: banner
     property string message: ""
     property string retry_label: Tr.t("Réessayer")
+    property bool wraps: false
     signal retry_clicked()
-    height: 52
+    implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
     radius: 12
     color: Theme.danger_soft
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 10
+        anchors.leftMargin: banner.wraps ? 14 : 16
+        anchors.rightMargin: banner.wraps ? 14 : 10
+        anchors.topMargin: banner.wraps ? 14 : 0
+        anchors.bottomMargin: banner.wraps ? 14 : 0
         spacing: 10
         Icon {
+            visible: !banner.wraps
             objectName: "error_icon"
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
@@ -27,20 +33,23 @@ Rectangle {
             color: Theme.danger_text
         }
         TextLabel {
+            id: error_message
             objectName: "error_message"
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: banner.message
             px: 13
             color: Theme.danger_text
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
+            elide: banner.wraps ? Text.ElideNone : Text.ElideRight
+            wrapMode: banner.wraps ? Text.WordWrap : Text.NoWrap
+            verticalAlignment: banner.wraps ? Text.AlignTop : Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }
         ContentButton {
             objectName: "error_retry"
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: 32
+            Layout.alignment: banner.wraps ? Qt.AlignTop : Qt.AlignVCenter
             height: 32
             text: banner.retry_label
             padding: 12

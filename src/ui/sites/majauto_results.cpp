@@ -7,6 +7,7 @@
 #include "ui/session/session_results.h"
 #include "tools/sitemap_tool.h"
 #include "text/translate.h"
+#include "files/images.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 
@@ -33,8 +34,9 @@ MajAutoRow majauto_row(const MajAutoSiteDto& site) {
     row.last_maj = tr_qs(site.last_maj);
     row.next_maj = tr_qs(site.next_maj);
     row.auto_until = tr_qs(site.auto_until);
-    row.has_thumb = usable_sitemap_thumb(site.thumb);
-    row.thumb = row.has_thumb ? qs(site.thumb) : QString();
+    // A nameless or blank picture from the service gives way to the
+    // screenshot the program knows for the site's address.
+    row.thumb = qs(usable_sitemap_thumb(site.thumb) ? site.thumb : screenshot_url(site.url));
     return row;
 }
 
@@ -55,6 +57,11 @@ std::vector<MajAutoSiteDto> sites_in_due_order(std::vector<MajAutoSiteDto> sites
     out.reserve(keyed.size());
     for (auto& k : keyed) out.push_back(std::move(k.second));
     return out;
+}
+
+QString known_majauto_filter(const QString& key) {
+    if (key == QLatin1String("active") || key == QLatin1String("inactive")) return key;
+    return QStringLiteral("all");
 }
 
 void load_majauto_info(AppWindow& window, const HandlerContext& ctx) {

@@ -7,6 +7,7 @@
 #include "ui/jobs/history_results.h"
 #include "nav/page_table.h"
 #include "ui/window/release_notes.h"
+#include "ui/sites/majauto_results.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/jobs/tools_handlers.h"
 #include "text/translate.h"
@@ -129,7 +130,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
         ui.set_account_tab(saved_text(st, "acc-tab"));
         opened_as_usual();
     } else if (entry.page == "majauto") {
-        ui.set_majauto_filter(saved_text(st, "ma-filter"));
+        ui.set_majauto_filter(known_majauto_filter(saved_text(st, "ma-filter")));
         opened_as_usual();
     } else if (entry.page == "history") {
         ui.set_history_kind_filter(saved_text(st, "hist-kind"));

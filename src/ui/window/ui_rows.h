@@ -113,13 +113,11 @@ struct MajAutoRow {
     Q_PROPERTY(QString auto_until MEMBER auto_until)
     Q_PROPERTY(bool active MEMBER active)
     Q_PROPERTY(QString thumb MEMBER thumb)
-    Q_PROPERTY(bool has_thumb MEMBER has_thumb)
 public:
     int id = 0;
     QString domain, url, title, last_maj, next_maj, auto_until;
     bool active = false;
-    QString thumb;
-    bool has_thumb = false;
+    QString thumb;  // the screenshot's address; the card shows it once the picture is in
     bool operator==(const MajAutoRow&) const = default;
 };
 

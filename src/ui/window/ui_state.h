@@ -148,7 +148,7 @@ public:
     // --- Texts the navigation history saves with their page
     PM_PROPERTY(QString, admin_search_text, "")
     PM_PROPERTY(QString, history_kind_filter, "")
-    PM_PROPERTY(QString, majauto_filter, "")
+    PM_PROPERTY(QString, majauto_filter, "all")
 
     // --- Downloads of the visitor-analytics screens (one at a time each)
     PM_PROPERTY(bool, analytics_pdf_busy, false)

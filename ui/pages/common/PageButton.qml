@@ -18,6 +18,7 @@ Item {
     property real radius: 9
     property real icon_size: 15
     property real px: Theme.type_sm
+    property real padding: 12
     signal clicked()
 
     readonly property bool primary: kind === "primary"
@@ -26,7 +27,7 @@ Item {
     readonly property color label_color: primary ? Theme.white : Theme.text_primary
 
     implicitHeight: 32
-    implicitWidth: icon_room + label.implicitWidth + 24
+    implicitWidth: icon_room + label.implicitWidth + 2 * padding
     // A button narrower than its content elides its label inside its frame.
     readonly property bool icon_shown: icon !== "" || busy
     readonly property real icon_room: !icon_shown ? 0 : text === "" ? icon_size : icon_size + 8
@@ -82,7 +83,7 @@ Item {
             id: label
             objectName: "button_label"
             visible: text !== ""
-            width: Math.min(implicitWidth, Math.max(0, button.width - 24 - button.icon_room))
+            width: Math.min(implicitWidth, Math.max(0, button.width - 2 * button.padding - button.icon_room))
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
             text: button.text

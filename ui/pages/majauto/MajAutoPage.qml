@@ -1,108 +1,252 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
-// The automatic-update service (page "majauto"): the hero card that sells
-// the service (every three days, no commitment, secure payment), then the
-// subscriptions card and the how-it-works card.
+// The automatic-update service (page "majauto"): the hero card with, on
+// wide pages, the summary of active sites; the load error; the
+// subscriptions card with its filter tabs and "MAJ manuelle" (beside the
+// heading from 980 px of content width, in a row of their own below), the
+// loading rows, the empty state and the site cards; then the three steps of
+// how it works. Widths are the page's content width: the visible width less
+// the page's side insets.
 PageScrollView {
     id: page
+    objectName: "majauto_page"
     readonly property real side: Theme.page_inset
-    readonly property real column_width: contentWidth - 2 * side
+    readonly property real content_width: width - 2 * side
+    readonly property bool wide_head: content_width >= 980
+    readonly property bool summary_shown: content_width > 1000
+    // The sites under the service: the state's list model (a plain array
+    // in tests).
+    property var sites: UiState.majauto_sites
+    readonly property bool has_sites: (sites.count !== undefined ? sites.count : sites.length) > 0
+    readonly property var steps: [
+        { title: Tr.t("1. Configurez"),
+          description: Tr.t("Titre, description, mots-clés et moteurs : la MAJ auto réutilise votre configuration.") },
+        { title: Tr.t("2. Activez"),
+          description: Tr.t("Choisissez vos sites et activez leur MAJ auto, sans engagement.") },
+        { title: Tr.t("3. On s'occupe du reste"),
+          description: Tr.t("Nos serveurs relancent votre référencement tous les 3 jours, automatiquement.") }
+    ]
+    // The narrowest the sections can be before the page scrolls sideways.
+    readonly property real sections_minimum: Math.max(
+        hero.minimum_width + (summary_shown ? 312 : 0),
+        32 + 300 + 24 + manual_probe.implicitWidth,
+        32 + 104 + 60 + 2 * 116 + 8 + 56,  // a site card with both buttons and the badge squeezed
+        steps_row.minimum_width)
 
-    content_height: steps_card.y + steps_card.height + 112
-    content_min_width: 2 * side + chips.implicitWidth + 52
+    content_height: column.implicitHeight
+    content_min_width: sections_minimum + 2 * side
 
-    Item {
-        id: hero
-        objectName: "majauto_hero"
-        x: page.side
-        y: 8
-        width: page.column_width
-        height: hero_column.implicitHeight + 2 * 24
+    StackedBlocks {
+        id: column
+        width: page.contentWidth
+        side_padding: page.side
+        top_padding: 8
+        bottom_padding: 112
+        spacing: 12
 
-        Shadow {
-            target: hero_frame
-            radius: Theme.radius_lg
-            offset_y: 4
-            blur: 14
-            color: "#404F46E5"
+        RowLayout {
+            id: hero_row
+            objectName: "majauto_hero_row"
+            Layout.fillWidth: true
+            spacing: 12
+            readonly property real row_height: page.summary_shown ? Math.max(hero.implicitHeight, 170) : hero.implicitHeight
+            Layout.preferredHeight: row_height
+            AutoUpdateHeroCard {
+                id: hero
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            Loader {
+                objectName: "majauto_summary"
+                active: page.summary_shown
+                visible: active
+                Layout.preferredWidth: 300
+                Layout.fillHeight: true
+                sourceComponent: ActiveSitesPanel {}
+            }
         }
-        RoundedBox {
-            id: hero_frame
-            anchors.fill: parent
-            radius: Theme.radius_lg
-            gradient: Theme.brand_gradient
+        Loader {
+            objectName: "majauto_error"
+            active: UiState.majauto_error !== ""
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: LoadErrorBanner {
+                wraps: true
+                message: UiState.majauto_error
+                onRetry_clicked: UiState.load_majauto_info()
+            }
         }
-
-        Column {
-            id: hero_column
-            x: 26
-            y: 24
-            width: hero.width - 52
-            spacing: 10
-
-            Row {
-                id: title_row
+        PageCard {
+            id: subscriptions
+            objectName: "majauto_subscriptions_card"
+            Layout.fillWidth: true
+            Layout.preferredHeight: subscriptions_column.implicitHeight
+            StackedBlocks {
+                id: subscriptions_column
                 width: parent.width
-                height: 34
+                side_padding: 16
+                top_padding: 14
+                bottom_padding: 14
                 spacing: 12
-                Rectangle {
-                    objectName: "majauto_icon_tile"
-                    width: 34
-                    height: 34
-                    radius: 10
-                    color: "#33FFFFFF"
-                    Icon {
-                        x: 8
-                        y: 8
-                        width: 18
-                        height: 18
-                        source: Icons.zap
-                        color: Theme.white
+                RowLayout {
+                    objectName: "majauto_head_row"
+                    Layout.fillWidth: true
+                    spacing: 12
+                    SectionHeading {
+                        objectName: "majauto_subscriptions_heading"
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        wrap: true
+                        title: Tr.t("Vos abonnements")
+                        subtitle: Tr.t("Mises à jour automatiques de vos référencements, tous les 3 jours")
+                    }
+                    Loader {
+                        objectName: "majauto_wide_tabs"
+                        active: page.wide_head
+                        visible: active
+                        Layout.preferredWidth: 300
+                        Layout.preferredHeight: 38
+                        Layout.alignment: Qt.AlignVCenter
+                        sourceComponent: FilterTabs {}
+                    }
+                    Loader {
+                        objectName: "majauto_wide_manual"
+                        active: page.wide_head
+                        visible: active
+                        Layout.preferredWidth: item ? item.implicitWidth : 0
+                        Layout.preferredHeight: 40
+                        Layout.alignment: Qt.AlignVCenter
+                        sourceComponent: ManualUpdateButton {}
                     }
                 }
-                TextLabel {
-                    objectName: "majauto_hero_title"
-                    width: title_row.width - 34 - 12
-                    height: 34
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Theme.align_start
-                    text: Tr.t("Ne perdez plus votre temps !")
-                    px: 20
-                    font.weight: Font.ExtraBold
-                    color: Theme.white
-                    elide: Text.ElideRight
+                Loader {
+                    objectName: "majauto_compact_head"
+                    active: !page.wide_head
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 40
+                    Layout.maximumHeight: 40
+                    sourceComponent: Item {
+                        FilterTabs {
+                            width: 300
+                            height: 38
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        ManualUpdateButton {
+                            x: parent.width - width
+                            width: implicitWidth
+                            height: 40
+                        }
+                    }
+                }
+                Loader {
+                    objectName: "majauto_loading_rows"
+                    active: UiState.majauto_loading
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 4 * 76 + 3 * 10
+                    sourceComponent: Column {
+                        spacing: 10
+                        Repeater {
+                            model: 4
+                            LoadingBlock {
+                                width: parent.width
+                                height: 76
+                            }
+                        }
+                    }
+                }
+                Loader {
+                    objectName: "majauto_empty"
+                    active: !UiState.majauto_loading && !page.has_sites
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    sourceComponent: EmptyState {
+                        icon: Icons.bot
+                        title: Tr.t("Aucun référencement")
+                        message: Tr.t("Ajoutez un site pour pouvoir activer ses mises à jour automatiques.")
+                        GradientButton {
+                            objectName: "majauto_add_site"
+                            x: (parent.width - width) / 2
+                            width: Math.min(implicitWidth, parent.width)
+                            height: 40
+                            px: Theme.type_base
+                            side_padding: 16
+                            label: Tr.t("Ajouter un site")
+                            icon: Icons.circle_plus
+                            onClicked: UiState.open_page("add")
+                        }
+                    }
+                }
+                Loader {
+                    objectName: "majauto_site_list"
+                    active: !UiState.majauto_loading && page.has_sites
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    sourceComponent: Column {
+                        spacing: 2
+                        Repeater {
+                            model: page.sites
+                            AutoUpdateSiteCard {
+                                required property var model
+                                required property int index
+                                objectName: "majauto_site_card"
+                                row: model.modelData !== undefined ? model.modelData : model
+                                width: parent.width
+                            }
+                        }
+                    }
                 }
             }
-            TextLabel {
-                objectName: "majauto_hero_body"
+        }
+        PageCard {
+            objectName: "majauto_steps_card"
+            Layout.fillWidth: true
+            Layout.preferredHeight: steps_column.implicitHeight
+            StackedBlocks {
+                id: steps_column
                 width: parent.width
-                text: Tr.t("Activez les mises à jour automatiques pour garder votre référencement optimal en permanence. Nos serveurs s'occupent de tout, tous les 3 jours. Zéro effort, performance maximale.")
-                px: 14
-                color: "#E6FFFFFF"
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Theme.align_start
-            }
-            Row {
-                id: chips
-                spacing: 8
-                Repeater {
-                    model: [Tr.t("✓ Tous les 3 jours"), Tr.t("✓ Sans engagement"), Tr.t("✓ Paiement sécurisé Stripe")]
-                    delegate: Rectangle {
-                        required property string modelData
-                        objectName: "majauto_chip"
-                        width: chip_text.implicitWidth + 24
-                        height: 28
-                        radius: 14
-                        color: "#22FFFFFF"
-                        TextLabel {
-                            id: chip_text
-                            anchors.centerIn: parent
-                            horizontalAlignment: Theme.align_start
-                            text: parent.modelData
-                            px: Theme.type_sm
-                            font.weight: Font.DemiBold
-                            color: Theme.white
+                side_padding: 16
+                top_padding: 14
+                bottom_padding: 14
+                spacing: 12
+                SectionHeading {
+                    objectName: "majauto_steps_heading"
+                    Layout.fillWidth: true
+                    wrap: true
+                    title: Tr.t("Comment ça marche ?")
+                    subtitle: Tr.t("Trois étapes, puis plus rien à faire.")
+                }
+                RowLayout {
+                    id: steps_row
+                    objectName: "majauto_steps_row"
+                    readonly property real minimum_width: {
+                        var sum = 32 + 2 * 12
+                        for (var i = 0; i < step_cards.count; ++i)
+                            if (step_cards.itemAt(i)) sum += step_cards.itemAt(i).minimum_width
+                        return sum
+                    }
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    spacing: 12
+                    Repeater {
+                        id: step_cards
+                        model: page.steps
+                        AutoUpdateStepCard {
+                            required property var modelData
+                            objectName: "majauto_step"
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: minimum_width
+                            Layout.preferredWidth: 0
+                            Layout.preferredHeight: implicitHeight
+                            Layout.alignment: Qt.AlignTop
+                            title: modelData.title
+                            description: modelData.description
                         }
                     }
                 }
@@ -110,41 +254,26 @@ PageScrollView {
         }
     }
 
-    PageCard {
-        id: subscriptions_card
-        objectName: "majauto_subscriptions_card"
-        x: page.side
-        y: hero.y + hero.height + 16
-        width: page.column_width
-        height: subscriptions_heading.height + 32
-        SectionHeading {
-            wrap: true
-            id: subscriptions_heading
-            objectName: "majauto_subscriptions_heading"
-            x: 16
-            y: 16
-            width: parent.width - 32
-            title: Tr.t("Vos abonnements")
-            subtitle: Tr.t("Mises à jour automatiques de vos référencements, tous les 3 jours")
-        }
-    }
+    // Measures only: the button's width for the minimum width.
+    ManualUpdateButton { id: manual_probe; visible: false }
 
-    PageCard {
-        id: steps_card
-        objectName: "majauto_steps_card"
-        x: page.side
-        y: subscriptions_card.y + subscriptions_card.height + 16
-        width: page.column_width
-        height: steps_heading.height + 32
-        SectionHeading {
-            wrap: true
-            id: steps_heading
-            objectName: "majauto_steps_heading"
-            x: 16
-            y: 16
-            width: page.column_width - 32
-            title: Tr.t("Comment ça marche ?")
-            subtitle: Tr.t("Trois étapes, puis plus rien à faire.")
-        }
+    component FilterTabs: SegmentTabs {
+        objectName: "majauto_tabs"
+        labels: [Tr.t("Tous"), Tr.t("Actifs (") + UiState.majauto_active_count + ")",
+                 Tr.t("Inactifs (") + UiState.majauto_inactive_count + ")"]
+        values: ["all", "active", "inactive"]
+        onSelected: value => UiState.majauto_filter = value
+        Binding on current_value { value: UiState.majauto_filter }
+    }
+    component ManualUpdateButton: PageButton {
+        objectName: "majauto_manual"
+        height: 40
+        radius: 10
+        padding: 16
+        icon_size: 17
+        px: Theme.type_base
+        text: Tr.t("MAJ manuelle")
+        icon: Icons.refresh_cw
+        onClicked: UiState.open_page("update")
     }
 }

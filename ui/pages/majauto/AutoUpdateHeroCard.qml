@@ -1,0 +1,103 @@
+import QtQuick
+import Pivomark
+
+// The card that sells the automatic updates on the brand gradient: the
+// lightning tile and the title, the pitch wrapped at the card's width and
+// the three promises as chips.
+Item {
+    id: hero
+    objectName: "majauto_hero"
+    // The minimum: the title and the chips never wrap.
+    readonly property real minimum_width: Math.ceil(Math.max(46 + hero_title.implicitWidth, chips.implicitWidth)) + 52
+    implicitHeight: hero_column.implicitHeight + 2 * 24
+
+    Shadow {
+        target: hero_frame
+        radius: Theme.radius_lg
+        offset_y: 4
+        blur: 14
+        color: "#404F46E5"
+    }
+    RoundedBox {
+        id: hero_frame
+        anchors.fill: parent
+        radius: Theme.radius_lg
+        gradient: Theme.brand_gradient
+    }
+
+    Column {
+        id: hero_column
+        x: 26
+        y: 24
+        width: hero.width - 52
+        spacing: 10
+
+        Row {
+            id: title_row
+            width: parent.width
+            height: 34
+            spacing: 12
+            Rectangle {
+                objectName: "majauto_icon_tile"
+                width: 34
+                height: 34
+                radius: 10
+                color: "#33FFFFFF"
+                Icon {
+                    x: 8
+                    y: 8
+                    width: 18
+                    height: 18
+                    source: Icons.zap
+                    color: Theme.white
+                }
+            }
+            TextLabel {
+                id: hero_title
+                objectName: "majauto_hero_title"
+                width: title_row.width - 34 - 12
+                height: 34
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+                text: Tr.t("Ne perdez plus votre temps !")
+                px: 20
+                font.weight: Font.ExtraBold
+                color: Theme.white
+                elide: Text.ElideRight
+            }
+        }
+        TextLabel {
+            objectName: "majauto_hero_body"
+            width: parent.width
+            text: Tr.t("Activez les mises à jour automatiques pour garder votre référencement optimal en permanence. Nos serveurs s'occupent de tout, tous les 3 jours. Zéro effort, performance maximale.")
+            px: 14
+            color: "#E6FFFFFF"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+        Row {
+            id: chips
+            spacing: 8
+            Repeater {
+                model: [Tr.t("✓ Tous les 3 jours"), Tr.t("✓ Sans engagement"), Tr.t("✓ Paiement sécurisé Stripe")]
+                delegate: Rectangle {
+                    required property string modelData
+                    objectName: "majauto_chip"
+                    width: chip_text.implicitWidth + 24
+                    height: 28
+                    radius: 14
+                    color: "#22FFFFFF"
+                    TextLabel {
+                        id: chip_text
+                        anchors.centerIn: parent
+                        horizontalAlignment: Theme.align_start
+                        text: parent.modelData
+                        px: Theme.type_sm
+                        font.weight: Font.DemiBold
+                        color: Theme.white
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One site of the automatic-update list: its miniature, the domain, the
+// address and the update dates, the "Actif"/"Inactif" badge and the buttons
+// "Configurer" and, while the service runs for it, "Annuler". A card whose
+// site does not pass the chosen filter is hidden and takes no room.
+Item {
+    id: card
+    required property var row
+    readonly property bool matches_filter: UiState.majauto_filter === "all"
+                                           || (UiState.majauto_filter === "active") === row.active
+    // Only the card of the site being cancelled shows the cancellation's
+    // progress.
+    readonly property bool cancelling: UiState.cancel_subscription_busy && UiState.cancel_subscription_site === row.url
+    readonly property real buttons_width: row.active ? 2 * 116 + 8 : 116
+
+    visible: matches_filter
+    implicitHeight: matches_filter ? Math.max(20 + Math.max(64, texts.implicitHeight, 32), 84) : 0
+    height: implicitHeight
+
+    Rectangle {
+        objectName: "card_background"
+        anchors.fill: parent
+        radius: 12
+        color: hover.containsMouse ? Theme.surface_subtle : "transparent"
+    }
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
+    RowLayout {
+        id: cells
+        x: 10
+        y: 10
+        width: card.width - 20
+        height: card.height - 20
+        spacing: 12
+
+        AutoUpdateThumbnail {
+            objectName: "card_thumbnail"
+            Layout.minimumWidth: 104
+            Layout.maximumWidth: 104
+            Layout.preferredHeight: 64
+            Layout.alignment: Qt.AlignVCenter
+            picture: card.row.thumb
+            backdrop: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
+        }
+        Column {
+            id: texts
+            objectName: "card_texts"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 6
+            TextLabel {
+                objectName: "card_domain"
+                width: texts.width
+                text: card.row.domain
+                px: 14
+                font.weight: Font.Bold
+                color: Theme.text_primary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                objectName: "card_address"
+                width: texts.width
+                text: card.row.url
+                px: 12
+                color: Theme.text_secondary
+                wrapMode: Text.WrapAnywhere
+                horizontalAlignment: Theme.align_start
+            }
+            UpdateDates {
+                objectName: "card_dates"
+                last_caption: Tr.t("Dernière MAJ :")
+                last_date: card.row.last_maj !== "" ? card.row.last_maj : "—"
+                next_caption: Tr.t("Prochaine MAJ :")
+                next_date: card.row.next_maj !== "" ? card.row.next_maj : "—"
+            }
+        }
+        Badge {
+            id: badge
+            objectName: "card_badge"
+            Layout.alignment: Qt.AlignVCenter
+            kind: card.row.active ? "success" : "neutral"
+            text: card.row.active ? Tr.t("Actif") : Tr.t("Inactif")
+            show_dot: true
+        }
+        Row {
+            objectName: "card_buttons"
+            Layout.minimumWidth: card.buttons_width
+            Layout.maximumWidth: card.buttons_width
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 8
+            PageButton {
+                objectName: "card_configure"
+                width: 116
+                height: 32
+                text: Tr.t("Configurer")
+                icon: Icons.settings
+                onClicked: UiState.open_majauto_site_settings(card.row.id)
+            }
+            Loader {
+                objectName: "card_cancel"
+                active: card.row.active
+                visible: active
+                width: 116
+                height: 32
+                sourceComponent: PageButton {
+                    text: Tr.t("Annuler")
+                    icon: Icons.x
+                    busy: card.cancelling
+                    enabled: !card.cancelling
+                    onClicked: UiState.cancel_subscription_site = card.row.url
+                }
+            }
+        }
+    }
+}
