@@ -1,7 +1,6 @@
 import QtQuick
 import Pivomark
 
-<<<<<<<< HEAD:ui/base/GradientButton.qml
 // The brand's gradient button (the wizard's start, the confirmation's
 // "OK"): an optional white icon and the label, centred in 22 px of side
 // padding; half faded and inert while `enabled` is false. Under the pointer
@@ -84,12 +83,4 @@ Item {
     }
     Accessible.role: Accessible.Button
     Accessible.name: label
-========
-// The wizard's start button: the brand-gradient button with a rocket.
-GradientButton {
-    label: Tr.t("Démarrer le Référencement")
-    icon: Icons.rocket
-    label_px: Theme.type_md
-    implicitHeight: 48
->>>>>>>> majauto:ui/pages/add/StartButton.qml
 }
