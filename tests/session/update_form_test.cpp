@@ -350,3 +350,27 @@ TEST_F(UpdateForm, TheAddPageOfTheDiscoveryModeStartsFromTheExample) {
     }
     ui().set_demo_mode(false);
 }
+
+TEST_F(UpdateForm, TheChosenSiteIsPublishedAsACardAndLoadsUntilItsDetailsArrive) {
+    open_site_update(*window, ctx, 7);
+    EXPECT_TRUE(ui().update_form_loading());
+    EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached site at once";
+    EXPECT_EQ(ui().update_site().value("domain").toString(), "boulangerie-martin.fr");
+    EXPECT_EQ(ui().update_site().value("id").toInt(), 7);
+
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie Martin") << "then the service's details";
+    EXPECT_FALSE(ui().update_engines().isEmpty());
+
+    open_site_update(*window, ctx, 0);
+    EXPECT_FALSE(ui().update_form_loading()) << "the list has nothing to load for the form";
+    EXPECT_TRUE(ui().update_site().isEmpty());
+}
+
+TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
+    server.on("GET", "/sites/7", fakeapi::json(500, R"({"message":"Erreur interne"})"));
+    open_site_update(*window, ctx, 7);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_FALSE(ui().update_problems().isEmpty());
+    EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached card stays";
+}

@@ -1,16 +1,20 @@
 import QtQuick
 import Pivomark
 
-// The wizard's start button: the brand gradient with a rocket and the
-// label, centred; half faded and inert while `enabled` is false. Under the
-// pointer the base deepens, the face lets it show through and the shadow
-// spreads, over 120 ms.
+// The launch button of the new-site wizard and the update form: the brand
+// gradient with its icon (a rocket unless told otherwise) and the label,
+// centred; half faded and inert while `enabled` is false. While `busy` a
+// white spinner takes the icon's place and clicks are ignored, at full
+// opacity. Under the pointer the base deepens, the face lets it show
+// through and the shadow spreads, over 120 ms.
 Item {
     id: button
     property string label: Tr.t("Démarrer le Référencement")
+    property string icon: Icons.rocket
+    property bool busy: false
     signal clicked()
 
-    readonly property bool hovered: pointer.containsMouse && enabled
+    readonly property bool hovered: pointer.containsMouse && enabled && !busy
     implicitHeight: 48
     opacity: enabled ? 1 : 0.5
 
@@ -40,12 +44,19 @@ Item {
     Row {
         anchors.centerIn: parent
         spacing: 8
-        Icon {
+        Loader {
+            objectName: "start_icon"
+            active: !button.busy
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            width: 17
-            height: 17
-            source: Icons.rocket
-            color: Theme.white
+            sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.white }
+        }
+        Loader {
+            objectName: "start_spinner"
+            active: button.busy
+            visible: active
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: LoadingSpinner { width: 16; height: 16; color: Theme.white }
         }
         Loader {
             objectName: "start_label"
@@ -65,7 +76,7 @@ Item {
     MouseArea {
         id: pointer
         anchors.fill: parent
-        enabled: button.enabled
+        enabled: button.enabled && !button.busy
         hoverEnabled: true
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: button.clicked()
