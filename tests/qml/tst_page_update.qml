@@ -220,6 +220,18 @@ Item {
             compare(shown(findChild(page, "update_site_card"), "update_card_badge"), row.badge)
         }
 
+        function test_a_narrow_page_scrolls_sideways_instead_of_cutting_a_card() {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            var page = createTemporaryObject(sized_component, root, { width: 640 })
+            settled(page)
+            var card = findChild(page, "update_site_card")
+            var button = findChild(card, "update_card_button")
+            verify(button.mapToItem(card, 0, 0).x + button.width <= card.width - 10, "the button stays in the card")
+            verify(page.contentWidth > 640, "the page scrolls sideways")
+            compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
+        }
+
         // --- The chosen site
 
         function test_the_page_shows_the_chooser_or_the_four_blocks_data() {

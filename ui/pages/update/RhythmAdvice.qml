@@ -26,7 +26,7 @@ RoundedBox {
         objectName: "rhythm_title"
         x: 41
         y: 14
-        width: Math.max(implicitWidth, advice.width - 57)
+        width: implicitWidth
         height: Math.max(17, implicitHeight)
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start

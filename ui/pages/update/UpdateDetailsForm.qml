@@ -39,7 +39,9 @@ PageCard {
             spacing: 8
             TextLabel {
                 objectName: "details_title"
+                // The leftover width: the badge keeps its own first.
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 Layout.alignment: Qt.AlignVCenter
                 text: String(card.site.title || "")
                 px: 14.5
@@ -71,6 +73,7 @@ PageCard {
             TextLabel {
                 objectName: "details_url"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 Layout.alignment: Qt.AlignVCenter
                 text: String(card.site.url || "")
                 px: Theme.type_sm

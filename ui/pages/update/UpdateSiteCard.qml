@@ -13,6 +13,10 @@ Item {
     property real content_width: width
     readonly property bool hovered: card_pointer.containsMouse || button.hovered
     readonly property bool shows_badge: content_width > 760
+    // The narrowest the card may be: its fixed cells, the dates on their one
+    // line and the badge squeezed to 60 px at most, with the gaps and padding.
+    readonly property real min_width: 20 + 104 + 12 + dates.implicitWidth + 12 + 140
+                                      + (badge.item ? Math.min(badge.item.implicitWidth, 60) + 12 : 0)
     readonly property string domain: String(row.domain || "") !== "" ? String(row.domain) : String(row.url || "")
 
     height: Math.max(84, layout.implicitHeight + 20)
@@ -55,6 +59,8 @@ Item {
             id: texts
             Layout.fillWidth: true
             Layout.minimumWidth: dates.implicitWidth
+            // The leftover width: the badge and the button keep theirs first.
+            Layout.preferredWidth: dates.implicitWidth
             Layout.alignment: Qt.AlignVCenter
             spacing: 6
             TextLabel {
@@ -84,6 +90,7 @@ Item {
             }
         }
         Loader {
+            id: badge
             objectName: "update_card_badge"
             active: card.shows_badge
             visible: active

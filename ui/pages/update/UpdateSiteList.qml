@@ -16,7 +16,7 @@ PageCard {
     readonly property bool loading: UiState.sites_loading
     readonly property int shown: UiState.visible_sites.length
     // The narrowest the card may be before the page scrolls sideways.
-    readonly property real min_width: header.Layout.minimumWidth + 32
+    readonly property real min_width: Math.max(header.Layout.minimumWidth, rows.item ? rows.item.min_width : 0) + 32
 
     height: stack.implicitHeight
 
@@ -130,14 +130,25 @@ PageCard {
             }
         }
         Loader {
+            id: rows
             objectName: "update_list_rows"
             active: !card.loading
             visible: active && card.shown > 0
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: Column {
+                // The widest card minimum: how narrow the list may become.
+                readonly property real min_width: {
+                    var widest = 0
+                    for (var i = 0; i < cards.count; ++i) {
+                        var c = cards.itemAt(i)
+                        if (c) widest = Math.max(widest, c.min_width)
+                    }
+                    return widest
+                }
                 spacing: 2
                 Repeater {
+                    id: cards
                     model: UiState.visible_sites
                     UpdateSiteCard {
                         required property var modelData
