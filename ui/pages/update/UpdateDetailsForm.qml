@@ -49,13 +49,21 @@ PageCard {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
             }
-            Badge {
-                objectName: "details_status"
+            Item {
                 Layout.alignment: Qt.AlignTop
-                Layout.minimumWidth: Math.min(implicitWidth, 60)
-                kind: String(card.site.status || "")
-                text: String(card.site.status_label || "")
-                show_dot: true
+                Layout.preferredWidth: status.implicitWidth
+                Layout.maximumWidth: status.implicitWidth
+                Layout.minimumWidth: Math.min(status.implicitWidth, 60)
+                Layout.preferredHeight: 24
+                Badge {
+                    id: status
+                    objectName: "details_status"
+                    width: parent.width
+                    height: 24
+                    kind: String(card.site.status || "")
+                    text: String(card.site.status_label || "")
+                    show_dot: true
+                }
             }
         }
         RowLayout {
