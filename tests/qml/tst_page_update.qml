@@ -340,7 +340,13 @@ Item {
             compare(shown(page, "update_geo_card"), !row.loading)
             mouseClick(button)
             compare(submit_spy.count, row.enabled && !row.busy ? 1 : 0)
-            if (row.loading) compare(findChild(page, "update_form_placeholder").height, 400)
+            if (row.loading) {
+                compare(findChild(page, "update_form_placeholder").height, 400)
+                compare(findChild(page, "update_content_card").height, 28 + 400, "the bars and the card's padding")
+                var notice = findChild(page, "update_job_notice")
+                compare(findChild(page, "update_side_column").height, row.notice ? 48 + 12 + notice.height : 48,
+                        "the button and the notice, 12 px apart")
+            }
         }
 
         function test_problems_box_data() {

@@ -165,10 +165,13 @@ const SiteItem* cached_site(int site_id) {
     return found == sites.end() ? nullptr : &*found;
 }
 
+// The form's texts from a site: its keywords text whole, and counted.
 void fill_update_form(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
     ui.set_update_title(qs(site.title));
     ui.set_update_description(qs(site.description));
+    ui.set_update_keywords(qs(site.keywords_csv));
+    ui.set_auto_update_keyword_count(count_keywords(site.keywords_csv));
 }
 
 void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id) {
@@ -192,7 +195,6 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
             update_form_site_state() = result->site;
             ui.set_update_site(site_card(result->site, static_cast<Instant>(std::time(nullptr))));
             set_keyword_limits(ui, result->keywords_min, result->keywords_max);
-            ui.set_auto_update_keyword_count(count_keywords(ss(ui.update_keywords())));
             EngineChoices& choices = update_engines_state();
             choices.known = result->engines;
             choices.selected = result->site.engines;
