@@ -258,6 +258,26 @@ Item {
             compare(first.mapToItem(page.contentItem, 0, 0).y, 8)
         }
 
+        function test_side_insets_data() {
+            return [
+                { tag: "normal", compact: false, inset: 32 },
+                { tag: "compact", compact: true, inset: 16 },
+            ]
+        }
+        function test_side_insets(row) {
+            UiState.compact = row.compact
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            var page = createTemporaryObject(sized_component, root, { width: 1100 })
+            settled(page)
+            compare(page.content_width, 1100 - 2 * row.inset)
+            var list = findChild(page, "update_site_list")
+            compare(list.mapToItem(page.contentItem, 0, 0).x, row.inset)
+            compare(list.width, 1100 - 2 * row.inset)
+            var bottom = list.mapToItem(page.contentItem, 0, 0).y + list.height
+            compare(page.contentHeight, Math.max(800, bottom + 112), "112 px under the last block")
+        }
+
         function test_another_site_keeps_the_blocks() {
             on_site(7, "")
             var page = settled(make())
