@@ -66,6 +66,8 @@ public:
     Plan& open_update_form(int site_id) {
         return site_id == 0 ? open("update") : call_number("open_site_update", site_id);
     }
+    // The update form on a site's automatic-update settings.
+    Plan& open_site_settings(int site_id) { return call_number("open_majauto_site_settings", site_id); }
     Plan& prefill() { return call("fill_site_form_example"); }
     // Asks the assistant a question, as typed in its input.
     Plan& ask(std::string_view question) {
@@ -130,9 +132,9 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "lesgard-update-form") {
         plan.set("update_form_view", "manual").law_firm_story().open_update_form(103);
     } else if (scene == "majauto-config") {
-        plan.set("update_form_view", "config").open_update_form(101);
+        plan.open_site_settings(101);
     } else if (scene == "lesgard-majauto") {
-        plan.law_firm_story().set("update_form_view", "config").open_update_form(103);
+        plan.law_firm_story().open_site_settings(103);
     } else if (scene == "progress" || scene == "lesgard-progress") {
         if (scene == "lesgard-progress") plan.law_firm_story();
         plan.open_update_form(scene == "progress" ? 101 : 103).at(900).call("submit_site_update");

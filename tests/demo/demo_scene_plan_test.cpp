@@ -59,6 +59,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"update", {"0 call open_page update"}},
         {"lesgard-update-form", {"0 set update_form_view manual", "0 story", "0 call open_site_update 103"}},
         {"progress", {"0 call open_site_update 101", "900 call submit_site_update"}},
+        {"majauto-config", {"0 call open_majauto_site_settings 101"}},  // the form on the site's settings
         {"sitemap-progress",
          {"0 call open_page sitemap", "1200 call start_sitemap_generation 101", "2700 call open_page progress"}},
         {"emails-open", {"0 call open_page emails", "1500 call load_mail_detail 1"}},

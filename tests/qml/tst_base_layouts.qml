@@ -205,10 +205,10 @@ Rectangle {
         }
 
         function test_update_dates_are_read_as_shown() {
-            var dates = make(dates_component, { last_caption: "Dernière mise à jour", last_date: "12/11/2026",
-                                                next_caption: "Prochaine", next_date: "15/11/2026" })
-            var expected = { last_caption: "Dernière mise à jour", last_date: "12/11/2026", dates_separator: "·",
-                             next_caption: "Prochaine", next_date: "15/11/2026" }
+            UiState.ui_lang = "fr"
+            var dates = make(dates_component, { last_update: "12/11/2026", next_update: "15/11/2026" })
+            var expected = { last_caption: "Dernière MAJ :", last_date: "12/11/2026", dates_separator: "·",
+                             next_caption: "Prochaine MAJ :", next_date: "15/11/2026" }
             for (var name in expected) {
                 var item = findChild(dates, name)
                 compare(item.text, expected[name])

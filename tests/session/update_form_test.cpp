@@ -350,3 +350,41 @@ TEST_F(UpdateForm, TheAddPageOfTheDiscoveryModeStartsFromTheExample) {
     }
     ui().set_demo_mode(false);
 }
+
+TEST_F(UpdateForm, TheChosenSiteIsPublishedAsACardAndLoadsUntilItsDetailsArrive) {
+    open_site_update(*window, ctx, 7);
+    EXPECT_TRUE(ui().update_form_loading());
+    EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached site at once";
+    EXPECT_EQ(ui().update_site().value("domain").toString(), "boulangerie-martin.fr");
+    EXPECT_EQ(ui().update_site().value("id").toInt(), 7);
+
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie Martin") << "then the service's details";
+    EXPECT_FALSE(ui().update_engines().isEmpty());
+
+    open_site_update(*window, ctx, 0);
+    EXPECT_FALSE(ui().update_form_loading()) << "the list has nothing to load for the form";
+    EXPECT_TRUE(ui().update_site().isEmpty());
+}
+
+TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
+    server.on("GET", "/sites/7", fakeapi::json(500, R"({"message":"Erreur interne"})"));
+    open_site_update(*window, ctx, 7);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_FALSE(ui().update_problems().isEmpty());
+    EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached card stays";
+}
+
+TEST_F(UpdateForm, TheSiteKeywordsFillTheFormWholeAndAreCounted) {
+    cached_sites().front().keywords_csv = "pain, levain";
+    server.on("GET", "/sites/7",
+              fakeapi::json(200, R"({"site":{"id":7,"url":"https://www.boulangerie-martin.fr","title":"Boulangerie Martin",)"
+                                 R"("keywords_csv":"pain, levain;\nbrioche, ,croissant"},"engines":[],)"
+                                 R"("keywords_min":10,"keywords_max":50})"));
+    open_site_update(*window, ctx, 7);
+    EXPECT_EQ(ui().update_keywords(), "pain, levain") << "the cached site's keywords at once";
+    EXPECT_EQ(ui().auto_update_keyword_count(), 2);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+    EXPECT_EQ(ui().update_keywords(), "pain, levain;\nbrioche, ,croissant") << "the text kept as it is";
+    EXPECT_EQ(ui().auto_update_keyword_count(), 4);
+}

@@ -77,7 +77,8 @@ Item {
             objectName: "empty_extra"
             width: parent.width
             height: childrenRect.height
-            visible: children.length > 0
+            // Items that hold nothing (an inactive Loader) take no room.
+            visible: childrenRect.height > 0
         }
     }
 }

@@ -1,20 +1,20 @@
 import QtQuick
 import Pivomark
 
-// The brand's gradient button (the wizard's start, the confirmation's
-// "OK"): an optional white icon and the label, centred in 22 px of side
-// padding; half faded and inert while `enabled` is false. Under the pointer
-// the base deepens, the face lets it show through and the shadow spreads,
-// over 120 ms.
+// The launch button of the new-site wizard and the update form: the brand
+// gradient with its icon (a rocket unless told otherwise) and the label,
+// centred; half faded and inert while `enabled` is false. While `busy` a
+// white spinner takes the icon's place and clicks are ignored, at full
+// opacity. Under the pointer the base deepens, the face lets it show
+// through and the shadow spreads, over 120 ms.
 Item {
     id: button
-    property string label: ""
-    property string icon: ""
-    property real px: Theme.type_md
-    property real side_padding: 22
+    property string label: Tr.t("Démarrer le Référencement")
+    property string icon: Icons.rocket
+    property bool busy: false
     signal clicked()
 
-    readonly property bool hovered: pointer.containsMouse && enabled
+    readonly property bool hovered: pointer.containsMouse && enabled && !busy
     implicitHeight: 48
     readonly property real min_width: content.implicitWidth + 2 * side_padding
     implicitWidth: min_width
@@ -52,10 +52,18 @@ Item {
         anchors.centerIn: parent
         spacing: 8
         Loader {
-            active: button.icon !== ""
+            objectName: "gradient_icon"
+            active: button.icon !== "" && !button.busy
             visible: active
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.white }
+        }
+        Loader {
+            objectName: "gradient_spinner"
+            active: button.busy
+            visible: active
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: LoadingSpinner { width: 16; height: 16; color: Theme.white }
         }
         Loader {
             objectName: "gradient_label"
@@ -76,7 +84,7 @@ Item {
     MouseArea {
         id: pointer
         anchors.fill: parent
-        enabled: button.enabled
+        enabled: button.enabled && !button.busy
         hoverEnabled: true
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: button.clicked()

@@ -1,30 +1,42 @@
 import QtQuick
 import Pivomark
 
-// A site's last and next update dates on one line: two captions, their
-// dates and a middle dot between the halves. A screen reader reads each text
-// as shown, the separator as "·".
+// A site's last and next update dates on one line: a clock, "Dernière MAJ :"
+// and the last date, a middle dot, a calendar, "Prochaine MAJ :" and the
+// next date, 5 px apart, always in this order (a right-to-left language only
+// aligns each text to the right in its own box). An empty date shows "—";
+// any other text is shown as given. While `automatic`, the calendar and the
+// next date take the success colour. A screen reader reads each text as
+// shown, the separator as "·".
 Row {
     id: dates
-    property string last_caption: ""
-    property string last_date: ""
-    property string next_caption: ""
-    property string next_date: ""
-    spacing: 6
-    layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
+    property string last_update: ""
+    property string next_update: ""
+    property bool automatic: false
+    readonly property color next_color: automatic ? Theme.success_text : Theme.text_primary
+    spacing: 5
 
-    component Caption: TextLabel { px: Theme.type_sm; color: Theme.text_tertiary }
-    component Date: TextLabel { px: Theme.type_sm; font.weight: Font.DemiBold; color: Theme.text_primary }
+    function shown(date) { return date === "" ? "—" : date }
 
-    Caption { objectName: "last_caption"; text: dates.last_caption }
-    Date { objectName: "last_date"; text: dates.last_date }
-    TextLabel {
-        objectName: "dates_separator"
-        px: Theme.type_sm
+    component Caption: TextLabel {
+        anchors.verticalCenter: parent.verticalCenter
+        px: 12
         color: Theme.text_tertiary
-        text: "·"
-        Accessible.name: "·"
+        horizontalAlignment: Theme.align_start
     }
-    Caption { objectName: "next_caption"; text: dates.next_caption }
-    Date { objectName: "next_date"; text: dates.next_date }
+    component Date: Caption { font.weight: Font.Bold; color: Theme.text_primary }
+    component DateIcon: Icon {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 12
+        height: 12
+        Accessible.ignored: true
+    }
+
+    DateIcon { objectName: "last_icon"; source: Icons.clock; color: Theme.text_tertiary }
+    Caption { objectName: "last_caption"; text: Tr.t("Dernière MAJ :") }
+    Date { objectName: "last_date"; text: dates.shown(dates.last_update) }
+    Caption { objectName: "dates_separator"; text: "·"; Accessible.name: "·" }
+    DateIcon { objectName: "next_icon"; source: Icons.calendar; color: dates.automatic ? Theme.success_text : Theme.text_tertiary }
+    Caption { objectName: "next_caption"; text: Tr.t("Prochaine MAJ :") }
+    Date { objectName: "next_date"; text: dates.shown(dates.next_update); color: dates.next_color }
 }

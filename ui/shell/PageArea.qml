@@ -18,7 +18,7 @@ Item {
         { id: "dashboard", page: dashboard },
         { id: "sites", page: sites_page },
         { id: "add", page: add_page },
-        { id: "update", page: stand_in },
+        { id: "update", page: update_page },
         { id: "progress", page: stand_in },
         { id: "support", page: support_page },
         { id: "invoices", page: invoices_page },
@@ -43,6 +43,7 @@ Item {
     }
     Component { id: sites_page; SitesPage {} }
     Component { id: add_page; NewReferencingPage {} }
+    Component { id: update_page; UpdatePage {} }
     Component { id: support_page; SupportChatScreen {} }
     Component { id: invoices_page; InvoicesPage {} }
     Component { id: emails_page; EmailsPage {} }

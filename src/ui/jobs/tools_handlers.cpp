@@ -66,6 +66,26 @@ void show_load_failure(AppWindow& window, const HandlerContext& ctx, const ApiEr
     if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show(window.ui(), qs(*text));
 }
 
+
+void add_site_to_ping(AppWindow& window, const std::string& address) {
+    UiState& ui = window.ui();
+    const std::string wanted(trim_white_space(address));
+    if (wanted.empty()) return;
+    const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
+    if (std::find(check.valid.begin(), check.valid.end(), wanted) != check.valid.end()) return;
+    QString text = ui.ping_urls();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    ui.set_ping_urls(text + qs(wanted));
+    update_ping_url_counts(window);
+}
+
+void open_saved_sitemap(AppWindow& window) {
+    const QString path = window.ui().sitemap_saved_path();
+    open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
+}
+
+}  // namespace
+
 QVariantMap site_card(const SiteItem& site, Instant now) {
     std::vector<std::string> names;
     for (const std::string& key : site.engines) names.push_back(engine_display_name(key));
@@ -94,25 +114,6 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     row[QStringLiteral("can_update_now")] = next.can_update_now;
     return row;
 }
-
-void add_site_to_ping(AppWindow& window, const std::string& address) {
-    UiState& ui = window.ui();
-    const std::string wanted(trim_white_space(address));
-    if (wanted.empty()) return;
-    const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
-    if (std::find(check.valid.begin(), check.valid.end(), wanted) != check.valid.end()) return;
-    QString text = ui.ping_urls();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
-    ui.set_ping_urls(text + qs(wanted));
-    update_ping_url_counts(window);
-}
-
-void open_saved_sitemap(AppWindow& window) {
-    const QString path = window.ui().sitemap_saved_path();
-    open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
-}
-
-}  // namespace
 
 void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();

@@ -2,10 +2,12 @@
 // pages' search fields and tabs, the ping tool and the sitemap tool.
 #pragma once
 
+#include <QVariantMap>
 #include <string>
 #include <vector>
 
 #include "api/records_sites.h"
+#include "text/format.h"
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
 
@@ -29,6 +31,10 @@ void reset_sites_list(AppWindow& window);
 
 // The domain a site card shows: the site's domain, else its address.
 const std::string& card_domain(const SiteItem& site);
+
+// The row a site card shows of a site: its texts passed through translate,
+// its dates, status and counts; `now` dates the next possible update.
+QVariantMap site_card(const SiteItem& site, Instant now);
 
 // Rebuilds `visible_sites` from the cached sites for the current page, its
 // search text and its tab; "now" is read once for the whole pass.

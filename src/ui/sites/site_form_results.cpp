@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
+#include <ctime>
 
 #include "api/workers_sites.h"
 #include "api/workers_tools.h"
@@ -164,10 +165,13 @@ const SiteItem* cached_site(int site_id) {
     return found == sites.end() ? nullptr : &*found;
 }
 
+// The form's texts from a site: its keywords text whole, and counted.
 void fill_update_form(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
     ui.set_update_title(qs(site.title));
     ui.set_update_description(qs(site.description));
+    ui.set_update_keywords(qs(site.keywords_csv));
+    ui.set_auto_update_keyword_count(count_keywords(site.keywords_csv));
 }
 
 void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id) {
@@ -179,7 +183,9 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
                            bool current) {
             UiState& ui = w.ui();
             // Only the last request of the site still on the form counts.
-            if (!current || c.site_detail_requests->load() != request || ui.update_site_id() != site_id) return;
+            if (c.site_detail_requests->load() != request || ui.update_site_id() != site_id) return;
+            ui.set_update_form_loading(false);
+            if (!current) return;
             if (!result) {
                 if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
                     ui.set_update_problems({qs(*text)});
@@ -187,8 +193,8 @@ void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id)
             }
             fill_update_form(ui, result->site);
             update_form_site_state() = result->site;
+            ui.set_update_site(site_card(result->site, static_cast<Instant>(std::time(nullptr))));
             set_keyword_limits(ui, result->keywords_min, result->keywords_max);
-            ui.set_auto_update_keyword_count(count_keywords(ss(ui.update_keywords())));
             EngineChoices& choices = update_engines_state();
             choices.known = result->engines;
             choices.selected = result->site.engines;
@@ -342,6 +348,8 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     update_engines_state() = {};
     show_update_engines(ui);
     update_form_site_state() = {};
+    ui.set_update_site({});
+    ui.set_update_form_loading(site_id != 0);
     if (site_id == 0) {
         apply_sites_filter(window);
         emit ui.refresh_sites_list();
@@ -350,6 +358,7 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     if (const SiteItem* site = cached_site(site_id)) {
         fill_update_form(ui, *site);
         update_form_site_state() = *site;
+        ui.set_update_site(site_card(*site, static_cast<Instant>(std::time(nullptr))));
     }
     load_site_detail(window, ctx, site_id);
 }

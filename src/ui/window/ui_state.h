@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "ui/window/default_text.h"
@@ -463,6 +464,10 @@ public:
     PM_PROPERTY(QVariantList, update_engines, {})
     PM_PROPERTY(int, update_selected_engine_count, 0)
     PM_PROPERTY(bool, update_sending, false)
+    // The site on the update form as a card row ({} while none is chosen),
+    // and its details being fetched
+    PM_PROPERTY(QVariantMap, update_site, {})
+    PM_PROPERTY(bool, update_form_loading, false)
 
     // --- Job history and automatic-update page
     PM_LIST(HistoryRow, history_rows)

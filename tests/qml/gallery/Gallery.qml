@@ -135,7 +135,7 @@ Rectangle {
             SampleBarList { width: 140; row_height: 6 }
             CaptureBlock { width: 200; message: "Capture en cours…" }
         }
-        UpdateDates { last_caption: "Dernière"; last_date: "12/11/2026"; next_caption: "Prochaine"; next_date: "15/11/2026" }
+        UpdateDates { last_update: "12/11/2026"; next_update: "15/11/2026"; automatic: true }
     }
 
     Column {

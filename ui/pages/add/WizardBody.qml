@@ -71,17 +71,23 @@ Item {
         y: body.two_columns ? 0 : form_card.height + 12
         width: body.launch_column_width
         spacing: 12
-        EngineCard {
+        EngineChoiceCard {
             objectName: "search_engines_card"
             title: Tr.t("Moteurs de recherche")
             subtitle: Tr.plural(UiState.selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
             geo: false
+            width: body.launch_column_width
+            engines: UiState.new_site_engines
+            onEngine_toggled: key => UiState.toggle_new_site_engine(key)
         }
-        EngineCard {
+        EngineChoiceCard {
             objectName: "geo_engines_card"
             title: Tr.t("IA génératives (GEO)")
             subtitle: body.geo_engine_names
             geo: true
+            width: body.launch_column_width
+            engines: UiState.new_site_engines
+            onEngine_toggled: key => UiState.toggle_new_site_engine(key)
         }
         GradientButton {
             id: start
@@ -92,33 +98,6 @@ Item {
             height: 48
             enabled: body.start_enabled
             onClicked: UiState.submit_new_site()
-        }
-    }
-
-    component EngineCard: PageCard {
-        id: card
-        property string title
-        property string subtitle
-        property bool geo
-        width: body.launch_column_width
-        height: heading.height + 12 + grid.height + 28
-        SectionHeading {
-            id: heading
-            x: 16
-            y: 14
-            width: card.width - 32
-            title: card.title
-            subtitle: card.subtitle
-        }
-        EngineChoiceGrid {
-            id: grid
-            x: 16
-            y: heading.y + heading.height + 12
-            width: card.width - 32
-            height: implicitHeight
-            engines: UiState.new_site_engines
-            geo: card.geo
-            onEngine_toggled: key => UiState.toggle_new_site_engine(key)
         }
     }
 }

@@ -40,14 +40,14 @@ Item {
         height: card.height - 20
         spacing: 12
 
-        AutoUpdateThumbnail {
+        SiteThumbnail {
             objectName: "card_thumbnail"
             Layout.minimumWidth: 104
             Layout.maximumWidth: 104
             Layout.preferredHeight: 64
             Layout.alignment: Qt.AlignVCenter
-            picture: card.row.thumb
-            backdrop: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
+            address: card.row.thumb
+            corner_color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         }
         Column {
             id: texts
@@ -77,10 +77,9 @@ Item {
             }
             UpdateDates {
                 objectName: "card_dates"
-                last_caption: Tr.t("Dernière MAJ :")
-                last_date: card.row.last_maj !== "" ? card.row.last_maj : "—"
-                next_caption: Tr.t("Prochaine MAJ :")
-                next_date: card.row.next_maj !== "" ? card.row.next_maj : "—"
+                last_update: card.row.last_maj
+                next_update: card.row.next_maj
+                automatic: card.row.active
             }
         }
         Badge {

@@ -115,30 +115,7 @@ Item {
                     height: card.bar_height
                     sourceComponent: SiteBrowserBar { address: String(card.row.domain || "") }
                 }
-                // The frame's rounded corners: each corner square is painted
-                // in the card's colour outside the 12 px arc, so that the
-                // picture and the bar end on the curve.
-                Repeater {
-                    model: [[0, 0], [1, 0], [0, 1], [1, 1]]
-                    Item {
-                        required property var modelData
-                        x: modelData[0] * (shot_frame.width - 12)
-                        y: modelData[1] * (shot_frame.height - 12)
-                        width: 12
-                        height: 12
-                        clip: true
-                        Rectangle {
-                            x: -6 - parent.x
-                            y: -6 - parent.y
-                            width: shot_frame.width + 12
-                            height: shot_frame.height + 12
-                            radius: 18
-                            color: "transparent"
-                            border.width: 6
-                            border.color: Theme.surface_raised
-                        }
-                    }
-                }
+                FrameCorners { radius: 12; color: Theme.surface_raised }
                 Rectangle {
                     anchors.fill: parent
                     radius: 12

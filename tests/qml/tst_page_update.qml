@@ -1,0 +1,487 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The update page: the site chooser in each of its states and its order,
+// its cards and callbacks; the chosen site's blocks, the form in its two
+// modes, its launch button's rules, the problems box, the running-job notice
+// and the side-by-side or stacked arrangement of the form.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: page_component; UpdatePage { anchors.fill: parent } }
+    Component { id: sized_component; UpdatePage { height: 800 } }
+    Component { id: dates_component; UpdateDates { } }
+    LayoutSettle { id: layouts }
+
+    SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: choose_spy; target: UiState; signalName: "open_site_update" }
+    SignalSpy { id: filter_spy; target: UiState; signalName: "set_update_list_filter" }
+    SignalSpy { id: search_spy; target: UiState; signalName: "set_update_list_search" }
+    SignalSpy { id: submit_spy; target: UiState; signalName: "submit_site_update" }
+    SignalSpy { id: field_spy; target: UiState; signalName: "set_majauto_config_field" }
+    SignalSpy { id: address_spy; target: UiState; signalName: "open_site_address" }
+
+    readonly property var engines: [
+        { key: "google", label: "Google", available: true, geo: false, selected: true },
+        { key: "bing", label: "Bing", available: true, geo: false, selected: false },
+        { key: "chatgpt", label: "ChatGPT", available: true, geo: true, selected: false },
+    ]
+
+    TestCase {
+        name: "PageUpdate"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.compact = false
+            UiState.update_site_id = 0
+            UiState.update_site = {}
+            UiState.current_subpage = ""
+            UiState.update_form_loading = false
+            UiState.update_problems = []
+            UiState.update_engines = []
+            UiState.update_selected_engine_count = 0
+            UiState.update_sending = false
+            UiState.update_title = ""
+            UiState.update_description = ""
+            UiState.update_keywords = ""
+            UiState.update_filter = "all"
+            UiState.update_search = ""
+            UiState.job_running = false
+            UiState.sites_loading = false
+            UiState.sites_total = 0
+            UiState.visible_sites = []
+            UiState.page_scroll_y = 0
+        }
+        function init() {
+            reset()
+            var spies = [open_spy, choose_spy, filter_spy, search_spy, submit_spy, field_spy, address_spy]
+            for (var i = 0; i < spies.length; ++i) spies[i].clear()
+        }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() {
+            var page = createTemporaryObject(page_component, root)
+            verify(page !== null)
+            return page
+        }
+        function settled(page) { waitForRendering(page); layouts.settle(page); return page }
+        function site(id, domain, extra) {
+            var s = { id: id, domain: domain, url: "https://www." + domain + "/", title: "Site " + id,
+                      status: "manuel", status_label: "Mise à jour manuelle", updated_label: "02/11/2026",
+                      next_update_label: "09/11/2026", created_label: "01/03/2025", nbr_maj: 4, screenshot_url: "" }
+            for (var k in extra || {}) s[k] = extra[k]
+            return s
+        }
+        function children_named(item, name) {
+            var found = []
+            function walk(node) {
+                for (var i = 0; i < node.children.length; ++i) {
+                    var c = node.children[i]
+                    if (c.objectName === name) found.push(c)
+                    walk(c)
+                }
+            }
+            walk(item)
+            return found
+        }
+        function shown(page, name) {
+            var item = findChild(page, name)
+            return item !== null && item.visible
+        }
+        function on_site(id, mode) {
+            UiState.current_subpage = mode
+            UiState.update_site = site(id, "boulangerie-martin.fr")
+            UiState.update_engines = root.engines
+            UiState.update_selected_engine_count = 1
+            UiState.update_site_id = id
+        }
+
+        // --- The chooser
+
+        function test_chooser_states_data() {
+            return [
+                { tag: "loading, rows of an earlier load kept", loading: true, total: 2, rows: 2,
+                  placeholder: true, empty: false, cards: 0 },
+                { tag: "no site at all", loading: false, total: 0, rows: 0, placeholder: false, empty: true, cards: 0,
+                  title: "Aucun site à mettre à jour", button: true },
+                { tag: "sites, none matching", loading: false, total: 3, rows: 0, placeholder: false, empty: true, cards: 0,
+                  title: "Aucun résultat", button: false },
+                { tag: "listed sites", loading: false, total: 3, rows: 3, placeholder: false, empty: false, cards: 3 },
+            ]
+        }
+        function test_chooser_states(row) {
+            UiState.sites_loading = row.loading
+            UiState.sites_total = row.total
+            var rows = []
+            for (var i = 0; i < row.rows; ++i) rows.push(site(i + 1, "site" + (i + 1) + ".fr"))
+            UiState.visible_sites = rows
+            var page = settled(make())
+            compare(shown(page, "update_list_placeholder"), row.placeholder)
+            compare(shown(page, "update_list_empty"), row.empty)
+            compare(children_named(page, "update_site_card").length, row.cards)
+            if (row.placeholder) {
+                compare(findChild(page, "update_list_placeholder").height, 260)
+                compare(children_named(page, "placeholder_bar").length, 4)
+            }
+            if (row.empty) {
+                compare(findChild(page, "empty_title").text, row.title)
+                compare(shown(page, "update_list_add_button"), row.button)
+            }
+            verify(!shown(page, "change_site_row"))
+        }
+
+        function test_chooser_empty_state_is_lower_without_its_button() {
+            var page = settled(make())
+            var with_button = findChild(page, "update_list_empty").height
+            UiState.sites_total = 2
+            layouts.settle(page)
+            tryCompare(findChild(page, "update_list_empty"), "height", with_button - 50)
+        }
+
+        function test_cards_follow_the_list_order_two_px_apart() {
+            UiState.sites_total = 3
+            UiState.visible_sites = [site(3, "ancien.fr"), site(1, "moyen.fr"), site(2, "recent.fr")]
+            var page = settled(make())
+            var cards = children_named(page, "update_site_card")
+            compare(cards.length, 3)
+            var domains = cards.map(function(c) { return findChild(c, "update_card_domain").text })
+            compare(domains, ["ancien.fr", "moyen.fr", "recent.fr"])
+            for (var i = 0; i < 3; ++i) compare(cards[i].height, 84)
+            compare(cards[1].y - cards[0].y, 86)
+            compare(cards[2].y - cards[1].y, 86)
+        }
+
+        function test_card_texts_and_dates_data() {
+            return [
+                { tag: "domain", extra: {}, first: "boulangerie.fr", automatic: false },
+                { tag: "no domain: the address twice", extra: { domain: "" }, first: "https://www.boulangerie.fr/", automatic: false },
+                { tag: "automatic update", extra: { status: "auto" }, first: "boulangerie.fr", automatic: true },
+                { tag: "no next date", extra: { next_update_label: "" }, first: "boulangerie.fr", automatic: false, next: "—" },
+            ]
+        }
+        function test_card_texts_and_dates(row) {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr", row.extra)]
+            var page = settled(make())
+            var card = findChild(page, "update_site_card")
+            compare(findChild(card, "update_card_domain").text, row.first)
+            compare(findChild(card, "update_card_url").text, "https://www.boulangerie.fr/")
+            var dates = findChild(card, "update_card_dates")
+            compare(dates.automatic, row.automatic)
+            compare(findChild(dates, "next_date").text, row.next || "09/11/2026")
+        }
+
+        function test_chooser_clicks_ask_the_handlers() {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(42, "boulangerie.fr")]
+            var page = settled(make())
+            var card = findChild(page, "update_site_card")
+            mouseClick(card, 200, card.height / 2)
+            mouseClick(findChild(card, "update_card_button"))
+            compare(choose_spy.count, 2, "one callback per click, on the card or its button")
+            compare(choose_spy.signalArguments[0][0], 42)
+            compare(choose_spy.signalArguments[1][0], 42)
+
+            mouseClick(findChild(page, "segment_tab_1"))
+            compare(filter_spy.count, 1)
+            compare(filter_spy.signalArguments[0][0], "active")
+
+            findChild(page, "update_list_search").edited("boul")
+            compare(search_spy.signalArguments[0][0], "boul")
+
+            UiState.visible_sites = []
+            UiState.sites_total = 0
+            mouseClick(findChild(page, "update_list_add_button"))
+            compare(open_spy.count, 1)
+            compare(open_spy.signalArguments[0][0], "add")
+        }
+
+        function test_header_widths_follow_the_content_width_data() {
+            return [
+                { tag: "819 px", width: 819 + 64, search: 220, badge: true },
+                { tag: "820 px", width: 820 + 64, search: 280, badge: true },
+                { tag: "760 px: no badge", width: 760 + 64, search: 220, badge: false },
+                { tag: "761 px", width: 761 + 64, search: 220, badge: true },
+            ]
+        }
+        function test_header_widths_follow_the_content_width(row) {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            settled(page)
+            compare(findChild(page, "update_list_search").width, row.search)
+            compare(findChild(page, "update_list_tabs").width, 260)
+            compare(shown(findChild(page, "update_site_card"), "update_card_badge"), row.badge)
+        }
+
+        function test_a_narrow_page_scrolls_sideways_instead_of_cutting_a_card() {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            var page = createTemporaryObject(sized_component, root, { width: 640 })
+            settled(page)
+            var card = findChild(page, "update_site_card")
+            var button = findChild(card, "update_card_button")
+            verify(button.mapToItem(card, 0, 0).x + button.width <= card.width - 10, "the button stays in the card")
+            verify(page.contentWidth > 640, "the page scrolls sideways")
+            compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
+        }
+
+        // --- The chosen site
+
+        function test_the_page_shows_the_chooser_or_the_four_blocks_data() {
+            return [
+                { tag: "no site", id: 0, blocks: false },
+                { tag: "a site", id: 7, blocks: true },
+                { tag: "a negative id", id: -3, blocks: true },
+            ]
+        }
+        function test_the_page_shows_the_chooser_or_the_four_blocks(row) {
+            UiState.update_site = site(7, "boulangerie-martin.fr")
+            UiState.update_site_id = row.id
+            var page = settled(make())
+            compare(shown(page, "update_site_list"), !row.blocks)
+            var names = ["change_site_row", "update_details_form", "update_form_panel", "rhythm_advice"]
+            var previous = null
+            for (var i = 0; i < names.length; ++i) {
+                var block = findChild(page, names[i])
+                compare(block.visible, row.blocks, names[i])
+                if (row.blocks && previous) compare(block.y, previous.y + previous.height + 12, names[i])
+                previous = block
+            }
+            var first = row.blocks ? findChild(page, "change_site_row") : findChild(page, "update_site_list")
+            compare(first.mapToItem(page.contentItem, 0, 0).y, 8)
+        }
+
+        function test_side_insets_data() {
+            return [
+                { tag: "normal", compact: false, inset: 32 },
+                { tag: "compact", compact: true, inset: 16 },
+            ]
+        }
+        function test_side_insets(row) {
+            UiState.compact = row.compact
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            var page = createTemporaryObject(sized_component, root, { width: 1100 })
+            settled(page)
+            compare(page.content_width, 1100 - 2 * row.inset)
+            var list = findChild(page, "update_site_list")
+            compare(list.mapToItem(page.contentItem, 0, 0).x, row.inset)
+            compare(list.width, 1100 - 2 * row.inset)
+            var bottom = list.mapToItem(page.contentItem, 0, 0).y + list.height
+            compare(page.contentHeight, Math.max(800, bottom + 112), "112 px under the last block")
+        }
+
+        function test_another_site_keeps_the_blocks() {
+            on_site(7, "")
+            var page = settled(make())
+            var form = findChild(page, "update_details_form").item
+            UiState.update_site = site(8, "fleuriste.fr")
+            UiState.update_site_id = 8
+            compare(findChild(page, "update_details_form").item, form)
+            compare(findChild(form, "details_url").text, "https://www.fleuriste.fr/")
+        }
+
+        function test_the_two_modes_data() {
+            return [
+                { tag: "manual", mode: "", back: "Choisir un autre site", button: "Lancer la mise à jour",
+                  heading: "Contenu du référencement", engines: "Moteurs à relancer" },
+                { tag: "automatic-update settings", mode: "config", back: "Retour aux MAJ automatiques",
+                  button: "Enregistrer la configuration", heading: "Configuration de la MAJ automatique",
+                  engines: "Moteurs de recherche" },
+                { tag: "only the exact word", mode: "Config", back: "Choisir un autre site", button: "Lancer la mise à jour",
+                  heading: "Contenu du référencement", engines: "Moteurs à relancer" },
+            ]
+        }
+        function test_the_two_modes(row) {
+            on_site(7, row.mode)
+            var page = settled(make())
+            compare(findChild(findChild(page, "change_site_button"), "button_label").text, row.back)
+            var button = findChild(page, "update_launch_button")
+            compare(button.label, row.button)
+            compare(button.icon, row.mode === "config" ? Icons.check : Icons.rocket)
+            var content = findChild(page, "update_form_content")
+            compare(findChild(content, "heading_title").text, row.heading)
+            compare(findChild(findChild(page, "update_engines_card"), "heading_title").text, row.engines)
+
+            mouseClick(button)
+            compare(submit_spy.count, 1, "the one callback of both modes")
+            mouseClick(findChild(page, "change_site_button"))
+            compare(choose_spy.count, 1)
+            compare(choose_spy.signalArguments[0][0], 0)
+        }
+
+        function test_the_form_edits_reach_the_handlers() {
+            on_site(7, "")
+            var page = settled(make())
+            findChild(page, "update_title").edited("Boulangerie Martin")
+            findChild(page, "update_keywords").edited("pain, levain")
+            mouseClick(findChild(findChild(page, "update_geo_card"), "engine_chatgpt"))
+            compare(field_spy.count, 3)
+            compare([field_spy.signalArguments[0][0], field_spy.signalArguments[0][1]], ["title", "Boulangerie Martin"])
+            compare([field_spy.signalArguments[1][0], field_spy.signalArguments[1][1]], ["keywords", "pain, levain"])
+            compare([field_spy.signalArguments[2][0], field_spy.signalArguments[2][1]], ["engine", "chatgpt"])
+            UiState.update_title = "Autre titre"
+            compare(findChild(page, "update_title").text, "Autre titre")
+        }
+
+        function test_launch_button_rules_data() {
+            return [
+                { tag: "ready", loading: false, count: 1, job: false, busy: false, enabled: true, opacity: 1, spinner: false, notice: false },
+                { tag: "details loading", loading: true, count: 1, job: false, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: false },
+                { tag: "no engine", loading: false, count: 0, job: false, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: false },
+                { tag: "another job runs", loading: false, count: 1, job: true, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: true },
+                { tag: "a job runs while loading", loading: true, count: 1, job: true, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: true },
+                { tag: "sending", loading: false, count: 1, job: false, busy: true, enabled: true, opacity: 1, spinner: true, notice: false },
+            ]
+        }
+        function test_launch_button_rules(row) {
+            on_site(7, "")
+            UiState.update_form_loading = row.loading
+            UiState.update_selected_engine_count = row.count
+            UiState.job_running = row.job
+            UiState.update_sending = row.busy
+            var page = settled(make())
+            var button = findChild(page, "update_launch_button")
+            compare(button.enabled, row.enabled)
+            compare(button.opacity, row.opacity)
+            compare(shown(button, "gradient_spinner"), row.spinner)
+            compare(shown(button, "gradient_icon"), !row.spinner)
+            compare(shown(page, "update_job_notice"), row.notice)
+            compare(shown(page, "update_form_placeholder"), row.loading)
+            compare(shown(page, "update_form_content"), !row.loading)
+            compare(shown(page, "update_engines_card"), !row.loading)
+            compare(shown(page, "update_geo_card"), !row.loading)
+            mouseClick(button)
+            compare(submit_spy.count, row.enabled && !row.busy ? 1 : 0)
+            if (row.loading) {
+                compare(findChild(page, "update_form_placeholder").height, 400)
+                compare(findChild(page, "update_content_card").height, 28 + 400, "the bars and the card's padding")
+                var notice = findChild(page, "update_job_notice")
+                compare(findChild(page, "update_side_column").height, row.notice ? 48 + 12 + notice.height : 48,
+                        "the button and the notice, 12 px apart")
+            }
+        }
+
+        function test_problems_box_data() {
+            return [
+                { tag: "none", problems: [], loading: false, shown: false },
+                { tag: "one problem", problems: ["Ajoutez au moins 10 mots-clés."], loading: false, shown: true },
+                { tag: "hidden while loading", problems: ["Ajoutez au moins 10 mots-clés."], loading: true, shown: false },
+            ]
+        }
+        function test_problems_box(row) {
+            on_site(7, "")
+            UiState.update_problems = row.problems
+            UiState.update_form_loading = row.loading
+            var page = settled(make())
+            compare(shown(page, "update_form_problems"), row.shown)
+            if (row.shown) {
+                var box = findChild(page, "update_form_problems")
+                verify(box.y < findChild(page, "update_form_content").y, "above the form")
+                compare(children_named(box, "error_line").length, 1)
+                verify(!shown(box, "update_existing"), "no way to another site's form here")
+                UiState.update_problems = []
+                tryCompare(box, "visible", false)
+            }
+        }
+
+        function test_form_arrangement_data() {
+            return [
+                { tag: "860 px: stacked", content: 860, side_by_side: false },
+                { tag: "861 px: side by side", content: 861, side_by_side: true },
+                { tag: "wide window", content: 1216, side_by_side: true },
+            ]
+        }
+        function test_form_arrangement(row) {
+            on_site(7, "")
+            var page = createTemporaryObject(sized_component, root, { width: row.content + 64 })
+            settled(page)
+            var card = findChild(page, "update_content_card")
+            var side = findChild(page, "update_side_column")
+            if (row.side_by_side) {
+                compare(card.width, row.content - 378)
+                compare(side.width, 360)
+                compare(side.x, row.content - 366)
+                compare(side.y, 0)
+            } else {
+                compare(card.width, row.content)
+                compare(side.width, row.content)
+                compare(side.x, 0)
+                compare(side.y, card.height + 12)
+            }
+        }
+
+        function test_details_card_data() {
+            return [
+                { tag: "counted updates", nbr: 4, value: "4" },
+                { tag: "none yet", nbr: 0, value: "0" },
+                { tag: "many, no separators", nbr: 12345, value: "12345" },
+            ]
+        }
+        function test_details_card(row) {
+            on_site(7, "")
+            UiState.update_site = site(7, "boulangerie-martin.fr", { nbr_maj: row.nbr })
+            var page = settled(make())
+            var form = findChild(page, "update_details_form")
+            compare(findChild(form, "details_title").text, "Site 7")
+            var values = children_named(form, "details_fact_value").map(function(t) { return t.text })
+            compare(values, ["02/11/2026", "01/03/2025", row.value])
+            mouseClick(findChild(form, "details_open_site"))
+            compare(address_spy.count, 1)
+            compare(address_spy.signalArguments[0][0], "https://www.boulangerie-martin.fr/")
+        }
+
+        function test_right_to_left_aligns_texts_and_keeps_the_order() {
+            UiState.right_to_left = true
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            var page = settled(make())
+            compare(findChild(page, "update_list_title").horizontalAlignment, Text.AlignRight)
+            var card = findChild(page, "update_site_card")
+            var thumb = findChild(card, "update_card_thumbnail")
+            var button = findChild(card, "update_card_button")
+            verify(thumb.x < button.x, "the thumbnail stays first")
+            compare(findChild(card, "update_card_domain").horizontalAlignment, Text.AlignRight)
+        }
+
+        // --- The dates block
+
+        function test_dates_keep_their_order_in_both_directions_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_dates_keep_their_order_in_both_directions(row) {
+            UiState.right_to_left = row.rtl
+            var dates = createTemporaryObject(dates_component, root, { last_update: "", next_update: "15/11/2026" })
+            waitForRendering(dates)
+            var order = ["last_icon", "last_caption", "last_date", "dates_separator", "next_icon", "next_caption", "next_date"]
+            for (var i = 1; i < order.length; ++i)
+                verify(findChild(dates, order[i - 1]).x < findChild(dates, order[i]).x, order[i])
+            compare(findChild(dates, "last_date").text, "—")
+            compare(findChild(dates, "next_date").text, "15/11/2026")
+            compare(findChild(dates, "last_caption").horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+        }
+
+        function test_dates_colours_data() {
+            return [
+                { tag: "light", dark: false, automatic: false, next: "#0f172a", calendar: "#94a3b8" },
+                { tag: "light, automatic", dark: false, automatic: true, next: "#047857", calendar: "#047857" },
+                { tag: "dark, automatic", dark: true, automatic: true, next: "#6ee7b7", calendar: "#6ee7b7" },
+            ]
+        }
+        function test_dates_colours(row) {
+            UiState.dark = row.dark
+            var dates = createTemporaryObject(dates_component, root, { next_update: "", automatic: row.automatic })
+            compare(String(findChild(dates, "next_date").color), row.next)
+            compare(findChild(dates, "next_date").text, "—")
+            compare(String(findChild(dates, "next_icon").color), row.calendar)
+            compare(String(findChild(dates, "last_date").color), row.dark ? "#e8ebf3" : "#0f172a")
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Pivomark
+
+// A card of engine choices: its heading and subtitle above the grid of the
+// given engines (the answer engines with `geo`, the search engines
+// otherwise); a click on an engine raises `engine_toggled` with its key.
+PageCard {
+    id: card
+    property string title
+    property string subtitle
+    property bool geo
+    property var engines: []
+    signal engine_toggled(string key)
+
+    height: heading.height + 12 + grid.height + 28
+    SectionHeading {
+        id: heading
+        x: 16
+        y: 14
+        width: card.width - 32
+        title: card.title
+        subtitle: card.subtitle
+    }
+    EngineChoiceGrid {
+        id: grid
+        x: 16
+        y: heading.y + heading.height + 12
+        width: card.width - 32
+        height: implicitHeight
+        engines: card.engines
+        geo: card.geo
+        onEngine_toggled: key => card.engine_toggled(key)
+    }
+}

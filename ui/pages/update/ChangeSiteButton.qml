@@ -1,0 +1,22 @@
+import QtQuick
+import Pivomark
+
+// The way back from a site's update form, at the start of its row: to the
+// list of sites ("Choisir un autre site"), or to the automatic-update page
+// when that page opened the form on the site's settings.
+Item {
+    id: row
+    readonly property string label: UiState.current_subpage === "config"
+                                    ? Tr.t("Retour aux MAJ automatiques") : Tr.t("Choisir un autre site")
+    implicitHeight: 32
+
+    PageButton {
+        objectName: "change_site_button"
+        width: implicitWidth
+        height: 32
+        kind: "plain"
+        icon: Icons.chevron_left
+        text: row.label
+        onClicked: UiState.open_site_update(0)
+    }
+}

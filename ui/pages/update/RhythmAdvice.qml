@@ -1,0 +1,49 @@
+import QtQuick
+import Pivomark
+
+// The advice under the update form: update the referencing every week, or
+// turn the automatic update on. On the soft brand gradient, in both modes.
+RoundedBox {
+    id: advice
+    radius: 14
+    gradient: Theme.brand_gradient_soft
+    border_width: 1
+    border_color: Theme.border
+    implicitHeight: body.y + body.implicitHeight + 14
+    height: implicitHeight
+
+    Icon {
+        x: 16
+        y: 14
+        width: 17
+        height: 17
+        source: Icons.calendar
+        color: Theme.primary_text
+        Accessible.ignored: true
+    }
+    TextLabel {
+        id: title
+        objectName: "rhythm_title"
+        x: 41
+        y: 14
+        width: implicitWidth
+        height: Math.max(17, implicitHeight)
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Theme.align_start
+        text: Tr.t("Le bon rythme")
+        px: 14
+        font.weight: Font.Bold
+    }
+    TextLabel {
+        id: body
+        objectName: "rhythm_body"
+        x: 16
+        y: title.y + title.height + 8
+        width: advice.width - 32
+        text: Tr.t("Pour améliorer progressivement votre positionnement, lancez la mise à jour de votre référencement chaque semaine — ou activez la mise à jour automatique.")
+        px: Theme.type_sm
+        color: Theme.text_secondary
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The card of the site on the update form: its thumbnail beside its title
+// and status, its address with the button that opens it in the browser, and
+// three facts: the last update, the day it was added and the number of
+// updates done.
+PageCard {
+    id: card
+    readonly property var site: UiState.update_site
+    readonly property var facts: [
+        { label: Tr.t("Dernière mise à jour"), value: String(site.updated_label || "") },
+        { label: Tr.t("Ajouté le"), value: String(site.created_label || "") },
+        { label: Tr.t("Mises à jour effectuées"), value: String(Math.round(Number(site.nbr_maj || 0))) },
+    ]
+
+    height: 24 + Math.max(60, details.implicitHeight)
+
+    SiteThumbnail {
+        objectName: "details_thumbnail"
+        x: 16
+        y: 12
+        width: 96
+        height: 60
+        logo_size: 27
+        address: String(card.site.screenshot_url || "")
+    }
+    ColumnLayout {
+        id: details
+        x: 126
+        y: 12 + Math.max(0, 60 - implicitHeight) / 2
+        width: Math.max(0, card.width - 126 - 16)
+        spacing: 4
+        LayoutMirroring.enabled: false
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            TextLabel {
+                objectName: "details_title"
+                // The leftover width: the badge keeps its own first.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.alignment: Qt.AlignVCenter
+                text: String(card.site.title || "")
+                px: 14.5
+                font.weight: Font.Bold
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+            Item {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: status.implicitWidth
+                Layout.maximumWidth: status.implicitWidth
+                Layout.minimumWidth: Math.min(status.implicitWidth, 60)
+                Layout.preferredHeight: 24
+                Badge {
+                    id: status
+                    objectName: "details_status"
+                    width: parent.width
+                    height: 24
+                    kind: String(card.site.status || "")
+                    text: String(card.site.status_label || "")
+                    show_dot: true
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.minimumHeight: 26
+            spacing: 6
+            Icon {
+                Layout.preferredWidth: 13
+                Layout.preferredHeight: 13
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 2
+                source: Icons.globe
+                color: Theme.primary_text
+            }
+            TextLabel {
+                objectName: "details_url"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.alignment: Qt.AlignVCenter
+                text: String(card.site.url || "")
+                px: Theme.type_sm
+                color: Theme.primary_text
+                wrapMode: Text.WrapAnywhere
+                horizontalAlignment: Theme.align_start
+            }
+            Rectangle {
+                objectName: "details_open_site"
+                Layout.preferredWidth: 26
+                Layout.preferredHeight: 26
+                Layout.alignment: Qt.AlignTop
+                radius: 9
+                color: open_pointer.containsMouse ? Theme.surface_muted : "transparent"
+                Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+                Accessible.role: Accessible.Button
+                Accessible.name: Tr.t("Ouvrir le site")
+                Icon {
+                    x: 6.5
+                    y: 6.5
+                    width: 13
+                    height: 13
+                    source: Icons.external_link
+                    color: Theme.text_secondary
+                    Accessible.ignored: true
+                }
+                MouseArea {
+                    id: open_pointer
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: UiState.open_site_address(String(card.site.url || ""))
+                }
+            }
+        }
+        Flow {
+            objectName: "details_facts"
+            Layout.fillWidth: true
+            spacing: 18
+            LayoutMirroring.enabled: false
+            Repeater {
+                model: card.facts
+                Row {
+                    required property var modelData
+                    objectName: "details_fact"
+                    spacing: 5
+                    TextLabel {
+                        text: modelData.label + " :"
+                        px: 12
+                        color: Theme.text_tertiary
+                    }
+                    TextLabel {
+                        objectName: "details_fact_value"
+                        text: modelData.value
+                        px: 12
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The form of the chosen site: the content card (the loading bars while
+// the site's details are fetched, otherwise the problems above the title,
+// description and keyword fields) and the side column (the search-engine
+// and AI-engine cards, the launch button and, while another job runs, the
+// notice that explains why it waits). The two stand side by side above
+// 860 px of content width, the column 360 px wide, and one under the other
+// below, 12 px apart either way. In the "config" mode the same form saves
+// the site's automatic-update settings.
+Item {
+    id: panel
+    property real content_width: width
+    readonly property bool config_mode: UiState.current_subpage === "config"
+    readonly property bool loading: UiState.update_form_loading
+    readonly property bool two_columns: content_width > 860
+    readonly property real card_width: two_columns ? width - 378 : width
+    readonly property real column_width: two_columns ? 360 : width
+    readonly property bool can_submit: !loading && UiState.update_selected_engine_count > 0 && !UiState.job_running
+    // The AI engines' own names, the same in every language.
+    readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
+
+    implicitHeight: flow.implicitHeight
+
+    CardFlow {
+        id: flow
+        width: panel.width
+        LayoutMirroring.enabled: false
+
+        PageCard {
+            objectName: "update_content_card"
+            width: panel.card_width
+            height: content.implicitHeight
+            StackedBlocks {
+                id: content
+                width: parent.width
+                height: implicitHeight
+                top_padding: 14
+                bottom_padding: 14
+                side_padding: 16
+                Loader {
+                    objectName: "update_form_placeholder"
+                    active: panel.loading
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 400
+                    sourceComponent: PlaceholderBars { heights: [42, 42, 120, 160] }
+                }
+                Loader {
+                    objectName: "update_form_problems"
+                    active: !panel.loading && UiState.update_problems.length > 0
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    Layout.minimumHeight: Layout.preferredHeight
+                    Layout.maximumHeight: Layout.preferredHeight
+                    sourceComponent: FormErrorBox { problems: UiState.update_problems }
+                }
+                Loader {
+                    objectName: "update_form_content"
+                    active: !panel.loading
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    sourceComponent: UpdateFormContent { config_mode: panel.config_mode }
+                }
+            }
+        }
+
+        StackedBlocks {
+            id: side
+            objectName: "update_side_column"
+            width: panel.column_width
+            height: implicitHeight
+            Loader {
+                objectName: "update_engines_card"
+                active: !panel.loading
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.height : 0
+                sourceComponent: EngineChoiceCard {
+                    title: panel.config_mode ? Tr.t("Moteurs de recherche") : Tr.t("Moteurs à relancer")
+                    subtitle: Tr.plural(UiState.update_selected_engine_count, "{} moteur sélectionné", "{} moteurs sélectionnés")
+                    geo: false
+                    engines: UiState.update_engines
+                    onEngine_toggled: key => UiState.set_majauto_config_field("engine", key)
+                }
+            }
+            Loader {
+                objectName: "update_geo_card"
+                active: !panel.loading
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.height : 0
+                sourceComponent: EngineChoiceCard {
+                    title: Tr.t("IA génératives (GEO)")
+                    subtitle: panel.geo_engine_names
+                    geo: true
+                    engines: UiState.update_engines
+                    onEngine_toggled: key => UiState.set_majauto_config_field("engine", key)
+                }
+            }
+            GradientButton {
+                objectName: "update_launch_button"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                Layout.minimumHeight: 48
+                Layout.maximumHeight: 48
+                enabled: panel.can_submit
+                busy: UiState.update_sending
+                icon: panel.config_mode ? Icons.check : Icons.rocket
+                label: panel.config_mode ? Tr.t("Enregistrer la configuration") : Tr.t("Lancer la mise à jour")
+                onClicked: UiState.submit_site_update()
+            }
+            Loader {
+                objectName: "update_job_notice"
+                active: UiState.job_running
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : 0
+                sourceComponent: TextLabel {
+                    text: Tr.t("Un traitement est déjà en cours : attendez qu'il se termine pour lancer cette mise à jour.")
+                    px: 12
+                    color: Theme.warning_text
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
+    }
+}

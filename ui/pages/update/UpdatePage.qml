@@ -1,0 +1,63 @@
+import QtQuick
+import Pivomark
+
+// The page "update": while no site is chosen (update_site_id 0) the card
+// from which one is picked; once one is, the way back, the site's card, the
+// form that launches its update (or saves its automatic-update settings)
+// and the advice on the right rhythm, 12 px apart.
+PageScrollView {
+    id: page
+    readonly property real side: Theme.page_inset
+    // The width the blocks use for their breakpoints.
+    readonly property real content_width: width - 2 * side
+    readonly property bool site_chosen: Math.abs(UiState.update_site_id) >= 0.000001
+
+    content_height: column.y + column.height + 112
+    content_min_width: column.min_width + 2 * side
+
+    Column {
+        id: column
+        readonly property real min_width: chooser.active && chooser.item ? chooser.item.min_width : 0
+        x: page.side
+        y: 8
+        width: page.contentWidth - 2 * page.side
+        spacing: 12
+        Loader {
+            id: chooser
+            objectName: "update_site_list"
+            active: !page.site_chosen
+            visible: active
+            width: parent.width
+            sourceComponent: UpdateSiteList { content_width: page.content_width }
+        }
+        Loader {
+            objectName: "change_site_row"
+            active: page.site_chosen
+            visible: active
+            width: parent.width
+            height: active ? 32 : 0
+            sourceComponent: ChangeSiteButton {}
+        }
+        Loader {
+            objectName: "update_details_form"
+            active: page.site_chosen
+            visible: active
+            width: parent.width
+            sourceComponent: UpdateDetailsForm {}
+        }
+        Loader {
+            objectName: "update_form_panel"
+            active: page.site_chosen
+            visible: active
+            width: parent.width
+            sourceComponent: UpdateFormPanel { content_width: page.content_width }
+        }
+        Loader {
+            objectName: "rhythm_advice"
+            active: page.site_chosen
+            visible: active
+            width: parent.width
+            sourceComponent: RhythmAdvice {}
+        }
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The card from which a site is chosen for an update: the question and its
+// explanation, the "Tous / Actifs / Inactifs" tabs and the search field,
+// a divider, then the pulsing placeholder while the sites load, the empty
+// state when no site is listed, and one card per listed site (in the order
+// their updates fall due).
+PageCard {
+    id: card
+    // The page's content width: the search field is 280 px wide from 820 px
+    // on, 220 px below.
+    property real content_width: width
+    readonly property real search_width: content_width < 820 ? 220 : 280
+    readonly property bool loading: UiState.sites_loading
+    readonly property int shown: UiState.visible_sites.length
+    // The narrowest the card may be before the page scrolls sideways.
+    readonly property real min_width: Math.max(header.Layout.minimumWidth, rows.item ? rows.item.min_width : 0) + 32
+
+    height: stack.implicitHeight
+
+    StackedBlocks {
+        id: stack
+        width: parent.width
+        height: implicitHeight
+        top_padding: 14
+        bottom_padding: 14
+        side_padding: 16
+        spacing: 10
+
+        RowLayout {
+            id: header
+            objectName: "update_list_header"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 120 + 12 + 260 + 12 + card.search_width
+            spacing: 12
+            LayoutMirroring.enabled: false
+            Column {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 2
+                TextLabel {
+                    objectName: "update_list_title"
+                    width: parent.width
+                    text: Tr.t("Quel référencement voulez-vous mettre à jour ?")
+                    px: Theme.type_md
+                    font.weight: Font.Bold
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+                TextLabel {
+                    objectName: "update_list_subtitle"
+                    width: parent.width
+                    text: Tr.t("Relancez vos mots-clés sur les moteurs pour améliorer progressivement votre positionnement.")
+                    px: Theme.type_sm
+                    color: Theme.text_tertiary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            SegmentTabs {
+                objectName: "update_list_tabs"
+                Layout.preferredWidth: 260
+                Layout.minimumWidth: 260
+                Layout.maximumWidth: 260
+                Layout.preferredHeight: 38
+                Layout.alignment: Qt.AlignVCenter
+                labels: [Tr.t("Tous"), Tr.t("Actifs"), Tr.t("Inactifs")]
+                values: ["all", "active", "inactive"]
+                onSelected: value => UiState.set_update_list_filter(value)
+                Binding on current_value { value: UiState.update_filter }
+            }
+            TextField {
+                objectName: "update_list_search"
+                Layout.preferredWidth: card.search_width
+                Layout.minimumWidth: card.search_width
+                Layout.maximumWidth: card.search_width
+                Layout.alignment: Qt.AlignVCenter
+                compact: true
+                show_icon: true
+                icon: Icons.search
+                placeholder: Tr.t("Rechercher un site…")
+                text: UiState.update_search
+                onEdited: value => UiState.set_update_list_search(value)
+            }
+        }
+        Divider { Layout.fillWidth: true }
+        Loader {
+            objectName: "update_list_placeholder"
+            active: card.loading
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: 4 * 56 + 3 * 12
+            sourceComponent: PlaceholderBars { heights: [56, 56, 56, 56] }
+        }
+        Loader {
+            id: empty
+            objectName: "update_list_empty"
+            active: !card.loading && card.shown === 0
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: EmptyState {
+                id: empty_state
+                icon: Icons.globe
+                title: UiState.sites_total === 0 ? Tr.t("Aucun site à mettre à jour") : Tr.t("Aucun résultat")
+                message: UiState.sites_total === 0
+                         ? Tr.t("Ajoutez d'abord un site : vous pourrez ensuite mettre à jour son référencement chaque semaine.")
+                         : Tr.t("Aucun site ne correspond à votre recherche.")
+                Loader {
+                    objectName: "update_list_add_site"
+                    active: UiState.sites_total === 0
+                    visible: active
+                    width: empty_state.content_width
+                    height: active ? 40 : 0
+                    sourceComponent: Item {
+                        CtaButton {
+                            objectName: "update_list_add_button"
+                            width: Math.min(implicitWidth, parent.width)
+                            x: Math.max(0, parent.width - width) / 2
+                            height: 40
+                            radius: 10
+                            icon: Icons.circle_plus
+                            text: Tr.t("Ajouter un site")
+                            onClicked: UiState.open_page("add")
+                        }
+                    }
+                }
+            }
+        }
+        Loader {
+            id: rows
+            objectName: "update_list_rows"
+            active: !card.loading
+            visible: active && card.shown > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: Column {
+                // The widest card minimum: how narrow the list may become.
+                readonly property real min_width: {
+                    var widest = 0
+                    for (var i = 0; i < cards.count; ++i) {
+                        var c = cards.itemAt(i)
+                        if (c) widest = Math.max(widest, c.min_width)
+                    }
+                    return widest
+                }
+                spacing: 2
+                Repeater {
+                    id: cards
+                    model: UiState.visible_sites
+                    UpdateSiteCard {
+                        required property var modelData
+                        objectName: "update_site_card"
+                        row: modelData
+                        width: parent.width
+                        content_width: card.content_width
+                    }
+                }
+            }
+        }
+    }
+}
