@@ -92,9 +92,9 @@ Item {
         }
 
         function test_long_texts_stay_inside_the_row() {
-            var long = "Une très longue ligne de texte qui ne tient jamais dans la largeur de la ligne affichée "
+            var words = "Une très longue ligne de texte qui ne tient jamais dans la largeur de la ligne affichée "
             var row = createTemporaryObject(live_row, root, {
-                entry: user_entry({ name: long + long, line2: long + long, line3: long + long }) })
+                entry: user_entry({ name: words + words, line2: words + words, line3: words + words }) })
             var button = findChild(row, "live_row_connect")
             var status = findChild(row, "live_row_status")
             var right = button.mapToItem(row, 0, 0).x + button.width

@@ -145,7 +145,7 @@ TEST_F(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
         {"HelpCenterPage", "faq", {0, 0}},
         {"WhatsNewPage", "changelog", {0, 0}},
         {"MajAutoPage", "majauto", {0, 0}},
-        {"AdminClientScreen", "admin", {400, 106}},
+        {"AdminClientScreen", "admin", {992, 150}},
     };
     struct Look {
         bool dark;

@@ -60,8 +60,8 @@ Item {
                     elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
-                Badge { objectName: "live_row_pack"; kind: "primary"; text: row.entry.pack; Layout.preferredHeight: 20 }
-                Badge { objectName: "live_row_licence"; kind: "neutral"; text: row.entry.licence; Layout.preferredHeight: 20 }
+                Badge { objectName: "live_row_pack"; kind: "primary"; text: row.entry.pack; Layout.fillWidth: false; Layout.preferredHeight: 20 }
+                Badge { objectName: "live_row_licence"; kind: "neutral"; text: row.entry.licence; Layout.fillWidth: false; Layout.preferredHeight: 20 }
             }
             TextLabel {
                 objectName: "live_row_line2"
