@@ -103,6 +103,12 @@ Item {
             compare(UiState.admin_live_tab, "running")
             verify(findChild(page, "live_tab_running").active)
             verify(!findChild(page, "live_tab_web").active)
+            var chosen = findChild(findChild(page, "live_tab_running"), "live_tab_face")
+            var other = findChild(findChild(page, "live_tab_web"), "live_tab_face")
+            compare(String(chosen.color), "#eef0ff")
+            compare(chosen.border.width, 2)
+            compare(String(chosen.border.color), "#4f46e5")
+            compare(other.border.width, 1)
         }
 
         function test_live_list_of_the_chosen_tab_data() {

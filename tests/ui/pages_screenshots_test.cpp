@@ -219,4 +219,28 @@ TEST_F(PagesScreenshots, SitesPageStates) {
     ui.set_credits_remaining(0);
 }
 
+// The admin page's three live lists (website users, program users, running
+// jobs with their progress) in both themes and in Hebrew, each list's tab
+// chosen; the live card's surface checked beside its refresh button.
+TEST_F(PagesScreenshots, AdminPageLiveTabs) {
+    struct Look {
+        bool dark;
+        const char* lang;
+    } looks[] = {{false, "fr"}, {true, "fr"}, {false, "he"}};
+    for (const char* tab : {"web", "rerezez", "running"}) {
+        for (const Look& look : looks) {
+            ui.set_dark(look.dark);
+            ui.set_ui_lang(look.lang);
+            ui.set_right_to_left(QString(look.lang) == "he");
+            ui.set_admin_live_tab(tab);
+            const QString name = QString("admin-%1-%2-%3").arg(tab, look.dark ? "dark" : "light", look.lang);
+            QImage image = shoot_page(engine, "AdminClientScreen");
+            ASSERT_FALSE(image.isNull()) << name.toStdString();
+            EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();
+            EXPECT_EQ(image.pixelColor(992, 150), look.dark ? QColor("#121A2B") : QColor("#FFFFFF")) << name.toStdString();
+        }
+    }
+    ui.set_admin_live_tab("web");
+}
+
 }  // namespace
