@@ -266,6 +266,40 @@ TEST_F(Results, ClientCardSitesOnePerLine) {
     }
 }
 
+// One client card at a time, and only for an administrator; the card shows
+// its e-mail and "Chargement…" until the reply fills it.
+TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
+    FakeApi server;
+    server.on("GET", "/admin/client",
+              fakeapi::json(200, R"({"client":{"email":"zoe@b.fr","name":"Zoé Roux","ville":"Lyon","pays":"France"}})"));
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    const auto requests = [&] {
+        std::size_t n = 0;
+        for (const fakeapi::Request& r : server.requests()) n += r.path == "/admin/client";
+        return n;
+    };
+    ui.set_user_is_admin(false);
+    load_admin_client_card(window, ctx, "zoe@b.fr");
+    EXPECT_FALSE(ui.admin_card_loading());
+    EXPECT_FALSE(ui.client_card_open());
+
+    ui.set_user_is_admin(true);
+    load_admin_client_card(window, ctx, "zoe@b.fr");
+    load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
+    EXPECT_EQ(ui.admin_client_card().email, "zoe@b.fr");
+    EXPECT_EQ(ui.admin_client_card().status_text, "Chargement…");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
+    EXPECT_EQ(requests(), 1u);
+    EXPECT_EQ(ui.admin_client_card().name, "Zoé Roux");
+    EXPECT_EQ(ui.admin_client_card().initials, "ZR");
+    EXPECT_EQ(ui.admin_client_card().ville, "Lyon (France)");
+    EXPECT_TRUE(ui.admin_client_card().status_text.isEmpty());
+    ui.set_user_is_admin(false);
+    ui.set_client_card_open(false);
+}
+
 // The CRM button opens only an https address on the CRM's own host: a host
 // that merely starts like it, a user part before it, another port or plain
 // http is refused.
