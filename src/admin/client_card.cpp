@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/translate.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -30,6 +31,10 @@ bool is_https(std::string_view url) { return to_lower_full(trim_white_space(url)
 
 }  // namespace
 
+std::string_view bare_site_address(std::string_view url) {
+    return without_trailing_slashes(without_leading(without_leading(url, "https://"), "http://"));
+}
+
 std::vector<std::string> dedupe_site_urls(const std::vector<std::string>& urls) {
     std::vector<std::string> kept;
     std::vector<std::string> keys;
@@ -54,16 +59,22 @@ ClientCardSites client_card_sites(const std::vector<std::string>& urls, std::int
     const std::size_t shown = std::min(distinct.size(), LISTED_SITES);
     for (std::size_t i = 0; i < shown; ++i) {
         if (i) out.text += '\n';
-        out.text += without_trailing_slashes(without_leading(without_leading(distinct[i], "https://"), "http://"));
+        out.text += bare_site_address(distinct[i]);
     }
     const std::int64_t sent = static_cast<std::int64_t>(urls.size());
     const std::int64_t extra = sites_count > sent ? sites_count - sent : 0;
     out.count = static_cast<std::int64_t>(distinct.size()) + extra;
     if (const std::int64_t rest = out.count - static_cast<std::int64_t>(shown); rest > 0) {
         if (!out.text.empty()) out.text += '\n';
-        out.text += "et " + std::to_string(rest) + " autre" + (rest == 1 ? "" : "s");
+        out.text += translate("et " + std::to_string(rest) + " autre" + (rest == 1 ? "" : "s"));
     }
     return out;
+}
+
+std::string client_card_town(std::string_view town, std::string_view country) {
+    std::string out(trim_white_space(town));
+    if (!country.empty()) out += " (" + std::string(country) + ")";
+    return std::string(trim_white_space(out));
 }
 
 }  // namespace pm

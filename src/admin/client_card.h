@@ -16,8 +16,12 @@ namespace pm {
 // place, written as it was, unless a later one is its https form.
 std::vector<std::string> dedupe_site_urls(const std::vector<std::string>& urls);
 
+// The address without its leading "https://", then "http://" (each as
+// often as it repeats) and its trailing "/"; letter case kept.
+std::string_view bare_site_address(std::string_view url);
+
 struct ClientCardSites {
-    std::string text;       // one address per line, then "et N autres" for the rest
+    std::string text;       // one address per line, then "et N autres" (translated) for the rest
     std::int64_t count = 0; // the client's number of sites
 };
 
@@ -26,5 +30,9 @@ struct ClientCardSites {
 // sites not listed; `sites_count` is the service's count, which may exceed
 // the addresses it sent.
 ClientCardSites client_card_sites(const std::vector<std::string>& urls, std::int64_t sites_count);
+
+// The card's town: the town trimmed, then " (country)" when the country is
+// not empty; an empty town gives the country in brackets alone.
+std::string client_card_town(std::string_view town, std::string_view country);
 
 }  // namespace pm

@@ -26,6 +26,8 @@ enum class SceneOp {
     edit_last_question,     // the last question the user sent goes into edit mode
     help_entry,             // text, second: the section and entry of the help centre to open
     seo_report,             // text: "pdf" or "csv"; the report written to its file
+    admin_sample,           // the admin screen's sample; `number` 1: inside the client's account
+    admin_card_sample,      // the admin screen's sample with one client's card open
 };
 
 struct SceneAction {

@@ -290,6 +290,22 @@ std::string user_initials(std::string_view first_name, std::string_view last_nam
     return from_email.empty() ? std::string("PM") : from_email;
 }
 
+std::string name_initials(std::string_view full_name, std::string_view email) {
+    std::string_view words[2];
+    std::string_view rest = trim_white_space(full_name);
+    for (std::string_view& word : words) {
+        size_t end = 0;
+        while (end < rest.size()) {
+            size_t next = end;
+            if (is_white_space(next_code_point(rest, next))) break;
+            end = next;
+        }
+        word = rest.substr(0, end);
+        rest = trim_start_white_space(rest.substr(end));
+    }
+    return user_initials(words[0], words[1], email);
+}
+
 std::string demo_domain_to_french(std::string_view text) {
     std::string out(text);
     for (const auto& row : DEMO_DOMAINS)

@@ -68,6 +68,9 @@ std::string site_slug(std::string_view site);
 // Avatar initials from the first and last name, else the e-mail address's
 // first character, else "PM".
 std::string user_initials(std::string_view first_name, std::string_view last_name, std::string_view email);
+// The same from a full name: its first two words, split at Unicode white
+// space, stand for the first and last name.
+std::string name_initials(std::string_view full_name, std::string_view email);
 
 // The discovery mode's five sample businesses (bakery, woodwork studio, law
 // firm, yoga studio, car garage), one domain per language in the column

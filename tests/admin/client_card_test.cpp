@@ -66,3 +66,17 @@ TEST(ClientCardSites, ListedOnePerLineWithTheOthersCounted) {
         EXPECT_EQ(sites.count, c.count) << c.name;
     }
 }
+
+TEST(ClientCardTown, TownThenCountryInBrackets) {
+    const struct {
+        const char* town;
+        const char* country;
+        const char* shown;
+    } cases[] = {
+        {"Lyon ", "France", "Lyon (France)"},
+        {"  Lyon", "", "Lyon"},
+        {"", "Belgique", "(Belgique)"},
+        {" ", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(client_card_town(c.town, c.country), c.shown) << c.town;
+}

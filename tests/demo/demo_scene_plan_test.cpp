@@ -16,11 +16,13 @@ namespace {
 // One step as "<ms> <op> <name> <text>[ <second>][ (t)]" for readable tables.
 std::string describe(const SceneStep& step) {
     static const char* const OPS[] = {"story", "lang", "call", "call", "call", "call", "set", "set", "set",
-                                      "law-firm-statistics", "clear-engines", "edit-last", "help", "seo-report"};
+                                      "law-firm-statistics", "clear-engines", "edit-last", "help", "seo-report",
+                                      "admin-sample", "admin-card-sample"};
     const SceneAction& a = step.action;
     std::string text = std::to_string(step.at_ms) + " " + OPS[static_cast<int>(a.op)];
     if (!a.name.empty()) text += " " + a.name;
-    const bool numeric = a.op == SceneOp::call_number || a.op == SceneOp::set_number || a.op == SceneOp::set_flag;
+    const bool numeric = a.op == SceneOp::call_number || a.op == SceneOp::set_number || a.op == SceneOp::set_flag ||
+                         a.op == SceneOp::admin_sample;
     if (numeric) {
         text += " " + std::to_string(static_cast<long long>(a.number));
     } else if (!a.text.empty() || a.op == SceneOp::set_text || a.op == SceneOp::call_text) {
@@ -81,7 +83,9 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"forgot", {"0 call log_out", "0 set login_view forgot"}},
         {"dark", {"0 set dark 1"}},
         {"admin-banner",
-         {"0 set demo_mode 0", "0 call show_admin_sample 1", "0 set current_page dashboard"}},
+         {"0 set demo_mode 0", "0 admin-sample 1", "0 set current_page dashboard"}},
+        {"admin", {"0 set demo_mode 0", "0 admin-sample 0", "0 set current_page admin"}},
+        {"admin-fiche", {"0 set demo_mode 0", "0 admin-card-sample", "0 set current_page admin"}},
         {"account-securite", {"0 call open_page account", "0 set account_tab securite"}},
         {"majauto-cancel", {"0 call open_page majauto", "0 set cancel_subscription_site " + bakery}},
         {"seostats-pdf", {"0 call open_page seostats", "2500 seo-report pdf"}},

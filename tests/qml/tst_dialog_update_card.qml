@@ -14,7 +14,7 @@ Item {
     Component { id: client_card; ClientCard {} }
 
     SignalSpy { id: install_spy; target: UiState; signalName: "install_update" }
-    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_client_crm" }
     SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
 
     LayoutSettle { id: layouts }
@@ -46,7 +46,7 @@ Item {
             UiState.version_label = "14.0.6"
             UiState.update_available = true
             UiState.client_card_open = true
-            UiState.admin_impersonation_busy = false
+            UiState.admin_connecting_email = ""
             UiState.right_to_left = false
             set_card({})
             for (var s of [install_spy, link_spy, connect_spy]) s.clear()
@@ -195,7 +195,7 @@ Item {
         }
         function test_client_actions(data) {
             set_card(data.changes)
-            UiState.admin_impersonation_busy = data.busy
+            UiState.admin_connecting_email = data.busy ? "paul@exemple.fr" : ""
             var d = open(client_card, 1280, 800)
             var target = findChild(d, data.button)
             if (data.button === "dialog_backdrop") mouseClick(target, 5, 5)

@@ -3,8 +3,10 @@ import QtTest
 import Pivomark
 
 // The admin screen: the live status line's precedence, the three live
-// tabs' inputs and selection, the refresh and search buttons while their
-// request runs, the search status line and the alignment.
+// tabs' inputs and selection, the chosen tab's empty list, the message
+// line, the refresh and search buttons while their request runs (spinner,
+// no click), the search status line, the results area's placeholder and
+// no-result block, and the alignment.
 Item {
     id: root
     width: 1032
@@ -39,6 +41,7 @@ Item {
             UiState.admin_live_running_count = 0
             UiState.admin_live_tab = "web"
             UiState.admin_search_text = ""
+            UiState.admin_live_message = ""
         }
         function init() { reset(); spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -100,6 +103,63 @@ Item {
             compare(UiState.admin_live_tab, "running")
             verify(findChild(page, "live_tab_running").active)
             verify(!findChild(page, "live_tab_web").active)
+            var chosen = findChild(findChild(page, "live_tab_running"), "live_tab_face")
+            var other = findChild(findChild(page, "live_tab_web"), "live_tab_face")
+            compare(String(chosen.color), "#eef0ff")
+            compare(chosen.border.width, 2)
+            compare(String(chosen.border.color), "#4f46e5")
+            compare(other.border.width, 1)
+        }
+
+        function test_live_list_of_the_chosen_tab_data() {
+            return [
+                { tag: "web", tab: "web", empty: "Aucun client connecté au site en ce moment." },
+                { tag: "program", tab: "rerezez", empty: "Aucun client connecté au logiciel en ce moment." },
+                { tag: "running", tab: "running", empty: "Aucun référencement, mise à jour ou sitemap en cours." },
+                { tag: "no such tab", tab: "", empty: "" },
+            ]
+        }
+        function test_live_list_of_the_chosen_tab(row) {
+            UiState.admin_live_tab = row.tab
+            var page = make()
+            var empty = findChild(page, "admin_live_empty")
+            compare(empty.active, row.empty !== "")
+            if (row.empty !== "") compare(empty.item.text, row.empty)
+            compare(findChild(page, "admin_live_rows").count, 0)
+        }
+
+        function test_live_message_line() {
+            var page = make()
+            var line = findChild(page, "admin_live_message")
+            var list = findChild(page, "admin_live_list")
+            var without = list.y
+            compare(line.active, false)
+            UiState.admin_live_message = "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6"
+            compare(line.active, true)
+            compare(line.item.text, "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 0 · TOTAL 6")
+            verify(list.y > without, "the list moves under the line")
+            UiState.admin_live_message = ""
+            compare(line.active, false)
+            compare(list.y, without)
+        }
+
+        function test_results_area_data() {
+            return [
+                { tag: "no search yet", loading: false, placeholder: false, none: true },
+                { tag: "first search running", loading: true, placeholder: true, none: false },
+            ]
+        }
+        function test_results_area(row) {
+            UiState.admin_search_loading = row.loading
+            var page = make()
+            compare(findChild(page, "admin_search_placeholder").active, row.placeholder)
+            var none = findChild(page, "admin_no_result")
+            compare(none.active, row.none)
+            if (row.none) {
+                compare(findChild(none.item, "empty_title").text, "Aucun client trouvé")
+                UiState.ui_lang = "en"
+                compare(findChild(none.item, "empty_title").text, "No customer found")
+            }
         }
 
         function test_buttons_while_their_request_runs_data() {
@@ -119,6 +179,7 @@ Item {
             spy.signalName = row.signal
             spy.clear()
             mouseMove(button, button.width / 2, button.height / 2)
+            compare(findChild(button, "button_busy").active, row.busy !== "", "the spinner while it runs")
             if (row.count === 0) {
                 compare(button.hovered, false, "a busy button takes no hover")
                 compare(String(face.color), resting)

@@ -1,6 +1,8 @@
 // The pages handlers on the UI thread: the invoices' year and month rows,
 // the help centre's questions, the assistant's teaser, the administrator's
 // live view and the running job found at entry.
+#include <QTime>
+#include <cstdlib>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -32,9 +34,7 @@ struct PagesFixture : ::testing::Test {
         ui.set_assistant_teaser(QString());
         ui.set_user_is_admin(false);
         ui.set_admin_acting_as_client(false);
-        ui.set_admin_live_refreshing(false);
-        ui.set_admin_live_updated_at(QString());
-        ui.set_admin_live_notice(QString());
+        reset_admin_screen(ui);
         ui.set_job_running(false);
         ui.set_job_kind(QString());
         chat_state().messages.clear();
@@ -200,22 +200,82 @@ TEST_F(PagesFixture, LiveViewRefreshesOnlyForAnAdministratorInTheirOwnAccount) {
 
 TEST_F(PagesFixture, LiveViewFailureKeepsTheFiguresAndSaysWhetherDataShows) {
     const ApiResult<AdminLive> failed(ApiError(ApiUserTextError{"Service indisponible."}));
-    ui.set_admin_live_refreshing(true);
-    show_admin_live(window, ctx, failed, false);  // a reply of an earlier session
+    show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, false);  // a reply of an earlier session
     EXPECT_FALSE(ui.admin_live_refreshing());
     EXPECT_TRUE(ui.admin_live_notice().isEmpty());
 
-    show_admin_live(window, ctx, failed, true);
+    show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, true);
     EXPECT_EQ(ui.admin_live_notice(),
               QStringLiteral("Liste indisponible pour le moment (fichiers du serveur à mettre à jour ?)."));
     AdminLive live;
     live.web.count = 4;
     live.server_time = "10:15:00";
-    show_admin_live(window, ctx, ApiResult<AdminLive>(live), true);
+    show_admin_live(window, ctx, *take_admin_live_turn(ui), ApiResult<AdminLive>(live), true);
     EXPECT_TRUE(ui.admin_live_notice().isEmpty());
-    show_admin_live(window, ctx, failed, true);
+    show_admin_live(window, ctx, *take_admin_live_turn(ui), failed, true);
     EXPECT_EQ(ui.admin_live_notice(), QStringLiteral("Actualisation impossible pour le moment : nouvel essai automatique."));
     EXPECT_EQ(ui.admin_live_web_count(), 4);
+}
+
+// A request dropped by the session reset (sign-out, entering a client's
+// account) neither frees the newer request nor overwrites what it shows.
+TEST_F(PagesFixture, ALateLiveReplyNeverOverwritesANewerOne) {
+    AdminLive older, newer;
+    older.web.count = 1;
+    older.server_time = "10:00:00";
+    newer.web.count = 7;
+    newer.server_time = "10:00:15";
+
+    const std::uint64_t first = *take_admin_live_turn(ui);
+    EXPECT_FALSE(take_admin_live_turn(ui)) << "one live request at a time";
+    reset_admin_screen(ui);
+    const std::uint64_t second = *take_admin_live_turn(ui);
+
+    show_admin_live(window, ctx, first, ApiResult<AdminLive>(older), false);  // the earlier session's reply
+    EXPECT_TRUE(ui.admin_live_refreshing()) << "the newer request is still outstanding";
+    EXPECT_FALSE(take_admin_live_turn(ui)) << "so no third request starts beside it";
+    show_admin_live(window, ctx, second, ApiResult<AdminLive>(newer), true);
+    show_admin_live(window, ctx, first, ApiResult<AdminLive>(older), true);  // once more, late
+    EXPECT_FALSE(ui.admin_live_refreshing());
+    EXPECT_EQ(ui.admin_live_web_count(), 7);
+    EXPECT_EQ(ui.admin_live_updated_at(), QStringLiteral("10:00:15"));
+}
+
+// The same for the client search; and Enter in the field while a search
+// runs starts no second one.
+TEST_F(PagesFixture, ALateSearchReplyNeverOverwritesANewerOne) {
+    const auto found = [](const char* email) {
+        AdminClients clients;
+        clients.total = 10;
+        clients.clients.push_back({email, "Zoé Roux", "", "1", "Pro", "Active", "actif"});
+        return ApiResult<AdminClients>(clients);
+    };
+    ui.set_user_is_admin(true);
+    const std::uint64_t first = *take_admin_search_turn(ui);
+    EXPECT_FALSE(take_admin_search_turn(ui));
+    start_admin_client_search(window, ctx);  // ignored: the first search runs
+    EXPECT_TRUE(ui.admin_search_loading());
+    reset_admin_screen(ui);
+    const std::uint64_t second = *take_admin_search_turn(ui);
+    show_admin_clients(window, ctx, first, found("old@b.fr"), true);
+    EXPECT_TRUE(ui.admin_search_loading());
+    EXPECT_TRUE(ui.admin_clients_list().rows().empty());
+    show_admin_clients(window, ctx, second, found("new@b.fr"), true);
+    show_admin_clients(window, ctx, first, found("old@b.fr"), true);
+    EXPECT_FALSE(ui.admin_search_loading());
+    ASSERT_EQ(ui.admin_clients_list().rows().size(), 1u);
+    EXPECT_EQ(ui.admin_clients_list().rows()[0].email, QStringLiteral("new@b.fr"));
+    EXPECT_EQ(ui.admin_clients_list().rows()[0].initials, QStringLiteral("ZR"));
+    EXPECT_EQ(ui.admin_clients_count_text(), QStringLiteral("1 résultat · 10 clients actifs"));
+}
+
+// A snapshot without the service's time shows the local time it was applied at.
+TEST_F(PagesFixture, ALiveSnapshotWithoutServerTimeShowsTheLocalTime) {
+    apply_admin_live(ui, AdminLive{});
+    const QTime shown = QTime::fromString(ui.admin_live_updated_at(), QStringLiteral("HH:mm:ss"));
+    ASSERT_TRUE(shown.isValid()) << ui.admin_live_updated_at().toStdString();
+    const int gap = std::abs(shown.secsTo(QTime::currentTime()));
+    EXPECT_TRUE(gap <= 2 || gap >= 86'398) << gap;  // also across midnight
 }
 
 TEST_F(PagesFixture, LiveTimerTakesThePagePeriodAndStopsAtTheReset) {

@@ -158,6 +158,20 @@ TEST(UserInitials, NamesThenEmailThenDefault) {
     for (const auto& c : cases) EXPECT_EQ(user_initials(c.first, c.last, c.email), c.initials) << c.first;
 }
 
+TEST(NameInitials, FirstTwoWordsOfTheName) {
+    struct Case {
+        std::string name, email, initials;
+    };
+    const Case cases[] = {
+        {"Claire Martin", "c@m.fr", "CM"},
+        {"  jean\u00A0paul  sartre ", "", "JP"},  // no-break space separates words
+        {"Zoé", "z@b.fr", "Z"},
+        {"", "élodie@b.fr", "É"},
+        {" \t ", "", "PM"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(name_initials(c.name, c.email), c.initials) << c.name;
+}
+
 TEST(DemoDomains, AreDistinctAndNeverInsideOneAnother) {
     for (const auto& row_a : DEMO_DOMAINS)
         for (std::string_view a : row_a)

@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "demo/demo_admin.h"
 #include "screenshot_support.h"
+#include "ui/admin/admin_results.h"
 #include "ui/window/release_notes.h"
 #include "ui/window/ui_resources.h"
 #include "richtext/richtext_markup.h"
@@ -61,13 +63,11 @@ void fill_sample_state(UiState& ui) {
     for (int i = 1; i <= 3; ++i) invoices.append(QVariantMap{{"id", i}, {"name", QString("F-2026-%1").arg(i)}});
     ui.set_invoice_rows(invoices);
     ui.set_support_messages(sample_messages());
-    ui.set_admin_live_updated_at("10:42:05");
-    ui.set_admin_live_web_count(12);
-    ui.set_admin_live_progress_count(2);
-    ui.set_admin_live_rerezez_count(5);
-    ui.set_admin_live_platforms("Linux 3 · macOS 2");
-    ui.set_admin_live_running_count(3);
-    ui.set_admin_clients_count_text("3 résultats · 128 clients actifs");
+    pm::apply_admin_live(ui, pm::demo_admin_live());
+    ui.admin_clients_list().replace({{"claire@boulangerie-martin.fr", "CM", "Active", "Claire Martin", "3", "Pro",
+                                      "Boulangerie Martin"},
+                                     {"atelier@garage-moreau.fr", "A", "Suspendue", "", "2", "Essentiel", ""}});
+    ui.set_admin_clients_count_text("2 résultats · 128 clients actifs");
     ui.release_notes_list().replace(pm::release_note_rows());
 }
 
@@ -80,13 +80,7 @@ void clear_sample_state(UiState& ui) {
     ui.set_invoice_rows({});
     ui.release_notes_list().replace({});
     ui.set_support_messages({});
-    ui.set_admin_live_updated_at("");
-    ui.set_admin_live_web_count(0);
-    ui.set_admin_live_progress_count(0);
-    ui.set_admin_live_rerezez_count(0);
-    ui.set_admin_live_platforms("");
-    ui.set_admin_live_running_count(0);
-    ui.set_admin_clients_count_text("");
+    pm::reset_admin_screen(ui);
     ui.set_version_label("");
     ui.set_app_state("login");
 }
@@ -151,7 +145,7 @@ TEST_F(PagesScreenshots, EveryPageInBothThemesAndInHebrew) {
         {"HelpCenterPage", "faq", {0, 0}},
         {"WhatsNewPage", "changelog", {0, 0}},
         {"MajAutoPage", "majauto", {0, 0}},
-        {"AdminClientScreen", "admin", {400, 12}},
+        {"AdminClientScreen", "admin", {992, 150}},
     };
     struct Look {
         bool dark;
@@ -223,6 +217,30 @@ TEST_F(PagesScreenshots, SitesPageStates) {
     ui.set_sites_loading(false);
     ui.set_sites_error("");
     ui.set_credits_remaining(0);
+}
+
+// The admin page's three live lists (website users, program users, running
+// jobs with their progress) in both themes and in Hebrew, each list's tab
+// chosen; the live card's surface checked beside its refresh button.
+TEST_F(PagesScreenshots, AdminPageLiveTabs) {
+    struct Look {
+        bool dark;
+        const char* lang;
+    } looks[] = {{false, "fr"}, {true, "fr"}, {false, "he"}};
+    for (const char* tab : {"web", "rerezez", "running"}) {
+        for (const Look& look : looks) {
+            ui.set_dark(look.dark);
+            ui.set_ui_lang(look.lang);
+            ui.set_right_to_left(QString(look.lang) == "he");
+            ui.set_admin_live_tab(tab);
+            const QString name = QString("admin-%1-%2-%3").arg(tab, look.dark ? "dark" : "light", look.lang);
+            QImage image = shoot_page(engine, "AdminClientScreen");
+            ASSERT_FALSE(image.isNull()) << name.toStdString();
+            EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name.toStdString();
+            EXPECT_EQ(image.pixelColor(992, 150), look.dark ? QColor("#121A2B") : QColor("#FFFFFF")) << name.toStdString();
+        }
+    }
+    ui.set_admin_live_tab("web");
 }
 
 }  // namespace

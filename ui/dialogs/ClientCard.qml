@@ -106,7 +106,7 @@ DialogFrame {
                 text: Tr.t("Ouvrir le CRM")
                 icon: Icons.external_link
                 enabled: card.record.crm_url !== ""
-                onClicked: UiState.open_link(card.record.crm_url)
+                onClicked: UiState.open_client_crm(card.record.crm_url)
             }
             CtaButton {
                 objectName: "client_card_connect"
@@ -114,7 +114,7 @@ DialogFrame {
                 radius: 10
                 text: Tr.t("Se connecter à ce compte")
                 icon: Icons.sign_in
-                enabled: !UiState.admin_impersonation_busy
+                enabled: UiState.admin_connecting_email === ""
                 opacity: enabled ? 1 : 0.5
                 onClicked: {
                     const email = card.record.email

@@ -1,9 +1,15 @@
 #include "ui/admin/admin_results.h"
 
+#include <QTime>
 #include <QTimer>
-#include <QVariantMap>
+#include <QUrl>
 
+#include "admin/admin_live.h"
 #include "admin/client_card.h"
+#include "demo/demo_admin.h"
+#include "jobs/step_gate.h"
+#include "text/text.h"
+#include "ui/window/links.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"
 #include "ui/session/session_results.h"
@@ -30,14 +36,53 @@ void show_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& 
     if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show_toast(window, *text, "error");
 }
 
-// The first letters of the first two words of a name, upper-cased.
-QString initials_of(const std::string& name) {
-    QString out;
-    for (const QString& word : qs(name).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        out += word.front().toUpper();
-        if (out.size() == 2) break;
+// The one outstanding request of a kind: the gate holds the turn that took
+// it, so that only that request's reply frees it and is shown.
+struct AdminRequest {
+    StepGate gate;
+    std::uint64_t last_turn = 0;
+
+    std::optional<std::uint64_t> take() {
+        const std::uint64_t turn = ++last_turn;
+        if (!gate.try_take(turn)) return std::nullopt;
+        return turn;
     }
-    return out;
+};
+
+// Never destroyed: a late worker's reply may still reach them.
+AdminRequest& search_request() {
+    static AdminRequest* request = new AdminRequest;
+    return *request;
+}
+AdminRequest& live_request() {
+    static AdminRequest* request = new AdminRequest;
+    return *request;
+}
+
+QString local_time_text() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+AdminLiveRow live_row(const AdminLiveEntry& e) {
+    return {qs(e.email), qs(e.initials), qs(e.licence),     qs(e.line2),   qs(e.line3), qs(e.name),
+            qs(e.pack),  qs(e.status),   qs(e.status_kind), e.progress, e.has_progress};
+}
+
+std::vector<AdminLiveRow> live_rows(const std::vector<AdminLiveEntry>& entries) {
+    std::vector<AdminLiveRow> rows;
+    rows.reserve(entries.size());
+    for (const AdminLiveEntry& e : entries) rows.push_back(live_row(e));
+    return rows;
+}
+
+void show_client_rows(UiState& ui, const AdminClients& found) {
+    std::vector<AdminClientRow> rows;
+    rows.reserve(found.clients.size());
+    for (const AdminClientInfo& client : found.clients) {
+        const AdminClientEntry e = admin_client_entry(client);
+        rows.push_back({qs(e.email), qs(e.initials), qs(e.licence), qs(e.name), qs(e.pack), qs(e.pack_label),
+                        qs(e.societe)});
+    }
+    ui.admin_clients_list().replace(std::move(rows));
+    ui.set_admin_clients_count_text(qs(translate(admin_clients_count_text(found))));
 }
 
 }  // namespace
@@ -88,18 +133,29 @@ std::string admin_clients_count_text(const AdminClients& found) {
     return std::to_string(results) + (results == 1 ? " résultat" : " résultats") + active;
 }
 
+std::optional<std::uint64_t> take_admin_search_turn(UiState& ui) {
+    if (ui.admin_search_loading()) return std::nullopt;
+    const std::optional<std::uint64_t> turn = search_request().take();
+    if (turn) ui.set_admin_search_loading(true);
+    return turn;
+}
+
 void start_admin_client_search(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
+    const std::optional<std::uint64_t> turn = take_admin_search_turn(ui);
+    if (!turn) return;
     const std::string search(trim_white_space(ss(ui.admin_search_text())));
-    ui.set_admin_search_loading(true);
     run_session_worker(
         window, ctx,
         [search](const HandlerContext& c, std::uint64_t epoch) { return search_admin_clients_task(c, epoch, search); },
-        show_admin_clients);
+        [turn = *turn](AppWindow& w, const HandlerContext& c, const ApiResult<AdminClients>& result, bool current) {
+            show_admin_clients(w, c, turn, result, current);
+        });
 }
 
-void show_admin_clients(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminClients>& result,
-                        bool current) {
+void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint64_t turn,
+                        const ApiResult<AdminClients>& result, bool current) {
+    if (!search_request().gate.release(turn)) return;  // dropped by the reset: a newer search owns the screen
     UiState& ui = window.ui();
     ui.set_admin_search_loading(false);
     if (!current) return;
@@ -107,25 +163,17 @@ void show_admin_clients(AppWindow& window, const HandlerContext& ctx, const ApiR
         show_failure(window, ctx, result.error());
         return;
     }
-    QVariantList rows;
-    for (const AdminClientInfo& client : result->clients)
-        rows.append(QVariantMap{{QStringLiteral("email"), qs(client.email)},
-                                {QStringLiteral("name"), qs(client.name)},
-                                {QStringLiteral("societe"), qs(client.societe)},
-                                {QStringLiteral("pack"), qs(client.pack)},
-                                {QStringLiteral("pack_label"), qs(client.pack_label)},
-                                {QStringLiteral("licence"), qs(client.licence)},
-                                {QStringLiteral("etat"), qs(client.etat)}});
-    ui.set_admin_clients(rows);
-    ui.set_admin_clients_count_text(qs(translate(admin_clients_count_text(*result))));
+    show_client_rows(ui, *result);
 }
 
 void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const std::string& email) {
     UiState& ui = window.ui();
+    if (!ui.user_is_admin() || ui.admin_card_loading()) return;
     AdminClientCard loading;
     loading.email = qs(email);
     loading.status_text = qs(translate("Chargement…"));
     ui.set_admin_client_card(loading);
+    ui.set_admin_card_loading(true);
     ui.set_client_card_open(true);
     run_session_worker(
         window, ctx,
@@ -133,39 +181,60 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
         show_admin_fiche_result);
 }
 
-void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminFicheResp>& result,
-                             bool current) {
-    UiState& ui = window.ui();
-    AdminClientCard card = ui.admin_client_card();
-    card.status_text.clear();
-    if (!current || !result) {
-        ui.set_admin_client_card(card);
-        if (current) show_failure(window, ctx, result.error());
-        return;
-    }
-    const AdminFicheInfo& client = result->client;
+AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {
+    AdminClientCard card;
     card.crm_url = qs(client.crm_url);
     card.email = qs(client.email);
     card.name = qs(client.name);
-    card.initials = initials_of(client.name);
+    card.initials = qs(name_initials(client.name, client.email));
     card.societe = qs(client.societe);
     card.siren = qs(client.siren);
     card.telephone = qs(client.telephone);
-    card.ville = qs(client.ville);
+    card.ville = qs(client_card_town(client.ville, translate(client.pays)));
     card.resiliation = static_cast<int>(client.resiliation);
-    card.resiliation_label = qs(client.resiliation_label);
+    card.resiliation_label = qs(translate(client.resiliation_label));
     const ClientCardSites sites = client_card_sites(client.sites, client.sites_count);
     card.sites = qs(sites.text);
     card.sites_count = static_cast<int>(sites.count);
     card.messages_count = static_cast<int>(client.messages_count);
-    card.messages_last = qs(client.messages_last);
-    ui.set_admin_client_card(card);
+    card.messages_last = qs(translate(client.messages_last));
+    return card;
+}
+
+void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminFicheResp>& result,
+                             bool current) {
+    UiState& ui = window.ui();
+    ui.set_admin_card_loading(false);
+    if (!current || !result) {
+        AdminClientCard card = ui.admin_client_card();
+        card.status_text.clear();
+        ui.set_admin_client_card(card);
+        if (current) show_failure(window, ctx, result.error());
+        return;
+    }
+    ui.set_admin_client_card(admin_client_card_of(result->client));
+}
+
+bool is_crm_address(const QString& url) {
+    const QUrl parsed(url, QUrl::StrictMode);
+    return parsed.isValid() && parsed.scheme() == QLatin1String("https") && parsed.userInfo().isEmpty() &&
+           parsed.host() == QLatin1String(CRM_HOST.data(), static_cast<qsizetype>(CRM_HOST.size())) &&
+           (parsed.port() == -1 || parsed.port() == 443);
+}
+
+void open_client_crm(AppWindow& window, const QString& url) {
+    if (!window.ui().user_is_admin()) return;
+    if (!is_crm_address(url)) {
+        log_line("WARN", "mode admin: adresse du CRM refusée");
+        return;
+    }
+    open_link(url);
 }
 
 void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, const std::string& email) {
     UiState& ui = window.ui();
-    if (ui.admin_impersonation_busy()) return;
-    ui.set_admin_impersonation_busy(true);
+    if (!ui.admin_connecting_email().isEmpty()) return;
+    ui.set_admin_connecting_email(qs(email));
     run_session_worker(
         window, ctx,
         [email](const HandlerContext& c, std::uint64_t epoch) { return impersonate_client_task(c, epoch, email); },
@@ -175,7 +244,7 @@ void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, co
 void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
                                const ApiResult<ClientSessionEntered>& result, bool current) {
     UiState& ui = window.ui();
-    ui.set_admin_impersonation_busy(false);
+    ui.set_admin_connecting_email(QString());
     if (!current) return;
     if (!result) {
         show_failure(window, ctx, result.error());
@@ -221,15 +290,26 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
     refresh_impersonation_status(window, ctx);
 }
 
-void refresh_admin_live(AppWindow& window, const HandlerContext& ctx) {
-    UiState& ui = window.ui();
-    if (in_discovery_mode(ctx) || ui.admin_live_refreshing() || !ui.user_is_admin() || ui.admin_acting_as_client())
-        return;
-    ui.set_admin_live_refreshing(true);
-    run_session_worker(window, ctx, fetch_admin_live_task, show_admin_live);
+std::optional<std::uint64_t> take_admin_live_turn(UiState& ui) {
+    if (ui.admin_live_refreshing()) return std::nullopt;
+    const std::optional<std::uint64_t> turn = live_request().take();
+    if (turn) ui.set_admin_live_refreshing(true);
+    return turn;
 }
 
-void show_admin_live(AppWindow& window, const HandlerContext&, const ApiResult<AdminLive>& result, bool current) {
+void refresh_admin_live(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    if (in_discovery_mode(ctx) || !ui.user_is_admin() || ui.admin_acting_as_client()) return;
+    const std::optional<std::uint64_t> turn = take_admin_live_turn(ui);
+    if (!turn) return;
+    run_session_worker(window, ctx, fetch_admin_live_task,
+                       [turn = *turn](AppWindow& w, const HandlerContext& c, const ApiResult<AdminLive>& result,
+                                      bool current) { show_admin_live(w, c, turn, result, current); });
+}
+
+void show_admin_live(AppWindow& window, const HandlerContext&, std::uint64_t turn, const ApiResult<AdminLive>& result,
+                     bool current) {
+    if (!live_request().gate.release(turn)) return;  // dropped by the reset
     UiState& ui = window.ui();
     ui.set_admin_live_refreshing(false);  // also for a reply of an earlier session
     if (!current) return;
@@ -240,11 +320,63 @@ void show_admin_live(AppWindow& window, const HandlerContext&, const ApiResult<A
                                                   : "Actualisation impossible pour le moment : nouvel essai automatique.")));
         return;
     }
+    apply_admin_live(ui, *result);
+}
+
+void apply_admin_live(UiState& ui, const AdminLive& live) {
+    const AdminLiveView view = admin_live_view(live, ss(local_time_text()));
     ui.set_admin_live_notice(QString());
-    ui.set_admin_live_web_count(result->web.count);
-    ui.set_admin_live_rerezez_count(result->rerezez.count);
-    ui.set_admin_live_running_count(result->running.count);
-    ui.set_admin_live_updated_at(qs(result->server_time));
+    ui.set_admin_live_web_count(view.web_count);
+    ui.set_admin_live_rerezez_count(view.rerezez_count);
+    ui.set_admin_live_progress_count(view.progress_count);
+    ui.set_admin_live_running_count(view.running_count);
+    ui.set_admin_live_platforms(qs(view.platforms));
+    ui.set_admin_live_message(qs(view.message));
+    ui.admin_live_web_users_list().replace(live_rows(view.web_users));
+    ui.admin_live_rerezez_users_list().replace(live_rows(view.rerezez_users));
+    ui.admin_live_jobs_list().replace(live_rows(view.jobs));
+    ui.set_admin_live_updated_at(qs(view.updated_at));
+}
+
+void reset_admin_screen(UiState& ui) {
+    search_request().gate.reset();
+    live_request().gate.reset();
+    ui.set_admin_search_loading(false);
+    ui.set_admin_live_refreshing(false);
+    ui.set_admin_card_loading(false);
+    ui.set_admin_connecting_email(QString());
+    ui.admin_clients_list().replace({});
+    ui.set_admin_clients_count_text(QString());
+    ui.set_admin_live_updated_at(QString());
+    ui.set_admin_live_notice(QString());
+    ui.set_admin_live_message(QString());
+    ui.set_admin_live_platforms(QString());
+    ui.set_admin_live_web_count(0);
+    ui.set_admin_live_rerezez_count(0);
+    ui.set_admin_live_progress_count(0);
+    ui.set_admin_live_running_count(0);
+    ui.admin_live_web_users_list().replace({});
+    ui.admin_live_rerezez_users_list().replace({});
+    ui.admin_live_jobs_list().replace({});
+}
+
+void show_demo_admin_data(AppWindow& window, bool acting_as_client) {
+    UiState& ui = window.ui();
+    show_client_rows(ui, demo_admin_clients());
+    apply_admin_live(ui, demo_admin_live());
+    const AdminFicheInfo client = demo_admin_client_card();
+    ui.set_user_is_admin(!acting_as_client);
+    ui.set_admin_acting_as_client(acting_as_client);
+    ui.set_client_session_name(acting_as_client ? qs(client.name) : QString());
+    ui.set_client_session_email(acting_as_client ? qs(client.email) : QString());
+    ui.set_client_resiliation(acting_as_client ? static_cast<int>(client.resiliation) : 0);
+}
+
+void show_demo_admin_client_card(AppWindow& window) {
+    show_demo_admin_data(window, false);
+    UiState& ui = window.ui();
+    ui.set_admin_client_card(admin_client_card_of(demo_admin_client_card()));
+    ui.set_client_card_open(true);
 }
 
 int admin_live_period_ms(const QString& current_page) {

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QPointer>
+#include <cstdint>
+#include <optional>
 #include <QString>
 #include <QTimer>
 #include <string>
 
 #include "api/workers_admin.h"
+#include "ui/window/ui_rows.h"
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
 
@@ -28,15 +31,34 @@ void show_impersonation_status(AppWindow& window, const HandlerContext& ctx, con
 // recherche) · ..." (before translation).
 std::string admin_clients_count_text(const AdminClients& found);
 
+// One search at a time: a search asked for while one runs (Enter in the
+// field, for instance) is ignored. Its reply is shown only while it is still
+// the outstanding search: one dropped by the screen's reset shows nothing
+// and frees nothing.
 void start_admin_client_search(AppWindow& window, const HandlerContext& ctx);
-void show_admin_clients(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminClients>& result,
-                        bool current);
+// The search's turn for a new request (admin_search_loading set), or none
+// while one is outstanding.
+std::optional<std::uint64_t> take_admin_search_turn(UiState& ui);
+void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint64_t turn,
+                        const ApiResult<AdminClients>& result, bool current);
 
+// One card at a time, for an administrator only; the card shows its e-mail
+// and "Chargement…" until the reply.
 void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const std::string& email);
 void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminFicheResp>& result,
                              bool current);
+// The card's record of the service's card: the labels in the UI language,
+// the town with its country, the sites listed once.
+AdminClientCard admin_client_card_of(const AdminFicheInfo& client);
 
-// Acting inside a client's account; a second click while one runs does nothing.
+// The client card's CRM button: opens the address only for an administrator
+// and only when it is an https address on the CRM's own host.
+inline constexpr std::string_view CRM_HOST = "crm.pivomark.fr";
+bool is_crm_address(const QString& url);
+void open_client_crm(AppWindow& window, const QString& url);
+
+// Acting inside a client's account: admin_connecting_email holds the account
+// meanwhile, and a second click, on any connect button, does nothing.
 void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, const std::string& email);
 void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
                                const ApiResult<ClientSessionEntered>& result, bool current);
@@ -51,9 +73,28 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
 // One live request at a time (admin_live_refreshing meanwhile), only for an
 // administrator in their own account and never in discovery mode.
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx);
-// Its reply frees the request even when it belongs to an earlier session; a
-// failure keeps the last figures and shows the live view's notice.
-void show_admin_live(AppWindow& window, const HandlerContext& ctx, const ApiResult<AdminLive>& result, bool current);
+// The live view's turn for a new request (admin_live_refreshing set), or
+// none while one is outstanding.
+std::optional<std::uint64_t> take_admin_live_turn(UiState& ui);
+// Its reply frees the request, also when it belongs to an earlier session,
+// unless the screen's reset dropped it: a late reply never frees, nor
+// overwrites, a newer request. A failure keeps the last figures and shows
+// the live view's notice.
+void show_admin_live(AppWindow& window, const HandlerContext& ctx, std::uint64_t turn,
+                     const ApiResult<AdminLive>& result, bool current);
+// The whole live view of one snapshot: counts, system lines, the three
+// lists and the time (the local time when the service sent none).
+void apply_admin_live(UiState& ui, const AdminLive& live);
+
+// The session reset of the screen: every list and figure emptied, the
+// outstanding search and live request dropped.
+void reset_admin_screen(UiState& ui);
+
+// The discovery mode's sample: the search's clients and the live snapshot
+// on the admin screen; the client card of one of them; `acting_as_client`
+// shows the banner of an administrator inside that client's account.
+void show_demo_admin_data(AppWindow& window, bool acting_as_client);
+void show_demo_admin_client_card(AppWindow& window);
 
 inline constexpr int ADMIN_LIVE_PAGE_PERIOD_MS = 15'000;  // while the admin page shows
 inline constexpr int ADMIN_LIVE_PERIOD_MS = 30'000;

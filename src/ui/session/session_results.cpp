@@ -226,8 +226,7 @@ void reset_session_ui(AppWindow& window) {
     nav_clear(window);
     reset_chat_teaser();
     stop_admin_live_timer();
-    ui.set_admin_live_updated_at(QString());
-    ui.set_admin_live_notice(QString());
+    reset_admin_screen(ui);
     reset_seo_audit(window);
 }
 

@@ -11,6 +11,7 @@
 
 #include "demo/demo_state.h"
 #include "help/help.h"
+#include "ui/admin/admin_results.h"
 #include "text/i18n.h"
 #include "app/logger.h"
 #include "ui/window/pages_handlers.h"
@@ -29,7 +30,7 @@ namespace {
 // A step the window cannot carry out yet is logged and skipped.
 void log_skipped(const SceneAction& action) {
     static const char* const SPECIAL[] = {"law_firm_statistics", "clear_engine_choices", "edit_last_question",
-                                          "help_entry", "seo_report"};
+                                          "help_entry", "seo_report", "admin_sample", "admin_card_sample"};
     const int special = static_cast<int>(action.op) - static_cast<int>(SceneOp::law_firm_statistics);
     const std::string what = special >= 0 ? SPECIAL[special] : action.name;
     log_line("INFO", "scène : étape non disponible pour l'instant : " + what);
@@ -159,6 +160,12 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return open_scene_help_entry(ui, action);
     case SceneOp::seo_report:
         demo_export_seo_report(window, action.text);
+        return true;
+    case SceneOp::admin_sample:
+        show_demo_admin_data(window, action.number != 0);
+        return true;
+    case SceneOp::admin_card_sample:
+        show_demo_admin_client_card(window);
         return true;
     }
     return false;

@@ -170,6 +170,43 @@ public:
     bool operator==(const ReleaseSectionRow&) const = default;
 };
 
+// One row of the administrator's live lists: a connected user or a running
+// job (only jobs have a progress bar).
+struct AdminLiveRow {
+    Q_GADGET
+    Q_PROPERTY(QString email MEMBER email)
+    Q_PROPERTY(QString initials MEMBER initials)
+    Q_PROPERTY(QString licence MEMBER licence)
+    Q_PROPERTY(QString line2 MEMBER line2)
+    Q_PROPERTY(QString line3 MEMBER line3)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString pack MEMBER pack)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(QString status_kind MEMBER status_kind)
+    Q_PROPERTY(int progress MEMBER progress)
+    Q_PROPERTY(bool has_progress MEMBER has_progress)
+public:
+    QString email, initials, licence, line2, line3, name, pack, status, status_kind;
+    int progress = 0;
+    bool has_progress = false;
+    bool operator==(const AdminLiveRow&) const = default;
+};
+
+// One client found by the administrator's search.
+struct AdminClientRow {
+    Q_GADGET
+    Q_PROPERTY(QString email MEMBER email)
+    Q_PROPERTY(QString initials MEMBER initials)
+    Q_PROPERTY(QString licence MEMBER licence)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString pack MEMBER pack)
+    Q_PROPERTY(QString pack_label MEMBER pack_label)
+    Q_PROPERTY(QString societe MEMBER societe)
+public:
+    QString email, initials, licence, name, pack, pack_label, societe;
+    bool operator==(const AdminClientRow&) const = default;
+};
+
 // The administrator's view of one client. Equal records compare the three
 // numbers first, then the texts.
 struct AdminClientCard {

@@ -236,11 +236,13 @@ public:
     PM_PROPERTY(QString, discovery_email_state, "")  // "merci" once sent
     PM_PROPERTY(bool, discovery_email_no_thanks, false)  // the dismiss button reads « Non merci »
 
-    // --- Administrator mode: search results as maps {email, name, societe, pack, pack_label, licence, etat}
+    // --- Administrator mode: the search's results, the client card's load and
+    // the account being entered (every connect button waits meanwhile)
     PM_PROPERTY(bool, admin_search_loading, false)
-    PM_PROPERTY(QVariantList, admin_clients, {})
+    PM_LIST(AdminClientRow, admin_clients)
     PM_PROPERTY(QString, admin_clients_count_text, "")
-    PM_PROPERTY(bool, admin_impersonation_busy, false)
+    PM_PROPERTY(QString, admin_connecting_email, "")
+    PM_PROPERTY(bool, admin_card_loading, false)
     PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
 
     // --- Statistics screen: e-mail alerts, site guardian, journal export
@@ -407,6 +409,10 @@ public:
     PM_PROPERTY(int, admin_live_progress_count, 0)  // website users on the progress page
     PM_PROPERTY(QString, admin_live_platforms, "")  // empty: the app's users are on Windows
     PM_PROPERTY(QString, admin_live_notice, "")
+    PM_PROPERTY(QString, admin_live_message, "")  // the connected users per system
+    PM_LIST(AdminLiveRow, admin_live_web_users)
+    PM_LIST(AdminLiveRow, admin_live_rerezez_users)
+    PM_LIST(AdminLiveRow, admin_live_jobs)
     PM_PROPERTY(QString, account_tab, "")
 
     // --- Tools area: the followed job's log lines; the sites pages' search
@@ -545,6 +551,7 @@ public:
     Q_SIGNAL void open_live_admin_page();
     Q_SIGNAL void confirm_client_cancellation();
     Q_SIGNAL void refresh_admin_live_view();
+    Q_SIGNAL void open_client_crm(QString url);
 
     // --- Callbacks: navigation, pages and links
     Q_SIGNAL void open_page(QString page);

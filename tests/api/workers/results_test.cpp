@@ -42,7 +42,7 @@ protected:
         ui.set_process_action_busy(false);
         ui.set_job_paused(false);
         ui.set_process_step_text(QString());
-        ui.set_admin_impersonation_busy(false);
+        reset_admin_screen(ui);
     }
     test::TempDir home_;
     test::ScopedEnv home_env_{"HOME", home_.path()};
@@ -195,7 +195,7 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
     UiState& ui = window.ui();
     start_client_impersonation(window, ctx, "client@b.fr");
     start_client_impersonation(window, ctx, "client@b.fr");
-    ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_impersonation_busy(); }));
+    ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
     std::size_t entries = 0;
     for (const fakeapi::Request& r : server.requests()) entries += r.path == "/admin/impersonate";
     EXPECT_EQ(entries, 1u);
@@ -264,6 +264,132 @@ TEST_F(Results, ClientCardSitesOnePerLine) {
         show_admin_fiche_result(window, HandlerContext{}, ApiResult<AdminFicheResp>(reply), true);
         EXPECT_EQ(window.ui().admin_client_card().sites.toStdString(), c.shown);
     }
+}
+
+// One client card at a time, and only for an administrator; the card shows
+// its e-mail and "Chargement…" until the reply fills it.
+TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
+    FakeApi server;
+    server.on("GET", "/admin/client",
+              fakeapi::json(200, R"({"client":{"email":"zoe@b.fr","name":"Zoé Roux","ville":"Lyon","pays":"France"}})"));
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    const auto requests = [&] {
+        std::size_t n = 0;
+        for (const fakeapi::Request& r : server.requests()) n += r.path == "/admin/client";
+        return n;
+    };
+    ui.set_user_is_admin(false);
+    load_admin_client_card(window, ctx, "zoe@b.fr");
+    EXPECT_FALSE(ui.admin_card_loading());
+    EXPECT_FALSE(ui.client_card_open());
+
+    ui.set_user_is_admin(true);
+    load_admin_client_card(window, ctx, "zoe@b.fr");
+    load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
+    EXPECT_EQ(ui.admin_client_card().email, "zoe@b.fr");
+    EXPECT_EQ(ui.admin_client_card().status_text, "Chargement…");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
+    EXPECT_EQ(requests(), 1u);
+    EXPECT_EQ(ui.admin_client_card().name, "Zoé Roux");
+    EXPECT_EQ(ui.admin_client_card().initials, "ZR");
+    EXPECT_EQ(ui.admin_client_card().ville, "Lyon (France)");
+    EXPECT_TRUE(ui.admin_client_card().status_text.isEmpty());
+    ui.set_user_is_admin(false);
+    ui.set_client_card_open(false);
+}
+
+// The CRM button opens only an https address on the CRM's own host: a host
+// that merely starts like it, a user part before it, another port or plain
+// http is refused.
+TEST(ClientCrm, OnlyTheCrmsOwnHttpsAddresses) {
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://crm.pivomark.fr/clients?email=a%40b.fr", true},
+        {"https://CRM.Pivomark.fr/clients", true},
+        {"https://crm.pivomark.fr:443/c/12", true},
+        {"https://crm.pivomark.fr.evil.example/c/12", false},
+        {"https://crm.pivomark.fr@evil.example/c/12", false},
+        {"https://user@crm.pivomark.fr/c/12", false},
+        {"https://crm.pivomark.fr:8443/c/12", false},
+        {"http://crm.pivomark.fr/c/12", false},
+        {"https://evil.example/https://crm.pivomark.fr/", false},
+        {"javascript:alert(1)//crm.pivomark.fr", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_crm_address(QString::fromUtf8(c.url)), c.opens) << c.url;
+}
+
+TEST_F(Results, TheCrmOpensOnlyForAnAdministrator) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    const std::string refused = "WARN mode admin: adresse du CRM refusée";
+    const std::string handed = "WARN ouverture du lien impossible";  // the offscreen desktop opens nothing
+    ui.set_user_is_admin(false);
+    open_client_crm(window, QStringLiteral("https://crm.pivomark.fr/c/12"));
+    EXPECT_TRUE(log_.lines_starting(handed).empty());
+    ui.set_user_is_admin(true);
+    open_client_crm(window, QStringLiteral("https://crm.pivomark.fr.evil.example/c/12"));
+    EXPECT_EQ(log_.lines_starting(refused).size(), 1u);
+    EXPECT_TRUE(log_.lines_starting(handed).empty());
+    open_client_crm(window, QStringLiteral("https://crm.pivomark.fr/c/12"));
+    EXPECT_EQ(log_.lines_starting(handed).size(), 1u);
+    ui.set_user_is_admin(false);
+}
+
+// The card's record: initials from the name's first two words, the town with
+// its country, the service's labels in the UI language.
+TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
+    AdminFicheInfo client;
+    client.email = "jean@b.fr";
+    client.name = " jean  paul sartre";
+    client.ville = "Lyon ";
+    client.pays = "France";
+    client.resiliation_label = "Demandée, en attente de validation";
+    client.messages_last = "12/03/2025 à 14:05";
+    client.crm_url = "https://crm.pivomark.fr/c/1";
+    client.sites = {"https://a.fr", "b.fr"};
+    client.sites_count = 5;
+    test::ScopedLang german("de");
+    const AdminClientCard card = admin_client_card_of(client);
+    EXPECT_EQ(card.initials, "JP");
+    EXPECT_EQ(card.ville, "Lyon (Frankreich)");
+    EXPECT_EQ(card.resiliation_label, "Beantragt, wartet auf Bestätigung");
+    EXPECT_EQ(card.sites, "a.fr\nb.fr\nund 3 weitere");
+    EXPECT_EQ(card.email, "jean@b.fr");
+    EXPECT_EQ(card.crm_url, "https://crm.pivomark.fr/c/1");
+}
+
+// The discovery mode's admin sample fills the screen as a live reply and a
+// search reply would, and its card opens on one of the clients.
+TEST_F(Results, TheDiscoverySampleFillsTheAdminScreen) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    show_demo_admin_client_card(window);
+    EXPECT_TRUE(ui.user_is_admin());
+    EXPECT_FALSE(ui.admin_acting_as_client());
+    EXPECT_EQ(ui.admin_clients_list().rows().size(), 5u);
+    EXPECT_EQ(ui.admin_live_web_users_list().rows().size(), 3u);
+    EXPECT_EQ(ui.admin_live_rerezez_users_list().rows().size(), 3u);
+    ASSERT_EQ(ui.admin_live_jobs_list().rows().size(), 2u) << "the jobs of the users on the progress page";
+    EXPECT_EQ(ui.admin_live_running_count(), 2);
+    EXPECT_EQ(ui.admin_live_platforms(), "Windows 1 · Mac 1 · Linux 1");
+    EXPECT_EQ(ui.admin_live_message(), "WEB 3 · WINDOWS 1 · MAC 1 · LINUX 1 · TOTAL 6");
+    EXPECT_FALSE(ui.admin_live_updated_at().isEmpty());
+    EXPECT_TRUE(ui.client_card_open());
+    EXPECT_EQ(ui.admin_client_card().sites_count, 3);
+    EXPECT_EQ(ui.admin_client_card().resiliation, 1);
+
+    show_demo_admin_data(window, true);
+    EXPECT_FALSE(ui.user_is_admin());
+    EXPECT_TRUE(ui.admin_acting_as_client());
+    EXPECT_FALSE(ui.client_session_name().isEmpty());
+    reset_admin_screen(ui);
+    ui.set_admin_acting_as_client(false);
+    ui.set_client_card_open(false);
 }
 
 }  // namespace

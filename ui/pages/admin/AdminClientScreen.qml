@@ -3,8 +3,8 @@ import Pivomark
 
 // The administrator's screen (page "admin"): who is connected right now and
 // what runs, refreshed on demand and every 15 seconds by the admin logic,
-// and the search for a client account. The screen keeps its own vertical
-// offset.
+// with the list of the chosen tab, and the search for a client account
+// with its results. The screen keeps its own vertical offset.
 PageScrollView {
     id: page
     shares_offset: false
@@ -18,39 +18,43 @@ PageScrollView {
           ? Tr.t("Mis à jour à ") + UiState.admin_live_updated_at + Tr.t(" · actualisation automatique toutes les 15 secondes")
           : Tr.t("Chargement…")
 
-    content_height: search_card.y + search_card.height + 112
+    content_height: results.y + results.height + 112
     content_min_width: 2 * side + 560
 
-    PageCard {
+    RoundedBox {
         id: header_card
         objectName: "admin_header_card"
         x: page.side
         y: 8
         width: page.content_width
-        height: Math.max(48, header_texts.implicitHeight) + 2 * 18
+        height: Math.max(44, header_texts.implicitHeight) + 2 * 16
+        radius: Theme.radius_lg
+        gradient: Theme.brand_gradient_soft
+        border_width: 1
+        border_color: Theme.border
 
-        Rectangle {
+        RoundedBox {
             id: header_tile
-            x: 18
-            y: 18
-            width: 48
-            height: 48
+            x: 16
+            y: (parent.height - height) / 2
+            width: 44
+            height: 44
             radius: 12
-            color: Theme.primary_soft
+            gradient: Theme.brand_gradient
             Icon {
                 anchors.centerIn: parent
                 width: 22
                 height: 22
                 source: Icons.user_cog
-                color: Theme.primary_text
+                color: Theme.white
             }
         }
         Column {
             id: header_texts
-            x: header_tile.x + header_tile.width + 14
-            y: 18
-            width: parent.width - x - 18
-            spacing: 4
+            x: header_tile.x + header_tile.width + 12
+            y: (parent.height - implicitHeight) / 2
+            width: parent.width - x - 16
+            spacing: 3
             TextLabel {
                 objectName: "admin_title"
                 width: parent.width
@@ -77,7 +81,7 @@ PageScrollView {
         x: page.side
         y: header_card.y + header_card.height + 16
         width: page.content_width
-        height: tabs.y + tabs.height + 18
+        height: live_list.y + live_list.height + 18
 
         Column {
             id: live_texts
@@ -111,6 +115,7 @@ PageScrollView {
             kind: "outline"
             icon: Icons.refresh_cw
             text: Tr.t("Actualiser")
+            busy: UiState.admin_live_refreshing
             enabled: page.refresh_enabled
             onClicked: UiState.refresh_admin_live_view()
         }
@@ -153,6 +158,60 @@ PageScrollView {
                 count: UiState.admin_live_running_count
             }
         }
+        Loader {
+            id: live_message
+            objectName: "admin_live_message"
+            active: UiState.admin_live_message !== ""
+            visible: active
+            x: 18
+            y: tabs.y + tabs.height + 12
+            width: parent.width - 36
+            height: active ? item.implicitHeight : 0
+            sourceComponent: TextLabel {
+                text: UiState.admin_live_message
+                px: Theme.type_sm
+                font.weight: Font.Bold
+                color: Theme.text_secondary
+                horizontalAlignment: Theme.align_start
+            }
+        }
+        Column {
+            id: live_list
+            objectName: "admin_live_list"
+            x: 18
+            y: (live_message.active ? live_message.y + live_message.height : tabs.y + tabs.height) + 12
+            width: parent.width - 36
+            spacing: 6
+            readonly property var lists: ({
+                web: { model: UiState.admin_live_web_users,
+                       empty: Tr.t("Aucun client connecté au site en ce moment.") },
+                rerezez: { model: UiState.admin_live_rerezez_users,
+                           empty: Tr.t("Aucun client connecté au logiciel en ce moment.") },
+                running: { model: UiState.admin_live_jobs,
+                           empty: Tr.t("Aucun référencement, mise à jour ou sitemap en cours.") }
+            })
+            readonly property var shown: lists[UiState.admin_live_tab] || null
+            Loader {
+                objectName: "admin_live_empty"
+                active: live_list.shown !== null && live_list.shown.model.count === 0
+                visible: active
+                width: parent.width
+                sourceComponent: TextLabel {
+                    text: live_list.shown.empty
+                    px: Theme.type_sm
+                    color: Theme.text_tertiary
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            Repeater {
+                objectName: "admin_live_rows"
+                model: live_list.shown !== null ? live_list.shown.model : null
+                AdminLiveRow {
+                    width: live_list.width
+                    entry: model
+                }
+            }
+        }
     }
 
     PageCard {
@@ -186,6 +245,8 @@ PageScrollView {
             radius: 10
             icon: Icons.search
             text: Tr.t("Rechercher")
+            px: Theme.type_base
+            busy: UiState.admin_search_loading
             enabled: page.search_enabled
             onClicked: UiState.search_admin_clients()
         }
@@ -200,6 +261,51 @@ PageScrollView {
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
             elide: Text.ElideRight
+        }
+    }
+
+    // The results: pulsing bars while the first search runs, the no-result
+    // block after an empty one, else one row per client.
+    Column {
+        id: results
+        objectName: "admin_results"
+        x: page.side
+        y: search_card.y + search_card.height + 12
+        width: page.content_width
+        spacing: 12
+        readonly property bool empty: UiState.admin_clients.count === 0
+        Loader {
+            objectName: "admin_search_placeholder"
+            active: results.empty && UiState.admin_search_loading
+            visible: active
+            width: parent.width
+            sourceComponent: Column {
+                spacing: 8
+                Repeater {
+                    model: 3
+                    LoadingBlock { width: results.width; height: 64 }
+                }
+            }
+        }
+        Loader {
+            objectName: "admin_no_result"
+            active: results.empty && !UiState.admin_search_loading
+            visible: active
+            width: parent.width
+            sourceComponent: EmptyState {
+                width: results.width
+                icon: Icons.users
+                title: Tr.t("Aucun client trouvé")
+                message: Tr.t("Essayez une autre recherche (adresse mail, nom ou domaine du site).")
+            }
+        }
+        Repeater {
+            objectName: "admin_client_rows"
+            model: UiState.admin_clients
+            AdminClientRow {
+                width: results.width
+                client: model
+            }
         }
     }
 }

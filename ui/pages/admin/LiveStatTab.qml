@@ -22,22 +22,24 @@ Item {
     Rectangle {
         objectName: "live_tab_face"
         anchors.fill: parent
-        radius: 12
-        color: tab.active ? Theme.surface_subtle : tab.hovered ? Theme.surface_muted : Theme.surface_raised
+        radius: Theme.radius_lg
+        color: tab.active ? Theme.primary_soft : tab.hovered ? Theme.surface_subtle : Theme.surface_raised
         border.width: tab.active ? 2 : 1
-        border.color: tab.active ? tab.accent : Theme.border
-        Behavior on color { ColorAnimation { duration: 120 } }
+        border.color: tab.active ? Theme.primary : Theme.border
     }
     Rectangle {
         id: tile
         x: 14
         anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 40
-        radius: 10
-        color: Qt.rgba(tab.accent.r, tab.accent.g, tab.accent.b, 0.14)
+        width: 42
+        height: 42
+        radius: 12
+        color: Theme.surface_muted
         Icon {
-            anchors.centerIn: parent
+            x: 11
+            y: 11
+            width: 20
+            height: 20
             source: tab.icon
             color: tab.accent
         }
@@ -53,15 +55,15 @@ Item {
             text: String(tab.count)
             px: Theme.type_xl
             font.weight: Font.ExtraBold
-            color: tab.accent
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
             objectName: "live_tab_title"
             width: parent.width
             text: tab.title
-            px: Theme.type_sm
+            px: 12
             font.weight: Font.DemiBold
+            color: Theme.text_secondary
             horizontalAlignment: Theme.align_start
             elide: Text.ElideRight
         }
@@ -73,7 +75,7 @@ Item {
             sourceComponent: TextLabel {
                 text: tab.subtitle
                 px: Theme.type_xs
-                color: Theme.text_secondary
+                color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
                 elide: Text.ElideRight
             }

@@ -1,0 +1,172 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The admin screen's rows: a live row of a user or a job (progress parts,
+// the connect button waiting while any account is being entered, long texts
+// cut inside the row) and a client result row (its two lines, the card
+// button turning only for its own client, the connect buttons).
+Item {
+    id: root
+    width: 900
+    height: 400
+
+    Component { id: live_row; AdminLiveRow { width: 760 } }
+    Component { id: client_row; AdminClientRow { width: 860 } }
+
+    SignalSpy { id: connect_spy; target: UiState; signalName: "act_as_client" }
+    SignalSpy { id: card_spy; target: UiState; signalName: "open_admin_client_card" }
+
+    TestCase {
+        name: "AdminRows"
+        when: windowShown
+
+        function user_entry(changes) {
+            var e = { email: "anna@b.fr", initials: "AB", licence: "Active", line2: "anna@b.fr",
+                      line3: "Session 12 min · total 3 h", name: "Anna Berg", pack: "Pro",
+                      status: "Site web", status_kind: "success", progress: 0, has_progress: false }
+            for (var k in changes) e[k] = changes[k]
+            return e
+        }
+        function client(changes) {
+            var c = { email: "zoe@b.fr", initials: "ZR", licence: "Active", name: "Zoé Roux", pack: "3",
+                      pack_label: "Pro", societe: "Roux SARL" }
+            for (var k in changes) c[k] = changes[k]
+            return c
+        }
+        function init() {
+            UiState.right_to_left = false
+            UiState.dark = false
+            UiState.admin_connecting_email = ""
+            UiState.admin_card_loading = false
+            connect_spy.clear()
+            card_spy.clear()
+        }
+        function cleanupTestCase() { init() }
+
+        function test_live_row_parts_data() {
+            return [
+                { tag: "user", entry: { }, progress: false, percent: "" },
+                { tag: "job at 0", entry: { has_progress: true, progress: 0, status_kind: "neutral" },
+                  progress: true, percent: "0 %", fill: 0 },
+                { tag: "job at 42", entry: { has_progress: true, progress: 42 }, progress: true, percent: "42 %",
+                  fill: 50.4 },
+                { tag: "job at 100", entry: { has_progress: true, progress: 100 }, progress: true, percent: "100 %",
+                  fill: 120 },
+            ]
+        }
+        function test_live_row_parts(data) {
+            var row = createTemporaryObject(live_row, root, { entry: user_entry(data.entry) })
+            verify(row.height >= 62)
+            var bar = findChild(row, "live_row_progress")
+            compare(bar.active, data.progress)
+            compare(findChild(row, "live_row_percent").active, data.progress)
+            var line3 = findChild(row, "live_row_line3")
+            if (data.progress) {
+                compare(findChild(row, "live_row_percent").item.text, data.percent)
+                compare(bar.item.width, 120)
+                compare(bar.item.height, 6)
+                tryCompare(bar.item, "fill_width", data.fill)
+                verify(line3.mapToItem(row, 0, 0).x > bar.mapToItem(row, 0, 0).x + 120)
+            } else {
+                compare(line3.mapToItem(row, 0, 0).x, findChild(row, "live_row_line2").mapToItem(row, 0, 0).x,
+                        "a user's third line starts the line")
+            }
+        }
+
+        function test_live_row_connect_data() {
+            return [
+                { tag: "free", connecting: "", opacity: 1, clicks: 1 },
+                { tag: "this account being entered", connecting: "anna@b.fr", opacity: 0.4, clicks: 0 },
+                { tag: "another account being entered", connecting: "paul@b.fr", opacity: 0.4, clicks: 0 },
+            ]
+        }
+        function test_live_row_connect(data) {
+            UiState.admin_connecting_email = data.connecting
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
+            var button = findChild(row, "live_row_connect")
+            compare(button.opacity, data.opacity)
+            mouseClick(button)
+            compare(connect_spy.count, data.clicks)
+            if (data.clicks) compare(connect_spy.signalArguments[0][0], "anna@b.fr")
+        }
+
+        function test_long_texts_stay_inside_the_row() {
+            var words = "Une très longue ligne de texte qui ne tient jamais dans la largeur de la ligne affichée "
+            var row = createTemporaryObject(live_row, root, {
+                entry: user_entry({ name: words + words, line2: words + words, line3: words + words }) })
+            var button = findChild(row, "live_row_connect")
+            var status = findChild(row, "live_row_status")
+            var right = button.mapToItem(row, 0, 0).x + button.width
+            verify(right <= row.width, "connect button inside: " + right)
+            verify(status.mapToItem(row, 0, 0).x + status.width <= button.mapToItem(row, 0, 0).x)
+            var name = findChild(row, "live_row_name")
+            verify(name.truncated)
+            verify(findChild(row, "live_row_line2").truncated)
+        }
+
+        function test_live_row_alignment_data() {
+            return [{ tag: "ltr", rtl: false, align: Text.AlignLeft }, { tag: "rtl", rtl: true, align: Text.AlignRight }]
+        }
+        function test_live_row_alignment(data) {
+            UiState.right_to_left = data.rtl
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({}) })
+            for (var n of ["live_row_name", "live_row_line2", "live_row_line3"])
+                compare(findChild(row, n).horizontalAlignment, data.align, n)
+            verify(findChild(row, "live_row_avatar").mapToItem(row, 0, 0).x < 20, "the avatar stays first")
+        }
+
+        function test_client_row_lines_data() {
+            return [
+                { tag: "name and company", changes: {}, title: "Zoé Roux", second: "zoe@b.fr  ·  Roux SARL" },
+                { tag: "no name", changes: { name: "" }, title: "zoe@b.fr", second: "zoe@b.fr  ·  Roux SARL" },
+                { tag: "no company", changes: { societe: "" }, title: "Zoé Roux", second: "zoe@b.fr" },
+            ]
+        }
+        function test_client_row_lines(data) {
+            var row = createTemporaryObject(client_row, root, { client: client(data.changes) })
+            compare(row.height, 64)
+            compare(findChild(row, "client_row_name").text, data.title)
+            compare(findChild(row, "client_row_email").text, data.second)
+            compare(findChild(row, "client_row_pack").text, "Pro")
+            compare(findChild(row, "client_row_licence").text, "Active")
+        }
+
+        function test_client_row_buttons_data() {
+            return [
+                { tag: "idle", loading: false, card_email: "", connecting: "",
+                  card_busy: false, connect_busy: false, connect_enabled: true, cards: 1, connects: 1 },
+                { tag: "its card loading", loading: true, card_email: "zoe@b.fr", connecting: "",
+                  card_busy: true, connect_busy: false, connect_enabled: true, cards: 0, connects: 1 },
+                { tag: "another card loading", loading: true, card_email: "paul@b.fr", connecting: "",
+                  card_busy: false, connect_busy: false, connect_enabled: true, cards: 1, connects: 1 },
+                { tag: "entering its account", loading: false, card_email: "", connecting: "zoe@b.fr",
+                  card_busy: false, connect_busy: true, connect_enabled: false, cards: 1, connects: 0 },
+                { tag: "entering another account", loading: false, card_email: "", connecting: "paul@b.fr",
+                  card_busy: false, connect_busy: false, connect_enabled: false, cards: 1, connects: 0 },
+            ]
+        }
+        function test_client_row_buttons(data) {
+            var card = UiState.admin_client_card
+            card.email = data.card_email
+            UiState.admin_client_card = card
+            UiState.admin_card_loading = data.loading
+            UiState.admin_connecting_email = data.connecting
+            var row = createTemporaryObject(client_row, root, { client: client({}) })
+            var card_button = findChild(row, "client_row_card_button")
+            var connect = findChild(row, "client_row_connect")
+            compare(card_button.busy, data.card_busy)
+            compare(findChild(card_button, "button_busy").active, data.card_busy)
+            compare(connect.busy, data.connect_busy)
+            compare(connect.enabled, data.connect_enabled)
+            compare(connect.opacity, data.connect_enabled ? 1 : 0.5)
+            mouseClick(card_button)
+            mouseClick(connect)
+            compare(card_spy.count, data.cards)
+            compare(connect_spy.count, data.connects)
+            if (data.cards) compare(card_spy.signalArguments[0][0], "zoe@b.fr")
+            var right = connect.mapToItem(row, 0, 0).x + connect.width
+            verify(right <= row.width, "buttons inside the row: " + right)
+        }
+    }
+}
