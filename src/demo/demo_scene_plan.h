@@ -26,6 +26,7 @@ enum class SceneOp {
     edit_last_question,     // the last question the user sent goes into edit mode
     help_entry,             // text, second: the section and entry of the help centre to open
     seo_report,             // text: "pdf" or "csv"; the report written to its file
+    chat_lost_answer,       // a question whose answer was lost, offered for asking again
 };
 
 struct SceneAction {

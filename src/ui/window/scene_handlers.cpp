@@ -13,6 +13,7 @@
 #include "help/help.h"
 #include "text/i18n.h"
 #include "app/logger.h"
+#include "ui/chat/assistant_results.h"
 #include "ui/window/pages_handlers.h"
 #include "app/paths.h"
 #include "ui/seo/seo_handlers.h"
@@ -28,7 +29,7 @@ namespace {
 // A step the window cannot carry out yet is logged and skipped.
 void log_skipped(const SceneAction& action) {
     static const char* const SPECIAL[] = {"law_firm_statistics", "clear_engine_choices", "edit_last_question",
-                                          "help_entry", "seo_report"};
+                                          "help_entry", "seo_report", "chat_lost_answer"};
     const int special = static_cast<int>(action.op) - static_cast<int>(SceneOp::law_firm_statistics);
     const std::string what = special >= 0 ? SPECIAL[special] : action.name;
     log_line("INFO", "scène : étape non disponible pour l'instant : " + what);
@@ -156,6 +157,9 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return open_scene_help_entry(ui, action);
     case SceneOp::seo_report:
         demo_export_seo_report(window, action.text);
+        return true;
+    case SceneOp::chat_lost_answer:
+        stage_lost_answer(window);
         return true;
     }
     return false;
