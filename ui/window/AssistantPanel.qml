@@ -102,13 +102,16 @@ Item {
             height: separator.y - y
             contentWidth: availableWidth
             // The newest message stays in view: each growth of the
-            // conversation scrolls to its end (or to the top while it fits).
+            // conversation, and the correction band taking room from the
+            // view, scrolls to its end (or to the top while it fits).
+            function keep_end() {
+                var flick = scroller.contentItem
+                flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            }
             Connections {
                 target: scroller.contentItem
-                function onContentHeightChanged() {
-                    var flick = scroller.contentItem
-                    flick.contentY = Math.max(0, flick.contentHeight - flick.height)
-                }
+                function onContentHeightChanged() { scroller.keep_end() }
+                function onHeightChanged() { scroller.keep_end() }
             }
             Column {
                 id: conversation
@@ -214,7 +217,7 @@ Item {
                     active: UiState.assistant_input === ""
                     visible: active
                     x: 16
-                    width: input_box.width - 70
+                    width: input_box.width - 80
                     height: parent.height
                     sourceComponent: Component {
                         TextLabel {
@@ -232,7 +235,7 @@ Item {
                     id: input
                     objectName: "assistant_input"
                     x: 16
-                    width: input_box.width - 70
+                    width: input_box.width - 80
                     height: 42
                     verticalAlignment: TextInput.AlignVCenter
                     font.pointSize: 13.5 * 72 / 96

@@ -138,7 +138,7 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
-        const std::string content = user ? m.content : translate(m.content);
+        const std::string content = translate(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
                         message_block_rows(parse_assistant_markup(content, !user))});
     }
