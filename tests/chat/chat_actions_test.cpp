@@ -1,9 +1,11 @@
 // What the assistant's answers ask of the program: the page words sent
 // with a question, the questions offered per page, the targets of the
-// answers' buttons and links, and the proposals' fields and keyword merge.
+// answers' buttons and links, the teaser of each page, and the proposals'
+// fields and keyword merge.
 #include <gtest/gtest.h>
 
 #include "chat/chat_actions.h"
+#include "chat/chat_teaser.h"
 
 using namespace pm;
 
@@ -34,6 +36,21 @@ TEST(ChatPageWords, EachPageByTheSiteName) {
         {"admin", "", "menu"},
     };
     for (const auto& c : cases) EXPECT_EQ(chat_page_word(c.page, c.subpage), c.word) << c.page << "/" << c.subpage;
+}
+
+TEST(ChatTeaser, TextOfThePageWord) {
+    const struct {
+        const char* page;
+        const char* text;
+    } cases[] = {
+        {"seostats", "📊 Score SEO < 80 ? Je vous dis comment l'exploser !"},
+        {"sites", "📊 Vos référencements actifs ? Je les analyse avec vous !"},
+        {"invoices", "🧾 Facture, CB, coordonnées — je vous aide !"},
+        {"ping", "⚡ PING URL = indexation rapide. J'optimise votre envoi !"},
+        {"dashboard", "🎯 Prêt pour votre prochaine action SEO ?"},
+        {"account", "🎯 Prêt pour votre prochaine action SEO ?"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(chat_teaser_text(chat_page_word(c.page, "")), c.text) << c.page;
 }
 
 TEST(ChatSuggestions, QuestionsOfThePage) {
