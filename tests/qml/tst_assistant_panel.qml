@@ -182,7 +182,7 @@ Item {
         function test_place_in_the_window_data() {
             return [
                 { tag: "dashboard", w: 1000, h: 800, page: "dashboard", card: Qt.rect(576, 64, 400, 640) },
-                { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, -86, 400, 640) },
+                { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 24, 400, 530) },
                 { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 24, 400, 480) },
             ]
         }

@@ -8,12 +8,14 @@ import Pivomark
 // with the offer to ask a lost question again and the suggested questions,
 // the correction band, the composer with its character counter and send
 // button, and the disclaimer. The rest of the window stays usable around
-// it; on the support page it sits higher, clear of that page's composer.
+// it; on the support page it sits higher, clear of that page's composer,
+// and shorter, so that its header stays in the window.
 Item {
     id: root
     readonly property real panel_width: Math.min(400, width - 48)
-    readonly property real panel_height: Math.min(640, height - 120)
     readonly property real lift: UiState.current_page === "support" ? 150 : 0
+    // Lifted, the panel gives up height rather than its header.
+    readonly property real panel_height: Math.min(640, height - 120 - lift)
     readonly property real counter_value: Graphemes.count(UiState.assistant_input)
     readonly property bool can_send: !UiState.assistant_busy && UiState.assistant_input !== ""
     signal new_conversation_clicked()
