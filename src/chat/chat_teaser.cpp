@@ -7,24 +7,22 @@ namespace pm {
 namespace {
 
 struct PageTeaser {
-    std::string_view page;
+    std::string_view word;
     std::string_view text;
 };
 
-// Page ids with a text of their own (the pages the brand's site calls faq,
-// seostats, vosreferencements, majauto, pingurl, generateurdesitemap,
-// faireappelaunexpertseo, analytics, changelog and vosfactures).
+// The page words with a text of their own.
 constexpr PageTeaser PAGE_TEASERS[] = {
     {"faq", "💡 Pas trouvé dans la FAQ ? Je connais TOUTES les réponses !"},
     {"seostats", "📊 Score SEO < 80 ? Je vous dis comment l'exploser !"},
-    {"sites", "📊 Vos référencements actifs ? Je les analyse avec vous !"},
+    {"vosreferencements", "📊 Vos référencements actifs ? Je les analyse avec vous !"},
     {"majauto", "🤖 MAJ auto = visibilité sans effort. Je vous explique !"},
-    {"ping", "⚡ PING URL = indexation rapide. J'optimise votre envoi !"},
-    {"sitemap", "🗺️ Sitemap bien configuré = Google indexe tout !"},
-    {"expert", "👨💻 Un expert SEO optimise votre site — je vous explique !"},
+    {"pingurl", "⚡ PING URL = indexation rapide. J'optimise votre envoi !"},
+    {"generateurdesitemap", "🗺️ Sitemap bien configuré = Google indexe tout !"},
+    {"faireappelaunexpertseo", "👨💻 Un expert SEO optimise votre site — je vous explique !"},
     {"analytics", "📈 Script bien installé ? Vérifions ensemble !"},
     {"changelog", "🆕 Nouvelle fonctionnalité ? Je vous explique tout !"},
-    {"invoices", "🧾 Facture, CB, coordonnées — je vous aide !"},
+    {"vosfactures", "🧾 Facture, CB, coordonnées — je vous aide !"},
 };
 
 constexpr std::string_view DEFAULT_TEASER = "🎯 Prêt pour votre prochaine action SEO ?";
@@ -33,9 +31,9 @@ constexpr std::string_view BUSY_PAGES[] = {"add", "update", "emails", "admin", "
 
 }  // namespace
 
-std::string_view chat_teaser_text(std::string_view page) {
+std::string_view chat_teaser_text(std::string_view page_word) {
     for (const PageTeaser& t : PAGE_TEASERS)
-        if (t.page == page) return t.text;
+        if (t.word == page_word) return t.text;
     return DEFAULT_TEASER;
 }
 

@@ -10,9 +10,9 @@ namespace pm {
 inline constexpr int CHAT_TEASER_DELAY_MS = 25'000;
 inline constexpr int CHAT_TEASER_SHOWN_MS = 12'000;
 
-// The French teaser text for a page id (the default one for the dashboard
-// and every page without a text of its own).
-std::string_view chat_teaser_text(std::string_view page);
+// The French teaser text for a page word (chat_page_word; the default one
+// for "menu" and every page without a text of its own).
+std::string_view chat_teaser_text(std::string_view page_word);
 
 // The new-referencing and update forms, the e-mails, the admin mode, the
 // support and the job progress page.

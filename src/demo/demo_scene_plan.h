@@ -28,6 +28,7 @@ enum class SceneOp {
     seo_report,             // text: "pdf" or "csv"; the report written to its file
     admin_sample,           // the admin screen's sample; `number` 1: inside the client's account
     admin_card_sample,      // the admin screen's sample with one client's card open
+    chat_lost_answer,       // a question whose answer was lost, offered for asking again
 };
 
 struct SceneAction {

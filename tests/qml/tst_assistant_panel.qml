@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The assistant panel: its header buttons while an answer is awaited, the
-// composer's counter, send rules and focus colour, the conversation kept at
-// its end, and the layer that the launcher's toggle removes.
+// The assistant panel: its place in the window, its header buttons while an
+// answer is awaited, the composer's counter, send rules and focus colour,
+// the rows of the conversation by its state (loading, typing, asking a
+// lost question again, suggested questions), the correction band, and the
+// layer that the launcher's toggle removes.
 Item {
     id: root
     width: 1280
@@ -15,6 +17,9 @@ Item {
     SignalSpy { id: send_spy; target: UiState; signalName: "send_assistant_message" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "reset_assistant_conversation" }
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_assistant" }
+    SignalSpy { id: retry_spy; target: UiState; signalName: "retry_assistant_question" }
+    SignalSpy { id: suggestion_spy; target: UiState; signalName: "apply_assistant_suggestion" }
+    SignalSpy { id: cancel_edit_spy; target: UiState; signalName: "clear_assistant_input" }
 
     TestCase {
         name: "AssistantPanel"
@@ -27,14 +32,22 @@ Item {
             UiState.right_to_left = false
             UiState.dark = false
             UiState.app_state = "app"
+            UiState.current_page = "dashboard"
+            UiState.assistant_failed_question = ""
+            UiState.assistant_suggestions = []
+            UiState.assistant_edit_message_id = 0
             send_spy.clear()
             reset_spy.clear()
             toggle_spy.clear()
+            retry_spy.clear()
+            suggestion_spy.clear()
+            cancel_edit_spy.clear()
         }
         function init() { reset() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
-        function make() {
+        function make(size) {
             var p = createTemporaryObject(panel_component, root)
+            if (size) { p.anchors.fill = undefined; p.width = size.width; p.height = size.height }
             waitForRendering(p)
             return p
         }
@@ -164,6 +177,105 @@ Item {
             compare(d.text, "Assistant IA · vérifiez les informations importantes auprès du support.")
             compare(d.width, 400)
             compare(d.height, 22)
+        }
+
+        function test_place_in_the_window_data() {
+            return [
+                { tag: "dashboard", w: 1000, h: 800, page: "dashboard", card: Qt.rect(576, 64, 400, 640) },
+                { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 24, 400, 530) },
+                { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 24, 400, 480) },
+            ]
+        }
+        function test_place_in_the_window(row) {
+            UiState.current_page = row.page
+            var card = findChild(make({ width: row.w, height: row.h }), "assistant_panel")
+            compare(Qt.rect(card.x, card.y, card.width, card.height), row.card)
+        }
+
+        function test_status_line() {
+            var status = findChild(make(), "assistant_status")
+            compare(status.text, "Votre assistant IA SEO & GEO · en ligne")
+            compare(status.elide, Text.ElideRight)
+        }
+
+        // Which rows end the conversation: loading, typing, the offer to ask
+        // a lost question again, the suggested questions.
+        function test_rows_by_state_data() {
+            return [
+                { tag: "idle", loading: false, busy: false, failed: "", rows: ["suggestions"] },
+                { tag: "loading", loading: true, busy: false, failed: "", rows: ["loading"] },
+                { tag: "awaiting", loading: false, busy: true, failed: "", rows: ["typing"] },
+                { tag: "loading and awaiting", loading: true, busy: true, failed: "", rows: ["loading", "typing"] },
+                { tag: "lost answer", loading: false, busy: false, failed: "Mon site ?", rows: ["retry", "suggestions"] },
+                { tag: "lost answer asked again", loading: false, busy: true, failed: "Mon site ?", rows: ["typing"] },
+            ]
+        }
+        function test_rows_by_state(row) {
+            UiState.assistant_loading = row.loading
+            UiState.assistant_busy = row.busy
+            UiState.assistant_failed_question = row.failed
+            var p = make()
+            var present = {
+                loading: findChild(p, "assistant_loading") !== null,
+                typing: findChild(p, "assistant_typing") !== null,
+                retry: findChild(p, "assistant_retry_slot").active,
+                suggestions: findChild(p, "assistant_suggestions_slot").active,
+            }
+            for (var name in present) compare(present[name], row.rows.indexOf(name) >= 0, name)
+        }
+
+        function test_retry_asks_again() {
+            UiState.assistant_failed_question = "Combien de temps pour être visible sur Google ?"
+            var p = make()
+            var pill = findChild(p, "retry_pill")
+            compare(findChild(pill, "retry_label").text, "Reposer la question")
+            compare(pill.height, 32)
+            compare(pill.x, 36)
+            click(pill)
+            compare(retry_spy.count, 1)
+        }
+
+        function test_suggestions_send_their_text_data() {
+            var long_text = "Une question vraiment très longue qui ne tient pas dans la pastille de suggestion"
+            return [
+                { tag: "short", text: "Voir mon score SEO", elided: false },
+                { tag: "too long", text: long_text, elided: true },
+            ]
+        }
+        function test_suggestions_send_their_text(row) {
+            UiState.assistant_suggestions = ["Ajouter un nouveau site", row.text]
+            var p = make()
+            var chips = []
+            var slot = findChild(p, "assistant_suggestions_slot")
+            for (var i = 0; i < slot.item.children.length; ++i) {
+                var chip = findChild(slot.item.children[i], "suggestion_chip")
+                if (chip) chips.push(chip)
+            }
+            compare(chips.length, 2)
+            compare(chips[1].height, 32)
+            compare(chips[1].width === 320, row.elided)
+            verify(chips[1].width <= 320)
+            click(chips[1])
+            compare(suggestion_spy.count, 1)
+            compare(suggestion_spy.signalArguments[0][0], row.text, "the whole text, even when elided")
+        }
+
+        function test_edit_band_takes_room_from_the_conversation() {
+            var p = make()
+            var scroller = findChild(p, "assistant_scroller")
+            var height_before = scroller.height
+            compare(findChild(p, "assistant_edit_banner"), null)
+            UiState.assistant_edit_message_id = 12
+            var banner = findChild(p, "assistant_edit_banner")
+            verify(banner)
+            compare(banner.height, 34)
+            compare(scroller.height, height_before - 34)
+            compare(findChild(banner, "edit_banner_text").text, "Modification de votre message : corrigez-le puis envoyez.")
+            click(findChild(banner, "edit_banner_cancel"))
+            compare(cancel_edit_spy.count, 1)
+            UiState.assistant_edit_message_id = 0
+            compare(findChild(p, "assistant_edit_slot").active, false)
+            compare(scroller.height, height_before)
         }
     }
 }

@@ -20,9 +20,13 @@ Item {
 
     SignalSpy { id: link_spy; target: UiState; signalName: "follow_message_link" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
+    SignalSpy { id: assistant_link_spy; target: UiState; signalName: "follow_assistant_link" }
+    SignalSpy { id: apply_spy; target: UiState; signalName: "apply_assistant_proposal" }
+    SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
+    SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
 
     function row(fields) {
-        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0 }
+        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "" }
         for (var k in fields) out[k] = fields[k]
         return out
     }
@@ -38,8 +42,14 @@ Item {
             UiState.support_messages = []
             UiState.support_loading = false
             UiState.support_composer_error = ""
+            UiState.current_page = "dashboard"
+            UiState.assistant_busy = false
             link_spy.clear()
             copy_spy.clear()
+            assistant_link_spy.clear()
+            apply_spy.clear()
+            edit_spy.clear()
+            vote_spy.clear()
         }
         function cleanupTestCase() { init(); UiState.app_state = "login" }
 
@@ -138,15 +148,114 @@ Item {
             compare(findChild(block, "note_box").color, Theme.kind_background_color(data.level))
         }
 
-        function test_prefill_copies_its_value() {
-            var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "prefill", label: "Titre SEO", text: "Boulangerie Martin", color: "green" }) })
-            compare(findChild(block, "prefill_label").text, "Titre SEO")
+        // A proposal card: its colours and label by mode, the copy of its
+        // value, and the button that puts it into the form, only on the
+        // site forms and for a known field.
+        function test_prefill_card_data() {
+            return [
+                { tag: "keywords added on the new-site form", page: "add", key: "sites_keywords", mode: "add",
+                  label: "+ Mots-clés à ajouter", apply: "Ajouter", box: "#f0fdf4", border: "#86efac" },
+                { tag: "title replaced on the update form", page: "update", key: "sites_titre", mode: "replace",
+                  label: "Titre SEO", apply: "Appliquer", box: "#eef0ff", border: "#c7d2fe" },
+                { tag: "elsewhere only the copy", page: "dashboard", key: "sites_titre", mode: "replace",
+                  label: "Titre SEO", apply: "", box: "#eef0ff", border: "#c7d2fe" },
+                { tag: "no field", page: "add", key: "", mode: "replace",
+                  label: "Titre SEO", apply: "", box: "#eef0ff", border: "#c7d2fe" },
+            ]
+        }
+        function test_prefill_card(data) {
+            UiState.current_page = data.page
+            var bare_label = data.label.replace("+ ", "")
+            var block = createTemporaryObject(block_component, root, { block: row({
+                kind: "prefill", label: bare_label, text: "Boulangerie Martin", key: data.key, mode: data.mode }) })
+            compare(findChild(block, "prefill_label").text, data.label)
             compare(findChild(block, "prefill_value").text, "Boulangerie Martin")
-            compare(findChild(block, "prefill_box").color, Theme.success_soft)
+            var box = findChild(block, "prefill_box")
+            compare(String(box.color), data.box)
+            compare(String(box.border.color), data.border)
             mouseClick(findChild(block, "prefill_copy"))
             compare(copy_spy.count, 1)
-            compare(copy_spy.signalArguments[0][0], "Boulangerie Martin")
+            compare(copy_spy.signalArguments[0][0], "Boulangerie Martin", "the value, never the label")
+            var slot = findChild(block, "prefill_apply_slot")
+            compare(slot.active, data.apply !== "")
+            if (data.apply === "") return
+            var apply = slot.item
+            compare(findChild(apply, "prefill_button_label").text, data.apply)
+            compare(apply.height, 32)
+            mouseClick(apply)
+            compare(apply_spy.count, 1)
+            compare(apply_spy.signalArguments[0][0], data.key)
+            compare(apply_spy.signalArguments[0][1], "Boulangerie Martin")
+            compare(apply_spy.signalArguments[0][2], data.mode)
+        }
+
+        // The buttons and links of an answer are the assistant's (they can
+        // fill the form), not the support chat's.
+        function test_assistant_answers_follow_their_own_links() {
+            var message = createTemporaryObject(assistant_component, root, { from_user: false, id: 3, blocks: [
+                row({ kind: "action", label: "✅ Tout appliquer", target: "#applyall" }),
+                row({ kind: "text", markdown: "x", text: "x" }) ] })
+            mouseClick(findChild(message, "action_button"))
+            findChild(message, "text_block_paragraph").linkActivated("https://exemple.fr")
+            compare(assistant_link_spy.count, 2)
+            compare(assistant_link_spy.signalArguments[0][0], "#applyall")
+            compare(assistant_link_spy.signalArguments[1][0], "https://exemple.fr")
+            compare(link_spy.count, 0)
+        }
+
+        // Under each message: correction of a known question (not while an
+        // answer is awaited), time, copy, rating of a known answer.
+        function test_message_actions_data() {
+            return [
+                { tag: "known question", from_user: true, id: 4, busy: false, text: "x", time: "10:02",
+                  parts: ["assistant_edit", "assistant_time", "assistant_copy"] },
+                { tag: "known question while awaiting", from_user: true, id: 4, busy: true, text: "x", time: "10:02",
+                  parts: ["assistant_time", "assistant_copy"] },
+                { tag: "question not yet known", from_user: true, id: 0, busy: false, text: "x", time: "10:02",
+                  parts: ["assistant_time", "assistant_copy"] },
+                { tag: "known answer", from_user: false, id: 9, busy: false, text: "x", time: "10:03",
+                  parts: ["assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"] },
+                { tag: "welcome", from_user: false, id: 0, busy: false, text: "x", time: "", parts: ["assistant_copy"] },
+                { tag: "empty answer", from_user: false, id: 0, busy: false, text: "", time: "", parts: [] },
+            ]
+        }
+        function test_message_actions(data) {
+            UiState.assistant_busy = data.busy
+            var message = createTemporaryObject(assistant_component, root,
+                { from_user: data.from_user, id: data.id, text: data.text, time: data.time, blocks: [] })
+            var all = ["assistant_edit", "assistant_time", "assistant_copy", "assistant_vote_up", "assistant_vote_down"]
+            for (var i = 0; i < all.length; ++i)
+                compare(findChild(message, all[i]) !== null, data.parts.indexOf(all[i]) >= 0, all[i])
+            compare(findChild(message, "assistant_avatar") !== null, !data.from_user, "the assistant's picture")
+            if (data.parts.indexOf("assistant_time") >= 0) compare(findChild(message, "assistant_time").text, data.time)
+        }
+
+        function test_message_action_clicks() {
+            var question = createTemporaryObject(assistant_component, root, { from_user: true, id: 4, index: 2, blocks: [] })
+            mouseClick(findChild(question, "assistant_edit"))
+            compare(edit_spy.count, 1)
+            compare(edit_spy.signalArguments[0][0], 2)
+            mouseClick(findChild(question, "assistant_copy"))
+            compare(copy_spy.signalArguments[0][0], "x")
+            var answer = createTemporaryObject(assistant_component, root, { from_user: false, id: 9, feedback: -1, blocks: [] })
+            compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.primary_text)
+            compare(findChild(findChild(answer, "assistant_vote_up"), "action_button_icon").color, Theme.text_tertiary)
+            mouseClick(findChild(answer, "assistant_vote_up"))
+            compare(vote_spy.count, 1)
+            compare(vote_spy.signalArguments[0][0], "9")
+            compare(vote_spy.signalArguments[0][1], "up")
+        }
+
+        function test_bubble_corners_point_at_the_speaker_data() {
+            return [ { tag: "question", from_user: true, left: 14, right: 4 }, { tag: "answer", from_user: false, left: 4, right: 14 } ]
+        }
+        function test_bubble_corners_point_at_the_speaker(data) {
+            var message = createTemporaryObject(assistant_component, root, { from_user: data.from_user, id: 1, blocks: [] })
+            var bubble = findChild(message, "assistant_bubble")
+            compare(bubble.top_left_radius, data.left)
+            compare(bubble.top_right_radius, data.right)
+            compare(bubble.x + bubble.width, data.from_user ? message.width : 36 + bubble.width)
+            verify(bubble.width <= 300)
         }
 
         function message(from_support) {

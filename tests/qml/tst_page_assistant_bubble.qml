@@ -4,7 +4,8 @@ import Pivomark
 
 // The assistant's count bubble: its place over the carrier's corner, the
 // count centred in the circle (a wide one overflowing both sides alike),
-// and the ring in the window's background colour.
+// and the ring in the window's background colour; the launcher shows it
+// only for a positive count while the panel is closed.
 Item {
     id: root
     width: 200
@@ -21,12 +22,37 @@ Item {
         }
     }
 
+    Component { id: launcher_component; AssistantLauncher {} }
+
     TestCase {
         name: "PageAssistantBubble"
         when: windowShown
 
         function init() { UiState.app_state = "app"; UiState.dark = false; UiState.right_to_left = false }
-        function cleanupTestCase() { init(); UiState.assistant_unread_count = 0; UiState.app_state = "login" }
+        function cleanupTestCase() {
+            init()
+            UiState.assistant_unread_count = 0
+            UiState.assistant_open = false
+            UiState.app_state = "login"
+        }
+
+        function test_launcher_badge_data() {
+            return [
+                { tag: "closed with answers", count: 2, open: false, badge: true },
+                { tag: "open with answers", count: 2, open: true, badge: false },
+                { tag: "nothing new", count: 0, open: false, badge: false },
+                { tag: "negative", count: -1, open: false, badge: false },
+            ]
+        }
+        function test_launcher_badge(row) {
+            UiState.assistant_unread_count = row.count
+            UiState.assistant_open = row.open
+            var launcher = createTemporaryObject(launcher_component, root)
+            var slot = findChild(launcher, "launcher_badge_slot")
+            compare(slot.active, row.badge)
+            if (row.badge) compare(findChild(slot.item, "bubble_text").text, String(row.count))
+            compare(findChild(launcher, "launcher_icon").source, row.open ? Icons.x : Icons.bot)
+        }
 
         function test_count_data() {
             return [

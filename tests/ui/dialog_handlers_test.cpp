@@ -1,10 +1,13 @@
 // The window's dialog handlers: when the company-number prompt opens and
 // what its save shows, the deletion of a site, the About card's links and
-// the assistant conversation's actions.
+// the assistant conversation's actions: its links and buttons, the
+// proposals put into the site forms, the lost question asked again and
+// the questions offered per page.
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "ui/window/app_window.h"
+#include "ui/chat/assistant_proposals.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/window/ui_state.h"
@@ -267,6 +270,143 @@ TEST_F(DialogFixture, AssistantLinks) {
     }
     EXPECT_EQ(ui.toast_message(), "Appelez-nous au 0185000000 (du lundi au vendredi, 9h30 – 18h00).");
     ui.set_assistant_open(false);
+}
+
+// A proposal goes into the field it names on the form on screen; keywords
+// given to add join those typed, without repeats.
+TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
+    const struct {
+        const char* page;
+        const char* key;
+        const char* mode;
+        const char* value;
+        bool applied;
+        const char* title;
+        const char* keywords;
+        const char* url;
+    } cases[] = {
+        {"add", "sites_titre", "replace", "Boulangerie Corvel", true, "Boulangerie Corvel", "pain, levain", ""},
+        {"add", "titre", "", "Boulangerie Corvel", true, "Boulangerie Corvel", "pain, levain", ""},
+        {"add", "sites_keywords", "add", "Levain, viennoiserie", true, "", "pain, levain, viennoiserie", ""},
+        {"add", "keywords", "replace", "gâteau", true, "", "gâteau", ""},
+        {"add", "sites_url", "replace", "https://corvel.fr", true, "", "pain, levain", "https://corvel.fr"},
+        {"update", "sites_titre", "replace", "Corvel", true, "Corvel", "pain, levain", ""},
+        {"update", "sites_keywords", "add", "pain, brioche", true, "", "pain, levain, brioche", ""},
+        {"update", "sites_url", "replace", "https://corvel.fr", false, "", "pain, levain", ""},
+        {"add", "title", "replace", "Corvel", false, "", "pain, levain", ""},
+        {"dashboard", "sites_description", "replace", "Corvel", false, "", "pain, levain", ""},
+    };
+    for (const auto& c : cases) {
+        const bool add = std::string_view(c.page) == "add";
+        ui.set_current_page(c.page);
+        ui.set_new_site_title(QString());
+        ui.set_update_title(QString());
+        ui.set_new_site_url(QString());
+        ui.set_update_url(QString());
+        ui.set_new_site_keywords("pain, levain");
+        ui.set_update_keywords("pain, levain");
+        EXPECT_EQ(apply_site_form_proposal(window, c.key, c.value, c.mode), c.applied) << c.page << " " << c.key;
+        EXPECT_EQ(add ? ui.new_site_title() : ui.update_title(), c.title) << c.page << " " << c.key;
+        EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), c.keywords) << c.page << " " << c.key;
+        EXPECT_EQ(add ? ui.new_site_url() : ui.update_url(), c.url) << c.page << " " << c.key;
+    }
+    ui.set_current_page("dashboard");
+}
+
+TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "", "[PREFILL:sites_titre:Ancien titre]", 3, 0},
+                     {"user", "10:00", "Optimise tout", 4, 0},
+                     {"bot", "10:01",
+                      "<p>Voici :</p>[PREFILL:sites_titre:Corvel Lyon]\n[PREFILL_ADD:sites_keywords:brioche, Pain]"
+                      "[ACTION:applyall:✅ Tout appliquer:#applyall]",
+                      5, 0}};
+    const struct {
+        const char* page;
+        const char* target;
+        const char* title;
+        const char* toast;
+    } cases[] = {
+        {"update", " applyALL ", "Corvel Lyon", "Toutes les propositions ont été appliquées au formulaire."},
+        {"add", "#applyall", "Corvel Lyon", "Toutes les propositions ont été appliquées au formulaire."},
+        {"dashboard", "#applyall", "",
+         "Ouvrez le formulaire du site (Ajouter / Mettre à jour) pour appliquer ces propositions."},
+        {"update", "#APPLYALL", "", ""},
+    };
+    for (const auto& c : cases) {
+        ui.set_current_page(c.page);
+        ui.set_new_site_title(QString());
+        ui.set_update_title(QString());
+        ui.set_update_keywords("pain");
+        ui.set_new_site_keywords("pain");
+        ui.set_toast_message(QString());
+        follow_assistant_link(window, c.target);
+        EXPECT_EQ(ui.toast_message(), c.toast) << c.page << " " << c.target;
+        const bool add = std::string_view(c.page) == "add";
+        EXPECT_EQ(add ? ui.new_site_title() : ui.update_title(), c.title) << c.page;
+        if (*c.title) EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), "pain, brioche") << c.page;
+    }
+    chat.messages = {{"user", "10:00", "Optimise tout", 4, 0}};
+    ui.set_toast_message(QString());
+    follow_assistant_link(window, "#applyall");
+    EXPECT_EQ(ui.toast_message(), "") << "no answer, nothing to apply and nothing said";
+    ui.set_current_page("dashboard");
+    reset_chat(ui);
+}
+
+TEST_F(DialogFixture, AssistantLostAnswerIsAskedAgain) {
+    ChatState& chat = chat_state();
+    chat.loaded = true;
+    chat.messages = {{"bot", "", "Bonjour", 0, 0}};
+    ui.set_current_page("dashboard");
+    render_conversation(ui, chat);
+    EXPECT_EQ(ui.assistant_suggestions().size(), 3) << "offered before the first question";
+    stage_lost_answer(window);
+    ASSERT_EQ(chat.messages.size(), 3u);
+    EXPECT_EQ(chat.messages[1].time, chat.messages[2].time);
+    EXPECT_EQ(ui.assistant_failed_question(), "Combien de temps pour être visible sur Google ?");
+    EXPECT_TRUE(ui.assistant_suggestions().isEmpty()) << "a question was asked";
+
+    ui.set_assistant_busy(true);
+    retry_failed_question(window, ctx);
+    EXPECT_EQ(chat.messages.size(), 3u) << "nothing while an answer is awaited";
+    EXPECT_FALSE(ui.assistant_failed_question().isEmpty());
+
+    ui.set_assistant_busy(false);
+    retry_failed_question(window, ctx);
+    ASSERT_EQ(chat.messages.size(), 2u) << "the failure text and the question replaced by the question sent again";
+    EXPECT_EQ(chat.messages[1].role, "user");
+    EXPECT_EQ(chat.messages[1].content, "Combien de temps pour être visible sur Google ?");
+    EXPECT_TRUE(ui.assistant_busy());
+    EXPECT_TRUE(ui.assistant_failed_question().isEmpty());
+    reset_chat(ui);
+}
+
+TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "", "Bonjour", 0, 0}};
+    const struct {
+        const char* page;
+        int keywords_min;
+        int count;
+        const char* last;
+    } cases[] = {
+        {"add", 5, 4, "Génère 5 mots-clés"},
+        {"add", 0, 4, "Génère 1 mots-clés"},
+        {"update", 10, 4, "Réécris ma description"},
+        {"seostats", 10, 3, "Analyser une autre URL"},
+        {"emails", 10, 3, "Mettre à jour mon référencement"},
+    };
+    for (const auto& c : cases) {
+        ui.set_current_page(c.page);
+        ui.set_keywords_min(c.keywords_min);
+        render_conversation(ui, chat);
+        ASSERT_EQ(ui.assistant_suggestions().size(), c.count) << c.page;
+        EXPECT_EQ(ui.assistant_suggestions().last(), c.last) << c.page;
+    }
+    ui.set_keywords_min(10);
+    ui.set_current_page("dashboard");
+    reset_chat(ui);
 }
 
 TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {

@@ -31,7 +31,7 @@ TEST(Wiring, EveryCallbackHasItsHandler) {
         ++callbacks;
         EXPECT_TRUE(ConnectionPeek::connected(UiState::instance(), m)) << m.name().constData();
     }
-    EXPECT_EQ(callbacks, 148);
+    EXPECT_EQ(callbacks, 150);
 }
 
 TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {

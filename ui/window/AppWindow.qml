@@ -94,7 +94,8 @@ Window {
             width: Theme.launcher_size
             height: Theme.launcher_size
             x: root.width - width - Theme.launcher_margin
-            y: root.height - height - Theme.launcher_margin
+            // Higher on the support page, clear of that page's composer.
+            y: root.height - height - Theme.launcher_margin - (UiState.current_page === "support" ? 150 : 0)
             source: "AssistantLauncher.qml"
         }
         WindowLayer {

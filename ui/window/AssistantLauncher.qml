@@ -3,7 +3,8 @@ import Pivomark
 
 // The round gradient button floating over the signed-in screen: it opens the
 // assistant panel, or closes it while it is open (its icon then turns into a
-// cross). Its glow grows while the pointer is over it.
+// cross). Its glow grows while the pointer is over it; a red badge counts
+// the answers that came while the panel was closed.
 Item {
     id: launcher
     implicitWidth: 58
@@ -32,6 +33,12 @@ Item {
             height: 26
             source: UiState.assistant_open ? Icons.x : Icons.bot
             color: Theme.white
+        }
+        Loader {
+            objectName: "launcher_badge_slot"
+            active: UiState.assistant_unread_count > 0 && !UiState.assistant_open
+            visible: active
+            sourceComponent: Component { AssistantCountBubble {} }
         }
     }
     MouseArea {

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls as Controls
 import Pivomark
 
-// One message of the assistant conversation: the user's questions on the
-// right in the brand colour, the assistant's answers on the left;
-// the time under it, and the answer's rating or the question's correction
-// once the service knows the message.
+// One message of the assistant conversation: the user's questions at the
+// end in the brand colour, the assistant's answers at the start beside its
+// picture, drawn as formatted blocks. Under the bubble: the correction of
+// a known question, the time, the copy button and the rating of a known
+// answer. A right-click on the bubble offers the copy too.
 Item {
     id: message
     required property bool from_user
@@ -14,34 +16,50 @@ Item {
     required property int feedback
     required property int index
     required property var blocks
-    property real max_bubble_width: width * 0.82
+    readonly property real column_width: Math.min(300, width - (from_user ? 0 : 36))
+    readonly property real bubble_width: from_user ? Math.min(column_width, body.implicitWidth + 24) : column_width
 
-    height: bubble.height + 4 + foot.height
-    readonly property bool at_end: from_user
+    implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
 
-    Rectangle {
+    function copy_message() {
+        UiState.copy_text(message.text)
+        UiState.show_copied_toast()
+    }
+
+    Loader {
+        objectName: "assistant_avatar_slot"
+        active: !message.from_user
+        visible: active
+        sourceComponent: Component { AssistantAvatarBadge {} }
+    }
+    RoundedBox {
         id: bubble
         objectName: "assistant_bubble"
-        x: message.at_end ? message.width - width : 0
-        width: message.from_user ? Math.min(message.max_bubble_width, body.implicitWidth + 24) : message.max_bubble_width
+        x: message.from_user ? message.width - width : 36
+        width: message.bubble_width
         height: (message.from_user ? body.height : answer.implicitHeight) + 18
-        radius: Theme.radius_md
+        top_left_radius: message.from_user ? 14 : 4
+        top_right_radius: message.from_user ? 4 : 14
+        bottom_left_radius: 14
+        bottom_right_radius: 14
         color: message.from_user ? Theme.primary : Theme.surface_subtle
-        border.width: message.from_user ? 0 : 1
-        border.color: Theme.border
+        border_width: message.from_user ? 0 : 1
+        border_color: Theme.border
         TextLabel {
             id: body
             objectName: "assistant_message_text"
             x: 12
             y: 9
-            width: bubble.width - 24
+            width: Math.min(implicitWidth, message.column_width - 24)
             visible: message.from_user
             text: message.text
+            px: 13.5
             color: Theme.white
             wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
-        // The answer as formatted blocks, the same as in the support chat.
+        // The answer as formatted blocks, the same as in the support chat;
+        // its links and buttons are the assistant's.
         Column {
             id: answer
             objectName: "assistant_message_blocks"
@@ -49,7 +67,7 @@ Item {
             y: 9
             width: bubble.width - 24
             visible: !message.from_user
-            spacing: 4
+            spacing: 7
             Repeater {
                 model: message.from_user ? [] : message.blocks
                 MessageBlock {
@@ -57,48 +75,88 @@ Item {
                     width: answer.width
                     block: modelData
                     light_surface: !Theme.dark
+                    follow_link: (link) => UiState.follow_assistant_link(link)
                 }
+            }
+        }
+        MouseArea {
+            objectName: "assistant_menu_area"
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: (mouse) => {
+                if (message.open_menu) message.open_menu.close()
+                message.open_menu = menu_component.createObject(bubble)
+                message.open_menu.popup(mouse.x, mouse.y)
+            }
+        }
+    }
+    property var open_menu: null
+    Component {
+        id: menu_component
+        Controls.Menu {
+            objectName: "assistant_message_menu"
+            onClosed: {
+                if (message.open_menu === this) message.open_menu = null
+                destroy()
+            }
+            Controls.MenuItem {
+                text: Tr.t("Copier")
+                enabled: message.text !== ""
+                onTriggered: message.copy_message()
             }
         }
     }
     Row {
-        id: foot
+        id: actions
+        objectName: "assistant_actions"
         y: bubble.height + 4
-        x: message.at_end ? message.width - width : 0
-        height: 18
+        x: message.from_user ? message.width - width : 36
         spacing: 6
-        TextLabel {
-            anchors.verticalCenter: parent.verticalCenter
-            text: message.time
-            px: 10.5
-            color: Theme.text_tertiary
+        Loader {
+            objectName: "assistant_edit_button_slot"
+            active: message.from_user && message.id > 0 && !UiState.assistant_busy
+            visible: active
+            sourceComponent: Component {
+                MessageActionButton {
+                    objectName: "assistant_edit"
+                    icon: Icons.square_pen
+                    onClicked: UiState.begin_message_edit(message.index)
+                }
+            }
+        }
+        Loader {
+            active: message.time !== ""
+            visible: active
+            sourceComponent: Component {
+                TextLabel {
+                    objectName: "assistant_time"
+                    height: 22
+                    text: message.time
+                    px: 10.5
+                    color: Theme.text_tertiary
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+        Loader {
+            active: message.text !== ""
+            visible: active
+            sourceComponent: Component {
+                MessageActionButton {
+                    objectName: "assistant_copy"
+                    icon: Icons.copy
+                    onClicked: message.copy_message()
+                }
+            }
         }
         Repeater {
-            // Rating of a known answer, correction of a known question.
-            model: message.id <= 0 ? [] : message.from_user ? [{ icon: Icons.square_pen, vote: "" }]
-                 : [{ icon: Icons.thumbs_up, vote: "up" }, { icon: Icons.thumbs_down, vote: "down" }]
-            Item {
-                required property var modelData
-                readonly property bool chosen: modelData.vote === "up" ? message.feedback > 0
-                                             : modelData.vote === "down" ? message.feedback < 0 : false
-                objectName: modelData.vote === "" ? "assistant_edit" : "assistant_vote_" + modelData.vote
-                width: 18
-                height: 18
-                Icon {
-                    anchors.centerIn: parent
-                    width: 13
-                    height: 13
-                    source: parent.modelData.icon
-                    color: parent.chosen ? Theme.primary_text : Theme.text_tertiary
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        if (parent.modelData.vote === "") UiState.begin_message_edit(message.index)
-                        else UiState.send_assistant_feedback(String(message.id), parent.modelData.vote)
-                    }
-                }
+            model: !message.from_user && message.id > 0 ? [1, -1] : []
+            MessageActionButton {
+                required property int modelData
+                objectName: modelData > 0 ? "assistant_vote_up" : "assistant_vote_down"
+                icon: modelData > 0 ? Icons.thumbs_up : Icons.thumbs_down
+                chosen: modelData > 0 ? message.feedback > 0 : message.feedback < 0
+                onClicked: UiState.send_assistant_feedback(String(message.id), modelData > 0 ? "up" : "down")
             }
         }
     }

@@ -3,14 +3,19 @@ import QtQuick.Controls.Basic
 import Pivomark
 
 // The assistant's floating chat panel above the launcher: the header with
-// the assistant's name and the new-conversation and close buttons, the
-// conversation (kept scrolled to its newest message), the composer with
-// its character counter and send button, and the disclaimer. The rest of
-// the window stays usable around it.
+// the assistant's picture, name and status and the new-conversation and
+// close buttons, the conversation (kept scrolled to its newest message)
+// with the offer to ask a lost question again and the suggested questions,
+// the correction band, the composer with its character counter and send
+// button, and the disclaimer. The rest of the window stays usable around
+// it; on the support page it sits higher, clear of that page's composer,
+// and shorter, so that its header stays in the window.
 Item {
     id: root
-    readonly property real panel_width: Math.min(420, width - 48)
-    readonly property real panel_height: Math.min(640, height - 130)
+    readonly property real panel_width: Math.min(400, width - 48)
+    readonly property real lift: UiState.current_page === "support" ? 150 : 0
+    // Lifted, the panel gives up height rather than its header.
+    readonly property real panel_height: Math.min(640, height - 120 - lift)
     readonly property real counter_value: Graphemes.count(UiState.assistant_input)
     readonly property bool can_send: !UiState.assistant_busy && UiState.assistant_input !== ""
     signal new_conversation_clicked()
@@ -31,7 +36,7 @@ Item {
         width: root.panel_width
         height: root.panel_height
         x: root.width - width - 24
-        y: root.height - height - 96
+        y: root.height - height - 96 - root.lift
         radius: 18
         color: Theme.surface_raised
         border.width: 1
@@ -43,12 +48,12 @@ Item {
         Item {
             id: header
             width: parent.width
-            height: 64
-            Avatar {
+            height: 66
+            AssistantAvatarBadge {
                 x: 16
-                y: 14
-                size: 36
-                text: "T"
+                y: 15
+                width: 36
+                height: 36
             }
             Column {
                 x: 62
@@ -64,9 +69,11 @@ Item {
                 }
                 TextLabel {
                     width: parent.width
-                    text: Tr.t("Assistant IA")
+                    objectName: "assistant_status"
+                    text: Tr.t("Votre assistant IA SEO & GEO · en ligne")
                     px: 11.5
                     color: Theme.success_text
+                    elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
             }
@@ -97,19 +104,22 @@ Item {
             height: separator.y - y
             contentWidth: availableWidth
             // The newest message stays in view: each growth of the
-            // conversation scrolls to its end (or to the top while it fits).
+            // conversation, and the correction band taking room from the
+            // view, scrolls to its end (or to the top while it fits).
+            function keep_end() {
+                var flick = scroller.contentItem
+                flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            }
             Connections {
                 target: scroller.contentItem
-                function onContentHeightChanged() {
-                    var flick = scroller.contentItem
-                    flick.contentY = Math.max(0, flick.contentHeight - flick.height)
-                }
+                function onContentHeightChanged() { scroller.keep_end() }
+                function onHeightChanged() { scroller.keep_end() }
             }
             Column {
                 id: conversation
                 objectName: "assistant_conversation"
-                x: 16
-                width: scroller.availableWidth - 32
+                x: 14
+                width: scroller.availableWidth - 28
                 topPadding: 14
                 bottomPadding: 14
                 spacing: 12
@@ -121,8 +131,18 @@ Item {
                     sourceComponent: Component {
                         Item {
                             objectName: "assistant_loading"
-                            height: 40
-                            LoadingSpinner { anchors.centerIn: parent; width: 20; height: 20 }
+                            height: 78
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                LoadingSpinner { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter }
+                                TextLabel {
+                                    text: Tr.t("Chargement de la conversation…")
+                                    px: 12.5
+                                    color: Theme.text_tertiary
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                            }
                         }
                     }
                 }
@@ -147,16 +167,38 @@ Item {
                         }
                     }
                 }
+                Loader {
+                    objectName: "assistant_retry_slot"
+                    active: UiState.assistant_failed_question !== "" && !UiState.assistant_busy
+                    visible: active
+                    width: parent.width
+                    sourceComponent: Component { AssistantRetryRow {} }
+                }
+                Loader {
+                    objectName: "assistant_suggestions_slot"
+                    active: !UiState.assistant_busy && !UiState.assistant_loading
+                    visible: active
+                    width: parent.width
+                    sourceComponent: Component { AssistantSuggestions {} }
+                }
             }
         }
 
         Rectangle {
             id: separator
             objectName: "assistant_separator"
-            y: composer.y - 12
+            y: composer.y - 12 - (UiState.assistant_edit_message_id > 0 ? 34 : 0)
             width: parent.width
             height: 1
             color: Theme.border
+        }
+        Loader {
+            objectName: "assistant_edit_slot"
+            active: UiState.assistant_edit_message_id > 0
+            visible: active
+            y: separator.y + 1
+            width: parent.width
+            sourceComponent: Component { AssistantEditBanner {} }
         }
         Row {
             id: composer
@@ -177,7 +219,7 @@ Item {
                     active: UiState.assistant_input === ""
                     visible: active
                     x: 16
-                    width: input_box.width - 70
+                    width: input_box.width - 80
                     height: parent.height
                     sourceComponent: Component {
                         TextLabel {
@@ -195,7 +237,7 @@ Item {
                     id: input
                     objectName: "assistant_input"
                     x: 16
-                    width: input_box.width - 70
+                    width: input_box.width - 80
                     height: 42
                     verticalAlignment: TextInput.AlignVCenter
                     font.pointSize: 13.5 * 72 / 96
@@ -247,7 +289,7 @@ Item {
             objectName: "assistant_disclaimer"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - 6
-            width: Math.min(400, parent.width - 20)
+            width: parent.width
             height: 22
             text: Tr.t("Assistant IA · vérifiez les informations importantes auprès du support.")
             px: 10.5

@@ -1,6 +1,8 @@
 #include "ui/chat/assistant_results.h"
 
+#include "chat/chat_actions.h"
 #include "richtext/richtext_markup.h"
+#include "ui/chat/assistant_proposals.h"
 #include "ui/chat/message_blocks.h"
 
 #include <QPointer>
@@ -97,9 +99,18 @@ void start_progress_timers(AppWindow& window) {
     }
 }
 
-// The page the question is asked from, as the brand's site names it.
+std::string_view current_page_word(const UiState& ui) {
+    return chat_page_word(ss(ui.current_page()), ss(ui.current_subpage()));
+}
+
+// The page the question is asked from, as the brand's site names it, with
+// the site being updated.
 std::string page_context(const UiState& ui) {
-    return localize_site_link(builtin_brand("fr").site + "/logiciel.html?action=" + ui.current_page().toStdString());
+    const std::string_view word = current_page_word(ui);
+    std::string context = localize_site_link(builtin_brand("fr").site + "/logiciel.html?action=" + std::string(word));
+    if (word == "mettreajourunreferencement" && ui.update_site_id() >= 1)
+        context += "&id=" + std::to_string(ui.update_site_id());
+    return context;
 }
 
 void load_conversation(AppWindow& window, const HandlerContext& ctx) {
@@ -127,11 +138,17 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
-        const std::string content = user ? m.content : translate(m.content);
+        const std::string content = translate(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
                         message_block_rows(parse_assistant_markup(content, !user))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
+    // The questions offered until the first one is asked, in the UI language.
+    QStringList suggestions;
+    if (!has_user_message(chat))
+        for (const std::string& q : chat_suggested_questions(current_page_word(ui), ui.keywords_min(), SUPPORT_PHONE))
+            suggestions.append(qs(translate(q)));
+    ui.set_assistant_suggestions(suggestions);
 }
 
 void open_assistant_panel(AppWindow& window, const HandlerContext& ctx) {
@@ -314,25 +331,45 @@ void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::in
 
 void follow_assistant_link(AppWindow& window, const QString& target) {
     UiState& ui = window.ui();
-    const std::string text(trim_white_space(target.toStdString()));
-    if (text.rfind("tel:", 0) == 0) {
-        if (current_lang() != "fr") {
-            emit ui.open_app_link(QStringLiteral("support"));
+    const ChatAction action = read_chat_action(ss(target), current_lang());
+    switch (action.kind) {
+        case ChatActionKind::none: return;
+        case ChatActionKind::apply_all: apply_all_assistant_proposals(window); return;
+        case ChatActionKind::call_support:
+            show_toast(window, "Appelez-nous au " + action.text + " (du lundi au vendredi, 9h30 – 18h00).", "info");
             return;
-        }
-        std::string number = text.substr(4);
-        for (size_t at; (at = number.find("+33")) != std::string::npos;) number.replace(at, 3, "0");
-        show_toast(window, "Appelez-nous au " + number + " (du lundi au vendredi, 9h30 – 18h00).", "info");
-        return;
+        case ChatActionKind::support_page: emit ui.open_app_link(QStringLiteral("support")); return;
+        case ChatActionKind::app_page:
+            emit ui.open_app_link(qs(action.text));
+            ui.set_assistant_open(false);
+            return;
+        case ChatActionKind::web_link: emit ui.open_link(qs(action.text)); return;
     }
-    const QString lower = qs(text).toLower();
-    if (lower.contains(QLatin1String("logiciel.html")) || lower.contains(QLatin1String("logiciel.php"))) {
-        const size_t action = text.find("action=");
-        emit ui.open_app_link(action == std::string::npos ? QStringLiteral("menu") : qs(text.substr(action + 7)));
-        ui.set_assistant_open(false);
-        return;
-    }
-    if (text.rfind("https://", 0) == 0) emit ui.open_link(qs(text));
+}
+
+void retry_failed_question(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    const std::string question = ss(ui.assistant_failed_question());
+    if (question.empty() || ui.assistant_busy()) return;
+    ui.set_assistant_failed_question(QString());
+    ChatState& chat = chat_state();
+    std::vector<ChatMessage>& messages = chat.messages;
+    // The failure text made here goes, then the question it answered.
+    if (!messages.empty() && messages.back().role == "bot" && messages.back().id == 0) messages.pop_back();
+    if (!messages.empty() && messages.back().role == "user" && messages.back().content == question) messages.pop_back();
+    chat.last_send_ms.reset();
+    render_conversation(ui, chat);
+    send_chat_question(window, ctx, question);
+}
+
+void stage_lost_answer(AppWindow& window) {
+    static constexpr std::string_view QUESTION = "Combien de temps pour être visible sur Google ?";
+    ChatState& chat = chat_state();
+    const std::string time = local_time_hhmm();
+    chat.messages.push_back({"user", time, std::string(QUESTION), 0, 0});
+    chat.messages.push_back({"bot", time, lost_connection_answer().text, 0, 0});
+    window.ui().set_assistant_failed_question(qs(translate(QUESTION)));
+    render_conversation(window.ui(), chat);
 }
 
 std::int32_t feedback_score(const QString& vote) {
@@ -388,6 +425,10 @@ void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::reset_assistant_conversation, ctx, start_new_conversation);
     install_handler(window, &UiState::begin_message_edit, ctx,
                     [](AppWindow& w, const HandlerContext&, int index) { begin_message_edit(w, index); });
+    install_handler(window, &UiState::retry_assistant_question, ctx, retry_failed_question);
+    install_handler(window, &UiState::apply_assistant_proposal, ctx,
+                    [](AppWindow& w, const HandlerContext&, const QString& key, const QString& value,
+                       const QString& mode) { apply_assistant_proposal(w, ss(key), ss(value), ss(mode)); });
     install_handler(window, &UiState::clear_assistant_input, ctx, [](AppWindow& w, const HandlerContext&) {
         w.ui().set_assistant_input(QString());
         w.ui().set_assistant_edit_message_id(0);

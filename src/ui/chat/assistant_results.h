@@ -63,11 +63,20 @@ void begin_message_edit(AppWindow& window, int index);
 // Rates an answer (1 or -1) and sends the rating.
 void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,
                            std::int32_t score);
-// A link of an answer: "tel:" shows the support number in French and opens
-// the support page elsewhere; the brand's software page opens the app's
-// page it names and closes the panel; other https links open in the
-// browser; anything else is ignored.
+// A button or link of an answer (read_chat_action): every proposal of the
+// last answer applied to the open form; "tel:" shows the support number
+// in French and opens the support page elsewhere; the brand's software
+// page opens the app's page it names and closes the panel; other https
+// links open in the browser; anything else is ignored.
 void follow_assistant_link(AppWindow& window, const QString& target);
+
+// The question that got no answer asked again, in place of it and of the
+// failure text; nothing while an answer is awaited.
+void retry_failed_question(AppWindow& window, const HandlerContext& ctx);
+
+// A question whose answer was lost, offered for asking again (the
+// discovery tour's picture of a lost connection).
+void stage_lost_answer(AppWindow& window);
 
 // The score of a rating callback's vote: "up" or "1" is 1, "down" or "-1"
 // is -1, anything else 0 (not sent).

@@ -16,7 +16,9 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                         {QStringLiteral("target"), QString()},
                         {QStringLiteral("text"), QString()},
                         {QStringLiteral("color"), QString()},
-                        {QStringLiteral("percent"), 0}};
+                        {QStringLiteral("percent"), 0},
+                        {QStringLiteral("key"), QString()},
+                        {QStringLiteral("mode"), QString()}};
         switch (b.kind) {
             case MarkupKind::text:
                 row[QStringLiteral("markdown")] = qs(b.styled_text);
@@ -39,6 +41,8 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                 row[QStringLiteral("label")] = qs(translate(b.label));
                 row[QStringLiteral("text")] = qs(b.text);
                 row[QStringLiteral("color")] = b.add ? QStringLiteral("green") : QString();
+                row[QStringLiteral("key")] = qs(b.key);
+                row[QStringLiteral("mode")] = b.add ? QStringLiteral("add") : QStringLiteral("replace");
                 break;
         }
         rows.append(row);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/chat/assistant_results.h"
+#include "chat/chat_actions.h"
 #include "chat/chat_teaser.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
@@ -57,7 +58,8 @@ void show_chat_teaser(AppWindow& window) {
     UiState& ui = window.ui();
     if (teaser_slot().suppressed || user_has_asked(chat_state()) || ui.assistant_open()) return;
     if (ui.app_state() != QLatin1String("app") || chat_teaser_page_busy(ss(ui.current_page()))) return;
-    ui.set_assistant_teaser(qs(translate(chat_teaser_text(ss(ui.current_page())))));
+    const std::string_view word = chat_page_word(ss(ui.current_page()), ss(ui.current_subpage()));
+    ui.set_assistant_teaser(qs(translate(chat_teaser_text(word))));
     // Emptied when it fires, even after a question or the panel emptied or
     // replaced the text earlier.
     QTimer::singleShot(CHAT_TEASER_SHOWN_MS, &window, [weak = WeakWindow(&window)]() {

@@ -14,6 +14,7 @@
 #include "ui/admin/admin_results.h"
 #include "text/i18n.h"
 #include "app/logger.h"
+#include "ui/chat/assistant_results.h"
 #include "ui/window/pages_handlers.h"
 #include "app/paths.h"
 #include "ui/seo/seo_handlers.h"
@@ -30,7 +31,8 @@ namespace {
 // A step the window cannot carry out yet is logged and skipped.
 void log_skipped(const SceneAction& action) {
     static const char* const SPECIAL[] = {"law_firm_statistics", "clear_engine_choices", "edit_last_question",
-                                          "help_entry", "seo_report", "admin_sample", "admin_card_sample"};
+                                          "help_entry", "seo_report", "admin_sample", "admin_card_sample",
+                                          "chat_lost_answer"};
     const int special = static_cast<int>(action.op) - static_cast<int>(SceneOp::law_firm_statistics);
     const std::string what = special >= 0 ? SPECIAL[special] : action.name;
     log_line("INFO", "scène : étape non disponible pour l'instant : " + what);
@@ -166,6 +168,9 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return true;
     case SceneOp::admin_card_sample:
         show_demo_admin_client_card(window);
+        return true;
+    case SceneOp::chat_lost_answer:
+        stage_lost_answer(window);
         return true;
     }
     return false;

@@ -295,6 +295,7 @@ public:
     PM_PROPERTY(QString, assistant_failed_question, "")  // offered for asking again
     PM_PROPERTY(int, assistant_edit_message_id, 0)       // the question being corrected; 0: none
     PM_PROPERTY(int, assistant_unread_count, 0)
+    PM_PROPERTY(QStringList, assistant_suggestions, {})  // offered until the first question
     // The company-number prompt: the service's nine texts, the typed number,
     // the step ("form", or "ok" once the number was accepted) and messages
     PM_PROPERTY(QString, company_number_title, "")
@@ -614,6 +615,8 @@ public:
     Q_SIGNAL void submit_message_edit();
     Q_SIGNAL void begin_message_edit(int index);
     Q_SIGNAL void clear_assistant_input();
+    Q_SIGNAL void retry_assistant_question();
+    Q_SIGNAL void apply_assistant_proposal(QString key, QString value, QString mode);
 
     // --- Callbacks: help centre
     Q_SIGNAL void set_help_query(QString query);

@@ -2,10 +2,12 @@ import QtQuick
 import Pivomark
 
 // A link button of a formatted message: its label; a click follows its
-// target (a web or e-mail address, or a page of the program).
+// target (a web or e-mail address, a page of the program, or in the
+// assistant's answers every proposal put into the form).
 Item {
     id: action_block
     property var block: ({})
+    property var follow_link: (link) => UiState.follow_message_link(link)
     implicitHeight: button.height + 8
 
     PageButton {
@@ -14,8 +16,8 @@ Item {
         y: 4
         x: Theme.rtl ? action_block.width - width : 0
         kind: "outline"
-        icon: Icons.external_link
+        icon: action_block.block.target === "#applyall" ? Icons.check : Icons.external_link
         text: action_block.block.label || ""
-        onClicked: UiState.follow_message_link(action_block.block.target || "")
+        onClicked: action_block.follow_link(action_block.block.target || "")
     }
 }

@@ -10,6 +10,8 @@ Column {
     property bool light_surface: true
     property color accent_color: Theme.primary_text
     property color text_color: Theme.text_primary
+    // Where a link or button of the message leads.
+    property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property string kind: block && block.kind ? block.kind : ""
 
     Loader {
@@ -17,7 +19,12 @@ Column {
         active: message_block.kind === "text"
         visible: active
         width: message_block.width
-        sourceComponent: TextBlock { block: message_block.block; text_color: message_block.text_color; accent_color: message_block.accent_color }
+        sourceComponent: TextBlock {
+            block: message_block.block
+            text_color: message_block.text_color
+            accent_color: message_block.accent_color
+            follow_link: message_block.follow_link
+        }
     }
     Loader {
         objectName: "bar_block"
@@ -31,7 +38,7 @@ Column {
         active: message_block.kind === "action"
         visible: active
         width: message_block.width
-        sourceComponent: ActionBlock { block: message_block.block }
+        sourceComponent: ActionBlock { block: message_block.block; follow_link: message_block.follow_link }
     }
     Loader {
         objectName: "note_block"

@@ -1,11 +1,14 @@
 import QtQuick
 import Pivomark
 
-// A value proposed for a field of the site: the field's name, the value,
-// and a link that copies it.
+// A value proposed for a field of the site: the field's name ("+ " before
+// it when the value adds keywords), the value, and its buttons: one that
+// copies it, and on the site forms one that puts it into the form.
 Item {
     id: prefill_block
     property var block: ({})
+    readonly property bool adds: block.mode === "add"
+    readonly property bool on_site_form: UiState.current_page === "add" || UiState.current_page === "update"
     implicitHeight: box.height + 8
 
     Rectangle {
@@ -13,53 +16,61 @@ Item {
         objectName: "prefill_box"
         y: 4
         width: prefill_block.width
-        height: column.implicitHeight + 20
-        radius: Theme.radius_sm
-        color: prefill_block.block.color === "green" ? Theme.success_soft : Theme.surface_muted
+        height: column.implicitHeight + 24
+        radius: 10
+        color: prefill_block.adds ? (Theme.dark_mode ? "#2216A34A" : "#F0FDF4") : Theme.primary_soft
         border.width: 1
-        border.color: Theme.border
+        border.color: prefill_block.adds ? "#86EFAC" : (Theme.dark_mode ? "#664F46E5" : "#C7D2FE")
         Column {
             id: column
             x: 12
-            y: 10
+            y: 12
             width: box.width - 24
-            spacing: 4
-            Item {
+            spacing: 8
+            TextLabel {
+                objectName: "prefill_label"
                 width: parent.width
-                height: field.height
-                TextLabel {
-                    id: field
-                    objectName: "prefill_label"
-                    x: Theme.rtl ? parent.width - width : 0
-                    width: Math.min(implicitWidth, parent.width - copy.width - 12)
-                    text: prefill_block.block.label || ""
-                    px: 11.5
-                    font.weight: Font.Bold
-                    color: Theme.text_secondary
-                    elide: Text.ElideRight
-                }
-                TextLabel {
-                    id: copy
-                    objectName: "prefill_copy"
-                    x: Theme.rtl ? 0 : parent.width - width
-                    text: Tr.t("Copier")
-                    px: 11
-                    font.weight: Font.DemiBold
-                    color: Theme.primary_text
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: UiState.copy_text(prefill_block.block.text || "")
-                    }
-                }
+                text: (prefill_block.adds ? "+ " : "") + (prefill_block.block.label || "")
+                px: 11
+                font.weight: Font.ExtraBold
+                color: prefill_block.adds ? "#16A34A" : Theme.primary_text
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
             }
             TextLabel {
                 objectName: "prefill_value"
                 width: parent.width
                 text: prefill_block.block.text || ""
-                px: 13.5
+                px: 13
                 wrapMode: Text.Wrap
                 horizontalAlignment: Theme.align_start
+            }
+            Row {
+                spacing: 8
+                PrefillButton {
+                    objectName: "prefill_copy"
+                    label_text: Tr.t("Copier")
+                    icon: Icons.copy
+                    onClicked: {
+                        UiState.copy_text(prefill_block.block.text || "")
+                        UiState.show_copied_toast()
+                    }
+                }
+                Loader {
+                    objectName: "prefill_apply_slot"
+                    active: prefill_block.on_site_form && (prefill_block.block.key || "") !== ""
+                    visible: active
+                    sourceComponent: Component {
+                        PrefillButton {
+                            objectName: "prefill_apply"
+                            primary: true
+                            label_text: prefill_block.adds ? Tr.t("Ajouter") : Tr.t("Appliquer")
+                            icon: Icons.check
+                            onClicked: UiState.apply_assistant_proposal(prefill_block.block.key, prefill_block.block.text || "",
+                                                                        prefill_block.block.mode || "")
+                        }
+                    }
+                }
             }
         }
     }

@@ -9,6 +9,7 @@ TextLabel {
     property var block: ({})
     property color text_color: Theme.text_primary
     property color accent_color: Theme.primary_text
+    property var follow_link: (link) => UiState.follow_message_link(link)
     objectName: "text_block_paragraph"
     text: block.markdown || ""
     textFormat: Text.RichText
@@ -18,7 +19,7 @@ TextLabel {
     wrapMode: Text.Wrap
     horizontalAlignment: Theme.align_start
     Accessible.name: block.text || ""
-    onLinkActivated: (link) => UiState.follow_message_link(link)
+    onLinkActivated: (link) => follow_link(link)
 
     HoverHandler {
         cursorShape: text_block.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor

@@ -1,0 +1,62 @@
+import QtQuick
+import Pivomark
+
+// A 32 px button of a proposal card: the outlined one copies, the filled
+// one (`primary`) puts the value into the form. Hover and press change the
+// background over 120 ms; the filled one's glow grows on hover.
+Item {
+    id: button
+    property bool primary: false
+    property string label_text: ""
+    property string icon: ""
+    signal clicked()
+
+    implicitWidth: label.implicitWidth + 59
+    implicitHeight: 32
+
+    Shadow {
+        target: frame
+        radius: 9
+        offset_y: button.primary ? 3 : 0
+        blur: button.primary ? (area.containsMouse ? 14 : 8) : 0
+        color: button.primary ? "#404F46E5" : "transparent"
+        Behavior on blur { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
+    }
+    Rectangle {
+        id: frame
+        objectName: "prefill_button_frame"
+        anchors.fill: parent
+        radius: 9
+        color: button.primary ? (area.pressed ? Theme.primary_deeper : area.containsMouse ? Theme.primary_deep : Theme.primary)
+                              : (area.containsMouse ? Theme.surface_muted : Theme.surface_raised)
+        border.width: button.primary ? 0 : 1
+        border.color: Theme.border_strong
+        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+        Icon {
+            x: 12
+            y: 8.5
+            width: 15
+            height: 15
+            source: button.icon
+            color: button.primary ? Theme.white : Theme.text_primary
+        }
+        TextLabel {
+            id: label
+            objectName: "prefill_button_label"
+            x: 35
+            height: 32
+            text: button.label_text
+            px: 12.5
+            font.weight: Font.DemiBold
+            color: button.primary ? Theme.white : Theme.text_primary
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}
