@@ -77,7 +77,7 @@ protected:
     std::unique_ptr<AppWindow> window;
 };
 
-TEST_F(MailWebViewOnX11, AHostilePageReachesNoServerAndItsNavigationGoesToTheDesktop) {
+TEST_F(MailWebViewOnX11, AHostilePageReachesNoServerAndStartsNoNavigation) {
     FakeApi listener;
     const std::string at = listener.base_url();
     // Not sanitised: the view itself must hold against all of this.
@@ -93,11 +93,28 @@ TEST_F(MailWebViewOnX11, AHostilePageReachesNoServerAndItsNavigationGoesToTheDes
     show_original_mail(*window, 7, page, true);
     ASSERT_TRUE(ui().mail_original_shown());
     ASSERT_TRUE(wait_for([] { return mail_web_view_visible(); }));
-    ASSERT_TRUE(wait_for([&] { return !desktop.opened.isEmpty(); })) << "the refresh is handed to the desktop";
-    EXPECT_EQ(desktop.opened, QStringList{QString::fromStdString(at + "/refresh")});
     ASSERT_TRUE(wait_for([] { return !mail_web_view_loading(); }));
     EXPECT_EQ(listener.connection_count(), 0);
+    EXPECT_EQ(desktop.opened, QStringList{}) << "nothing the page starts by itself leaves the view";
     EXPECT_TRUE(ui().mail_original_shown()) << "the view keeps the e-mail";
+}
+
+TEST(MailViewNavigationRule, OwnPagesLoadClickedLinksLeaveTheRestIsRefused) {
+    const struct {
+        const char* address;
+        bool clicked;
+        MailViewNavigation expected;
+    } cases[] = {
+        {"about:blank", false, MailViewNavigation::load},
+        {"data:text/html,<p>x</p>", false, MailViewNavigation::load},
+        {"https://exemple.fr/offre", true, MailViewNavigation::to_desktop},
+        {"mailto:contact@exemple.fr", true, MailViewNavigation::to_desktop},
+        {"ABOUT:blank", true, MailViewNavigation::to_desktop},  // the desktop's opener ignores it
+        {"javascript:alert(1)", true, MailViewNavigation::to_desktop},
+        {"https://exemple.fr/refresh", false, MailViewNavigation::refuse},
+        {"file:///etc/passwd", false, MailViewNavigation::refuse},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mail_view_navigation(c.address, c.clicked), c.expected) << c.address;
 }
 
 TEST_F(MailWebViewOnX11, TheWindowShowsOnlyWhileTheAreaIsInView) {

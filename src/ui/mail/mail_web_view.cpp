@@ -84,8 +84,18 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string address = uri ? uri : "";
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && mail_view_loads_itself(address)) return FALSE;
-    open_message_link(QString::fromStdString(address));
+    const bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+    switch (mail_view_navigation(address, clicked)) {
+    case MailViewNavigation::load:
+        // A new window is never opened, whatever it would show.
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+        break;
+    case MailViewNavigation::to_desktop:
+        open_message_link(QString::fromStdString(address));
+        break;
+    case MailViewNavigation::refuse:
+        break;
+    }
     webkit_policy_decision_ignore(decision);
     return TRUE;
 }
@@ -203,8 +213,9 @@ void size_own_window(const MailWebPlacement& at) {
 
 }  // namespace
 
-bool mail_view_loads_itself(std::string_view address) {
-    return address.starts_with("about:") || address.starts_with("data:");
+MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked) {
+    if (address.starts_with("about:") || address.starts_with("data:")) return MailViewNavigation::load;
+    return user_clicked ? MailViewNavigation::to_desktop : MailViewNavigation::refuse;
 }
 
 void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int email_id, std::string html) {

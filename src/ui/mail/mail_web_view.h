@@ -15,10 +15,13 @@
 
 namespace pm {
 
-// True for an address the view may load itself: its blank and generated
-// pages ("about:") and a page given as a data address ("data:"), both
-// exactly so written. Anything else is a link for the desktop.
-bool mail_view_loads_itself(std::string_view address);
+// What the view does with a navigation: its own blank and generated pages
+// ("about:") and a page given as a data address ("data:"), both exactly so
+// written, load in it; a link the user clicked goes to the desktop's
+// browser (which opens only web and mail addresses); anything the page
+// would start by itself (a refresh, a frame) is refused.
+enum class MailViewNavigation { load, to_desktop, refuse };
+MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked);
 
 // The detail of e-mail `email_id` came with this HTML: its page is made on
 // a worker (pictures and fonts fetched through the capture cache) and handed

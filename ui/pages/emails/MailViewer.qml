@@ -143,7 +143,10 @@ PageCard {
             objectName: "mail_viewer_body"
             visible: viewer.formatted_shown
             width: parent.width
-            text: UiState.mail_detail_body
+            // Rich text ignores linkColor: its links take their colour from a
+            // style sheet.
+            readonly property string link_sheet: "<style>a { color: " + Theme.primary_text + "; }</style>"
+            text: link_sheet + UiState.mail_detail_body
             textFormat: Text.RichText
             px: 14.5
             wrapMode: Text.Wrap
