@@ -80,23 +80,31 @@ protected:
 TEST_F(MailWebViewOnX11, AHostilePageReachesNoServerAndStartsNoNavigation) {
     FakeApi listener;
     const std::string at = listener.base_url();
-    // Not sanitised: the view itself must hold against all of this.
-    const std::string page = "<!DOCTYPE html>" + std::string(MAIL_PAGE_CSP) +
-                             "<meta http-equiv=\"refresh\" content=\"0; url=" + at + "/refresh\">"
-                             "<link rel=\"stylesheet\" href=\"" + at + "/sheet.css\">"
-                             "<style>@import url(" + at + "/import.css); body{background:url(" + at + "/bg.png)}</style>"
-                             "<script src=\"" + at + "/script.js\"></script><script>fetch('" + at + "/fetch')</script>"
-                             "<img src=\"" + at + "/pixel.gif\"><iframe src=\"" + at + "/frame\"></iframe>"
-                             "<object data=\"" + at + "/object\"></object><video src=\"" + at + "/video.mp4\"></video>"
-                             "<svg><image href=\"" + at + "/svg.png\"/></svg><p>Bonjour</p>";
+    // Not sanitised: the view itself must hold against all of this, with the
+    // page's security policy and, through its own request filter, without.
+    const std::string hostile = "<meta http-equiv=\"refresh\" content=\"0; url=" + at + "/refresh\">"
+                                "<link rel=\"stylesheet\" href=\"" + at + "/sheet.css\">"
+                                "<style>@import url(" + at + "/import.css); body{background:url(" + at + "/bg.png)}</style>"
+                                "<script src=\"" + at + "/script.js\"></script><script>fetch('" + at + "/fetch')</script>"
+                                "<img src=\"" + at + "/pixel.gif\"><iframe src=\"" + at + "/frame\"></iframe>"
+                                "<object data=\"" + at + "/object\"></object><video src=\"" + at + "/video.mp4\"></video>"
+                                "<svg><image href=\"" + at + "/svg.png\"/></svg><p>Bonjour</p>";
+    const struct {
+        const char* what;
+        std::string page;
+    } cases[] = {
+        {"with the page's policy", "<!DOCTYPE html>" + std::string(MAIL_PAGE_CSP) + hostile},
+        {"without it", "<!DOCTYPE html>" + hostile},
+    };
     LinkCatcher desktop;
-    show_original_mail(*window, 7, page, true);
-    ASSERT_TRUE(ui().mail_original_shown());
-    ASSERT_TRUE(wait_for([] { return mail_web_view_visible(); }));
-    ASSERT_TRUE(wait_for([] { return !mail_web_view_loading(); }));
-    EXPECT_EQ(listener.connection_count(), 0);
-    EXPECT_EQ(desktop.opened, QStringList{}) << "nothing the page starts by itself leaves the view";
-    EXPECT_TRUE(ui().mail_original_shown()) << "the view keeps the e-mail";
+    for (const auto& c : cases) {
+        show_original_mail(*window, 7, c.page, true);
+        ASSERT_TRUE(ui().mail_original_shown()) << c.what;
+        ASSERT_TRUE(wait_for([] { return mail_web_view_visible() && !mail_web_view_loading(); })) << c.what;
+        EXPECT_EQ(listener.connection_count(), 0) << c.what;
+        EXPECT_EQ(desktop.opened, QStringList{}) << c.what << ": nothing the page starts by itself leaves the view";
+        EXPECT_TRUE(ui().mail_original_shown()) << c.what << ": the view keeps the e-mail";
+    }
 }
 
 TEST(MailViewNavigationRule, OwnPagesLoadClickedLinksLeaveTheRestIsRefused) {

@@ -10,9 +10,12 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstring>
 #include <optional>
 
+#include "app/fileio.h"
 #include "app/logger.h"
+#include "app/paths.h"
 #include "files/images.h"
 #include "mail/mail_prepare.h"
 #include "mail/mail_web_geometry.h"
@@ -25,6 +28,12 @@ namespace {
 
 constexpr const char* kBlankPage = "<!DOCTYPE html><html><body></body></html>";
 constexpr int kPumpMilliseconds = 60;
+// Every request of the page is blocked but its own generated and inlined
+// content.
+constexpr const char* kRefuseEveryRequest =
+    R"([{"trigger":{"url-filter":".*"},"action":{"type":"block"}},)"
+    R"({"trigger":{"url-filter":"^about:"},"action":{"type":"ignore-previous-rules"}},)"
+    R"({"trigger":{"url-filter":"^data:"},"action":{"type":"ignore-previous-rules"}}])";
 
 // The one web view of the process, created with the first original view and
 // kept to the end (UI thread only).
@@ -33,6 +42,11 @@ struct MailWebView {
     GtkWidget* layout = nullptr;
     GtkWidget* box = nullptr;
     WebKitWebView* view = nullptr;
+    WebKitUserContentManager* content = nullptr;
+    // The request filter is compiled once, before the first page loads;
+    // a page given meanwhile waits for it.
+    bool filter_pending = false;
+    std::optional<std::string> waiting_page;
     // Over the viewer's area (X11), or a window of its own (Wayland).
     bool glued = true;
     // The user closed the window of its own; it stays closed for this e-mail.
@@ -76,6 +90,50 @@ void fall_back_to_formatted_body(const std::string& why) {
     if (state.window) gtk_widget_hide(state.window);
     if (AppWindow* window = state.owner.data(); window && window->ui().mail_detail_id() == state.email_id)
         window->ui().set_mail_original_shown(false);
+}
+
+void load_page(const std::string& page) {
+    MailWebView& state = web_view();
+    if (state.filter_pending) state.waiting_page = page;
+    else webkit_web_view_load_html(state.view, page.c_str(), nullptr);
+}
+
+void on_filter_saved(GObject* store, GAsyncResult* result, gpointer) {
+    MailWebView& state = web_view();
+    GError* error = nullptr;
+    if (WebKitUserContentFilter* filter =
+            webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(store), result, &error)) {
+        webkit_user_content_manager_add_filter(state.content, filter);
+        webkit_user_content_filter_unref(filter);
+    } else {
+        // The page's own security policy still refuses every load.
+        log_line("WARN", std::string("e-mail: filtre des requêtes indisponible (") +
+                             (error && error->message ? error->message : "compilation refusée") + ")");
+    }
+    g_clear_error(&error);
+    g_object_unref(store);
+    state.filter_pending = false;
+    if (state.waiting_page) {
+        const std::string page = std::move(*state.waiting_page);
+        state.waiting_page.reset();
+        load_page(page);
+    }
+}
+
+// Compiles the filter into the cache folder (WebKit keeps it there).
+void start_request_filter() {
+    MailWebView& state = web_view();
+    const std::optional<std::string> cache = cache_dir();
+    const std::string folder = cache ? *cache + "/Pivomark/mail-view" : std::string();
+    if (folder.empty() || !make_dirs(folder)) {
+        log_line("WARN", "e-mail: filtre des requêtes indisponible (pas de dossier de cache)");
+        return;
+    }
+    WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(folder.c_str());
+    GBytes* rules = g_bytes_new_static(kRefuseEveryRequest, std::strlen(kRefuseEveryRequest));
+    state.filter_pending = true;
+    webkit_user_content_filter_store_save(store, "refuse-every-request", rules, nullptr, on_filter_saved, nullptr);
+    g_bytes_unref(rules);
 }
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
@@ -157,13 +215,17 @@ std::optional<std::string> create_web_view() {
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     WebKitSettings* settings = locked_down_settings();
-    GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings, nullptr));
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
+                                              "user-content-manager", content, nullptr));
     g_object_unref(settings);
     g_object_unref(context);
     if (!view) {
+        g_object_unref(content);
         gtk_widget_destroy(window);
         return std::string("vue web impossible à créer");
     }
+    state.content = content;  // the view holds it too; kept for the filter
     g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
     g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), nullptr);
@@ -177,6 +239,7 @@ std::optional<std::string> create_web_view() {
     state.layout = layout;
     state.box = box;
     state.view = WEBKIT_WEB_VIEW(view);
+    start_request_filter();
     return std::nullopt;
 }
 
@@ -245,7 +308,7 @@ void show_original_mail(AppWindow& window, int email_id, const std::string& page
     state.dismissed = false;
     if (!state.glued)
         gtk_window_set_title(GTK_WINDOW(state.window), ui.mail_detail_subject().toUtf8().constData());
-    webkit_web_view_load_html(state.view, page.c_str(), nullptr);
+    load_page(page);
     if (!state.pump) {
         state.pump = new QTimer(window.window());
         state.pump->setInterval(kPumpMilliseconds);
@@ -263,7 +326,7 @@ void reset_mail_web_view(UiState& ui) {
     MailWebView& state = web_view();
     if (!state.view) return;
     hide_window();
-    webkit_web_view_load_html(state.view, kBlankPage, nullptr);
+    load_page(kBlankPage);
 }
 
 void pump_mail_web_view(AppWindow& window) {
@@ -300,7 +363,7 @@ bool mail_web_view_visible() {
 
 bool mail_web_view_loading() {
     const MailWebView& state = web_view();
-    return state.view && webkit_web_view_is_loading(state.view);
+    return state.view && (state.filter_pending || webkit_web_view_is_loading(state.view));
 }
 
 }  // namespace pm

@@ -43,7 +43,7 @@ void reset_mail_web_view(UiState& ui);
 void pump_mail_web_view(AppWindow& window);
 
 // Whether the native window is on screen now, and whether the view is still
-// loading its page (for tests).
+// loading its page (or waiting for its request filter) (for tests).
 bool mail_web_view_visible();
 bool mail_web_view_loading();
 
