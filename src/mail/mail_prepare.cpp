@@ -15,11 +15,11 @@ namespace {
 
 std::optional<std::string_view> picture_type(std::string_view bytes) {
     using namespace std::string_view_literals;
-    if (bytes.size() >= 4 && bytes.starts_with("\x89PNG"sv)) return "image/png";
-    if (bytes.size() >= 2 && bytes.starts_with("\xFF\xD8"sv)) return "image/jpeg";
-    if (bytes.size() >= 4 && bytes.starts_with("GIF8"sv)) return "image/gif";
+    if (bytes.starts_with("\x89PNG"sv)) return "image/png";
+    if (bytes.starts_with("\xFF\xD8"sv)) return "image/jpeg";
+    if (bytes.starts_with("GIF8"sv)) return "image/gif";
     if (bytes.size() >= 13 && bytes.starts_with("RIFF"sv) && bytes.substr(8, 4) == "WEBP"sv) return "image/webp";
-    if (bytes.size() >= 4 && bytes.starts_with("\x00\x00\x01\x00"sv)) return "image/x-icon";
+    if (bytes.starts_with("\x00\x00\x01\x00"sv)) return "image/x-icon";
     if (ascii_lowercase_copy(bytes.substr(0, 400)).find("<svg") != std::string::npos) return "image/svg+xml";
     return std::nullopt;
 }
