@@ -4,7 +4,9 @@ import Pivomark
 
 // The e-mails page: its status line in each state and language, the empty
 // state's message, the pager and the viewer as they come and go, and the
-// callbacks its search, pager and viewer buttons raise.
+// callbacks its search, pager and viewer buttons raise; the original view's
+// notice and frame with the area it publishes, the body's copy menu and
+// the colour of its links.
 Item {
     id: root
     width: 1032
@@ -37,6 +39,10 @@ Item {
             UiState.mail_detail_subject = ""
             UiState.mail_detail_text = ""
             UiState.mail_detail_body = ""
+            UiState.mail_original_preparing = false
+            UiState.mail_original_shown = false
+            UiState.mail_web_area_shown = false
+            UiState.assistant_open = false
             UiState.page_scroll_y = 0
         }
         function init() { reset(); spy.clear() }
@@ -190,6 +196,124 @@ Item {
             mouseClick(findChild(page, "mail_viewer_close"))
             compare(UiState.mail_detail_id, 0)
             tryVerify(function() { return !shown(page, "mail_viewer") })
+        }
+    
+        function open_formatted(page) {
+            UiState.mail_detail_id = 3
+            UiState.mail_detail_subject = "Votre rapport mensuel"
+            UiState.mail_detail_text = "Votre rapport mensuel\n\nBonjour Anne"
+            UiState.mail_detail_body = "Bonjour <a href=\"https://exemple.fr\">Anne</a>"
+            tryVerify(function() { return shown(page, "mail_viewer_body") })
+        }
+
+        function test_original_view_slots_data() {
+            return [
+                { tag: "formatted", preparing: false, original: false, select: false, body: true, notice: false, frame: false },
+                { tag: "preparing", preparing: true, original: false, select: false, body: true, notice: true, frame: false },
+                { tag: "shown wins over preparing", preparing: true, original: true, select: false, body: false, notice: false, frame: true },
+                { tag: "selection mode", preparing: true, original: true, select: true, body: false, notice: false, frame: false },
+            ]
+        }
+        function test_original_view_slots(row) {
+            var page = make()
+            open_formatted(page)
+            UiState.mail_original_preparing = row.preparing
+            UiState.mail_original_shown = row.original
+            if (row.select) mouseClick(findChild(page, "mail_viewer_mode"))
+            tryVerify(function() { return shown(page, "mail_viewer_original") === row.frame })
+            compare(shown(page, "mail_viewer_body"), row.body)
+            compare(shown(page, "mail_viewer_images"), row.body)
+            compare(shown(page, "mail_viewer_preparing"), row.notice)
+            if (row.notice)
+                compare(findChild(page, "mail_viewer_preparing").item.text, "Préparation de l'affichage d'origine de l'e-mail…")
+        }
+
+        function test_frame_publishes_its_inside_and_hides_under_overlays() {
+            var page = make()
+            open_formatted(page)
+            UiState.mail_original_shown = true
+            var loader = findChild(page, "mail_viewer_original")
+            tryVerify(function() { return loader.item !== null })
+            var frame = loader.item
+            compare(frame.height, 640)
+            tryCompare(UiState, "mail_web_width", frame.width - 2)
+            var at = frame.mapToItem(null, 0, 0)
+            tryCompare(UiState, "mail_web_x", at.x + 1)
+            tryCompare(UiState, "mail_web_y", at.y + 1)
+            compare(UiState.mail_web_height, 638)
+            verify(UiState.mail_web_area_shown)
+            compare(UiState.mail_web_clip_top, page.mapToItem(null, 0, 0).y)
+            compare(UiState.mail_web_clip_bottom, page.mapToItem(null, 0, 0).y + page.height)
+
+            UiState.page_scroll_y = -100
+            tryCompare(UiState, "mail_web_y", at.y + 1 - 100)
+            UiState.assistant_open = true
+            tryCompare(UiState, "mail_web_area_shown", false)
+            UiState.assistant_open = false
+            tryCompare(UiState, "mail_web_area_shown", true)
+        }
+
+        function test_body_menu_data() {
+            return [
+                { tag: "copy the e-mail", entry: 0, copied: "Votre rapport mensuel\n\nBonjour Anne" },
+                { tag: "copy the subject", entry: 1, copied: "Votre rapport mensuel" },
+                { tag: "select part of the text", entry: 2, copied: null },
+            ]
+        }
+        function test_body_menu(row) {
+            var page = make()
+            open_formatted(page)
+            spy.signalName = "copy_text"
+            var body = findChild(page, "mail_viewer_body")
+            mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
+            var menu = findChild(body, "mail_viewer_menu")
+            verify(menu !== null)
+            tryVerify(function() { return menu.opened })
+            compare(menu.count, 3)
+            compare(menu.itemAt(0).text, "Copier l'e-mail")
+            compare(menu.itemAt(1).text, "Copier le sujet")
+            compare(menu.itemAt(2).text, "Sélectionner une partie du texte")
+            menu.itemAt(row.entry).triggered()
+            if (row.copied === null) {
+                compare(spy.count, 0)
+                tryVerify(function() { return shown(page, "mail_viewer_selectable") })
+                verify(!shown(page, "mail_viewer_body"))
+            } else {
+                compare(spy.count, 1)
+                compare(spy.signalArguments[0][0], row.copied)
+            }
+        }
+
+        function test_links_take_the_themes_colour_data() {
+            return [ { tag: "light", dark: false, link: "#4f46e5" }, { tag: "dark", dark: true, link: "#a5b4fc" } ]
+        }
+        function test_links_take_the_themes_colour(row) {
+            UiState.dark = row.dark
+            var page = make()
+            open_formatted(page)
+            UiState.mail_detail_body = "<font color=\"#1e3a8a\">x</font> <a href=\"https://exemple.fr\">MMMMMMMMMM</a>"
+            var body = findChild(page, "mail_viewer_body")
+            // The strokes of the glyphs: pixels near the link colour, none
+            // near rich text's own blue.
+            var link = Qt.color(row.link)
+            function near(c, to) {
+                return Math.abs(c.r - to.r) + Math.abs(c.g - to.g) + Math.abs(c.b - to.b) < 0.08
+            }
+            var linked = 0, blue = 0
+            tryVerify(function() {
+                var image = grabImage(root)
+                var at = body.mapToItem(root, 0, 0)
+                linked = 0
+                blue = 0
+                for (var x = Math.max(0, at.x); x < Math.min(root.width, at.x + body.width); ++x)
+                    for (var y = Math.max(0, at.y); y < Math.min(root.height, at.y + body.height); ++y) {
+                        var c = image.pixel(x, y)
+                        if (near(c, link)) ++linked
+                        if (near(c, Qt.color("#0000ff"))) ++blue
+                    }
+                return linked > 10
+            }, 5000, linked + " pixels of " + row.link)
+            compare(blue, 0)
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "app/handler_context.h"
 #include "test_support.h"
 #include "ui/mail/mail_results.h"
+#include "ui/mail/mail_web_view.h"
 #include "ui/window/app_window.h"
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
@@ -130,6 +131,34 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     show_mail_detail(*window, ctx, 1, ApiResult<MailDetail>(ApiError{ApiNetworkError{"délai dépassé"}}), true);
     EXPECT_FALSE(ui().mail_detail_loading());
     EXPECT_NE(ss(ui().mail_detail_body()), "") << "a failure shows its message in the viewer";
+}
+
+TEST_F(MailScreen, AnHtmlEmailIsPreparedAndWithoutAWebViewTheFormattedBodyStays) {
+    const test::ScopedEnv no_x("DISPLAY", std::nullopt);
+    const test::ScopedEnv no_wayland("WAYLAND_DISPLAY", std::nullopt);
+    show_mail_page(*window, ctx, two_mails(), true);
+    MailItem item = mail_item(1, "Votre rapport mensuel");
+    item.text = "Texte seul";
+    load_mail_detail(*window, ctx, 1);
+    show_mail_detail(*window, ctx, 1, detail_of(item), true);
+    EXPECT_FALSE(ui().mail_original_preparing()) << "a text e-mail has no original view";
+
+    item.html = "<p>Bonjour</p>";
+    load_mail_detail(*window, ctx, 1);
+    show_mail_detail(*window, ctx, 1, detail_of(item), true);
+    EXPECT_TRUE(ui().mail_original_preparing());
+    show_original_mail(*window, 2, "<p>autre</p>", true);
+    show_original_mail(*window, 1, "<p>ancienne session</p>", false);
+    EXPECT_TRUE(ui().mail_original_preparing()) << "pages of another e-mail or session are dropped";
+
+    show_original_mail(*window, 1, "<p>Bonjour</p>", true);
+    EXPECT_FALSE(ui().mail_original_preparing());
+    EXPECT_FALSE(ui().mail_original_shown()) << "no display: the formatted body stays";
+    EXPECT_NE(ss(ui().mail_detail_body()).find("Bonjour"), std::string::npos);
+
+    ui().set_mail_original_preparing(true);
+    load_mail_detail(*window, ctx, 2);
+    EXPECT_FALSE(ui().mail_original_preparing()) << "another e-mail starts afresh";
 }
 
 }  // namespace

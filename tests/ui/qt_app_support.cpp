@@ -1,4 +1,5 @@
-// One QGuiApplication for the whole test program (offscreen platform).
+// One QGuiApplication for the whole test program (offscreen platform, or
+// the X display when the run asks for xcb).
 #include <QGuiApplication>
 
 #include "ui/window/qml_modules.h"
@@ -14,7 +15,8 @@ public:
         static int argc = 1;
         static char name[] = "ui_tests";
         static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The web view's window tests ask for the X display (under Xvfb).
+        if (qgetenv("QT_QPA_PLATFORM") != "xcb") qputenv("QT_QPA_PLATFORM", "offscreen");
         // Handlers save preferences and logs: keep them in a private folder.
         static char folder[] = "/tmp/pm-ui-tests-XXXXXX";
         if (mkdtemp(folder)) {

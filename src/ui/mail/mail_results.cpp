@@ -19,6 +19,7 @@
 #include "ui/session/session_results.h"
 #include "text/text.h"
 #include "text/translate.h"
+#include "ui/mail/mail_web_view.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
@@ -222,6 +223,7 @@ void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
     }
     ui.set_mail_detail_id(email_id);
     ui.set_mail_detail_loading(true);
+    reset_mail_web_view(ui);
     request_mail_pictures(window, {});
     for (const MailRow& row : ui.mail_rows_list().rows()) {
         if (row.id != email_id) continue;
@@ -269,6 +271,7 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
     ui.set_mail_detail_body(qs(body.styled_text));
     ui.set_mail_detail_text(qs(subject + "\n" + date + "\n\n" + std::string(trim_white_space(body.plain_text))));
     request_mail_pictures(window, mail_picture_addresses(mail.html));
+    if (!trim_white_space(mail.html).empty()) prepare_original_mail(window, ctx, email_id, mail.html);
 }
 
 }  // namespace pm

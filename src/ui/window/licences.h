@@ -16,6 +16,7 @@ namespace licence_text {
 extern const std::string_view gpl_3_0;
 extern const std::string_view lgpl_3_0;
 extern const std::string_view lgpl_2_1;
+extern const std::string_view bsd_2_webkit;
 extern const std::string_view apache_2_0;
 extern const std::string_view curl;
 extern const std::string_view mit_nlohmann;

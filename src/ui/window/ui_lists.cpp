@@ -4,6 +4,7 @@
 
 #include "text/translate.h"
 #include "text/view.h"
+#include "ui/mail/mail_web_view.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -30,6 +31,7 @@ void reset_account_lists(UiState& ui) {
     ui.set_mail_detail_kind(QString());
     ui.set_mail_detail_body(QString());
     ui.set_mail_detail_text(QString());
+    reset_mail_web_view(ui);
 }
 
 std::string visit_place_text(const std::vector<std::string_view>& parts) {

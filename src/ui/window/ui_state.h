@@ -223,6 +223,19 @@ public:
     // else its plain text, the notice of a body not kept or the failure.
     PM_PROPERTY(QString, mail_detail_body, "")
     PM_PROPERTY(QString, mail_detail_text, "")  // what the copy actions copy
+    // The original view: its page being prepared, then held by the web-view
+    // window; the area the viewer reserves for that window (logical px of
+    // the window, published by the viewer while it exists), whether nothing
+    // covers it, and the band of the page that is scrolled into view.
+    PM_PROPERTY(bool, mail_original_preparing, false)
+    PM_PROPERTY(bool, mail_original_shown, false)
+    PM_PROPERTY(bool, mail_web_area_shown, false)
+    PM_PROPERTY(double, mail_web_x, 0.0)
+    PM_PROPERTY(double, mail_web_y, 0.0)
+    PM_PROPERTY(double, mail_web_width, 0.0)
+    PM_PROPERTY(double, mail_web_height, 0.0)
+    PM_PROPERTY(double, mail_web_clip_top, 0.0)
+    PM_PROPERTY(double, mail_web_clip_bottom, 0.0)
 
     // --- Running job: the pause, resume and cancel requests
     PM_PROPERTY(bool, process_action_busy, false)

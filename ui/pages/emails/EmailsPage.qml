@@ -78,7 +78,7 @@ PageScrollView {
             active: UiState.mail_detail_id > 0
             visible: active
             width: parent.width
-            sourceComponent: MailViewer { width: column.width }
+            sourceComponent: MailViewer { width: column.width; viewport: page }
         }
 
         Loader {

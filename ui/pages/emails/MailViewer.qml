@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as Controls
 import Pivomark
 
 // The open e-mail: its subject, date and type, the copy and close buttons,
@@ -6,11 +7,19 @@ import Pivomark
 // e-mail, never the e-mail's own markup) with the e-mail's pictures under
 // it, or a loading placeholder while the e-mail is being fetched. The mode
 // button swaps the formatted body for the plain text, where any part can be
-// selected. After a copy the card says where the text went.
+// selected. After a copy the card says where the text went. An e-mail
+// written in HTML is also prepared for its original view: a notice says so
+// meanwhile, then the card keeps a framed area over which the program lays
+// the web view's window, and tells where that area is in the window every
+// 60 ms. A right-click on the formatted body opens the copy menu.
 PageCard {
     id: viewer
     property bool copied: false
     property bool selection_mode: false
+    // The scroll view the card is in: the part of the page in view.
+    property Item viewport: null
+    readonly property bool formatted_shown: !UiState.mail_detail_loading && !selection_mode
+                                            && !UiState.mail_original_shown
     implicitHeight: body_column.y + body_column.height + 20
 
     Column {
@@ -107,11 +116,37 @@ PageCard {
                 }
             }
         }
-        TextLabel {
-            objectName: "mail_viewer_body"
-            visible: !UiState.mail_detail_loading && !viewer.selection_mode
+        Loader {
+            objectName: "mail_viewer_preparing"
+            active: viewer.formatted_shown && UiState.mail_original_preparing
+            visible: active
             width: parent.width
-            text: UiState.mail_detail_body
+            sourceComponent: TextLabel {
+                text: Tr.t("Préparation de l'affichage d'origine de l'e-mail…")
+                px: 12
+                color: Theme.text_tertiary
+                horizontalAlignment: Theme.align_start
+            }
+        }
+        Loader {
+            objectName: "mail_viewer_original"
+            active: !UiState.mail_detail_loading && !viewer.selection_mode && UiState.mail_original_shown
+            visible: active
+            width: parent.width
+            sourceComponent: MailOriginalFrame {
+                width: body_column.width
+                viewport: viewer.viewport
+            }
+        }
+        TextLabel {
+            id: body_text
+            objectName: "mail_viewer_body"
+            visible: viewer.formatted_shown
+            width: parent.width
+            // Rich text ignores linkColor: its links take their colour from a
+            // style sheet.
+            readonly property string link_sheet: "<style>a { color: " + Theme.primary_text + "; }</style>"
+            text: link_sheet + UiState.mail_detail_body
             textFormat: Text.RichText
             px: 14.5
             wrapMode: Text.Wrap
@@ -119,6 +154,12 @@ PageCard {
             horizontalAlignment: Theme.align_start
             onLinkActivated: (link) => UiState.follow_message_link(link)
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+            MouseArea {
+                objectName: "mail_viewer_menu_area"
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                onClicked: (mouse) => viewer.open_menu(body_text, mouse.x, mouse.y)
+            }
         }
         Loader {
             objectName: "mail_viewer_selectable"
@@ -133,7 +174,7 @@ PageCard {
         }
         Column {
             objectName: "mail_viewer_images"
-            visible: !UiState.mail_detail_loading
+            visible: viewer.formatted_shown
             spacing: 8
             Repeater {
                 model: UiState.mail_pictures
@@ -142,6 +183,30 @@ PageCard {
                     address: modelData
                     limit: Math.min(520, body_column.width - 40)
                 }
+            }
+        }
+    }
+    function open_menu(item, x, y) {
+        const menu = menu_component.createObject(item)
+        menu.popup(x, y)
+        return menu
+    }
+    Component {
+        id: menu_component
+        Controls.Menu {
+            objectName: "mail_viewer_menu"
+            onClosed: destroy()
+            Controls.MenuItem {
+                text: Tr.t("Copier l'e-mail")
+                onTriggered: UiState.copy_text(UiState.mail_detail_text)
+            }
+            Controls.MenuItem {
+                text: Tr.t("Copier le sujet")
+                onTriggered: UiState.copy_text(UiState.mail_detail_subject)
+            }
+            Controls.MenuItem {
+                text: Tr.t("Sélectionner une partie du texte")
+                onTriggered: viewer.selection_mode = true
             }
         }
     }

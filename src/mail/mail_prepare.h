@@ -1,0 +1,42 @@
+// Turning an e-mail's HTML into the self-contained page of its original
+// view: sanitised, its pictures and web fonts downloaded and inlined as
+// data addresses, so that the web view showing it never goes to the network.
+// Runs on a worker thread; everything here is pure but for the fetch given.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pm {
+
+// Font downloads per e-mail, shared by all its style sheets.
+inline constexpr std::size_t MAIL_FONT_FETCH_BUDGET = 24;
+// The host the web-font service's style sheets take their font files from.
+inline constexpr std::string_view MAIL_FONT_FILE_HOST = "fonts.gstatic.com";
+// A desktop browser's, so that the web-font service answers with WOFF2 fonts.
+inline constexpr std::string_view MAIL_FONT_USER_AGENT =
+    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Safari/537.36";
+
+// The bytes behind an https address, or nothing; "text/" replies only with
+// accept_text; the User-Agent replaced when one is given. In the program:
+// fetch_cached_bytes.
+using MailFetch = std::function<std::optional<std::string>(std::string_view address, bool accept_text,
+                                                           const std::optional<std::string>& user_agent)>;
+
+// A data address for picture bytes whose first bytes say PNG, JPEG, GIF,
+// WebP, icon or SVG ("<svg" within the first 400 bytes); nothing otherwise.
+std::optional<std::string> picture_data_address(std::string_view bytes);
+
+// The @font-face blocks of a web-font style sheet for Latin text (blocks
+// marked for another subset dropped), each font file of the font host
+// inlined while `budget` lasts (every try uses one); any other url()
+// becomes about:invalid. A sheet that is not UTF-8 gives "".
+std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std::size_t& budget);
+
+// The page for the web view: sanitised, pictures and fonts fetched one after
+// the other and inlined, the security policy first.
+std::string prepare_mail_page(std::string_view html, const MailFetch& fetch);
+
+}  // namespace pm

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mail/mail_page.h"
+#include "mail/mail_prepare.h"
+#include "tools/mail_attributes.h"
+
+namespace pm {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kPng = "\x89PNG\r\n\x1a\n"s + std::string(8, '\0');
+
+// The service's answers by address; every call is written down.
+struct FakeWeb {
+    struct Call {
+        std::string address;
+        bool accept_text;
+        std::optional<std::string> user_agent;
+    };
+    std::map<std::string, std::string> replies;
+    std::vector<Call> calls;
+
+    MailFetch fetch() {
+        return [this](std::string_view address, bool accept_text, const std::optional<std::string>& user_agent) {
+            calls.push_back({std::string(address), accept_text, user_agent});
+            const auto it = replies.find(std::string(address));
+            return it == replies.end() ? std::nullopt : std::optional<std::string>(it->second);
+        };
+    }
+    std::size_t calls_to(std::string_view prefix) const {
+        std::size_t n = 0;
+        for (const Call& call : calls) n += call.address.starts_with(prefix);
+        return n;
+    }
+};
+
+std::string page_body(const std::string& page) {
+    const std::size_t head = std::string("<!DOCTYPE html>").size() + MAIL_PAGE_CSP.size();
+    return page.substr(head);
+}
+
+TEST(MailPictureSniffing, TypeComesFromTheFirstBytesOnly) {
+    const struct {
+        std::string bytes;
+        std::optional<std::string> type;
+    } cases[] = {
+        {kPng, "image/png"},
+        {"\xFF\xD8\xFF\xE0", "image/jpeg"},
+        {"GIF89a....", "image/gif"},
+        {"RIFF\x10\0\0\0WEBPVP8 "s, "image/webp"},
+        {"RIFF\x10\0\0\0WEBP"s, std::nullopt},  // too short for a WebP header
+        {"\0\0\x01\0\x01\0"s, "image/x-icon"},
+        {"<?xml version=\"1.0\"?>\n<SVG xmlns=\"http://www.w3.org/2000/svg\"></SVG>", "image/svg+xml"},
+        {std::string(400, ' ') + "<svg></svg>", std::nullopt},  // "<svg" past the first 400 bytes
+        {"<html><body>not found</body></html>", std::nullopt},
+        {"\x89PN", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> data = picture_data_address(c.bytes);
+        if (!c.type) {
+            EXPECT_EQ(data, std::nullopt) << c.bytes;
+            continue;
+        }
+        EXPECT_EQ(data, "data:" + *c.type + ";base64," + base64_encode(c.bytes));
+    }
+}
+
+TEST(MailPagePreparation, PicturesAreFetchedOnceAndInlined) {
+    FakeWeb web;
+    web.replies["https://pics.example/logo.png"] = kPng;
+    web.replies["https://pics.example/page.html"] = "<html>oops</html>";
+    const std::string page = prepare_mail_page(
+        "<p><img src=\"https://pics.example/logo.png\"><img src=\"https://pics.example/missing.png\">"
+        "<img src=\"https://pics.example/page.html\"><img src='https://pics.example/logo.png'></p>",
+        web.fetch());
+    const std::string png = "data:image/png;base64," + base64_encode(kPng);
+    EXPECT_EQ(page_body(page), "<p><img src=\"" + png + "\"><img src=\"about:invalid\"><img src=\"about:invalid\">"
+                               "<img src=\"" + png + "\"></p>");
+    ASSERT_EQ(web.calls.size(), 3u);
+    for (const FakeWeb::Call& call : web.calls) {
+        EXPECT_FALSE(call.accept_text) << call.address;
+        EXPECT_EQ(call.user_agent, std::nullopt) << call.address;
+    }
+}
+
+TEST(MailPagePreparation, TrackingPixelsAreNeverFetchedAndPicturesOnlyOverHttps) {
+    FakeWeb web;
+    const std::string page = prepare_mail_page(
+        "<img src=\"https://service.example/track_email.php?id=4\"><img src=\"http://pics.example/a.png\">"
+        "<img src=\"https://service.example/s.php?m=1\">",
+        web.fetch());
+    ASSERT_EQ(web.calls.size(), 1u);
+    EXPECT_EQ(web.calls[0].address, "https://pics.example/a.png");
+    EXPECT_EQ(page.find("service.example"), std::string::npos);
+    EXPECT_EQ(page.find("http://pics.example"), std::string::npos);
+}
+
+std::string font_face(const std::string& subset, const std::string& file) {
+    return "/* " + subset + " */\n@font-face {\n  font-family: 'Inter';\n  src: url(https://fonts.gstatic.com/s/inter/" +
+           file + ".woff2) format('woff2');\n}\n";
+}
+
+TEST(MailPagePreparation, OnlyLatinFontBlocksStayWithTheirFilesInlined) {
+    FakeWeb web;
+    const std::string sheet = "https://fonts.googleapis.com/css2?family=Inter";
+    web.replies[sheet] = font_face("cyrillic", "c") + font_face("greek", "g") + font_face("latin-ext", "le") +
+                         font_face("latin", "l") + "@font-face { font-family: X; src: url('https://other.example/x.woff2'); }";
+    web.replies["https://fonts.gstatic.com/s/inter/l.woff2"] = "wOF2latin";
+    const std::string page = prepare_mail_page("<link rel=\"stylesheet\" href=\"" + sheet + "\"><p>Bonjour</p>", web.fetch());
+    EXPECT_EQ(page_body(page),
+              "<style>@font-face {\n  font-family: 'Inter';\n  src: url(about:invalid) format('woff2');\n}\n"
+              "@font-face {\n  font-family: 'Inter';\n  src: url(data:font/woff2;base64," + base64_encode("wOF2latin") +
+                  ") format('woff2');\n}\n"
+                  "@font-face { font-family: X; src: url(about:invalid); }\n</style><p>Bonjour</p>");
+    ASSERT_EQ(web.calls.size(), 3u);  // the sheet, then the two Latin files; never the other host
+    EXPECT_EQ(web.calls[0].address, sheet);
+    EXPECT_TRUE(web.calls[0].accept_text);
+    EXPECT_FALSE(web.calls[1].accept_text);
+    for (const FakeWeb::Call& call : web.calls) EXPECT_EQ(call.user_agent, std::string(MAIL_FONT_USER_AGENT));
+}
+
+TEST(MailPagePreparation, FontDownloadsStopAtTheBudgetAcrossSheets) {
+    FakeWeb web;
+    std::string html;
+    for (int s = 0; s < 3; ++s) {
+        const std::string sheet = "https://fonts.googleapis.com/css2?family=F" + std::to_string(s);
+        for (int f = 0; f < 10; ++f) web.replies[sheet] += font_face("latin", std::to_string(s) + "-" + std::to_string(f));
+        html += "<link rel=\"stylesheet\" href=\"" + sheet + "\">";
+    }
+    const std::string page = prepare_mail_page(html, web.fetch());
+    EXPECT_EQ(web.calls_to("https://fonts.gstatic.com/"), MAIL_FONT_FETCH_BUDGET);
+    std::size_t blanked = 0;
+    for (std::size_t at = page.find("url(about:invalid)"); at != std::string::npos; at = page.find("url(about:invalid)", at + 1))
+        ++blanked;
+    EXPECT_EQ(blanked, 30u);  // none of the 24 tried answered, the last 6 were never tried
+    EXPECT_EQ(web.calls_to("https://fonts.gstatic.com/s/inter/2-4"), 0u);
+}
+
+TEST(MailPagePreparation, AnUnreadableSheetGivesAnEmptyStyle) {
+    FakeWeb web;
+    web.replies["https://fonts.googleapis.com/css?a"] = "\xC3\x28 @font-face { src: url(x) }";
+    const std::string page = prepare_mail_page(
+        "<link rel=\"stylesheet\" href=\"https://fonts.googleapis.com/css?a\">"
+        "<link rel=\"stylesheet\" href=\"https://fonts.googleapis.com/css?b\">",
+        web.fetch());
+    EXPECT_EQ(page_body(page), "<style></style><style></style>");
+}
+
+}  // namespace
+}  // namespace pm

@@ -1,0 +1,158 @@
+// The original view's window on a real X display (run under Xvfb with the
+// xcb platform; on the offscreen platform it is skipped): a hostile page reaches no server
+// and leaves by no navigation of its own, and the window follows the
+// viewer's area, overlays and pages.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "fake_api.h"
+#include "mail/mail_page.h"
+#include "ui/mail/mail_web_view.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
+
+using namespace pm;
+using pm::fakeapi::FakeApi;
+
+namespace {
+
+// Keeps the links handed to the desktop instead of opening them.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    LinkCatcher() {
+        for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~LinkCatcher() override {
+        for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    Q_INVOKABLE void open(const QUrl& url) { opened.append(url.toString()); }
+    QStringList opened;
+};
+
+bool wait_for(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(30000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class MailWebViewOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
+        auto* main = new QQuickWindow;  // the handle owns it
+        main->resize(1024, 680);
+        main->show();
+        window = std::make_unique<AppWindow>(main, UiState::instance());
+        UiState& ui = window->ui();
+        ui.set_current_page("emails");
+        ui.set_mail_detail_id(7);
+        ui.set_mail_web_x(20);
+        ui.set_mail_web_y(100);
+        ui.set_mail_web_width(600);
+        ui.set_mail_web_height(400);
+        ui.set_mail_web_clip_top(60);
+        ui.set_mail_web_clip_bottom(680);
+        ui.set_mail_web_area_shown(true);
+    }
+    void TearDown() override {
+        if (!window) return;
+        reset_mail_web_view(window->ui());
+        window->ui().set_mail_detail_id(0);
+    }
+    UiState& ui() { return window->ui(); }
+
+    std::unique_ptr<AppWindow> window;
+};
+
+TEST_F(MailWebViewOnX11, AHostilePageReachesNoServerAndStartsNoNavigation) {
+    FakeApi listener;
+    const std::string at = listener.base_url();
+    // Not sanitised: the view itself must hold against all of this, with the
+    // page's security policy and, through its own request filter, without.
+    const std::string hostile = "<meta http-equiv=\"refresh\" content=\"0; url=" + at + "/refresh\">"
+                                "<link rel=\"stylesheet\" href=\"" + at + "/sheet.css\">"
+                                "<style>@import url(" + at + "/import.css); body{background:url(" + at + "/bg.png)}</style>"
+                                "<script src=\"" + at + "/script.js\"></script><script>fetch('" + at + "/fetch')</script>"
+                                "<img src=\"" + at + "/pixel.gif\"><iframe src=\"" + at + "/frame\"></iframe>"
+                                "<object data=\"" + at + "/object\"></object><video src=\"" + at + "/video.mp4\"></video>"
+                                "<svg><image href=\"" + at + "/svg.png\"/></svg><p>Bonjour</p>";
+    const struct {
+        const char* what;
+        std::string page;
+    } cases[] = {
+        {"with the page's policy", "<!DOCTYPE html>" + std::string(MAIL_PAGE_CSP) + hostile},
+        {"without it", "<!DOCTYPE html>" + hostile},
+    };
+    LinkCatcher desktop;
+    for (const auto& c : cases) {
+        show_original_mail(*window, 7, c.page, true);
+        ASSERT_TRUE(ui().mail_original_shown()) << c.what;
+        ASSERT_TRUE(wait_for([] { return mail_web_view_visible() && !mail_web_view_loading(); })) << c.what;
+        EXPECT_EQ(listener.connection_count(), 0) << c.what;
+        EXPECT_EQ(desktop.opened, QStringList{}) << c.what << ": nothing the page starts by itself leaves the view";
+        EXPECT_TRUE(ui().mail_original_shown()) << c.what << ": the view keeps the e-mail";
+    }
+}
+
+TEST(MailViewNavigationRule, OwnPagesLoadClickedLinksLeaveTheRestIsRefused) {
+    const struct {
+        const char* address;
+        bool clicked;
+        MailViewNavigation expected;
+    } cases[] = {
+        {"about:blank", false, MailViewNavigation::load},
+        {"data:text/html,<p>x</p>", false, MailViewNavigation::load},
+        {"https://exemple.fr/offre", true, MailViewNavigation::to_desktop},
+        {"mailto:contact@exemple.fr", true, MailViewNavigation::to_desktop},
+        {"ABOUT:blank", true, MailViewNavigation::to_desktop},  // the desktop's opener ignores it
+        {"javascript:alert(1)", true, MailViewNavigation::to_desktop},
+        {"https://exemple.fr/refresh", false, MailViewNavigation::refuse},
+        {"file:///etc/passwd", false, MailViewNavigation::refuse},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mail_view_navigation(c.address, c.clicked), c.expected) << c.address;
+}
+
+TEST_F(MailWebViewOnX11, TheWindowShowsOnlyWhileTheAreaIsInView) {
+    show_original_mail(*window, 7, "<!DOCTYPE html><p>Bonjour</p>", true);
+    ASSERT_TRUE(wait_for([] { return mail_web_view_visible(); }));
+    const struct {
+        const char* what;
+        std::function<void(UiState&)> hide;
+        std::function<void(UiState&)> show;
+    } cases[] = {
+        {"an overlay covers the area", [](UiState& u) { u.set_mail_web_area_shown(false); },
+         [](UiState& u) { u.set_mail_web_area_shown(true); }},
+        {"another page", [](UiState& u) { u.set_current_page("dashboard"); },
+         [](UiState& u) { u.set_current_page("emails"); }},
+        {"scrolled almost out of view", [](UiState& u) { u.set_mail_web_y(660); },
+         [](UiState& u) { u.set_mail_web_y(100); }},
+        {"the card too narrow", [](UiState& u) { u.set_mail_web_width(4); },
+         [](UiState& u) { u.set_mail_web_width(600); }},
+    };
+    for (const auto& c : cases) {
+        c.hide(ui());
+        EXPECT_TRUE(wait_for([] { return !mail_web_view_visible(); })) << c.what;
+        c.show(ui());
+        EXPECT_TRUE(wait_for([] { return mail_web_view_visible(); })) << c.what;
+    }
+    reset_mail_web_view(ui());
+    EXPECT_FALSE(mail_web_view_visible());
+    EXPECT_FALSE(ui().mail_original_shown());
+}
+
+}  // namespace
+
+#include "mail_web_view_test.moc"

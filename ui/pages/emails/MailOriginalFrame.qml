@@ -1,0 +1,38 @@
+import QtQuick
+import Pivomark
+
+// The framed area of the viewer over which the program lays the window of
+// the e-mail's original view. Every 60 ms it tells where the inside of its
+// border is in the window, whether an overlay of the window covers it, and
+// which band of the page is in view, so that the window follows scrolling,
+// resizing and overlays.
+Rectangle {
+    id: frame
+    property Item viewport: null
+    height: 640
+    radius: 10
+    color: Theme.white
+    border.width: 1
+    border.color: Theme.border
+
+    function publish() {
+        const at = frame.mapToItem(null, 0, 0)
+        UiState.mail_web_x = at.x + 1
+        UiState.mail_web_y = at.y + 1
+        UiState.mail_web_width = frame.width - 2
+        UiState.mail_web_height = frame.height - 2
+        UiState.mail_web_area_shown = !WindowKeys.overlay_open
+        if (frame.viewport) {
+            const band = frame.viewport.mapToItem(null, 0, 0)
+            UiState.mail_web_clip_top = band.y
+            UiState.mail_web_clip_bottom = band.y + frame.viewport.height
+        }
+    }
+
+    Timer {
+        interval: 60
+        repeat: true
+        running: true
+        onTriggered: frame.publish()
+    }
+}
