@@ -9,6 +9,7 @@ ColumnLayout {
     id: block
     property string message: ""
     property color color: Theme.primary
+    property color message_color: Theme.text_secondary
     spacing: 6
 
     Item {
@@ -31,7 +32,7 @@ ColumnLayout {
         Layout.fillWidth: true
         sourceComponent: TextLabel {
             px: Theme.type_sm
-            color: Theme.text_secondary
+            color: block.message_color
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             text: block.message

@@ -27,6 +27,9 @@ Rectangle {
 
     implicitHeight: 260
     height: 260
+    // The row's cells keep their order in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     radius: 14
     color: "#1E2B3B"
     clip: true

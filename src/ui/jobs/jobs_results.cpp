@@ -189,7 +189,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     ui.set_job_total_steps(total);
     ui.set_job_web_driven(!process.advanceable);
     if (!process.process_label.empty()) ui.set_job_title(qs(translate(process.process_label)));
-    if (!process.process_url.empty()) ui.set_job_target(qs(strip_site_url(process.process_url)));
+    if (!process.process_url.empty()) ui.set_job_target(qs(translate(strip_site_url(process.process_url))));
     const std::string action =
         tool && !tool->current_action_text.empty() ? tool->current_action_text : process.current_action;
     if (!action.empty()) ui.set_process_step_text(qs(translate(action)));

@@ -129,6 +129,7 @@ Item {
                     anchors.centerIn: parent
                     width: parent.width - 16
                     color: Theme.white
+                    message_color: Theme.white
                     message: Tr.t("Capture en cours…")
                 }
             }

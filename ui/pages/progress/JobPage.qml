@@ -23,6 +23,9 @@ PageScrollView {
                                           && UiState.job_kind !== "sitemap"
 
     content_height: 8 + column.height + Theme.page_inset
+    // Rows keep their order in every language; texts align by themselves.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     Column {
         id: column

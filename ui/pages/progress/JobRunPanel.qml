@@ -77,38 +77,40 @@ Item {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 4
-                RowLayout {
+                Row {
+                    id: title_row
                     Layout.fillWidth: true
                     spacing: 10
+                    // The title keeps its width; the badge gives way, down
+                    // to 60 px.
+                    readonly property real badge_natural: badge_slot.item ? badge_slot.item.implicitWidth : 0
                     TextLabel {
+                        id: title_text
                         objectName: "run_title"
+                        width: Math.min(implicitWidth, title_row.width - 10 - Math.min(title_row.badge_natural, 60))
                         text: UiState.job_title
                         px: Theme.type_lg
                         font.weight: Font.Bold
                         color: Theme.text_primary
+                        elide: Text.ElideRight
                         horizontalAlignment: Theme.align_start
                     }
                     Loader {
-                        objectName: "run_paused_badge"
-                        active: UiState.job_paused
-                        visible: active
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: item ? item.implicitWidth : 0
-                        Layout.maximumWidth: item ? item.implicitWidth : 0
-                        Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
-                        sourceComponent: Badge { kind: "warning"; text: Tr.t("En pause") }
+                        id: badge_slot
+                        objectName: UiState.job_paused ? "run_paused_badge" : "run_running_badge"
+                        y: (title_text.height - height) / 2
+                        width: Math.max(Math.min(title_row.badge_natural, 60),
+                                        Math.min(title_row.badge_natural, title_row.width - title_text.width - 10))
+                        sourceComponent: UiState.job_paused ? paused_badge : running_badge
                     }
-                    Loader {
-                        objectName: "run_running_badge"
-                        active: !UiState.job_paused
-                        visible: active
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: item ? item.implicitWidth : 0
-                        Layout.maximumWidth: item ? item.implicitWidth : 0
-                        Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
-                        sourceComponent: Badge { kind: "primary"; text: Tr.t("En cours"); show_dot: true }
+                    Component {
+                        id: paused_badge
+                        Badge { kind: "warning"; text: Tr.t("En pause") }
                     }
-                    Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
+                    Component {
+                        id: running_badge
+                        Badge { kind: "primary"; text: Tr.t("En cours"); show_dot: true }
+                    }
                 }
                 TextLabel {
                     objectName: "run_target"
