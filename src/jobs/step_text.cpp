@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/translate.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -125,6 +126,25 @@ int step_progress(int previous, std::optional<double> service_percent, std::int3
     else
         now = 0;
     return std::max(previous, now);
+}
+
+std::string time_left_text(bool paused, std::int32_t steps_left, int step_ms) {
+    if (paused) return translate("En pause");
+    if (steps_left <= 0) return translate("Finalisation…");
+    const std::int64_t ms = static_cast<std::int64_t>(steps_left) * std::max(step_ms, 0);
+    const std::int64_t seconds = std::max<std::int64_t>(1, (ms + 999) / 1000);
+    std::string pattern = "≈ {} h";
+    std::int64_t amount = (seconds + 3599) / 3600;
+    if (seconds < 60) {
+        pattern = "≈ {} s";
+        amount = seconds;
+    } else if (seconds < 3600) {
+        pattern = "≈ {} min";
+        amount = (seconds + 59) / 60;
+    }
+    std::string text = translate(pattern);
+    if (const std::size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, std::to_string(amount));
+    return text;
 }
 
 }  // namespace pm

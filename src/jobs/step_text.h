@@ -51,4 +51,11 @@ private:
 int step_progress(int previous, std::optional<double> service_percent, std::int32_t step, std::int32_t total_steps,
                   bool finished);
 
+// The time-left line of a running job, translated: "En pause" while paused,
+// "Finalisation…" when no step is left, else the steps left times the
+// period between two steps, rounded up to whole seconds under a minute,
+// whole minutes under an hour and whole hours beyond ("≈ 45 s", "≈ 3 min",
+// "≈ 2 h").
+std::string time_left_text(bool paused, std::int32_t steps_left, int step_ms);
+
 }  // namespace pm

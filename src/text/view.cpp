@@ -124,7 +124,7 @@ std::vector<EngineRow> engines_to_rows(const std::vector<EngineDto>& engines,
 }
 
 std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
-    const std::string active = ascii_lowercase_copy(process.active_engine);
+    const std::string& active = process.active_engine;
     std::vector<EngineProgressRow> rows;
     rows.reserve(process.engines.size());
     for (const auto& e : process.engines) {
@@ -132,7 +132,7 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
         std::string_view state = "waiting";
         if (e.total >= 1 && e.done >= e.total)
             state = "done";
-        else if (!active.empty() && (key == active || ascii_iequals(e.engine, process.active_engine)))
+        else if (!active.empty() && (ascii_iequals(key, active) || ascii_iequals(e.engine, active)))
             state = "running";
         rows.push_back({key, translate(engine_display_name(e.engine.empty() ? e.key : e.engine)),
                         std::string(state), e.done, e.progress, e.total});

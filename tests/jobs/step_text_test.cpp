@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 namespace pm {
 namespace {
 
@@ -52,6 +54,29 @@ TEST(StepProgress, NeverGoesBackAndStopsAt99UntilTheEnd) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(step_progress(c.previous, c.service, c.step, c.total, c.finished), c.shown) << c.previous;
+}
+
+TEST(StepTimeLeft, PausedFinalisingOrTheStepsLeftAtTheStepPeriod) {
+    test::ScopedLang french{"fr"};
+    struct Case {
+        bool paused;
+        std::int32_t steps_left;
+        int step_ms;
+        const char* want;
+    } cases[] = {
+        {true, 40, 1000, "En pause"},        // paused wins over any estimate
+        {false, 0, 1000, "Finalisation…"},
+        {false, -3, 1000, "Finalisation…"},  // a service that overshoots
+        {false, 1, 300, "≈ 1 s"},            // part of a second counts as one
+        {false, 59, 1000, "≈ 59 s"},
+        {false, 60, 1000, "≈ 1 min"},
+        {false, 61, 1000, "≈ 2 min"},        // rounded up, never promising too little
+        {false, 3600, 1000, "≈ 1 h"},
+        {false, 3601, 1000, "≈ 2 h"},
+        {false, 2000000, 3600000, "≈ 2000000 h"},  // no overflow on large counts
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(time_left_text(c.paused, c.steps_left, c.step_ms), c.want) << c.steps_left << " × " << c.step_ms;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ Rectangle {
             verify(empty.active)
             compare(empty.y, 34 + 6)
             compare(empty.height, 30)
-            compare(empty.item.text, "En attente des premiers journaux...")
+            compare(part(c, "console_empty_text").text, "En attente des premiers journaux...")
             entries.append({ time: "09:00:00", text: "Premier journal" })
             tryVerify(function() { return !empty.active }, 200)
             tryVerify(function() { return list.itemAtIndex(0) !== null }, 500)
@@ -127,7 +127,7 @@ Rectangle {
             compare(caption.width, caption.implicitWidth, "the caption is never cut")
             compare(caption.x + caption.width, 420 - 16)
             compare(title.x + title.width, caption.x - 8)
-            compare(caption.font.family, "Consolas")
+            compare(caption.font.family, "DejaVu Sans Mono")
             verify(Qt.colorEqual(dot.color, "#64748b"))
             c.live = true
             verify(Qt.colorEqual(dot.color, "#22c55e"))

@@ -112,7 +112,7 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
         {"google", "", 1, 5, 20},    // key empty: the engine stands in
         {"Bing", "bing", 3, 3, 100}, // done whatever the active engine
         {"yahoo", "yahoo", 0, 0, 0}, // total 0 never counts as done
-        {"", "GOOGLE", 0, 2, 0},     // key compared exactly with the lower-cased active engine
+        {"", "GOOGLE", 0, 2, 0},     // key and active engine compared without ASCII case
     };
     const auto rows = engine_progress_rows(process);
     ASSERT_EQ(rows.size(), 4u);
@@ -125,7 +125,7 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
     EXPECT_EQ(rows[1].state, "done");
     EXPECT_EQ(rows[1].label, "Bing");
     EXPECT_EQ(rows[2].state, "waiting");
-    EXPECT_EQ(rows[3].state, "waiting");
+    EXPECT_EQ(rows[3].state, "running");
     EXPECT_EQ(rows[3].label, "Google");
 
     process.active_engine = "yahoo";

@@ -34,6 +34,8 @@ protected:
         ui.set_sites_filter("all");
         process_step_gate().reset();
         save_local_history({});
+        show_process_started(*window, "ping");
+        ui.set_current_page("sites");
     }
     void TearDown() override { stop_process_polling(ctx); }
 
@@ -65,13 +67,14 @@ protected:
 TEST_F(ToolsUi, AStepShowsProgressAndLogAndKeepsThePeriodAtLeast300Ms) {
     reply(running(40));
     EXPECT_EQ(ui().job_progress(), 40);
-    EXPECT_EQ(ui().job_log(), QStringList{"boulangerie.fr/pain"});
+    ASSERT_EQ(ui().job_log_rows()->count(), 1);
+    EXPECT_EQ(ui().job_log_rows_list().rows()[0].text, "boulangerie.fr/pain");
     EXPECT_EQ(ctx.poll_interval_ms->load(), 300u);
     EXPECT_FALSE(process_step_gate().busy());
 
     reply(running(25));  // the service went back: the bar does not
     EXPECT_EQ(ui().job_progress(), 40);
-    EXPECT_EQ(ui().job_log().size(), 1);  // the same line is listed once
+    EXPECT_EQ(ui().job_log_rows()->count(), 1);  // the same line is listed once
 }
 
 TEST_F(ToolsUi, APausedJobIsPolledEvery2500Ms) {
@@ -137,6 +140,89 @@ TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
         EXPECT_EQ(history[0].ts.size(), 16u);
         ui().set_job_running(true);
     }
+}
+
+TEST_F(ToolsUi, AStepPublishesWhatTheJobScreenShows) {
+    StepOutcome step = running(40);
+    ProcessDto& p = *step.process.process;
+    p.process_type = "update";
+    p.process_label = "Mise à jour du référencement";
+    p.step = 4;
+    p.total_steps = 10;
+    p.remaining = 6;
+    p.temps_etape_ms = 10000;
+    p.current_action = "Soumission à Google";
+    p.active_engine = "google";
+    p.engines = {{"Google", "google", 1, 2, 50}, {"Bing", "bing", 2, 2, 100}};
+    p.logs = {LogDto{7, "Envoi du sitemap", "google", "", "10:00:02", 40}};
+    struct Case {
+        bool advanceable, paused;
+        const char* time_left;
+    } cases[] = {
+        {true, false, "≈ 1 min"},  // 6 steps × 10 s
+        {false, false, "≈ 1 min"},
+        {true, true, "En pause"},
+    };
+    for (const Case& c : cases) {
+        p.advanceable = c.advanceable;
+        p.paused = c.paused;
+        reply(step);
+        EXPECT_EQ(ui().job_title(), "Mise à jour du référencement");
+        EXPECT_EQ(ui().job_target(), "boulangerie.fr");
+        EXPECT_EQ(ui().job_step(), 4);
+        EXPECT_EQ(ui().job_total_steps(), 10);
+        EXPECT_EQ(ui().process_step_text(), "Soumission à Google");
+        EXPECT_EQ(ui().job_time_left_text(), c.time_left);
+        EXPECT_EQ(ui().job_web_driven(), !c.advanceable);
+        EXPECT_EQ(ui().job_site_domain(), "boulangerie.fr");
+        EXPECT_FALSE(ui().job_screenshot().isEmpty());
+        const auto& engines = ui().engine_progress_list().rows();
+        ASSERT_EQ(engines.size(), 2u);
+        EXPECT_EQ(engines[0].state, "running");
+        EXPECT_EQ(engines[1].state, "done");
+        const auto& log = ui().job_log_rows_list().rows();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].percent, "40");
+        EXPECT_EQ(log[0].text, "Envoi du sitemap");
+        EXPECT_EQ(log[0].time, "10:00:02");
+    }
+}
+
+TEST_F(ToolsUi, OnlyAJobThatWentToItsEndShowsTheFinishAt100Percent) {
+    for (const bool finished : {true, false}) {
+        show_process_started(*window, "update");
+        StepOutcome step = running(60);
+        step.process.process->process_type = "update";
+        step.process.process->step = 3;
+        step.process.process->total_steps = 5;
+        step.process.process->engines = {{"Google", "google", 1, 4, 25}};
+        reply(step);
+        StepOutcome end = step;
+        end.process.active = false;
+        end.process.process->running = false;
+        end.process.process->finished = finished;
+        reply(end);
+        EXPECT_FALSE(ui().job_running());
+        EXPECT_EQ(ui().job_finished(), finished);
+        EXPECT_EQ(ui().job_progress() == 100, finished) << ui().job_progress();
+        const auto& engines = ui().engine_progress_list().rows();
+        ASSERT_EQ(engines.size(), 1u);
+        EXPECT_EQ(engines[0].state == "done", finished);
+        EXPECT_EQ(ui().job_step(), finished ? 5 : 3);
+        if (!finished) EXPECT_EQ(ui().toast_message(), "Le traitement s'est arrêté avant la fin.");
+    }
+}
+
+TEST_F(ToolsUi, AStartedJobForgetsThePreviousOne) {
+    reply(running(40));
+    show_process_started(*window, "sitemap");
+    EXPECT_EQ(ui().job_title(), "Générateur de sitemap");
+    EXPECT_EQ(ui().job_target(), "Exploration du site");
+    EXPECT_EQ(ui().process_step_text(), "Démarrage du traitement…");
+    EXPECT_EQ(ui().job_time_left_text(), "");
+    EXPECT_EQ(ui().job_log_rows()->count(), 0);
+    EXPECT_EQ(ui().engine_progress()->count(), 0);
+    EXPECT_EQ(ui().job_screenshot(), "");
 }
 
 TEST_F(ToolsUi, DiscoveryModeWritesNoHistory) {

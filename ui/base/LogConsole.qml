@@ -2,7 +2,9 @@ import QtQuick
 import Pivomark
 
 // The dark, terminal-like card in which a running job shows its log: a
-// header (status dot, title, count of entries) above a list of 30 px rows,
+// header (status dot, title, count of entries) above a list of 30 px rows
+// (the percentage tag, a tick, the "URL trouvée :" label when it counts
+// URLs, the message, its time at the end; the newest first, highlighted),
 // or the waiting message while the list is empty. The same in both themes.
 // The list only creates the rows in view; the console never moves the view
 // itself: new entries appear below until the user scrolls.
@@ -12,6 +14,8 @@ Rectangle {
     property bool live: false
     property bool counts_urls: false
     property string title: Tr.t("Journal en direct")
+    // A monospace family that Debian ships.
+    readonly property string mono: "DejaVu Sans Mono"
     // The delegate of one entry (its roles in context): the list's width,
     // 30 px high.
     property Component row: default_row
@@ -23,6 +27,9 @@ Rectangle {
 
     implicitHeight: 260
     height: 260
+    // The row's cells keep their order in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     radius: 14
     color: "#1E2B3B"
     clip: true
@@ -63,7 +70,7 @@ Rectangle {
             height: 34
             text: console_card.count_text
             px: 11.5
-            font.family: "Consolas"
+            font.family: console_card.mono
             color: "#94A3B8"
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
@@ -92,32 +99,119 @@ Rectangle {
         y: 34 + 6
         width: console_card.width
         height: 30
-        sourceComponent: TextLabel {
+        sourceComponent: Row {
             leftPadding: 24
-            rightPadding: 16
-            text: Tr.t("En attente des premiers journaux...")
-            px: 12
-            font.family: "Consolas"
-            color: "#94A3B8"
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Theme.align_start
+            spacing: 12
+            TextLabel {
+                height: 30
+                text: "⏳"
+                px: 12
+                color: "#E2E8F0"
+                verticalAlignment: Text.AlignVCenter
+            }
+            TextLabel {
+                objectName: "console_empty_text"
+                height: 30
+                text: Tr.t("En attente des premiers journaux...")
+                px: 13
+                font.family: console_card.mono
+                color: "#E2E8F0"
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+            }
         }
     }
 
     Component {
         id: default_row
-        TextLabel {
+        Item {
+            id: entry
+            readonly property int row_index: index
+            readonly property string percent: model.percent || ""
+            readonly property string text: model.text || ""
+            readonly property string time: model.time || ""
             width: ListView.view ? ListView.view.width : 0
             height: 30
-            leftPadding: 24
-            rightPadding: 16
-            text: (model.time ? model.time + "  " : "") + (model.text || "")
-            px: 12
-            font.family: "Consolas"
-            color: "#CBD5E1"
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Theme.align_start
+
+            Rectangle {
+                objectName: "row_highlight"
+                anchors.fill: parent
+                color: entry.row_index === 0 ? "#334B47C2" : "transparent"
+            }
+            Row {
+                id: cells
+                x: 24
+                width: entry.width - 48
+                height: 30
+                spacing: 12
+                Loader {
+                    objectName: "row_percent"
+                    active: entry.percent !== ""
+                    visible: active
+                    sourceComponent: TextLabel {
+                        height: 30
+                        text: "[" + entry.percent + "%]"
+                        px: 12.5
+                        font.family: console_card.mono
+                        color: "#64748B"
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                TextLabel {
+                    id: tick
+                    objectName: "row_tick"
+                    height: 30
+                    text: "✔"
+                    px: 12
+                    color: "#22C55E"
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Loader {
+                    id: url_label
+                    objectName: "row_url_label"
+                    active: console_card.counts_urls
+                    visible: active
+                    sourceComponent: TextLabel {
+                        height: 30
+                        text: Tr.t("URL trouvée :")
+                        px: 13
+                        font.family: console_card.mono
+                        color: "#E2E8F0"
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                TextLabel {
+                    objectName: "row_text"
+                    // What the other cells and the gaps leave.
+                    width: Math.max(0, cells.width - x - cells.spacing - time_label.width)
+                    height: 30
+                    text: entry.text
+                    textFormat: Text.PlainText
+                    px: 13
+                    font.family: console_card.mono
+                    color: console_card.counts_urls ? "#F59E0B" : "#E2E8F0"
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                }
+                TextLabel {
+                    id: time_label
+                    objectName: "row_time"
+                    height: 30
+                    text: entry.time
+                    textFormat: Text.PlainText
+                    px: 12.5
+                    font.family: console_card.mono
+                    color: "#94A3B8"
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            Rectangle {
+                y: 29
+                width: entry.width
+                height: 1
+                color: "#2C3A4F"
+            }
         }
     }
 }

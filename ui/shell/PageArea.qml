@@ -19,7 +19,7 @@ Item {
         { id: "sites", page: sites_page },
         { id: "add", page: add_page },
         { id: "update", page: update_page },
-        { id: "progress", page: stand_in },
+        { id: "progress", page: job_page },
         { id: "support", page: support_page },
         { id: "invoices", page: invoices_page },
         { id: "emails", page: emails_page },
@@ -48,6 +48,7 @@ Item {
     Component { id: invoices_page; InvoicesPage {} }
     Component { id: emails_page; EmailsPage {} }
     Component { id: majauto_page; MajAutoPage {} }
+    Component { id: job_page; JobPage {} }
     Component { id: admin_page; AdminClientScreen {} }
     Component { id: help_page; HelpCenterPage {} }
     Component { id: whats_new_page; WhatsNewPage {} }

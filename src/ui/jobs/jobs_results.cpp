@@ -6,14 +6,18 @@
 #include <QVariantMap>
 #include <ctime>
 
+#include "demo/demo_pictures.h"
 #include "desktop/audio.h"
+#include "files/images.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "files/export_folder.h"
 #include "ui/window/failure_results.h"
+#include "ui/window/pictures_results.h"
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
 #include "jobs/step_text.h"
 #include "ui/session/session_results.h"
+#include "sites/site_key.h"
 #include "tools/ping_urls.h"
 #include "tools/sitemap_tool.h"
 #include "text/translate.h"
@@ -36,7 +40,6 @@ struct FollowedJob {
     std::uint64_t timer_generation = 0;
     int failures = 0;     // failed steps in a row
     std::string site;  // the site the job runs on, as the service names it
-    StepLines lines;
     std::string sitemap_site;  // the address of the site whose sitemap is generated
 };
 
@@ -78,17 +81,50 @@ void save_finished_sitemap(AppWindow& window, const StepOutcome& outcome) {
 // The console rows, newest first, rebuilt only when their count changed.
 void refresh_sitemap_console(UiState& ui) {
     const std::vector<SitemapConsoleEntry> entries = sitemap_console().entries();
-    if (!console_rows_stale(static_cast<std::size_t>(ui.sitemap_console().size()), entries.size())) return;
-    QVariantList rows;
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        QVariantMap row;
-        row[QStringLiteral("engine")] = QString();
-        row[QStringLiteral("percent")] = qs(translate(std::to_string(it->percent)));
-        row[QStringLiteral("page")] = qs(translate(it->page));
-        row[QStringLiteral("time")] = qs(translate(it->time));
-        rows << row;
+    if (!console_rows_stale(static_cast<std::size_t>(ui.sitemap_console()->count()), entries.size())) return;
+    std::vector<LogLineRow> rows;
+    rows.reserve(entries.size());
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        rows.push_back({QString(), qs(translate(std::to_string(it->percent))), qs(translate(it->page)),
+                        qs(translate(it->time))});
+    ui.sitemap_console_list().replace(std::move(rows));
+}
+
+// The tool's own step of a ping or sitemap job, when it reports one (a
+// web-only reply leaves the process record to tell the progress).
+const ToolStep* tool_step(const StepOutcome& outcome) {
+    return outcome.tool && !outcome.tool->web_only ? &*outcome.tool : nullptr;
+}
+
+std::vector<EngineProgressItem> engine_items(const ProcessDto& process, bool all_done) {
+    std::vector<EngineProgressItem> items;
+    for (const EngineProgressRow& row : engine_progress_rows(process)) {
+        EngineProgressItem item{qs(row.key), qs(row.label), qs(row.state), row.done, row.total, row.progress};
+        if (all_done) {
+            item.state = QStringLiteral("done");
+            item.done = item.total;
+            item.progress = 100;
+        }
+        items.push_back(std::move(item));
     }
-    ui.set_sitemap_console(rows);
+    return items;
+}
+
+// The site the job works on, as the job screen shows it and its screenshot:
+// a ping shows no screenshot; the picture is fetched when not held.
+void show_job_site(AppWindow& window, const std::string& site) {
+    UiState& ui = window.ui();
+    ui.set_job_site_domain(qs(strip_site_url(site)));
+    const std::string picture =
+        site.empty() || ss(ui.job_kind()) == "ping" ? std::string()
+        : ui.demo_mode()                            ? demo_capture_url(site)
+                                                    : screenshot_url(site);
+    if (ss(ui.job_screenshot()) == picture) return;
+    ui.set_job_screenshot(qs(picture));
+    const bool held = !picture.empty() && find_cached_image(picture);
+    ui.set_job_screenshot_ready(held);
+    ui.set_job_screenshot_loading(!picture.empty() && !held);
+    if (!picture.empty() && !held) refresh_site_screenshot(window, picture, false);
 }
 
 void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOutcome& outcome) {
@@ -102,7 +138,16 @@ void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOu
     ui.set_job_running(false);
     ui.set_job_finished(finished);
     ui.set_job_paused(false);
-    if (finished) ui.set_job_progress(100);
+    ui.set_job_time_left_text(QString());
+    if (finished) {
+        // Only a job that went to its end shows 100 % and every engine done.
+        const int steps = tool_step(outcome) ? tool_step(outcome)->total_steps : process.total_steps;
+        ui.set_job_progress(100);
+        ui.set_job_step(steps);
+        ui.set_job_total_steps(steps);
+        ui.engine_progress_list().replace(engine_items(process, true));
+        show_job_site(window, site);
+    }
 
     if (!finished) {
         send_music_command(MusicCommand::stop());
@@ -110,7 +155,7 @@ void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOu
         show_toast(window, "Le traitement s'est arrêté avant la fin.", "warning");
     } else {
         send_music_command(ui.sound_muted() ? MusicCommand::stop() : MusicCommand::chime());
-        const int steps = outcome.tool ? outcome.tool->total_steps : process.total_steps;
+        const int steps = tool_step(outcome) ? tool_step(outcome)->total_steps : process.total_steps;
         record_finished_process(window, kind, site, "ok", std::to_string(steps) + " étapes réalisées.");
         if (kind == "sitemap")
             save_finished_sitemap(window, outcome);
@@ -129,28 +174,44 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     ui.set_job_running(true);
     if (!process.process_url.empty()) followed().site = process.process_url;
     std::optional<double> percent;
-    if (outcome.tool) percent = outcome.tool->progress;
+    const ToolStep* tool = tool_step(outcome);
+    if (tool) percent = tool->progress;
     else if (process.progress > 0) percent = process.progress;
-    ui.set_job_progress(step_progress(ui.job_progress(), percent, outcome.tool ? outcome.tool->step : process.step,
-                                      outcome.tool ? outcome.tool->total_steps : process.total_steps, false));
+    const std::int32_t step = tool ? tool->step : process.step;
+    const std::int32_t total = tool ? tool->total_steps : process.total_steps;
+    ui.set_job_progress(step_progress(ui.job_progress(), percent, step, total, false));
     const bool paused = process.paused || (outcome.tool && outcome.tool->paused);
     if (paused != ui.job_paused()) {
         ui.set_job_paused(paused);
         update_music(window);
     }
+    ui.set_job_step(step);
+    ui.set_job_total_steps(total);
+    ui.set_job_web_driven(!process.advanceable);
+    if (!process.process_label.empty()) ui.set_job_title(qs(translate(process.process_label)));
+    if (!process.process_url.empty()) ui.set_job_target(qs(translate(strip_site_url(process.process_url))));
+    const std::string action =
+        tool && !tool->current_action_text.empty() ? tool->current_action_text : process.current_action;
+    if (!action.empty()) ui.set_process_step_text(qs(translate(action)));
+    const std::int32_t steps_left = tool ? total - step : process.remaining;
+    ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, poll_interval_ms(process.temps_etape_ms))));
+    ui.engine_progress_list().replace(engine_items(process, false));
+    show_job_site(window, followed().site);
 
-    bool added = false;
-    auto add_line = [&](std::string_view text) {
-        if (auto line = shorten_log_line(text)) added |= followed().lines.add(std::move(*line));
+    std::vector<LogDto> logs;
+    auto add_line = [&](std::int64_t id, std::string_view text, const std::string& time, std::int32_t percent) {
+        if (auto line = shorten_log_line(text)) logs.push_back(LogDto{id, std::move(*line), "", "", time, percent});
     };
-    for (const LogDto& log : process.logs) add_line(log.text);
+    for (const LogDto& log : process.logs) add_line(log.id, log.text, log.time, log.percent);
     if (outcome.tool)
-        for (const ToolLogDto& log : outcome.tool->logs) add_line(log.text);
-    if (added) {
-        QStringList lines;
-        for (auto it = followed().lines.lines().rbegin(); it != followed().lines.lines().rend(); ++it)
-            lines << qs(translate(*it));
-        ui.set_job_log(lines);
+        for (const ToolLogDto& log : outcome.tool->logs)
+            add_line(log.id.is_number_integer() ? log.id.get<std::int64_t>() : 0, log.text, log.time,
+                     log.percent.is_number() ? static_cast<std::int32_t>(log.percent.get<double>()) : -1);
+    if (!logs.empty() || ui.job_log_rows()->count() == 0) {
+        std::vector<LogLineRow> rows;
+        for (const JobLogRow& row : job_log_rows(logs))
+            rows.push_back({QString(), qs(row.percent), qs(row.text), qs(row.time)});
+        if (rows != ui.job_log_rows_list().rows()) ui.job_log_rows_list().replace(std::move(rows));
     }
     if (kind == "sitemap" && outcome.tool) {
         sitemap_console().add_pages(outcome.tool->new_urls_found, ui.job_progress(), local_time_text("%H:%M:%S"));
@@ -195,17 +256,32 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
 
 void show_process_started(AppWindow& window, const std::string& kind) {
     UiState& ui = window.ui();
-    followed().lines.clear();
     followed().failures = 0;
     followed().site.clear();
     clear_job_log();
     ui.set_job_kind(qs(kind));
+    ui.set_job_title(qs(translate(kind == "new"       ? "Nouveau référencement"
+                                  : kind == "ping"    ? "Ping URL"
+                                  : kind == "sitemap" ? "Générateur de sitemap"
+                                                      : "Mise à jour du référencement")));
+    ui.set_job_target(qs(translate(kind == "sitemap" ? "Exploration du site"
+                                   : kind == "ping"  ? "Envoi du PING aux moteurs"
+                                                     : "")));
     ui.set_job_progress(0);
+    ui.set_job_step(0);
+    ui.set_job_total_steps(0);
     ui.set_job_paused(false);
+    ui.set_job_web_driven(false);
+    ui.set_job_time_left_text(QString());
     ui.set_job_finished(false);
     ui.set_job_running(true);
-    ui.set_job_log({});
-    ui.set_process_step_text(QString());
+    ui.engine_progress_list().replace({});
+    ui.job_log_rows_list().replace({});
+    ui.set_job_site_domain(QString());
+    ui.set_job_screenshot(QString());
+    ui.set_job_screenshot_ready(false);
+    ui.set_job_screenshot_loading(false);
+    ui.set_process_step_text(qs(translate("Démarrage du traitement…")));
     if (kind != "sitemap") emit ui.open_page(QStringLiteral("progress"));
 }
 

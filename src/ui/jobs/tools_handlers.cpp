@@ -290,7 +290,7 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
                 if (row.id == site_id) address = ss(row.url);
             remember_sitemap_site(address);
             sitemap_console().clear();
-            state.set_sitemap_console({});
+            state.sitemap_console_list().replace({});
             show_process_started(w, "sitemap");
             if (!address.empty()) refresh_site_screenshot(w, address, false);
             begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));

@@ -93,8 +93,11 @@ void refresh_site_screenshot(AppWindow& window, const std::string& address, bool
     const std::chrono::seconds budget(short_wait ? 120 : 360);
     start_worker([weak = WeakWindow(&window), address, budget]() {
         const auto alive = [&] { return post_ui_update(weak, &probe_event_loop); };
-        if (refresh_site_screenshot_task(address, budget, capture_fetcher(new_capture_agent()), alive))
-            post_ui_update(weak, [address](AppWindow& live) { show_site_screenshot(live, address); });
+        const bool made = refresh_site_screenshot_task(address, budget, capture_fetcher(new_capture_agent()), alive);
+        post_ui_update(weak, [address, made](AppWindow& live) {
+            if (made) show_site_screenshot(live, address);
+            else settle_job_screenshot(live.ui(), address);
+        });
     });
 }
 
@@ -105,9 +108,16 @@ void request_mail_pictures(AppWindow& window, const std::vector<std::string>& ad
     });
 }
 
-void show_site_screenshot(AppWindow& window, const std::string&) {
+void show_site_screenshot(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
     ui.set_pictures_revision(ui.pictures_revision() + 1);
+    settle_job_screenshot(ui, address);
+}
+
+void settle_job_screenshot(UiState& ui, const std::string& address) {
+    if (address.empty() || ui.job_screenshot().toStdString() != address) return;
+    ui.set_job_screenshot_ready(static_cast<bool>(find_cached_image(address)));
+    ui.set_job_screenshot_loading(false);
 }
 
 void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses) {

@@ -39,6 +39,9 @@ void request_mail_pictures(AppWindow& window, const std::vector<std::string>& ad
 // Completions, on the UI thread. A picture that arrives advances
 // pictures_revision, so that every screen showing it reads the store again.
 void show_site_screenshot(AppWindow& window, const std::string& address);
+// The job screen's screenshot, when it is that address: held or not, and
+// no longer being fetched.
+void settle_job_screenshot(UiState& ui, const std::string& address);
 void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses);
 void probe_event_loop(AppWindow& window);
 

@@ -84,6 +84,35 @@ public:
     bool operator==(const AnOnbItem&) const = default;
 };
 
+// One line of a job's console: its percentage without the sign (empty for
+// none), the message and its time; `id` is not shown.
+struct LogLineRow {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString percent MEMBER percent)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString time MEMBER time)
+public:
+    QString id, percent, text, time;
+    bool operator==(const LogLineRow&) const = default;
+};
+
+// One engine of the running job: its state is "done", "running" or
+// "waiting".
+struct EngineProgressItem {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString state MEMBER state)
+    Q_PROPERTY(int done MEMBER done)
+    Q_PROPERTY(int total MEMBER total)
+    Q_PROPERTY(int progress MEMBER progress)
+public:
+    QString key, label, state;
+    int done = 0, total = 0, progress = 0;
+    bool operator==(const EngineProgressItem&) const = default;
+};
+
 // One site offered by the sitemap generator.
 struct SitemapSiteRow {
     Q_GADGET

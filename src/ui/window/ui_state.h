@@ -92,6 +92,22 @@ public:
     PM_PROPERTY(bool, job_paused, false)
     PM_PROPERTY(bool, job_running, false)
     PM_PROPERTY(bool, job_finished, false)
+    // What the job screen shows of it: the service's label and site, the
+    // step counter, the time left, whether only its web page advances it,
+    // the engines, the log, and the site's screenshot (its picture address,
+    // held or being fetched)
+    PM_PROPERTY(QString, job_title, "")
+    PM_PROPERTY(QString, job_target, "")
+    PM_PROPERTY(int, job_step, 0)
+    PM_PROPERTY(int, job_total_steps, 0)
+    PM_PROPERTY(QString, job_time_left_text, "")
+    PM_PROPERTY(bool, job_web_driven, false)
+    PM_LIST(EngineProgressItem, engine_progress)
+    PM_LIST(LogLineRow, job_log_rows)
+    PM_PROPERTY(QString, job_site_domain, "")
+    PM_PROPERTY(QString, job_screenshot, "")
+    PM_PROPERTY(bool, job_screenshot_ready, false)
+    PM_PROPERTY(bool, job_screenshot_loading, false)
 
     // --- Toast
     PM_PROPERTY(QString, toast_message, "")
@@ -429,12 +445,11 @@ public:
     PM_LIST(AdminLiveRow, admin_live_jobs)
     PM_PROPERTY(QString, account_tab, "")
 
-    // --- Tools area: the followed job's log lines; the sites pages' search
+    // --- Tools area: the sites pages' search
     // fields and tabs; the ping tool (engine rows as maps {key, label, note,
-    // available, selected}); the sitemap tool (console rows as maps
-    // {engine, percent, page, time}, the site chosen for a generation and
-    // the last saved file)
-    PM_PROPERTY(QStringList, job_log, {})
+    // available, selected}); the sitemap tool (the console of the URLs
+    // found, the site chosen for a generation and the last saved
+    // file)
     PM_PROPERTY(QString, sites_search, "")
     PM_PROPERTY(QString, sites_filter, "all")
     PM_PROPERTY(QString, update_search, "")
@@ -453,7 +468,7 @@ public:
     PM_PROPERTY(QString, sitemap_message, "")
     PM_PROPERTY(bool, sitemap_loading, false)
     PM_PROPERTY(QString, sitemap_notice, "")
-    PM_PROPERTY(QVariantList, sitemap_console, {})
+    PM_LIST(LogLineRow, sitemap_console)
     PM_PROPERTY(QString, sitemap_saved_path, "")
 
     // --- New-site wizard and site update form

@@ -1,0 +1,387 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The job screen: which blocks a state shows and in which order, the run
+// panel over its states, the engine cards (flow, widths, badges, bars), the
+// console rows, the music toggle and the finish card's actions by kind.
+Item {
+    id: root
+    width: 1032
+    height: 700
+
+    ListModel { id: engine_rows }
+    ListModel { id: console_rows }
+    Component {
+        id: page_component
+        JobPage {
+            anchors.fill: parent
+            engines: engine_rows
+            log_lines: console_rows
+            lines_are_urls: UiState.job_kind === "sitemap"
+        }
+    }
+    Component { id: toggle_component; SoundToggle { width: 240; height: 40 } }
+
+    SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: sitemap_spy; target: UiState; signalName: "open_sitemap_or_folder" }
+    SignalSpy { id: folder_spy; target: UiState; signalName: "open_sitemaps_folder" }
+    SignalSpy { id: pause_spy; target: UiState; signalName: "pause_process" }
+    SignalSpy { id: resume_spy; target: UiState; signalName: "resume_process" }
+    SignalSpy { id: mute_spy; target: UiState; signalName: "toggle_music_mute" }
+    SignalSpy { id: volume_spy; target: UiState; signalName: "set_music_volume" }
+
+    TestCase {
+        name: "PageProgress"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.right_to_left = false
+            UiState.page_scroll_y = 0
+            UiState.demo_mode = false
+            UiState.job_running = false
+            UiState.job_finished = false
+            UiState.job_paused = false
+            UiState.job_kind = "update"
+            UiState.job_title = "Mise à jour du référencement"
+            UiState.job_target = "boulangerie.fr"
+            UiState.job_progress = 40
+            UiState.job_step = 4
+            UiState.job_total_steps = 10
+            UiState.job_time_left_text = "≈ 1 min"
+            UiState.job_web_driven = false
+            UiState.process_step_text = "Soumission à Google"
+            UiState.process_action_busy = false
+            UiState.cancel_job_busy = false
+            UiState.cancel_job_confirm_open = false
+            UiState.job_screenshot = ""
+            UiState.job_screenshot_ready = false
+            UiState.job_screenshot_loading = false
+            UiState.sound_muted = false
+            UiState.volume = 0.7
+            engine_rows.clear()
+            console_rows.clear()
+            for (var spy of [open_page_spy, sitemap_spy, folder_spy, pause_spy, resume_spy, mute_spy, volume_spy])
+                spy.clear()
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() {
+            var page = createTemporaryObject(page_component, root)
+            waitForRendering(page)
+            return page
+        }
+        function part(page, name) { return findChild(page, name) }
+        function shown(page, name) {
+            var it = part(page, name)
+            return it !== null && it.visible && (it.active === undefined || it.active)
+        }
+        function add_engines() {
+            engine_rows.append({ key: "google", label: "Google", state: "running", done: 1, total: 4, progress: 25 })
+            engine_rows.append({ key: "bing", label: "Bing", state: "done", done: 4, total: 4, progress: 100 })
+            engine_rows.append({ key: "chatgpt", label: "ChatGPT", state: "waiting", done: 0, total: 4, progress: 0 })
+        }
+
+        function test_blocks_by_state_data() {
+            var all = ["job_empty_state", "job_finish_card", "job_demo_card", "job_run_panel", "job_log_block", "job_engines"]
+            return [
+                { tag: "nothing to follow", running: false, finished: false, kind: "update", demo: false,
+                  want: ["job_empty_state"], all: all },
+                { tag: "running", running: true, finished: false, kind: "update", demo: false,
+                  want: ["job_run_panel", "job_log_block", "job_engines"], all: all },
+                { tag: "running sitemap", running: true, finished: false, kind: "sitemap", demo: false,
+                  want: ["job_run_panel", "job_log_block"], all: all },
+                { tag: "finished", running: false, finished: true, kind: "new", demo: false,
+                  want: ["job_finish_card", "job_log_block", "job_engines"], all: all },
+                { tag: "finished in discovery mode", running: false, finished: true, kind: "ping", demo: true,
+                  want: ["job_finish_card", "job_demo_card", "job_log_block", "job_engines"], all: all },
+            ]
+        }
+        function test_blocks_by_state(row) {
+            add_engines()
+            UiState.job_kind = row.kind
+            UiState.demo_mode = row.demo
+            UiState.job_running = row.running
+            UiState.job_finished = row.finished
+            var page = make()
+            var shown_names = []
+            for (var name of row.all) if (shown(page, name)) shown_names.push(name)
+            compare(shown_names, row.want)
+            // In column order, 8 px from the top and 12 px apart.
+            var y = 8
+            for (var name2 of row.want) {
+                var block = part(page, name2)
+                compare(block.mapToItem(page.contentItem, 0, 0).y, y, name2)
+                compare(block.x, 0)
+                y += block.height + 12
+            }
+        }
+
+        function test_empty_state_leads_to_add_and_update() {
+            var page = make()
+            compare(part(page, "job_empty_state").height, 360)
+            compare(part(page, "empty_title").text, "Aucun traitement en cours")
+            mouseClick(part(page, "empty_add"))
+            mouseClick(part(page, "empty_update"))
+            compare(open_page_spy.count, 2)
+            compare(open_page_spy.signalArguments[0][0], "add")
+            compare(open_page_spy.signalArguments[1][0], "update")
+        }
+
+        function test_a_stopped_job_goes_back_to_the_empty_state() {
+            UiState.job_running = true
+            var page = make()
+            verify(shown(page, "job_run_panel"))
+            UiState.job_running = false  // stopped early: never finished
+            tryVerify(function() { return shown(page, "job_empty_state") })
+            verify(!shown(page, "job_finish_card"))
+            verify(!shown(page, "job_log_block"))
+        }
+
+        function test_run_panel_states_data() {
+            return [
+                { tag: "running", kind: "update", paused: false, web: false, busy: false, left: "≈ 1 min",
+                  badge: "En cours", spinner: true, pause: true, resume: false, notice: false, preview: true },
+                { tag: "paused", kind: "update", paused: true, web: false, busy: false, left: "En pause",
+                  badge: "En pause", spinner: false, pause: false, resume: true, notice: false, preview: true },
+                { tag: "web-driven", kind: "new", paused: false, web: true, busy: false, left: "≈ 5 s",
+                  badge: "En cours", spinner: true, pause: true, resume: false, notice: true, preview: true },
+                { tag: "finishing", kind: "update", paused: false, web: false, busy: false, left: "Finalisation…",
+                  badge: "En cours", spinner: true, pause: true, resume: false, notice: false, preview: true },
+                { tag: "request on its way", kind: "ping", paused: false, web: false, busy: true, left: "",
+                  badge: "En cours", spinner: true, pause: true, resume: false, notice: false, preview: false },
+            ]
+        }
+        function test_run_panel_states(row) {
+            UiState.job_kind = row.kind
+            UiState.job_paused = row.paused
+            UiState.job_web_driven = row.web
+            UiState.process_action_busy = row.busy
+            UiState.job_time_left_text = row.left
+            UiState.job_running = true
+            var page = make()
+            compare(part(page, "run_title").text, "Mise à jour du référencement")
+            compare(part(page, "run_target").text, "boulangerie.fr")
+            compare(part(page, "run_percent").text, "40 %")
+            compare(part(page, "run_step").text, "Étape 4 sur 10")
+            compare(part(page, "run_action").text, "Soumission à Google")
+            compare(shown(page, "run_time_left"), row.left !== "")
+            if (row.left !== "") compare(part(page, "run_time_left").item.text, row.left)
+            var badge = part(page, row.paused ? "run_paused_badge" : "run_running_badge")
+            compare(badge.item.text, row.badge)
+            verify(!shown(page, row.paused ? "run_running_badge" : "run_paused_badge"))
+            compare(shown(page, "run_spinner"), row.spinner)
+            compare(shown(page, "run_pause"), row.pause)
+            compare(shown(page, "run_resume"), row.resume)
+            compare(shown(page, "run_web_notice"), row.notice)
+            compare(shown(page, "run_preview"), row.preview)
+            compare(shown(page, "run_ping_tile"), !row.preview)
+            var cancel = part(page, "run_cancel")
+            compare(cancel.enabled, !row.busy)
+            compare(cancel.opacity, row.busy ? 0.5 : 1)
+            mouseClick(cancel)
+            compare(UiState.cancel_job_confirm_open, !row.busy)
+            var control = part(page, row.paused ? "run_resume" : "run_pause").item
+            mouseClick(control)
+            compare(row.paused ? resume_spy.count : pause_spy.count, row.busy ? 0 : 1)
+        }
+
+        function test_sitemap_step_counts_pages() {
+            UiState.job_kind = "sitemap"
+            UiState.job_step = 37
+            UiState.job_running = true
+            var page = make()
+            compare(part(page, "run_step").text, "37 pages trouvées")
+            compare(part(page, "job_log_block").item.title, "Console d'exploration")
+            verify(part(page, "job_log_block").item.counts_urls)
+        }
+
+        function test_web_notice_grows_with_its_text() {
+            UiState.job_web_driven = true
+            UiState.job_running = true
+            var page = make()
+            var notice = part(page, "run_web_notice")
+            var text = part(page, "run_web_notice_text")
+            compare(text.x, 39)
+            compare(text.width, notice.width - 51)
+            compare(notice.height, Math.max(17, text.implicitHeight) + 24)
+            verify(notice.height >= 41)
+        }
+
+        function test_engine_cards_flow_with_their_badges() {
+            add_engines()
+            UiState.job_running = true
+            var page = make()
+            var flow = part(page, "engines_flow")
+            tryCompare(flow.children, "length", 4)  // three cards and the repeater
+            var cards = []
+            for (var i = 0; i < flow.children.length; ++i)
+                if (flow.children[i].engine_state !== undefined) cards.push(flow.children[i])
+            compare(cards.length, 3)
+            var width = (flow.width - 14) / 2  // two a line under 1100 px
+            for (var c of cards) { compare(c.width, width); compare(c.height, 92) }
+            compare(cards[1].y, 0)
+            compare(cards[2].y, 92 + 12, "the third card starts the second line")
+            var want = [
+                { badge: "En cours", colour: "#4f46e5", count: "1 / 4" },
+                { badge: "Terminé", colour: "#10b981", count: "4 / 4" },
+                { badge: "En attente", colour: "#4f46e5", count: "0 / 4" },
+            ]
+            for (var k = 0; k < 3; ++k) {
+                compare(findChild(cards[k], "engine_badge").item.text, want[k].badge)
+                verify(Qt.colorEqual(findChild(cards[k], "engine_bar").fill_color, want[k].colour))
+                compare(findChild(cards[k], "engine_count").text, want[k].count)
+            }
+            verify(Qt.colorEqual(findChild(cards[0], "engine_face").border.color, "#4f46e5"), "the running engine glows")
+            compare(findChild(cards[1], "engine_bar").value, 1)
+            compare(findChild(cards[2], "engine_bar").value, 0)
+        }
+
+        function test_three_cards_a_line_beyond_1100_px() {
+            add_engines()
+            UiState.job_running = true
+            root.width = 1300
+            var page = make()
+            var flow = part(page, "engines_flow")
+            tryVerify(function() { return flow.children.length === 4 })
+            var card = flow.children[0].engine_state !== undefined ? flow.children[0] : flow.children[1]
+            compare(card.width, (flow.width - 28) / 3)
+            root.width = 1032
+        }
+
+        function test_console_rows() {
+            console_rows.append({ id: "", percent: "45", text: "Envoi du sitemap", time: "10:00:02" })
+            console_rows.append({ id: "", percent: "", text: "Connexion à Google", time: "10:00:01" })
+            UiState.job_running = true
+            var page = make()
+            var list = findChild(part(page, "job_log_block").item, "console_list")
+            tryVerify(function() { return list.itemAtIndex(1) !== null })
+            var first = list.itemAtIndex(0), second = list.itemAtIndex(1)
+            compare(findChild(first, "row_percent").item.text, "[45%]")
+            verify(!findChild(second, "row_percent").active)
+            compare(findChild(first, "row_tick").text, "✔")
+            verify(!findChild(first, "row_url_label").active)
+            var time = findChild(first, "row_time")
+            compare(time.mapToItem(first, 0, 0).x + time.width, first.width - 24, "the time ends the row")
+            verify(Qt.colorEqual(findChild(first, "row_highlight").color, "#334b47c2"), "the newest line stands out")
+            verify(Qt.colorEqual(findChild(second, "row_highlight").color, "transparent"))
+            UiState.job_kind = "sitemap"
+            var url_page = make()
+            var url_list = findChild(part(url_page, "job_log_block").item, "console_list")
+            tryVerify(function() { return url_list.itemAtIndex(0) !== null })
+            var url_row = url_list.itemAtIndex(0)
+            compare(findChild(url_row, "row_url_label").item.text, "URL trouvée :")
+            verify(Qt.colorEqual(findChild(url_row, "row_text").color, "#f59e0b"))
+        }
+
+        function test_sound_toggle_data() {
+            return [
+                { tag: "muted keeps an empty slider", muted: true, volume: 0.7, label: "Son coupé",
+                  icon: Icons.speaker_off, knob: 0, accent: "#94a3b8" },
+                { tag: "silent", muted: false, volume: 0, label: "Musique", icon: Icons.speaker_off, knob: 0, accent: "#4f46e5" },
+                { tag: "just below half", muted: false, volume: 0.49, label: "Musique", icon: Icons.speaker_low,
+                  knob: 0.49 * 72, accent: "#4f46e5" },
+                { tag: "half", muted: false, volume: 0.5, label: "Musique", icon: Icons.speaker_high, knob: 36, accent: "#4f46e5" },
+            ]
+        }
+        function test_sound_toggle(row) {
+            UiState.sound_muted = row.muted
+            UiState.volume = row.volume
+            var t = createTemporaryObject(toggle_component, root)
+            compare(findChild(t, "sound_label").text, row.label)
+            compare(findChild(t, "sound_icon").source, row.icon)
+            compare(findChild(t, "sound_knob").x, row.knob)
+            verify(Qt.colorEqual(findChild(t, "sound_knob").border.color, row.accent))
+            mouseClick(findChild(t, "sound_button"))
+            compare(mute_spy.count, 1)
+            var slider = findChild(t, "sound_slider")
+            mousePress(slider, 42, 17)
+            mouseMove(slider, 200, 17)
+            mouseRelease(slider, 200, 17)
+            verify(volume_spy.count >= 2)
+            compare(volume_spy.signalArguments[0][0], 0.5)
+            compare(volume_spy.signalArguments[volume_spy.count - 1][0], 1, "never beyond the slider's end")
+        }
+
+        function test_finish_card_by_kind_data() {
+            return [
+                { tag: "new", kind: "new", height: 330, title: "Lancement terminé avec succès !",
+                  sentence: "boulangerie.fr est désormais optimisé auprès des moteurs sélectionnés.",
+                  actions: ["finish_sites", "finish_dashboard"], window: true },
+                { tag: "update", kind: "update", height: 330, title: "Mise à jour terminée avec succès !",
+                  sentence: "boulangerie.fr est désormais optimisé auprès des moteurs sélectionnés.",
+                  actions: ["finish_sites", "finish_dashboard"], window: true },
+                { tag: "other word", kind: "Ping", height: 330, title: "Mise à jour terminée avec succès !",
+                  sentence: "boulangerie.fr est désormais optimisé auprès des moteurs sélectionnés.",
+                  actions: ["finish_sites", "finish_dashboard"], window: true },
+                { tag: "ping", kind: "ping", height: 230, title: "PING terminé avec succès !",
+                  sentence: "Les moteurs ont été notifiés de vos URLs. Le rapport vous a été envoyé par e-mail.",
+                  actions: ["finish_ping_more", "finish_dashboard"], window: false },
+                { tag: "sitemap", kind: "sitemap", height: 330, title: "Sitemap généré avec succès !",
+                  sentence: "Le fichier sitemap.xml est enregistré sur votre ordinateur et vous a été envoyé par e-mail.",
+                  actions: ["finish_open_sitemap", "finish_folder", "finish_dashboard"], window: true },
+            ]
+        }
+        function test_finish_card_by_kind(row) {
+            UiState.job_kind = row.kind
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_finish_card")
+            compare(card.height, row.height)
+            compare(part(page, "finish_title").text, row.title)
+            compare(part(page, "finish_sentence").text, row.sentence)
+            compare(shown(page, "finish_site_window"), row.window)
+            compare(shown(page, "finish_kind_badge"), !row.window)
+            var names = ["finish_open_sitemap", "finish_folder", "finish_ping_more", "finish_sites", "finish_dashboard"]
+            var present = []
+            for (var n of names) if (shown(page, n)) present.push(n)
+            compare(present, row.actions)
+            for (var a of row.actions) {
+                var it = part(page, a)
+                mouseClick(it.item !== undefined ? it.item : it)
+            }
+            var pages = []
+            for (var i = 0; i < open_page_spy.count; ++i) pages.push(open_page_spy.signalArguments[i][0])
+            var want_pages = row.kind === "ping" ? ["ping", "dashboard"] : row.kind === "sitemap" ? ["dashboard"] : ["sites", "dashboard"]
+            compare(pages, want_pages)
+            compare(sitemap_spy.count, row.kind === "sitemap" ? 1 : 0)
+            compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
+        }
+
+        function test_screenshot_states_data() {
+            return [
+                { tag: "nothing known", ready: false, loading: false, want: "capture_placeholder" },
+                { tag: "being made", ready: false, loading: true, want: "capture_loading" },
+                { tag: "held", ready: true, loading: false, want: "capture_shot" },
+                { tag: "held while fetching again", ready: true, loading: true, want: "capture_shot" },
+            ]
+        }
+        function test_screenshot_states(row) {
+            UiState.job_screenshot = "demo://boulangerie"
+            UiState.job_screenshot_ready = row.ready
+            UiState.job_screenshot_loading = row.loading
+            UiState.job_finished = true
+            var page = make()
+            var window = part(page, "finish_site_window")
+            compare(window.width, 210)
+            compare(window.height, 134)
+            for (var n of ["capture_placeholder", "capture_loading", "capture_shot"])
+                compare(findChild(window.item, n).active, n === row.want, n)
+        }
+
+        function test_hebrew_and_dark() {
+            UiState.ui_lang = "he"
+            UiState.right_to_left = true
+            UiState.dark = true
+            UiState.job_running = true
+            var page = make()
+            compare(part(page, "run_action").horizontalAlignment, Text.AlignRight)
+            compare(part(page, "run_pause").item.text, "השהה")
+            verify(Qt.colorEqual(part(page, "run_cancel").content_color, "#fca5a5"))
+        }
+    }
+}

@@ -1,0 +1,122 @@
+// Discovery mode end to end on a wired window: a first referencing, a ping
+// and a sitemap generation each start from their screen,
+// show their progress on the way and end on their finish state (100 %,
+// every engine done), with the follow-up ticking as fast as the replies
+// come back.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "demo/demo_scene_plan.h"
+#include "ui/window/app_window.h"
+#include "ui/window/post.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/window/scene_handlers.h"
+#include "ui/window/startup_ui.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/wiring.h"
+#include "test_support.h"
+
+using namespace pm;
+
+namespace {
+
+class JobDiscovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The finished sitemap is saved under the home's Downloads folder.
+        static char home[] = "/tmp/pm-job-discovery-XXXXXX";
+        if (mkdtemp(home)) setenv("HOME", home, 1);
+        open_ui_dispatch();  // the workers' results reach the window
+        wire_window_callbacks(*window, ctx);
+        start_discovery_mode(*window, ctx);
+    }
+    void TearDown() override {
+        // The engines the ping scene chose are the ping form's, shared by
+        // every later test: chosen again, they are let go.
+        for (const QVariant& row : ui().ping_engines())
+            if (row.toMap().value("selected").toBool()) emit ui().toggle_ping_engine(row.toMap().value("key").toString());
+        stop_process_polling(ctx);
+        close_ui_dispatch();
+        ui().set_demo_mode(false);
+        ui().set_job_running(false);
+        ui().set_job_finished(false);
+        ui().set_app_state(QStringLiteral("login"));
+    }
+    UiState& ui() { return window->ui(); }
+
+    // Runs the event loop, asking for the next step as soon as none is
+    // outstanding, until `done` holds or a generous limit has passed.
+    template <class Done>
+    bool follow_until(Done done, int limit_ms = 60000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < limit_ms) {
+            if (ui().job_running()) poll_process_step(*window, ctx, ctx.follow_generation->load());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return done();
+    }
+
+    test::ScopedLang french{"fr"};
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
+TEST_F(JobDiscovery, EachKindRunsThroughToItsFinish) {
+    // Each job started as its screen would: the screen's scene, then the
+    // choices its page leaves to the user (an engine) and the launch again.
+    UiState& state = ui();
+    struct Case {
+        const char* scene;
+        const char* kind;
+        bool engines;  // the job screen shows engine cards
+        std::function<void()> complete;
+    } cases[] = {
+        {"add-submit", "new", true,
+         [&] {
+             state.set_new_site_url(QStringLiteral("https://fleurs-de-lune.fr"));  // a site not in the account yet
+             emit state.toggle_new_site_engine(QStringLiteral("google"));
+             emit state.submit_new_site();
+         }},
+        {"ping-run", "ping", true, [] {}},
+        {"sitemap-run", "sitemap", false,
+         [&] {
+             emit state.refresh_sitemap_tool();
+             if (follow_until([&] { return state.sitemap_sites()->count() > 0; })) {
+                 state.set_sitemap_selected_site(state.sitemap_sites_list().rows()[0].id);
+                 emit state.start_sitemap_generation();
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        run_scene_steps(*window, ctx, demo_scene_plan(c.scene, false));
+        follow_until([&] { return state.job_running() || !state.new_site_problems().isEmpty(); }, 3000);
+        if (!state.job_running()) c.complete();
+        ASSERT_TRUE(follow_until([&] { return ui().job_running() && ui().job_progress() > 0; }))
+            << ui().new_site_problems().join(" | ").toStdString();
+        EXPECT_EQ(ui().job_kind(), c.kind);
+        EXPECT_FALSE(ui().job_finished());
+        EXPECT_LT(ui().job_progress(), 100);
+        EXPECT_GT(ui().job_total_steps(), 0);
+        EXPECT_FALSE(ui().job_title().isEmpty());
+        EXPECT_FALSE(ui().job_time_left_text().isEmpty());
+
+        ASSERT_TRUE(follow_until([&] { return !ui().job_running(); }));
+        EXPECT_TRUE(ui().job_finished());
+        EXPECT_EQ(ui().job_progress(), 100);
+        EXPECT_EQ(ui().job_step(), ui().job_total_steps());
+        if (c.engines) EXPECT_GT(ui().engine_progress()->count(), 0);
+        for (const EngineProgressItem& row : ui().engine_progress_list().rows()) {
+            EXPECT_EQ(row.state, "done") << row.key.toStdString();
+            EXPECT_EQ(row.done, row.total);
+        }
+        EXPECT_GT(ui().job_log_rows()->count(), 0);
+    }
+}
+
+}  // namespace

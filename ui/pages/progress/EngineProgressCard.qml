@@ -1,0 +1,104 @@
+import QtQuick
+import Pivomark
+
+// One engine of the running job, 92 px high: its logo, its state badge
+// ("Terminé", "En cours" with its dot, "En attente"), a bar of the items
+// done (green once done) and the count "done / total". The engine being
+// worked on glows indigo.
+Item {
+    id: card
+    property string key: ""
+    property string engine_state: ""
+    property int done: 0
+    property int total: 0
+    readonly property bool is_done: engine_state === "done"
+    readonly property bool is_running: engine_state === "running"
+    readonly property bool is_waiting: engine_state === "waiting"
+
+    height: 92
+
+    Shadow {
+        target: face
+        radius: 14
+        blur: card.is_running ? 16 : 0
+        color: "#304F46E5"
+        visible: card.is_running
+    }
+    Rectangle {
+        id: face
+        objectName: "engine_face"
+        anchors.fill: parent
+        radius: 14
+        color: Theme.dark ? "#121A2B" : "#FFFFFF"
+        border.width: card.is_running ? 1.5 : 1
+        border.color: card.is_running ? "#4F46E5" : (Theme.dark ? "#232F49" : "#E7EAF1")
+    }
+    Item {
+        id: header
+        x: 14
+        y: 14
+        width: card.width - 28
+        height: 32
+        Rectangle {
+            objectName: "engine_logo_tile"
+            width: 84
+            height: 32
+            color: Theme.dark ? "#FFFFFF" : "transparent"
+            Image {
+                objectName: "engine_logo"
+                x: 9
+                y: 7
+                width: 66
+                height: 18
+                source: Icons.engine_logo(card.key)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
+        }
+        Loader {
+            id: badge
+            objectName: "engine_badge"
+            active: card.is_done || card.is_running || card.is_waiting
+            visible: active
+            // At the end of the line, squeezed to 60 px at the least.
+            readonly property real natural: item ? item.implicitWidth : 0
+            width: Math.min(natural, Math.max(Math.min(natural, 60), header.width - 84 - 10))
+            x: header.width - width
+            y: 4
+            sourceComponent: Badge {
+                kind: card.is_done ? "success" : card.is_running ? "primary" : "neutral"
+                text: card.is_done ? Tr.t("Terminé") : card.is_running ? Tr.t("En cours") : Tr.t("En attente")
+                show_icon: card.is_done
+                icon: Icons.check
+                show_dot: card.is_running
+            }
+        }
+    }
+    Item {
+        x: 14
+        y: 14 + 32 + 10
+        width: card.width - 28
+        height: Math.max(8, count.implicitHeight)
+        ProgressBar {
+            objectName: "engine_bar"
+            y: (parent.height - 8) / 2
+            width: Math.max(0, parent.width - 10 - count.width)
+            height: 8
+            value: card.total > 0 ? card.done / card.total : 0
+            fill_color: card.is_done ? "#10B981" : "#4F46E5"
+        }
+        TextLabel {
+            id: count
+            objectName: "engine_count"
+            x: parent.width - width
+            width: Math.max(54, implicitWidth)
+            height: parent.height
+            text: card.done + " / " + card.total
+            px: 11
+            font.weight: Font.DemiBold
+            color: Theme.dark ? "#A3ADC2" : "#475569"
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Pivomark
+
+// One action of the finish card: 40 px high, an icon and its label, white
+// with an indigo label ("accent") or transparent ("neutral"), lighter
+// under the pointer.
+ContentButton {
+    property bool accent: true
+    label_px: 13.5
+    content_color: accent ? "#4F46E5" : (Theme.dark ? "#E8EBF3" : "#0F172A")
+    face_color: accent ? "#FFFFFF" : "transparent"
+    hover_color: accent ? "#F1F2FF" : (Theme.dark ? "#1D2842" : "#F1F4F9")
+}

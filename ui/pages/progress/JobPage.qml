@@ -1,0 +1,86 @@
+import QtQuick
+import Pivomark
+
+// The job screen (page "progress"): one column, 8 px from the top and the
+// page margin from the sides and the bottom, 12 px between its blocks, each
+// present only in its state: the empty state while no job is followed; the
+// finish card (and, in discovery mode, the sample-run card) once a job went
+// to its end; the run panel while it runs; the live log while it runs or
+// once it ended; the per-engine progress while engines are known (never for
+// a sitemap).
+PageScrollView {
+    id: page
+    readonly property real side: Theme.page_inset
+    readonly property real column_width: contentWidth - 2 * side
+    // The engines' rows and the console's lines (list models with a count):
+    // a sitemap's console lists the URLs its crawl found, once it reports
+    // some, and the job's log until then.
+    property var engines: UiState.engine_progress
+    property bool lines_are_urls: UiState.job_kind === "sitemap" && UiState.sitemap_console.count > 0
+    property var log_lines: lines_are_urls ? UiState.sitemap_console : UiState.job_log_rows
+    readonly property bool following: UiState.job_running || UiState.job_finished
+    readonly property bool shows_engines: following && engines !== null && engines.count > 0
+                                          && UiState.job_kind !== "sitemap"
+
+    content_height: 8 + column.height + Theme.page_inset
+    // Rows keep their order in every language; texts align by themselves.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Column {
+        id: column
+        objectName: "job_column"
+        x: page.side
+        y: 8
+        width: page.column_width
+        spacing: 12
+
+        Loader {
+            objectName: "job_empty_state"
+            active: !UiState.job_running && !UiState.job_finished
+            visible: active
+            width: column.width
+            sourceComponent: JobEmptyState {}
+        }
+        Loader {
+            objectName: "job_finish_card"
+            active: UiState.job_finished
+            visible: active
+            width: column.width
+            sourceComponent: JobFinishCard {}
+        }
+        Loader {
+            objectName: "job_demo_card"
+            active: UiState.job_finished && UiState.demo_mode
+            visible: active
+            width: column.width
+            sourceComponent: DemoRunCard {}
+        }
+        Loader {
+            objectName: "job_run_panel"
+            active: UiState.job_running && !UiState.job_finished
+            visible: active
+            width: column.width
+            sourceComponent: JobRunPanel {}
+        }
+        Loader {
+            objectName: "job_log_block"
+            active: page.following
+            visible: active
+            width: column.width
+            sourceComponent: LogConsole {
+                title: UiState.job_kind === "sitemap" ? Tr.t("Console d'exploration") : Tr.t("Journal en direct")
+                live: UiState.job_running && !UiState.job_paused
+                counts_urls: page.lines_are_urls
+                lines: page.log_lines
+            }
+        }
+        Loader {
+            objectName: "job_engines"
+            active: page.shows_engines
+            visible: active
+            width: column.width
+            sourceComponent: EngineProgressSection { engines: page.engines }
+        }
+    }
+}

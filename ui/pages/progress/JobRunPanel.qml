@@ -1,0 +1,278 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The running job: its site in a small browser window (a ping shows its
+// kind tile instead), the title with the state badge, the site, the big
+// percentage and the bar; the current action with its spinner, the step
+// counter and the time left; for a job started from the web app, the
+// notice that it advances only while its page there stays open; the
+// pause or resume button, the cancel button (through the confirmation) and
+// the music toggle, all inert while a request for the job is on its way;
+// and the hint that the user may go elsewhere meanwhile.
+Item {
+    id: panel
+    readonly property bool ping: UiState.job_kind === "ping"
+    readonly property bool busy: UiState.process_action_busy || UiState.cancel_job_busy
+    readonly property string step_text: UiState.job_kind === "sitemap"
+        ? UiState.job_step + Tr.t(" pages trouvées")
+        : Tr.t("Étape ") + UiState.job_step + Tr.t(" sur ") + UiState.job_total_steps
+
+    implicitHeight: stack.implicitHeight + 28
+
+    Shadow {
+        target: card
+        radius: Theme.radius_lg
+        offset_y: 2
+        blur: 10
+        color: Theme.shadow
+    }
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: Theme.radius_lg
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.border
+    }
+
+    ColumnLayout {
+        id: stack
+        x: 16
+        y: 14
+        width: panel.width - 32
+        spacing: 12
+
+        RowLayout {
+            objectName: "run_header"
+            Layout.fillWidth: true
+            spacing: 16
+            Loader {
+                objectName: "run_preview"
+                active: !panel.ping
+                visible: active
+                Layout.preferredWidth: 184
+                Layout.preferredHeight: 118
+                sourceComponent: JobCaptureFrame {}
+            }
+            Loader {
+                objectName: "run_ping_tile"
+                active: panel.ping
+                visible: active
+                Layout.preferredWidth: 52
+                Layout.preferredHeight: 52
+                sourceComponent: RoundedBox {
+                    radius: 14
+                    gradient: Theme.brand_gradient
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 26
+                        height: 26
+                        source: Icons.radio_tower
+                        color: Theme.white
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 4
+                Row {
+                    id: title_row
+                    Layout.fillWidth: true
+                    spacing: 10
+                    // The title keeps its width; the badge gives way, down
+                    // to 60 px.
+                    readonly property real badge_natural: badge_slot.item ? badge_slot.item.implicitWidth : 0
+                    TextLabel {
+                        id: title_text
+                        objectName: "run_title"
+                        width: Math.min(implicitWidth, title_row.width - 10 - Math.min(title_row.badge_natural, 60))
+                        text: UiState.job_title
+                        px: Theme.type_lg
+                        font.weight: Font.Bold
+                        color: Theme.text_primary
+                        elide: Text.ElideRight
+                        horizontalAlignment: Theme.align_start
+                    }
+                    Loader {
+                        id: badge_slot
+                        objectName: UiState.job_paused ? "run_paused_badge" : "run_running_badge"
+                        y: (title_text.height - height) / 2
+                        width: Math.max(Math.min(title_row.badge_natural, 60),
+                                        Math.min(title_row.badge_natural, title_row.width - title_text.width - 10))
+                        sourceComponent: UiState.job_paused ? paused_badge : running_badge
+                    }
+                    Component {
+                        id: paused_badge
+                        Badge { kind: "warning"; text: Tr.t("En pause") }
+                    }
+                    Component {
+                        id: running_badge
+                        Badge { kind: "primary"; text: Tr.t("En cours"); show_dot: true }
+                    }
+                }
+                TextLabel {
+                    objectName: "run_target"
+                    Layout.fillWidth: true
+                    text: UiState.job_target
+                    px: 13
+                    color: Theme.text_secondary
+                    elide: Text.ElideRight
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            TextLabel {
+                objectName: "run_percent"
+                Layout.alignment: Qt.AlignVCenter
+                text: UiState.job_progress + " %"
+                px: 34
+                font.weight: Font.Bold
+                color: Theme.primary_text
+            }
+        }
+
+        ProgressBar {
+            objectName: "run_bar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 12
+            value: UiState.job_progress / 100
+            gradient: true
+        }
+
+        RowLayout {
+            objectName: "run_status"
+            Layout.fillWidth: true
+            spacing: 8
+            Loader {
+                objectName: "run_spinner"
+                active: !UiState.job_paused
+                visible: active
+                Layout.preferredWidth: 15
+                Layout.preferredHeight: 15
+                sourceComponent: LoadingSpinner { color: Theme.primary }
+            }
+            TextLabel {
+                objectName: "run_action"
+                Layout.fillWidth: true
+                text: UiState.process_step_text
+                px: 13
+                color: Theme.text_primary
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                objectName: "run_step"
+                text: panel.step_text
+                px: 12.5
+                color: Theme.dark ? "#6F7A93" : "#94A3B8"
+            }
+            Loader {
+                objectName: "run_time_left"
+                active: UiState.job_time_left_text !== ""
+                visible: active
+                sourceComponent: TextLabel {
+                    text: UiState.job_time_left_text
+                    px: 12.5
+                    color: Theme.dark ? "#6F7A93" : "#94A3B8"
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+        }
+
+        Loader {
+            objectName: "run_web_notice"
+            active: UiState.job_web_driven
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: Rectangle {
+                implicitHeight: Math.max(17, notice_text.implicitHeight) + 24
+                radius: 12
+                color: Theme.dark ? "#2606B6D4" : "#E6F8FB"
+                Icon {
+                    x: 12
+                    y: 12
+                    width: 17
+                    height: 17
+                    source: Icons.info
+                    color: Theme.dark ? "#67E8F9" : "#0E7490"
+                }
+                TextLabel {
+                    id: notice_text
+                    objectName: "run_web_notice_text"
+                    x: 39
+                    y: 12
+                    width: parent.width - 51
+                    text: Tr.t("Ce traitement a été lancé depuis le logiciel en ligne : il avance tant que sa page de progression reste ouverte sur le site. Son avancement est suivi ici automatiquement.")
+                    px: 12.5
+                    color: Theme.dark ? "#67E8F9" : "#0E7490"
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+        }
+
+        Divider { Layout.fillWidth: true }
+
+        Flow {
+            objectName: "run_controls"
+            Layout.fillWidth: true
+            spacing: 10
+            Loader {
+                objectName: "run_pause"
+                active: !UiState.job_paused
+                visible: active
+                sourceComponent: ContentButton {
+                    text: Tr.t("Mettre en pause")
+                    icon: Icons.pause
+                    enabled: !panel.busy
+                    opacity: panel.busy ? 0.5 : 1
+                    border_width: 1
+                    border_color: Theme.border_strong
+                    hover_color: Theme.surface_muted
+                    onClicked: UiState.pause_process()
+                }
+            }
+            Loader {
+                objectName: "run_resume"
+                active: UiState.job_paused
+                visible: active
+                sourceComponent: ContentButton {
+                    text: Tr.t("Reprendre")
+                    icon: Icons.play
+                    enabled: !panel.busy
+                    opacity: panel.busy ? 0.5 : 1
+                    content_color: Theme.white
+                    face_color: "#4F46E5"
+                    hover_color: Theme.primary_deep
+                    onClicked: UiState.resume_process()
+                }
+            }
+            ContentButton {
+                objectName: "run_cancel"
+                text: Tr.t("Annuler le traitement")
+                icon: Icons.x
+                enabled: !panel.busy
+                opacity: panel.busy ? 0.5 : 1
+                content_color: Theme.dark ? "#FCA5A5" : "#B91C1C"
+                hover_color: Theme.danger_soft
+                onClicked: UiState.cancel_job_confirm_open = true
+            }
+            SoundToggle {
+                objectName: "run_sound"
+                height: 40
+            }
+        }
+
+        TextLabel {
+            objectName: "run_hint"
+            Layout.fillWidth: true
+            text: Tr.t("Vous pouvez naviguer dans le logiciel : le traitement continue.")
+            px: 12
+            color: Theme.text_tertiary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+    }
+}
