@@ -38,12 +38,12 @@ std::string report_pdf(int pages) {
     for (int p = 0; p < pages; ++p) {
         pm::pdf_new_page(doc);
         pm::pdf_fill_rect(doc, band, 0, 0, 210, 28);
-        pm::pdf_text(doc, "Rapport de visites — page " + std::to_string(p + 1), pm::PdfFont::HelveticaBold,
+        pm::pdf_text(doc, "Rapport de visites — page " + std::to_string(p + 1), pm::PdfFont::Bold,
                      pm::Rgb{255, 255, 255}, 15, 17, 18);
         float y = 40;
         while (y < 280) {
-            for (const auto& line : pm::pdf_wrap_text(paragraph, pm::PdfFont::Helvetica, 10, 180)) {
-                pm::pdf_text(doc, line, pm::PdfFont::Helvetica, ink, 15, y, 10);
+            for (const auto& line : pm::pdf_wrap_text(paragraph, pm::PdfFont::Regular, 10, 180)) {
+                pm::pdf_text(doc, line, pm::PdfFont::Regular, ink, 15, y, 10);
                 y += 5;
             }
             pm::pdf_draw_line(doc, ink, 15, y, 195, y, 0.2f);
