@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "text/font_families.h"
+#include "text/i18n.h"
+#include "text/ui_language.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -44,6 +46,7 @@ public:
         pango_context_set_round_glyph_positions(context_, FALSE);
         layout_ = pango_layout_new(context_);
         pango_layout_set_single_paragraph_mode(layout_, TRUE);
+        pango_layout_set_auto_dir(layout_, FALSE);
         const std::string text = family_list(TEXT_FONT_FAMILIES);
         const std::string mono = family_list(MONO_FONT_FAMILIES);
         const char* families[3] = {text.c_str(), text.c_str(), mono.c_str()};
@@ -63,8 +66,10 @@ public:
 
     PangoContext* context() const { return context_; }
 
-    // The layout holding `text` (valid UTF-8) in the face and size.
-    PangoLayout* shape(std::string_view text, PdfFont font, float size) {
+    // The layout holding `text` (valid UTF-8) in the face and size, read
+    // in the given base direction.
+    PangoLayout* shape(std::string_view text, PdfFont font, float size, bool right_to_left) {
+        pango_context_set_base_dir(context_, right_to_left ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
         PangoFontDescription* face = faces_[static_cast<int>(font)];
         pango_font_description_set_absolute_size(face, static_cast<double>(size) * PANGO_SCALE);
         pango_layout_set_font_description(layout_, face);
@@ -82,6 +87,9 @@ PangoState& pango_state() {
     thread_local PangoState state;
     return state;
 }
+
+// Reports are written in the UI language, and read in its direction.
+bool reads_right_to_left() { return is_right_to_left_lang(current_lang()); }
 
 // Pango reads UTF-8 only: malformed bytes become U+FFFD first.
 std::string valid_text(std::string_view text) {
@@ -109,7 +117,7 @@ struct ShapedPieces {
 };
 
 ShapedPieces shape_pieces(const std::string& text, PdfFont font, float size) {
-    PangoLayout* layout = pango_state().shape(text, font, size);
+    PangoLayout* layout = pango_state().shape(text, font, size, reads_right_to_left());
     const int chars = pango_layout_get_character_count(layout);
     int n_attrs = 0;
     const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &n_attrs);
@@ -177,7 +185,7 @@ struct MarkPainter {
         cairo_stroke(cr);
     }
     void operator()(const PdfText& m) const {
-        PangoLayout* layout = pango_state().shape(m.text, m.font, m.size);
+        PangoLayout* layout = pango_state().shape(m.text, m.font, m.size, m.right_to_left);
         const PangoRectangle logical = line_extents(layout);
         set_colour(cr, m.colour);
         cairo_move_to(cr, m.x * MM - static_cast<double>(logical.x) / PANGO_SCALE, m.y * MM);
@@ -212,12 +220,12 @@ void pdf_fill_rect(PdfDocument& doc, Rgb colour, float x, float y, float w, floa
 
 void pdf_text(PdfDocument& doc, std::string_view text, PdfFont font, Rgb colour, float x, float y,
               float size) {
-    doc.current.emplace_back(PdfText{valid_text(text), font, colour, x, y, size});
+    doc.current.emplace_back(PdfText{valid_text(text), font, colour, x, y, size, reads_right_to_left()});
 }
 
 float pdf_text_width_mm(std::string_view text, PdfFont font, float size) {
     if (text.empty()) return 0;
-    return units_to_mm(line_extents(pango_state().shape(valid_text(text), font, size)).width);
+    return units_to_mm(line_extents(pango_state().shape(valid_text(text), font, size, reads_right_to_left())).width);
 }
 
 std::string fit_pdf_text(std::string_view raw, PdfFont font, float size, float max_width) {

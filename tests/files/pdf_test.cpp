@@ -90,6 +90,7 @@ TEST(PdfDocumentLayout, PagesKeepTheirOrderAndA4Size) {
 }
 
 TEST(PdfDrawing, MarksAreRecordedAsGiven) {
+    test::ScopedLang french("fr");
     PdfDocument doc;
     pdf_draw_line(doc, BLACK, 15, 30, 195, 30, 0.3f);
     pdf_fill_rect(doc, Rgb{0x4F, 0x46, 0xE5}, 0, 0, 210, 28);
@@ -104,6 +105,9 @@ TEST(PdfDrawing, MarksAreRecordedAsGiven) {
         PdfText{"bad \xEF\xBF\xBD byte", PdfFont::Mono, BLACK, 0, 297, 9.5f},
     };
     EXPECT_EQ(doc.current, expected);
+    test::ScopedLang hebrew("he");
+    pdf_text(doc, "שלום", PdfFont::Regular, BLACK, 15, 20, 10);
+    EXPECT_EQ(doc.current.back(), PdfMark(PdfText{"שלום", PdfFont::Regular, BLACK, 15, 20, 10, true}));
 }
 
 // What a user copies out of the file is what was drawn, in every script the
@@ -164,19 +168,29 @@ TEST(PdfDrawing, FontsAreEmbeddedSubsetsOfTheFamiliesAskedFor) {
 }
 
 // A Hebrew line runs from right to left: its first letter is the
-// rightmost, and the line still starts where it was placed; inside a Latin
-// line a Hebrew run keeps its own direction.
-TEST(PdfDrawing, HebrewRunsRightToLeft) {
+// rightmost, and the line still starts where it was placed. A line reads in
+// the direction of the UI language, a run of the other direction keeping its
+// own inside it.
+TEST(PdfDrawing, LinesReadInTheDirectionOfTheUiLanguage) {
     const struct {
+        const char* lang;
         const char* text;
         const char* seen;
     } cases[] = {
-        {"שלום עולם", "ם ל ו ע ם ו ל ש"},
-        {"Site שלום עולם Pivomark", "Site ם ל ו ע ם ו ל ש Pivomark"},
-        {"Visites de תל אביב, France", "Visites de ב י ב א ל ת , France"},
-        {"東京 Tokyo", "東京 Tokyo"},
+        {"fr", "שלום עולם", "ם ל ו ע ם ו ל ש"},
+        {"he", "שלום עולם", "ם ל ו ע ם ו ל ש"},
+        {"fr", "Site שלום עולם Pivomark", "Site ם ל ו ע ם ו ל ש Pivomark"},
+        {"fr", "Visites de תל אביב, France", "Visites de ב י ב א ל ת , France"},
+        {"fr", "שלום - 30 derniers jours", "30 - ם ו ל ש derniers jours"},  // a number after a Hebrew run joins it
+        {"he", "שלום - 30 derniers jours", "derniers jours 30 - ם ו ל ש"},
+        {"he", "Page 2 - שלום", "ם ו ל ש - Page 2"},
+        {"he", "Page 2", "Page 2"},
+        {"ja", "東京 Tokyo", "東京 Tokyo"},
     };
-    for (const auto& c : cases) EXPECT_EQ(seen_left_to_right(c.text), c.seen) << c.text;
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        EXPECT_EQ(seen_left_to_right(c.text), c.seen) << c.lang << ": " << c.text;
+    }
     PdfDocument doc;
     pdf_text(doc, "שלום עולם", PdfFont::Regular, BLACK, 15, 20, 12);
     const std::vector<WordBox> words = word_boxes(pdf_finish_document(std::move(doc)));
