@@ -2,11 +2,13 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fribidi.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "text/font_families.h"
 #include "text/i18n.h"
@@ -28,6 +30,16 @@ std::string family_list(const std::array<std::string_view, 3>& families) {
         list += family;
     }
     return list;
+}
+
+// Whether the first letter with a direction of its own reads right to left;
+// nothing when the text has none.
+std::optional<bool> first_letter_right_to_left(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const FriBidiCharType type = fribidi_get_bidi_type(next_code_point(text, i));
+        if (FRIBIDI_IS_STRONG(type)) return FRIBIDI_IS_RTL(type);
+    }
+    return std::nullopt;
 }
 
 // The Pango state of one thread: a context set up as Cairo's PDF surface
@@ -66,10 +78,16 @@ public:
 
     PangoContext* context() const { return context_; }
 
-    // The layout holding `text` (valid UTF-8) in the face and size, read
-    // in the given base direction.
+    // The layout holding `text` (valid UTF-8) in the face and size. A line
+    // reads in the direction of its first letter, in the given one when it
+    // has none.
     PangoLayout* shape(std::string_view text, PdfFont font, float size, bool right_to_left) {
-        pango_context_set_base_dir(context_, right_to_left ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+        // Pango's own choice from the first letter still lets the context's
+        // direction order the neutral characters before it ("/page" would
+        // come out as "page/"): the line's direction is set whole.
+        pango_context_set_base_dir(context_, first_letter_right_to_left(text).value_or(right_to_left)
+                                                 ? PANGO_DIRECTION_RTL
+                                                 : PANGO_DIRECTION_LTR);
         PangoFontDescription* face = faces_[static_cast<int>(font)];
         pango_font_description_set_absolute_size(face, static_cast<double>(size) * PANGO_SCALE);
         pango_layout_set_font_description(layout_, face);
@@ -88,7 +106,8 @@ PangoState& pango_state() {
     return state;
 }
 
-// Reports are written in the UI language, and read in its direction.
+// Reports are written in the UI language: a line without letters (figures,
+// dates) reads in its direction.
 bool reads_right_to_left() { return is_right_to_left_lang(current_lang()); }
 
 // Pango reads UTF-8 only: malformed bytes become U+FFFD first.

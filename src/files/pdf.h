@@ -47,7 +47,7 @@ struct PdfText {
     PdfFont font = PdfFont::Regular;
     Rgb colour;
     float x = 0, y = 0, size = 0;
-    bool right_to_left = false;  // the base direction of the line
+    bool right_to_left = false;  // the direction of a line without letters
     bool operator==(const PdfText&) const = default;
 };
 using PdfMark = std::variant<PdfLine, PdfRect, PdfCircle, PdfText>;
@@ -74,9 +74,10 @@ void pdf_draw_circle(PdfDocument& doc, Rgb colour, float cx, float cy, float r, 
 void pdf_fill_rect(PdfDocument& doc, Rgb colour, float x, float y, float w, float h);
 
 // One line of text whose baseline starts at (x, y) mm, size in points. The
-// line reads in the direction of the current UI language, and a run of the
-// other direction inside it keeps its own (a Hebrew site title in a French
-// line, a web address in a Hebrew one); the line itself still starts at x.
+// line reads in the direction of its first letter (a French line of the
+// service in a Hebrew report stays left to right), in that of the current UI
+// language when it has none (figures, dates); a run of the other direction
+// inside it keeps its own. The line itself still starts at x.
 void pdf_text(PdfDocument& doc, std::string_view text, PdfFont font, Rgb colour, float x, float y,
               float size);
 

@@ -169,9 +169,9 @@ TEST(PdfDrawing, FontsAreEmbeddedSubsetsOfTheFamiliesAskedFor) {
 
 // A Hebrew line runs from right to left: its first letter is the
 // rightmost, and the line still starts where it was placed. A line reads in
-// the direction of the UI language, a run of the other direction keeping its
-// own inside it.
-TEST(PdfDrawing, LinesReadInTheDirectionOfTheUiLanguage) {
+// the direction of its first letter, else in that of the UI language; a run
+// of the other direction keeps its own inside it.
+TEST(PdfDrawing, LinesReadInTheDirectionOfTheirFirstLetter) {
     const struct {
         const char* lang;
         const char* text;
@@ -181,9 +181,13 @@ TEST(PdfDrawing, LinesReadInTheDirectionOfTheUiLanguage) {
         {"he", "שלום עולם", "ם ל ו ע ם ו ל ש"},
         {"fr", "Site שלום עולם Pivomark", "Site ם ל ו ע ם ו ל ש Pivomark"},
         {"fr", "Visites de תל אביב, France", "Visites de ב י ב א ל ת , France"},
-        {"fr", "שלום - 30 derniers jours", "30 - ם ו ל ש derniers jours"},  // a number after a Hebrew run joins it
+        {"fr", "שלום - 30 derniers jours", "derniers jours 30 - ם ו ל ש"},
         {"he", "שלום - 30 derniers jours", "derniers jours 30 - ם ו ל ש"},
-        {"he", "Page 2 - שלום", "ם ו ל ש - Page 2"},
+        {"he", "Page 2 - שלום", "Page 2 - ם ו ל ש"},
+        {"he", "Temps de chargement (0.64s).", "Temps de chargement (0.64s)."},
+        {"he", "/services.html", "/services.html"},
+        {"fr", "12 - 30", "12 - 30"},
+        {"he", "12 - 30", "30 - 12"},
         {"he", "Page 2", "Page 2"},
         {"ja", "東京 Tokyo", "東京 Tokyo"},
     };
