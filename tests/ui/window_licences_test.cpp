@@ -88,6 +88,8 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
         {"libssl", "OpenSSL"},      {"libz", "zlib"},             {"libre2", "RE2"},
         {"libasound", "alsa-lib"},  {"libmpg123", "mpg123"},      {"libsecret-1", "libsecret"},
         {"libglib-2.0", "GLib"},    {"libgobject-2.0", "GLib"},   {"libkeyutils", "keyutils"},
+        {"libcairo", "cairo"},      {"libpango-1.0", "Pango"},    {"libpangocairo-1.0", "Pango"},
+        {"libfribidi", "FriBidi"},
     };
     const std::set<std::string> runtime = {"libc", "libm", "libstdc++", "libgcc_s", "ld-linux-x86-64"};
     const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide"};
@@ -117,7 +119,7 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3"), std::string::npos);
     EXPECT_NE(text.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
-    EXPECT_NE(text.find("     3  LGPL-2.1-or-later\n"), std::string::npos) << "most frequent first";
+    EXPECT_NE(text.find("     4  LGPL-2.1-or-later\n"), std::string::npos) << "most frequent first";
 }
 
 }  // namespace
