@@ -31,19 +31,24 @@ std::vector<std::vector<std::string>> visit_rows(size_t n) {
 std::string report_pdf(int pages) {
     const pm::Rgb ink{0x1E, 0x29, 0x3B};
     const pm::Rgb band{0x4F, 0x46, 0xE5};
-    const std::string paragraph =
+    // Latin, Japanese and Hebrew paragraphs in turn: every page is shaped
+    // with the three families.
+    const std::string paragraphs[] = {
         "Les visites de la semaine progressent de 12 % : la page « Tarifs » reste la plus vue, et les "
-        "intelligences artificielles envoient désormais un visiteur sur dix. Prix moyen 10 € (HT).";
+        "intelligences artificielles envoient désormais un visiteur sur dix. Prix moyen 10 € (HT).",
+        "今週の訪問者数は12%増加しました。「料金」ページが最も閲覧されており、AIからの訪問者は10人に1人になりました。",
+        "מספר המבקרים השבוע עלה ב־12%: דף „מחירים” נשאר הנצפה ביותר, ובינה מלאכותית מביאה כעת מבקר אחד מכל עשרה.",
+    };
     pm::PdfDocument doc;
     for (int p = 0; p < pages; ++p) {
         pm::pdf_new_page(doc);
         pm::pdf_fill_rect(doc, band, 0, 0, 210, 28);
-        pm::pdf_text(doc, "Rapport de visites — page " + std::to_string(p + 1), pm::PdfFont::HelveticaBold,
+        pm::pdf_text(doc, "Rapport de visites — page " + std::to_string(p + 1), pm::PdfFont::Bold,
                      pm::Rgb{255, 255, 255}, 15, 17, 18);
         float y = 40;
-        while (y < 280) {
-            for (const auto& line : pm::pdf_wrap_text(paragraph, pm::PdfFont::Helvetica, 10, 180)) {
-                pm::pdf_text(doc, line, pm::PdfFont::Helvetica, ink, 15, y, 10);
+        for (int k = 0; y < 280; ++k) {
+            for (const auto& line : pm::pdf_wrap_text(paragraphs[k % 3], pm::PdfFont::Regular, 10, 180)) {
+                pm::pdf_text(doc, line, pm::PdfFont::Regular, ink, 15, y, 10);
                 y += 5;
             }
             pm::pdf_draw_line(doc, ink, 15, y, 195, y, 0.2f);

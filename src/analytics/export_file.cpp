@@ -84,7 +84,7 @@ void draw_row(PdfDocument& doc, const TableFrame& frame, const ExportRow& row, P
 
 float draw_header(PdfDocument& doc, const TableFrame& frame, const ExportRow& header, float y) {
     pdf_fill_rect(doc, kHeaderFill, kLeft, y, kWidth, 7);
-    draw_row(doc, frame, header, PdfFont::HelveticaBold, y + 4.8f);
+    draw_row(doc, frame, header, PdfFont::Bold, y + 4.8f);
     return y + 8;
 }
 
@@ -93,14 +93,14 @@ float draw_header(PdfDocument& doc, const TableFrame& frame, const ExportRow& he
 std::string build_export_pdf(const std::string& title, const std::string& subtitle, const ExportTable& table) {
     PdfDocument doc;
     pdf_fill_rect(doc, kBand, 0, 0, 210, 25);
-    pdf_text(doc, title, PdfFont::HelveticaBold, kWhite, 14, 12.5f, 16);
-    pdf_text(doc, fit_pdf_text(subtitle, PdfFont::Helvetica, 8.5f, kWidth), PdfFont::Helvetica, kWhite, 14, 19.5f,
+    pdf_text(doc, title, PdfFont::Bold, kWhite, 14, 12.5f, 16);
+    pdf_text(doc, fit_pdf_text(subtitle, PdfFont::Regular, 8.5f, kWidth), PdfFont::Regular, kWhite, 14, 19.5f,
              8.5f);
     const TableFrame frame = table_frame(table);
     const ExportRow header = table.empty() ? ExportRow() : table.front();
     float y = draw_header(doc, frame, header, 32);
     if (table.size() < 2) {
-        pdf_text(doc, translate("Aucune donnée."), PdfFont::Helvetica, kMuted, 15.5f, y + 5, 9);
+        pdf_text(doc, translate("Aucune donnée."), PdfFont::Regular, kMuted, 15.5f, y + 5, 9);
         return pdf_finish_document(std::move(doc));
     }
     for (std::size_t r = 1; r < table.size(); ++r) {
@@ -108,7 +108,7 @@ std::string build_export_pdf(const std::string& title, const std::string& subtit
             pdf_new_page(doc);
             y = draw_header(doc, frame, header, 14);
         }
-        draw_row(doc, frame, table[r], PdfFont::Helvetica, y + 4.2f);
+        draw_row(doc, frame, table[r], PdfFont::Regular, y + 4.2f);
         y += 6;
         pdf_draw_line(doc, kSeparator, kLeft, y, kLeft + kWidth, y, 0.2f);
     }

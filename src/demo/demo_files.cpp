@@ -55,7 +55,7 @@ std::optional<std::int32_t> invoice_of(std::string_view route) {
 std::string analytics_report(std::string_view site_slug) {
     DemoState& demo = process_demo_state();
     const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(site_slug));
-    return draw_demo_analytics_report(demo_analytics_summary(site.url, 30, demo.clock.now()));
+    return pdf_finish_document(draw_demo_analytics_report(demo_analytics_summary(site.url, 30, demo.clock.now())));
 }
 
 }  // namespace

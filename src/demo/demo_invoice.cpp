@@ -39,7 +39,7 @@ Instant clock_now() {
 constexpr float PAGE_HEIGHT_PT = 842;
 constexpr float MM_PER_PT = 25.4f / 72;
 
-struct PdfLine {
+struct InvoiceLine {
     float x, y, size;
     std::string text;
 };
@@ -54,33 +54,6 @@ int64_t rounded(double v) {
     return static_cast<int64_t>(r);
 }
 
-std::string fold_character(char32_t c) {
-    if (c < 0x80) return std::string(1, static_cast<char>(c));
-    switch (c) {
-        case 0x00A0: case 0x2009: case 0x202F: return " ";
-        case U'ª': case U'°': case U'º': return "o";
-        case U'«': case U'»': case U'“': case U'”': return "\"";
-        case U'‘': case U'’': return "'";
-        case U'–': case U'—': return "-";
-        case U'…': return "...";
-        case U'€': return "EUR";
-        case U'ß': return "ss";
-        default: break;
-    }
-    static constexpr std::pair<char32_t, char> LETTERS[] = {
-        {U'À', 'A'}, {U'Á', 'A'}, {U'Â', 'A'}, {U'Ã', 'A'}, {U'Ä', 'A'}, {U'Å', 'A'}, {U'à', 'a'}, {U'á', 'a'},
-        {U'â', 'a'}, {U'ã', 'a'}, {U'ä', 'a'}, {U'å', 'a'}, {U'Ç', 'C'}, {U'ç', 'c'}, {U'È', 'E'}, {U'É', 'E'},
-        {U'Ê', 'E'}, {U'Ë', 'E'}, {U'è', 'e'}, {U'é', 'e'}, {U'ê', 'e'}, {U'ë', 'e'}, {U'Ì', 'I'}, {U'Í', 'I'},
-        {U'Î', 'I'}, {U'Ï', 'I'}, {U'ì', 'i'}, {U'í', 'i'}, {U'î', 'i'}, {U'ï', 'i'}, {U'Ñ', 'N'}, {U'ñ', 'n'},
-        {U'Ò', 'O'}, {U'Ó', 'O'}, {U'Ô', 'O'}, {U'Õ', 'O'}, {U'Ö', 'O'}, {U'ò', 'o'}, {U'ó', 'o'}, {U'ô', 'o'},
-        {U'õ', 'o'}, {U'ö', 'o'}, {U'Ù', 'U'}, {U'Ú', 'U'}, {U'Û', 'U'}, {U'Ü', 'U'}, {U'ù', 'u'}, {U'ú', 'u'},
-        {U'û', 'u'}, {U'ü', 'u'},
-    };
-    for (const auto& [letter, plain] : LETTERS)
-        if (letter == c) return std::string(1, plain);
-    return "?";
-}
-
 }  // namespace
 
 void record_invoice_amount(InvoiceAmount amount) {
@@ -91,13 +64,6 @@ void record_invoice_amount(InvoiceAmount amount) {
 std::optional<InvoiceAmount> recorded_invoice_amount() {
     std::lock_guard guard(recorded().lock);
     return recorded().amount;
-}
-
-std::string fold_to_ascii(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) out += fold_character(next_code_point(text, i));
-    return out;
 }
 
 std::string invoice_amount_text(const InvoiceAmount& amount, std::string_view lang) {
@@ -118,7 +84,7 @@ std::string invoice_amount_text(const InvoiceAmount& amount, std::string_view la
 std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::string_view lang,
                                    const std::optional<InvoiceAmount>& amount) {
     static constexpr int64_t DAYS_BACK[4] = {12, 132, 377, 742};
-    const std::string language = lang == "ja" || lang == "he" ? "en" : std::string(lang);
+    const std::string language(lang);
     const auto tr = [&](std::string_view french) { return translate_for_language(french, language); };
 
     const int64_t step = std::clamp<int64_t>((4820 - static_cast<int64_t>(invoice_id)) / 517, 0, 3);
@@ -136,7 +102,7 @@ std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::st
     const std::string amount_text = amount ? invoice_amount_text(*amount, language) : std::string();
     if (amount) product += "        " + amount_text;
 
-    std::vector<PdfLine> lines = {
+    std::vector<InvoiceLine> lines = {
         {50, 790, 20, brand_for_lang(language).name},
         {50, 760, 12, title + " - " + tr("Mode découverte")},
         {50, 730, 11, tr("Client : Elvane Tervac - STUDIO TERVAC")},
@@ -147,8 +113,8 @@ std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::st
     lines.push_back({50, 600, 9, tr("Mode découverte : vous explorez le logiciel avec des données d'exemple")});
 
     PdfDocument doc;
-    for (const PdfLine& line : lines)
-        pdf_text(doc, fold_to_ascii(line.text), PdfFont::Helvetica, Rgb{}, line.x * MM_PER_PT,
+    for (const InvoiceLine& line : lines)
+        pdf_text(doc, line.text, PdfFont::Regular, Rgb{}, line.x * MM_PER_PT,
                  (PAGE_HEIGHT_PT - line.y) * MM_PER_PT, line.size);
     return pdf_finish_document(std::move(doc));
 }

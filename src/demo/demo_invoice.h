@@ -27,8 +27,7 @@ void record_invoice_amount(InvoiceAmount amount);
 // A copy of the recorded amount; nothing before the first record.
 std::optional<InvoiceAmount> recorded_invoice_amount();
 
-// The PDF of a demo invoice in the current UI language (English for
-// Japanese and Hebrew, which the page's font cannot show), dated from the
+// The PDF of a demo invoice in the current UI language, dated from the
 // clock, with the recorded amount.
 std::string demo_invoice_pdf(std::int32_t invoice_id);
 
@@ -39,10 +38,5 @@ std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::st
 // "12,50 €": the amount rounded to its decimals (0 to 3), the integer part
 // grouped in the language's way.
 std::string invoice_amount_text(const InvoiceAmount& amount, std::string_view lang);
-
-// A text folded to printable ASCII for the invoice page: accented Latin
-// letters made plain, quotes, dashes, spaces and "€" spelled in ASCII, any
-// other character "?".
-std::string fold_to_ascii(std::string_view text);
 
 }  // namespace pm

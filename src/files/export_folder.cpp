@@ -184,23 +184,23 @@ std::string wordpress_extension_saved_text(const std::string& folder) {
            ". Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce fichier .zip puis Activer.";
 }
 
-std::string draw_demo_analytics_report(std::string_view summary) {
+PdfDocument draw_demo_analytics_report(std::string_view summary) {
     constexpr Rgb BAND{0x4F, 0x46, 0xE5};
     constexpr Rgb WHITE{0xFF, 0xFF, 0xFF};
     constexpr Rgb INK{0x1E, 0x29, 0x3B};
     PdfDocument doc;
     pdf_fill_rect(doc, BAND, 0, 0, 210, 28);
-    pdf_text(doc, "Zeza Vevivozar", PdfFont::HelveticaBold, WHITE, 15, 17, 18);
+    pdf_text(doc, "Zeza Vevivozar", PdfFont::Bold, WHITE, 15, 17, 18);
     float y = 42;
     for (std::string_view line : split_lines(summary)) {
         if (line.ends_with('\r')) line.remove_suffix(1);
-        for (const auto& piece : pdf_wrap_text(line, PdfFont::Helvetica, 10, 180)) {
-            pdf_text(doc, piece, PdfFont::Helvetica, INK, 15, y, 10);
+        for (const auto& piece : pdf_wrap_text(line, PdfFont::Regular, 10, 180)) {
+            pdf_text(doc, piece, PdfFont::Regular, INK, 15, y, 10);
             y += 6;
         }
         y += 2;
     }
-    return pdf_finish_document(std::move(doc));
+    return doc;
 }
 
 }  // namespace pm

@@ -5,6 +5,8 @@
 // kept, and every file written through a temporary name.
 #pragma once
 
+#include "files/pdf.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +63,8 @@ std::string analytics_report_saved_text(const std::string& folder);
 std::string wordpress_extension_saved_text(const std::string& folder);
 
 // The discovery mode's statistics report: a header band with the module's
-// name, then the summary's lines wrapped to the page width, on one A4 page.
-std::string draw_demo_analytics_report(std::string_view summary);
+// name, then the summary's lines wrapped to the page width, on one A4 page
+// (pdf_finish_document makes the file).
+PdfDocument draw_demo_analytics_report(std::string_view summary);
 
 }  // namespace pm

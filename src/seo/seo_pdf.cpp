@@ -36,7 +36,7 @@ std::vector<std::string> code_lines(std::string_view body) {
         const size_t end = body.find('\n', start);
         std::string_view line = body.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        for (std::string& part : pdf_wrap_text(line, PdfFont::Courier, 8.0f, 176.0f)) lines.push_back(std::move(part));
+        for (std::string& part : pdf_wrap_text(line, PdfFont::Mono, 8.0f, 176.0f)) lines.push_back(std::move(part));
         if (end == std::string_view::npos) return lines;
         start = end + 1;
     }
@@ -44,34 +44,34 @@ std::vector<std::string> code_lines(std::string_view body) {
 
 void draw_bar_row(SeoPdfDocument& doc, const SeoRow& row) {
     break_for(doc, 7.0f);
-    draw(doc, pdf_wrap_text(row.label, PdfFont::Helvetica, 9.5f, 58.0f).front(), PdfFont::Helvetica, TEXT, 15.0f, doc.y, 9.5f);
+    draw(doc, pdf_wrap_text(row.label, PdfFont::Regular, 9.5f, 58.0f).front(), PdfFont::Regular, TEXT, 15.0f, doc.y, 9.5f);
     pdf_fill_rect(doc.pdf, TRACK, 75.0f, doc.y - 3.0f, 102.0f, 3.2f);
     const float share = std::clamp(row.ratio, 0.0f, 1.0f);
     pdf_fill_rect(doc.pdf, ACCENT, 75.0f, doc.y - 3.0f, std::max(102.0f * share, 0.6f), 3.2f);
-    draw(doc, row.value, PdfFont::HelveticaBold, TITLE, 195.0f - pdf_text_width_mm(row.value, PdfFont::HelveticaBold, 9.5f),
+    draw(doc, row.value, PdfFont::Bold, TITLE, 195.0f - pdf_text_width_mm(row.value, PdfFont::Bold, 9.5f),
          doc.y, 9.5f);
     doc.y += 6.0f;
 }
 
 void draw_badge(SeoPdfDocument& doc, const SeoRow& row, float y) {
     if (row.badge.empty()) return;
-    draw(doc, row.badge, PdfFont::HelveticaBold, seo_kind_pdf_colour(row.kind),
-         195.0f - pdf_text_width_mm(row.badge, PdfFont::HelveticaBold, 8.5f), y, 8.5f);
+    draw(doc, row.badge, PdfFont::Bold, seo_kind_pdf_colour(row.kind),
+         195.0f - pdf_text_width_mm(row.badge, PdfFont::Bold, 8.5f), y, 8.5f);
 }
 
 void draw_key_value_row(SeoPdfDocument& doc, const SeoRow& row, float indent, float badge_room) {
-    const std::vector<std::string> names = pdf_wrap_text(row.label, PdfFont::Helvetica, 9.5f, 59.0f - indent);
+    const std::vector<std::string> names = pdf_wrap_text(row.label, PdfFont::Regular, 9.5f, 59.0f - indent);
     const std::vector<std::string> values =
-        pdf_wrap_text(row.value, PdfFont::HelveticaBold, 9.5f, 118.0f - badge_room - 2.0f);
+        pdf_wrap_text(row.value, PdfFont::Bold, 9.5f, 118.0f - badge_room - 2.0f);
     const size_t lines = std::min<size_t>(std::max(names.size(), values.size()), 12);
     const float height = 4.5f * static_cast<float>(lines);
     break_for(doc, height + 2.5f);
     const float top = doc.y;
     draw_badge(doc, row, top);
     for (size_t i = 0; i < names.size() && i < 12; ++i)
-        draw(doc, names[i], PdfFont::Helvetica, NAME, 15.0f + indent, top + 4.5f * static_cast<float>(i), 9.5f);
+        draw(doc, names[i], PdfFont::Regular, NAME, 15.0f + indent, top + 4.5f * static_cast<float>(i), 9.5f);
     for (size_t i = 0; i < values.size() && i < 12; ++i)
-        draw(doc, values[i], PdfFont::HelveticaBold, value_colour(row.kind), 77.0f, top + 4.5f * static_cast<float>(i), 9.5f);
+        draw(doc, values[i], PdfFont::Bold, value_colour(row.kind), 77.0f, top + 4.5f * static_cast<float>(i), 9.5f);
     doc.y = top + height;
     pdf_draw_line(doc.pdf, RULE, 15.0f, doc.y - 2.6f, 195.0f, doc.y - 2.6f, 0.15f);
     doc.y += 1.2f;
@@ -80,11 +80,11 @@ void draw_key_value_row(SeoPdfDocument& doc, const SeoRow& row, float indent, fl
 void draw_text_row(SeoPdfDocument& doc, const SeoRow& row, float indent, float badge_room) {
     const std::string text = row.value.empty() ? row.label : row.label + " — " + row.value;
     const std::vector<std::string> lines =
-        pdf_wrap_text(text, PdfFont::Helvetica, 9.5f, 180.0f - indent - badge_room - 2.0f);
+        pdf_wrap_text(text, PdfFont::Regular, 9.5f, 180.0f - indent - badge_room - 2.0f);
     break_for(doc, 4.5f * static_cast<float>(lines.size()) + 1.5f);
     draw_badge(doc, row, doc.y);
     for (const std::string& line : lines) {
-        draw(doc, line, PdfFont::Helvetica, TEXT, 15.0f + indent, doc.y, 9.5f);
+        draw(doc, line, PdfFont::Regular, TEXT, 15.0f + indent, doc.y, 9.5f);
         doc.y += 4.5f;
     }
     doc.y += 1.2f;
@@ -102,12 +102,12 @@ Rgb seo_kind_pdf_colour(std::string_view kind) {
 
 void pdf_page_header(SeoPdfDocument& doc) {
     pdf_fill_rect(doc.pdf, {0xF8, 0xF9, 0xFA}, 0.0f, 0.0f, 210.0f, 30.0f);
-    draw(doc, "Pivomark", PdfFont::HelveticaBold, ACCENT, 15.0f, 12.0f, 14.0f);
-    draw(doc, pdf_wrap_text("Audit SEO : " + doc.header_text, PdfFont::Helvetica, 10.0f, 180.0f).front(),
-         PdfFont::Helvetica, {0x64, 0x64, 0x64}, 15.0f, 20.0f, 10.0f);
+    draw(doc, "Pivomark", PdfFont::Bold, ACCENT, 15.0f, 12.0f, 14.0f);
+    draw(doc, pdf_wrap_text("Audit SEO : " + doc.header_text, PdfFont::Regular, 10.0f, 180.0f).front(),
+         PdfFont::Regular, {0x64, 0x64, 0x64}, 15.0f, 20.0f, 10.0f);
     pdf_draw_line(doc.pdf, {0xC8, 0xC8, 0xC8}, 15.0f, 24.0f, 195.0f, 24.0f, 0.2f);
-    draw(doc, "Rapport généré le " + doc.date_text, PdfFont::Helvetica, FOOTER, 15.0f, 289.0f, 8.0f);
-    draw(doc, "Page " + std::to_string(doc.pdf.pages.size() + 1), PdfFont::Helvetica, FOOTER, 185.0f, 289.0f, 8.0f);
+    draw(doc, "Rapport généré le " + doc.date_text, PdfFont::Regular, FOOTER, 15.0f, 289.0f, 8.0f);
+    draw(doc, "Page " + std::to_string(doc.pdf.pages.size() + 1), PdfFont::Regular, FOOTER, 185.0f, 289.0f, 8.0f);
 }
 
 void pdf_new_page(SeoPdfDocument& doc) {
@@ -118,22 +118,22 @@ void pdf_new_page(SeoPdfDocument& doc) {
 
 void pdf_titled_paragraph(SeoPdfDocument& doc, std::string_view title, std::string_view body) {
     break_for(doc, 14.0f);
-    draw(doc, title, PdfFont::HelveticaBold, TITLE, 15.0f, doc.y, 12.0f);
+    draw(doc, title, PdfFont::Bold, TITLE, 15.0f, doc.y, 12.0f);
     doc.y += 5.5f;
     if (!body.empty())
-        for (const std::string& line : pdf_wrap_text(body, PdfFont::Helvetica, 9.0f, 180.0f)) {
-            draw(doc, line, PdfFont::Helvetica, MUTED, 15.0f, doc.y, 9.0f);
+        for (const std::string& line : pdf_wrap_text(body, PdfFont::Regular, 9.0f, 180.0f)) {
+            draw(doc, line, PdfFont::Regular, MUTED, 15.0f, doc.y, 9.0f);
             doc.y += 4.2f;
         }
     doc.y += 1.5f;
 }
 
 void pdf_bullet_item(SeoPdfDocument& doc, std::string_view text, Rgb square) {
-    const std::vector<std::string> lines = pdf_wrap_text(text, PdfFont::Helvetica, 10.0f, 174.0f);
+    const std::vector<std::string> lines = pdf_wrap_text(text, PdfFont::Regular, 10.0f, 174.0f);
     break_for(doc, 4.8f * static_cast<float>(lines.size()) + 1.0f);
     pdf_fill_rect(doc.pdf, square, 15.5f, doc.y - 2.6f, 2.2f, 2.2f);
     for (const std::string& line : lines) {
-        draw(doc, line, PdfFont::Helvetica, TEXT, 21.0f, doc.y, 10.0f);
+        draw(doc, line, PdfFont::Regular, TEXT, 21.0f, doc.y, 10.0f);
         doc.y += 4.8f;
     }
     doc.y += 1.0f;
@@ -145,7 +145,7 @@ void pdf_seo_block(SeoPdfDocument& doc, const SeoBlock& block) {
         const std::vector<std::string> lines = code_lines(block.body);
         for (size_t i = 0; i < lines.size() && i < 120; ++i) {
             break_for(doc, 4.0f);
-            draw(doc, lines[i], PdfFont::Courier, TITLE, 17.0f, doc.y, 8.0f);
+            draw(doc, lines[i], PdfFont::Mono, TITLE, 17.0f, doc.y, 8.0f);
             doc.y += 3.8f;
         }
         doc.y += 4.0f;
@@ -153,7 +153,7 @@ void pdf_seo_block(SeoPdfDocument& doc, const SeoBlock& block) {
     }
     if (block.rows.empty()) {
         break_for(doc, 6.0f);
-        draw(doc, "Aucune donnée.", PdfFont::Helvetica, MUTED, 15.0f, doc.y, 10.0f);
+        draw(doc, "Aucune donnée.", PdfFont::Regular, MUTED, 15.0f, doc.y, 10.0f);
         doc.y += 7.0f;
         return;
     }
@@ -165,7 +165,7 @@ void pdf_seo_block(SeoPdfDocument& doc, const SeoBlock& block) {
         }
         const float indent = row.level > 0 ? 5.0f * static_cast<float>(row.level) : 0.0f;
         const float badge_room =
-            row.badge.empty() ? 0.0f : pdf_text_width_mm(row.badge, PdfFont::HelveticaBold, 8.5f) + 4.0f;
+            row.badge.empty() ? 0.0f : pdf_text_width_mm(row.badge, PdfFont::Bold, 8.5f) + 4.0f;
         if (!row.value.empty() && !item_list)
             draw_key_value_row(doc, row, indent, badge_room);
         else

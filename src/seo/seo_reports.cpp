@@ -7,6 +7,7 @@
 #include "files/csv.h"
 #include "demo/demo_analytics.h"
 #include "seo/seo_pdf.h"
+#include "text/translate.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -73,41 +74,22 @@ namespace {
 constexpr Rgb ACCENT{0x4B, 0x47, 0xC2};
 
 void draw_centred(SeoPdfDocument& doc, std::string_view text, float size, Rgb colour, float y) {
-    pdf_text(doc.pdf, text, PdfFont::HelveticaBold, colour, 105.0f - pdf_text_width_mm(text, PdfFont::HelveticaBold, size) / 2,
+    pdf_text(doc.pdf, text, PdfFont::Bold, colour, 105.0f - pdf_text_width_mm(text, PdfFont::Bold, size) / 2,
              y, size);
-}
-
-// A stroked circle of four cubic quarter arcs, in the page's points.
-void draw_score_ring(SeoPdfDocument& doc, float cx, float cy, float r) {
-    constexpr float MM = 2.8346457f;
-    const float k = 0.5523f * r;
-    auto px = [&](float x) { return x * MM; };
-    auto py = [&](float y) { return (297.0f - y) * MM; };
-    char path[512];
-    std::snprintf(path, sizeof path,
-                  "0.294 0.278 0.761 RG %.2f w %.2f %.2f m "
-                  "%.2f %.2f %.2f %.2f %.2f %.2f c %.2f %.2f %.2f %.2f %.2f %.2f c "
-                  "%.2f %.2f %.2f %.2f %.2f %.2f c %.2f %.2f %.2f %.2f %.2f %.2f c S\n",
-                  0.7 * MM, px(cx + r), py(cy),                                                      //
-                  px(cx + r), py(cy - k), px(cx + k), py(cy - r), px(cx), py(cy - r),                // to the top
-                  px(cx - k), py(cy - r), px(cx - r), py(cy - k), px(cx - r), py(cy),                // to the left
-                  px(cx - r), py(cy + k), px(cx - k), py(cy + r), px(cx), py(cy + r),                // to the bottom
-                  px(cx + k), py(cy + r), px(cx + r), py(cy + k), px(cx + r), py(cy));               // back
-    doc.pdf.current += path;
 }
 
 void draw_cover(SeoPdfDocument& doc, const SeoReportInput& input) {
     pdf_page_header(doc);
     draw_centred(doc, "Rapport d'Audit SEO", 26.0f, {0x34, 0x3A, 0x40}, 80.0f);
-    const std::vector<std::string> lines = pdf_wrap_text(input.audited_page, PdfFont::HelveticaBold, 16.0f, 180.0f);
+    const std::vector<std::string> lines = pdf_wrap_text(input.audited_page, PdfFont::Bold, 16.0f, 180.0f);
     for (size_t i = 0; i < lines.size() && i < 3; ++i) draw_centred(doc, lines[i], 16.0f, ACCENT, 95.0f + 7.0f * static_cast<float>(i));
-    draw_score_ring(doc, 105.0f, 140.0f, 20.0f);
+    pdf_draw_circle(doc.pdf, ACCENT, 105.0f, 140.0f, 20.0f, 0.7f);
     draw_centred(doc, score_text(input.score), 22.0f, ACCENT, 142.5f);
     draw_centred(doc, input.score_label, 13.0f, seo_kind_pdf_colour(input.score_kind), 172.0f);
 }
 
 void draw_score_section(SeoPdfDocument& doc, const SeoReportInput& input) {
-    pdf_seo_block(doc, SeoBlock{{}, "kv", "", pdf_translate("Indicateurs clés"), input.summary_rows});
+    pdf_seo_block(doc, SeoBlock{{}, "kv", "", translate("Indicateurs clés"), input.summary_rows});
     pdf_titled_paragraph(doc, "Points forts (" + std::to_string(input.good_points.size()) + ")",
                          "Ce qui est déjà bien optimisé");
     for (const std::string& point : input.good_points) pdf_bullet_item(doc, point, {0x10, 0xB9, 0x81});
@@ -126,7 +108,7 @@ SeoReportFile build_seo_pdf_report(const SeoReportInput& input, const nlohmann::
     draw_cover(doc, input);
     for (const SeoReportSection& section : seo_report_sections()) {
         pdf_new_page(doc);
-        pdf_text(doc.pdf, section.title, PdfFont::HelveticaBold, {0, 0, 0}, 15.0f, 40.0f, 16.0f);
+        pdf_text(doc.pdf, section.title, PdfFont::Bold, {0, 0, 0}, 15.0f, 40.0f, 16.0f);
         doc.y = 50.0f;
         if (section.key == "score") {
             draw_score_section(doc, input);

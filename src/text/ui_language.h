@@ -14,6 +14,9 @@ struct UiLanguage {
     std::string brand_short_name;
 };
 
+// True for a language read right to left.
+bool is_right_to_left_lang(std::string_view code);
+
 // The values to apply for `code` (as set_current_lang returned it). The
 // code itself is kept as it is: a two-letter code can also be a French word.
 UiLanguage ui_language_for(std::string_view code);

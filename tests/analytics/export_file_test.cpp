@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/export_file.h"
+#include "pdf_check.h"
 #include "test_support.h"
 
 namespace pm {
@@ -72,28 +73,24 @@ TEST(ExportFile, PdfPagesRepeatTheHeader) {
         std::size_t pages;
     } cases[] = {{0, 1}, {40, 1}, {41, 2}, {60, 2}, {83, 2}, {84, 3}};
     for (const auto& c : cases) {
-        const std::string pdf = build_export_pdf("Villes", "Site - 30 derniers jours", numbered_rows(c.rows));
-        ASSERT_TRUE(pdf.starts_with("%PDF")) << c.rows;
-        EXPECT_EQ(count_of(pdf, "/Type /Page") - count_of(pdf, "/Type /Pages"), c.pages) << c.rows << " rows";
+        const std::string text =
+            test::checked_pdf_text(build_export_pdf("Villes", "Site - 30 derniers jours", numbered_rows(c.rows)));
+        EXPECT_EQ(count_of(text, "\f"), c.pages) << c.rows << " rows";
     }
-    test::TempDir dir;
-    const std::string path = dir.write("villes.pdf", build_export_pdf("Villes", "S", numbered_rows(60)));
-    const test::ToolRun text = test::run_tool({"pdftotext", "-layout", path, "-"});
-    ASSERT_EQ(text.status, 0) << text.output;
-    EXPECT_EQ(count_of(text.output, "Visites"), 2u) << text.output;  // one header row per page
-    EXPECT_NE(text.output.find("Ville 59"), std::string::npos);
-    const std::string none = dir.write("vide.pdf", build_export_pdf("Villes", "S", {}));
-    EXPECT_NE(test::run_tool({"pdftotext", none, "-"}).output.find("Aucune donnée."), std::string::npos);
+    const std::string text = test::checked_pdf_text(build_export_pdf("Villes", "S", numbered_rows(60)));
+    EXPECT_EQ(count_of(text, "Visites"), 2u) << text;  // one header row per page
+    EXPECT_NE(text.find("Ville 59"), std::string::npos);
+    EXPECT_NE(test::checked_pdf_text(build_export_pdf("Villes", "S", {})).find("Aucune donnée."), std::string::npos);
 }
 
 TEST(ExportFile, LongTextsShortened) {
-    const float width = pdf_text_width_mm("Villes", PdfFont::Helvetica, 8.5f);
-    EXPECT_EQ(fit_pdf_text("Villes", PdfFont::Helvetica, 8.5f, width), "Villes");
-    const std::string cut = fit_pdf_text("Villes de France", PdfFont::Helvetica, 8.5f, width);
+    const float width = pdf_text_width_mm("Villes", PdfFont::Regular, 8.5f);
+    EXPECT_EQ(fit_pdf_text("Villes", PdfFont::Regular, 8.5f, width), "Villes");
+    const std::string cut = fit_pdf_text("Villes de France", PdfFont::Regular, 8.5f, width);
     EXPECT_TRUE(cut.ends_with("…")) << cut;
-    EXPECT_LE(pdf_text_width_mm(cut, PdfFont::Helvetica, 8.5f), width);
+    EXPECT_LE(pdf_text_width_mm(cut, PdfFont::Regular, 8.5f), width);
     EXPECT_TRUE(cut.starts_with("Vill")) << cut;
-    EXPECT_EQ(fit_pdf_text("Villes", PdfFont::Helvetica, 8.5f, 0.5f), "…");
+    EXPECT_EQ(fit_pdf_text("Villes", PdfFont::Regular, 8.5f, 0.5f), "…");
 }
 
 TEST(ExportFile, CompleteWorkbookHoldsEveryRowAndKeepsTheSearch) {

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/fileio.h"
+#include "pdf_check.h"
 #include "test_support.h"
 #include "text/translate.h"
 
@@ -172,44 +173,37 @@ TEST_F(ExportFolderTest, MessagesNameTheFolderReallyUsed) {
               "Could not create the folder: ");
 }
 
-std::vector<std::string> baselines(const std::string& pdf) {
-    std::vector<std::string> out;
-    static const std::regex re(R"(BT /F1 10\.0 Tf 0\.118 0\.161 0\.231 rg 42\.52 ([0-9.]+) Td)");
-    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1].str());
+// The baselines of the summary's lines, in mm from the top.
+std::vector<float> baselines(const PdfDocument& doc) {
+    std::vector<float> out;
+    for (const PdfMark& mark : doc.current)
+        if (const auto* text = std::get_if<PdfText>(&mark); text && text->font == PdfFont::Regular) {
+            EXPECT_EQ(text->x, 15.0f);
+            EXPECT_EQ(text->colour, (Rgb{0x1E, 0x29, 0x3B}));
+            out.push_back(text->y);
+        }
     return out;
 }
 
-std::string baseline_of(float mm) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>((297.0f - mm) * 2.8346457f));
-    return buf;
-}
-
 TEST(DemoAnalyticsReport, DrawsOnePageOfWrappedLines) {
-    const std::string five = draw_demo_analytics_report("Conversions\r\nProvenance\nPages\nIA\nFin");
-    EXPECT_NE(five.find("0.310 0.275 0.898 rg 0.00 762.52 595.28 79.37 re f\n"
-                        "BT /F2 18.0 Tf 1.000 1.000 1.000 rg 42.52 793.70 Td (Zeza Vevivozar) Tj ET\n"),
-              std::string::npos);
-    EXPECT_EQ(baselines(five), (std::vector<std::string>{baseline_of(42), baseline_of(50), baseline_of(58),
-                                                         baseline_of(66), baseline_of(74)}));
-    EXPECT_NE(five.find("(Conversions)"), std::string::npos);  // the carriage return is dropped
+    const PdfDocument five = draw_demo_analytics_report("Conversions\r\nProvenance\nPages\nIA\nFin");
+    ASSERT_GE(five.current.size(), 2u);
+    EXPECT_EQ(five.current[0], PdfMark(PdfRect{{0x4F, 0x46, 0xE5}, 0, 0, 210, 28}));
+    EXPECT_EQ(five.current[1], PdfMark(PdfText{"Zeza Vevivozar", PdfFont::Bold, {0xFF, 0xFF, 0xFF}, 15, 17, 18}));
+    EXPECT_EQ(baselines(five), (std::vector<float>{42, 50, 58, 66, 74}));
+    EXPECT_EQ(test::drawn_texts(five), "Zeza Vevivozar\nConversions\nProvenance\nPages\nIA\nFin\n");  // the carriage return is dropped
 
     std::string long_line;
     for (int i = 0; i < 20; ++i) long_line += "visites ";
-    const std::string wrapped = draw_demo_analytics_report(long_line + "\nSuite");
-    EXPECT_EQ(baselines(wrapped),
-              (std::vector<std::string>{baseline_of(42), baseline_of(48), baseline_of(56)}));
+    EXPECT_EQ(baselines(draw_demo_analytics_report(long_line + "\nSuite")), (std::vector<float>{42, 48, 56}));
 
     std::string many;
     for (int i = 0; i < 60; ++i) many += "Ligne " + std::to_string(i) + "\n";
-    const std::string one_page = draw_demo_analytics_report(many);
-    EXPECT_NE(one_page.find("/Count 1"), std::string::npos);
-
-    test::TempDir dir;
-    ASSERT_FALSE(write_file_atomic(dir.file("demo.pdf"), wrapped));
-    const auto check = test::run_tool({"qpdf", "--check", dir.file("demo.pdf")});
-    EXPECT_EQ(check.status, 0) << check.output;
+    PdfDocument one_page = draw_demo_analytics_report(many);
+    EXPECT_TRUE(one_page.pages.empty());
+    const std::string text = test::checked_pdf_text(pdf_finish_document(std::move(one_page)));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
+    EXPECT_NE(text.find("Ligne 30"), std::string::npos) << text;
 }
 
 }  // namespace

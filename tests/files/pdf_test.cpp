@@ -2,76 +2,62 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <map>
 #include <regex>
+#include <sstream>
+#include <thread>
 
-#include "app/fileio.h"
+#include "pdf_check.h"
 #include "test_support.h"
 
 namespace pm {
 namespace {
 
+using test::checked_pdf_text;
+using test::pdf_letters;
+
 constexpr Rgb BLACK{0, 0, 0};
 constexpr Rgb SLATE{0x1E, 0x29, 0x3B};
+constexpr float MM = 2.8346457f;
 
-std::string count_of(const std::string& pdf, const std::string& key) {
-    std::smatch m;
-    std::regex re(key + " (\\d+)");
-    return std::regex_search(pdf, m, re) ? m[1].str() : "";
-}
-
-// Writes the document to a private folder and checks it with qpdf; returns
-// the text pdftotext reads back.
-std::string check_with_tools(const std::string& pdf) {
+int page_count(const std::string& pdf) {
     test::TempDir dir;
-    const std::string path = dir.file("rapport.pdf");
-    EXPECT_FALSE(write_file_atomic(path, pdf).has_value());
-    const auto check = test::run_tool({"qpdf", "--check", path});
-    EXPECT_EQ(check.status, 0) << check.output;
-    const auto text = test::run_tool({"pdftotext", "-enc", "UTF-8", "-layout", path, "-"});
-    EXPECT_EQ(text.status, 0) << text.output;
-    return text.output;
+    const auto run = test::run_tool({"qpdf", "--show-npages", dir.write("pages.pdf", pdf)});
+    return run.status == 0 ? std::stoi(run.output) : -1;
 }
 
-TEST(PdfDocumentLayout, EmptyDocumentIsOneBlankPage) {
-    const std::string pdf = pdf_finish_document(PdfDocument{});
-    EXPECT_EQ(pdf.substr(0, 15), "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
-    EXPECT_EQ(count_of(pdf, "/Count"), "1");
-    EXPECT_EQ(count_of(pdf, "/Size"), "8");
-    EXPECT_NE(pdf.find("xref\n0 8\n"), std::string::npos);
-    EXPECT_NE(pdf.find("/Contents 7 0 R"), std::string::npos);
-    EXPECT_NE(pdf.find("7 0 obj\n<< /Length 0 >>\nstream\n\nendstream\nendobj\n"), std::string::npos);
-    EXPECT_NE(pdf.find("/MediaBox [0 0 595.28 841.89]"), std::string::npos);
-    EXPECT_NE(pdf.find("trailer\n<< /Size 8 /Root 1 0 R /Info << /Producer (Pivomark) >> >>\nstartxref\n"),
-              std::string::npos);
-    EXPECT_TRUE(pdf.ends_with("\n%%EOF\n"));
-    check_with_tools(pdf);
+// The words pdftotext finds with their boxes, in points from the top-left.
+// (pdftotext gives each letter of a right-to-left run as a word of its own.)
+struct WordBox {
+    std::string word;
+    float x_min, x_max, y_min;
+};
+std::vector<WordBox> word_boxes(const std::string& pdf) {
+    const std::string html = checked_pdf_text(pdf, {"-bbox"});
+    const std::regex re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    std::vector<WordBox> words;
+    for (std::sregex_iterator it(html.begin(), html.end(), re), end; it != end; ++it)
+        words.push_back({(*it)[4].str(), std::stof((*it)[1].str()), std::stof((*it)[3].str()), std::stof((*it)[2].str())});
+    std::sort(words.begin(), words.end(), [](const WordBox& a, const WordBox& b) { return a.x_min < b.x_min; });
+    return words;
 }
 
-TEST(PdfDocumentLayout, XrefOffsetsPointAtTheirObjects) {
+// The words of a one-line document from left to right, joined by blanks.
+std::string seen_left_to_right(const std::string& text) {
     PdfDocument doc;
-    pdf_text(doc, "Page un", PdfFont::Helvetica, BLACK, 15, 20, 12);
-    pdf_new_page(doc);
-    pdf_text(doc, "Page deux", PdfFont::Courier, BLACK, 15, 20, 12);
-    const std::string pdf = pdf_finish_document(std::move(doc));
+    pdf_text(doc, text, PdfFont::Regular, BLACK, 15, 20, 12);
+    std::string seen;
+    for (const WordBox& word : word_boxes(pdf_finish_document(std::move(doc)))) seen += (seen.empty() ? "" : " ") + word.word;
+    return seen;
+}
 
-    const size_t xref = pdf.rfind("\nxref\n") + 1;
-    const size_t startxref = pdf.find("startxref\n") + 10;
-    EXPECT_EQ(std::stoul(pdf.substr(startxref)), xref);
-    EXPECT_EQ(pdf.substr(xref, 30), "xref\n0 10\n0000000000 65535 f \n");
-    for (int object = 1; object <= 9; ++object) {
-        const std::string entry = pdf.substr(xref + 10 + 20 * object, 20);
-        ASSERT_EQ(entry.substr(10), " 00000 n \n");
-        const std::string head = std::to_string(object) + " 0 obj\n";
-        EXPECT_EQ(pdf.substr(std::stoul(entry.substr(0, 10)), head.size()), head);
-    }
-    EXPECT_NE(pdf.find("/Kids [6 0 R 8 0 R] /Count 2"), std::string::npos);
-    for (const char* font : {"Helvetica", "Helvetica-Bold", "Courier"})
-        EXPECT_NE(pdf.find(std::string("/BaseFont /") + font + " /Encoding /WinAnsiEncoding"), std::string::npos);
-    const std::string text = check_with_tools(pdf);
-    EXPECT_NE(text.find("Page un"), std::string::npos);
-    EXPECT_NE(text.find("Page deux"), std::string::npos);
+TEST(PdfDocumentLayout, AFreshDocumentIsOneBlankPage) {
+    const std::string pdf = pdf_finish_document(PdfDocument{});
+    EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 16);
+    EXPECT_EQ(page_count(pdf), 1);
+    EXPECT_EQ(checked_pdf_text(pdf), "\f");
 }
 
 TEST(PdfDocumentLayout, NewPageOnlyClosesPagesThatExist) {
@@ -84,104 +70,176 @@ TEST(PdfDocumentLayout, NewPageOnlyClosesPagesThatExist) {
     EXPECT_TRUE(doc.current.empty());
     pdf_new_page(doc);  // a finished page exists: the empty current page becomes a blank page
     EXPECT_EQ(doc.pages.size(), 2u);
-    const std::string pdf = pdf_finish_document(std::move(doc));
-    EXPECT_EQ(count_of(pdf, "/Count"), "3");
-    check_with_tools(pdf);
+    EXPECT_EQ(page_count(pdf_finish_document(std::move(doc))), 3);
 }
 
-TEST(PdfDrawing, OperatorsAreWrittenExactly) {
+TEST(PdfDocumentLayout, PagesKeepTheirOrderAndA4Size) {
+    PdfDocument doc;
+    pdf_text(doc, "Page un", PdfFont::Regular, BLACK, 15, 20, 12);
+    pdf_new_page(doc);
+    pdf_text(doc, "Page deux", PdfFont::Mono, BLACK, 15, 20, 12);
+    const std::string pdf = pdf_finish_document(std::move(doc));
+    const std::string text = checked_pdf_text(pdf);
+    const size_t first = text.find("Page un"), second = text.find("Page deux"), feed = text.find('\f');
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(first, feed);
+    EXPECT_GT(second, feed);
+    test::TempDir dir;
+    const auto info = test::run_tool({"pdfinfo", dir.write("size.pdf", pdf)});
+    EXPECT_NE(info.output.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info.output;
+}
+
+TEST(PdfDrawing, MarksAreRecordedAsGiven) {
+    test::ScopedLang french("fr");
     PdfDocument doc;
     pdf_draw_line(doc, BLACK, 15, 30, 195, 30, 0.3f);
     pdf_fill_rect(doc, Rgb{0x4F, 0x46, 0xE5}, 0, 0, 210, 28);
-    pdf_text(doc, "Zeza", PdfFont::HelveticaBold, Rgb{255, 255, 255}, 15, 17, 18);
-    pdf_text(doc, "bas", PdfFont::Courier, Rgb{52, 0, 0}, 0, 297, 9.5f);
-    pdf_draw_line(doc, BLACK, -10, 300, 0, 297, 1);
-    EXPECT_EQ(doc.current,
-              "0.000 0.000 0.000 RG 0.85 w 42.52 756.85 m 552.76 756.85 l S\n"
-              "0.310 0.275 0.898 rg 0.00 762.52 595.28 79.37 re f\n"
-              "BT /F2 18.0 Tf 1.000 1.000 1.000 rg 42.52 793.70 Td (Zeza) Tj ET\n"
-              "BT /F3 9.5 Tf 0.204 0.000 0.000 rg 0.00 0.00 Td (bas) Tj ET\n"
-              "0.000 0.000 0.000 RG 2.83 w -28.35 -8.50 m 0.00 0.00 l S\n");
+    pdf_draw_circle(doc, SLATE, 105, 140, 20, 0.7f);
+    pdf_text(doc, "Zeza", PdfFont::Bold, Rgb{255, 255, 255}, 15, 17, 18);
+    pdf_text(doc, "bad \xFF byte", PdfFont::Mono, BLACK, 0, 297, 9.5f);
+    const PdfPage expected = {
+        PdfLine{BLACK, 15, 30, 195, 30, 0.3f},
+        PdfRect{{0x4F, 0x46, 0xE5}, 0, 0, 210, 28},
+        PdfCircle{SLATE, 105, 140, 20, 0.7f},
+        PdfText{"Zeza", PdfFont::Bold, {255, 255, 255}, 15, 17, 18},
+        PdfText{"bad \xEF\xBF\xBD byte", PdfFont::Mono, BLACK, 0, 297, 9.5f},
+    };
+    EXPECT_EQ(doc.current, expected);
+    test::ScopedLang hebrew("he");
+    pdf_text(doc, "שלום", PdfFont::Regular, BLACK, 15, 20, 10);
+    EXPECT_EQ(doc.current.back(), PdfMark(PdfText{"שלום", PdfFont::Regular, BLACK, 15, 20, 10, true}));
 }
 
-TEST(PdfDrawing, TextIsEncodedForWinAnsi) {
-    const struct {
-        const char* text;
-        std::string encoded;
-    } cases[] = {
-        {"Prix (HT) 10 €", "Prix \\(HT\\) 10 \x80"},
-        {"a\\b", "a\\\\b"},
-        {"Œuvre – « été » … ™", "\x8C" "uvre \x96 \xAB \xE9t\xE9 \xBB \x85 \x99"},
-        {"こんにちは", "?????"},
-        {"שלום", "????"},
-        {"\xC2\x80 † Š", "? ? ?"},
-        {"tab\tlf\n", "tab\tlf\n"},
-        {"bad \xFF byte", "bad ? byte"},
+// What a user copies out of the file is what was drawn, in every script the
+// service may send, with the characters PDF strings must escape.
+TEST(PdfDrawing, EveryScriptIsDrawnAndReadBack) {
+    const char* const texts[] = {
+        "Prix (HT) 10 € – Œuvre « été » … ™",
+        "Chemin C:\\rapport",
+        "こんにちは、世界",
+        "訪問者数の推移",
+        "שלום עולם",
+        "مرحبا بالعالم",
+        "Καλημέρα κόσμε",
+        "你好世界",
+        "Привет, мир",
+        "Straße Ärger Øre ÿ Š",
     };
-    for (const auto& c : cases) {
-        PdfDocument doc;
-        pdf_text(doc, c.text, PdfFont::Helvetica, BLACK, 0, 0, 10);
-        const size_t open = doc.current.find("Td (") + 4;
-        const size_t close = doc.current.rfind(") Tj ET\n");
-        EXPECT_EQ(doc.current.substr(open, close - open), c.encoded) << c.text;
+    PdfDocument doc;
+    float y = 20;
+    for (const char* text : texts) {
+        pdf_text(doc, text, PdfFont::Regular, SLATE, 15, y, 11);
+        pdf_text(doc, text, PdfFont::Bold, SLATE, 15, y + 6, 11);
+        pdf_text(doc, text, PdfFont::Mono, SLATE, 15, y + 12, 11);
+        y += 20;
+    }
+    const std::string read = pdf_letters(checked_pdf_text(pdf_finish_document(std::move(doc))));
+    for (const char* text : texts) {
+        const std::string wanted = pdf_letters(text);
+        size_t found = 0;
+        for (size_t at = read.find(wanted); at != std::string::npos; at = read.find(wanted, at + 1)) ++found;
+        EXPECT_EQ(found, 3u) << text << "\n" << read;
     }
 }
 
-TEST(PdfDrawing, ToolsReadTheTextBack) {
+// The faces are asked for by family, embedded as subsets: a file opens the
+// same on a machine without those fonts.
+TEST(PdfDrawing, FontsAreEmbeddedSubsetsOfTheFamiliesAskedFor) {
     PdfDocument doc;
-    pdf_text(doc, "Prix (HT) 10 € – Œuvre « été »", PdfFont::Helvetica, SLATE, 15, 42, 10);
-    pdf_text(doc, "Chemin C:\\rapport", PdfFont::Courier, SLATE, 15, 60, 10);
-    const std::string text = check_with_tools(pdf_finish_document(std::move(doc)));
-    EXPECT_NE(text.find("Prix (HT) 10 € – Œuvre « été »"), std::string::npos) << text;
-    EXPECT_NE(text.find("Chemin C:\\rapport"), std::string::npos) << text;
+    pdf_text(doc, "Visites", PdfFont::Regular, BLACK, 15, 20, 11);
+    pdf_text(doc, "Visites", PdfFont::Bold, BLACK, 15, 30, 11);
+    pdf_text(doc, "<script>", PdfFont::Mono, BLACK, 15, 40, 11);
+    pdf_text(doc, "שלום", PdfFont::Regular, BLACK, 15, 50, 11);
+    pdf_text(doc, "こんにちは", PdfFont::Regular, BLACK, 15, 60, 11);
+    const std::string fonts = test::pdf_fonts(pdf_finish_document(std::move(doc)));
+    for (const char* family : {"Inter-Regular", "Inter-Bold", "DejaVuSansMono", "NotoSansHebrew", "NotoSansCJKjp"})
+        EXPECT_NE(fonts.find(family), std::string::npos) << family << "\n" << fonts;
+    std::istringstream lines(fonts);
+    std::string line;
+    std::getline(lines, line);  // the column names
+    std::getline(lines, line);  // the rule under them
+    int listed = 0;
+    while (std::getline(lines, line)) {
+        ++listed;
+        EXPECT_EQ(line[6], '+') << "not a subset: " << line;
+        EXPECT_NE(line.find(" yes yes "), std::string::npos) << "not embedded: " << line;
+    }
+    EXPECT_GE(listed, 5) << fonts;
 }
 
-TEST(PdfTranslate, KeepsFrenchWhenTheFontsCannotShowTheTranslation) {
-    EXPECT_TRUE(pdf_can_encode("Œuvre – 10 € « été »"));
-    EXPECT_FALSE(pdf_can_encode("שלום"));
-    EXPECT_FALSE(pdf_can_encode("Š"));
+// A Hebrew line runs from right to left: its first letter is the
+// rightmost, and the line still starts where it was placed. A line reads in
+// the direction of its first letter, else in that of the UI language; a run
+// of the other direction keeps its own inside it.
+TEST(PdfDrawing, LinesReadInTheDirectionOfTheirFirstLetter) {
     const struct {
         const char* lang;
-        const char* expected;
-    } cases[] = {{"fr", "Factures"}, {"de", "Rechnungen"}, {"pt", "Faturas"}, {"ja", "Factures"}, {"he", "Factures"}};
+        const char* text;
+        const char* seen;
+    } cases[] = {
+        {"fr", "שלום עולם", "ם ל ו ע ם ו ל ש"},
+        {"he", "שלום עולם", "ם ל ו ע ם ו ל ש"},
+        {"fr", "Site שלום עולם Pivomark", "Site ם ל ו ע ם ו ל ש Pivomark"},
+        {"fr", "Visites de תל אביב, France", "Visites de ב י ב א ל ת , France"},
+        {"fr", "שלום - 30 derniers jours", "derniers jours 30 - ם ו ל ש"},
+        {"he", "שלום - 30 derniers jours", "derniers jours 30 - ם ו ל ש"},
+        {"he", "Page 2 - שלום", "Page 2 - ם ו ל ש"},
+        {"he", "Temps de chargement (0.64s).", "Temps de chargement (0.64s)."},
+        {"he", "/services.html", "/services.html"},
+        {"fr", "12 - 30", "12 - 30"},
+        {"he", "12 - 30", "30 - 12"},
+        {"he", "Page 2", "Page 2"},
+        {"ja", "東京 Tokyo", "東京 Tokyo"},
+    };
     for (const auto& c : cases) {
         test::ScopedLang lang(c.lang);
-        EXPECT_EQ(pdf_translate("Factures"), c.expected) << c.lang;
+        EXPECT_EQ(seen_left_to_right(c.text), c.seen) << c.lang << ": " << c.text;
     }
+    PdfDocument doc;
+    pdf_text(doc, "שלום עולם", PdfFont::Regular, BLACK, 15, 20, 12);
+    const std::vector<WordBox> words = word_boxes(pdf_finish_document(std::move(doc)));
+    ASSERT_FALSE(words.empty());
+    EXPECT_NEAR(words.front().x_min, 15 * MM, 0.5f);
 }
 
-TEST(PdfMetrics, WidthsFollowTheFontMetrics) {
-    EXPECT_EQ(pdf_text_width_mm("", PdfFont::Helvetica, 12), 0.0f);
-    EXPECT_EQ(pdf_text_width_mm("é", PdfFont::Helvetica, 12), pdf_text_width_mm("e", PdfFont::Helvetica, 12));
-    EXPECT_EQ(pdf_text_width_mm("À", PdfFont::HelveticaBold, 12), pdf_text_width_mm("A", PdfFont::HelveticaBold, 12));
-    EXPECT_NEAR(pdf_text_width_mm("abcdefghij", PdfFont::Courier, 10), 21.17f, 0.005f);
-    EXPECT_EQ(pdf_text_width_mm("ÿ€日", PdfFont::Courier, 10), pdf_text_width_mm("abc", PdfFont::Courier, 10));
-    const struct {
-        const char* text;
-        PdfFont font;
-        int units;
-    } cases[] = {
-        {"W", PdfFont::Helvetica, 944},
-        {"i", PdfFont::Helvetica, 222},
-        {"i", PdfFont::HelveticaBold, 278},
-        {"'", PdfFont::Helvetica, 191},
-        {"`", PdfFont::Helvetica, 333},
-        {"’", PdfFont::HelveticaBold, 238},
-        {"«", PdfFont::Helvetica, 355},
-        {"—", PdfFont::Helvetica, 333},
-        {"•", PdfFont::Helvetica, 350},
-        {"…", PdfFont::HelveticaBold, 1000},
-        {"ñ", PdfFont::Helvetica, 556},
-        {"日本", PdfFont::Helvetica, 1112},
-        {"\t", PdfFont::Helvetica, 556},
-    };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(pdf_text_width_mm(c.text, c.font, 1000), static_cast<float>(c.units) / 2.8346457f)
-            << c.text;
+// Widths are those the text is drawn with: a right-aligned text ends on its
+// edge, whatever its script.
+TEST(PdfMetrics, TextEndsWhereItsWidthSays) {
+    const char* const texts[] = {"Villes", "1 234,50 €", "訪問者", "שלום", "WWWiii"};
+    PdfDocument doc;
+    float y = 20;
+    for (const char* text : texts) {
+        pdf_text(doc, text, PdfFont::Bold, BLACK, 195 - pdf_text_width_mm(text, PdfFont::Bold, 9.5f), y, 9.5f);
+        y += 10;
+    }
+    std::map<int, float> line_ends;  // by line, the right edge of its last word
+    for (const WordBox& word : word_boxes(pdf_finish_document(std::move(doc)))) {
+        float& end = line_ends[static_cast<int>(word.y_min / 10)];
+        end = std::max(end, word.x_max);
+    }
+    ASSERT_EQ(line_ends.size(), std::size(texts));
+    size_t line = 0;
+    for (const auto& [top, end] : line_ends) EXPECT_NEAR(end, 195 * MM, 0.6f) << texts[line++];
+}
+
+TEST(PdfMetrics, WidthsFollowTheFaces) {
+    EXPECT_EQ(pdf_text_width_mm("", PdfFont::Regular, 12), 0.0f);
+    EXPECT_GT(pdf_text_width_mm("Visites", PdfFont::Bold, 12), pdf_text_width_mm("Visites", PdfFont::Regular, 12));
+    EXPECT_NEAR(pdf_text_width_mm("Visites", PdfFont::Regular, 24), 2 * pdf_text_width_mm("Visites", PdfFont::Regular, 12),
+                0.01f);
+    EXPECT_GT(pdf_text_width_mm("W", PdfFont::Regular, 12), pdf_text_width_mm("i", PdfFont::Regular, 12));
+    // The mono face gives every character the same advance, CJK ones twice it.
+    const float cell = pdf_text_width_mm("i", PdfFont::Mono, 10);
+    EXPECT_NEAR(cell, 2.12f, 0.02f);
+    for (const char* text : {"iiii", "WWWW", "é€<>", "… ;:"})
+        EXPECT_NEAR(pdf_text_width_mm(text, PdfFont::Mono, 10), 4 * cell, 0.01f) << text;
+    // A CJK character is one em wide, in every face.
+    for (PdfFont font : {PdfFont::Regular, PdfFont::Bold, PdfFont::Mono})
+        EXPECT_NEAR(pdf_text_width_mm("訪問者", font, 10), 3 * 10 / MM, 0.05f) << static_cast<int>(font);
 }
 
 TEST(PdfFit, LongestPrefixThatFitsWithTheEllipsis) {
-    // Courier 10 pt: each character, "…" too, is about 2.117 mm, so 10 mm holds 4.
+    // Mono 10 pt: each character, "…" too, is about 2.12 mm, so 10 mm holds 4.
     const struct {
         std::string text;
         float width;
@@ -190,35 +248,36 @@ TEST(PdfFit, LongestPrefixThatFitsWithTheEllipsis) {
         {"abcd", 10, "abcd"},
         {"abcde", 10, "abc…"},
         {"ééééé", 10, "ééé…"},
-        {"ab\xFF" "cdef", 10, "ab\xFF…"},
+        {"e\u0301e\u0301e\u0301e\u0301e\u0301", 10, "e\u0301e\u0301e\u0301…"},  // accents stay on their letter
+        {"日本語の文章", 10, "日本…"},
         {"ab", 3, "…"},
         {"ab", 1, "…"},
         {"", 0, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(fit_pdf_text(c.text, PdfFont::Courier, 10, c.width), c.fitted) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(fit_pdf_text(c.text, PdfFont::Mono, 10, c.width), c.fitted) << c.text;
+    EXPECT_EQ(fit_pdf_text("ab\xFF" "cdef", PdfFont::Regular, 10, 200), "ab\xEF\xBF\xBD" "cdef");
 
     std::string cell;
     for (int k = 0; k < 25000; ++k) cell += "Wié ";
     const auto start = std::chrono::steady_clock::now();
-    const std::string fitted = fit_pdf_text(cell, PdfFont::Helvetica, 8.5f, 40);
+    const std::string fitted = fit_pdf_text(cell, PdfFont::Regular, 8.5f, 40);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     ASSERT_GE(fitted.size(), 3u);
     const std::string kept = fitted.substr(0, fitted.size() - 3);
     EXPECT_EQ(fitted.substr(kept.size()), "…");
     EXPECT_EQ(cell.substr(0, kept.size()), kept);
-    EXPECT_LE(pdf_text_width_mm(fitted, PdfFont::Helvetica, 8.5f), 40);
+    EXPECT_LE(pdf_text_width_mm(fitted, PdfFont::Regular, 8.5f), 40);
     const std::string next = cell.substr(0, kept.size() + (cell[kept.size()] == '\xC3' ? 2 : 1)) + "…";
-    EXPECT_GT(pdf_text_width_mm(next, PdfFont::Helvetica, 8.5f), 40);
+    EXPECT_GT(pdf_text_width_mm(next, PdfFont::Regular, 8.5f), 40);
 }
 
 TEST(PdfWrap, SplitsParagraphsAndWords) {
-    // Courier 10 pt: each character is 6000/2834.6457 ≈ 2.117 mm, so 10 mm holds 4 characters.
-    const auto wrap = [](const char* text) { return pdf_wrap_text(text, PdfFont::Courier, 10, 10); };
+    // Mono 10 pt: each character is about 2.12 mm, so 10 mm holds 4 characters.
+    const auto wrap = [](const char* text) { return pdf_wrap_text(text, PdfFont::Mono, 10, 10); };
     using Lines = std::vector<std::string>;
     EXPECT_EQ(wrap(""), Lines{""});
     EXPECT_EQ(wrap("a\nb"), (Lines{"a", "b"}));
     EXPECT_EQ(wrap("a\n"), (Lines{"a", ""}));
-    EXPECT_EQ(wrap("a\r\nb"), (Lines{"a\r", "b"}));
     EXPECT_EQ(wrap("ab cd ef"), (Lines{"ab", "cd", "ef"}));
     EXPECT_EQ(wrap("a b c"), (Lines{"a b", "c"}));
     EXPECT_EQ(wrap("  ab"), Lines{"ab"});
@@ -227,10 +286,52 @@ TEST(PdfWrap, SplitsParagraphsAndWords) {
     // A long word at the start of a paragraph is broken into pieces that fit ...
     EXPECT_EQ(wrap("abcdefghij"), (Lines{"abcd", "efgh", "ij"}));
     EXPECT_EQ(wrap("ééééé"), (Lines{"éééé", "é"}));
+    EXPECT_EQ(wrap("日本語の文章"), (Lines{"日本", "語の", "文章"}));
     // ... but after other words it goes whole onto its own line.
     EXPECT_EQ(wrap("ab abcdefghij"), (Lines{"ab", "abcdefghij"}));
     // A width too small for one character still gives one character per piece.
-    EXPECT_EQ(pdf_wrap_text("abc", PdfFont::Courier, 10, 1), (Lines{"a", "b", "c"}));
+    EXPECT_EQ(pdf_wrap_text("abc", PdfFont::Mono, 10, 1), (Lines{"a", "b", "c"}));
+}
+
+TEST(PdfWrap, EveryLineFitsAndNothingIsLost) {
+    const char* const texts[] = {
+        "Les visites de la semaine progressent de 12 % : la page « Tarifs » reste la plus vue.",
+        "今週の訪問者数は12%増加しました。「料金」ページが最も閲覧されています。",
+        "מספר המבקרים השבוע עלה ב־12%: דף „מחירים” נשאר הנצפה ביותר.",
+    };
+    for (const char* text : texts) {
+        const std::vector<std::string> lines = pdf_wrap_text(text, PdfFont::Regular, 10, 40);
+        EXPECT_GE(lines.size(), 2u) << text;
+        std::string joined;
+        for (const std::string& line : lines) {
+            EXPECT_LE(pdf_text_width_mm(line, PdfFont::Regular, 10), 40.05f) << line;
+            joined += line;
+        }
+        std::string spaceless(text);
+        std::erase(spaceless, ' ');
+        std::erase(joined, ' ');
+        EXPECT_EQ(joined, spaceless);
+    }
+}
+
+// Every worker thread that writes a report measures and draws with its own
+// text state.
+TEST(PdfThreads, ReportsWrittenOnSeveralThreadsAtOnce) {
+    const auto report = [] {
+        PdfDocument doc;
+        for (int i = 0; i < 40; ++i)
+            for (const std::string& line : pdf_wrap_text("Rapport " + std::to_string(i) + " 報告 דוח", PdfFont::Regular, 10, 80))
+                pdf_text(doc, line, PdfFont::Regular, BLACK, 15, 20.0f + 6.0f * static_cast<float>(i), 10);
+        return pdf_finish_document(std::move(doc));
+    };
+    const std::string alone = report();
+    std::vector<std::string> results(4);
+    std::vector<std::thread> threads;
+    for (std::string& result : results) threads.emplace_back([&result, &report] { result = report(); });
+    for (std::thread& thread : threads) thread.join();
+    const std::string expected = checked_pdf_text(alone);
+    EXPECT_NE(pdf_letters(expected).find(pdf_letters("Rapport 39 報告 דוח")), std::string::npos) << expected;
+    for (const std::string& result : results) EXPECT_EQ(checked_pdf_text(result), expected);
 }
 
 }  // namespace

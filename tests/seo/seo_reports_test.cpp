@@ -3,12 +3,14 @@
 // layout rules of its flowing elements.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "seo/seo_audit.h"
 #include "seo/seo_pdf.h"
 #include "seo/seo_reports.h"
 #include "seo_sample.h"
+#include "pdf_check.h"
 #include "test_support.h"
 
 namespace pm::test {
@@ -119,16 +121,16 @@ TEST_F(SeoReports, ThePdfHasACoverAndOnePageGroupPerSection) {
     const nlohmann::json reply = sample_seo_reply();
     const SeoReportFile pdf = build_seo_pdf_report(input_of(reply), reply, MOMENT);
     EXPECT_EQ(pdf.file_name, "Audit-SEO-www.boulangerie-corvel.fr-19-12-2026.pdf");
-    ASSERT_TRUE(pdf.bytes.starts_with("%PDF"));
-    EXPECT_NE(pdf.bytes.find("(Audit SEO : https://www.boulangerie-corvel.fr) Tj"), std::string::npos);
-    EXPECT_NE(pdf.bytes.find("(78/100) Tj"), std::string::npos);
-    EXPECT_NE(pdf.bytes.find("(Rapport g\xE9n\xE9r\xE9 le 19/12/2026 10:30:05) Tj"), std::string::npos);
-    EXPECT_NE(pdf.bytes.find("(Performance Technique) Tj"), std::string::npos);
-    size_t pages = 0;
-    for (size_t at = pdf.bytes.find("/Type /Page\n"); at != std::string::npos; at = pdf.bytes.find("/Type /Page\n", at + 1)) ++pages;
-    size_t numbered = 0;
-    for (int n = 1; pdf.bytes.find("(Page " + std::to_string(n) + ") Tj") != std::string::npos; ++n) ++numbered;
-    EXPECT_GE(numbered, 8u);  // the cover and seven sections at least, each page numbered
+    const std::string text = checked_pdf_text(pdf.bytes);
+    for (const char* piece : {"Audit SEO : https://www.boulangerie-corvel.fr", "78/100",
+                              "Rapport généré le 19/12/2026 10:30:05", "Performance Technique"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+    std::vector<std::string> pages;
+    for (size_t start = 0, feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1)
+        pages.push_back(text.substr(start, feed - start));
+    EXPECT_GE(pages.size(), 8u);  // the cover and seven sections at least
+    for (size_t n = 0; n < pages.size(); ++n)
+        EXPECT_NE(pages[n].find("Page " + std::to_string(n + 1)), std::string::npos) << "page " << n + 1;
 }
 
 TEST(SeoPdfColours, EachKindHasItsColour) {
@@ -148,14 +150,19 @@ struct FlowPage {
         pdf_new_page(doc);
         doc.y = 50.0f;
     }
-    // How often the piece was drawn, on every page so far.
-    size_t drawn(const std::string& piece) const {
-        std::string all;
-        for (const std::string& page : doc.pdf.pages) all += page;
-        all += doc.pdf.current;
-        size_t n = 0;
-        for (size_t at = all.find(piece); at != std::string::npos; at = all.find(piece, at + 1)) ++n;
-        return n;
+    // The texts drawn so far on every page that pass the test.
+    std::vector<PdfText> texts(const std::function<bool(const PdfText&)>& keep) const {
+        std::vector<PdfText> found;
+        const auto scan = [&](const PdfPage& page) {
+            for (const PdfMark& mark : page)
+                if (const auto* text = std::get_if<PdfText>(&mark); text && keep(*text)) found.push_back(*text);
+        };
+        for (const PdfPage& page : doc.pdf.pages) scan(page);
+        scan(doc.pdf.current);
+        return found;
+    }
+    size_t drawn(const std::string& text) const {
+        return texts([&](const PdfText& t) { return t.text == text; }).size();
     }
     SeoPdfDocument doc;
 };
@@ -164,12 +171,17 @@ SeoBlock block(const char* kind, std::vector<SeoRow> rows) { return {"", kind, "
 SeoRow bar(float ratio) { return {"", "primary", "mot", "", "3", 0, ratio}; }
 
 TEST(SeoPdfElements, ABarAlwaysShowsAtLeastASliverAndNeverPassesItsTrack) {
-    const std::pair<float, const char*> cases[] = {
-        {0.0f, "1.70 9.07 re f"}, {-1.0f, "1.70 9.07 re f"}, {0.5f, "144.57 9.07 re f"}, {3.0f, "289.13 9.07 re f"}};
-    for (const auto& [ratio, rect] : cases) {
+    const std::pair<float, float> cases[] = {{0.0f, 0.6f}, {-1.0f, 0.6f}, {0.5f, 51.0f}, {3.0f, 102.0f}};
+    for (const auto& [ratio, width] : cases) {
         FlowPage fresh;
         pdf_seo_block(fresh.doc, block("bars", {bar(ratio)}));
-        EXPECT_EQ(fresh.drawn(rect), ratio >= 1.0f ? 2u : 1u) << ratio;  // full: the bar covers the track
+        std::vector<PdfRect> rects;
+        for (const PdfMark& mark : fresh.doc.pdf.current)
+            if (const auto* rect = std::get_if<PdfRect>(&mark)) rects.push_back(*rect);
+        ASSERT_EQ(rects.size(), 3u) << ratio;  // the page header's band, the track, the bar
+        rects.erase(rects.begin());
+        EXPECT_EQ(rects[0], (PdfRect{{0xE9, 0xEC, 0xEF}, 75.0f, 54.0f, 102.0f, 3.2f})) << ratio;
+        EXPECT_EQ(rects[1], (PdfRect{{0x4B, 0x47, 0xC2}, 75.0f, 54.0f, width, 3.2f})) << ratio;
         EXPECT_FLOAT_EQ(fresh.doc.y, 50.0f + 7.0f + 6.0f + 4.0f);
     }
 }
@@ -177,58 +189,55 @@ TEST(SeoPdfElements, ABarAlwaysShowsAtLeastASliverAndNeverPassesItsTrack) {
 TEST(SeoPdfElements, AKeyValueRowShowsAtMostTwelveLines) {
     FlowPage page;
     SeoPdfDocument& doc = page.doc;
-    const auto drawn = [&](const std::string& piece) { return page.drawn(piece); };
     std::string value;
     for (int i = 0; i < 30; ++i) value += "ligne" + std::to_string(i) + "\n";
     value.pop_back();
     pdf_seo_block(doc, block("kv", {{"", "neutral", "Nom", "", value, 0, -1.0f}}));
     EXPECT_NEAR(doc.y, 50.0f + 7.0f + 54.0f + 1.2f + 4.0f, 1e-3);
-    EXPECT_EQ(drawn("(ligne11) Tj"), 1u);
-    EXPECT_EQ(drawn("(ligne12) Tj"), 0u);
+    EXPECT_EQ(page.drawn("ligne11"), 1u);
+    EXPECT_EQ(page.drawn("ligne12"), 0u);
 }
 
 TEST(SeoPdfElements, ACodeBlockShowsAtMost120Lines) {
     FlowPage page;
     SeoPdfDocument& doc = page.doc;
-    const auto drawn = [&](const std::string& piece) { return page.drawn(piece); };
     std::string body;
     for (int i = 0; i < 500; ++i) body += "{\"n\": " + std::to_string(i) + "}\r\n";
     SeoBlock code{body, "code", "", "Script #1", {}};
     pdf_seo_block(doc, code);
-    EXPECT_EQ(drawn("/F3 8.0 Tf"), 120u);
-    EXPECT_EQ(drawn("{\"n\": 119}) Tj"), 1u);
-    EXPECT_EQ(drawn("\r"), 0u);
+    const auto mono = [](const PdfText& t) { return t.font == PdfFont::Mono; };
+    EXPECT_EQ(page.texts(mono).size(), 120u);
+    EXPECT_EQ(page.drawn("{\"n\": 119}"), 1u);
+    EXPECT_TRUE(page.texts([](const PdfText& t) { return t.text.find('\r') != std::string::npos; }).empty());
     EXPECT_GE(doc.pdf.pages.size(), 2u);  // 120 lines do not fit one page
 
     FlowPage empty;
     pdf_seo_block(empty.doc, SeoBlock{"", "code", "", "Script #2", {}});
-    EXPECT_EQ(empty.drawn("/F3"), 0u);
+    EXPECT_TRUE(empty.texts(mono).empty());
     EXPECT_FLOAT_EQ(empty.doc.y, 50.0f + 7.0f + 4.0f);
 }
 
 TEST(SeoPdfElements, ABlockWithoutRowsSaysSoWithoutTheFinalGap) {
     FlowPage page;
     SeoPdfDocument& doc = page.doc;
-    const auto drawn = [&](const std::string& piece) { return page.drawn(piece); };
     pdf_seo_block(doc, block("list", {}));
-    EXPECT_EQ(drawn("(Aucune donn\xE9" "e.) Tj"), 1u);
+    EXPECT_EQ(page.drawn("Aucune donnée."), 1u);
     EXPECT_FLOAT_EQ(doc.y, 50.0f + 7.0f + 7.0f);
 }
 
 TEST(SeoPdfElements, HeadingRowsAreIndentedAndBadgesSitAtTheRightEdge) {
     FlowPage page;
-    SeoPdfDocument& doc = page.doc;
-    const auto drawn = [&](const std::string& piece) { return page.drawn(piece); };
-    pdf_seo_block(doc, block("hn", {{"", "neutral", "H4", "", "Horaires", 3, -1.0f}}));
-    EXPECT_EQ(drawn("rg 85.04 "), 1u);  // 15 + 3 × 5 mm
-    EXPECT_EQ(drawn("(H4 \x97 Horaires) Tj"), 1u);
+    pdf_seo_block(page.doc, block("hn", {{"", "neutral", "H4", "", "Horaires", 3, -1.0f}}));
+    const auto row = page.texts([](const PdfText& t) { return t.text == "H4 — Horaires"; });
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_FLOAT_EQ(row[0].x, 30.0f);  // 15 + 3 × 5 mm
 
     FlowPage badged;
     pdf_seo_block(badged.doc, block("kv", {{"OK", "success", "Ratio", "", "20%", 0, -1.0f}}));
-    const float width = pdf_text_width_mm("OK", PdfFont::HelveticaBold, 8.5f);
-    char x[32];
-    std::snprintf(x, sizeof x, "%.2f ", (195.0f - width) * 2.8346457f);
-    EXPECT_EQ(badged.drawn(std::string("0.020 0.588 0.412 rg ") + x), 1u);
+    const auto badge = badged.texts([](const PdfText& t) { return t.text == "OK"; });
+    ASSERT_EQ(badge.size(), 1u);
+    EXPECT_EQ(badge[0].colour, (Rgb{0x05, 0x96, 0x69}));
+    EXPECT_FLOAT_EQ(badge[0].x, 195.0f - pdf_text_width_mm("OK", PdfFont::Bold, 8.5f));
 }
 
 TEST(SeoPdfElements, AnElementThatWouldPassTheLimitGoesToANewPage) {
@@ -238,7 +247,7 @@ TEST(SeoPdfElements, AnElementThatWouldPassTheLimitGoesToANewPage) {
     pdf_titled_paragraph(doc, "Titre", "");  // 270 + 14 > 277
     EXPECT_EQ(doc.pdf.pages.size(), 1u);
     EXPECT_FLOAT_EQ(doc.y, 40.0f + 5.5f + 1.5f);
-    EXPECT_NE(doc.pdf.current.find("(Page 2) Tj"), std::string::npos);
+    EXPECT_NE(drawn_texts(doc.pdf).find("Page 2\n"), std::string::npos);
 
     doc.y = 277.0f - 4.8f - 1.0f;  // ends exactly at the limit: stays
     pdf_bullet_item(doc, "Point", {0x10, 0xB9, 0x81});

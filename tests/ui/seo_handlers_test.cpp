@@ -14,6 +14,7 @@
 #include "files/images.h"
 #include "seo/seo_audit.h"
 #include "ui/seo/seo_handlers.h"
+#include "pdf_check.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
@@ -223,8 +224,7 @@ TEST_F(SeoPage, TheReportsAreWrittenIntoTheDirUviroFolder) {
             EXPECT_TRUE(bytes->starts_with("\xEF\xBB\xBFSection;Indicateur;Valeur;État\r\nPage auditée;" + SITE + ";"));
         } else {
             EXPECT_TRUE(name.starts_with("Audit-SEO-www.boulangerie-corvel.fr-") && name.ends_with(".pdf")) << name;
-            EXPECT_TRUE(bytes->starts_with("%PDF"));
-            EXPECT_NE(bytes->find("(Audit SEO : " + SITE + ") Tj"), std::string::npos);
+            EXPECT_NE(pm::test::checked_pdf_text(*bytes).find("Audit SEO : " + SITE), std::string::npos);
         }
     }
 }

@@ -89,6 +89,8 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
         {"libasound", "alsa-lib"},  {"libmpg123", "mpg123"},      {"libsecret-1", "libsecret"},
         {"libglib-2.0", "GLib"},    {"libgobject-2.0", "GLib"},   {"libkeyutils", "keyutils"},
         {"libgtk-3", "GTK"},        {"libgdk-3", "GTK"},          {"libwebkit2gtk-4.1", "WebKitGTK"},
+        {"libcairo", "cairo"},      {"libpango-1.0", "Pango"},    {"libpangocairo-1.0", "Pango"},
+        {"libfribidi", "FriBidi"},
     };
     const std::set<std::string> runtime = {"libc", "libm", "libstdc++", "libgcc_s", "ld-linux-x86-64"};
     const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide"};

@@ -3,15 +3,18 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <alsa/version.h>
+#include <cairo.h>
 #include <cerrno>
 #include <cstring>
 #include <curl/curlver.h>
 #include <fcntl.h>
+#include <fribidi.h>
 #include <glib.h>
 #include <keyutils.h>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <openssl/opensslv.h>
+#include <pango/pango-features.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +82,12 @@ std::vector<Component> bundled_components() {
         {"alsa-lib", SND_LIB_VERSION_STR, "LGPL-2.1-or-later", "https://www.alsa-project.org/",
          "Jaroslav Kysela and others", lgpl_2_1_files},
         {"mpg123", "1.31.2", "LGPL-2.1-only", "https://www.mpg123.de/", "the mpg123 project", lgpl_2_1_files},
+        {"cairo", CAIRO_VERSION_STRING, "LGPL-2.1-only", "https://cairographics.org/", "The cairo authors",
+         lgpl_2_1_files},
+        {"Pango", PANGO_VERSION_STRING, "LGPL-2.0-or-later", "https://gitlab.gnome.org/GNOME/pango",
+         "The Pango authors", {{"COPYING", lgpl_2_1}}},
+        {"FriBidi", FRIBIDI_VERSION, "LGPL-2.1-or-later", "https://github.com/fribidi/fribidi",
+         "Behdad Esfahbod, Dov Grobgeld and the FriBidi authors", lgpl_2_1_files},
         {"Inter", "4.0", "OFL-1.1", "https://github.com/rsms/inter", "The Inter Project Authors",
          {{"LICENSE.txt", ofl_1_1_inter}}},
         {"Lucide", "1.48.0", "ISC", "https://github.com/lucide-icons/lucide", "Lucide Icons and Contributors",

@@ -9,6 +9,7 @@
 #include "ui/window/icon_provider.h"
 #include "ui/window/picture_provider.h"
 #include "ui/window/shot_provider.h"
+#include "text/font_families.h"
 
 namespace pm {
 
@@ -19,8 +20,13 @@ void register_fonts() {
         const QDir fonts(QStringLiteral(":/fonts"));
         for (const QString& file : fonts.entryList({QStringLiteral("Inter-*.otf")}, QDir::Files))
             QFontDatabase::addApplicationFont(fonts.filePath(file));
+        // By family, in order: Inter for Latin, then the Hebrew and Japanese
+        // faces, never whatever fallback a machine happens to have.
+        QStringList families;
+        for (std::string_view family : TEXT_FONT_FAMILIES)
+            families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
         QFont font = QGuiApplication::font();
-        font.setFamily(QStringLiteral("Inter"));
+        font.setFamilies(families);
         QGuiApplication::setFont(font);
         return true;
     }();
