@@ -209,6 +209,11 @@ protected:
 
     UiState& ui() { return window->ui(); }
 
+    // The reply as the fetch's worker builds it for the screen's query.
+    static ApiResult<AnalyticsReplyView> built(const AnalyticsInfo& info) {
+        return analytics_reply_view(info, analytics_screen().query, analytics_screen().data.block_search);
+    }
+
     static AnalyticsInfo two_sites_reply() {
         AnalyticsInfo info;
         info.sites = {{"boulangerie", "Boulangerie Martin", "https://boulangerie.fr"},
@@ -228,7 +233,7 @@ protected:
 TEST_F(AnalyticsUi, TheNewestReplyGivesTheSitesTheChosenSiteAndTheJournal) {
     const std::uint64_t generation = ++analytics_screen().generation;
     ui().set_analytics_loading(true);
-    show_analytics_info(*window, ctx, generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, generation, built(two_sites_reply()), true);
     EXPECT_FALSE(ui().analytics_loading());
     EXPECT_EQ(ui().analytics_site_names(), (QStringList{"Boulangerie Martin", "garage"}));
     EXPECT_EQ(ui().analytics_site_index(), 1);
@@ -242,7 +247,7 @@ TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
     const std::uint64_t older = ++analytics_screen().generation;
     ++analytics_screen().generation;
     ui().set_analytics_loading(true);
-    show_analytics_info(*window, ctx, older, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, older, built(two_sites_reply()), true);
     EXPECT_TRUE(ui().analytics_loading());
     EXPECT_TRUE(analytics_screen().sites.empty());
     EXPECT_TRUE(analytics_screen().query.site.empty());
@@ -250,13 +255,13 @@ TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
 
 TEST_F(AnalyticsUi, AFailedReplyIsShownAndKeepsTheQuery) {
     const std::uint64_t generation = ++analytics_screen().generation;
-    show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
+    show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_error().isEmpty());
     EXPECT_EQ(analytics_screen().query.page, 1);
 }
 
 TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
     const std::uint64_t before = analytics_screen().generation;
     select_analytics_site(*window, ctx, 1);  // the site shown
     select_analytics_site(*window, ctx, 2);  // past the end
@@ -272,12 +277,12 @@ TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
 }
 
 TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
     start_analytics_fetch(*window, ctx, false);
     EXPECT_TRUE(ui().analytics_refreshing());
     EXPECT_FALSE(ui().analytics_loading());
     show_analytics_info(*window, ctx, analytics_screen().generation,
-                        ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
+                        ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_refreshing());
     EXPECT_TRUE(ui().analytics_error().startsWith("Impossible de charger vos statistiques : ")) << ui().analytics_error().toStdString();
     EXPECT_EQ(ui().toast_message(), "");
@@ -291,12 +296,12 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
     AnalyticsInfo info = two_sites_reply();
     info.la = LaStats{};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}, {"source", "google", "Source", "Google"}};
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
     const QVariantList chips = ui().analytics_filter_chips();
     ASSERT_EQ(chips.size(), 2);
     EXPECT_EQ(chips[0].toMap(), (QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}}));
     EXPECT_EQ(chips[1].toMap().value("key"), "source");
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
 }
 
@@ -305,7 +310,7 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     info.la = LaStats{};
     info.la->pays = {LaItem{.cle = "FR", .total = 3}};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}};
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
     AnalyticsScreen& screen = analytics_screen();
     add_click_filter(screen.query, "pays", "FR");
     set_visit_search(screen.query, "paris");
@@ -328,7 +333,7 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     EXPECT_EQ(ui().analytics_site_index(), 0);
 
     // The previous account's reply, arriving late, is not applied.
-    show_analytics_info(*window, ctx, pending, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, pending, built(two_sites_reply()), true);
     EXPECT_TRUE(screen.sites.empty());
 }
 
@@ -337,7 +342,7 @@ TEST_F(AnalyticsUi, TwoSitesOfOneTitleArePickedByTheirPlace) {
     info.sites = {{"martin-paris", "Boulangerie Martin", "https://paris.fr"},
                   {"martin-lyon", "Boulangerie Martin", "https://lyon.fr"}};
     info.site = "martin-paris";
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
     select_analytics_site(*window, ctx, 1);
     EXPECT_EQ(analytics_screen().query.site, "martin-lyon");
     EXPECT_EQ(ui().analytics_site_index(), 1);
