@@ -379,6 +379,29 @@ TEST(AnalyticsSummary, TheSentencesAfterTheFirst) {
     EXPECT_TRUE(old.conversions_unavailable);
 }
 
+TEST(AnalyticsSummary, TheSentencesInAnotherLanguage) {
+    test::ScopedLang en("en");
+    const StatsContext preset{"", std::nullopt, 7};
+    const struct {
+        LaStats stats;
+        std::string first;
+    } cases[] = {
+        {period(201, 200), "Your page views rose by 0.5 % compared with the week before."},
+        {period(100, 200), "Your page views fell by 50 % compared with the week before."},
+        {period(30, 0), "First visits: there were none over the week before."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stats_view(c.stats, preset).summary_sentences.at(0), c.first);
+    LaStats day = period(3, 2);
+    day.jours = 1;
+    EXPECT_EQ(stats_view(day, preset).summary_sentences.at(0),
+              "Your page views rose by 50 % compared with the 24 hours before.");
+    LaStats month = period(3, 2);
+    month.jours = 30;
+    EXPECT_EQ(stats_view(month, preset).summary_sentences.at(0),
+              "Your page views rose by 50 % compared with the 30 days before.");
+    EXPECT_EQ(stats_view(month, preset).comparison.legend, "In grey: the 30 days before (01/01/2025 to 07/01/2025)");
+}
+
 TEST(AnalyticsPeriod, TheLabelFollowsTheRangeOrTheDays) {
     test::ScopedLang fr("fr");
     LaStats stats;

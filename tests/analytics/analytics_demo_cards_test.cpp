@@ -32,21 +32,6 @@ AnalyticsInfo demo_reply(const std::string& query) {
     return read.ok() ? read.value() : AnalyticsInfo{};
 }
 
-const std::vector<LaItem>& items_of(const LaStats& stats, std::string_view key) {
-    static const std::pair<std::string_view, std::vector<LaItem> LaStats::*> lists[] = {
-        {"origines", &LaStats::origines}, {"ia", &LaStats::ia},           {"moteurs", &LaStats::moteurs},
-        {"reseaux", &LaStats::reseaux},   {"referents", &LaStats::referents}, {"campagnes", &LaStats::campagnes},
-        {"appareils", &LaStats::appareils}, {"navigateurs", &LaStats::navigateurs}, {"systemes", &LaStats::systemes},
-        {"pays", &LaStats::pays},         {"villes", &LaStats::villes},   {"pages", &LaStats::pages},
-        {"entrees", &LaStats::entrees},   {"sorties", &LaStats::sorties}, {"conversions", &LaStats::conversions},
-        {"ecrans", &LaStats::ecrans},     {"langues", &LaStats::langues},
-    };
-    for (const auto& [name, member] : lists)
-        if (name == key) return stats.*member;
-    static const std::vector<LaItem> none;
-    return none;
-}
-
 TEST(AnalyticsDemoCards, EveryCardAgreesWithItsReply) {
     test::ScopedLang fr("fr");
     const std::string site = slugify(demo_site_address(DemoTrade::bakery, "fr"));
@@ -113,7 +98,7 @@ TEST(AnalyticsDemoCards, EveryCardAgreesWithItsReply) {
             for (std::size_t b = 0; b < view.blocks.size(); ++b) {
                 const BlockInfo& block = breakdown_blocks()[b];
                 const BreakdownView& shown = view.blocks[b];
-                const std::vector<LaItem>& items = items_of(stats, block.key);
+                const std::vector<LaItem>& items = stats_items(stats, block.key);
                 const std::size_t expected = std::min(items.size(), static_cast<std::size_t>(block.limit));
                 if (shown.ring) {
                     ASSERT_GE(shown.slices.slices.size(), expected) << block.key;

@@ -311,6 +311,8 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     info.la->pays = {LaItem{.cle = "FR", .total = 3}};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}};
     show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    ASSERT_TRUE(ui().stats_loaded());
+    ASSERT_EQ(ui().pays_items_list().rows().size(), 1u);
     AnalyticsScreen& screen = analytics_screen();
     add_click_filter(screen.query, "pays", "FR");
     set_visit_search(screen.query, "paris");
@@ -331,6 +333,8 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
     EXPECT_EQ(ui().analytics_visit_search(), "");
     EXPECT_EQ(ui().analytics_site_index(), 0);
+    EXPECT_FALSE(ui().stats_loaded());
+    EXPECT_TRUE(ui().pays_items_list().rows().empty());
 
     // The previous account's reply, arriving late, is not applied.
     show_analytics_info(*window, ctx, pending, built(two_sites_reply()), true);
@@ -393,6 +397,55 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
     EXPECT_FALSE(ui().analytics_custom_range_active());
     EXPECT_EQ(ui().analytics_period_days(), 30);
     EXPECT_TRUE(analytics_screen().query.du.empty());
+}
+
+TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->colonnes = true;
+    info.la->jours = 30;
+    info.la->resume.vues = 50;
+    info.la->precedent = LaPrecedent{};
+    info.la->precedent->resume.vues = 40;
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    EXPECT_TRUE(ui().stats_loaded());
+    EXPECT_EQ(ui().views_trend().kind, "bon");
+    EXPECT_EQ(ui().views_trend().text, "+25 %");
+    EXPECT_TRUE(ui().comparison_shown());
+
+    // Another period with no views before it: no badge is left from the first.
+    info.la->precedent->resume.vues = 0;
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    EXPECT_EQ(ui().views_trend(), TrendBadgeValue{});
+    EXPECT_TRUE(ui().comparison_legend().startsWith("Flèches de comparaison")) << ui().comparison_legend().toStdString();
+
+    // A reply without statistics hides what they showed.
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
+    EXPECT_FALSE(ui().stats_loaded());
+    EXPECT_FALSE(ui().comparison_shown());
+    EXPECT_TRUE(ui().summary_sentences().isEmpty());
+}
+
+TEST_F(AnalyticsUi, ABlockSearchShowsThatBlockAgainWithItsItemsKeys) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->pays = {{"FR", "", 30}, {"BE", "", 10}, {"CH", "", 5}};
+    info.la->croisements.blocs = nlohmann::json::array(
+        {{{"id", "x_villes"}, {"titre", "Villes"}, {"lignes", {{{"l", "Lyon"}, {"v", "3"}, {"r", 1}}, {{"l", "Paris"}, {"v", "2"}, {"r", 0.5}}}}}});
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    ASSERT_EQ(ui().pays_items_list().rows().size(), 3u);
+    EXPECT_EQ(ui().pays_items_list().rows()[1].key, "BE");
+
+    set_block_search(*window, "pays", "belg");
+    ASSERT_EQ(ui().pays_items_list().rows().size(), 1u);
+    EXPECT_EQ(ui().pays_items_list().rows()[0].key, "BE");
+    EXPECT_FLOAT_EQ(ui().pays_items_list().rows()[0].ratio, 10.f / 30.f) << "against the largest of every row";
+
+    ASSERT_EQ(ui().cross_tables_first_list().rows().size(), 1u);
+    set_block_search(*window, "x_villes", "par");
+    EXPECT_EQ(ui().cross_tables_first_list().rows()[0].lines.size(), 1);
+    set_block_search(*window, "pays", "");
+    set_block_search(*window, "x_villes", "");
 }
 
 }  // namespace

@@ -10,24 +10,13 @@
 namespace pm {
 namespace {
 
-QStringList text_list(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts) list.append(qs(text));
-    return list;
-}
-
-template <std::size_t N>
-QStringList text_list(const std::array<std::string, N>& texts) {
-    return text_list(std::vector<std::string>(texts.begin(), texts.end()));
-}
 
 void show_chart(UiState& ui, const ChartView& chart) {
     std::vector<ChartBarPoint> bars;
     bars.reserve(chart.bars.size());
     for (const BarChartRow& r : chart.bars) bars.push_back({qs(r.label), qs(r.short_label), r.ratio, r.value});
     ui.chart_bars_list().replace(std::move(bars));
-    ui.set_chart_axis_labels(text_list(chart.axis_labels));
+    ui.set_chart_axis_labels(qs_list({chart.axis_labels.begin(), chart.axis_labels.end()}));
 }
 
 std::vector<RingSegment> ring_segments(const RingView& ring) {
@@ -84,6 +73,16 @@ void show_paths(UiState& ui, const PathsView& v) {
     ui.recent_visit_rows_list().replace(path_rows(v.recent_visits));
 }
 
+void show_figures(UiState& ui, const KeyFiguresView& f) {
+    ui.set_views_text(qs(f.views));
+    ui.set_visitors_text(qs(f.visitors));
+    ui.set_views_24h_text(qs(f.views_24h));
+    ui.set_live_now_text(qs(f.live_now));
+    ui.set_avg_duration_text(qs(f.avg_duration));
+    ui.set_pages_per_visit_text(qs(f.pages_per_visit));
+    ui.set_conversions_text(qs(f.conversions));
+}
+
 // The figures of the chosen period; the chart and the ring blocks replace
 // those of the plain reply.
 void show_stats(UiState& ui, const StatsView& v) {
@@ -93,21 +92,14 @@ void show_stats(UiState& ui, const StatsView& v) {
     ui.set_conversions_unavailable(v.conversions_unavailable);
     ui.set_analytics_period_days(v.period_days);
     ui.set_period_label(qs(v.period_label));
-    const KeyFiguresView& f = v.figures;
-    ui.set_views_text(qs(f.views));
-    ui.set_visitors_text(qs(f.visitors));
-    ui.set_views_24h_text(qs(f.views_24h));
-    ui.set_live_now_text(qs(f.live_now));
-    ui.set_avg_duration_text(qs(f.avg_duration));
-    ui.set_pages_per_visit_text(qs(f.pages_per_visit));
-    ui.set_conversions_text(qs(f.conversions));
+    show_figures(ui, v.figures);
     show_chart(ui, v.chart);
     clear_comparison(ui);
     const ComparisonView& c = v.comparison;
     ui.set_comparison_shown(c.shown);
     ui.set_comparison_legend(qs(c.legend));
     show_trends(ui, c.trends);
-    ui.set_summary_sentences(text_list(v.summary_sentences));
+    ui.set_summary_sentences(qs_list(v.summary_sentences));
     QVariantList ratios, values;
     for (float r : c.previous_ratios) ratios.append(r);
     for (std::int32_t n : c.previous_values) values.append(n);
@@ -192,7 +184,7 @@ void fill_cross_tables(UiState& ui, const CrossTablesView& view) {
             QVariantList lines;
             for (const CrossLineView& l : v.lines)
                 lines.append(QVariant::fromValue(CrossLineRow{qs(l.lead), qs(l.label), qs(l.value), l.ratio}));
-            out.push_back({qs(v.help), qs(v.key), qs(v.title), qs(v.empty_text), lines, text_list(v.phrases)});
+            out.push_back({qs(v.help), qs(v.key), qs(v.title), qs(v.empty_text), lines, qs_list(v.phrases)});
         }
         return out;
     };
@@ -209,12 +201,16 @@ void show_stored_analytics_capture(UiState& ui, const std::string& address) {
 
 void publish_analytics_reply(AppWindow& window, const AnalyticsReplyView& view) {
     UiState& ui = window.ui();
-    ui.set_no_site(view.no_site);
-    ui.set_analytics_site_names(text_list(view.site_titles));
-    ui.set_analytics_site_index(view.site_index);
-    ui.set_site_address(qs(view.site_address));
     show_stored_analytics_capture(ui, view.capture_address);
     if (!ui.analytics_capture_ready() && !view.capture_address.empty()) request_pictures(window, {view.capture_address});
+    publish_reply_header(ui, view);
+}
+
+void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
+    ui.set_no_site(view.no_site);
+    ui.set_analytics_site_names(qs_list(view.site_titles));
+    ui.set_analytics_site_index(view.site_index);
+    ui.set_site_address(qs(view.site_address));
     ui.set_script_tag(qs(view.script_tag));
     ui.set_pixel_tag(qs(view.pixel_tag));
     ui.set_analytics_filter_chips(filter_chips(view.data));
@@ -242,6 +238,19 @@ void publish_analytics_reply(AppWindow& window, const AnalyticsReplyView& view) 
     ui.set_stats_mode_text(QString());
     ui.set_old_script_stats(false);
     clear_comparison(ui);
+}
+
+void clear_analytics_cards(UiState& ui) {
+    publish_reply_header(ui, analytics_reply_view({}, {}, {}));
+    for (const BlockInfo& block : breakdown_blocks()) fill_breakdown_list(ui, *breakdown_view({}, block.key));
+    fill_cross_tables(ui, {});
+    ui.set_period_label(QString());
+    show_figures(ui, {});
+    show_paths(ui, {});
+    show_speed(ui, {});
+    ui.set_no_site(false);
+    ui.set_analytics_capture(QString());
+    ui.set_analytics_capture_ready(false);
 }
 
 void refill_searched_block(UiState& ui, const AnalyticsData& data, const std::string& key) {

@@ -14,6 +14,10 @@ namespace pm {
 
 // Every card of a reply; the screenshot asked for when it is not stored.
 void publish_analytics_reply(AppWindow& window, const AnalyticsReplyView& view);
+// The same but the screenshot.
+void publish_reply_header(UiState& ui, const AnalyticsReplyView& view);
+// Every card empty, as before the first reply (the account has changed).
+void clear_analytics_cards(UiState& ui);
 
 // One breakdown block's ring or ranked list.
 void fill_breakdown_list(UiState& ui, const BreakdownView& view);

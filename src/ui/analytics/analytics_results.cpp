@@ -429,9 +429,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_map_markers({});
     ui.set_analytics_map_places({});
     ui.set_analytics_map_summary(QString());
-    publish_analytics_reply(window, analytics_reply_view({}, screen.query, {}));
-    ui.set_no_site(false);
-    ui.set_analytics_capture(QString());
+    clear_analytics_cards(ui);
 }
 
 void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen) {
