@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/images.h"
 #include "ui/analytics/analytics_results.h"
 #include "ui/session/session_results.h"
 #include "ui/window/app_window.h"
@@ -446,6 +447,22 @@ TEST_F(AnalyticsUi, ABlockSearchShowsThatBlockAgainWithItsItemsKeys) {
     EXPECT_EQ(ui().cross_tables_first_list().rows()[0].lines.size(), 1);
     set_block_search(*window, "pays", "");
     set_block_search(*window, "x_villes", "");
+}
+
+TEST_F(AnalyticsUi, TheSiteScreenshotIsShownWhenStoredAndForgottenWithTheAccount) {
+    AnalyticsInfo info = two_sites_reply();
+    info.site_url = "https://garage-capture.fr";
+    const std::string shot = screenshot_url(info.site_url);
+    store_refreshed_picture(shot, CachedImage{1, 1, std::make_shared<std::vector<std::uint8_t>>(4, 0xFF)});
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    EXPECT_TRUE(ui().analytics_capture_ready());
+    EXPECT_EQ(ui().analytics_capture().toStdString(), shot);
+    EXPECT_EQ(ui().site_address(), "https://garage-capture.fr");
+
+    reset_session_ui(*window);
+    EXPECT_FALSE(ui().analytics_capture_ready());
+    EXPECT_EQ(ui().analytics_capture(), "");
+    EXPECT_EQ(ui().site_address(), "");
 }
 
 }  // namespace

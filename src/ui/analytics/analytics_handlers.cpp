@@ -7,6 +7,7 @@
 #include "ui/analytics/analytics_exports.h"
 #include "ui/analytics/analytics_publish.h"
 #include "ui/analytics/analytics_results.h"
+#include "ui/window/pictures_results.h"
 #include "ui/window/window_handlers.h"
 #include "ui/window/wiring.h"
 
@@ -105,12 +106,8 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
     // A screenshot that arrives after the reply is shown when it is the one
     // of the site shown.
     static QMetaObject::Connection capture_watch;
-    QObject::disconnect(capture_watch);
-    UiState* state = &window.ui();
-    capture_watch = QObject::connect(state, &UiState::pictures_revision_changed, state, [weak = WeakWindow(&window)] {
-        AppWindow* w = weak.data();
-        if (!w || w->ui().analytics_capture_ready()) return;
-        show_stored_analytics_capture(w->ui(), analytics_screen().capture_address);
+    watch_arriving_pictures(window, capture_watch, [](AppWindow& w) {
+        if (!w.ui().analytics_capture_ready()) show_stored_analytics_capture(w.ui(), analytics_screen().capture_address);
     });
     install_handler(window, &UiState::clear_analytics_filters, ctx, [](AppWindow& w, const HandlerContext& c) {
         refetch_after(w, c, [](AnalyticsQuery& q) {

@@ -248,12 +248,8 @@ void install_seo_handlers(AppWindow& window, const HandlerContext& ctx) {
     // A screenshot that arrives after the reply is shown when it is the one
     // of the audited site.
     static QMetaObject::Connection thumb_watch;
-    QObject::disconnect(thumb_watch);
-    UiState* state = &window.ui();
-    thumb_watch = QObject::connect(state, &UiState::pictures_revision_changed, state, [weak = WeakWindow(&window)] {
-        AppWindow* w = weak.data();
-        if (!w || w->ui().seo_thumb_ready()) return;
-        show_stored_thumb(w->ui(), seo_stats_state().thumb_url);
+    watch_arriving_pictures(window, thumb_watch, [](AppWindow& w) {
+        if (!w.ui().seo_thumb_ready()) show_stored_thumb(w.ui(), seo_stats_state().thumb_url);
     });
 }
 

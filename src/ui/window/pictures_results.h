@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,12 @@ void request_mail_pictures(AppWindow& window, const std::vector<std::string>& ad
 // Completions, on the UI thread. A picture that arrives advances
 // pictures_revision, so that every screen showing it reads the store again.
 void show_site_screenshot(AppWindow& window, const std::string& address);
+
+// Calls `shown(window)` each time a picture arrives, while the window
+// lives; `watch` holds the connection, replaced at each call (a screen's
+// handlers installed again watch once).
+void watch_arriving_pictures(AppWindow& window, QMetaObject::Connection& watch,
+                             std::function<void(AppWindow&)> shown);
 void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses);
 void probe_event_loop(AppWindow& window);
 
