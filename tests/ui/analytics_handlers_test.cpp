@@ -273,6 +273,7 @@ TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
     select_analytics_site(*window, ctx, -3);  // counts as the first
     EXPECT_EQ(analytics_screen().generation, before + 1);
     EXPECT_EQ(analytics_screen().query.site, "boulangerie");
+    EXPECT_EQ(ui().analytics_site_index(), 0);
     EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
     EXPECT_TRUE(ui().analytics_loading());
 }
