@@ -185,8 +185,9 @@ StackedBlocks {
                 active: !UiState.seo_loading && UiState.seo_audit_error === "" && header.figure_count > 0
                 visible: active
                 Layout.fillWidth: true
-                Layout.preferredHeight: 52
-                sourceComponent: Row {
+                Layout.preferredHeight: item ? item.implicitHeight : 0
+                // Tiles that do not fit beside the preview go on to a next row.
+                sourceComponent: Flow {
                     spacing: 10
                     Repeater {
                         model: header.figures
