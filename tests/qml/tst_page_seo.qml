@@ -253,7 +253,7 @@ Item {
             compare(all(findChild(card, "seo_tab_row"), "seo_tab_" + "perf").length, data.second_row ? 0 : 1)
             var preview = findChild(h, "seo_preview")
             compare(preview.width, data.preview)
-            compare(present(preview, "thumb_address"), data.address)
+            compare(present(preview, "browser_chip"), data.address)
             fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
         }
 
