@@ -128,6 +128,17 @@ Item {
             verify(present(page, "seo_audit"))
         }
 
+        function test_side_insets_follow_compact_mode_data() {
+            return [{ tag: "normal", compact: false, width: 1100 - 64 }, { tag: "compact", compact: true, width: 1100 - 32 }]
+        }
+        function test_side_insets_follow_compact_mode(data) {
+            UiState.compact = data.compact
+            var page = createTemporaryObject(page_component, root)
+            layouts.settle(page)
+            compare(findChild(page, "seo_audit").width, data.width)
+            compare(findChild(page, "seo_audit").item.content_width, data.width)
+        }
+
         function test_header_states_data() {
             return [
                 { tag: "audited", loading: false, error: "", has_audit: true, tab: "score",
