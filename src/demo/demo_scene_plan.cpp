@@ -79,6 +79,16 @@ private:
     int at_ = 0;
 };
 
+// The audit tabs with criteria blocks, each a scene "seostats-<tab>".
+constexpr std::string_view SEO_BLOCK_TABS[] = {"text", "data", "social", "structure", "perf", "links", "tools", "images"};
+
+bool is_seo_tab_scene(std::string_view scene) {
+    if (!scene.starts_with("seostats-")) return false;
+    for (std::string_view tab : SEO_BLOCK_TABS)
+        if (scene.substr(9) == tab) return true;
+    return false;
+}
+
 std::string bakery_address() { return demo_site_address(DemoTrade::bakery, "fr"); }
 
 std::string sample_email() { return "elvane@" + demo_site_domain(DemoTrade::bakery, "fr"); }
@@ -189,7 +199,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.open("majauto").set("cancel_subscription_site", bakery_address());
     } else if (scene == "seostats-pdf" || scene == "seostats-csv") {
         plan.open("seostats").at(2500).add(act(SceneOp::seo_report, {}, std::string(scene.substr(9))));
-    } else if (scene == "seostats-text" || scene == "seostats-perf" || scene == "seostats-structure") {
+    } else if (is_seo_tab_scene(scene)) {
         plan.open("seostats").at(2500).call("select_seo_tab", std::string(scene.substr(9)));
     } else if (scene == "analytics-script") {
         plan.open("analytics").set_flag("analytics_script_open", true);

@@ -175,8 +175,12 @@ std::string folder_for_message(const std::string& folder) {
     return folder;
 }
 
-std::string analytics_report_saved_text(const std::string& folder) {
+std::string pdf_report_saved_text(const std::string& folder) {
     return "Rapport PDF enregistré dans " + folder_for_message(folder) + ".";
+}
+
+std::string csv_export_saved_text(const std::string& folder) {
+    return "Export CSV enregistré dans " + folder_for_message(folder) + ".";
 }
 
 std::string wordpress_extension_saved_text(const std::string& folder) {

@@ -94,6 +94,8 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"majauto-cancel", {"0 call open_page majauto", "0 set cancel_subscription_site " + bakery}},
         {"seostats-pdf", {"0 call open_page seostats", "2500 seo-report pdf"}},
         {"seostats-perf", {"0 call open_page seostats", "2500 call select_seo_tab perf"}},
+        {"seostats-links", {"0 call open_page seostats", "2500 call select_seo_tab links"}},
+        {"seostats-score", {"0 call open_page seostats-score"}},
         {"analytics-search",
          {"0 call open_page analytics", "0 set analytics_visit_search mobile paris (t)",
           "1500 call set_analytics_search mobile paris"}},

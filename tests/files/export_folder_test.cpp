@@ -150,21 +150,25 @@ TEST_F(ExportFolderTest, ReportsWhatCouldNotBeSaved) {
 }
 
 TEST_F(ExportFolderTest, MessagesNameTheFolderReallyUsed) {
-    EXPECT_EQ(analytics_report_saved_text(get_analytics_export_dir()),
+    EXPECT_EQ(pdf_report_saved_text(get_analytics_export_dir()),
               "Rapport PDF enregistré dans ~/Pivomark/Analytics.");
     write_user_dirs("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
     EXPECT_EQ(wordpress_extension_saved_text(get_analytics_export_dir()),
               "Extension enregistrée dans ~/Documents/Pivomark/Analytics. Dans WordPress : Extensions › "
               "Ajouter › Téléverser, choisissez ce fichier .zip puis Activer.");
     write_user_dirs("XDG_DOWNLOAD_DIR=\"/srv/partage\"\n");
-    EXPECT_EQ(analytics_report_saved_text(get_analytics_export_dir()),
+    EXPECT_EQ(pdf_report_saved_text(get_analytics_export_dir()),
               "Rapport PDF enregistré dans /srv/partage/Pivomark/Analytics.");
     EXPECT_EQ(folder_for_message(home + "x/Pivomark"), home + "x/Pivomark");
+    write_user_dirs("");
+    EXPECT_EQ(csv_export_saved_text(seo_stats_export_folder()), "Export CSV enregistré dans ~/Pivomark/DIR Uviro.");
 
     // The toast translates the texts; the folder comes through untouched.
     test::ScopedLang en("en");
-    EXPECT_EQ(translate(analytics_report_saved_text("/srv/Rapport PDF/Pivomark")),
+    EXPECT_EQ(translate(pdf_report_saved_text("/srv/Rapport PDF/Pivomark")),
               "PDF report saved in /srv/Rapport PDF/Pivomark.");
+    EXPECT_EQ(translate(csv_export_saved_text("/srv/partage/Pivomark/DIR Uviro")),
+              "CSV export saved in /srv/partage/Pivomark/DIR Uviro.");
     EXPECT_EQ(translate(wordpress_extension_saved_text(home + "/Pivomark/Analytics")),
               "Plugin saved in ~/Pivomark/Analytics. In WordPress: Plugins › Add New › Upload Plugin, choose this "
               ".zip file, then Activate.");

@@ -375,8 +375,8 @@ Item {
         }
         function test_gauge_segment_path(row) {
             var gauge = createTemporaryObject(gauge_component, root)
-            // Whole numbers may come out a few millionths off (π read as
-            // 3.14159265): compare the numbers rounded to five decimals.
+            // Whole numbers may come out a few millionths off: compare the
+            // numbers rounded to five decimals.
             var got = gauge.segment_path(row.ratio).split(" ")
             var want = row.path.split(" ")
             compare(got.length, want.length)

@@ -205,13 +205,32 @@ TEST_F(SeoPage, ExportsDoNothingWithoutAnAuditShownOrWhileOneLoads) {
     EXPECT_TRUE(ui().seo_pdf_busy());
 }
 
+TEST_F(SeoPage, TheSavedToastNamesTheFolderReallyUsed) {
+    const struct {
+        const char* user_dirs;
+        const char* folder;  // under the home folder
+    } cases[] = {
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", "Documents/Pivomark/DIR Uviro"},
+        {"", "Pivomark/DIR Uviro"},
+    };
+    show_audit(sample_reply());
+    for (const auto& c : cases) {
+        home.write("config/user-dirs.dirs", c.user_dirs);
+        save_seo_csv_report(*window);
+        EXPECT_EQ(ss(ui().toast_message()), std::string("Export CSV enregistré dans ~/") + c.folder + ".");
+        save_seo_pdf_report(*window);
+        EXPECT_EQ(ss(ui().toast_message()), std::string("Rapport PDF enregistré dans ~/") + c.folder + ".");
+        EXPECT_EQ(files_in(home.path() + "/" + c.folder).size(), 2u) << c.folder;
+    }
+}
+
 TEST_F(SeoPage, TheReportsAreWrittenIntoTheDirUviroFolder) {
     show_audit(sample_reply());
     save_seo_csv_report(*window);
     EXPECT_EQ(ui().toast_kind(), "success");
-    EXPECT_EQ(ss(ui().toast_message()), "Export CSV enregistré dans Téléchargements › Pivomark › DIR Uviro.");
+    EXPECT_EQ(ss(ui().toast_message()), "Export CSV enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
     save_seo_pdf_report(*window);
-    EXPECT_EQ(ss(ui().toast_message()), "Rapport PDF enregistré dans Téléchargements › Pivomark › DIR Uviro.");
+    EXPECT_EQ(ss(ui().toast_message()), "Rapport PDF enregistré dans ~/Téléchargements/Pivomark/DIR Uviro.");
     EXPECT_FALSE(ui().seo_pdf_busy());
 
     const std::vector<std::string> names = files_in(export_folder());

@@ -6,13 +6,16 @@ import Pivomark
 // before the label (after it with `icon_after`). The face takes
 // `hover_color` under the pointer and `pressed_color` while pressed, over
 // 120 ms; with a `shadow_color` a soft shadow spreads from 8 to 14 px while
-// hovered. The button asks for its content's width.
+// hovered. While `busy` the turning indicator (`busy_size`) stands in the
+// icon's place. The button asks for its content's width.
 Item {
     id: button
     property string text: ""
     property string icon: ""
     property bool icon_after: false
     property real icon_size: 17
+    property bool busy: false
+    property real busy_size: 16
     property real padding: 16
     property real label_px: Theme.type_base
     property real radius: 10
@@ -64,8 +67,19 @@ Item {
         spacing: 8
         layoutDirection: button.icon_after ? Qt.RightToLeft : Qt.LeftToRight
         Loader {
+            objectName: "button_busy"
+            active: button.busy
+            visible: active
+            y: (button.height - button.busy_size) / 2
+            sourceComponent: LoadingSpinner {
+                width: button.busy_size
+                height: button.busy_size
+                color: button.content_color
+            }
+        }
+        Loader {
             objectName: "button_icon"
-            active: button.icon !== ""
+            active: button.icon !== "" && !button.busy
             visible: active
             y: (button.height - button.icon_size) / 2
             sourceComponent: Icon {

@@ -1,13 +1,16 @@
 import QtQuick
 import Pivomark
 
-// A site as a small browser window: a 12 px bar with the three window dots
-// above the site's screenshot (cover fit, its top kept), or the logo centred
-// while no screenshot is held, on the soft brand gradient; a soft shadow
-// under the 12 px rounded frame. `corner_color` is what lies around it.
+// A site as a small browser window: a bar (12 px unless told) with the
+// three window dots and, given a `bar_address` on a wide enough bar, its
+// pill, above the site's screenshot (cover fit, its top kept), or the logo
+// centred while no screenshot is held, on the soft brand gradient; a soft
+// shadow under the 12 px rounded frame. `corner_color` is what lies around it.
 Item {
     id: thumb
     property string address: ""
+    property real bar_height: 12
+    property string bar_address: ""
     property real logo_size: 28.8
     property color corner_color: Theme.surface_raised
     readonly property bool has_screenshot: shot.status === Image.Ready
@@ -26,9 +29,9 @@ Item {
         color: Theme.surface_raised
         Item {
             objectName: "thumbnail_picture_area"
-            y: 12
+            y: thumb.bar_height
             width: parent.width
-            height: parent.height - 12
+            height: parent.height - thumb.bar_height
             clip: true
             RoundedBox {
                 anchors.fill: parent
@@ -64,7 +67,8 @@ Item {
         }
         SiteBrowserBar {
             width: parent.width
-            height: 12
+            height: thumb.bar_height
+            address: thumb.bar_address
         }
         FrameCorners { radius: 12; color: thumb.corner_color }
         Rectangle {

@@ -30,7 +30,7 @@ Item {
         { id: "sitemap", page: stand_in },
         { id: "analytics", page: stand_in },
         { id: "majauto", page: majauto_page },
-        { id: "seostats", page: stand_in },
+        { id: "seostats", page: seo_page },
         { id: "admin", page: admin_page },
         { id: "faq", page: help_page },
         { id: "changelog", page: whats_new_page },
@@ -49,6 +49,7 @@ Item {
     Component { id: emails_page; EmailsPage {} }
     Component { id: majauto_page; MajAutoPage {} }
     Component { id: job_page; JobPage {} }
+    Component { id: seo_page; SeoAuditPage {} }
     Component { id: admin_page; AdminClientScreen {} }
     Component { id: help_page; HelpCenterPage {} }
     Component { id: whats_new_page; WhatsNewPage {} }

@@ -195,7 +195,7 @@ void save_seo_csv_report(AppWindow& window) {
         show_toast(window, "Export CSV impossible : " + saved.error, "error");
         return;
     }
-    show_toast(window, "Export CSV enregistré dans Téléchargements › Pivomark › DIR Uviro.", "success");
+    show_toast(window, csv_export_saved_text(folder), "success");
     open_report(saved.path, folder, "CSV");
 }
 
@@ -211,7 +211,7 @@ void save_seo_pdf_report(AppWindow& window) {
         show_toast(window, "Erreur lors de la création du PDF : " + saved.error, "error");
         return;
     }
-    show_toast(window, "Rapport PDF enregistré dans Téléchargements › Pivomark › DIR Uviro.", "success");
+    show_toast(window, pdf_report_saved_text(folder), "success");
     open_report(saved.path, folder, "PDF");
 }
 

@@ -1,0 +1,496 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The SEO audit page: the no-site card, the header's states (loading, fetch
+// error, the reply's own error, audited, a page of the user's choice), its
+// breakpoints, the score ring, the tabs, the action lists and every
+// criteria-block renderer.
+Item {
+    id: root
+    width: 1300
+    height: 900
+
+    Component {
+        id: page_component
+        SeoAuditPage { width: 1100; height: 800 }
+    }
+    Component {
+        id: header_component
+        SeoAuditHeader { width: 1000 }
+    }
+    Component {
+        id: column_component
+        SeoDetailColumn { width: 800 }
+    }
+    Component {
+        id: gauge_component
+        ScoreGauge {}
+    }
+    Component {
+        id: picker_component
+        SitePicker { width: 300; height: 38 }
+    }
+
+    LayoutSettle { id: layouts }
+    SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: audit_page_spy; target: UiState; signalName: "open_seo_audit" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_seo_audit" }
+    SignalSpy { id: tab_spy; target: UiState; signalName: "select_seo_tab" }
+    SignalSpy { id: site_spy; target: UiState; signalName: "select_seo_site" }
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+    SignalSpy { id: pdf_spy; target: UiState; signalName: "export_seo_pdf" }
+    SignalSpy { id: csv_spy; target: UiState; signalName: "export_seo_csv" }
+
+    function row(fields) {
+        var r = { badge: "", kind: "neutral", label: "", link: "", value: "", level: 0, ratio: -1 }
+        for (var k in fields) r[k] = fields[k]
+        return r
+    }
+    readonly property var figures: [
+        row({ label: "Temps de chargement", value: "0,6 s", kind: "success" }),
+        row({ label: "Code HTTP", value: "200", kind: "success" }),
+        row({ label: "Images", value: "6", kind: "warning" })
+    ]
+
+    TestCase {
+        name: "PageSeo"
+        when: windowShown
+
+        function init() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.right_to_left = false
+            UiState.page_scroll_y = 0
+            UiState.seo_no_sites = false
+            UiState.seo_loading = false
+            UiState.seo_fetch_error = ""
+            UiState.seo_audit_error = ""
+            UiState.seo_has_audit = true
+            UiState.seo_sites = ["https://www.boulangerie.fr", "https://fleuriste.fr"]
+            UiState.seo_site_index = 0
+            UiState.seo_site_url = "https://www.boulangerie.fr"
+            UiState.seo_audit_url = "https://www.boulangerie.fr"
+            UiState.seo_is_custom = false
+            UiState.seo_custom_url = ""
+            UiState.seo_score = 78
+            UiState.seo_score_label = "Moyen"
+            UiState.seo_score_kind = "warning"
+            UiState.seo_good_points = ["Balise H1 unique présente.", "Fichier robots.txt trouvé."]
+            UiState.seo_bad_points = ["Tags Twitter Card manquants."]
+            UiState.seo_tab = "score"
+            UiState.seo_thumb = ""
+            UiState.seo_thumb_ready = false
+            UiState.seo_pdf_busy = false
+            var spies = [open_page_spy, audit_page_spy, refresh_spy, tab_spy, site_spy, link_spy, pdf_spy, csv_spy]
+            for (var i = 0; i < spies.length; ++i) spies[i].clear()
+        }
+        // Every item named `name` below `item`, in tree order.
+        function all(item, name) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    var c = it.children[i]
+                    if (c.objectName === name) out.push(c)
+                    walk(c)
+                }
+            }
+            walk(item)
+            return out
+        }
+        function present(item, name) {
+            var found = all(item, name)
+            return found.length > 0 && found[0].visible && (found[0].active === undefined || found[0].active)
+        }
+        function header(props) {
+            var h = createTemporaryObject(header_component, root, props || {})
+            h.figures = root.figures
+            layouts.settle(h)
+            return h
+        }
+
+        function test_no_site_card_replaces_the_audit() {
+            UiState.seo_no_sites = true
+            var page = createTemporaryObject(page_component, root)
+            layouts.settle(page)
+            verify(present(page, "seo_no_site"))
+            verify(!present(page, "seo_audit"))
+            var button = findChild(page, "seo_add_site")
+            compare(findChild(button, "gradient_label").item.text, "Ajouter un site")
+            mouseClick(button)
+            compare(open_page_spy.count, 1)
+            compare(open_page_spy.signalArguments[0][0], "add")
+            UiState.seo_no_sites = false
+            layouts.settle(page)
+            verify(!present(page, "seo_no_site"))
+            verify(present(page, "seo_audit"))
+        }
+
+        function test_side_insets_follow_compact_mode_data() {
+            return [{ tag: "normal", compact: false, width: 1100 - 64 }, { tag: "compact", compact: true, width: 1100 - 32 }]
+        }
+        function test_side_insets_follow_compact_mode(data) {
+            UiState.compact = data.compact
+            var page = createTemporaryObject(page_component, root)
+            layouts.settle(page)
+            compare(findChild(page, "seo_audit").width, data.width)
+            compare(findChild(page, "seo_audit").item.content_width, data.width)
+        }
+
+        function test_header_states_data() {
+            return [
+                { tag: "audited", loading: false, error: "", has_audit: true, tab: "score",
+                  title: "Score SEO", parts: ["seo_grade", "seo_figures", "seo_exports", "seo_categories", "seo_overview"],
+                  absent: ["seo_loading", "seo_message", "seo_details", "seo_fetch_error"] },
+                { tag: "audited, a criteria tab", loading: false, error: "", has_audit: true, tab: "links",
+                  title: "Score SEO", parts: ["seo_categories", "seo_details"], absent: ["seo_overview", "seo_loading"] },
+                { tag: "loading", loading: true, error: "", has_audit: true, tab: "score",
+                  title: "Analyse en cours…", parts: ["seo_loading"],
+                  absent: ["seo_grade", "seo_figures", "seo_exports", "seo_categories", "seo_overview", "seo_message"] },
+                { tag: "the reply's error", loading: false, error: "Erreur d'analyse : page vide", has_audit: true, tab: "score",
+                  title: "Score SEO", parts: ["seo_message"],
+                  absent: ["seo_grade", "seo_figures", "seo_exports", "seo_categories", "seo_overview", "seo_loading"] },
+                { tag: "an error while loading stays hidden", loading: true, error: "Erreur d'analyse : page vide",
+                  has_audit: true, tab: "score", title: "Analyse en cours…", parts: ["seo_loading"], absent: ["seo_message"] },
+                { tag: "no analysis", loading: false, error: "", has_audit: false, tab: "score",
+                  title: "Score SEO", parts: ["seo_figures"],
+                  absent: ["seo_grade", "seo_exports", "seo_categories", "seo_overview", "seo_details"] }
+            ]
+        }
+        function test_header_states(data) {
+            UiState.seo_loading = data.loading
+            UiState.seo_audit_error = data.error
+            UiState.seo_has_audit = data.has_audit
+            UiState.seo_tab = data.tab
+            var h = header()
+            compare(findChild(h, "seo_title").text, data.title)
+            for (var i = 0; i < data.parts.length; ++i) verify(present(h, data.parts[i]), data.parts[i])
+            for (var j = 0; j < data.absent.length; ++j) verify(!present(h, data.absent[j]), data.absent[j])
+            compare(findChild(h, "seo_gauge").busy, data.loading)
+            compare(findChild(h, "seo_analyse").enabled, !data.loading)
+        }
+
+        function test_subtitle_names_the_audited_page_data() {
+            return [
+                { tag: "home page", loading: false, custom: false,
+                  text: "Audit de la page d'accueil de https://www.boulangerie.fr" },
+                { tag: "a page of the user's choice", loading: false, custom: true,
+                  text: "Vous consultez l'audit pour https://www.boulangerie.fr/contact" },
+                { tag: "running", loading: true, custom: true,
+                  text: "Nous analysons la page en direct : contenu, balises, liens, images, fichiers et en-têtes. Cela prend quelques secondes." }
+            ]
+        }
+        function test_subtitle_names_the_audited_page(data) {
+            UiState.seo_is_custom = data.custom
+            UiState.seo_audit_url = "https://www.boulangerie.fr/contact"
+            UiState.seo_loading = data.loading
+            compare(findChild(header(), "seo_subtitle").text, data.text)
+        }
+
+        function test_fetch_error_banner_retries() {
+            UiState.seo_fetch_error = "Impossible de réaliser l'audit : délai dépassé"
+            var h = header()
+            verify(present(h, "seo_fetch_error"))
+            var banner = findChild(h, "seo_fetch_error").item
+            compare(findChild(banner, "error_message").text, "Impossible de réaliser l'audit : délai dépassé")
+            mouseClick(findChild(banner, "error_retry"))
+            compare(refresh_spy.count, 1)
+            UiState.seo_fetch_error = ""
+            verify(!present(h, "seo_fetch_error"))
+        }
+
+        function test_analyse_raises_the_page_audit() {
+            UiState.seo_custom_url = "https://www.boulangerie.fr/contact"
+            var h = header()
+            verify(!present(h, "seo_page_hint"), "the hint goes once the field holds text")
+            mouseClick(findChild(h, "seo_analyse"))
+            compare(audit_page_spy.count, 1)
+            compare(audit_page_spy.signalArguments[0][0], "https://www.boulangerie.fr/contact")
+
+            // While an audit runs the button is inert, Enter in the field is not.
+            UiState.seo_loading = true
+            mouseClick(findChild(h, "seo_analyse"))
+            compare(audit_page_spy.count, 1)
+            verify(findChild(h, "seo_analyse").busy)
+            var input = findChild(h, "seo_page_input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(audit_page_spy.count, 2)
+
+            mouseClick(findChild(h, "seo_refresh"))
+            compare(refresh_spy.count, 1)
+        }
+
+        function test_page_field_writes_the_state_and_shows_its_hint() {
+            var h = header()
+            verify(present(h, "seo_page_hint"))
+            var input = findChild(h, "seo_page_input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            compare(UiState.seo_custom_url, "a")
+            verify(!present(h, "seo_page_hint"))
+            compare(findChild(h, "seo_page_field").border.color, Theme.primary)
+        }
+
+        function test_picker_raises_the_site_chosen() {
+            var h = header()
+            var picker = findChild(h, "seo_site_picker")
+            compare(findChild(picker, "picker_text").text, "https://www.boulangerie.fr")
+            mouseClick(findChild(picker, "picker_touch"))
+            tryVerify(function() { return picker.open })
+            var entries = all(findChild(picker, "picker_list").contentItem, "picker_entry")
+            compare(entries.length, 2)
+            mouseClick(entries[1])
+            compare(site_spy.count, 1)
+            compare(site_spy.signalArguments[0][0], 1)
+            tryVerify(function() { return !picker.open })
+        }
+
+        function test_breakpoints_data() {
+            return [
+                { tag: "959.5", width: 959.5, card: 88, second_row: true, preview: 140, address: false, picker: 345.42 },
+                { tag: "960", width: 960, card: 48, second_row: false, preview: 140, address: false, picker: 345.6 },
+                { tag: "1050", width: 1050, card: 48, second_row: false, preview: 140, address: false, picker: 360 },
+                { tag: "1051", width: 1051, card: 48, second_row: false, preview: 200, address: true, picker: 360 }
+            ]
+        }
+        function test_breakpoints(data) {
+            var h = header({ content_width: data.width, width: data.width })
+            var card = findChild(h, "seo_categories").item
+            compare(card.height, data.card)
+            compare(present(card, "seo_tab_second_row"), data.second_row)
+            compare(all(findChild(card, "seo_tab_row"), "seo_tab_" + "perf").length, data.second_row ? 0 : 1)
+            var preview = findChild(h, "seo_preview")
+            compare(preview.width, data.preview)
+            compare(present(preview, "browser_chip"), data.address)
+            fuzzyCompare(findChild(h, "seo_site_picker").width, data.picker, 0.01)
+        }
+
+        function test_tabs_select_and_show_the_current_one() {
+            UiState.seo_tab = "perf"
+            var h = header()
+            var card = findChild(h, "seo_categories").item
+            var ids = ["score", "text", "structure", "links", "images", "social", "data", "perf", "tools"]
+            for (var i = 0; i < ids.length; ++i) {
+                var pill = findChild(card, "seo_tab_" + ids[i])
+                verify(pill, ids[i])
+                compare(pill.active, ids[i] === "perf")
+                compare(pill.color, ids[i] === "perf" ? Theme.primary_soft : Qt.rgba(0, 0, 0, 0))
+            }
+            mouseClick(findChild(card, "seo_tab_links"))
+            compare(tab_spy.count, 1)
+            compare(tab_spy.signalArguments[0][0], "links")
+            mouseClick(findChild(card, "seo_tab_perf"))
+            compare(tab_spy.signalArguments[1][0], "perf", "the current tab asks again")
+        }
+
+        function test_grade_figures_and_exports() {
+            var h = header()
+            var grade = findChild(h, "seo_grade").item
+            compare(grade.text, "Moyen")
+            compare(grade.kind, "warning")
+            verify(grade.show_dot)
+            var tiles = all(h, "seo_figure")
+            compare(tiles.length, 3)
+            compare(findChild(tiles[0], "seo_figure_value").color, Theme.success_text)
+            compare(findChild(tiles[2], "seo_figure_value").color, Theme.warning_text)
+            compare(tiles[0].height, 52)
+
+            var pdf = findChild(h, "seo_export_pdf")
+            compare(findChild(pdf, "button_label").item.text, "Exporter en PDF")
+            mouseClick(pdf)
+            mouseClick(findChild(h, "seo_export_csv"))
+            compare(pdf_spy.count, 1)
+            compare(csv_spy.count, 1)
+            UiState.seo_pdf_busy = true
+            compare(findChild(pdf, "button_label").item.text, "Préparation...")
+            verify(findChild(pdf, "button_busy").active)
+            verify(!findChild(pdf, "button_icon").active)
+            mouseClick(pdf)
+            compare(pdf_spy.count, 1, "a report being written is not asked twice")
+        }
+
+        function test_action_lists_count_their_points() {
+            var h = header()
+            var lists = findChild(h, "seo_overview").item
+            compare(findChild(findChild(lists, "seo_good_card"), "heading_title").text, "Points forts (2)")
+            compare(findChild(findChild(lists, "seo_bad_card"), "heading_title").text, "À corriger (1)")
+            compare(all(findChild(lists, "seo_good_card"), "seo_action_row").length, 2)
+            var icons = all(findChild(lists, "seo_bad_card"), "seo_action_icon")
+            compare(icons[0].color, Theme.warning)
+            UiState.seo_bad_points = []
+            compare(findChild(findChild(lists, "seo_bad_card"), "heading_title").text, "À corriger (0)")
+        }
+
+        function test_gauge_data() {
+            return [
+                { tag: "0", score: 0, kind: "success", full: false, segment: false, colour: "#10B981" },
+                { tag: "78 warning", score: 78, kind: "warning", full: false, segment: true, colour: "#F59E0B" },
+                { tag: "99 danger", score: 99, kind: "danger", full: false, segment: true, colour: "#EF4444" },
+                { tag: "capital Success is red", score: 50, kind: "Success", full: false, segment: true, colour: "#EF4444" },
+                { tag: "100", score: 100, kind: "success", full: true, segment: false, colour: "#10B981" },
+                { tag: "120", score: 120, kind: "success", full: true, segment: false, colour: "#10B981" },
+                { tag: "-5", score: -5, kind: "", full: false, segment: false, colour: "#EF4444" }
+            ]
+        }
+        function test_gauge(data) {
+            var g = createTemporaryObject(gauge_component, root, { score: data.score, score_kind: data.kind })
+            compare(g.width, 150)
+            verify(Qt.colorEqual(g.ring_color, data.colour), String(g.ring_color))
+            compare(findChild(g, "gauge_full_ring").active, data.full)
+            compare(findChild(g, "gauge_segment").active, data.segment)
+            compare(findChild(g, "gauge_value").text, String(data.score))
+            compare(findChild(g, "gauge_label").text, "/ 100")
+            g.loading = true
+            verify(!findChild(g, "gauge_full_ring").active && !findChild(g, "gauge_segment").active)
+            verify(findChild(g, "gauge_busy").active)
+        }
+
+        function test_gauge_arc_follows_the_score() {
+            var g = createTemporaryObject(gauge_component, root, { score: 50 })
+            var half = g.segment_path(0.5).split(" ")
+            compare(half.slice(0, 9).join(" "), "M 50 5 A 45 45 0 0 1")
+            fuzzyCompare(Number(half[9]), 50, 1e-5)
+            fuzzyCompare(Number(half[10]), 95, 1e-5)
+            compare(g.segment_path(0.51).split(" ")[7], "1")
+            verify(g.ring_path.indexOf("M 50 17 A 33 33 0 1 0") >= 0)
+        }
+
+        // The renderers, each given a table of blocks.
+        function column(blocks) {
+            var c = createTemporaryObject(column_component, root, { blocks: blocks })
+            layouts.settle(c)
+            return c
+        }
+
+        function test_kv_rows() {
+            var c = column([{ kind: "kv", title: "Statistiques", subtitle: "", body: "", rows: [
+                row({ label: "Nombre de mots", value: "512" }),
+                row({ label: "Ratio", value: "12,7%", badge: "Faible", kind: "warning" }),
+                row({ label: "Une valeur longue", value: "mot ".repeat(120) })
+            ] }])
+            var rows = all(c, "seo_detail_row")
+            compare(rows.length, 3)
+            compare(rows[0].height, 40)
+            compare(rows[1].height, 42, "the pill makes a one-line row 42 px high")
+            verify(rows[2].height > 60, "a wrapped value makes its row taller")
+            compare(findChild(rows[0], "seo_detail_key").width, 220)
+            compare(findChild(rows[0], "seo_detail_value").x, 232)
+            verify(!findChild(rows[0], "seo_detail_badge").active)
+            compare(findChild(rows[1], "seo_detail_badge").item.text, "Faible")
+            compare(findChild(rows[1], "seo_detail_badge").item.kind, "warning")
+            verify(findChild(rows[0], "seo_detail_divider").visible)
+            verify(!findChild(rows[2], "seo_detail_divider").visible, "no divider under the last row")
+            verify(!findChild(c, "seo_block_empty"), "an empty key-value block says nothing")
+        }
+
+        function test_bars_rows() {
+            var rows = []
+            var ratios = [1, 0.5, 0, -1]
+            for (var i = 0; i < 12; ++i) rows.push(row({ label: "mot" + i, value: "3,5", ratio: i < 4 ? ratios[i] : 0.3 }))
+            var c = column([{ kind: "bars", title: "Pondération", subtitle: "Titre ×10", body: "", rows: rows }])
+            var bars = all(c, "seo_bar_row")
+            compare(bars.length, 12)
+            compare(findChild(bars[11], "seo_bar_rank").text, "12.")
+            var track = findChild(bars[0], "seo_bar_track")
+            var shares = [1, 0.5, 0.02, 0.02]
+            for (var j = 0; j < 4; ++j)
+                fuzzyCompare(findChild(bars[j], "seo_bar_fill").width, track.width * shares[j], 0.01)
+            compare(findChild(bars[0], "seo_bar_label").width, 200)
+            compare(findChild(bars[0], "seo_bar_value").horizontalAlignment, Text.AlignRight)
+        }
+
+        function test_hn_rows() {
+            var c = column([{ kind: "hn", title: "Plan", subtitle: "", body: "", rows: [
+                row({ label: "H1", value: "Boulangerie", level: 0, kind: "primary" }),
+                row({ label: "H3", value: "Nos pains", level: 2 })
+            ] }])
+            var rows = all(c, "seo_heading_row")
+            compare(rows.length, 2)
+            var first = findChild(rows[0], "seo_heading_badge")
+            var second = findChild(rows[1], "seo_heading_badge")
+            compare(first.x, 0)
+            compare(second.x, 44)
+            compare(first.color, Theme.primary)
+            compare(second.color, Theme.surface_muted)
+            compare(findChild(rows[1], "seo_heading_text").x, 44 + 42)
+        }
+
+        function test_list_rows() {
+            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", rows: [
+                row({ label: "Logo", value: "/logo.png" }),
+                row({ label: "(alt manquant)", value: "/hero.jpg", badge: "Manquant", kind: "danger" })
+            ] }])
+            var rows = all(c, "seo_list_row")
+            compare(rows.length, 2)
+            compare(rows[0].height, 46)
+            compare(rows[1].y, 46)
+            verify(!findChild(rows[0], "seo_list_badge").active)
+            compare(findChild(rows[1], "seo_list_badge").item.kind, "danger")
+            verify(findChild(rows[0], "seo_list_divider").visible)
+            verify(!findChild(rows[1], "seo_list_divider").visible)
+        }
+
+        function test_empty_blocks_say_so_data() {
+            return [
+                { tag: "bars", kind: "bars", text: "Aucune donnée." },
+                { tag: "hn", kind: "hn", text: "Aucun titre Hn détecté." },
+                { tag: "list", kind: "list", text: "Aucun élément." }
+            ]
+        }
+        function test_empty_blocks_say_so(data) {
+            var c = column([{ kind: data.kind, title: "T", subtitle: "", body: "", rows: [] }])
+            compare(findChild(c, "seo_block_empty").text, data.text)
+        }
+
+        function test_code_block_is_monospace_and_as_high_as_its_text() {
+            var body = "{\n  \"@type\": \"LocalBusiness\",\n  \"name\": \"" + "x".repeat(400) + "\"\n}"
+            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, rows: [] }])
+            var text = findChild(c, "seo_code_text")
+            compare(text.text, body)
+            compare(text.font.family, "Consolas")
+            compare(text.wrapMode, Text.WrapAnywhere)
+            compare(findChild(c, "seo_code_panel").height, text.implicitHeight + 20)
+            verify(text.lineCount > 4, "a long line is cut")
+            verify(text.contentWidth <= text.width + 0.5, "and never overflows")
+        }
+
+        function test_links_open_their_address() {
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", rows: [
+                row({ label: "PageSpeed", link: "https://pagespeed.web.dev/?url=x" }),
+                row({ label: "robots.txt", link: "https://www.boulangerie.fr/robots.txt" })
+            ] }])
+            var rows = all(c, "seo_link_row")
+            compare(rows.length, 2)
+            compare(rows[0].height, 38)
+            compare(rows[1].y, 40)
+            mouseClick(rows[1])
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], "https://www.boulangerie.fr/robots.txt")
+        }
+
+        function test_other_kinds_show_the_heading_alone() {
+            var c = column([{ kind: "KV", title: "Titre", subtitle: "Sous-titre", body: "", rows: [row({ label: "a" })] },
+                            { kind: "kv", title: "Deux", subtitle: "", body: "", rows: [] }])
+            var blocks = all(c, "seo_detail_block")
+            compare(blocks.length, 2)
+            verify(!findChild(blocks[0], "seo_block_body").active)
+            compare(findChild(blocks[0], "heading_title").text, "Titre")
+            verify(findChild(blocks[0], "heading_subtitle").active)
+            verify(!findChild(blocks[1], "heading_subtitle").active)
+            compare(blocks[1].y, blocks[0].height + 12)
+        }
+
+        function test_texts_follow_the_reading_direction() {
+            UiState.right_to_left = true
+            var h = header()
+            compare(findChild(h, "seo_subtitle").horizontalAlignment, Text.AlignRight)
+            var c = column([{ kind: "kv", title: "T", subtitle: "", body: "", rows: [row({ label: "a", value: "b" })] }])
+            var r = all(c, "seo_detail_row")[0]
+            compare(findChild(r, "seo_detail_key").horizontalAlignment, Text.AlignRight)
+            compare(findChild(r, "seo_detail_key").x, 0, "the columns keep their order")
+        }
+    }
+}

@@ -1,0 +1,254 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The audit itself, stacked 12 px apart: the site card (site picker, page
+// address, "Analyser" and refresh), the fetch error, the score card (gauge,
+// title and verdict, key figures, exports, the site's preview), then, once an
+// audit is shown, the tabs and the chosen tab's content, or the pulsing
+// placeholder while an audit runs. `content_width` is the page's content
+// width: the picker and the preview follow it.
+StackedBlocks {
+    id: header
+    objectName: "seo_header"
+    property real content_width: width
+    // The key figures: the state's list model (a plain array in tests).
+    property var figures: UiState.seo_summary_rows
+    readonly property int figure_count: figures.count !== undefined ? figures.count : figures.length
+    readonly property bool wide: content_width > 1050
+    readonly property bool audit_shown: !UiState.seo_loading && UiState.seo_has_audit && UiState.seo_audit_error === ""
+    readonly property real preview_width: wide ? 200 : 140
+    readonly property real preview_height: wide ? 130 : 91
+    readonly property real preview_bar_height: wide ? 14.3 : 12
+    readonly property string subtitle: UiState.seo_loading
+        ? Tr.t("Nous analysons la page en direct : contenu, balises, liens, images, fichiers et en-têtes. Cela prend quelques secondes.")
+        : UiState.seo_is_custom ? Tr.t("Vous consultez l'audit pour ") + UiState.seo_audit_url
+        : Tr.t("Audit de la page d'accueil de ") + UiState.seo_site_url
+    spacing: 12
+
+    function analyse() { UiState.open_seo_audit(UiState.seo_custom_url) }
+
+    PageCard {
+        id: site_card
+        objectName: "seo_site_card"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 64
+        RowLayout {
+            x: 16
+            y: 12
+            width: site_card.width - 32
+            spacing: 12
+            SitePicker {
+                objectName: "seo_site_picker"
+                Layout.preferredWidth: Math.min(0.36 * header.content_width, 360)
+                Layout.preferredHeight: 38
+                Layout.alignment: Qt.AlignTop
+                entries: UiState.seo_sites
+                current_index: UiState.seo_site_index
+                onSelected: (index) => UiState.select_seo_site(index)
+            }
+            SeoPageField {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 43
+                Layout.preferredHeight: 40
+                onAccepted: header.analyse()
+            }
+            ContentButton {
+                objectName: "seo_analyse"
+                Layout.preferredHeight: 40
+                Layout.alignment: Qt.AlignTop
+                enabled: !UiState.seo_loading
+                busy: UiState.seo_loading
+                icon: Icons.search_check
+                text: Tr.t("Analyser")
+                content_color: Theme.white
+                face_color: Theme.primary
+                hover_color: Theme.primary_deep
+                pressed_color: Theme.primary_deeper
+                shadow_color: "#404F46E5"
+                onClicked: header.analyse()
+            }
+            ContentButton {
+                objectName: "seo_refresh"
+                Layout.preferredWidth: 34
+                Layout.preferredHeight: 34
+                Layout.alignment: Qt.AlignTop
+                implicitHeight: 34
+                padding: 8.5
+                radius: 9
+                icon: Icons.refresh_cw
+                content_color: Theme.text_secondary
+                hover_color: Theme.surface_muted
+                onClicked: UiState.refresh_seo_audit()
+            }
+        }
+    }
+    Loader {
+        objectName: "seo_fetch_error"
+        active: UiState.seo_fetch_error !== ""
+        visible: active
+        Layout.fillWidth: true
+        Layout.preferredHeight: item ? item.implicitHeight : 0
+        sourceComponent: LoadErrorBanner {
+            wraps: true
+            message: UiState.seo_fetch_error
+            onRetry_clicked: UiState.refresh_seo_audit()
+        }
+    }
+    PageCard {
+        id: score_card
+        objectName: "seo_score_card"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.max(150, text_column.implicitHeight, header.preview_height) + 28
+        ScoreGauge {
+            objectName: "seo_gauge"
+            x: 16
+            y: 14
+            score: UiState.seo_score
+            score_kind: UiState.seo_score_kind
+            loading: UiState.seo_loading
+        }
+        ColumnLayout {
+            id: text_column
+            objectName: "seo_text_column"
+            x: 16 + 150 + 24
+            y: 14
+            width: Math.max(0, score_card.width - x - 24 - header.preview_width - 16)
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                TextLabel {
+                    objectName: "seo_title"
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.maximumWidth: text_column.width
+                    text: UiState.seo_loading ? Tr.t("Analyse en cours…") : Tr.t("Score SEO")
+                    px: Theme.type_xl
+                    font.weight: Font.ExtraBold
+                    horizontalAlignment: Theme.align_start
+                    elide: Text.ElideRight
+                }
+                Loader {
+                    objectName: "seo_grade"
+                    active: header.audit_shown
+                    visible: active
+                    Layout.preferredWidth: item ? item.implicitWidth : 0
+                    Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
+                    Layout.preferredHeight: 24
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 3
+                    sourceComponent: Badge {
+                        kind: UiState.seo_score_kind
+                        text: UiState.seo_score_label
+                        show_dot: true
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+            TextLabel {
+                objectName: "seo_subtitle"
+                Layout.fillWidth: true
+                text: header.subtitle
+                px: Theme.type_base
+                color: Theme.text_secondary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+            }
+            Loader {
+                objectName: "seo_message"
+                active: UiState.seo_audit_error !== "" && !UiState.seo_loading
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : 0
+                sourceComponent: Rectangle {
+                    implicitHeight: message_text.implicitHeight
+                    radius: 10
+                    color: Theme.danger_soft
+                    TextLabel {
+                        id: message_text
+                        objectName: "seo_message_text"
+                        x: 12
+                        y: -8
+                        width: parent.width - 24
+                        height: parent.height + 16
+                        text: UiState.seo_audit_error
+                        px: 13
+                        color: Theme.danger_text
+                        wrapMode: Text.WordWrap
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Theme.align_start
+                    }
+                }
+            }
+            Loader {
+                objectName: "seo_figures"
+                active: !UiState.seo_loading && UiState.seo_audit_error === "" && header.figure_count > 0
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: item ? item.implicitHeight : 0
+                // Tiles that do not fit beside the preview go on to a next row.
+                sourceComponent: Flow {
+                    spacing: 10
+                    Repeater {
+                        model: header.figures
+                        delegate: SeoFigureTile {
+                            required property var model
+                            row: model.modelData !== undefined ? model.modelData : model
+                        }
+                    }
+                }
+            }
+            Loader {
+                objectName: "seo_exports"
+                active: header.audit_shown
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: 32
+                sourceComponent: SeoExportButtons {}
+            }
+        }
+        SiteThumbnail {
+            objectName: "seo_preview"
+            x: score_card.width - 16 - width
+            y: 14
+            width: header.preview_width
+            height: header.preview_height
+            bar_height: header.preview_bar_height
+            bar_address: UiState.seo_site_url
+            logo_size: header.wide ? 58.5 : 40.95
+            address: UiState.seo_thumb_ready ? UiState.seo_thumb : ""
+        }
+    }
+    Loader {
+        objectName: "seo_categories"
+        active: header.audit_shown
+        visible: active
+        Layout.fillWidth: true
+        Layout.preferredHeight: item ? item.implicitHeight : 0
+        sourceComponent: SeoCategoryCard { content_width: header.content_width }
+    }
+    Loader {
+        objectName: "seo_loading"
+        active: UiState.seo_loading
+        visible: active
+        Layout.fillWidth: true
+        Layout.preferredHeight: 280
+        sourceComponent: SeoLoadingBlock {}
+    }
+    Loader {
+        objectName: "seo_overview"
+        active: header.audit_shown && UiState.seo_tab === "score"
+        visible: active
+        Layout.fillWidth: true
+        Layout.preferredHeight: item ? item.implicitHeight : 0
+        sourceComponent: SeoActionLists {}
+    }
+    Loader {
+        objectName: "seo_details"
+        active: header.audit_shown && UiState.seo_tab !== "score"
+        visible: active
+        Layout.fillWidth: true
+        Layout.preferredHeight: item ? item.implicitHeight : 0
+        sourceComponent: SeoDetailColumn {}
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The on-page SEO audit (page "seostats"): the no-site card while the
+// account has no site to audit, else the audit with its header, tabs and
+// the chosen tab's content. `content_width` is the visible width less the
+// page's side insets; the audit's breakpoints read it.
+PageScrollView {
+    id: page
+    objectName: "seo_page"
+    readonly property real side: Theme.page_inset
+    readonly property real content_width: width - 2 * side
+
+    content_height: column.implicitHeight
+
+    StackedBlocks {
+        id: column
+        width: page.contentWidth
+        side_padding: page.side
+        top_padding: 8
+        bottom_padding: 112
+        spacing: 12
+
+        Loader {
+            objectName: "seo_no_site"
+            active: UiState.seo_no_sites
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: SeoNoSiteCard {}
+        }
+        Loader {
+            objectName: "seo_audit"
+            active: !UiState.seo_no_sites
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: SeoAuditHeader { content_width: page.content_width }
+        }
+    }
+}

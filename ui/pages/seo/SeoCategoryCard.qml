@@ -1,0 +1,65 @@
+import QtQuick
+import Pivomark
+
+// The audit's tab bar: the five main tabs, then the four others in the same
+// row from 960 px of content width, in a second row below it.
+Rectangle {
+    id: card
+    objectName: "seo_category_card"
+    property real content_width: width
+    readonly property bool one_row: content_width >= 960
+    readonly property var main_tabs: [
+        { id: "score", caption: Tr.t("Score SEO") },
+        { id: "text", caption: Tr.t("Analyse Textuelle") },
+        { id: "structure", caption: Tr.t("Structure") },
+        { id: "links", caption: Tr.t("Liens") },
+        { id: "images", caption: Tr.t("Images") }
+    ]
+    readonly property var extra_tabs: [
+        { id: "social", caption: Tr.t("Social") },
+        { id: "data", caption: Tr.t("Données Struct.") },
+        { id: "perf", caption: Tr.t("Performance") },
+        { id: "tools", caption: Tr.t("Raccourcis") }
+    ]
+    implicitHeight: one_row ? 48 : 88
+    radius: 12
+    color: Theme.surface_raised
+    border.width: 1
+    border.color: Theme.border
+    clip: true
+
+    Column {
+        x: 6
+        y: 6
+        width: card.width - 12
+        spacing: 4
+        Row {
+            objectName: "seo_tab_row"
+            spacing: 4
+            Repeater {
+                model: card.one_row ? card.main_tabs.concat(card.extra_tabs) : card.main_tabs
+                delegate: SeoTabPill {
+                    required property var modelData
+                    tab_id: modelData.id
+                    caption: modelData.caption
+                }
+            }
+        }
+        Loader {
+            objectName: "seo_tab_second_row"
+            active: !card.one_row
+            visible: active
+            sourceComponent: Row {
+                spacing: 4
+                Repeater {
+                    model: card.extra_tabs
+                    delegate: SeoTabPill {
+                        required property var modelData
+                        tab_id: modelData.id
+                        caption: modelData.caption
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Pivomark
+
+// One heading of the page's outline: indented 22 px per level, its tag in a
+// 34 × 22 badge (the brand colour for the "primary" tone) and its text on
+// one line, cut with "…".
+Item {
+    id: line
+    objectName: "seo_heading_row"
+    // A SeoRow: label (the tag), value (the heading), level and kind.
+    property var row: ({})
+    readonly property bool primary: row.kind === "primary"
+    readonly property real indent: (row.level || 0) * 22
+    implicitHeight: Math.max(22, heading.implicitHeight)
+    height: implicitHeight
+
+    Rectangle {
+        objectName: "seo_heading_badge"
+        x: line.indent
+        width: 34
+        height: 22
+        radius: 6
+        color: line.primary ? Theme.primary : Theme.surface_muted
+        TextLabel {
+            anchors.centerIn: parent
+            text: line.row.label || ""
+            px: Theme.type_xs
+            font.weight: Font.ExtraBold
+            color: line.primary ? Theme.white : Theme.text_secondary
+        }
+    }
+    TextLabel {
+        id: heading
+        objectName: "seo_heading_text"
+        x: line.indent + 34 + 8
+        width: Math.max(0, line.width - x)
+        height: line.height
+        text: line.row.value || ""
+        px: 13
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Theme.align_start
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Pivomark
+
+// One 38 px link of a links block: the link icon and the anchor text (cut
+// with "…"); the row lights up under the pointer and a click opens the
+// row's address.
+Rectangle {
+    id: line
+    objectName: "seo_link_row"
+    // A SeoRow: label (the anchor text) and link (the address).
+    property var row: ({})
+    height: 38
+    radius: 8
+    color: touch.containsMouse ? Theme.surface_subtle : "transparent"
+
+    Behavior on color { ColorAnimation { duration: 120 } }
+
+    Icon {
+        x: 8
+        y: 12
+        width: 14
+        height: 14
+        source: Icons.external_link
+        color: Theme.text_secondary
+    }
+    TextLabel {
+        objectName: "seo_link_text"
+        x: 32
+        width: Math.max(0, line.width - 40)
+        height: line.height
+        text: line.row.label || ""
+        px: 13
+        font.weight: Font.DemiBold
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Theme.align_start
+        elide: Text.ElideRight
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: UiState.open_link(line.row.link || "")
+    }
+}
