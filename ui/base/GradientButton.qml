@@ -1,16 +1,18 @@
 import QtQuick
 import Pivomark
 
-// The launch button of the new-site wizard and the update form: the brand
-// gradient with its icon (a rocket unless told otherwise) and the label,
-// centred; half faded and inert while `enabled` is false. While `busy` a
-// white spinner takes the icon's place and clicks are ignored, at full
-// opacity. Under the pointer the base deepens, the face lets it show
-// through and the shadow spreads, over 120 ms.
+// The brand's gradient button (the wizard's start, the update form's
+// launch, the confirmation's "OK"): an optional white icon and the label,
+// centred in 22 px of side padding; half faded and inert while `enabled` is
+// false. While `busy` a white spinner takes the icon's place and clicks are
+// ignored, at full opacity. Under the pointer the base deepens, the face
+// lets it show through and the shadow spreads, over 120 ms.
 Item {
     id: button
-    property string label: Tr.t("Démarrer le Référencement")
-    property string icon: Icons.rocket
+    property string label: ""
+    property string icon: ""
+    property real px: Theme.type_md
+    property real side_padding: 22
     property bool busy: false
     signal clicked()
 
