@@ -296,6 +296,7 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
         {"add", "title", "replace", "Corvel", false, "", "pain, levain", ""},
         {"dashboard", "sites_description", "replace", "Corvel", false, "", "pain, levain", ""},
     };
+    ui.set_update_site_id(7);
     for (const auto& c : cases) {
         const bool add = std::string_view(c.page) == "add";
         ui.set_current_page(c.page);
@@ -310,6 +311,53 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
         EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), c.keywords) << c.page << " " << c.key;
         EXPECT_EQ(add ? ui.new_site_url() : ui.update_url(), c.url) << c.page << " " << c.key;
     }
+    // A value goes in as written, even one that reads like a text of the
+    // program's own catalogue.
+    ui.set_ui_lang("en");
+    ui.set_current_page("add");
+    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Tableau de bord", "replace"));
+    EXPECT_EQ(ui.new_site_title(), "Tableau de bord");
+    ui.set_ui_lang("fr");
+    // While the update page still asks which site, its fields are out of
+    // sight: nothing is written there.
+    ui.set_current_page("update");
+    ui.set_update_site_id(0);
+    ui.set_update_title("Ancien");
+    EXPECT_FALSE(apply_site_form_proposal(window, "titre", "Corvel", "replace"));
+    EXPECT_EQ(ui.update_title(), "Ancien");
+    ui.set_update_site_id(7);
+    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Corvel", "replace"));
+    EXPECT_EQ(ui.update_title(), "Corvel");
+    ui.set_update_site_id(0);
+    ui.set_current_page("dashboard");
+}
+
+TEST_F(DialogFixture, AssistantQuestionsTellThePageAndItsSite) {
+    const std::string base = "https://www.pivomark.fr/logiciel.html?action=";
+    const struct {
+        const char* page;
+        const char* subpage;
+        int site_id;
+        const char* url;
+        std::string context;
+    } cases[] = {
+        {"update", "config", 7, "https://corvel.fr/pain bio?x=1&y=é",
+         base + "majupdate&url=https%3A%2F%2Fcorvel.fr%2Fpain%20bio%3Fx%3D1%26y%3D%C3%A9"},
+        {"update", "config", 7, "", base + "majupdate"},
+        {"update", "", 7, "https://corvel.fr", base + "mettreajourunreferencement&id=7"},
+        {"update", "", 0, "", base + "mettreajourunreferencement"},
+        {"sites", "", 7, "https://corvel.fr", base + "vosreferencements"},
+    };
+    for (const auto& c : cases) {
+        ui.set_current_page(c.page);
+        ui.set_current_subpage(c.subpage);
+        ui.set_update_site_id(c.site_id);
+        ui.set_update_url(c.url);
+        EXPECT_EQ(assistant_page_context(ui), c.context) << c.page << " " << c.subpage;
+    }
+    ui.set_current_subpage(QString());
+    ui.set_update_site_id(0);
+    ui.set_update_url(QString());
     ui.set_current_page("dashboard");
 }
 
@@ -333,6 +381,7 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
          "Ouvrez le formulaire du site (Ajouter / Mettre à jour) pour appliquer ces propositions."},
         {"update", "#APPLYALL", "", ""},
     };
+    ui.set_update_site_id(7);
     for (const auto& c : cases) {
         ui.set_current_page(c.page);
         ui.set_new_site_title(QString());
@@ -350,6 +399,7 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
     ui.set_toast_message(QString());
     follow_assistant_link(window, "#applyall");
     EXPECT_EQ(ui.toast_message(), "") << "no answer, nothing to apply and nothing said";
+    ui.set_update_site_id(0);
     ui.set_current_page("dashboard");
     reset_chat(ui);
 }

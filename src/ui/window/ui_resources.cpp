@@ -19,8 +19,10 @@ void register_fonts() {
         const QDir fonts(QStringLiteral(":/fonts"));
         for (const QString& file : fonts.entryList({QStringLiteral("Inter-*.otf")}, QDir::Files))
             QFontDatabase::addApplicationFont(fonts.filePath(file));
+        // Emoji, which Inter lacks, come from the colour emoji font, asked
+        // for by name rather than left to the machine's fallback.
         QFont font = QGuiApplication::font();
-        font.setFamily(QStringLiteral("Inter"));
+        font.setFamilies({QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji")});
         QGuiApplication::setFont(font);
         return true;
     }();
