@@ -165,6 +165,9 @@ Item {
                 { tag: "over full", percent: 150, color: "red", fill: 400, start: "#ef4444" },
                 { tag: "below zero", percent: -5, color: "orange", fill: 0, start: "#f59e0b" },
                 { tag: "other colour", percent: 25, color: "GREEN", fill: 100, start: "#4f46e5" },
+                { tag: "success", percent: 25, color: "success", fill: 100, start: "#22c55e" },
+                { tag: "warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b" },
+                { tag: "danger", percent: 25, color: "danger", fill: 100, start: "#ef4444" },
             ]
         }
         function test_bar_fill(data) {

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/window/app_window.h"
+#include "text/i18n.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 
@@ -313,11 +315,11 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
     }
     // A value goes in as written, even one that reads like a text of the
     // program's own catalogue.
-    ui.set_ui_lang("en");
+    set_current_lang("en");
     ui.set_current_page("add");
     EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Tableau de bord", "replace"));
+    set_current_lang("fr");
     EXPECT_EQ(ui.new_site_title(), "Tableau de bord");
-    ui.set_ui_lang("fr");
     // While the update page still asks which site, its fields are out of
     // sight: nothing is written there.
     ui.set_current_page("update");
@@ -494,6 +496,35 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_EQ(rows[2].index, 2);
     reset_chat(ui);
     EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
+}
+
+// An answer's headings, list items and code come as blocks of their own;
+// the program's own texts among them are shown in the UI language, code
+// never.
+TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
+    ChatState& chat = chat_state();
+    const std::string item = "raccourcir le titre à 60 caractères maximum ;";
+    chat.messages = {{"bot", "10:01",
+                      "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><pre>" + item +
+                          "</pre>",
+                      5, 0}};
+    set_current_lang("en");
+    render_conversation(ui, chat);
+    set_current_lang("fr");
+    const auto& rows = ui.assistant_messages_list().rows();
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<std::string> blocks;
+    for (const QVariant& b : rows[0].blocks) {
+        const QVariantMap m = b.toMap();
+        blocks.push_back(ss(m["kind"].toString()) + "|" + ss(m["text"].toString()) + "|" +
+                         ss(m["markdown"].toString()));
+    }
+    EXPECT_EQ(blocks, (std::vector<std::string>{"heading|Score breakdown|Score breakdown",
+                                                "item|shorten the title to 60 characters at most;|"
+                                                "shorten the title to 60 characters at most;",
+                                                "item|Garder Corvel|Garder <b>Corvel</b>",
+                                                "code|" + item + "|" + item}));
+    reset_chat(ui);
 }
 
 TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {

@@ -1,6 +1,7 @@
 #include "ui/chat/assistant_results.h"
 
 #include "chat/chat_actions.h"
+#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/message_blocks.h"
@@ -134,6 +135,24 @@ ChatState& chat_state() {
     return state;
 }
 
+namespace {
+
+// An answer's prose in the UI language where the catalogue knows it (the
+// program's own texts, as the discovery answers are); a stretch that is
+// translated loses its inline styling. Code stays as written.
+MarkupMessage translated_answer(MarkupMessage message) {
+    for (MarkupBlock& b : message.blocks) {
+        if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item) continue;
+        std::string translated = translate(b.plain_text);
+        if (translated == b.plain_text) continue;
+        b.styled_text = plain_to_styled_text(translated);
+        b.plain_text = std::move(translated);
+    }
+    return message;
+}
+
+}  // namespace
+
 void render_conversation(UiState& ui, const ChatState& chat) {
     std::vector<AssistantMessageRow> rows;
     int index = 0;
@@ -141,7 +160,9 @@ void render_conversation(UiState& ui, const ChatState& chat) {
         const bool user = m.role == "user";
         const std::string content = translate(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
-                        message_block_rows(parse_assistant_markup(content, user ? MarkupProse::plain : MarkupProse::html_sections))});
+                        message_block_rows(user ? parse_assistant_markup(content, MarkupProse::plain)
+                                                : translated_answer(parse_assistant_markup(
+                                                      content, MarkupProse::html_sections)))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
     // The questions offered until the first one is asked, in the UI language.
