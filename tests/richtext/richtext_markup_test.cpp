@@ -30,12 +30,14 @@ std::vector<std::string> blocks_of(const std::string& text, MarkupProse prose = 
     return out;
 }
 
+// A message and its blocks as describe() writes them.
+using V = std::vector<std::string>;
+struct Case {
+    std::string text;
+    V blocks;
+};
+
 TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
-    using V = std::vector<std::string>;
-    struct Case {
-        std::string text;
-        V blocks;
-    };
     const Case cases[] = {
         {"", {}},
         {"<p>Bonjour</p>", {"text|Bonjour"}},
@@ -83,11 +85,6 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
 }
 
 TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
-    using V = std::vector<std::string>;
-    struct Case {
-        std::string text;
-        V blocks;
-    };
     const Case cases[] = {
         {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour\n\nSuite"}},
         {"<h3>Titre</h3><p>Texte</p>", {"heading|Titre", "text|Texte"}},
