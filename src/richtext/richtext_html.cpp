@@ -90,11 +90,43 @@ std::string replace_action_markers(std::string_view text) {
     return out;
 }
 
+// The lines as written, their indentation kept and the blank lines at
+// either end dropped: the text of a code box.
+std::string verbatim_text(const RichTextBuilder& builder) {
+    std::string out;
+    for (const RichLine& line : builder.lines) {
+        std::string text;
+        for (const StyledRun& run : line) text += run.text;
+        while (!text.empty() && is_ascii_space(text.back())) text.pop_back();
+        if (text.empty() && out.empty()) continue;
+        out += text;
+        out += '\n';
+    }
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
 class HtmlWalk {
 public:
-    HtmlWalk(bool keep_blank_lines, bool tag_mode) : keep_blank_lines_(keep_blank_lines), tag_mode_(tag_mode) {}
+    HtmlWalk(bool keep_blank_lines, bool tag_mode, bool sectioned)
+        : keep_blank_lines_(keep_blank_lines), tag_mode_(tag_mode), sectioned_(sectioned) {}
 
     RenderedRichText run(std::string_view text) {
+        walk(text);
+        new_line();
+        RenderedRichText out = render_lines(builder_);
+        out.image_urls = std::move(image_urls_);
+        return out;
+    }
+
+    RenderedProse run_sections(std::string_view text) {
+        walk(text);
+        end_section();
+        return RenderedProse{std::move(sections_), std::move(image_urls_)};
+    }
+
+private:
+    void walk(std::string_view text) {
         size_t i = 0;
         while (i < text.size()) {
             if (text.compare(i, 4, "<!--") == 0) {
@@ -125,13 +157,26 @@ public:
                 i = next;
             }
         }
-        new_line();
-        RenderedRichText out = render_lines(builder_);
-        out.image_urls = std::move(image_urls_);
-        return out;
     }
 
-private:
+    // Ends the section being written (kept when it holds text) and starts
+    // one of `kind`; paragraphs in a row share one section.
+    void start_section(ProseKind kind) {
+        if (!sectioned_ || (kind == ProseKind::paragraph && section_kind_ == ProseKind::paragraph)) return;
+        end_section();
+        section_kind_ = kind;
+    }
+
+    void end_section() {
+        new_line();
+        RenderedRichText rendered = render_lines(builder_);
+        if (section_kind_ == ProseKind::code) rendered.plain_text = verbatim_text(builder_);
+        builder_ = RichTextBuilder{};
+        if (!trim_white_space(rendered.plain_text).empty())
+            sections_.push_back(
+                ProseSection{section_kind_, std::move(rendered.styled_text), std::move(rendered.plain_text)});
+    }
+
     bool skipping() const { return !skipped_.empty(); }
 
     void push(std::string_view text) { push_styled_text(builder_, style_, text); }
@@ -185,10 +230,15 @@ private:
             new_line();
         } else if (name == "pre") {
             finish();
+            if (pre_depth_ == 0) start_section(ProseKind::code);
             ++pre_depth_;
         } else if (name == "ul" || name == "ol") {
             finish();
             lists_.push_back(ListLevel{name == "ol", 0});
+        } else if (name == "li" && sectioned_) {
+            start_section(ProseKind::item);
+            if (!lists_.empty() && lists_.back().ordered)
+                push_styled_text(builder_, TextStyle{}, std::to_string(++lists_.back().counter) + ". ");
         } else if (name == "li") {
             finish();
             std::string marker;
@@ -225,12 +275,18 @@ private:
         } else if (is_heading(name)) {
             style.bold = true;
             finish();
+            start_section(ProseKind::heading);
         } else if (name == "font") {
             if (std::optional<std::string> color = html_attribute_value(tag, "color"))
                 if (std::optional<std::string> hex = css_color_to_hex(*color)) style.color = std::move(hex);
         }
         if (std::optional<std::string> css = html_attribute_value(tag, "style")) apply_css(style, *css);
         if (self_closing) return;
+        if (name == "code" && sectioned_ && pre_depth_ == 0 && open_count_[name] == 0 &&
+            section_kind_ == ProseKind::paragraph && !line_has_text()) {
+            start_section(ProseKind::code);
+            code_section_ = true;
+        }
         stack_.push_back(OpenElement{name, style_});
         ++open_count_[name];
         style_ = std::move(style);
@@ -263,14 +319,17 @@ private:
         } else if (is_one_of(name, {"div", "table", "tr", "header", "footer", "section", "article", "blockquote",
                                     "li"})) {
             finish();
+            if (name == "li") start_section(ProseKind::paragraph);
         } else if (name == "td" || name == "th") {
             push("  ");
         } else if (name == "ul" || name == "ol") {
             finish();
             if (!lists_.empty()) lists_.pop_back();
+            start_section(ProseKind::paragraph);
         } else if (name == "pre") {
             if (pre_depth_ > 0) --pre_depth_;
             finish();
+            if (pre_depth_ == 0) start_section(ProseKind::paragraph);
         } else {
             auto count = open_count_.find(name);
             if (count == open_count_.end() || count->second == 0) return;
@@ -283,7 +342,14 @@ private:
                     break;
                 }
             }
-            if (name.size() == 2 && name[0] == 'h') finish();
+            if (name.size() == 2 && name[0] == 'h') {
+                finish();
+                start_section(ProseKind::paragraph);
+            }
+            if (name == "code" && code_section_ && open_count_[name] == 0) {
+                code_section_ = false;
+                start_section(ProseKind::paragraph);
+            }
         }
     }
 
@@ -317,7 +383,9 @@ private:
     }
 
     void handle_chunk(const std::string& chunk) {
-        if (!tag_mode_) {
+        // Plain text, and a code box's preformatted text, keep every blank
+        // and line feed.
+        if (!tag_mode_ || (sectioned_ && pre_depth_ > 0)) {
             size_t start = 0;
             bool first = true;
             while (true) {
@@ -366,6 +434,10 @@ private:
 
     bool keep_blank_lines_;
     bool tag_mode_;
+    bool sectioned_;
+    ProseKind section_kind_ = ProseKind::paragraph;
+    bool code_section_ = false;  // the code box was opened by <code>
+    std::vector<ProseSection> sections_;
     RichTextBuilder builder_;
     TextStyle style_;
     std::vector<OpenElement> stack_;
@@ -383,12 +455,31 @@ private:
 
 }  // namespace
 
-RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines) {
+namespace {
+
+// The text to walk, with the action notices written out and the line
+// breaks between two elements dropped.
+std::string prepared_html(std::string_view text) {
     std::string html = replace_action_markers(text);
     static const RE2 break_between_tags(R"re((?i)>\s*<br\s*/?\s*>\s*<)re");
     RE2::GlobalReplace(&html, break_between_tags, "><");
-    const bool tag_mode = html.find('<') != std::string::npos && html.find('>') != std::string::npos;
-    return HtmlWalk(keep_blank_lines, tag_mode).run(html);
+    return html;
+}
+
+bool has_tags(const std::string& html) {
+    return html.find('<') != std::string::npos && html.find('>') != std::string::npos;
+}
+
+}  // namespace
+
+RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines) {
+    const std::string html = prepared_html(text);
+    return HtmlWalk(keep_blank_lines, has_tags(html), false).run(html);
+}
+
+RenderedProse html_to_prose_sections(std::string_view text) {
+    const std::string html = prepared_html(text);
+    return HtmlWalk(true, has_tags(html), true).run_sections(html);
 }
 
 }  // namespace pm

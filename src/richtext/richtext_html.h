@@ -3,7 +3,9 @@
 // never fails: malformed input becomes text.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "richtext/richtext_lines.h"
 
@@ -15,5 +17,26 @@ inline constexpr size_t MAX_IMAGE_URLS = 6;
 // `keep_blank_lines` makes a line feed inside running HTML text a line
 // break; without it only a line that holds something is ended there.
 RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines);
+
+enum class ProseKind { paragraph, heading, item, code };
+
+// One stretch of the text drawn on its own: a paragraph, a heading, one
+// list item (an ordered list's number starts its text, a bullet is left to
+// the drawing) or a code box (the content of <pre>, or of a <code> that
+// starts its own line).
+struct ProseSection {
+    ProseKind kind = ProseKind::paragraph;
+    std::string styled_text;
+    std::string plain_text;
+};
+
+struct RenderedProse {
+    std::vector<ProseSection> sections;  // none is blank
+    std::vector<std::string> image_urls;
+};
+
+// The same conversion as html_to_rich_text with blank lines kept, cut into
+// sections where headings, list items and code boxes start and end.
+RenderedProse html_to_prose_sections(std::string_view text);
 
 }  // namespace pm

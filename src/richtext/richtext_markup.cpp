@@ -62,15 +62,27 @@ void strip_edge_breaks(std::string& segment) {
 
 class MarkupParser {
 public:
-    MarkupParser(std::string_view text, bool is_html)
-        : is_html_(is_html), prefill_flag_(text.find("[PREFILL") != std::string_view::npos) {}
+    MarkupParser(std::string_view text, MarkupProse prose)
+        : prose_(prose), prefill_flag_(text.find("[PREFILL") != std::string_view::npos) {}
 
     void text_segment(std::string_view raw) {
         std::string segment(raw);
         strip_edge_breaks(segment);
         if (trim_white_space(segment).empty()) return;
         MarkupBlock block;
-        if (is_html_) {
+        if (prose_ == MarkupProse::html_sections) {
+            RenderedProse rendered = html_to_prose_sections(segment);
+            for (std::string& url : rendered.image_urls) out_.image_urls.push_back(std::move(url));
+            for (ProseSection& section : rendered.sections) {
+                MarkupBlock part;
+                part.kind = section_kind(section.kind);
+                part.styled_text = std::move(section.styled_text);
+                part.plain_text = std::move(section.plain_text);
+                add(std::move(part), std::string());
+            }
+            return;
+        }
+        if (prose_ == MarkupProse::html) {
             RenderedRichText rendered = html_to_rich_text(segment, true);
             for (std::string& url : rendered.image_urls) out_.image_urls.push_back(std::move(url));
             if (trim_white_space(rendered.plain_text).empty()) return;
@@ -103,8 +115,18 @@ public:
     }
 
 private:
+    static MarkupKind section_kind(ProseKind kind) {
+        switch (kind) {
+            case ProseKind::paragraph: return MarkupKind::text;
+            case ProseKind::heading: return MarkupKind::heading;
+            case ProseKind::item: return MarkupKind::item;
+            case ProseKind::code: return MarkupKind::code;
+        }
+        return MarkupKind::text;
+    }
+
     void add(MarkupBlock block, std::string plain_part) {
-        plain_parts_.push_back(block.kind == MarkupKind::text ? block.plain_text : std::move(plain_part));
+        plain_parts_.push_back(block.plain_text.empty() ? std::move(plain_part) : block.plain_text);
         out_.blocks.push_back(std::move(block));
     }
 
@@ -133,6 +155,7 @@ private:
         const std::string heading = strip_html_tags(title);
         if (!heading.empty()) {
             MarkupBlock block;
+            if (prose_ == MarkupProse::html_sections) block.kind = MarkupKind::heading;
             block.plain_text = heading;
             block.styled_text = "<b>" + escape_markup(heading) + "</b>";
             add(std::move(block), std::string());
@@ -248,7 +271,7 @@ private:
         add(std::move(block), std::move(plain));
     }
 
-    bool is_html_;
+    MarkupProse prose_;
     bool prefill_flag_;
     MarkupMessage out_;
     std::vector<std::string> plain_parts_;
@@ -259,6 +282,9 @@ private:
 std::string_view markup_kind_name(MarkupKind kind) {
     switch (kind) {
         case MarkupKind::text: return "text";
+        case MarkupKind::heading: return "heading";
+        case MarkupKind::item: return "item";
+        case MarkupKind::code: return "code";
         case MarkupKind::bar: return "bar";
         case MarkupKind::action: return "action";
         case MarkupKind::note: return "note";
@@ -274,9 +300,9 @@ std::string strip_html_tags(std::string_view text) {
     return trimmed(decode_html_entities(out));
 }
 
-MarkupMessage parse_assistant_markup(std::string_view text, bool is_html) {
+MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose) {
     static const RE2 markers(MARKER_PATTERN);
-    MarkupParser parser(text, is_html);
+    MarkupParser parser(text, prose);
     re2::StringPiece groups[GROUP_COUNT];
     size_t at = 0;
     const re2::StringPiece whole(text.data(), text.size());

@@ -10,13 +10,15 @@
 
 namespace pm {
 
-enum class MarkupKind { text, bar, action, note, prefill };
+// A heading, an item and a code box come only from prose read with
+// MarkupProse::html_sections.
+enum class MarkupKind { text, heading, item, code, bar, action, note, prefill };
 
 // One block; the fields a kind does not use stay empty.
 struct MarkupBlock {
     MarkupKind kind = MarkupKind::text;
-    std::string styled_text;  // text
-    std::string plain_text;   // text
+    std::string styled_text;  // text, heading, item, code
+    std::string plain_text;   // text, heading, item, code
     std::string label;        // bar, action, prefill: the caption
     std::int32_t value = 0;   // bar: 0..100
     std::string color;        // bar: the colour word in lower case, may be empty
@@ -34,12 +36,16 @@ struct MarkupMessage {
     std::string plain_text;  // the plain part of every block, joined with blank lines
 };
 
-// The kind's name as the message rows carry it: "text", "bar", "action",
-// "note" or "prefill".
+// The kind's name as the message rows carry it: "text", "heading", "item",
+// "code", "bar", "action", "note" or "prefill".
 std::string_view markup_kind_name(MarkupKind kind);
 
-// `is_html`: the prose between markers is HTML (else plain text).
-MarkupMessage parse_assistant_markup(std::string_view text, bool is_html);
+// How the prose between markers reads: plain text, HTML in one text block
+// per stretch, or HTML cut into paragraphs, headings, list items and code
+// boxes.
+enum class MarkupProse { plain, html, html_sections };
+
+MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose);
 
 // Every tag removed, references decoded, trimmed.
 std::string strip_html_tags(std::string_view text);

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The blocks of a formatted message (text, bar, action, note, prefill),
+// The blocks of a formatted message (text, heading, list item, code, bar,
+// action, note, prefill),
 // the message bubble with its copy and view switch, and the support page's
 // loading, empty and notice states.
 Item {
@@ -56,6 +57,9 @@ Item {
         function test_one_part_per_kind_data() {
             return [
                 { tag: "text", kind: "text", part: "text_block" },
+                { tag: "heading", kind: "heading", part: "heading_block" },
+                { tag: "item", kind: "item", part: "item_block" },
+                { tag: "code", kind: "code", part: "code_block" },
                 { tag: "bar", kind: "bar", part: "bar_block" },
                 { tag: "action", kind: "action", part: "action_block" },
                 { tag: "note", kind: "note", part: "note_block" },
@@ -65,7 +69,8 @@ Item {
         }
         function test_one_part_per_kind(data) {
             var block = createTemporaryObject(block_component, root, { block: row({ kind: data.kind, label: "x", text: "x", markdown: "x" }) })
-            var parts = ["text_block", "bar_block", "action_block", "note_block", "prefill_block"]
+            var parts = ["text_block", "heading_block", "item_block", "code_block", "bar_block", "action_block",
+                         "note_block", "prefill_block"]
             for (var i = 0; i < parts.length; ++i)
                 compare(findChild(block, parts[i]).active, parts[i] === data.part, parts[i])
             compare(block.height > 0, data.part !== "")
@@ -109,12 +114,60 @@ Item {
             compare(link_spy.signalArguments[0][0], "https://exemple.fr")
         }
 
+        // A heading is bold and larger than a paragraph; a list item's text
+        // sits beside its bullet, which stays on the left in right to left;
+        // code is plain monospaced text on a muted box, never markup.
+        function test_heading_item_and_code_data() {
+            return [
+                { tag: "light", dark: false, rtl: false, align: Text.AlignLeft, box: "#f1f4f9", code: "#475569" },
+                { tag: "dark, right to left", dark: true, rtl: true, align: Text.AlignRight, box: "#1d2842",
+                  code: "#a3adc2" },
+            ]
+        }
+        function test_heading_item_and_code(data) {
+            UiState.dark = data.dark
+            UiState.right_to_left = data.rtl
+            var paragraph = findChild(createTemporaryObject(block_component, root,
+                { block: row({ kind: "text", markdown: "Texte", text: "Texte" }) }), "text_block_paragraph")
+            var heading = findChild(createTemporaryObject(block_component, root,
+                { block: row({ kind: "heading", markdown: "<b>Titre</b>", text: "Titre" }) }), "heading_block_text")
+            compare(heading.font.weight, Font.Bold)
+            verify(heading.font.pointSize > paragraph.font.pointSize)
+            compare(heading.horizontalAlignment, data.align)
+
+            var item = createTemporaryObject(block_component, root,
+                { block: row({ kind: "item", markdown: "Un <b>point</b>", text: "Un point" }) })
+            var bullet = findChild(item, "list_item_bullet")
+            var item_text = findChild(item, "list_item_text")
+            compare(bullet.x, 0)
+            compare(bullet.width, 5)
+            compare(item_text.x, 13)
+            compare(item_text.width, 400 - 13)
+            compare(item_text.horizontalAlignment, data.align)
+            verify(bullet.y > 0 && bullet.y + bullet.height < item_text.height)
+
+            var code = createTemporaryObject(block_component, root,
+                { block: row({ kind: "code", markdown: "&lt;b&gt;", text: "<b>gras</b>" }) })
+            var box = findChild(code, "code_block_box")
+            var code_text = findChild(code, "code_block_text")
+            compare(code_text.text, "<b>gras</b>")
+            compare(code_text.textFormat, Text.PlainText)
+            compare(String(box.color), data.box)
+            compare(String(code_text.color), data.code)
+            compare(box.width, 400)
+            compare(code_text.width, 400 - 16)
+            compare(box.height, code_text.implicitHeight + 12)
+        }
+
         function test_bar_fill_data() {
             return [
                 { tag: "half green", percent: 50, color: "green", fill: 200, start: "#22c55e" },
                 { tag: "over full", percent: 150, color: "red", fill: 400, start: "#ef4444" },
                 { tag: "below zero", percent: -5, color: "orange", fill: 0, start: "#f59e0b" },
                 { tag: "other colour", percent: 25, color: "GREEN", fill: 100, start: "#4f46e5" },
+                { tag: "success", percent: 25, color: "success", fill: 100, start: "#22c55e" },
+                { tag: "warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b" },
+                { tag: "danger", percent: 25, color: "danger", fill: 100, start: "#ef4444" },
             ]
         }
         function test_bar_fill(data) {

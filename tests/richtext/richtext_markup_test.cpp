@@ -13,6 +13,9 @@ namespace {
 std::string describe(const MarkupBlock& b) {
     switch (b.kind) {
         case MarkupKind::text: return "text|" + b.plain_text;
+        case MarkupKind::heading: return "heading|" + b.plain_text;
+        case MarkupKind::item: return "item|" + b.plain_text;
+        case MarkupKind::code: return "code|" + b.plain_text;
         case MarkupKind::bar: return "bar|" + b.label + "|" + std::to_string(b.value) + "|" + b.color;
         case MarkupKind::action: return "action|" + b.label + "|" + b.url;
         case MarkupKind::note: return "note|" + b.text + "|" + b.level;
@@ -21,18 +24,20 @@ std::string describe(const MarkupBlock& b) {
     return "";
 }
 
-std::vector<std::string> blocks_of(const std::string& text, bool is_html = true) {
+std::vector<std::string> blocks_of(const std::string& text, MarkupProse prose = MarkupProse::html) {
     std::vector<std::string> out;
-    for (const MarkupBlock& b : parse_assistant_markup(text, is_html).blocks) out.push_back(describe(b));
+    for (const MarkupBlock& b : parse_assistant_markup(text, prose).blocks) out.push_back(describe(b));
     return out;
 }
 
+// A message and its blocks as describe() writes them.
+using V = std::vector<std::string>;
+struct Case {
+    std::string text;
+    V blocks;
+};
+
 TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
-    using V = std::vector<std::string>;
-    struct Case {
-        std::string text;
-        V blocks;
-    };
     const Case cases[] = {
         {"", {}},
         {"<p>Bonjour</p>", {"text|Bonjour"}},
@@ -79,9 +84,31 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text), c.blocks) << c.text;
 }
 
+TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
+    const Case cases[] = {
+        {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour\n\nSuite"}},
+        {"<h3>Titre</h3><p>Texte</p>", {"heading|Titre", "text|Texte"}},
+        {"Avant<ul><li>un</li><li><b>deux</b></li></ul>Après", {"text|Avant", "item|un", "item|deux", "text|Après"}},
+        {"<ol><li>a</li><li>b</li></ol>", {"item|1. a", "item|2. b"}},
+        {"<ul><li>a<ul><li>b</li></ul></li></ul>", {"item|a", "item|b"}},
+        {"<ul><li> </li></ul>", {}},
+        {"<li>attribut <code>alt</code> manquant</li>", {"item|attribut alt manquant"}},
+        {"Ajoutez :<br><code>&lt;meta name=\"robots\"&gt;</code><br>puis publiez",
+         {"text|Ajoutez :", "code|<meta name=\"robots\">", "text|puis publiez"}},
+        {"<pre>if (a)\n  b();</pre>fin", {"code|if (a)\n  b();", "text|fin"}},
+        {"<pre><code>x = 1</code></pre>", {"code|x = 1"}},
+        {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"heading|Score", "bar|SEO|80|", "item|Titre"}},
+        {"[CHART:bar:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100|"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
+    // Without sections the same prose stays one text block with its bullets.
+    EXPECT_EQ(blocks_of("Avant<ul><li>un</li></ul>"), (V{"text|Avant\n\u2022  un"}));
+}
+
 TEST(AssistantMarkup, PlainMessagesStayPlain) {
-    EXPECT_EQ(blocks_of("  <b>pas du HTML</b> \n ", false), std::vector<std::string>{"text|<b>pas du HTML</b>"});
-    const MarkupMessage m = parse_assistant_markup("a < b\nc", false);
+    EXPECT_EQ(blocks_of("  <b>pas du HTML</b> \n ", MarkupProse::plain),
+              std::vector<std::string>{"text|<b>pas du HTML</b>"});
+    const MarkupMessage m = parse_assistant_markup("a < b\nc", MarkupProse::plain);
     ASSERT_EQ(m.blocks.size(), 1u);
     EXPECT_EQ(m.blocks[0].styled_text, "a &lt; b<br>c");
 }
@@ -90,7 +117,7 @@ TEST(AssistantMarkup, JoinsPlainPartsAndPictures) {
     const MarkupMessage m = parse_assistant_markup(
         "<p>Score</p>[BAR:SEO:80:green][ACTION:link:Voir:https://a.fr][PREFILL:titre:T][ACTION:ok:Bien]"
         "<img src='https://a.fr/1.png'>x<img src='https://a.fr/2.png'>",
-        true);
+        MarkupProse::html);
     EXPECT_EQ(m.plain_text, "Score\n\nSEO : 80 %\n\nVoir : https://a.fr\n\nTitre SEO : T\n\nBien\n\nx");
     EXPECT_EQ(m.image_urls, (std::vector<std::string>{"https://a.fr/1.png", "https://a.fr/2.png"}));
 }
@@ -103,7 +130,7 @@ TEST(AssistantMarkup, StaysLinearOnManyMarkers) {
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "[BAR:x:" + std::to_string(i % 100) + "]<br>[PREFILL:a:" ;
     const auto start = std::chrono::steady_clock::now();
-    const MarkupMessage m = parse_assistant_markup(text, true);
+    const MarkupMessage m = parse_assistant_markup(text, MarkupProse::html);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_GE(m.blocks.size(), 20000u);
 }

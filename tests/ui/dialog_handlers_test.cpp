@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/window/app_window.h"
+#include "text/i18n.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 
@@ -296,6 +298,7 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
         {"add", "title", "replace", "Corvel", false, "", "pain, levain", ""},
         {"dashboard", "sites_description", "replace", "Corvel", false, "", "pain, levain", ""},
     };
+    ui.set_update_site_id(7);
     for (const auto& c : cases) {
         const bool add = std::string_view(c.page) == "add";
         ui.set_current_page(c.page);
@@ -310,6 +313,53 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
         EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), c.keywords) << c.page << " " << c.key;
         EXPECT_EQ(add ? ui.new_site_url() : ui.update_url(), c.url) << c.page << " " << c.key;
     }
+    // A value goes in as written, even one that reads like a text of the
+    // program's own catalogue.
+    set_current_lang("en");
+    ui.set_current_page("add");
+    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Tableau de bord", "replace"));
+    set_current_lang("fr");
+    EXPECT_EQ(ui.new_site_title(), "Tableau de bord");
+    // While the update page still asks which site, its fields are out of
+    // sight: nothing is written there.
+    ui.set_current_page("update");
+    ui.set_update_site_id(0);
+    ui.set_update_title("Ancien");
+    EXPECT_FALSE(apply_site_form_proposal(window, "titre", "Corvel", "replace"));
+    EXPECT_EQ(ui.update_title(), "Ancien");
+    ui.set_update_site_id(7);
+    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Corvel", "replace"));
+    EXPECT_EQ(ui.update_title(), "Corvel");
+    ui.set_update_site_id(0);
+    ui.set_current_page("dashboard");
+}
+
+TEST_F(DialogFixture, AssistantQuestionsTellThePageAndItsSite) {
+    const std::string base = "https://www.pivomark.fr/logiciel.html?action=";
+    const struct {
+        const char* page;
+        const char* subpage;
+        int site_id;
+        const char* url;
+        std::string context;
+    } cases[] = {
+        {"update", "config", 7, "https://corvel.fr/pain bio?x=1&y=é",
+         base + "majupdate&url=https%3A%2F%2Fcorvel.fr%2Fpain%20bio%3Fx%3D1%26y%3D%C3%A9"},
+        {"update", "config", 7, "", base + "majupdate"},
+        {"update", "", 7, "https://corvel.fr", base + "mettreajourunreferencement&id=7"},
+        {"update", "", 0, "", base + "mettreajourunreferencement"},
+        {"sites", "", 7, "https://corvel.fr", base + "vosreferencements"},
+    };
+    for (const auto& c : cases) {
+        ui.set_current_page(c.page);
+        ui.set_current_subpage(c.subpage);
+        ui.set_update_site_id(c.site_id);
+        ui.set_update_url(c.url);
+        EXPECT_EQ(assistant_page_context(ui), c.context) << c.page << " " << c.subpage;
+    }
+    ui.set_current_subpage(QString());
+    ui.set_update_site_id(0);
+    ui.set_update_url(QString());
     ui.set_current_page("dashboard");
 }
 
@@ -333,6 +383,7 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
          "Ouvrez le formulaire du site (Ajouter / Mettre à jour) pour appliquer ces propositions."},
         {"update", "#APPLYALL", "", ""},
     };
+    ui.set_update_site_id(7);
     for (const auto& c : cases) {
         ui.set_current_page(c.page);
         ui.set_new_site_title(QString());
@@ -350,6 +401,7 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
     ui.set_toast_message(QString());
     follow_assistant_link(window, "#applyall");
     EXPECT_EQ(ui.toast_message(), "") << "no answer, nothing to apply and nothing said";
+    ui.set_update_site_id(0);
     ui.set_current_page("dashboard");
     reset_chat(ui);
 }
@@ -444,6 +496,35 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_EQ(rows[2].index, 2);
     reset_chat(ui);
     EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
+}
+
+// An answer's headings, list items and code come as blocks of their own;
+// the program's own texts among them are shown in the UI language, code
+// never.
+TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
+    ChatState& chat = chat_state();
+    const std::string item = "raccourcir le titre à 60 caractères maximum ;";
+    chat.messages = {{"bot", "10:01",
+                      "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><pre>" + item +
+                          "</pre>",
+                      5, 0}};
+    set_current_lang("en");
+    render_conversation(ui, chat);
+    set_current_lang("fr");
+    const auto& rows = ui.assistant_messages_list().rows();
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<std::string> blocks;
+    for (const QVariant& b : rows[0].blocks) {
+        const QVariantMap m = b.toMap();
+        blocks.push_back(ss(m["kind"].toString()) + "|" + ss(m["text"].toString()) + "|" +
+                         ss(m["markdown"].toString()));
+    }
+    EXPECT_EQ(blocks, (std::vector<std::string>{"heading|Score breakdown|Score breakdown",
+                                                "item|shorten the title to 60 characters at most;|"
+                                                "shorten the title to 60 characters at most;",
+                                                "item|Garder Corvel|Garder <b>Corvel</b>",
+                                                "code|" + item + "|" + item}));
+    reset_chat(ui);
 }
 
 TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {

@@ -43,7 +43,8 @@ QVariantList sample_messages() {
                              "<p>C'est corrigé : la génération fonctionne de nouveau.</p>[BAR:Google:100:green]"
                              "[BAR:Bing:80][ACTION:ok:Sitemap régénéré][ACTION:link:Voir l'aide:https://www.pivomark.fr/aide]"};
     for (int i = 0; i < 4; ++i) {
-        const pm::MarkupMessage body = pm::parse_assistant_markup(i % 2 ? replies[i] : texts[i], i % 2 == 1);
+        const pm::MarkupMessage body = pm::parse_assistant_markup(
+            i % 2 ? replies[i] : texts[i], i % 2 ? pm::MarkupProse::html : pm::MarkupProse::plain);
         out.append(QVariantMap{{"id", i + 1},
                                {"from_support", i % 2 == 1},
                                {"author", i % 2 ? "SUPPORT PIVOMARK" : "CLAIRE MARTIN"},

@@ -16,6 +16,9 @@ bool apply_site_form_proposal(AppWindow& window, const std::string& key, const s
     const QString page = ui.current_page();
     const bool add = page == QLatin1String("add");
     if (!field || (!add && page != QLatin1String("update"))) return false;
+    // The update page shows its form only once a site is chosen; before,
+    // the fields belong to no site and are out of sight.
+    if (!add && ui.update_site_id() == 0) return false;
     switch (*field) {
         case ProposalField::url:
             if (!add) return false;
@@ -54,7 +57,7 @@ void apply_all_assistant_proposals(AppWindow& window) {
     const auto last = std::find_if(messages.rbegin(), messages.rend(), [](const ChatMessage& m) { return m.role == "bot"; });
     if (last == messages.rend()) return;
     int applied = 0;
-    for (const MarkupBlock& b : parse_assistant_markup(last->content, true).blocks)
+    for (const MarkupBlock& b : parse_assistant_markup(last->content, MarkupProse::html).blocks)
         if (b.kind == MarkupKind::prefill && apply_site_form_proposal(window, b.key, b.text, b.add ? "add" : "replace"))
             ++applied;
     if (applied > 0)

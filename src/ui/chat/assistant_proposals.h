@@ -9,9 +9,10 @@
 namespace pm {
 
 // Writes the value into the field that `key` names on the open form; mode
-// "add" adds keywords to those already typed, without repeats. False when
-// no form is on screen or it has no such field (the update form keeps its
-// address).
+// "add" adds keywords to those already typed, without repeats; the value
+// goes in as the assistant wrote it. False when no form is on screen (the
+// update page still choosing its site has none) or it has no such field
+// (the update form keeps its address).
 bool apply_site_form_proposal(AppWindow& window, const std::string& key, const std::string& value,
                               const std::string& mode);
 

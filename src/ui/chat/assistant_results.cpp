@@ -1,6 +1,7 @@
 #include "ui/chat/assistant_results.h"
 
 #include "chat/chat_actions.h"
+#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/message_blocks.h"
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <utility>
 
+#include "api/context.h"
 #include "api/workers_chat.h"
 #include "text/brand.h"
 #include "ui/window/failure_results.h"
@@ -103,16 +105,6 @@ std::string_view current_page_word(const UiState& ui) {
     return chat_page_word(ss(ui.current_page()), ss(ui.current_subpage()));
 }
 
-// The page the question is asked from, as the brand's site names it, with
-// the site being updated.
-std::string page_context(const UiState& ui) {
-    const std::string_view word = current_page_word(ui);
-    std::string context = localize_site_link(builtin_brand("fr").site + "/logiciel.html?action=" + std::string(word));
-    if (word == "mettreajourunreferencement" && ui.update_site_id() >= 1)
-        context += "&id=" + std::to_string(ui.update_site_id());
-    return context;
-}
-
 void load_conversation(AppWindow& window, const HandlerContext& ctx) {
     ChatState& chat = chat_state();
     chat.loading = true;
@@ -128,10 +120,38 @@ void load_conversation(AppWindow& window, const HandlerContext& ctx) {
 
 }  // namespace
 
+std::string assistant_page_context(const UiState& ui) {
+    const std::string_view word = current_page_word(ui);
+    std::string context = localize_site_link(builtin_brand("fr").site + "/logiciel.html?action=" + std::string(word));
+    if (word == "majupdate" && !ui.update_url().isEmpty())
+        context += "&url=" + percent_encode(ss(ui.update_url()));
+    else if (word == "mettreajourunreferencement" && ui.update_site_id() >= 1)
+        context += "&id=" + std::to_string(ui.update_site_id());
+    return context;
+}
+
 ChatState& chat_state() {
     static ChatState state;
     return state;
 }
+
+namespace {
+
+// An answer's prose in the UI language where the catalogue knows it (the
+// program's own texts, as the discovery answers are); a stretch that is
+// translated loses its inline styling. Code stays as written.
+MarkupMessage translated_answer(MarkupMessage message) {
+    for (MarkupBlock& b : message.blocks) {
+        if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item) continue;
+        std::string translated = translate(b.plain_text);
+        if (translated == b.plain_text) continue;
+        b.styled_text = plain_to_styled_text(translated);
+        b.plain_text = std::move(translated);
+    }
+    return message;
+}
+
+}  // namespace
 
 void render_conversation(UiState& ui, const ChatState& chat) {
     std::vector<AssistantMessageRow> rows;
@@ -140,7 +160,9 @@ void render_conversation(UiState& ui, const ChatState& chat) {
         const bool user = m.role == "user";
         const std::string content = translate(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
-                        message_block_rows(parse_assistant_markup(content, !user))});
+                        message_block_rows(user ? parse_assistant_markup(content, MarkupProse::plain)
+                                                : translated_answer(parse_assistant_markup(
+                                                      content, MarkupProse::html_sections)))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
     // The questions offered until the first one is asked, in the UI language.
@@ -265,7 +287,7 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
     ui.set_assistant_failed_question(QString());
     run_session_worker(
         window, ctx,
-        [sid = chat.sid, question, page = page_context(ui)](const HandlerContext& c, std::uint64_t epoch) {
+        [sid = chat.sid, question, page = assistant_page_context(ui)](const HandlerContext& c, std::uint64_t epoch) {
             return send_chat_message_task(c, epoch, sid, question, page);
         },
         [generation, question](AppWindow& w, const HandlerContext& c, const ApiResult<nlohmann::json>& result,

@@ -51,6 +51,11 @@ void on_conversation_reloaded(AppWindow& window, std::uint64_t generation, const
 // answer is awaited.
 void start_new_conversation(AppWindow& window, const HandlerContext& ctx);
 
+// The page a question is asked from, as the brand's site names it, with
+// the site whose automatic update is being set ("&url=") or the site being
+// updated ("&id=").
+std::string assistant_page_context(const UiState& ui);
+
 // Sends a question (trimmed, at most 2000 characters): nothing when empty,
 // while an answer is awaited or within 1.5 s of the last one; held until
 // the first load ends when the conversation is not loaded yet.

@@ -21,6 +21,9 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                         {QStringLiteral("mode"), QString()}};
         switch (b.kind) {
             case MarkupKind::text:
+            case MarkupKind::heading:
+            case MarkupKind::item:
+            case MarkupKind::code:
                 row[QStringLiteral("markdown")] = qs(b.styled_text);
                 row[QStringLiteral("text")] = qs(b.plain_text);
                 break;

@@ -9,7 +9,7 @@
 namespace pm {
 
 // Maps {kind, label, markdown, target, text, color, percent, key, mode}:
-// "markdown" holds a text block's styled text, "target" an action's
+// "markdown" holds the styled text of a text, heading, item or code block, "target" an action's
 // address, "key" and "mode" ("add" or "replace") a proposal's field and how
 // it fills it; the fixed French labels are shown in the UI language.
 QVariantList message_block_rows(const MarkupMessage& message);

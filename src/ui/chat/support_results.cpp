@@ -81,11 +81,11 @@ std::vector<SupportMessageDto>& support_messages_cache() {
 }  // namespace
 
 MarkupMessage support_message_markup(const SupportMessageDto& m) {
-    if (!m.from_support) return parse_assistant_markup(m.text, false);
-    if (!trim_white_space(m.html).empty()) return parse_assistant_markup(m.html, true);
+    if (!m.from_support) return parse_assistant_markup(m.text, MarkupProse::plain);
+    if (!trim_white_space(m.html).empty()) return parse_assistant_markup(m.html, MarkupProse::html);
     std::string text = m.text;
     replace_all(text, "\n", "<br>");
-    return parse_assistant_markup(text, true);
+    return parse_assistant_markup(text, MarkupProse::html);
 }
 
 std::vector<std::string> render_support_messages(AppWindow& window) {

@@ -21,10 +21,12 @@ void register_fonts() {
         for (const QString& file : fonts.entryList({QStringLiteral("Inter-*.otf")}, QDir::Files))
             QFontDatabase::addApplicationFont(fonts.filePath(file));
         // By family, in order: Inter for Latin, then the Hebrew and Japanese
-        // faces, never whatever fallback a machine happens to have.
+        // faces, then the colour emoji font (Inter has no emoji), never
+        // whatever fallback a machine happens to have.
         QStringList families;
         for (std::string_view family : TEXT_FONT_FAMILIES)
             families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+        families << QStringLiteral("Noto Color Emoji");
         QFont font = QGuiApplication::font();
         font.setFamilies(families);
         QGuiApplication::setFont(font);

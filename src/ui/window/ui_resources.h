@@ -7,7 +7,8 @@ class QQmlEngine;
 namespace pm {
 
 // Installs the "icon" image provider on the engine and, once per process,
-// registers the four Inter weights and makes Inter the default font.
+// registers the four Inter weights and makes Inter the default font, with
+// the colour emoji font behind it.
 // Called before the window's QML is loaded.
 void install_ui_resources(QQmlEngine& engine);
 

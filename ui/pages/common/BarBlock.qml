@@ -10,9 +10,11 @@ Item {
     readonly property int percent: block.percent || 0
     readonly property real fill_width: Math.max(0, Math.min(100, percent)) * width / 100
     readonly property color caption_color: light_surface ? Theme.text_secondary : "#CBD5E1"
-    readonly property var fill_colors: block.color === "green" ? ["#22C55E", "#16A34A"]
-                                      : block.color === "orange" ? [Theme.warning, "#EA580C"]
-                                      : block.color === "red" ? [Theme.danger, "#DC2626"]
+    // The support's colour words and the assistant's level words alike.
+    readonly property string tone: block.color || ""
+    readonly property var fill_colors: tone === "green" || tone === "success" ? ["#22C55E", "#16A34A"]
+                                      : tone === "orange" || tone === "warning" ? [Theme.warning, "#EA580C"]
+                                      : tone === "red" || tone === "danger" ? [Theme.danger, "#DC2626"]
                                       : [Theme.primary, Theme.pink]
     implicitHeight: 4 + caption.height + 4 + 10 + 8
 

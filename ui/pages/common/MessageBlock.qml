@@ -1,9 +1,9 @@
 import QtQuick
 import Pivomark
 
-// One block of a formatted message: exactly one of the text, bar, action,
-// note and prefill parts, chosen by `block.kind`; any other kind shows
-// nothing. `block` is one row of message_block_rows.
+// One block of a formatted message: exactly one of the text, heading, list
+// item, code, bar, action, note and prefill parts, chosen by `block.kind`;
+// any other kind shows nothing. `block` is one row of message_block_rows.
 Column {
     id: message_block
     property var block: ({})
@@ -25,6 +25,37 @@ Column {
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
         }
+    }
+    Loader {
+        objectName: "heading_block"
+        active: message_block.kind === "heading"
+        visible: active
+        width: message_block.width
+        sourceComponent: HeadingBlock {
+            block: message_block.block
+            text_color: message_block.text_color
+            accent_color: message_block.accent_color
+            follow_link: message_block.follow_link
+        }
+    }
+    Loader {
+        objectName: "item_block"
+        active: message_block.kind === "item"
+        visible: active
+        width: message_block.width
+        sourceComponent: ListItemBlock {
+            block: message_block.block
+            text_color: message_block.text_color
+            accent_color: message_block.accent_color
+            follow_link: message_block.follow_link
+        }
+    }
+    Loader {
+        objectName: "code_block"
+        active: message_block.kind === "code"
+        visible: active
+        width: message_block.width
+        sourceComponent: CodeBlock { block: message_block.block }
     }
     Loader {
         objectName: "bar_block"

@@ -1,0 +1,27 @@
+import QtQuick
+import Pivomark
+
+// A code box of a formatted message: the code as plain monospaced text on a
+// muted background, its lines kept and wrapped anywhere when too long.
+Rectangle {
+    id: code_block
+    property var block: ({})
+    objectName: "code_block_box"
+    implicitHeight: code_text.implicitHeight + 12
+    radius: 6
+    color: Theme.surface_muted
+
+    TextLabel {
+        id: code_text
+        objectName: "code_block_text"
+        x: 8
+        y: 6
+        width: code_block.width - 16
+        text: code_block.block.text || ""
+        px: 12.5
+        font.family: "monospace"
+        color: Theme.text_secondary
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        horizontalAlignment: Theme.align_start
+    }
+}

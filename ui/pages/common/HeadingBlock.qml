@@ -1,0 +1,10 @@
+import QtQuick
+import Pivomark
+
+// A heading of a formatted message: its styled text, bold and a step larger
+// than the paragraphs around it.
+TextBlock {
+    objectName: "heading_block_text"
+    px: 15.5
+    font.weight: Font.Bold
+}
