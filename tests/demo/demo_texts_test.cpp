@@ -46,7 +46,7 @@ protected:
     }
 
     // A rich message: its marker labels and values, and each paragraph,
-    // list item and line of its prose as plain text.
+    // heading, list item and line of its prose as plain text.
     void add_message(const std::string& message) {
         static const std::regex marker(R"(^\[([A-Z_]+):([^\]]*)\]$)");
         std::string prose;
@@ -68,6 +68,9 @@ protected:
             }
             start = end + 1;
         }
+        // Code boxes are shown as written, in every language.
+        static const std::regex code_box(R"(<pre>[\s\S]*?</pre>)");
+        prose = std::regex_replace(prose, code_box, "\n");
         for (const char* breaking : {"<br>", "</p>", "</li>", "<ul>", "</ul>"}) replace_all(prose, breaking, "\n");
         std::size_t from = 0;
         for (std::size_t nl = prose.find('\n'); nl != std::string::npos; from = nl + 1, nl = prose.find('\n', from))
