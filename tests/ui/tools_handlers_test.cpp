@@ -159,6 +159,16 @@ TEST_F(ToolsUi, APingFormWithErrorsSendsNothing) {
     EXPECT_TRUE(ui().ping_errors().isEmpty());
 }
 
+TEST_F(ToolsUi, APingOverThePerSendLimitIsRefusedBeforeSending) {
+    ui().set_ping_per_send(1);
+    ui().set_ping_urls("https://a.fr\nhttps://b.fr");
+    start_ping(*window, ctx);
+    ASSERT_FALSE(ui().ping_errors().isEmpty());
+    EXPECT_EQ(ui().ping_errors()[0], "Trop d'URLs pour un seul envoi : 2 URLs valides pour une limite de 1 par envoi.");
+    EXPECT_FALSE(ui().ping_busy());
+    ui().set_ping_per_send(0);
+}
+
 TEST_F(ToolsUi, PingCountsFollowTheText) {
     ui().set_ping_urls("https://a.fr\n\nftp://b.fr\r\nhttps://c.fr");
     update_ping_url_counts(*window);

@@ -1,0 +1,60 @@
+import QtQuick
+import Pivomark
+
+// The crawl of a sitemap run, live: the run's state and percentage, the way
+// to the progress page and a gradient bar while it runs, then the console
+// of the pages the crawler found (kept after the run).
+Column {
+    id: block
+    readonly property bool running: UiState.job_kind === "sitemap" && UiState.job_running
+    spacing: 8
+
+    Item {
+        width: block.width
+        height: Math.max(heading.implicitHeight, progress_button.item ? 32 : 0)
+        SectionHeading {
+            id: heading
+            objectName: "sitemap_console_heading"
+            width: parent.width - (progress_button.item ? progress_button.item.width + 10 : 0)
+            x: 0
+            wrap: true
+            title: block.running ? Tr.t("Génération en cours · ") + UiState.job_progress + " %"
+                                 : Tr.t("Dernière exploration")
+            subtitle: Tr.t("Les URL trouvées par le robot s'affichent ici au fur et à mesure.")
+        }
+        Loader {
+            id: progress_button
+            objectName: "sitemap_progress_button"
+            active: block.running
+            visible: active
+            x: parent.width - width
+            sourceComponent: PageButton {
+                width: implicitWidth
+                height: 32
+                icon: Icons.activity
+                text: Tr.t("Voir la progression")
+                onClicked: UiState.open_page("progress")
+            }
+        }
+    }
+    Loader {
+        objectName: "sitemap_progress_bar"
+        active: block.running
+        visible: active
+        width: block.width
+        height: 6
+        sourceComponent: ProgressBar {
+            gradient: true
+            value: UiState.job_progress / 100
+        }
+    }
+    LogConsole {
+        objectName: "sitemap_log"
+        width: block.width
+        height: 260
+        title: Tr.t("Console d'exploration")
+        lines: UiState.sitemap_console
+        counts_urls: true
+        live: block.running && !UiState.job_paused
+    }
+}
