@@ -221,7 +221,13 @@ DemoAnswer reply_sitemap_tool(DemoCall& call) {
                     {"sites", demo_sitemap_sites(call.sites, call.state.sitemap_labels, call.now)}});
 }
 
-DemoAnswer reply_tool_step(DemoCall&) { return demo_ok({{"web_only", true}}); }
+// The pages a sitemap run has crawled so far, as the crawler reports them.
+DemoAnswer reply_tool_step(DemoCall& call) {
+    nlohmann::json found = nlohmann::json::array();
+    if (const std::optional<DemoJob>& job = call.state.job; job && job->kind == "sitemap")
+        for (std::size_t i = 0; i < std::min(job->position, job->steps.size()); ++i) found.push_back(job->steps[i].target);
+    return demo_ok({{"web_only", true}, {"new_urls_found", std::move(found)}});
+}
 
 DemoAnswer reply_analytics_status(DemoCall&) { return demo_ok({{"sites", nlohmann::json::array()}}); }
 

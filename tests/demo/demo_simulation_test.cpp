@@ -188,6 +188,16 @@ TEST_F(Polling, ASitemapJobWritesOneCrawlLinePerPageAndEndsWithTheFile) {
     EXPECT_EQ(state.sitemap_credits, 96);
 }
 
+TEST_F(Polling, TheToolStepListsThePagesCrawledSoFar) {
+    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array()) << "without a job";
+    ok("POST", "/tools/sitemap", {{"site_id", 101}});
+    poll();
+    poll();
+    const nlohmann::json found = ok("GET", "/tools/step")["new_urls_found"];
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], demo_site_address(DemoTrade::bakery, "fr") + "/");
+}
+
 TEST(CrawlPage, LosesEntitiesSchemesAndWww) {
     const struct {
         const char* target;

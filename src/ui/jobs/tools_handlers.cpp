@@ -89,6 +89,14 @@ void open_saved_sitemap_folder(AppWindow& window) {
     open_local_file(folder);
 }
 
+// Why neither tool may start now, in the UI language; kept up to date as a
+// job starts or ends.
+void update_tool_blockers(UiState& ui) {
+    const QString blocker = tr_qs(tool_start_blocker(ui.job_running()));
+    ui.set_ping_notice(blocker);
+    ui.set_sitemap_notice(blocker);
+}
+
 // The site shortcuts of the ping page: the kept site list, its domains as
 // names (the address when a site has none).
 void build_ping_sites(UiState& ui) {
@@ -256,7 +264,7 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
             state.set_ping_credits(result->credits);
             state.set_ping_credits_total(std::max(result->credits_total, result->credits));
             state.set_ping_per_send(result->per_send);
-            state.set_ping_notice(tr_qs(tool_start_blocker(state.job_running())));
+            update_tool_blockers(state);
             update_ping_url_counts(w);
         });
 }
@@ -276,7 +284,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
                                   [](UiState& s, const QString& text) { s.set_sitemap_message(text); });
                 return;
             }
-            state.set_sitemap_notice(tr_qs(tool_start_blocker(state.job_running())));
+            update_tool_blockers(state);
             state.set_sitemap_credits(result->credits);
             state.set_sitemap_credits_total(std::max(result->credits_total, result->credits));
             state.set_sitemap_crawl_limit(result->crawl_limit);
@@ -376,8 +384,14 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::new_site_url_edited, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& text) { new_site_url_edited(w, text); });
     UiState* ui = &window.ui();
-    QObject::connect(ui, &UiState::job_running_changed, &window, [ui] { update_add_site_blocker(*ui); });
-    QObject::connect(ui, &UiState::ui_lang_changed, &window, [ui] { update_add_site_blocker(*ui); });
+    QObject::connect(ui, &UiState::job_running_changed, &window, [ui] {
+        update_add_site_blocker(*ui);
+        update_tool_blockers(*ui);
+    });
+    QObject::connect(ui, &UiState::ui_lang_changed, &window, [ui] {
+        update_add_site_blocker(*ui);
+        update_tool_blockers(*ui);
+    });
     install_handler(window, &UiState::set_new_site_step, ctx,
                     [](AppWindow& w, const HandlerContext&, int step) { set_new_site_step(w, step); });
     install_handler(window, &UiState::validate_new_site_step, ctx,
