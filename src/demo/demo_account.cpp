@@ -223,9 +223,10 @@ DemoAnswer reply_sitemap_tool(DemoCall& call) {
 
 // The pages a sitemap run has crawled so far, as the crawler reports them.
 DemoAnswer reply_tool_step(DemoCall& call) {
+    const std::optional<DemoJob>& job = call.state.job;
+    if (!job || job->kind != "sitemap") return demo_ok({{"web_only", true}});
     nlohmann::json found = nlohmann::json::array();
-    if (const std::optional<DemoJob>& job = call.state.job; job && job->kind == "sitemap")
-        for (std::size_t i = 0; i < std::min(job->position, job->steps.size()); ++i) found.push_back(job->steps[i].target);
+    for (std::size_t i = 0; i < std::min(job->position, job->steps.size()); ++i) found.push_back(job->steps[i].target);
     return demo_ok({{"web_only", true}, {"new_urls_found", std::move(found)}});
 }
 

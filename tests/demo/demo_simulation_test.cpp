@@ -189,8 +189,8 @@ TEST_F(Polling, ASitemapJobWritesOneCrawlLinePerPageAndEndsWithTheFile) {
 }
 
 TEST_F(Polling, TheToolStepListsThePagesCrawledSoFar) {
-    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array()) << "without a job";
     ok("POST", "/tools/sitemap", {{"site_id", 101}});
+    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array()) << "nothing crawled yet";
     poll();
     poll();
     const nlohmann::json found = ok("GET", "/tools/step")["new_urls_found"];

@@ -141,6 +141,21 @@ Item {
             compare(shown(page, "ping_over_limit_badge"), row.over)
         }
 
+        // A count that grows after the page is built keeps its whole text.
+        function test_count_text_fits_data() {
+            return [{ tag: "french", lang: "fr" }, { tag: "hebrew", lang: "he", rtl: true }]
+        }
+        function test_count_text_fits(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = !!row.rtl
+            var page = sized(1100)
+            UiState.ping_urls = "https://a.fr"
+            UiState.ping_valid_count = 6
+            var badge = findChild(page, "ping_valid_badge")
+            tryCompare(badge, "width", badge.implicitWidth)
+            verify(!findChild(badge, "badge_label").truncated)
+        }
+
         function test_launch_data() {
             return [
                 { tag: "ready", notice: "", valid: 2, selected: 1, enabled: true },

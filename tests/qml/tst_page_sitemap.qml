@@ -238,6 +238,8 @@ Item {
             compare(findChild(block, "sitemap_progress_bar").active, row.button)
             compare(findChild(block, "sitemap_log").live, row.live)
             compare(findChild(block, "sitemap_log").count_text, "1 URL trouvée")
+            tryVerify(() => findChild(block, "crawl_page") !== null)
+            compare(findChild(block, "crawl_page").text, "10:00:00  boulangerie.fr/pain")
             if (row.button) {
                 mouseClick(findChild(block, "sitemap_progress_button").item)
                 compare(page_spy.count, 1)

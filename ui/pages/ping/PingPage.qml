@@ -15,6 +15,9 @@ PageScrollView {
     readonly property int valid_count: UiState.ping_urls === "" ? 0 : UiState.ping_valid_count
     readonly property bool can_launch: UiState.ping_notice === "" && UiState.ping_valid_count > 0
                                        && UiState.ping_selected_count > 0
+    // The URL field's hint: addresses, the same in every language.
+    readonly property var example_urls: ["https://www.example.com", "https://www.example.com/page1.html",
+                                         "https://www.example.com/page2.html"]
     readonly property int engine_columns: content_width < 760 ? 1 : content_width <= 980 ? 3 : 2
 
     content_height: column.implicitHeight
@@ -131,7 +134,7 @@ PageScrollView {
                         Layout.fillWidth: true
                         Layout.preferredHeight: implicitHeight
                         label: Tr.t("URLs à pinger (une par ligne)")
-                        placeholder: "https://www.exemple.fr\nhttps://www.exemple.fr/page1.html\nhttps://www.exemple.fr/page2.html"
+                        placeholder: page.example_urls.join("\n")
                         box_height: 220
                         enabled: !UiState.ping_busy
                         text: UiState.ping_urls
@@ -172,7 +175,6 @@ PageScrollView {
                                 text: Tr.t("Au-delà de la limite par envoi")
                             }
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     TextLabel {
                         objectName: "ping_engines_caption"

@@ -56,5 +56,39 @@ Column {
         lines: UiState.sitemap_console
         counts_urls: true
         live: block.running && !UiState.job_paused
+        row: page_row
+    }
+
+    // One page the crawler found: when, which page, and how far the run was.
+    Component {
+        id: page_row
+        Item {
+            required property var modelData
+            width: ListView.view ? ListView.view.width : 0
+            height: 30
+            TextLabel {
+                objectName: "crawl_page"
+                x: 24
+                width: parent.width - 24 - 16 - percent.width - 12
+                height: 30
+                text: modelData.time + "  " + modelData.page
+                px: 12
+                font.family: "Consolas"
+                color: "#CBD5E1"
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                id: percent
+                x: parent.width - 16 - width
+                height: 30
+                text: modelData.percent + " %"
+                px: 12
+                font.family: "Consolas"
+                color: "#94A3B8"
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
     }
 }
