@@ -193,7 +193,9 @@ TEST_F(Polling, TheToolStepListsThePagesCrawledSoFar) {
     EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array()) << "nothing crawled yet";
     poll();
     poll();
-    const nlohmann::json found = ok("GET", "/tools/step")["new_urls_found"];
+    const nlohmann::json step = ok("GET", "/tools/step");
+    EXPECT_EQ(step["progress"], 14.0);  // 2 of the 14 steps
+    const nlohmann::json& found = step["new_urls_found"];
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], demo_site_address(DemoTrade::bakery, "fr") + "/");
 }
