@@ -265,6 +265,8 @@ Item {
             var seen = all.filter(t => t.visible && t.width === 150 && t.height === 128)
             compare(seen.length, row.visible)
             for (var k = 1; k < seen.length; ++k) compare(seen[k].x - seen[k - 1].x, 162)
+            // The preview's bar names the site.
+            compare(findChild(seen[0], "browser_chip_text").text, "site0.fr")
             mouseClick(seen[1])
             compare(add_spy.count, 1)
             compare(add_spy.signalArguments[0][0], "https://site1.fr")

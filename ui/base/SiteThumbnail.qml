@@ -4,11 +4,13 @@ import Pivomark
 // A site as a small browser window: a 12 px bar with the three window dots
 // above the site's screenshot (cover fit, its top kept), or the logo centred
 // while no screenshot is held, on the soft brand gradient; a soft shadow
-// under the 12 px rounded frame. `corner_color` is what lies around it.
+// under the 12 px rounded frame. `corner_color` is what lies around it;
+// a `bar_label` shows in an address pill in the bar.
 Item {
     id: thumb
     property string address: ""
     property real logo_size: 28.8
+    property string bar_label: ""
     property color corner_color: Theme.surface_raised
     readonly property bool has_screenshot: shot.status === Image.Ready
 
@@ -65,6 +67,8 @@ Item {
         SiteBrowserBar {
             width: parent.width
             height: 12
+            address: thumb.bar_label
+            chip_min_width: 0
         }
         FrameCorners { radius: 12; color: thumb.corner_color }
         Rectangle {

@@ -60,6 +60,7 @@ PageCard {
             width: 138
             height: 80
             address: tile.site.url || ""
+            bar_label: tile.site.name || tile.site.url || ""
             logo_size: 36
             corner_color: tile.hovered ? Theme.surface_subtle : Theme.surface_raised
         }
