@@ -221,7 +221,21 @@ DemoAnswer reply_sitemap_tool(DemoCall& call) {
                     {"sites", demo_sitemap_sites(call.sites, call.state.sitemap_labels, call.now)}});
 }
 
-DemoAnswer reply_tool_step(DemoCall&) { return demo_ok({{"web_only", true}}); }
+// How far the running tool is, and for a sitemap the pages crawled so far,
+// as the crawler reports them.
+DemoAnswer reply_tool_step(DemoCall& call) {
+    const std::optional<DemoJob>& job = call.state.job;
+    if (!job) return demo_ok({{"web_only", true}});
+    const std::size_t total = job->steps.size();
+    const std::size_t done = std::min(job->position, total);
+    nlohmann::json reply = {{"web_only", true}, {"progress", total ? static_cast<double>(done * 100 / total) : 0.0}};
+    if (job->kind == "sitemap") {
+        nlohmann::json found = nlohmann::json::array();
+        for (std::size_t i = 0; i < done; ++i) found.push_back(job->steps[i].target);
+        reply["new_urls_found"] = std::move(found);
+    }
+    return demo_ok(std::move(reply));
+}
 
 DemoAnswer reply_analytics_status(DemoCall&) { return demo_ok({{"sites", nlohmann::json::array()}}); }
 

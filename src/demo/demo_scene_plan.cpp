@@ -151,7 +151,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "ping-form" || scene == "ping-run") {
         add_ping_scene(plan, scene == "ping-run");
     } else if (scene == "sitemap-run" || scene == "sitemap-progress") {
-        plan.open("sitemap").at(1200).call_number("start_sitemap_generation", 101);
+        plan.open("sitemap").at(1200).set_number("sitemap_selected_site", 101).call("start_sitemap_generation");
         if (scene == "sitemap-progress") plan.at(2700).open("progress");
     } else if (scene == "emails-open") {
         plan.open("emails").at(1500).call_number("load_mail_detail", 1);

@@ -38,28 +38,37 @@ bool contains(const std::vector<std::string>& list, std::string_view key) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
+// Calls `visit` with each line of `text` (split at every CR and LF), trimmed
+// of Unicode white space, empty lines included; stops when it returns false.
+template <class Visit>
+void each_trimmed_line(std::string_view text, Visit visit) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        if (!visit(trim_white_space(text.substr(start, end - start)))) return;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 PingUrlCheck parse_ping_urls(std::string_view text) {
     PingUrlCheck check;
     std::size_t number = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trim_white_space(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty()) continue;
+    each_trimmed_line(text, [&](std::string_view line) {
+        if (line.empty()) return true;
         ++number;
         if (valid_ping_url(line))
             check.valid.emplace_back(line);
         else
             check.invalid.push_back({number, std::string(line)});
-    }
+        return true;
+    });
     return check;
 }
 
-std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected) {
+std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected, int per_send) {
     std::vector<std::string> errors;
     if (!check.invalid.empty()) {
         std::string text =
@@ -76,8 +85,23 @@ std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engi
         errors.emplace_back(check.invalid.empty()
                                 ? "Vous devez saisir au moins une URL à pinger."
                                 : "Aucune URL valide trouvée. Veuillez corriger la syntaxe (retirez les balises XML).");
+    if (per_send > 0 && check.valid.size() > static_cast<std::size_t>(per_send))
+        errors.push_back("Trop d'URLs pour un seul envoi : " + std::to_string(check.valid.size()) +
+                         " URLs valides pour une limite de " + std::to_string(per_send) + " par envoi.");
     if (!engine_selected) errors.emplace_back("Vous devez sélectionner au moins un moteur de recherche.");
     return errors;
+}
+
+std::optional<std::string> with_ping_line(std::string_view text, std::string_view address) {
+    const std::string_view wanted = trim_white_space(address);
+    if (wanted.empty()) return std::nullopt;
+    bool present = false;
+    each_trimmed_line(text, [&](std::string_view line) { return !(present = line == wanted); });
+    if (present) return std::nullopt;
+    std::string result(text);
+    if (!result.empty() && result.back() != '\n' && result.back() != '\r') result += '\n';
+    result += wanted;
+    return result;
 }
 
 std::vector<PingEngineChoice> ping_engine_choices(const std::vector<std::string>& known,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,14 @@ struct PingUrlCheck {
 PingUrlCheck parse_ping_urls(std::string_view text);
 
 // The French messages that refuse a submission, in the order they show;
-// empty when it may go.
-std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected);
+// empty when it may go. A `per_send` above 0 is the most addresses the
+// service takes in one submission.
+std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected, int per_send);
+
+// The text with `address` added as its last line, or nothing when a line of
+// the text, trimmed, is already that address (trimmed; a blank address adds
+// nothing). A text that does not end a line gets one before the address.
+std::optional<std::string> with_ping_line(std::string_view text, std::string_view address);
 
 // The engines the ping tool offers, in the order of its choice list.
 inline constexpr std::string_view PING_ENGINES[] = {"google", "bing", "yahoo", "yandex", "baidu"};

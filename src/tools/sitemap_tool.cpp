@@ -39,6 +39,13 @@ std::string sitemap_folder_name(std::string_view site_address) {
     return name;
 }
 
+std::string sitemap_result_folder(std::string_view saved_path, const std::string& sitemaps_folder) {
+    if (!saved_path.starts_with('/')) return sitemaps_folder;
+    std::string_view folder = saved_path.substr(0, saved_path.rfind('/'));
+    while (folder.ends_with('/')) folder.remove_suffix(1);
+    return folder.empty() ? sitemaps_folder : std::string(folder);
+}
+
 SaveResult save_sitemap_file(const std::string& sitemaps_folder, std::string_view site_address,
                              std::string_view sitemap_text) {
     const std::string name = sitemap_folder_name(site_address);

@@ -28,6 +28,10 @@ std::string sitemap_folder_name(std::string_view site_address);
 SaveResult save_sitemap_file(const std::string& sitemaps_folder, std::string_view site_address,
                              std::string_view sitemap_text);
 
+// The folder that "Dossier" opens: the one holding `saved_path` when that
+// path is absolute and has a parent folder, else `sitemaps_folder`.
+std::string sitemap_result_folder(std::string_view saved_path, const std::string& sitemaps_folder);
+
 // The service's thumbnail is a picture worth showing: not blank and not a
 // nameless ".png" (ending in "/.png").
 bool usable_sitemap_thumb(std::string_view thumb);

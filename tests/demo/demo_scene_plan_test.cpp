@@ -63,7 +63,8 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"progress", {"0 call open_site_update 101", "900 call submit_site_update"}},
         {"majauto-config", {"0 call open_majauto_site_settings 101"}},  // the form on the site's settings
         {"sitemap-progress",
-         {"0 call open_page sitemap", "1200 call start_sitemap_generation 101", "2700 call open_page progress"}},
+         {"0 call open_page sitemap", "1200 set sitemap_selected_site 101", "1200 call start_sitemap_generation",
+          "2700 call open_page progress"}},
         {"emails-open", {"0 call open_page emails", "1500 call load_mail_detail 1"}},
         {"history-filtered",
          {"0 call open_page history", "0 set history_kind_filter update", "0 set history_period_filter 30",

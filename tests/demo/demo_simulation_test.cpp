@@ -188,6 +188,18 @@ TEST_F(Polling, ASitemapJobWritesOneCrawlLinePerPageAndEndsWithTheFile) {
     EXPECT_EQ(state.sitemap_credits, 96);
 }
 
+TEST_F(Polling, TheToolStepListsThePagesCrawledSoFar) {
+    ok("POST", "/tools/sitemap", {{"site_id", 101}});
+    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array()) << "nothing crawled yet";
+    poll();
+    poll();
+    const nlohmann::json step = ok("GET", "/tools/step");
+    EXPECT_EQ(step["progress"], 14.0);  // 2 of the 14 steps
+    const nlohmann::json& found = step["new_urls_found"];
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], demo_site_address(DemoTrade::bakery, "fr") + "/");
+}
+
 TEST(CrawlPage, LosesEntitiesSchemesAndWww) {
     const struct {
         const char* target;

@@ -74,7 +74,7 @@ Rectangle {
         function test_width_grows_with_the_label() {
             var b = make({ text: "Actif" })
             var label = findChild(b, "badge_label")
-            compare(b.implicitWidth, 19 + label.implicitWidth)
+            compare(b.implicitWidth, Math.ceil(19 + label.implicitWidth))
             compare(label.font.pointSize * 96 / 72, 11.5)
             compare(label.font.weight, Font.DemiBold)
             compare(label.verticalAlignment, Text.AlignVCenter)

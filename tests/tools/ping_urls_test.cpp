@@ -60,6 +60,7 @@ TEST(PingSubmit, MessagesInOrder) {
         const char* text;
         bool engine_selected;
         std::vector<std::string> errors;
+        int per_send = 0;
     } cases[] = {
         {"https://a.fr", true, {}},
         {"", true, {empty}},
@@ -71,9 +72,32 @@ TEST(PingSubmit, MessagesInOrder) {
          {syntax + "Ligne 1 : 1 · Ligne 2 : 2 · Ligne 3 : 3 · Ligne 4 : 4 · Ligne 5 : 5 … et 2 autres erreurs.",
           none_valid}},
         {"1\n2\n3\n4\n5", true, {syntax + "Ligne 1 : 1 · Ligne 2 : 2 · Ligne 3 : 3 · Ligne 4 : 4 · Ligne 5 : 5", none_valid}},
+        // The service's per-send limit: as many valid addresses pass, one more is refused.
+        {"https://a.fr\nhttps://b.fr", true, {}, 2},
+        {"https://a.fr\nhttps://b.fr\nhttps://c.fr", false,
+         {"Trop d'URLs pour un seul envoi : 3 URLs valides pour une limite de 2 par envoi.", engine}, 2},
+        {"https://a.fr\nhttps://b.fr\nx", true, {syntax + "Ligne 3 : x"}, 2},  // rejected lines do not count
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ping_submit_errors(parse_ping_urls(c.text), c.engine_selected), c.errors) << c.text;
+        EXPECT_EQ(ping_submit_errors(parse_ping_urls(c.text), c.engine_selected, c.per_send), c.errors) << c.text;
+}
+
+TEST(PingSiteShortcut, AddsTheAddressUnlessAnyLineHoldsIt) {
+    struct Case {
+        const char* text;
+        const char* address;
+        std::optional<std::string> result;
+    } cases[] = {
+        {"", "https://a.fr", "https://a.fr"},
+        {"https://b.fr", " https://a.fr ", "https://b.fr\nhttps://a.fr"},
+        {"https://b.fr\n", "https://a.fr", "https://b.fr\nhttps://a.fr"},
+        {"https://b.fr\r\n", "https://a.fr", "https://b.fr\r\nhttps://a.fr"},
+        {"x\n  https://a.fr \ny", "https://a.fr", std::nullopt},  // among other lines, spaces around it
+        {"https://b.fr\r https://a.fr", "https://a.fr", std::nullopt},
+        {"https://a.fr/page", "https://a.fr", "https://a.fr/page\nhttps://a.fr"},
+        {"https://b.fr", "  ", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(with_ping_line(c.text, c.address), c.result) << c.text;
 }
 
 TEST(PingEngines, FirstLoadSelectsEveryListedEngineOthersUnavailable) {

@@ -9,6 +9,20 @@
 namespace pm {
 namespace {
 
+TEST(SitemapFolder, ResultFolderHoldsTheSavedFile) {
+    struct Case {
+        const char* saved;
+        const char* folder;
+    } cases[] = {
+        {"/home/lea/Sitemaps/boulangerie.fr/sitemap.xml", "/home/lea/Sitemaps/boulangerie.fr"},
+        {"/home/lea//sitemap.xml", "/home/lea"},
+        {"/sitemap.xml", "/root/Sitemaps"},
+        {"Sitemaps/a.fr/sitemap.xml", "/root/Sitemaps"},  // relative: the sitemaps folder
+        {"", "/root/Sitemaps"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sitemap_result_folder(c.saved, "/root/Sitemaps"), c.folder) << c.saved;
+}
+
 TEST(SitemapFolder, NamedAfterTheHost) {
     struct Case {
         const char* address;

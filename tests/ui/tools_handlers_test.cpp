@@ -245,6 +245,26 @@ TEST_F(ToolsUi, APingFormWithErrorsSendsNothing) {
     EXPECT_TRUE(ui().ping_errors().isEmpty());
 }
 
+TEST_F(ToolsUi, APingOverThePerSendLimitIsRefusedBeforeSending) {
+    ui().set_ping_per_send(1);
+    ui().set_ping_urls("https://a.fr\nhttps://b.fr");
+    start_ping(*window, ctx);
+    ASSERT_FALSE(ui().ping_errors().isEmpty());
+    EXPECT_EQ(ui().ping_errors()[0], "Trop d'URLs pour un seul envoi : 2 URLs valides pour une limite de 1 par envoi.");
+    EXPECT_FALSE(ui().ping_busy());
+    ui().set_ping_per_send(0);
+}
+
+TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
+    install_tools_handlers(*window, ctx);
+    const QString blocked = "Un traitement est en cours. Attendez la fin du processus avant d'en lancer un nouveau.";
+    for (const bool running : {false, true, false}) {
+        ui().set_job_running(running);
+        EXPECT_EQ(ui().ping_notice(), running ? blocked : QString()) << running;
+        EXPECT_EQ(ui().sitemap_notice(), running ? blocked : QString()) << running;
+    }
+}
+
 TEST_F(ToolsUi, PingCountsFollowTheText) {
     ui().set_ping_urls("https://a.fr\n\nftp://b.fr\r\nhttps://c.fr");
     update_ping_url_counts(*window);

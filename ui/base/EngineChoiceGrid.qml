@@ -2,13 +2,18 @@ import QtQuick
 import Pivomark
 
 // The engines of one family (search engines, or AI answer engines with
-// `geo`) as selectable cards, two a line, 10 px apart: a check box and the
-// engine's logo. The selection comes with the rows; a click on an available
-// engine asks for a toggle, an unavailable engine is faded and inert.
+// `geo`) as selectable cards, `columns` a line, 10 px apart: a check box and
+// the engine's logo, with `labelled` the logo on a plate followed by the
+// engine's name over its kind. The selection comes with the rows; a click on
+// an available engine asks for a toggle, an unavailable engine is faded and
+// inert.
 Item {
     id: grid
     property var engines: []
     property bool geo: false
+    property int columns: 2
+    property real card_height: 54
+    property bool labelled: false
     signal engine_toggled(string key)
 
     readonly property var shown: {
@@ -17,10 +22,10 @@ Item {
             if (!!engines[i].geo === geo) rows.push(engines[i])
         return rows
     }
-    readonly property real cell_width: (width + 10) / 2 - 0.5
-    readonly property int lines: Math.ceil(shown.length / 2)
+    readonly property real cell_width: (width + 10) / columns - 0.5
+    readonly property int lines: Math.ceil(shown.length / columns)
 
-    implicitHeight: lines > 0 ? lines * 64 - 10 : 0
+    implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
 
     Flow {
         x: -5
@@ -30,12 +35,12 @@ Item {
             model: grid.shown
             delegate: Item {
                 width: grid.cell_width
-                height: 64
+                height: grid.card_height + 10
                 EngineCard {
                     x: 5
                     y: 5
                     width: parent.width - 10
-                    height: 54
+                    height: grid.card_height
                     row: modelData
                     onToggled: grid.engine_toggled(modelData.key)
                 }
@@ -70,8 +75,9 @@ Item {
             Behavior on border.color { ColorAnimation { duration: 120 } }
         }
         Row {
-            anchors.centerIn: parent
-            spacing: 10
+            x: grid.labelled ? 12 : (parent.width - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: grid.labelled ? 12 : 10
             Rectangle {
                 objectName: "engine_check"
                 width: 20
@@ -92,6 +98,7 @@ Item {
             }
             Image {
                 objectName: "engine_logo"
+                visible: !grid.labelled
                 width: 96
                 height: 26
                 anchors.verticalCenter: parent.verticalCenter
@@ -99,6 +106,57 @@ Item {
                 smooth: true
                 source: Icons.engine_logo(card.row.key)
                 Accessible.role: Accessible.Graphic
+            }
+            Loader {
+                objectName: "engine_labelled"
+                active: grid.labelled
+                visible: active
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: Row {
+                    spacing: 12
+                    // The logo on a white plate in the dark theme, on the card in the light one.
+                    Rectangle {
+                        objectName: "engine_plate"
+                        width: 96
+                        height: 36
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.dark ? Theme.white : "transparent"
+                        Image {
+                            x: 9
+                            y: 7
+                            width: 78
+                            height: 22
+                            fillMode: Image.PreserveAspectFit
+                            smooth: true
+                            source: Icons.engine_logo(card.row.key)
+                            Accessible.role: Accessible.Graphic
+                        }
+                    }
+                    Column {
+                        width: Math.max(0, card.width - 12 - 20 - 12 - 96 - 12 - 12)
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        TextLabel {
+                            objectName: "engine_name"
+                            width: parent.width
+                            text: card.row.label || ""
+                            px: Theme.type_base
+                            font.weight: Font.DemiBold
+                            color: Theme.text_primary
+                            elide: Text.ElideRight
+                            horizontalAlignment: Theme.align_start
+                        }
+                        TextLabel {
+                            objectName: "engine_kind"
+                            width: parent.width
+                            text: card.row.geo ? Tr.t("IA générative (GEO)") : Tr.t("Moteur de recherche")
+                            px: Theme.type_xs
+                            color: Theme.text_tertiary
+                            elide: Text.ElideRight
+                            horizontalAlignment: Theme.align_start
+                        }
+                    }
+                }
             }
         }
         FocusRing { control_radius: 12 }

@@ -5,13 +5,15 @@ import Pivomark
 // three window dots and, given a `bar_address` on a wide enough bar, its
 // pill, above the site's screenshot (cover fit, its top kept), or the logo
 // centred while no screenshot is held, on the soft brand gradient; a soft
-// shadow under the 12 px rounded frame. `corner_color` is what lies around it.
+// shadow under the 12 px rounded frame. `corner_color` is what lies around it;
+// the pill shows on a bar at least `bar_pill_min_width` wide.
 Item {
     id: thumb
     property string address: ""
     property real bar_height: 12
     property string bar_address: ""
     property real logo_size: 28.8
+    property real bar_pill_min_width: 150
     property color corner_color: Theme.surface_raised
     readonly property bool has_screenshot: shot.status === Image.Ready
 
@@ -69,6 +71,7 @@ Item {
             width: parent.width
             height: thumb.bar_height
             address: thumb.bar_address
+            chip_min_width: thumb.bar_pill_min_width
         }
         FrameCorners { radius: 12; color: thumb.corner_color }
         Rectangle {

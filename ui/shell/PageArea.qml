@@ -26,8 +26,8 @@ Item {
         { id: "history", page: stand_in },
         { id: "prefs", page: stand_in },
         { id: "account", page: stand_in },
-        { id: "ping", page: stand_in },
-        { id: "sitemap", page: stand_in },
+        { id: "ping", page: ping_page },
+        { id: "sitemap", page: sitemap_page },
         { id: "analytics", page: stand_in },
         { id: "majauto", page: majauto_page },
         { id: "seostats", page: seo_page },
@@ -54,6 +54,8 @@ Item {
     Component { id: help_page; HelpCenterPage {} }
     Component { id: whats_new_page; WhatsNewPage {} }
     Component { id: expert_page; ExpertServicePage {} }
+    Component { id: ping_page; PingPage {} }
+    Component { id: sitemap_page; SitemapPage {} }
     Component {
         id: stand_in
         StandInPage {

@@ -34,6 +34,7 @@ QtObject {
     readonly property color primary_deep: "#4338CA"
     readonly property color primary_deeper: "#3730A3"
     readonly property color primary_soft: dark ? "#2E4F46E5" : "#EEF0FF"
+    readonly property color primary_soft_hover: dark ? "#444F46E5" : "#E0E3FF"
     readonly property color primary_text: dark ? "#A5B4FC" : "#4F46E5"
     readonly property color pink: "#EC4899"
     readonly property color shadow: dark ? "#66000000" : "#140F172A"

@@ -7,6 +7,7 @@
 
 #include "api/workers_sites.h"
 #include "api/workers_tools.h"
+#include "app/fileio.h"
 #include "files/export_folder.h"
 #include "ui/window/failure_results.h"
 #include "ui/jobs/jobs_results.h"
@@ -69,19 +70,44 @@ void show_load_failure(AppWindow& window, const HandlerContext& ctx, const ApiEr
 
 void add_site_to_ping(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
-    const std::string wanted(trim_white_space(address));
-    if (wanted.empty()) return;
-    const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
-    if (std::find(check.valid.begin(), check.valid.end(), wanted) != check.valid.end()) return;
-    QString text = ui.ping_urls();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
-    ui.set_ping_urls(text + qs(wanted));
+    if (ui.ping_busy()) return;
+    const std::optional<std::string> text = with_ping_line(ss(ui.ping_urls()), address);
+    if (!text) return;
+    ui.set_ping_urls(qs(*text));
     update_ping_url_counts(window);
 }
 
 void open_saved_sitemap(AppWindow& window) {
     const QString path = window.ui().sitemap_saved_path();
     open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
+}
+
+// The folder of the saved sitemap, made again when it was removed.
+void open_saved_sitemap_folder(AppWindow& window) {
+    const std::string folder = sitemap_result_folder(ss(window.ui().sitemap_saved_path()), sitemaps_dir());
+    make_dirs(folder);
+    open_local_file(folder);
+}
+
+// Why neither tool may start now, in the UI language; kept up to date as a
+// job starts or ends.
+void update_tool_blockers(UiState& ui) {
+    const QString blocker = tr_qs(tool_start_blocker(ui.job_running()));
+    ui.set_ping_notice(blocker);
+    ui.set_sitemap_notice(blocker);
+}
+
+// The site shortcuts of the ping page: the kept site list, its domains as
+// names (the address when a site has none).
+void build_ping_sites(UiState& ui) {
+    QVariantList rows;
+    for (const SiteItem& site : cached_sites()) {
+        QVariantMap row;
+        row[QStringLiteral("name")] = qs(card_domain(site));
+        row[QStringLiteral("url")] = qs(site.url);
+        rows << row;
+    }
+    ui.set_ping_sites(rows);
 }
 
 }  // namespace
@@ -132,6 +158,7 @@ void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
                 return;
             }
             cached_sites() = result->sites;
+            build_ping_sites(state);
             state.set_sites_total(static_cast<int>(result->sites.size()));
             state.set_credits_remaining(result->credits_remaining);
             apply_sites_filter(w);
@@ -147,6 +174,7 @@ void reset_sites_list(AppWindow& window) {
     UiState& ui = window.ui();
     cached_sites().clear();
     ui.set_visible_sites({});
+    ui.set_ping_sites({});
     ui.set_sites_total(0);
     ui.set_sites_error(QString());
     ui.set_credits_remaining(0);
@@ -176,9 +204,9 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
     if (ui.ping_busy()) return;
     const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
     const std::vector<std::string> engines = ping_engines_state().selected;
-    const std::vector<std::string> errors = ping_submit_errors(check, !engines.empty());
+    const std::vector<std::string> errors = ping_submit_errors(check, !engines.empty(), ui.ping_per_send());
     QStringList shown;
-    for (const std::string& e : errors) shown << qs(e);
+    for (const std::string& e : errors) shown << tr_qs(e);
     ui.set_ping_errors(shown);
     if (!errors.empty()) return;
     ui.set_ping_busy(true);
@@ -214,6 +242,8 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
 void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     if (ui.ping_engines().isEmpty()) ui.set_ping_loading(true);
+    // The site shortcuts come from the site list.
+    if (cached_sites().empty()) refresh_sites(window, ctx);
     run_session_worker(
         window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_ping_info_task(c, epoch); },
         [](AppWindow& w, const HandlerContext& c, const ApiResult<PingInfo>& result, bool current) {
@@ -231,7 +261,10 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
             engines.selected = selection_after_load(engines.known, engines.selected, fresh);
             engines.known = std::move(fresh);
             build_engine_choices(state);
-            state.set_ping_notice(tr_qs(tool_start_blocker(state.job_running())));
+            state.set_ping_credits(result->credits);
+            state.set_ping_credits_total(std::max(result->credits_total, result->credits));
+            state.set_ping_per_send(result->per_send);
+            update_tool_blockers(state);
             update_ping_url_counts(w);
         });
 }
@@ -251,7 +284,10 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
                                   [](UiState& s, const QString& text) { s.set_sitemap_message(text); });
                 return;
             }
-            state.set_sitemap_notice(tr_qs(tool_start_blocker(state.job_running())));
+            update_tool_blockers(state);
+            state.set_sitemap_credits(result->credits);
+            state.set_sitemap_credits_total(std::max(result->credits_total, result->credits));
+            state.set_sitemap_crawl_limit(result->crawl_limit);
             std::vector<SitemapSiteRow> rows;
             for (const SitemapSiteDto& site : result->sites) {
                 SitemapSiteRow row;
@@ -339,7 +375,7 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_sitemap_or_folder, ctx,
                     [](AppWindow& w, const HandlerContext&) { open_saved_sitemap(w); });
     install_handler(window, &UiState::open_sitemaps_folder, ctx,
-                    [](AppWindow&, const HandlerContext&) { open_local_file(sitemaps_dir()); });
+                    [](AppWindow& w, const HandlerContext&) { open_saved_sitemap_folder(w); });
     install_handler(window, &UiState::reset_new_site_form, ctx, reset_new_site_form);
     install_handler(window, &UiState::check_new_site_keywords, ctx,
                     [](AppWindow& w, const HandlerContext&) { check_new_site_keywords(w); });
@@ -348,8 +384,14 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::new_site_url_edited, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& text) { new_site_url_edited(w, text); });
     UiState* ui = &window.ui();
-    QObject::connect(ui, &UiState::job_running_changed, &window, [ui] { update_add_site_blocker(*ui); });
-    QObject::connect(ui, &UiState::ui_lang_changed, &window, [ui] { update_add_site_blocker(*ui); });
+    QObject::connect(ui, &UiState::job_running_changed, &window, [ui] {
+        update_add_site_blocker(*ui);
+        update_tool_blockers(*ui);
+    });
+    QObject::connect(ui, &UiState::ui_lang_changed, &window, [ui] {
+        update_add_site_blocker(*ui);
+        update_tool_blockers(*ui);
+    });
     install_handler(window, &UiState::set_new_site_step, ctx,
                     [](AppWindow& w, const HandlerContext&, int step) { set_new_site_step(w, step); });
     install_handler(window, &UiState::validate_new_site_step, ctx,

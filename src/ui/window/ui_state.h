@@ -560,6 +560,10 @@ public:
     PM_PROPERTY(QVariantList, ping_engines, {})
     PM_PROPERTY(int, ping_selected_count, 0)
     PM_PROPERTY(QString, ping_notice, "")
+    PM_PROPERTY(int, ping_per_send, 0)
+    PM_PROPERTY(int, ping_credits, 0)
+    PM_PROPERTY(int, ping_credits_total, 0)
+    PM_PROPERTY(QVariantList, ping_sites, {})  // name, url: the site shortcuts
     PM_PROPERTY(int, sitemap_running_site, 0)
     PM_PROPERTY(int, sitemap_selected_site, 0)
     PM_PROPERTY(QString, sitemap_message, "")
@@ -567,6 +571,9 @@ public:
     PM_PROPERTY(QString, sitemap_notice, "")
     PM_LIST(LogLineRow, sitemap_console)
     PM_PROPERTY(QString, sitemap_saved_path, "")
+    PM_PROPERTY(int, sitemap_credits, 0)
+    PM_PROPERTY(int, sitemap_credits_total, 0)
+    PM_PROPERTY(int, sitemap_crawl_limit, 0)
 
     // --- New-site wizard and site update form
     PM_PROPERTY(int, new_site_current_step, 1)

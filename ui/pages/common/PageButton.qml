@@ -4,7 +4,9 @@ import Pivomark
 // The buttons of the pages, one look per kind: "primary" (brand colour,
 // deeper while hovered, deepest while pressed, a glow that grows from 8 to
 // 14 px under the pointer), "outline" (surface with a strong border, tinted
-// while hovered) and "plain" (no border, transparent until hovered). An
+// while hovered), "soft" (brand-tinted face and brand-coloured content,
+// deeper tint while hovered) and "plain" (no border, transparent until
+// hovered). An
 // optional icon sits before the label (elided when the button is narrower
 // than its content); while `busy` the turning busy indicator takes the
 // icon's place. Colours glide over 120 ms. A button
@@ -24,7 +26,9 @@ Item {
     readonly property bool primary: kind === "primary"
     readonly property bool hovered: pointer.containsMouse && enabled
     readonly property bool pressed: pointer.pressed && enabled
-    readonly property color label_color: primary ? Theme.white : Theme.text_primary
+    readonly property bool soft: kind === "soft"
+    readonly property color label_color: primary ? Theme.white : soft ? Theme.primary_text : Theme.text_primary
+    readonly property color icon_color: primary ? Theme.white : soft ? Theme.primary_text : Theme.text_secondary
 
     implicitHeight: 32
     implicitWidth: icon_room + label.implicitWidth + 2 * padding
@@ -53,6 +57,7 @@ Item {
         border.color: Theme.border_strong
         color: button.primary
                ? (button.pressed ? Theme.primary_deeper : button.hovered ? Theme.primary_deep : Theme.primary)
+               : button.soft ? (button.hovered ? Theme.primary_soft_hover : Theme.primary_soft)
                : button.hovered ? Theme.surface_muted
                : button.kind === "outline" ? Theme.surface_raised : "transparent"
         Behavior on color { ColorAnimation { duration: 120 } }
@@ -68,7 +73,7 @@ Item {
             width: button.icon_size
             height: button.icon_size
             anchors.verticalCenter: parent.verticalCenter
-            sourceComponent: LoadingSpinner { color: button.primary ? Theme.white : Theme.text_secondary }
+            sourceComponent: LoadingSpinner { color: button.icon_color }
         }
         Icon {
             objectName: "button_icon"
@@ -77,7 +82,7 @@ Item {
             height: button.icon_size
             anchors.verticalCenter: parent.verticalCenter
             source: button.icon
-            color: button.primary ? Theme.white : Theme.text_secondary
+            color: button.icon_color
         }
         TextLabel {
             id: label

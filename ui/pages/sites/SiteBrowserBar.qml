@@ -7,6 +7,8 @@ import Pivomark
 RoundedBox {
     id: bar
     property string address: ""
+    // The narrowest bar that still shows the pill.
+    property real chip_min_width: 150
     readonly property real dot: 0.3 * height
     readonly property real pad: 0.45 * height
     readonly property real gap: 0.22 * height
@@ -30,7 +32,7 @@ RoundedBox {
     }
     Loader {
         objectName: "browser_chip"
-        active: bar.width >= 150 && bar.address !== ""
+        active: bar.width >= bar.chip_min_width && bar.address !== ""
         visible: active
         x: bar.chip_x
         y: (bar.height - 0.62 * bar.height) / 2

@@ -1,0 +1,311 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The ping page: the blocks that follow the width, the live counts and
+// their badges, the launch button's states, the engine cards, the site
+// shortcuts, the quota tile and the numbered steps.
+Item {
+    id: root
+    width: 1300
+    height: 900
+
+    Component {
+        id: sized_component
+        PingPage { height: 800 }
+    }
+    Component {
+        id: step_component
+        NumberedStep {}
+    }
+
+    LayoutSettle { id: layouts }
+    SignalSpy { id: start_spy; target: UiState; signalName: "start_ping" }
+    SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_ping_engine" }
+    SignalSpy { id: add_spy; target: UiState; signalName: "add_site_urls_to_ping" }
+    SignalSpy { id: counts_spy; target: UiState; signalName: "update_ping_url_counts" }
+
+    readonly property var engines: [
+        { key: "google", label: "Google", geo: false, available: true, selected: true },
+        { key: "bing", label: "Bing", geo: false, available: true, selected: false },
+        { key: "yahoo", label: "Yahoo", geo: false, available: true, selected: false },
+        { key: "yandex", label: "Yandex", geo: false, available: true, selected: false },
+        { key: "baidu", label: "Baidu", geo: false, available: true, selected: false },
+    ]
+
+    TestCase {
+        name: "PagePing"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.right_to_left = false
+            UiState.page_scroll_y = 0
+            UiState.ping_loading = false
+            UiState.ping_busy = false
+            UiState.ping_urls = ""
+            UiState.ping_valid_count = 0
+            UiState.ping_invalid_count = 0
+            UiState.ping_errors = []
+            UiState.ping_notice = ""
+            UiState.ping_per_send = 0
+            UiState.ping_credits = 0
+            UiState.ping_credits_total = 0
+            UiState.ping_engines = root.engines
+            UiState.ping_selected_count = 1
+            UiState.ping_sites = []
+        }
+        function init() {
+            reset()
+            start_spy.clear()
+            toggle_spy.clear()
+            add_spy.clear()
+            counts_spy.clear()
+        }
+        function cleanupTestCase() { reset(); UiState.ping_engines = []; UiState.app_state = "login" }
+        function sized(width) {
+            var page = createTemporaryObject(sized_component, root, { width: width })
+            layouts.settle(page)
+            return page
+        }
+        function shown(page, name) {
+            var slot = findChild(page, name)
+            return slot !== null && slot.active
+        }
+        function tiles(page) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    var c = it.children[i]
+                    if (c.objectName === "ping_site_tile") out.push(c)
+                    walk(c)
+                }
+            }
+            walk(page)
+            return out
+        }
+
+        // Widths are the page's; its content is 64 px narrower.
+        function test_breakpoints_data() {
+            return [
+                { tag: "content 759", width: 823, per_send: false, explainer: false, columns: 1 },
+                { tag: "content 760", width: 824, per_send: false, explainer: false, columns: 3 },
+                { tag: "content 761", width: 825, per_send: true, explainer: false, columns: 3 },
+                { tag: "content 980", width: 1044, per_send: true, explainer: false, columns: 3 },
+                { tag: "content 981", width: 1045, per_send: true, explainer: true, columns: 2 },
+            ]
+        }
+        function test_breakpoints(row) {
+            var page = sized(row.width)
+            compare(shown(page, "ping_per_send"), row.per_send)
+            compare(shown(page, "ping_explainer"), row.explainer)
+            var grid = findChild(page, "ping_engine_grid")
+            compare(grid.columns, row.columns)
+            // Five 58 px cards, 10 px apart, in as many lines as the columns need.
+            compare(grid.implicitHeight, Math.ceil(5 / row.columns) * 68 - 10)
+            if (row.per_send) tryCompare(findChild(page, "ping_per_send").item, "width", 300)
+        }
+
+        function test_counts_data() {
+            return [
+                { tag: "empty text, stale count", urls: "", valid: 4, invalid: 0, per_send: 0,
+                  valid_text: "0 URL valide", kind: "neutral", invalid_text: "", over: false },
+                { tag: "one valid", urls: "https://a.fr", valid: 1, invalid: 0, per_send: 0,
+                  valid_text: "1 URL valide", kind: "success", invalid_text: "", over: false },
+                { tag: "two valid, one rejected", urls: "x", valid: 2, invalid: 1, per_send: 0,
+                  valid_text: "2 URLs valides", kind: "success", invalid_text: "1 ligne invalide", over: false },
+                { tag: "rejected lines", urls: "x", valid: 0, invalid: 12, per_send: 0,
+                  valid_text: "0 URL valide", kind: "neutral", invalid_text: "12 lignes invalides", over: false },
+                { tag: "at the limit", urls: "x", valid: 3, invalid: 0, per_send: 3,
+                  valid_text: "3 URLs valides", kind: "success", invalid_text: "", over: false },
+                { tag: "over the limit", urls: "x", valid: 4, invalid: 0, per_send: 3,
+                  valid_text: "4 URLs valides", kind: "success", invalid_text: "", over: true },
+                { tag: "no limit sent", urls: "x", valid: 5000, invalid: 0, per_send: 0,
+                  valid_text: "5000 URLs valides", kind: "success", invalid_text: "", over: false },
+            ]
+        }
+        function test_counts(row) {
+            UiState.ping_urls = row.urls
+            UiState.ping_valid_count = row.valid
+            UiState.ping_invalid_count = row.invalid
+            UiState.ping_per_send = row.per_send
+            var page = sized(1100)
+            var badge = findChild(page, "ping_valid_badge")
+            compare(badge.text, row.valid_text)
+            compare(badge.kind, row.kind)
+            compare(shown(page, "ping_invalid_badge"), row.invalid_text !== "")
+            if (row.invalid_text !== "") compare(findChild(page, "ping_invalid_badge").item.text, row.invalid_text)
+            compare(shown(page, "ping_over_limit_badge"), row.over)
+        }
+
+        // A count that grows after the page is built keeps its whole text.
+        function test_count_text_fits_data() {
+            return [{ tag: "french", lang: "fr" }, { tag: "hebrew", lang: "he", rtl: true }]
+        }
+        function test_count_text_fits(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = !!row.rtl
+            var page = sized(1100)
+            UiState.ping_urls = "https://a.fr"
+            UiState.ping_valid_count = 6
+            var badge = findChild(page, "ping_valid_badge")
+            tryCompare(badge, "width", badge.implicitWidth)
+            verify(!findChild(badge, "badge_label").truncated)
+        }
+
+        function test_launch_data() {
+            return [
+                { tag: "ready", notice: "", valid: 2, selected: 1, enabled: true },
+                { tag: "no valid address", notice: "", valid: 0, selected: 1, enabled: false },
+                { tag: "no engine", notice: "", valid: 2, selected: 0, enabled: false },
+                { tag: "blocked", notice: "Un traitement est en cours.", valid: 2, selected: 1, enabled: false },
+            ]
+        }
+        function test_launch(row) {
+            UiState.ping_urls = "https://a.fr"
+            UiState.ping_valid_count = row.valid
+            UiState.ping_selected_count = row.selected
+            UiState.ping_notice = row.notice
+            var page = sized(1100)
+            var button = findChild(page, "ping_launch")
+            compare(button.enabled, row.enabled)
+            compare(shown(page, "ping_blocker"), row.notice !== "")
+            mouseClick(button)
+            compare(start_spy.count, row.enabled ? 1 : 0)
+            // The button sits at the end of its row.
+            compare(button.x + button.width, button.parent.width)
+        }
+
+        function test_sending() {
+            UiState.ping_urls = "https://a.fr"
+            UiState.ping_valid_count = 1
+            var page = sized(1100)
+            var button = findChild(page, "ping_launch")
+            compare(button.label, "Lancer le PING")
+            UiState.ping_busy = true
+            compare(button.label, "Lancement…")
+            verify(button.busy)
+            verify(!findChild(page, "ping_urls").enabled)
+            mouseClick(button)
+            compare(start_spy.count, 0)
+        }
+
+        function test_caption_data() {
+            return [
+                { tag: "none", lang: "fr", n: 0, text: "Moteurs de recherche (0 sélectionnés)" },
+                { tag: "one", lang: "fr", n: 1, text: "Moteurs de recherche (1 sélectionné)" },
+                { tag: "english", lang: "en", n: 3, text: "Search engines (3 selected)" },
+            ]
+        }
+        function test_caption(row) {
+            UiState.ui_lang = row.lang
+            UiState.ping_selected_count = row.n
+            var page = sized(1100)
+            compare(findChild(page, "ping_engines_caption").text, row.text)
+        }
+
+        function test_engine_cards() {
+            UiState.dark = true
+            var page = sized(1100)
+            var card = findChild(page, "engine_bing")
+            compare(findChild(card, "engine_name").text, "Bing")
+            compare(findChild(card, "engine_kind").text, "Moteur de recherche")
+            compare(findChild(card, "engine_plate").color, Qt.color("#FFFFFF"))
+            UiState.dark = false
+            compare(findChild(card, "engine_plate").color, Qt.color("transparent"))
+            mouseClick(card)
+            compare(toggle_spy.count, 1)
+            compare(toggle_spy.signalArguments[0][0], "bing")
+        }
+
+        function test_edit_recounts() {
+            var page = sized(1100)
+            var area = findChild(page, "ping_urls")
+            area.edited("https://a.fr\nx")
+            compare(UiState.ping_urls, "https://a.fr\nx")
+            compare(counts_spy.count, 1)
+        }
+
+        function test_errors_and_loading() {
+            UiState.ping_loading = true
+            var page = sized(1100)
+            verify(shown(page, "ping_credits_loading"))
+            verify(!shown(page, "ping_quota"))
+            verify(!shown(page, "ping_errors"))
+            UiState.ping_errors = ["Vous devez saisir au moins une URL à pinger."]
+            verify(shown(page, "ping_errors"))
+            UiState.ping_credits = 120
+            UiState.ping_credits_total = 500
+            UiState.ping_loading = false
+            var tile = findChild(page, "ping_quota").item
+            compare(findChild(tile, "quota_value").text, "120")
+            compare(findChild(tile, "quota_detail").text, "/ 500 pings restants")
+            compare(findChild(tile, "quota_bar").value, 0.24)
+            UiState.ping_per_send = 12000
+            compare(findChild(findChild(page, "ping_per_send").item, "figure_value").text, "12000 URLs")
+        }
+
+        function test_site_tiles_data() {
+            return [
+                { tag: "narrow", width: 884, visible: 3 },   // content 820
+                { tag: "middle", width: 964, visible: 4 },   // content 900
+                { tag: "wide", width: 1165, visible: 6 },    // content 1101
+            ]
+        }
+        function test_site_tiles(row) {
+            var sites = []
+            for (var i = 0; i < 8; ++i) sites.push({ name: "site" + i + ".fr", url: "https://site" + i + ".fr" })
+            UiState.ping_sites = sites
+            var page = sized(row.width)
+            var all = tiles(page)
+            compare(all.length, 8)
+            var seen = all.filter(t => t.visible && t.width === 150 && t.height === 128)
+            compare(seen.length, row.visible)
+            for (var k = 1; k < seen.length; ++k) compare(seen[k].x - seen[k - 1].x, 162)
+            // The preview's bar names the site.
+            compare(findChild(seen[0], "browser_chip_text").text, "site0.fr")
+            mouseClick(seen[1])
+            compare(add_spy.count, 1)
+            compare(add_spy.signalArguments[0][0], "https://site1.fr")
+            UiState.ping_busy = true
+            mouseClick(seen[1])
+            compare(add_spy.count, 1)
+        }
+
+        function test_no_sites_no_card() {
+            var page = sized(1100)
+            verify(!shown(page, "ping_sites"))
+        }
+
+        function test_step_data() {
+            return [
+                { tag: "short", rtl: false, dark: false, description: "Un mot.", align: Text.AlignLeft,
+                  disc: "#EEF0FF", number: "#4F46E5" },
+                { tag: "no description", rtl: true, dark: true, description: "", align: Text.AlignRight,
+                  disc: "#2E4F46E5", number: "#A5B4FC" },
+            ]
+        }
+        function test_step(row) {
+            UiState.right_to_left = row.rtl
+            UiState.dark = row.dark
+            var step = createTemporaryObject(step_component, root,
+                                             { width: 298, number: 12, title: "Titre", description: row.description })
+            verify(step.implicitHeight >= 28)
+            compare(findChild(step, "step_title").horizontalAlignment, row.align)
+            compare(findChild(step, "step_disc").color, Qt.color(row.disc))
+            var number = findChild(step, "step_number")
+            compare(number.color, Qt.color(row.number))
+            // Two digits stay centred on the disc.
+            fuzzyCompare(number.x + number.width / 2, 14, 0.5)
+            compare(findChild(step, "step_disc").x, 0)
+            // A narrower step wraps a long description and grows.
+            step.description = "Une description assez longue pour passer sur plusieurs lignes dans une colonne étroite."
+            var wide = step.implicitHeight
+            step.width = 120
+            verify(step.implicitHeight > wide)
+        }
+    }
+}

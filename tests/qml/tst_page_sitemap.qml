@@ -1,0 +1,257 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The sitemap page: the parts that follow the state (loading, empty, error,
+// sites, last result, console, blocker), the crawl-depth breakpoint, the
+// site cards' generate buttons, the last result's two buttons and the
+// console's running and kept states.
+Item {
+    id: root
+    width: 1300
+    height: 900
+
+    Component {
+        id: sized_component
+        SitemapPage { height: 800 }
+    }
+
+    LayoutSettle { id: layouts }
+    SignalSpy { id: start_spy; target: UiState; signalName: "start_sitemap_generation" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_sitemap_tool" }
+    SignalSpy { id: file_spy; target: UiState; signalName: "open_sitemap_or_folder" }
+    SignalSpy { id: folder_spy; target: UiState; signalName: "open_sitemaps_folder" }
+    SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
+
+    readonly property var sample_sites: [
+        { id: 7, title: "Boulangerie", domain: "boulangerie.fr", url: "https://boulangerie.fr",
+          last_sitemap: "12/03/2026", thumbnail: "", has_thumbnail: false },
+        { id: 8, title: "", domain: "garage.fr", url: "https://www.garage.fr/", last_sitemap: "",
+          thumbnail: "", has_thumbnail: false },
+    ]
+
+    TestCase {
+        name: "PageSitemap"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.right_to_left = false
+            UiState.page_scroll_y = 0
+            UiState.sitemap_loading = false
+            UiState.sitemap_notice = ""
+            UiState.sitemap_message = ""
+            UiState.sitemap_saved_path = ""
+            UiState.sitemap_console = []
+            UiState.sitemap_running_site = 0
+            UiState.sitemap_selected_site = 0
+            UiState.sitemap_credits = 0
+            UiState.sitemap_credits_total = 0
+            UiState.sitemap_crawl_limit = 0
+            UiState.job_kind = ""
+            UiState.job_running = false
+            UiState.job_finished = false
+            UiState.job_paused = false
+            UiState.job_progress = 0
+        }
+        function init() {
+            reset()
+            start_spy.clear()
+            refresh_spy.clear()
+            file_spy.clear()
+            folder_spy.clear()
+            page_spy.clear()
+        }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function sized(width, sites) {
+            var page = createTemporaryObject(sized_component, root, { width: width })
+            page.sites = sites === undefined ? [] : sites
+            layouts.settle(page)
+            return page
+        }
+        function shown(page, name) {
+            var slot = findChild(page, name)
+            return slot !== null && slot.active
+        }
+        // The cards once the list has placed them, in model order.
+        function placed_cards(page, n) {
+            tryVerify(() => {
+                var c = cards(page)
+                return c.length === n && c[0].width > 0 && c[n - 1].y > c[0].y
+            })
+            return cards(page)
+        }
+        function cards(page) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    var c = it.children[i]
+                    if (c.objectName === "sitemap_site_card") out.push(c)
+                    walk(c)
+                }
+            }
+            walk(page)
+            return out
+        }
+
+        function test_panel_states_data() {
+            return [
+                { tag: "loading", loading: true, sites: 2, parts: ["sitemap_credits_loading", "sitemap_loading_rows"],
+                  absent: ["sitemap_quota", "sitemap_empty", "sitemap_site_list"] },
+                { tag: "no site", loading: false, sites: 0, parts: ["sitemap_quota", "sitemap_empty"],
+                  absent: ["sitemap_credits_loading", "sitemap_loading_rows", "sitemap_site_list"] },
+                { tag: "sites", loading: false, sites: 2, parts: ["sitemap_quota", "sitemap_site_list"],
+                  absent: ["sitemap_loading_rows", "sitemap_empty"] },
+            ]
+        }
+        function test_panel_states(row) {
+            UiState.sitemap_loading = row.loading
+            var page = sized(1100, root.sample_sites.slice(0, row.sites))
+            for (var i = 0; i < row.parts.length; ++i) verify(shown(page, row.parts[i]), row.parts[i])
+            for (var j = 0; j < row.absent.length; ++j) verify(!shown(page, row.absent[j]), row.absent[j])
+        }
+
+        function test_optional_parts_data() {
+            return [
+                { tag: "blocker", name: "sitemap_blocker", set: () => UiState.sitemap_notice = "Un traitement est en cours." },
+                { tag: "error", name: "sitemap_error", set: () => UiState.sitemap_message = " " },
+                { tag: "last result", name: "sitemap_last_result", set: () => UiState.sitemap_saved_path = "/home/lea/Sitemaps/a.fr/sitemap.xml" },
+                { tag: "kept console", name: "sitemap_console", set: () => UiState.sitemap_console = [{ engine: "", percent: "5", page: "a.fr/", time: "10:00:00" }] },
+                { tag: "sitemap running", name: "sitemap_console", set: () => { UiState.job_kind = "sitemap"; UiState.job_running = true } },
+                { tag: "sitemap finished", name: "sitemap_console", set: () => { UiState.job_kind = "sitemap"; UiState.job_finished = true } },
+            ]
+        }
+        function test_optional_parts(row) {
+            var page = sized(1100, root.sample_sites)
+            verify(!shown(page, row.name))
+            row.set()
+            verify(shown(page, row.name))
+        }
+
+        function test_ping_run_shows_no_console() {
+            UiState.job_kind = "ping"
+            UiState.job_running = true
+            var page = sized(1100, root.sample_sites)
+            verify(!shown(page, "sitemap_console"))
+        }
+
+        function test_crawl_depth_data() {
+            return [
+                { tag: "content 760", width: 824, compact: false, shown: false },
+                { tag: "content 761", width: 825, compact: false, shown: true },
+                { tag: "compact 792", width: 792, compact: true, shown: false },
+                { tag: "compact 793", width: 793, compact: true, shown: true },
+            ]
+        }
+        function test_crawl_depth(row) {
+            UiState.compact = row.compact
+            UiState.sitemap_crawl_limit = 5000
+            var page = sized(row.width, root.sample_sites)
+            compare(shown(page, "sitemap_crawl_depth"), row.shown)
+            if (row.shown) {
+                var card = findChild(page, "sitemap_crawl_depth").item
+                compare(findChild(card, "figure_value").text, "5000 pages par site")
+                tryCompare(card, "width", 320)
+            }
+        }
+
+        function test_credits() {
+            UiState.sitemap_credits = 3
+            UiState.sitemap_credits_total = 10
+            var page = sized(1100, root.sample_sites)
+            var tile = findChild(page, "sitemap_quota").item
+            compare(findChild(tile, "quota_value").text, "3")
+            compare(findChild(tile, "quota_detail").text, "/ 10 sitemaps restants")
+        }
+
+        function test_site_card_texts() {
+            var page = sized(1100, root.sample_sites)
+            var c = placed_cards(page, 2)
+            compare(findChild(c[0], "sitemap_site_title").text, "Boulangerie")
+            compare(findChild(c[0], "sitemap_site_last").text, "Dernier sitemap : 12/03/2026")
+            compare(findChild(c[1], "sitemap_site_title").text, "garage.fr")
+            compare(findChild(c[1], "sitemap_site_last").text, "Aucun sitemap généré")
+        }
+
+        // Which buttons can start a generation, and what the starting one shows.
+        function test_generate_data() {
+            return [
+                { tag: "idle", running: 0, notice: "", enabled: [true, true], labels: ["Générer le sitemap", "Générer le sitemap"] },
+                { tag: "one starting", running: 8, notice: "", enabled: [false, false], labels: ["Générer le sitemap", "Lancement…"] },
+                { tag: "blocked", running: 0, notice: "Un traitement est en cours.", enabled: [false, false],
+                  labels: ["Générer le sitemap", "Générer le sitemap"] },
+            ]
+        }
+        function test_generate(row) {
+            UiState.sitemap_running_site = row.running
+            UiState.sitemap_notice = row.notice
+            var page = sized(1100, root.sample_sites)
+            var c = placed_cards(page, 2)
+            for (var i = 0; i < 2; ++i) {
+                var button = findChild(c[i], "sitemap_generate")
+                compare(button.enabled, row.enabled[i])
+                compare(button.opacity, row.enabled[i] ? 1 : 0.5)
+                compare(button.text, row.labels[i])
+                compare(button.busy, row.running === c[i].site.id)
+                mouseClick(button)
+            }
+            var expected = row.enabled.filter(e => e).length
+            compare(start_spy.count, expected)
+            if (expected > 0) compare(UiState.sitemap_selected_site, 8)
+        }
+
+        function test_last_result_buttons() {
+            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
+            var page = sized(1100, root.sample_sites)
+            var card = findChild(page, "sitemap_last_result").item
+            compare(findChild(card, "sitemap_last_path").text, UiState.sitemap_saved_path)
+            mouseClick(findChild(card, "sitemap_open_file"))
+            compare(file_spy.count, 1)
+            mouseClick(findChild(card, "sitemap_open_folder"))
+            compare(folder_spy.count, 1)
+        }
+
+        function test_console_data() {
+            return [
+                { tag: "running", kind: "sitemap", running: true, paused: false, progress: 42,
+                  title: "Génération en cours · 42 %", button: true, live: true },
+                { tag: "paused", kind: "sitemap", running: true, paused: true, progress: 42,
+                  title: "Génération en cours · 42 %", button: true, live: false },
+                { tag: "finished", kind: "sitemap", running: false, paused: false, progress: 100,
+                  title: "Dernière exploration", button: false, live: false },
+            ]
+        }
+        function test_console(row) {
+            UiState.job_kind = row.kind
+            UiState.job_running = row.running
+            UiState.job_finished = !row.running
+            UiState.job_paused = row.paused
+            UiState.job_progress = row.progress
+            UiState.sitemap_console = [{ engine: "", percent: "42", page: "boulangerie.fr/pain", time: "10:00:00" }]
+            var page = sized(1100, root.sample_sites)
+            var block = findChild(page, "sitemap_console").item
+            compare(findChild(findChild(block, "sitemap_console_heading"), "heading_title").text, row.title)
+            compare(findChild(block, "sitemap_progress_button").active, row.button)
+            compare(findChild(block, "sitemap_progress_bar").active, row.button)
+            compare(findChild(block, "sitemap_log").live, row.live)
+            compare(findChild(block, "sitemap_log").count_text, "1 URL trouvée")
+            tryVerify(() => findChild(block, "crawl_page") !== null)
+            compare(findChild(block, "crawl_page").text, "10:00:00  boulangerie.fr/pain")
+            if (row.button) {
+                mouseClick(findChild(block, "sitemap_progress_button").item)
+                compare(page_spy.count, 1)
+                compare(page_spy.signalArguments[0][0], "progress")
+            }
+        }
+
+        function test_refresh() {
+            UiState.sitemap_loading = true
+            var page = sized(1100, [])
+            mouseClick(findChild(page, "sitemap_refresh"))
+            compare(refresh_spy.count, 1)
+        }
+    }
+}

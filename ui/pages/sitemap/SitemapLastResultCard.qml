@@ -1,0 +1,69 @@
+import QtQuick
+import Pivomark
+
+// The last saved sitemap on its green card: the check, the heading over the
+// file's path (elided), "Ouvrir" for the file and "Dossier" for the folder
+// that holds it.
+Rectangle {
+    id: card
+    property string path: ""
+
+    implicitHeight: Math.max(18, texts.implicitHeight, 32) + 28
+    radius: 12
+    color: Theme.success_soft
+
+    Icon {
+        x: 14
+        y: 14
+        width: 18
+        height: 18
+        source: Icons.circle_check
+        color: Theme.success_text
+    }
+    Column {
+        id: texts
+        x: 14 + 18 + 10
+        y: 14
+        width: Math.max(0, open_button.x - 10 - x)
+        spacing: 2
+        TextLabel {
+            width: parent.width
+            text: Tr.t("Votre dernier sitemap est prêt")
+            px: 13
+            font.weight: Font.Bold
+            color: Theme.success_text
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "sitemap_last_path"
+            width: parent.width
+            text: card.path
+            px: 12
+            color: Theme.success_text
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    PageButton {
+        id: open_button
+        objectName: "sitemap_open_file"
+        x: folder_button.x - 10 - width
+        y: 14
+        width: implicitWidth
+        icon: Icons.file_code
+        text: Tr.t("Ouvrir")
+        onClicked: UiState.open_sitemap_or_folder()
+    }
+    PageButton {
+        id: folder_button
+        objectName: "sitemap_open_folder"
+        kind: "plain"
+        x: card.width - 14 - width
+        y: 14
+        width: implicitWidth
+        icon: Icons.folder_open
+        text: Tr.t("Dossier")
+        onClicked: UiState.open_sitemaps_folder()
+    }
+}

@@ -1,0 +1,240 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The sitemap generator (page "sitemap"): the sitemaps left and, from 760 px
+// of content width, how deep the crawler goes; the reason no generation may
+// start; the last saved sitemap; the exploration console while a sitemap run
+// is followed or its pages are kept; the sites, each starting its own
+// generation (one at a time), with their refresh button, load error, loading
+// rows or empty state; then the three steps.
+PageScrollView {
+    id: page
+    objectName: "sitemap_page"
+    readonly property real side: Theme.page_inset
+    readonly property real content_width: width - 2 * side
+    // The sites: the state's list model (a plain array in tests).
+    property var sites: UiState.sitemap_sites
+    readonly property bool has_sites: (sites.count !== undefined ? sites.count : sites.length) > 0
+    readonly property bool sitemap_followed: UiState.job_kind === "sitemap"
+    readonly property var steps: [
+        { title: Tr.t("Générez"),
+          description: Tr.t("Le robot explore vos pages (liens internes, robots.txt, sitemap existant).") },
+        { title: Tr.t("Téléchargez"),
+          description: Tr.t("Le fichier sitemap.xml est enregistré sur votre ordinateur et envoyé par e-mail.") },
+        { title: Tr.t("Déposez-le"),
+          description: Tr.t("Envoyez-le à la racine de votre site (FTP) puis déclarez-le dans robots.txt.") }
+    ]
+
+    content_height: column.implicitHeight
+    content_min_width: 560 + 2 * side
+
+    StackedBlocks {
+        id: column
+        width: page.contentWidth
+        side_padding: page.side
+        top_padding: 8
+        bottom_padding: 112
+        spacing: 12
+
+        RowLayout {
+            objectName: "sitemap_summary_row"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 96
+            Layout.maximumHeight: 96
+            spacing: 12
+            PageCard {
+                objectName: "sitemap_credits_card"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Loader {
+                    objectName: "sitemap_credits_loading"
+                    active: UiState.sitemap_loading
+                    visible: active
+                    x: 18
+                    y: 18
+                    width: parent.width - 36
+                    height: 60
+                    sourceComponent: LoadingBlock {}
+                }
+                Loader {
+                    objectName: "sitemap_quota"
+                    active: !UiState.sitemap_loading
+                    visible: active
+                    anchors.fill: parent
+                    sourceComponent: QuotaTile {
+                        icon: Icons.file_code
+                        remaining: UiState.sitemap_credits
+                        total: UiState.sitemap_credits_total
+                        unit: Tr.t("sitemaps restants")
+                    }
+                }
+            }
+            Loader {
+                objectName: "sitemap_crawl_depth"
+                active: page.content_width > 760
+                visible: active
+                Layout.preferredWidth: 320
+                Layout.fillHeight: true
+                sourceComponent: FigureCard {
+                    caption: Tr.t("Exploration jusqu'à")
+                    value: UiState.sitemap_crawl_limit + Tr.t(" pages par site")
+                }
+            }
+        }
+        Loader {
+            objectName: "sitemap_blocker"
+            active: UiState.sitemap_notice !== ""
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: StatusNotice {
+                kind: "warning"
+                text: UiState.sitemap_notice
+            }
+        }
+        Loader {
+            objectName: "sitemap_last_result"
+            active: UiState.sitemap_saved_path !== ""
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: SitemapLastResultCard { path: UiState.sitemap_saved_path }
+        }
+        Loader {
+            objectName: "sitemap_console"
+            active: (page.sitemap_followed && (UiState.job_running || UiState.job_finished))
+                    || UiState.sitemap_console.length > 0
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: SitemapConsoleCard {}
+        }
+        PageCard {
+            objectName: "sitemap_sites_panel"
+            Layout.fillWidth: true
+            Layout.preferredHeight: sites_column.implicitHeight
+            StackedBlocks {
+                id: sites_column
+                width: parent.width
+                side_padding: 16
+                top_padding: 16
+                bottom_padding: 16
+                spacing: 4
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.max(heading.implicitHeight, 32) + 8
+                    spacing: 12
+                    SectionHeading {
+                        id: heading
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 6
+                        Layout.alignment: Qt.AlignTop
+                        wrap: true
+                        title: Tr.t("Choisissez le site")
+                        subtitle: Tr.t("Le logiciel explore votre site et génère un sitemap.xml prêt à déposer à la racine.")
+                    }
+                    PageButton {
+                        objectName: "sitemap_refresh"
+                        kind: "plain"
+                        Layout.alignment: Qt.AlignTop
+                        Layout.preferredWidth: implicitWidth
+                        Layout.preferredHeight: 32
+                        icon: Icons.refresh_cw
+                        text: Tr.t("Actualiser")
+                        onClicked: UiState.refresh_sitemap_tool()
+                    }
+                }
+                Loader {
+                    objectName: "sitemap_error"
+                    active: UiState.sitemap_message !== ""
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    sourceComponent: TextLabel {
+                        text: UiState.sitemap_message
+                        px: 13
+                        color: Theme.kind_text_color("danger")
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Theme.align_start
+                    }
+                }
+                Loader {
+                    objectName: "sitemap_loading_rows"
+                    active: UiState.sitemap_loading
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 3 * 64 + 2 * 10
+                    sourceComponent: Column {
+                        spacing: 10
+                        Repeater {
+                            model: 3
+                            LoadingBlock {
+                                width: parent.width
+                                height: 64
+                            }
+                        }
+                    }
+                }
+                Loader {
+                    objectName: "sitemap_empty"
+                    active: !UiState.sitemap_loading && !page.has_sites
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    sourceComponent: EmptyState {
+                        icon: Icons.globe
+                        title: Tr.t("Aucun site pour l'instant")
+                        message: Tr.t("Ajoutez d'abord un site pour pouvoir générer son sitemap.")
+                    }
+                }
+                Loader {
+                    objectName: "sitemap_site_list"
+                    active: !UiState.sitemap_loading && page.has_sites
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    sourceComponent: Column {
+                        spacing: 2
+                        Repeater {
+                            model: page.sites
+                            SitemapSiteCard {
+                                required property var model
+                                objectName: "sitemap_site_card"
+                                site: model.modelData !== undefined ? model.modelData : model
+                                width: parent.width
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        PageCard {
+            objectName: "sitemap_steps_panel"
+            Layout.fillWidth: true
+            Layout.preferredHeight: steps_row.implicitHeight + 28
+            RowLayout {
+                id: steps_row
+                x: 16
+                y: 14
+                width: parent.width - 32
+                spacing: 24
+                Repeater {
+                    model: page.steps
+                    NumberedStep {
+                        required property var modelData
+                        required property int index
+                        objectName: "sitemap_step"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        Layout.preferredHeight: implicitHeight
+                        Layout.alignment: Qt.AlignTop
+                        number: index + 1
+                        title: modelData.title
+                        description: modelData.description
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import Pivomark
+
+// One site of the sitemap generator, 76 px high: its picture, its title (the
+// domain when it has none), address and last sitemap, and the button that
+// starts its generation. One generation starts at a time and none while a
+// reason forbids it: every button is then faded and inert, the starting
+// one turning its spinner.
+Rectangle {
+    id: card
+    property var site: ({})
+    readonly property bool launching: UiState.sitemap_running_site !== 0 && UiState.sitemap_running_site === site.id
+    readonly property bool can_generate: UiState.sitemap_notice === "" && UiState.sitemap_running_site === 0
+
+    implicitHeight: 76
+    radius: 12
+    color: hover.containsMouse ? Theme.surface_subtle : "transparent"
+
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
+    SiteThumbnail {
+        objectName: "sitemap_site_thumbnail"
+        x: 10
+        y: 10
+        width: 92
+        height: 56
+        address: card.site.url || ""
+        logo_size: 25.2
+        corner_color: card.color.a > 0 ? Theme.surface_subtle : Theme.surface_raised
+    }
+    Column {
+        x: 10 + 92 + 12
+        width: Math.max(0, button.x - 12 - x)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        TextLabel {
+            objectName: "sitemap_site_title"
+            width: parent.width
+            text: card.site.title || card.site.domain || ""
+            px: Theme.type_base
+            font.weight: Font.DemiBold
+            color: Theme.text_primary
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "sitemap_site_url"
+            width: parent.width
+            text: card.site.url || ""
+            px: 12
+            color: Theme.primary_text
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "sitemap_site_last"
+            width: parent.width
+            text: card.site.last_sitemap ? Tr.t("Dernier sitemap : ") + card.site.last_sitemap
+                                         : Tr.t("Aucun sitemap généré")
+            px: 11.5
+            color: Theme.text_tertiary
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    PageButton {
+        id: button
+        objectName: "sitemap_generate"
+        kind: "soft"
+        x: card.width - 10 - width
+        y: 10
+        width: implicitWidth
+        height: 32
+        enabled: card.can_generate
+        opacity: card.can_generate ? 1 : 0.5
+        busy: card.launching
+        icon: Icons.file_code
+        text: card.launching ? Tr.t("Lancement…") : Tr.t("Générer le sitemap")
+        onClicked: {
+            UiState.sitemap_selected_site = card.site.id
+            UiState.start_sitemap_generation()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Pivomark
+
+// A small card stating one figure of a service: a muted caption over the
+// figure in large bold type, the pair centred in the card's 96 px.
+PageCard {
+    id: card
+    property string caption: ""
+    property string value: ""
+    implicitHeight: 96
+
+    Column {
+        x: 16
+        width: card.width - 32
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        TextLabel {
+            objectName: "figure_caption"
+            width: parent.width
+            text: card.caption
+            px: Theme.type_sm
+            color: Theme.text_secondary
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "figure_value"
+            width: parent.width
+            text: card.value
+            px: 20
+            font.weight: Font.ExtraBold
+            color: Theme.text_primary
+            elide: Text.ElideRight
+            horizontalAlignment: Theme.align_start
+        }
+    }
+}

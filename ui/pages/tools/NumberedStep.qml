@@ -1,0 +1,62 @@
+import QtQuick
+import Pivomark
+
+// One step of a short how-to: the number on a 28 px brand-tinted disc, then
+// the bold title over its description, both wrapping at the width left.
+// Never lower than the disc; a longer text grows the step downwards.
+Item {
+    id: step
+    property int number: 1
+    property string title: ""
+    property string description: ""
+    readonly property real column_width: Math.max(0, width - 40)
+    // The unwrapped width, for a row of steps sharing the room.
+    readonly property real natural_width: 40 + Math.max(title_probe.implicitWidth, text_probe.implicitWidth)
+
+    implicitWidth: natural_width
+    implicitHeight: Math.max(28, title_text.implicitHeight + 2
+                             + (description === "" ? 0 : description_text.implicitHeight))
+
+    Rectangle {
+        objectName: "step_disc"
+                width: 28
+        height: 28
+        radius: 14
+        color: Theme.primary_soft
+        TextLabel {
+            objectName: "step_number"
+            anchors.centerIn: parent
+            text: String(step.number)
+            px: 13
+            font.weight: Font.ExtraBold
+            color: Theme.primary_text
+        }
+    }
+    TextLabel {
+        id: title_text
+        objectName: "step_title"
+        x: 40
+        width: step.column_width
+        text: step.title
+        px: Theme.type_base
+        font.weight: Font.Bold
+        color: Theme.text_primary
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+    }
+    TextLabel {
+        id: description_text
+        objectName: "step_description"
+        x: title_text.x
+        y: title_text.implicitHeight + 2
+        width: step.column_width
+        visible: step.description !== ""
+        text: step.description
+        px: Theme.type_sm
+        color: Theme.text_secondary
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+    }
+    TextLabel { id: title_probe; visible: false; text: step.title; px: Theme.type_base; font.weight: Font.Bold }
+    TextLabel { id: text_probe; visible: false; text: step.description; px: Theme.type_sm }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Pivomark
+
+// How much of a quota is left: the symbol on a round brand-gradient badge,
+// the remaining number in large type with "/ total unit" beside it, and a
+// thin bar of remaining over total (empty while the total is not above 0).
+Item {
+    id: tile
+    property string icon: ""
+    property int remaining: 0
+    property int total: 0
+    property string unit: ""
+    readonly property real progress: total > 0 ? remaining / total : 0
+
+    implicitHeight: 96
+
+    RoundedBox {
+        id: badge
+        objectName: "quota_badge"
+        x: 16
+        y: (tile.height - height) / 2
+        width: 58
+        height: 58
+        radius: 29
+        gradient: Theme.brand_gradient
+        Icon {
+            x: 17
+            y: 17
+            width: 24
+            height: 24
+            source: tile.icon
+            color: Theme.white
+        }
+    }
+    Column {
+        x: badge.x + badge.width + 12
+        width: Math.max(0, tile.width - 16 - 58 - 12 - 16)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Item {
+            id: line
+            width: parent.width
+            height: value_text.implicitHeight
+            // Value then detail in every language, the pair at the line's start.
+            readonly property real detail_width: Math.min(detail.implicitWidth, width - value_text.width - 6)
+            readonly property real pair_x: Theme.rtl ? width - value_text.width - 6 - detail_width : 0
+            TextLabel {
+                id: value_text
+                objectName: "quota_value"
+                x: line.pair_x
+                text: String(tile.remaining)
+                px: Theme.type_xl
+                font.weight: Font.ExtraBold
+                color: Theme.text_primary
+            }
+            TextLabel {
+                id: detail
+                objectName: "quota_detail"
+                x: line.pair_x + value_text.width + 6
+                width: line.detail_width
+                anchors.baseline: value_text.baseline
+                text: "/ " + tile.total + " " + tile.unit
+                px: 13
+                elide: Text.ElideRight
+                color: Theme.text_secondary
+            }
+        }
+        ProgressBar {
+            objectName: "quota_bar"
+            width: parent.width
+            height: 6
+            value: tile.progress
+        }
+    }
+}
