@@ -74,7 +74,7 @@ Rectangle {
         function test_width_grows_with_the_label() {
             var b = make({ text: "Actif" })
             var label = findChild(b, "badge_label")
-            compare(b.implicitWidth, 19 + label.implicitWidth)
+            compare(b.implicitWidth, Math.ceil(19 + label.implicitWidth))
             compare(label.font.pointSize * 96 / 72, 11.5)
             compare(label.font.weight, Font.DemiBold)
             compare(label.verticalAlignment, Text.AlignVCenter)
@@ -113,6 +113,7 @@ Rectangle {
             compare(small.Layout.minimumWidth, small.implicitWidth, "a short badge is never squeezed")
             narrow.width = 600
             compare(squeezed.width, squeezed.implicitWidth, "never wider than its content")
+            verify(!findChild(squeezed, "badge_label").truncated, "given its width, the label is whole")
             narrow.width = 40
         }
 

@@ -22,7 +22,8 @@ Item {
     readonly property real content_minimum: frame_width + Math.min(label.implicitWidth, Math.ceil(ellipsis.advanceWidth))
 
     implicitHeight: 24
-    implicitWidth: frame_width + label.implicitWidth
+    // Whole pixels: a layout rounds the width down and would cut the label.
+    implicitWidth: Math.ceil(frame_width + label.implicitWidth)
     // Shrinkable in a layout (Qt's layouts hold an item that does not fill
     // at its preferred width), but never beyond its natural width.
     Layout.fillWidth: true

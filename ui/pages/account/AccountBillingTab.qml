@@ -49,6 +49,7 @@ PageCard {
                 objectName: "billing_first_name"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 label: Tr.t("Prénom")
                 text: UiState.billing_prenom
                 onEdited: value => UiState.billing_prenom = value
@@ -57,6 +58,7 @@ PageCard {
                 objectName: "billing_last_name"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 label: Tr.t("Nom")
                 text: UiState.billing_nom
                 onEdited: value => UiState.billing_nom = value
@@ -116,6 +118,7 @@ PageCard {
                         Layout.preferredHeight: 42
                         Layout.alignment: Qt.AlignTop
                         list_height: 288
+                        text_follows_direction: false
                         model: UiState.phone_code_choices
                         entry_text: function(entry) { return entry.label + "  " + entry.dial }
                         current_index: UiState.phone_code_index

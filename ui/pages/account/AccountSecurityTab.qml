@@ -45,6 +45,7 @@ PageCard {
                 objectName: "password_new"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 label: Tr.t("Nouveau mot de passe")
                 hint: Tr.t("10 caractères minimum")
                 show_icon: true
@@ -57,6 +58,7 @@ PageCard {
                 objectName: "password_confirm"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau le nouveau mot de passe")
                 show_icon: true
@@ -124,6 +126,7 @@ PageCard {
                 objectName: "email_new"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 label: Tr.t("Nouvelle adresse mail")
                 show_icon: true
                 icon: Icons.mail
@@ -134,6 +137,7 @@ PageCard {
                 objectName: "email_confirm"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
                 label: Tr.t("Confirmation")
                 hint: Tr.t("Saisissez à nouveau la nouvelle adresse")
                 show_icon: true

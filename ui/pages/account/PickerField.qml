@@ -16,6 +16,8 @@ Rectangle {
     property string shown_text: ""
     property real list_width: Math.max(300, width)
     property real list_height: 320
+    // The dialling code reads left to right in every language.
+    property bool text_follows_direction: true
     // The text of an entry, given the delegate's model object.
     property var entry_text: function(entry) { return entry.modelData }
     signal chosen(int index)
@@ -43,7 +45,7 @@ Rectangle {
             px: 13.5
             color: Theme.text_primary
             verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Theme.align_start
+            horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
             elide: Text.ElideRight
         }
         Icon {

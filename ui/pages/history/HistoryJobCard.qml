@@ -55,7 +55,9 @@ Rectangle {
         }
         ColumnLayout {
             id: texts
+            // Only the room the date and the badge leave.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.fillHeight: true
             spacing: 2
             Item { Layout.fillHeight: true }

@@ -14,7 +14,7 @@ SettingRow {
     min_height: 64
     padding: 10
     tile_on_top: true
-    control_width: 40
+    control_width: Math.max(40, toggle.implicitWidth)
     title_enabled: enabled
 
     Switch {
@@ -22,6 +22,8 @@ SettingRow {
         objectName: "setting_switch"
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
+        // The track reads the same way in every language.
+        LayoutMirroring.enabled: false
         enabled: row.enabled
         Binding on checked { value: row.checked; restoreMode: Binding.RestoreNone }
         onToggled: row.toggled(checked)
