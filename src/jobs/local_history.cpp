@@ -106,7 +106,8 @@ bool same_job(const Entry& entry, const HistoryItem& job) {
     if (entry.kind != job.kind) return false;
     if (history_site_key(entry.site) != history_site_key(job.site)) return false;
     const auto a = stamp_minutes(entry.ts), b = stamp_minutes(job.ts);
-    return a && b && std::llabs(*a - *b) <= 10;
+    if (!a || !b) return entry.ts == job.ts;
+    return std::llabs(*a - *b) <= 10;
 }
 
 void append_finished_entry(std::vector<Entry>& entries, Entry entry) {
@@ -124,16 +125,22 @@ bool listed(const Entry& entry, const std::vector<HistoryItem>& service_jobs) {
 
 }  // namespace
 
-bool clear_listed_entries(std::vector<Entry>& entries, std::string_view account,
-                          const std::vector<HistoryItem>& service_jobs) {
+std::vector<Entry> merge_service_history(const std::vector<Entry>& entries, std::string_view account,
+                                         const std::vector<HistoryItem>& service_jobs) {
     const std::string key = history_account_key(account);
-    bool changed = false;
-    for (Entry& e : entries) {
-        if (!e.pending || e.account != key || !listed(e, service_jobs)) continue;
-        e.pending = false;
-        changed = true;
-    }
-    return changed;
+    std::vector<Entry> mine;
+    mine.reserve(service_jobs.size());
+    for (const HistoryItem& job : service_jobs) mine.push_back({job.ts, job.kind, job.site, job.result, job.detail, key, false});
+    for (Entry& e : unlisted_pending_entries(entries, account, service_jobs)) mine.push_back(std::move(e));
+    std::stable_sort(mine.begin(), mine.end(), [](const Entry& a, const Entry& b) { return a.ts > b.ts; });
+    if (mine.size() > MAX_SYNCED_HISTORY) mine.resize(MAX_SYNCED_HISTORY);
+
+    std::vector<Entry> out;
+    out.reserve(entries.size() + mine.size());
+    for (const Entry& e : entries)
+        if (e.account != key) out.push_back(e);
+    out.insert(out.end(), std::make_move_iterator(mine.rbegin()), std::make_move_iterator(mine.rend()));
+    return out;
 }
 
 std::vector<Entry> unlisted_pending_entries(const std::vector<Entry>& entries, std::string_view account,

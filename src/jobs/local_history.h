@@ -17,6 +17,7 @@ namespace pm {
 
 inline constexpr std::size_t MAX_LOCAL_HISTORY = 2000;  // kept by a save
 inline constexpr std::size_t MAX_FINISHED_HISTORY = 500;  // kept when a job ends
+inline constexpr std::size_t MAX_SYNCED_HISTORY = 500;    // an account's jobs kept after a synchronisation
 
 // <data dir>/Pivomark/historique.json; nothing without a data directory.
 std::optional<std::string> local_history_path();
@@ -46,16 +47,19 @@ std::vector<Entry> history_for_account(const std::vector<Entry>& entries, std::s
 std::string history_site_key(std::string_view site);
 
 // A local entry and a job of the service are the same job: same kind, same
-// site key, times at most 10 minutes apart (both "%Y-%m-%d %H:%M").
+// site key, times at most 10 minutes apart (both "%Y-%m-%d %H:%M"), or the
+// same time text when either does not read as such a time.
 bool same_job(const Entry& entry, const HistoryItem& job);
 
 // A job's end: appends the entry and keeps the newest MAX_FINISHED_HISTORY.
 void append_finished_entry(std::vector<Entry>& entries, Entry entry);
 
-// The service listed these jobs for the account: its pending entries that
-// match one of them (same_job) are pending no more. True when some changed.
-bool clear_listed_entries(std::vector<Entry>& entries, std::string_view account,
-                          const std::vector<HistoryItem>& service_jobs);
+// The file once the service's history of the account is known: the other
+// accounts' entries untouched, then the account's jobs as the service lists
+// them together with its pending entries the service does not list yet
+// (same_job), the newest MAX_SYNCED_HISTORY of them, oldest first.
+std::vector<Entry> merge_service_history(const std::vector<Entry>& entries, std::string_view account,
+                                         const std::vector<HistoryItem>& service_jobs);
 
 // The account's pending entries that the service does not list yet, newest
 // first: what the history screen shows besides the service's list.

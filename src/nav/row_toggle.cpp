@@ -1,5 +1,6 @@
 #include "nav/row_toggle.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pm {
@@ -39,10 +40,47 @@ int invoice_month_number(std::string_view date_label, std::string_view month) {
     return 0;
 }
 
+std::string invoice_month_label(std::string_view date_label, std::string_view month) {
+    const int number = invoice_month_number(date_label, month);
+    return std::string(number > 0 ? FRENCH_MONTHS[number - 1] : month);
+}
+
 std::string invoice_month_key(std::string_view year, std::string_view date_label, std::string_view month) {
     char number[4];
     std::snprintf(number, sizeof number, "%02d", invoice_month_number(date_label, month));
     return std::string(year) + "-" + number;
+}
+
+InvoiceGrouping group_invoices(const std::vector<InvoiceGroupInput>& invoices, const ShownInvoiceGroups& shown) {
+    InvoiceGrouping out;
+    out.order.resize(invoices.size());
+    for (size_t i = 0; i < invoices.size(); ++i) out.order[i] = i;
+    // "2024-00" (no month found) comes after the year's twelve months.
+    auto month_rank = [](const std::string& key) {
+        const std::string month = key.substr(key.size() >= 2 ? key.size() - 2 : 0);
+        return month == "00" ? std::string("  ") : month;
+    };
+    std::stable_sort(out.order.begin(), out.order.end(), [&](size_t a, size_t b) {
+        const InvoiceGroupInput& x = invoices[a];
+        const InvoiceGroupInput& y = invoices[b];
+        if (x.year != y.year) return x.year > y.year;
+        return month_rank(x.month_key) > month_rank(y.month_key);
+    });
+    auto holds = [](const std::vector<std::string>& list, const std::string& key) {
+        return std::find(list.begin(), list.end(), key) != list.end();
+    };
+    for (size_t i : out.order) {
+        const InvoiceGroupInput& invoice = invoices[i];
+        if (shown.any) {
+            out.year_open.push_back(holds(shown.open_years, invoice.year));
+            out.month_open.push_back(holds(shown.open_months, invoice.month_key));
+        } else {
+            const InvoiceGroupInput& newest = invoices[out.order.front()];
+            out.year_open.push_back(invoice.year == newest.year);
+            out.month_open.push_back(invoice.month_key == newest.month_key);
+        }
+    }
+    return out;
 }
 
 }  // namespace pm

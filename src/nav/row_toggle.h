@@ -17,7 +17,32 @@ std::vector<bool> toggle_one_open(const std::vector<std::string>& keys, std::vec
 // its French month name as written ("Mars", not "mars").
 int invoice_month_number(std::string_view date_label, std::string_view month);
 
+// The French name of an invoice's month ("Novembre"), or its own month text
+// when no month is found.
+std::string invoice_month_label(std::string_view date_label, std::string_view month);
+
 // The year, "-" and the month number on two digits: "2024-03", "2024-00".
 std::string invoice_month_key(std::string_view year, std::string_view date_label, std::string_view month);
+
+// One invoice as the grouping sees it, and the groups the list showed before.
+struct InvoiceGroupInput {
+    std::string year;
+    std::string month_key;  // invoice_month_key
+};
+struct ShownInvoiceGroups {
+    bool any = false;  // a list was shown before
+    std::vector<std::string> open_years, open_months;
+};
+
+// The invoices by year then month, newest first (years by their text,
+// months 12 down to 1 then the month not found), each group in reply
+// order: the positions in the reply, and whether each invoice's year and
+// month are open. A first list opens its newest year and that year's
+// newest month; a reload keeps what was open, and a new group starts closed.
+struct InvoiceGrouping {
+    std::vector<size_t> order;
+    std::vector<bool> year_open, month_open;  // by position in `order`
+};
+InvoiceGrouping group_invoices(const std::vector<InvoiceGroupInput>& invoices, const ShownInvoiceGroups& shown);
 
 }  // namespace pm

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/fileio.h"
 #include "test_support.h"
 
@@ -130,27 +133,55 @@ TEST(LocalHistoryMatching, PendingEntryMatchedWithinTenMinutesIsHiddenAndCleared
     for (const Case& c : cases) {
         std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "www.boulangerie.fr/")};
         const std::vector<HistoryItem> service = {{c.service_ts, c.service_kind, "https://boulangerie.fr", "ok", ""}};
-        // Shown and cleared by the same test: an entry is never both hidden
-        // and left pending for ever.
+        // Hidden and merged away by the same test: an entry is never both
+        // hidden and left pending for ever.
         EXPECT_EQ(unlisted_pending_entries(entries, "ana@exemple.fr", service).empty(), c.same) << c.service_ts;
-        EXPECT_EQ(clear_listed_entries(entries, "ana@exemple.fr", service), c.same) << c.service_ts;
-        EXPECT_EQ(entries[0].pending, !c.same) << c.service_ts;
+        const std::vector<Entry> merged = merge_service_history(entries, "ana@exemple.fr", service);
+        EXPECT_EQ(merged.size(), c.same ? 1u : 2u) << c.service_ts;
+        EXPECT_EQ(std::count_if(merged.begin(), merged.end(), [](const Entry& e) { return e.pending; }),
+                  c.same ? 0 : 1)
+            << c.service_ts;
     }
 }
 
-TEST(LocalHistoryMatching, OnlyTheAccountsPendingEntriesChange) {
-    std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "a.fr", "autre@exemple.fr"),
-                                  entry("2026-03-01 10:00", "ping", "a.fr", "ana@exemple.fr", false),
-                                  entry("2026-03-01 10:00", "ping", "a.fr")};
-    const std::vector<HistoryItem> service = {{"2026-03-01 10:00", "ping", "a.fr", "ok", ""}};
-    EXPECT_TRUE(clear_listed_entries(entries, "ANA@exemple.fr", service));
-    EXPECT_TRUE(entries[0].pending);
-    EXPECT_FALSE(entries[1].pending);
-    EXPECT_FALSE(entries[2].pending);
-    EXPECT_FALSE(clear_listed_entries(entries, "ana@exemple.fr", service));
+TEST(LocalHistoryMatching, TimesThatDoNotReadCompareAsText) {
+    const Entry local = entry("hier", "ping", "a.fr");
+    EXPECT_TRUE(same_job(local, {"hier", "ping", "a.fr", "ok", ""}));
+    EXPECT_FALSE(same_job(local, {"avant-hier", "ping", "a.fr", "ok", ""}));
+}
 
-    // Entries no longer pending are not shown from the file.
-    EXPECT_TRUE(unlisted_pending_entries(entries, "ana@exemple.fr", {}).empty());
+TEST(LocalHistoryMerge, ServiceListReplacesTheAccountsPartAndKeepsUnlistedPendingEntries) {
+    const std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "a.fr", "autre@exemple.fr"),
+                                        entry("2026-02-01 10:00", "ping", "vieux.fr", "ana@exemple.fr", false),
+                                        entry("2026-03-01 10:00", "ping", "a.fr"),
+                                        entry("2026-03-03 08:00", "sitemap", "b.fr")};
+    const std::vector<HistoryItem> service = {{"2026-03-01 10:04", "ping", "https://www.a.fr/", "ok", "détail"},
+                                              {"2026-03-02 09:00", "new", "c.fr", "erreur", ""}};
+    const std::vector<Entry> merged = merge_service_history(entries, " ANA@exemple.fr", service);
+    const std::vector<Entry> expected = {
+        entry("2026-03-01 10:00", "ping", "a.fr", "autre@exemple.fr"),
+        {"2026-03-01 10:04", "ping", "https://www.a.fr/", "ok", "détail", "ana@exemple.fr", false},
+        {"2026-03-02 09:00", "new", "c.fr", "erreur", "", "ana@exemple.fr", false},
+        entry("2026-03-03 08:00", "sitemap", "b.fr"),
+    };
+    // The old job the service no longer lists is gone; the pending job it
+    // lists is its copy; the one it does not list yet stays pending.
+    EXPECT_EQ(merged, expected);
+}
+
+TEST(LocalHistoryMerge, KeepsTheNewestJobsOfTheAccount) {
+    std::vector<HistoryItem> service;
+    for (int i = 0; i < 600; ++i) {
+        char ts[32];
+        std::snprintf(ts, sizeof ts, "2026-03-01 %02d:%02d", i / 60, i % 60);
+        service.push_back({ts, "ping", "a.fr", "ok", ""});
+    }
+    const std::vector<Entry> merged =
+        merge_service_history({entry("2020-01-01 00:00", "ping", "x.fr", "autre@exemple.fr")}, "ana@exemple.fr", service);
+    ASSERT_EQ(merged.size(), 1 + MAX_SYNCED_HISTORY);
+    EXPECT_EQ(merged[0].account, "autre@exemple.fr");
+    EXPECT_EQ(merged[1].ts, "2026-03-01 01:40");  // the 101st job: the 100 oldest dropped
+    EXPECT_EQ(merged.back().ts, "2026-03-01 09:59");
 }
 
 }  // namespace

@@ -45,4 +45,32 @@ TEST(RowToggle, InvoiceMonthFromDateElseFrenchName) {
     for (const auto& c : cases) EXPECT_EQ(invoice_month_key(c.year, c.date, c.month), c.key) << c.date << " " << c.month;
 }
 
+// Newest year and month first, each group in reply order; a first list
+// opens its newest year and month, a reload keeps what was open.
+TEST(RowToggle, InvoicesGroupedNewestFirstWithTheirOpenState) {
+    const std::vector<InvoiceGroupInput> invoices = {
+        {"2023", "2023-11"}, {"2024", "2024-02"}, {"2024", "2024-00"}, {"2024", "2024-11"}, {"2024", "2024-11"},
+    };
+    const struct {
+        const char* what;
+        ShownInvoiceGroups shown;
+        std::vector<bool> year_open, month_open;
+    } cases[] = {
+        {"first list", {}, {true, true, true, true, false}, {true, true, false, false, false}},
+        {"reload keeps the groups opened", {true, {"2023"}, {"2024-02", "2023-11"}},
+         {false, false, false, false, true}, {false, false, true, false, true}},
+        {"reload with nothing open", {true, {}, {}}, {false, false, false, false, false},
+         {false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        const InvoiceGrouping g = group_invoices(invoices, c.shown);
+        EXPECT_EQ(g.order, (std::vector<size_t>{3, 4, 1, 2, 0})) << c.what;
+        EXPECT_EQ(g.year_open, c.year_open) << c.what;
+        EXPECT_EQ(g.month_open, c.month_open) << c.what;
+    }
+    EXPECT_TRUE(group_invoices({}, {}).order.empty());
+    EXPECT_EQ(invoice_month_label("30/11/2024", ""), "Novembre");
+    EXPECT_EQ(invoice_month_label("5/3/2024", "mars"), "mars");
+}
+
 }  // namespace

@@ -113,6 +113,7 @@ Rectangle {
             compare(small.Layout.minimumWidth, small.implicitWidth, "a short badge is never squeezed")
             narrow.width = 600
             compare(squeezed.width, squeezed.implicitWidth, "never wider than its content")
+            verify(!findChild(squeezed, "badge_label").truncated, "given its width, the label is whole")
             narrow.width = 40
         }
 

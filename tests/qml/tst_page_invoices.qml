@@ -4,7 +4,8 @@ import Pivomark
 
 // The invoices page's count line in each language, the storage line, the
 // billing card's fixed title width, alignment, and the three buttons'
-// actions.
+// actions; the history card's list states, the year and month groups and
+// the invoice lines by download state.
 Item {
     id: root
     width: 1032
@@ -13,6 +14,11 @@ Item {
     Component {
         id: page_component
         InvoicesPage { anchors.fill: parent }
+    }
+
+    Component {
+        id: line_component
+        InvoiceLine { width: 800 }
     }
 
     SignalSpy { id: spy; target: UiState }
@@ -28,6 +34,8 @@ Item {
             UiState.dark = false
             UiState.right_to_left = false
             UiState.invoice_rows = []
+            UiState.invoices_loading = false
+            UiState.invoices_error = ""
             UiState.account_tab = ""
             UiState.page_scroll_y = 0
         }
@@ -168,6 +176,81 @@ Item {
             compare(face.border.width, row.border)
             compare(face.radius, 9)
             compare(String(face.color), row.fill)
+        }
+
+        // Rows as the reply handler leaves them: newest year and month first.
+        function grouped_rows() {
+            return [
+                { id: 1, name: "F-1", year: "2024", month_key: "2024-11", month_label: "Novembre", date_label: "30/11/2024",
+                  year_open: true, month_open: true, busy: false, downloaded: false },
+                { id: 2, name: "F-2", year: "2024", month_key: "2024-11", month_label: "Novembre", date_label: "14/11/2024",
+                  year_open: true, month_open: true, busy: true, downloaded: false },
+                { id: 3, name: "F-3", year: "2024", month_key: "2024-02", month_label: "Février", date_label: "14/02/2024",
+                  year_open: true, month_open: false, busy: false, downloaded: true },
+                { id: 4, name: "F-4", year: "2023", month_key: "2023-11", month_label: "Novembre", date_label: "05/11/2023",
+                  year_open: false, month_open: false, busy: false, downloaded: false },
+            ]
+        }
+
+        function test_list_states_data() {
+            return [
+                { tag: "first load", loading: true, error: "", rows: false, parts: [false, true, false, false] },
+                { tag: "failed first load", loading: false, error: "Service indisponible", rows: false,
+                  parts: [true, false, true, false] },
+                { tag: "nothing bought", loading: false, error: "", rows: false, parts: [false, false, true, false] },
+                { tag: "listed", loading: false, error: "", rows: true, parts: [false, false, false, true] },
+                { tag: "failed refresh", loading: false, error: "Service indisponible", rows: true,
+                  parts: [true, false, false, true] },
+            ]
+        }
+        function test_list_states(row) {
+            UiState.invoices_loading = row.loading
+            UiState.invoices_error = row.error
+            UiState.invoice_rows = row.rows ? grouped_rows() : []
+            var page = make()
+            compare(["invoices_error", "invoices_placeholder", "invoices_empty", "invoices_years"].map(function(name) {
+                return findChild(page, name).active
+            }), row.parts)
+        }
+
+        function test_years_and_months_follow_the_rows() {
+            UiState.invoice_rows = grouped_rows()
+            var page = make()
+            compare(page.years.map(function(y) { return [y.label, y.count, y.expanded] }),
+                    [["2024", 3, true], ["2023", 1, false]])
+            compare(page.years[0].months.map(function(m) { return [m.key, m.label, m.count, m.expanded] }),
+                    [["2024-11", "Novembre", 2, true], ["2024-02", "Février", 1, false]])
+            var list = findChild(page, "invoices_years")
+            tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
+            spy.signalName = "toggle_list_row"
+            mouseClick(findChild(list.item, "year_header"))
+            compare(spy.signalArguments[0][0], "2024")
+            spy.clear()
+            spy.signalName = "toggle_detail_row"
+            mouseClick(findChild(list.item, "month_header"))
+            compare(spy.signalArguments[0][0], "2024-11")
+        }
+
+        function test_invoice_line_by_state_data() {
+            return [
+                { tag: "to download", busy: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1 },
+                { tag: "saved", busy: false, saved: true, label: "Ouvrir", badge: true, spinner: false, clicks: 1 },
+                { tag: "downloading", busy: true, saved: false, label: "Téléchargement…", badge: false, spinner: true, clicks: 0 },
+            ]
+        }
+        function test_invoice_line_by_state(row) {
+            var line = createTemporaryObject(line_component, root, {
+                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: row.busy, downloaded: row.saved } })
+            compare(findChild(line, "invoice_button_label").text, row.label)
+            compare(findChild(line, "invoice_date").text, "Date : 30/11/2024")
+            compare(findChild(line, "invoice_saved_badge").active, row.badge)
+            compare(findChild(line, "invoice_spinner").active, row.spinner)
+            spy.signalName = "open_invoice"
+            var button = findChild(line, "invoice_button")
+            tryVerify(function() { return button.width > 0 })
+            mouseClick(button)
+            compare(spy.count, row.clicks)
+            if (row.clicks) compare(spy.signalArguments[0][0], "7")
         }
     }
 }

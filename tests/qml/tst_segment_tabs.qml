@@ -4,7 +4,8 @@ import Pivomark
 
 // The segmented tab bar: selection by value (byte for byte), the empty
 // value beyond the end of `values`, clicks reporting the tab's value even
-// when it is selected already, and the bar's width with and without tabs.
+// when it is selected already, the bar's width with and without tabs, and
+// a bar too narrow for its labels keeping its tabs inside.
 Item {
     id: root
     width: 600
@@ -14,6 +15,14 @@ Item {
         id: tabs
         width: implicitWidth
         height: 38
+    }
+    SegmentTabs {
+        id: narrow_tabs
+        y: 50
+        width: 190
+        height: 38
+        labels: ["Tous", "Référencement", "Mise à jour"]
+        values: ["", "new", "update"]
     }
     SignalSpy { id: selected_spy; target: tabs; signalName: "selected" }
 
@@ -99,6 +108,14 @@ Item {
             UiState.right_to_left = true
             compare(findChild(tab(0), "segment_tab_label").horizontalAlignment, Text.AlignRight)
             UiState.right_to_left = false
+        }
+
+        function test_a_narrow_bar_keeps_its_tabs_inside() {
+            settle(narrow_tabs)
+            var last = findChild(narrow_tabs, "segment_tab_2")
+            verify(last.x + last.width <= narrow_tabs.width - 3, "the last tab ends inside the bar")
+            verify(!findChild(findChild(narrow_tabs, "segment_tab_0"), "segment_tab_label").truncated, "a short label stays whole")
+            verify(findChild(findChild(narrow_tabs, "segment_tab_1"), "segment_tab_label").truncated)
         }
     }
 }

@@ -118,8 +118,8 @@ Item {
         }
 
         function test_stand_in_page_shows_the_heading() {
-            UiState.current_page = "history"
-            var page = findChild(shell, "page_slot_history").item
+            UiState.current_page = "ping"
+            var page = findChild(shell, "page_slot_ping").item
             compare(findChild(page, "page_title").text, "Titre")
             compare(findChild(page, "page_subtitle").text, "Sous-titre")
         }

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 
+#include <ctime>
 #include <memory>
 
 #include "ui/window/app_window.h"
@@ -77,6 +78,9 @@ protected:
     void SetUp() override {
         ui().set_user_email("Lea@Exemple.fr ");
         ui().set_history_kind_filter("");
+        ui().set_history_result_filter("");
+        ui().set_history_period_filter("0");
+        ui().set_history_query("");
         ui().set_toast_message("");
         save_local_history({
             {"2026-03-10 08:00", "ping", "boulangerie.fr", "ok", "", "lea@exemple.fr", false},
@@ -112,6 +116,45 @@ TEST_F(HistoryUi, TheShownAccountsJobsNewestFirstAndTheKindFilter) {
     refresh_history_view(*window);
     EXPECT_TRUE(sites().empty());
     EXPECT_EQ(ui().history_total(), 0);
+}
+
+// The four filters together, applied to the shown account's jobs only; the
+// total stays the count before any filter.
+TEST_F(HistoryUi, KindResultPeriodAndSearchFilters) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char today[32];
+    std::strftime(today, sizeof today, "%Y-%m-%d %H:%M", &local);
+    std::vector<Entry> entries = read_local_history();
+    entries.push_back({today, "sitemap", "Atelier-Bois.fr", "ok", "", "lea@exemple.fr", false});
+    save_local_history(entries);
+    const struct {
+        const char* kind;
+        const char* result;
+        const char* period;
+        const char* query;
+        std::vector<std::string> sites;
+    } cases[] = {
+        {"", "", "0", "", {"Atelier-Bois.fr", "=cmd|calc", "fleuriste.fr", "boulangerie.fr"}},
+        {"", "erreur", "0", "", {"=cmd|calc"}},
+        {"ping", "ok", "0", "", {"boulangerie.fr"}},
+        {"", "", "7", "", {"Atelier-Bois.fr"}},
+        {"new", "", "7", "", {}},
+        {"", "", "0", "atelier", {"Atelier-Bois.fr"}},
+        {"", "", "0", "LOGICIEL", {"fleuriste.fr"}},  // found in the detail
+        {"", "", "0", "autre", {}},                    // another account's site
+        {"", "", "0", "arrete", {}},                   // the result is not searched
+    };
+    for (const auto& c : cases) {
+        ui().set_history_kind_filter(c.kind);
+        ui().set_history_result_filter(c.result);
+        ui().set_history_period_filter(c.period);
+        ui().set_history_query(c.query);
+        refresh_history_view(*window);
+        EXPECT_EQ(sites(), c.sites) << c.kind << "|" << c.result << "|" << c.period << "|" << c.query;
+        EXPECT_EQ(ui().history_total(), 4);
+    }
 }
 
 TEST_F(HistoryUi, TheCsvHoldsTheShownRowsWithCellsEscaped) {

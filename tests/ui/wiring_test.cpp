@@ -31,7 +31,7 @@ TEST(Wiring, EveryCallbackHasItsHandler) {
         ++callbacks;
         EXPECT_TRUE(ConnectionPeek::connected(UiState::instance(), m)) << m.name().constData();
     }
-    EXPECT_EQ(callbacks, 150);
+    EXPECT_EQ(callbacks, 151);
 }
 
 TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {

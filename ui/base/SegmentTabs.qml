@@ -7,6 +7,7 @@ import Pivomark
 // the end of `values`. Every tab whose value equals `current_value` byte for
 // byte is drawn selected. A click sets `current_value` to the tab's value,
 // then reports it with `selected`, also when that tab was selected already.
+// In a bar narrower than its labels the long labels shrink first, elided.
 Rectangle {
     id: bar
     property var labels: []
@@ -40,7 +41,9 @@ Rectangle {
                 objectName: "segment_tab_" + index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumWidth: label.implicitWidth + 24
+                // In a bar narrower than its labels the long ones give way
+                // first, elided; a short label stays whole.
+                Layout.minimumWidth: Math.min(label.implicitWidth + 24, 56)
                 Layout.preferredWidth: label.implicitWidth + 24
 
                 Shadow {

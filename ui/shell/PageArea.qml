@@ -23,9 +23,9 @@ Item {
         { id: "support", page: support_page },
         { id: "invoices", page: invoices_page },
         { id: "emails", page: emails_page },
-        { id: "history", page: stand_in },
-        { id: "prefs", page: stand_in },
-        { id: "account", page: stand_in },
+        { id: "history", page: history_page },
+        { id: "prefs", page: settings_page },
+        { id: "account", page: account_page },
         { id: "ping", page: ping_page },
         { id: "sitemap", page: sitemap_page },
         { id: "analytics", page: stand_in },
@@ -47,6 +47,9 @@ Item {
     Component { id: support_page; SupportChatScreen {} }
     Component { id: invoices_page; InvoicesPage {} }
     Component { id: emails_page; EmailsPage {} }
+    Component { id: history_page; HistoryPage {} }
+    Component { id: account_page; AccountPage {} }
+    Component { id: settings_page; SettingsPage {} }
     Component { id: majauto_page; MajAutoPage {} }
     Component { id: job_page; JobPage {} }
     Component { id: seo_page; SeoAuditPage {} }

@@ -27,6 +27,8 @@ void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
                         hide_onboarding_site(w, c, ss(site));
                     });
     install_handler(window, &UiState::refresh_job_history, ctx, refresh_job_history);
+    install_handler(window, &UiState::apply_history_filters, ctx,
+                    [](AppWindow& w, const HandlerContext&) { refresh_history_view(w); });
     install_handler(window, &UiState::export_job_history_csv, ctx,
                     [](AppWindow& w, const HandlerContext&) { export_job_history_csv(w); });
     install_handler(window, &UiState::load_majauto_info, ctx, load_majauto_info);

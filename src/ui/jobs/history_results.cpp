@@ -6,7 +6,10 @@
 #include "files/export_folder.h"
 #include "jobs/history_sync.h"
 #include "jobs/local_history.h"
+#include "session/lead_postpone.h"
 #include "text/translate.h"
+#include "text/unicode.h"
+#include "ui/sites/list_filters.h"
 #include "ui/session/session_results.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
@@ -33,8 +36,10 @@ void apply_history_sync(AppWindow& window, const HandlerContext&, const HistoryS
     std::vector<Entry> entries = read_local_history();
     bool changed = !outcome.accepted.empty() && mark_accepted_entries(entries, outcome.account, outcome.accepted);
     if (history_account_key(ss(window.ui().user_email())) == history_account_key(outcome.account) &&
-        outcome.history && outcome.history->stored)
-        changed = clear_listed_entries(entries, outcome.account, outcome.history->items) || changed;
+        outcome.history && outcome.history->stored) {
+        entries = merge_service_history(entries, outcome.account, outcome.history->items);
+        changed = true;
+    }
     if (changed) save_local_history(std::move(entries));
 }
 
@@ -80,10 +85,15 @@ HistoryRow history_row(const Entry& e) {
 void refresh_history_view(AppWindow& window) {
     UiState& ui = window.ui();
     const std::vector<Entry> jobs = history_for_account(read_local_history(), ss(ui.user_email()));
-    const std::string kind = ss(ui.history_kind_filter());
+    HistoryFilterValues values;
+    values.kind = ss(ui.history_kind_filter());
+    values.result = ss(ui.history_result_filter());
+    values.period_days = ui.history_period_filter().toInt();
+    values.today = local_today();
+    values.search = to_lower_full(ss(ui.history_query()));
     std::vector<HistoryRow> rows;
-    for (const Entry& e : jobs)
-        if (kind.empty() || e.kind == kind) rows.push_back(history_row(e));
+    FilteredList<Entry, HistoryFilterValues> passing = filter_history_entries(jobs, std::move(values));
+    while (const Entry* e = passing.next()) rows.push_back(history_row(*e));
     ui.history_rows_list().replace(std::move(rows));
     ui.set_history_total(static_cast<int>(jobs.size()));
 }

@@ -18,8 +18,8 @@ void sync_job_history(AppWindow& window, const HandlerContext& ctx);
 
 // The entries the service accepted are pending no more in the local file
 // (whichever account the window shows now); then, while the window still
-// shows that account, the pending entries the service's history lists are
-// cleared too.
+// shows that account, the service's history of it replaces its part of the
+// file, its pending entries the service does not list yet kept.
 void apply_history_sync(AppWindow& window, const HandlerContext& ctx, const HistorySyncOutcome& outcome);
 
 // A stored time stamp "YYYY-MM-DD HH:MM" as the list shows it: "DD/MM/YYYY
@@ -35,11 +35,13 @@ std::string history_result_label(std::string_view result);
 HistoryRow history_row(const Entry& entry);
 
 // Rebuilds the history list from the local file: the shown account's jobs,
-// newest first, restricted to the chosen kind when one is chosen.
+// newest first, that pass the page's kind, result, period and search
+// filters. Local only: the filters never reach the service.
 void refresh_history_view(AppWindow& window);
 
-// The refresh callback: the list from the local file at once, then the
-// synchronisation with the service, which rebuilds it again.
+// The refresh callback (entering the page, the end of a job): the list from
+// the local file at once, then the synchronisation with the service, which
+// rebuilds it again.
 void refresh_job_history(AppWindow& window, const HandlerContext& ctx);
 
 // The CSV file of the list's rows (Date, Type, Site, Résultat, Détail).

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "files/export_folder.h"
+#include "nav/row_toggle.h"
 #include "richtext/richtext_html.h"
 #include "richtext/richtext_lines.h"
 #include "ui/window/failure_results.h"
@@ -126,8 +127,22 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
     }
     auto& names = invoice_file_names();
     names.clear();
+    ShownInvoiceGroups shown;
+    for (const QVariant& row : ui.invoice_rows()) {
+        const QVariantMap fields = row.toMap();
+        shown.any = true;
+        if (fields.value(QStringLiteral("year_open")).toBool())
+            shown.open_years.push_back(ss(fields.value(QStringLiteral("year")).toString()));
+        if (fields.value(QStringLiteral("month_open")).toBool())
+            shown.open_months.push_back(ss(fields.value(QStringLiteral("month_key")).toString()));
+    }
+    std::vector<InvoiceGroupInput> groups;
+    for (const InvoiceDto& invoice : result->invoices)
+        groups.push_back({invoice.year, invoice_month_key(invoice.year, invoice.date_label, invoice.month)});
+    const InvoiceGrouping grouping = group_invoices(groups, shown);
     QVariantList rows;
-    for (const InvoiceDto& invoice : result->invoices) {
+    for (size_t at = 0; at < grouping.order.size(); ++at) {
+        const InvoiceDto& invoice = result->invoices[grouping.order[at]];
         const std::string name = invoice_file_name(invoice.file_name);
         names[invoice.id] = name;
         rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
@@ -135,6 +150,11 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
                                 {QStringLiteral("date_label"), qs(invoice.date_label)},
                                 {QStringLiteral("year"), qs(invoice.year)},
                                 {QStringLiteral("month"), qs(invoice.month)},
+                                {QStringLiteral("month_key"), qs(groups[grouping.order[at]].month_key)},
+                                {QStringLiteral("month_label"),
+                                 qs(translate(invoice_month_label(invoice.date_label, invoice.month)))},
+                                {QStringLiteral("year_open"), grouping.year_open[at]},
+                                {QStringLiteral("month_open"), grouping.month_open[at]},
                                 {QStringLiteral("busy"), false},
                                 {QStringLiteral("downloaded"), is_file(downloads_folder() + "/" + name)}});
     }

@@ -134,6 +134,10 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
         opened_as_usual();
     } else if (entry.page == "history") {
         ui.set_history_kind_filter(saved_text(st, "hist-kind"));
+        ui.set_history_result_filter(saved_text(st, "hist-result"));
+        const QString period = saved_text(st, "hist-period");
+        ui.set_history_period_filter(period.isEmpty() ? QStringLiteral("0") : period);
+        ui.set_history_query(saved_text(st, "hist-query"));
         opened_as_usual();
         refresh_history_view(window);
     } else if (entry.page == "admin") {
@@ -212,6 +216,9 @@ NavState nav_save_page_state(AppWindow& window) {
         put(st, "help-query", ui.help_search_text());
     } else if (page == QLatin1String("history")) {
         put(st, "hist-kind", ui.history_kind_filter());
+        put(st, "hist-result", ui.history_result_filter());
+        put(st, "hist-period", ui.history_period_filter());
+        put(st, "hist-query", ui.history_query());
     } else if (page == QLatin1String("admin")) {
         put(st, "adm-query", ui.admin_search_text());
         put(st, "adm-live-tab", ui.admin_live_tab());

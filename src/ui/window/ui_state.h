@@ -165,6 +165,9 @@ public:
     // --- Texts the navigation history saves with their page
     PM_PROPERTY(QString, admin_search_text, "")
     PM_PROPERTY(QString, history_kind_filter, "")
+    PM_PROPERTY(QString, history_result_filter, "")
+    PM_PROPERTY(QString, history_period_filter, "0")  // days; "0" for every date
+    PM_PROPERTY(QString, history_query, "")
     PM_PROPERTY(QString, majauto_filter, "all")
 
     // --- Downloads of the visitor-analytics screens (one at a time each)
@@ -784,6 +787,7 @@ public:
     Q_SIGNAL void resume_process();
     Q_SIGNAL void cancel_process();
     Q_SIGNAL void refresh_job_history();
+    Q_SIGNAL void apply_history_filters();
     Q_SIGNAL void export_job_history_csv();
 
     // --- Callbacks: ping and sitemap tools

@@ -12,6 +12,7 @@
 #include "app/fileio.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/mail/mail_results.h"
+#include "ui/window/pages_handlers.h"
 #include "session/session_support.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
@@ -113,6 +114,45 @@ TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
     download_invoice(window, ctx, 7);
     EXPECT_EQ(server.request_count(), requests);
     EXPECT_EQ(opened_files(log_).size(), 2u);
+}
+
+// The list comes newest year and month first; a first list opens the newest
+// year and month, a reload keeps the groups the user opened.
+TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
+    FakeApi server;
+    server.on("GET", "/invoices",
+              fakeapi::json(200, R"({"invoices":[
+                  {"id":1,"name":"A","date_label":"05/11/2023","year":"2023","month":"Novembre"},
+                  {"id":2,"name":"B","date_label":"14/02/2024","year":"2024","month":"Février"},
+                  {"id":3,"name":"C","date_label":"30/11/2024","year":"2024","month":"Novembre"}]})"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    auto shown = [&ui] {
+        std::vector<std::string> out;
+        for (const QVariant& row : ui.invoice_rows()) {
+            const QVariantMap f = row.toMap();
+            out.push_back(f.value("month_key").toString().toStdString() + (f.value("year_open").toBool() ? " Y" : " -") +
+                          (f.value("month_open").toBool() ? "M" : "-"));
+        }
+        return out;
+    };
+
+    load_invoices(window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.invoice_rows().isEmpty(); }));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2024-11 YM", "2024-02 Y-", "2023-11 --"}));
+    EXPECT_EQ(ui.invoice_rows().at(0).toMap().value("month_label").toString(), QStringLiteral("Novembre"));
+
+    toggle_invoice_year(ui, "2023");
+    toggle_invoice_month(ui, "2023-11");
+    server.on("GET", "/invoices",
+              fakeapi::json(200, R"({"invoices":[
+                  {"id":4,"name":"D","date_label":"02/01/2025","year":"2025","month":"Janvier"},
+                  {"id":3,"name":"C","date_label":"30/11/2024","year":"2024","month":"Novembre"},
+                  {"id":1,"name":"A","date_label":"05/11/2023","year":"2023","month":"Novembre"}]})"));
+    load_invoices(window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 3 && shown().front() == "2025-01 --"; }));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 --", "2023-11 YM"}));
 }
 
 TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {

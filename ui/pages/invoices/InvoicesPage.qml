@@ -4,13 +4,39 @@ import Pivomark
 // The invoices (page "invoices"): the summary card (the number of invoices
 // and where their PDF files are saved) beside the billing card with its
 // account and folder buttons, then the billing-history card whose header
-// reloads the list.
+// reloads the list, over the load error, the placeholders of a first load,
+// the empty state or the invoices by year and month (one of each open).
 PageScrollView {
     id: page
     readonly property real side: Theme.page_inset
     readonly property real column_width: contentWidth - 2 * side
     readonly property int count: UiState.invoice_rows.length
     readonly property string count_text: count + Tr.t(count > 1 ? " factures au total" : " facture au total")
+    readonly property var years: group_rows(UiState.invoice_rows)
+
+    // The rows come newest year and month first: consecutive rows of one
+    // year, then of one month, make a group.
+    function group_rows(rows) {
+        var out = []
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i]
+            var year = out.length > 0 ? out[out.length - 1] : null
+            if (!year || year.label !== row.year) {
+                year = { label: row.year, count: 0, expanded: row.year_open === true, months: [] }
+                out.push(year)
+            }
+            var month = year.months.length > 0 ? year.months[year.months.length - 1] : null
+            if (!month || month.key !== row.month_key) {
+                month = { key: row.month_key, label: row.month_label, count: 0,
+                          expanded: row.month_open === true, invoices: [] }
+                year.months.push(month)
+            }
+            month.invoices.push(row)
+            month.count += 1
+            year.count += 1
+        }
+        return out
+    }
 
     content_height: history.y + history.height + 112
     content_min_width: 2 * side + 300 + 12 + 260
@@ -129,31 +155,104 @@ PageScrollView {
         x: page.side
         y: cards_row.y + cards_row.height + 12
         width: page.column_width
-        height: header.height + 2 * 16
+        height: history_column.height + 2 * 16
 
-        Item {
-            id: header
+        Column {
+            id: history_column
             x: 16
             y: 16
             width: parent.width - 32
-            height: Math.max(heading.height, refresh_button.height)
+            spacing: 4
 
-            SectionHeading {
-                wrap: true
-                id: heading
-                objectName: "invoices_history_heading"
-                width: parent.width - refresh_button.width - 12
-                title: Tr.t("Historique de facturation")
-                subtitle: Tr.t("Consultez et téléchargez toutes vos factures")
+            Item {
+                id: header
+                width: parent.width
+                height: Math.max(heading.height, refresh_button.height)
+
+                SectionHeading {
+                    wrap: true
+                    id: heading
+                    objectName: "invoices_history_heading"
+                    width: parent.width - refresh_button.width - 12
+                    title: Tr.t("Historique de facturation")
+                    subtitle: Tr.t("Consultez et téléchargez toutes vos factures")
+                }
+                PageButton {
+                    id: refresh_button
+                    objectName: "invoices_refresh_button"
+                    x: parent.width - width
+                    kind: "plain"
+                    icon: Icons.refresh_cw
+                    text: Tr.t("Actualiser")
+                    onClicked: UiState.load_invoices()
+                }
             }
-            PageButton {
-                id: refresh_button
-                objectName: "invoices_refresh_button"
-                x: parent.width - width
-                kind: "plain"
-                icon: Icons.refresh_cw
-                text: Tr.t("Actualiser")
-                onClicked: UiState.load_invoices()
+            Loader {
+                objectName: "invoices_error"
+                active: UiState.invoices_error !== ""
+                visible: active
+                width: parent.width
+                sourceComponent: TextLabel {
+                    text: UiState.invoices_error
+                    px: 13
+                    color: Theme.danger_text
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            Loader {
+                objectName: "invoices_placeholder"
+                active: UiState.invoices_loading
+                visible: active
+                width: parent.width
+                sourceComponent: Column {
+                    spacing: 10
+                    Repeater {
+                        model: 4
+                        LoadingBlock { width: parent.width; height: 52; radius: 8 }
+                    }
+                }
+            }
+            Loader {
+                objectName: "invoices_empty"
+                active: !UiState.invoices_loading && page.count === 0
+                visible: active
+                width: parent.width
+                sourceComponent: EmptyState {
+                    icon: Icons.receipt
+                    title: Tr.t("Aucune facture pour l'instant")
+                    message: Tr.t("Vos factures apparaîtront ici après votre premier achat.")
+                }
+            }
+            Loader {
+                objectName: "invoices_years"
+                active: !UiState.invoices_loading && page.years.length > 0
+                visible: active
+                width: parent.width
+                sourceComponent: Item {
+                    height: years_column.height
+                    Column {
+                        id: years_column
+                        width: parent.width
+                        Repeater {
+                            model: page.years
+                            InvoiceYearGroup {
+                                required property var modelData
+                                required property int index
+                                width: years_column.width
+                                year: modelData
+                                is_last: index === page.years.length - 1
+                            }
+                        }
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 12
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Theme.border
+                    }
+                }
             }
         }
     }

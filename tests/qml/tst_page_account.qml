@@ -1,0 +1,217 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The account page: which parts stand under the header card in each state,
+// the tab bar writing the selected tab, and the security tab's fields
+// written back to UiState, its notices, its busy buttons and the callbacks
+// they raise.
+Item {
+    id: root
+    width: 1032
+    height: 700
+
+    Component {
+        id: page_component
+        AccountPage { anchors.fill: parent }
+    }
+
+    SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
+    SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
+    SignalSpy { id: save_spy; target: UiState; signalName: "save_billing_details" }
+
+    TestCase {
+        name: "PageAccount"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.account_tab = "compte"
+            UiState.account_loading = false
+            UiState.account_error = ""
+            UiState.account_busy = false
+            UiState.account_email = "lea@exemple.fr"
+            UiState.password_change_current = ""
+            UiState.password_change_new = ""
+            UiState.password_change_confirm = ""
+            UiState.password_change_message = ""
+            UiState.email_change_password = ""
+            UiState.email_change_new = ""
+            UiState.email_change_confirm = ""
+            UiState.email_change_message = ""
+            UiState.billing_professionnel = false
+            UiState.billing_message = ""
+            UiState.billing_pays = ""
+            UiState.billing_country_labels = []
+            UiState.billing_country_values = []
+            UiState.billing_country_index = -1
+            UiState.phone_code_values = []
+            UiState.phone_code_index = 0
+            UiState.page_scroll_y = 0
+        }
+        function init() { reset(); password_spy.clear(); email_spy.clear(); save_spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function present(page, name) { return findChild(page, name).active }
+        function make() {
+            var page = createTemporaryObject(page_component, root)
+            tryVerify(function() { return findChild(page, "account_header").width > 0 })
+            return page
+        }
+
+        function test_parts_by_state_data() {
+            return [
+                { tag: "loading", tab: "compte", loading: true, error: "", parts: [false, true, false] },
+                { tag: "billing", tab: "compte", loading: false, error: "", parts: [false, false, false], billing: true },
+                { tag: "error above the placeholder", tab: "securite", loading: true, error: "Service indisponible",
+                  parts: [true, true, false] },
+                { tag: "security", tab: "securite", loading: false, error: "", parts: [false, false, true] },
+                { tag: "error above the security tab", tab: "securite", loading: false, error: " ", parts: [true, false, true] },
+                { tag: "unknown tab", tab: "Securite", loading: false, error: "", parts: [false, false, false] },
+            ]
+        }
+        function test_parts_by_state(row) {
+            UiState.account_tab = row.tab
+            UiState.account_loading = row.loading
+            UiState.account_error = row.error
+            var page = make()
+            compare([present(page, "account_error"), present(page, "account_loading"), present(page, "account_security")],
+                    row.parts)
+            compare(present(page, "account_billing"), row.billing === true)
+            if (row.parts[0] && row.parts[1])
+                verify(findChild(page, "account_error").y < findChild(page, "account_loading").y)
+        }
+
+        function test_tab_bar_writes_the_selected_tab() {
+            var page = make()
+            mouseClick(findChild(findChild(page, "account_tabs"), "segment_tab_1"))
+            compare(UiState.account_tab, "securite")
+            tryVerify(function() { return present(page, "account_security") })
+            mouseClick(findChild(findChild(page, "account_tabs"), "segment_tab_0"))
+            compare(UiState.account_tab, "compte")
+            verify(!present(page, "account_security"))
+        }
+
+        function test_security_fields_write_back_data() {
+            return [
+                { tag: "current password", field: "password_current", property: "password_change_current" },
+                { tag: "new password", field: "password_new", property: "password_change_new" },
+                { tag: "password confirmation", field: "password_confirm", property: "password_change_confirm" },
+                { tag: "password for e-mail", field: "email_password", property: "email_change_password" },
+                { tag: "new e-mail", field: "email_new", property: "email_change_new" },
+                { tag: "e-mail confirmation", field: "email_confirm", property: "email_change_confirm" },
+            ]
+        }
+        function test_security_fields_write_back(row) {
+            UiState.account_tab = "securite"
+            var page = make()
+            var field = findChild(page, row.field)
+            field.edited("abc")
+            compare(UiState[row.property], "abc")
+        }
+
+        function test_buttons_raise_their_callback_and_wait_while_busy() {
+            UiState.account_tab = "securite"
+            var page = make()
+            mouseClick(findChild(page, "password_button"))
+            mouseClick(findChild(page, "email_button"))
+            compare([password_spy.count, email_spy.count], [1, 1])
+            UiState.account_busy = true
+            verify(findChild(page, "password_button").busy && findChild(page, "email_button").busy)
+            mouseClick(findChild(page, "password_button"))
+            mouseClick(findChild(page, "email_button"))
+            compare([password_spy.count, email_spy.count], [1, 1])
+        }
+
+        function test_notices_follow_their_message() {
+            UiState.account_tab = "securite"
+            var page = make()
+            verify(!present(page, "password_notice") && !present(page, "email_notice"))
+            UiState.password_change_message = "Les deux mots de passe ne sont pas identiques."
+            UiState.password_change_message_kind = "error"
+            tryVerify(function() { return present(page, "password_notice") })
+            compare(findChild(page, "password_notice").item.text, "Les deux mots de passe ne sont pas identiques.")
+            verify(!present(page, "email_notice"))
+        }
+
+        function test_client_type_shows_the_company_fields_data() {
+            return [
+                { tag: "business", tab: 1, professional: true },
+                { tag: "individual", tab: 0, professional: false },
+            ]
+        }
+        function test_client_type_shows_the_company_fields(row) {
+            UiState.billing_professionnel = !row.professional
+            var page = make()
+            mouseClick(findChild(findChild(page, "billing_client_type"), "segment_tab_" + row.tab))
+            compare(UiState.billing_professionnel, row.professional)
+            tryVerify(function() { return present(page, "billing_company") === row.professional })
+        }
+
+        function test_phone_hint_only_for_the_french_code_data() {
+            return [
+                { tag: "france", values: ["BE|+32", "FR|+33"], index: 1, hint: "10 chiffres, commençant par 0" },
+                { tag: "belgium", values: ["BE|+32", "FR|+33"], index: 0, hint: "" },
+                { tag: "outside the list", values: ["FR|+33"], index: 4, hint: "" },
+            ]
+        }
+        function test_phone_hint_only_for_the_french_code(row) {
+            UiState.phone_code_values = row.values
+            UiState.phone_code_index = row.index
+            var page = make()
+            var phone = findChild(page, "billing_phone")
+            compare(phone.hint, row.hint)
+            compare(phone.placeholder, "Votre numéro de téléphone")
+        }
+
+        function test_country_picker_or_text_field() {
+            var page = make()
+            verify(present(page, "billing_country_text") && !present(page, "billing_country_picker"))
+            findChild(page, "billing_country_text").item.edited("Belgique")
+            compare(UiState.billing_pays, "Belgique")
+            UiState.billing_country_labels = ["France", "-", "Allemagne"]
+            UiState.billing_country_values = ["France", "", "Allemagne"]
+            UiState.billing_country_index = 0
+            tryVerify(function() { return present(page, "billing_country_picker") })
+            verify(!present(page, "billing_country_text"))
+        }
+
+        function test_choosing_a_country_stores_its_value_and_separators_are_inert() {
+            UiState.billing_country_labels = ["France", "-", "Allemagne"]
+            UiState.billing_country_values = ["France", "", "Deutschland"]
+            UiState.billing_country_index = 0
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            compare(findChild(picker, "picker_text").text, "France")
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_2") !== null })
+            var separator = findChild(popup.contentItem, "picker_entry_1")
+            compare(separator.height, 14)
+            mouseClick(separator)
+            compare(UiState.billing_country_index, 0)
+            mouseClick(findChild(popup.contentItem, "picker_entry_2"))
+            compare(UiState.billing_country_index, 2)
+            compare(UiState.billing_pays, "Deutschland")
+            tryVerify(function() { return !popup.visible })
+            compare(findChild(picker, "picker_text").text, "Allemagne")
+        }
+
+        function test_save_raises_its_callback_once_and_waits_while_busy() {
+            var page = make()
+            var save = findChild(page, "billing_save")
+            mouseClick(save)
+            compare(save_spy.count, 1)
+            UiState.account_busy = true
+            verify(save.busy)
+            mouseClick(save)
+            compare(save_spy.count, 1)
+            UiState.billing_message = "Vos informations ont été enregistrées."
+            UiState.billing_message_kind = "success"
+            tryVerify(function() { return present(page, "billing_notice") })
+        }
+    }
+}

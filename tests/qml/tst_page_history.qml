@@ -1,0 +1,168 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The job history page with an empty list (the rows come from the C++
+// side): its empty-state texts, the dimmed export button, the callbacks its
+// filters raise with the value stored first, the tab widths; and the job
+// card: icon, badge and date by row, its height with and without detail.
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    Component {
+        id: page_component
+        HistoryPage { anchors.fill: parent }
+    }
+    Component {
+        id: card_component
+        HistoryJobCard { width: 700 }
+    }
+
+    SignalSpy { id: filters_spy; target: UiState; signalName: "apply_history_filters" }
+    SignalSpy { id: export_spy; target: UiState; signalName: "export_job_history_csv" }
+
+    TestCase {
+        name: "PageHistory"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.right_to_left = false
+            UiState.history_kind_filter = ""
+            UiState.history_result_filter = ""
+            UiState.history_period_filter = "0"
+            UiState.history_query = ""
+            UiState.history_total = 0
+            UiState.page_scroll_y = 0
+        }
+        function init() { reset(); filters_spy.clear(); export_spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function test_empty_state_data() {
+            return [
+                { tag: "nothing recorded", total: 0, kind: "", title: "Aucun traitement enregistré pour l'instant",
+                  message: "Chaque référencement, mise à jour, ping ou sitemap apparaîtra ici, avec sa date et son résultat." },
+                { tag: "nothing recorded, filter set", total: 0, kind: "ping",
+                  title: "Aucun traitement enregistré pour l'instant",
+                  message: "Chaque référencement, mise à jour, ping ou sitemap apparaîtra ici, avec sa date et son résultat." },
+                { tag: "filters hide every job", total: 12, kind: "", title: "Aucun traitement ne correspond à ces filtres",
+                  message: "Modifiez la recherche ou les filtres pour voir plus de résultats." },
+            ]
+        }
+        function test_empty_state(row) {
+            UiState.history_total = row.total
+            UiState.history_kind_filter = row.kind
+            var page = createTemporaryObject(page_component, root)
+            var empty = findChild(page, "history_empty")
+            tryVerify(function() { return empty.item !== null })
+            compare(empty.item.title, row.title)
+            compare(empty.item.message, row.message)
+            compare(findChild(page, "history_count").text, "0 traitements affichés sur " + row.total)
+        }
+
+        function test_export_is_dimmed_and_ignores_clicks_without_rows() {
+            var page = createTemporaryObject(page_component, root)
+            var button = findChild(page, "history_export")
+            compare(button.opacity, 0.5)
+            verify(!button.enabled)
+            mouseClick(button)
+            compare(export_spy.count, 0)
+        }
+
+        function test_filters_store_then_report_data() {
+            return [
+                { tag: "period", bar: "history_period_tabs", tab: 2, property: "history_period_filter", value: "30" },
+                { tag: "kind all", bar: "history_kind_tabs", tab: 0, property: "history_kind_filter", value: "" },
+                { tag: "kind ping", bar: "history_kind_tabs", tab: 3, property: "history_kind_filter", value: "ping" },
+                { tag: "result failures", bar: "history_result_tabs", tab: 2, property: "history_result_filter", value: "erreur" },
+                { tag: "period all", bar: "history_period_tabs", tab: 0, property: "history_period_filter", value: "0" },
+            ]
+        }
+        function test_filters_store_then_report(row) {
+            UiState.history_kind_filter = "update"
+            UiState.history_period_filter = "90"
+            var page = createTemporaryObject(page_component, root)
+            var bar = findChild(page, row.bar)
+            var tab = findChild(bar, "segment_tab_" + row.tab)
+            tryVerify(function() { return bar.width > 0 })
+            var seen = []
+            var record = function() { seen.push(UiState[row.property]) }
+            UiState.apply_history_filters.connect(record)
+            mouseClick(tab)
+            UiState.apply_history_filters.disconnect(record)
+            compare(seen, [row.value])
+        }
+
+        function test_typing_reports_each_edit_with_the_query_stored() {
+            var page = createTemporaryObject(page_component, root)
+            tryVerify(function() { return findChild(page, "history_search").width > 0 })
+            var seen = []
+            var record = function() { seen.push(UiState.history_query) }
+            UiState.apply_history_filters.connect(record)
+            mouseClick(findChild(page, "history_search"))
+            keyClick(Qt.Key_A); keyClick(Qt.Key_B)
+            keyClick(Qt.Key_Backspace); keyClick(Qt.Key_Backspace)
+            UiState.apply_history_filters.disconnect(record)
+            compare(seen, ["a", "ab", "a", ""])
+        }
+
+        function test_tab_widths_follow_the_page_data() {
+            return [
+                { tag: "600", width: 600, compact: false, kind: 266.2, period: 217.8, result: 380 },
+                { tag: "1400", width: 1400, compact: false, kind: 460, period: 300, result: 380 },
+                { tag: "600 compact", width: 600, compact: true, kind: 283.8, period: 232.2, result: 380 },
+            ]
+        }
+        function test_tab_widths_follow_the_page(row) {
+            UiState.compact = row.compact
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = row.width
+            var near = function(name, value) { return Math.abs(findChild(page, name).width - value) < 0.01 }
+            tryVerify(function() {
+                return near("history_kind_tabs", row.kind) && near("history_period_tabs", row.period)
+                       && near("history_result_tabs", row.result)
+            })
+            compare(findChild(page, "history_filters").height, 174)
+        }
+
+        function test_card_data() {
+            return [
+                { tag: "new ok", kind: "new", result: "ok", icon: "circle-plus", badge: "success" },
+                { tag: "ping failed", kind: "ping", result: "erreur", icon: "radio-tower", badge: "danger" },
+                { tag: "sitemap stopped", kind: "sitemap", result: "arrete", icon: "network", badge: "warning" },
+                { tag: "module running", kind: "module", result: "encours", icon: "sparkles", badge: "warning" },
+                { tag: "update, unknown result", kind: "update", result: "", icon: "refresh-cw", badge: "warning" },
+                { tag: "unknown kind", kind: "autre", result: "ok", icon: "refresh-cw", badge: "success" },
+            ]
+        }
+        function test_card(row) {
+            var card = createTemporaryObject(card_component, root, {
+                row: { date: "13/03/2026 à 09:30", detail: "", kind: row.kind, kind_label: "Ping URL",
+                       result: row.result, result_label: "Terminé", site: "boulangerie.fr" } })
+            verify(String(findChild(card, "history_kind_icon").source).indexOf("image://icon/" + row.icon) === 0)
+            compare(findChild(card, "history_badge").kind, row.badge)
+            compare(findChild(card, "history_title").text, "Ping URL · boulangerie.fr")
+            compare(card.height, 54)
+        }
+
+        function test_card_date_only_when_wide_and_detail_grows_it() {
+            var long_detail = "Une longue explication du traitement qui ne tient pas sur une seule ligne de la carte, "
+                            + "et qui oblige donc la carte à grandir pour tout montrer sans rien couper du texte."
+            var card = createTemporaryObject(card_component, root, {
+                width: 420, row: { date: "13/03/2026 à 09:30", detail: long_detail, kind: "new", kind_label: "Référencement",
+                                   result: "ok", result_label: "Terminé", site: "boulangerie.fr" } })
+            verify(!findChild(card, "history_date").active)
+            tryVerify(function() { return card.height > 54 })
+            compare(findChild(card, "history_kind_tile").mapToItem(card, 0, 0).y, 8)
+            compare(findChild(card, "history_badge").mapToItem(card, 0, 0).y, 8)
+            card.wide = true
+            verify(findChild(card, "history_date").active)
+        }
+    }
+}

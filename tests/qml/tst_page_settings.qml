@@ -1,0 +1,136 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The settings page: each control shows its flag and hands the user's
+// choice to its callback; the language note and the start-at-login row by
+// state; the toggle rows' floor of 64 px and the margins of compact mode.
+Item {
+    id: root
+    width: 1032
+    height: 760
+
+    Component {
+        id: page_component
+        SettingsPage { anchors.fill: parent }
+    }
+
+    LayoutSettle { id: layouts }
+    SignalSpy { id: spy; target: UiState }
+
+    TestCase {
+        name: "PageSettings"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.compact = false
+            UiState.right_to_left = false
+            UiState.notifications_on = true
+            UiState.autostart_available = true
+            UiState.autostart_enabled = false
+            UiState.page_scroll_y = 0
+        }
+        function init() { reset(); spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+        function make() { var page = createTemporaryObject(page_component, root); layouts.settle(page); return page }
+        function switch_of(page, row) { return findChild(findChild(page, row), "setting_switch") }
+
+        function test_toggles_report_their_new_state_data() {
+            return [
+                { tag: "compact on", row: "settings_compact", signal: "set_compact_mode", before: false, after: true },
+                { tag: "notifications off", row: "settings_notifications", signal: "set_notifications", before: true, after: false },
+                { tag: "autostart on", row: "settings_autostart", signal: "set_autostart", before: false, after: true },
+            ]
+        }
+        function test_toggles_report_their_new_state(row) {
+            var page = make()
+            var toggle = switch_of(page, row.row)
+            compare(toggle.checked, row.before)
+            spy.signalName = row.signal
+            mouseClick(toggle)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], row.after)
+        }
+
+        function test_switch_follows_a_flag_changed_elsewhere_after_a_flip() {
+            var page = make()
+            var toggle = switch_of(page, "settings_compact")
+            mouseClick(toggle)
+            compare(toggle.checked, true)
+            UiState.compact = true   // as the handler would
+            UiState.compact = false  // then switched off from the account menu
+            compare(toggle.checked, false)
+            UiState.compact = true
+            compare(toggle.checked, true)
+        }
+
+        function test_autostart_unavailable_is_greyed_and_inert() {
+            UiState.autostart_available = false
+            var page = make()
+            var row = findChild(page, "settings_autostart")
+            compare(findChild(row, "setting_description").text, "Non disponible sur cet appareil.")
+            compare(String(findChild(row, "setting_title").color), "#94a3b8")
+            spy.signalName = "set_autostart"
+            mouseClick(switch_of(page, "settings_autostart"))
+            compare(spy.count, 0)
+        }
+
+        function test_theme_tabs_data() {
+            return [
+                { tag: "dark", tab: 1, value: true },
+                { tag: "light", tab: 0, value: false },
+            ]
+        }
+        function test_theme_tabs(row) {
+            var page = make()
+            spy.signalName = "set_dark_theme"
+            mouseClick(findChild(findChild(page, "settings_theme_tabs"), "segment_tab_" + row.tab))
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], row.value)
+        }
+
+        function test_language_choice_and_note_data() {
+            return [
+                { tag: "french", lang: "fr", index: 0,
+                  note: "Français. Dans les autres langues, le logiciel s'appelle Quillstone." },
+                { tag: "german", lang: "de", index: 3 },
+                { tag: "hebrew", lang: "he", index: 7 },
+                { tag: "unknown", lang: "xx", index: 0 },
+            ]
+        }
+        function test_language_choice_and_note(row) {
+            UiState.ui_lang = row.lang
+            var page = make()
+            var choice = findChild(page, "settings_language_choice")
+            compare(choice.currentIndex, row.index)
+            var note = findChild(findChild(page, "settings_language"), "setting_description").text
+            if (row.note) compare(note, row.note)
+            else if (row.lang === "de") verify(note.indexOf("Außerhalb des Französischen heißt die Software " + UiState.brand_name) === 0)
+        }
+
+        function test_language_choice_sends_the_code() {
+            var page = make()
+            spy.signalName = "set_language"
+            var choice = findChild(page, "settings_language_choice")
+            choice.activated(5)
+            compare(spy.signalArguments[0][0], "pt")
+        }
+
+        function test_rows_and_margins_data() {
+            return [
+                { tag: "normal", compact: false, x: 32 },
+                { tag: "compact", compact: true, x: 16 },
+            ]
+        }
+        function test_rows_and_margins(row) {
+            UiState.compact = row.compact
+            var page = make()
+            compare(findChild(page, "settings_appearance").mapToItem(page.contentItem, 0, 0).x, row.x)
+            verify(findChild(page, "settings_notifications").height >= 64)
+            verify(findChild(page, "settings_compact").height >= 64)
+        }
+    }
+}

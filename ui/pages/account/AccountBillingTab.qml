@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The billing tab: one card with the section heading, the individual or
+// business choice, the names, the company fields for a business, the
+// telephone with its dialling code beside the billing country, the address,
+// the postal code and city, the notice of the last save and the save
+// button. Every field edits its UiState text; the checks and the request
+// are the save handler's.
+PageCard {
+    id: tab
+    readonly property int phone_index: UiState.phone_code_index
+    readonly property var phone_choice: phone_index >= 0 && phone_index < UiState.phone_code_choices.count
+                                        ? UiState.phone_code_choices.get(phone_index) : null
+    readonly property bool has_countries: UiState.billing_country_labels.length > 0
+
+    implicitHeight: stack.implicitHeight
+    height: implicitHeight
+
+    StackedBlocks {
+        id: stack
+        width: parent.width
+        top_padding: 14
+        bottom_padding: 14
+        side_padding: 16
+        spacing: 12
+
+        SectionHeading {
+            Layout.fillWidth: true
+            title: Tr.t("Informations de facturation")
+            subtitle: Tr.t("Ces informations apparaissent sur vos factures.")
+            wrap: true
+        }
+        SegmentTabs {
+            objectName: "billing_client_type"
+            Layout.preferredWidth: 300
+            Layout.preferredHeight: 38
+            labels: [Tr.t("Particulier"), Tr.t("Professionnel")]
+            values: ["1", "2"]
+            current_value: UiState.billing_professionnel ? "2" : "1"
+            onSelected: value => UiState.billing_professionnel = value === "2"
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            LayoutMirroring.enabled: false
+            TextField {
+                objectName: "billing_first_name"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                label: Tr.t("Prénom")
+                text: UiState.billing_prenom
+                onEdited: value => UiState.billing_prenom = value
+            }
+            TextField {
+                objectName: "billing_last_name"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                label: Tr.t("Nom")
+                text: UiState.billing_nom
+                onEdited: value => UiState.billing_nom = value
+            }
+        }
+        Loader {
+            objectName: "billing_company"
+            active: UiState.billing_professionnel
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: RowLayout {
+                spacing: 12
+                LayoutMirroring.enabled: false
+                TextField {
+                    objectName: "billing_company_name"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: Tr.t("Société")
+                    show_icon: true
+                    icon: Icons.building_2
+                    text: UiState.billing_societe
+                    onEdited: value => UiState.billing_societe = value
+                }
+                TextField {
+                    objectName: "billing_siren"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: Tr.t("SIREN")
+                    text: UiState.billing_siren
+                    onEdited: value => UiState.billing_siren = value
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            LayoutMirroring.enabled: false
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                TextLabel {
+                    Layout.fillWidth: true
+                    text: Tr.t("Téléphone")
+                    px: 12.5
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Theme.align_start
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    LayoutMirroring.enabled: false
+                    PickerField {
+                        objectName: "billing_dial_code"
+                        Layout.preferredWidth: 132
+                        Layout.preferredHeight: 42
+                        Layout.alignment: Qt.AlignTop
+                        list_height: 288
+                        text_follows_direction: false
+                        model: UiState.phone_code_choices
+                        entry_text: function(entry) { return entry.label + "  " + entry.dial }
+                        current_index: UiState.phone_code_index
+                        shown_text: tab.phone_choice ? tab.phone_choice.dial : ""
+                        onChosen: index => UiState.phone_code_index = index
+                    }
+                    TextField {
+                        objectName: "billing_phone"
+                        Layout.fillWidth: true
+                        show_icon: true
+                        icon: Icons.phone
+                        placeholder: tab.phone_choice && tab.phone_choice.example !== ""
+                                     ? tab.phone_choice.example : Tr.t("Votre numéro de téléphone")
+                        hint: UiState.phone_code_values[tab.phone_index] === "FR|+33"
+                              ? Tr.t("10 chiffres, commençant par 0") : ""
+                        text: UiState.billing_telephone
+                        onEdited: value => UiState.billing_telephone = value
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                TextLabel {
+                    Layout.fillWidth: true
+                    text: Tr.t("Pays")
+                    px: 12.5
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Theme.align_start
+                }
+                Loader {
+                    objectName: "billing_country_picker"
+                    active: tab.has_countries
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 42
+                    sourceComponent: PickerField {
+                        model: UiState.billing_country_labels
+                        current_index: UiState.billing_country_index
+                        shown_text: UiState.billing_country_labels[UiState.billing_country_index] || ""
+                        onChosen: index => {
+                            UiState.billing_country_index = index
+                            UiState.billing_pays = UiState.billing_country_values[index] || ""
+                        }
+                    }
+                }
+                Loader {
+                    objectName: "billing_country_text"
+                    active: !tab.has_countries
+                    visible: active
+                    Layout.fillWidth: true
+                    sourceComponent: TextField {
+                        show_icon: true
+                        icon: Icons.map_pin
+                        text: UiState.billing_pays
+                        onEdited: value => UiState.billing_pays = value
+                    }
+                }
+                TextLabel {
+                    Layout.fillWidth: true
+                    text: Tr.t("Pays de facturation")
+                    px: 12.5
+                    color: Theme.text_tertiary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+        }
+        TextField {
+            objectName: "billing_address"
+            Layout.fillWidth: true
+            label: Tr.t("Adresse")
+            show_icon: true
+            icon: Icons.map_pin
+            text: UiState.billing_adresse
+            onEdited: value => UiState.billing_adresse = value
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            LayoutMirroring.enabled: false
+            TextField {
+                objectName: "billing_postal_code"
+                Layout.preferredWidth: 180
+                label: Tr.t("Code postal")
+                text: UiState.billing_code_postal
+                onEdited: value => UiState.billing_code_postal = value
+            }
+            TextField {
+                objectName: "billing_city"
+                Layout.fillWidth: true
+                label: Tr.t("Ville")
+                text: UiState.billing_ville
+                onEdited: value => UiState.billing_ville = value
+            }
+        }
+        Loader {
+            objectName: "billing_notice"
+            active: UiState.billing_message !== ""
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: StatusNotice {
+                kind: UiState.billing_message_kind
+                text: UiState.billing_message
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            PageButton {
+                objectName: "billing_save"
+                width: Math.min(implicitWidth, parent.width)
+                x: parent.width - width
+                height: 40
+                radius: 10
+                padding: 16
+                icon_size: 17
+                px: 13.5
+                kind: "primary"
+                icon: Icons.check
+                busy: UiState.account_busy
+                enabled: !UiState.account_busy
+                text: Tr.t("Enregistrer mes informations")
+                onClicked: UiState.save_billing_details()
+            }
+        }
+    }
+}

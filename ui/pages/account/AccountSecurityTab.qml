@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The security tab: one card with the password change form, a separator and
+// the e-mail change form. Each form has its heading, the current password,
+// the new value beside its confirmation, the notice of its last attempt and
+// its button, which shows the busy indicator while any account request runs.
+// The fields' texts live in UiState, so they survive a change of tab; the
+// checks are the handlers', after a click.
+PageCard {
+    id: tab
+    implicitHeight: stack.implicitHeight
+    height: implicitHeight
+
+    StackedBlocks {
+        id: stack
+        width: parent.width
+        top_padding: 14
+        bottom_padding: 14
+        side_padding: 16
+        spacing: 12
+
+        SectionHeading {
+            Layout.fillWidth: true
+            title: Tr.t("Changer votre mot de passe")
+            subtitle: Tr.t("Vous serez déconnecté après la modification. Un e-mail de sécurité vous est envoyé.")
+            wrap: true
+        }
+        TextField {
+            objectName: "password_current"
+            Layout.fillWidth: true
+            label: Tr.t("Mot de passe actuel")
+            show_icon: true
+            icon: Icons.lock
+            password: true
+            text: UiState.password_change_current
+            onEdited: value => UiState.password_change_current = value
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            LayoutMirroring.enabled: false
+            TextField {
+                objectName: "password_new"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                label: Tr.t("Nouveau mot de passe")
+                hint: Tr.t("10 caractères minimum")
+                show_icon: true
+                icon: Icons.key
+                password: true
+                text: UiState.password_change_new
+                onEdited: value => UiState.password_change_new = value
+            }
+            TextField {
+                objectName: "password_confirm"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                label: Tr.t("Confirmation")
+                hint: Tr.t("Saisissez à nouveau le nouveau mot de passe")
+                show_icon: true
+                icon: Icons.key
+                password: true
+                text: UiState.password_change_confirm
+                onEdited: value => UiState.password_change_confirm = value
+            }
+        }
+        Loader {
+            objectName: "password_notice"
+            active: UiState.password_change_message !== ""
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: StatusNotice {
+                kind: UiState.password_change_message_kind
+                text: UiState.password_change_message
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            PageButton {
+                objectName: "password_button"
+                width: Math.min(implicitWidth, parent.width)
+                x: parent.width - width
+                height: 40
+                radius: 10
+                padding: 16
+                icon_size: 17
+                px: 13.5
+                kind: "primary"
+                icon: Icons.shield_check
+                busy: UiState.account_busy
+                enabled: !UiState.account_busy
+                text: Tr.t("Modifier mon mot de passe")
+                onClicked: UiState.change_password()
+            }
+        }
+        Divider {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+        }
+        SectionHeading {
+            Layout.fillWidth: true
+            title: Tr.t("Changer votre adresse mail")
+            subtitle: Tr.t("Adresse actuelle : ") + UiState.account_email + Tr.t(". Elle sert d'identifiant de connexion.")
+            wrap: true
+        }
+        TextField {
+            objectName: "email_password"
+            Layout.fillWidth: true
+            label: Tr.t("Mot de passe actuel")
+            show_icon: true
+            icon: Icons.lock
+            password: true
+            text: UiState.email_change_password
+            onEdited: value => UiState.email_change_password = value
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            LayoutMirroring.enabled: false
+            TextField {
+                objectName: "email_new"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                label: Tr.t("Nouvelle adresse mail")
+                show_icon: true
+                icon: Icons.mail
+                text: UiState.email_change_new
+                onEdited: value => UiState.email_change_new = value
+            }
+            TextField {
+                objectName: "email_confirm"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                label: Tr.t("Confirmation")
+                hint: Tr.t("Saisissez à nouveau la nouvelle adresse")
+                show_icon: true
+                icon: Icons.mail
+                text: UiState.email_change_confirm
+                onEdited: value => UiState.email_change_confirm = value
+            }
+        }
+        Loader {
+            objectName: "email_notice"
+            active: UiState.email_change_message !== ""
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: StatusNotice {
+                kind: UiState.email_change_message_kind
+                text: UiState.email_change_message
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            PageButton {
+                objectName: "email_button"
+                width: Math.min(implicitWidth, parent.width)
+                x: parent.width - width
+                height: 40
+                radius: 10
+                padding: 16
+                icon_size: 17
+                px: 13.5
+                kind: "outline"
+                icon: Icons.mail
+                busy: UiState.account_busy
+                enabled: !UiState.account_busy
+                text: Tr.t("Modifier mon adresse mail")
+                onClicked: UiState.change_email()
+            }
+        }
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pivomark
+
+// A closed drop-down field of the account forms: the current entry's text
+// and a chevron in a 42 px frame whose border turns indigo under the
+// pointer; a click opens the list 4 px below the field. Entries whose text
+// is exactly "-" are thin separator lines that cannot be chosen; the
+// current entry is highlighted. Choosing an entry sets `current_index`,
+// reports it with `chosen` and closes the list; a click outside closes it.
+Rectangle {
+    id: field
+    property var model: []
+    property int current_index: -1
+    property string shown_text: ""
+    property real list_width: Math.max(300, width)
+    property real list_height: 320
+    // The dialling code reads left to right in every language.
+    property bool text_follows_direction: true
+    // The text of an entry, given the delegate's model object.
+    property var entry_text: function(entry) { return entry.modelData }
+    signal chosen(int index)
+
+    readonly property bool hovered: touch.containsMouse
+    readonly property alias open: list_popup.opened
+
+    implicitHeight: 42
+    radius: 10
+    border.width: 1
+    border.color: hovered ? Theme.primary : Theme.border_strong
+    color: Theme.surface_raised
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 8
+        spacing: 9
+        LayoutMirroring.enabled: false
+        TextLabel {
+            objectName: "picker_text"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: field.shown_text
+            px: 13.5
+            color: Theme.text_primary
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
+            elide: Text.ElideRight
+        }
+        Icon {
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            source: Icons.chevron_down
+            color: Theme.text_tertiary
+        }
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: list_popup.open()
+    }
+
+    Popup {
+        id: list_popup
+        objectName: "picker_popup"
+        y: field.height + 4
+        width: field.list_width
+        height: field.list_height
+        padding: 6
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        background: Rectangle {
+            radius: 12
+            color: Theme.surface_raised
+            border.width: 1
+            border.color: Theme.border
+        }
+        contentItem: ListView {
+            id: list
+            objectName: "picker_list"
+            clip: true
+            model: field.model
+            currentIndex: field.current_index
+            Component.onCompleted: positionViewAtIndex(Math.max(0, field.current_index), ListView.Center)
+            ScrollBar.vertical: ScrollBar {}
+            delegate: Rectangle {
+                id: entry
+                required property int index
+                required property var model
+                readonly property string text: field.entry_text(model)
+                readonly property bool separator: text === "-"
+                readonly property bool selected: !separator && index === field.current_index
+                objectName: "picker_entry_" + index
+                width: list.width
+                height: separator ? 14 : 32
+                radius: 7
+                color: separator ? "transparent"
+                     : selected ? Theme.primary_soft
+                     : entry_touch.containsMouse ? Theme.surface_muted : "transparent"
+                Rectangle {
+                    visible: entry.separator
+                    x: 8
+                    y: (entry.height - 1) / 2
+                    width: entry.width - 16
+                    height: 1
+                    color: Theme.border
+                }
+                TextLabel {
+                    visible: !entry.separator
+                    x: 10
+                    width: entry.width - 20
+                    height: entry.height
+                    text: entry.text
+                    px: 12.5
+                    font.weight: entry.selected ? Font.DemiBold : Font.Normal
+                    color: entry.selected ? Theme.primary_text : Theme.text_primary
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                    elide: Text.ElideRight
+                }
+                MouseArea {
+                    id: entry_touch
+                    anchors.fill: parent
+                    enabled: !entry.separator
+                    hoverEnabled: true
+                    cursorShape: entry.separator ? Qt.ArrowCursor : Qt.PointingHandCursor
+                    onClicked: {
+                        field.current_index = entry.index
+                        field.chosen(entry.index)
+                        list_popup.close()
+                    }
+                }
+            }
+        }
+    }
+}

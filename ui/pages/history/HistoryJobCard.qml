@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One past job of the history list: the kind's icon on a tinted tile, the
+// bold "kind · site" title over the optional wrapped detail, the date on
+// wide pages and the result badge. The tile and the badge stay at the top
+// of a card made taller by its detail. Display only.
+Rectangle {
+    id: card
+    property var row: ({})
+    property bool wide: false
+
+    readonly property string kind_key: row.kind || ""
+    readonly property string result_key: row.result || ""
+    readonly property string detail_text: row.detail || ""
+    readonly property string kind_icon: kind_key === "new" ? Icons.circle_plus
+                                      : kind_key === "ping" ? Icons.radio_tower
+                                      : kind_key === "sitemap" ? Icons.network
+                                      : kind_key === "module" ? Icons.sparkles : Icons.refresh_cw
+    readonly property string badge_kind: result_key === "ok" ? "success" : result_key === "erreur" ? "danger" : "warning"
+    readonly property real content_height: Math.max(34, texts.implicitHeight, date_loader.item ? date_loader.item.implicitHeight : 0, 24)
+
+    implicitHeight: Math.max(content_height + 16, 54)
+    height: implicitHeight
+    radius: 12
+    color: Theme.surface_raised
+    border.width: 1
+    border.color: Theme.border
+
+    RowLayout {
+        x: 14
+        y: 8
+        width: card.width - 28
+        height: card.height - 16
+        spacing: 12
+        LayoutMirroring.enabled: false
+
+        Rectangle {
+            objectName: "history_kind_tile"
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            Layout.alignment: Qt.AlignTop
+            radius: 10
+            color: Theme.surface_muted
+            Icon {
+                objectName: "history_kind_icon"
+                x: 8.5
+                y: 8.5
+                width: 17
+                height: 17
+                source: card.kind_icon
+                color: Theme.primary
+            }
+        }
+        ColumnLayout {
+            id: texts
+            // Only the room the date and the badge leave.
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.fillHeight: true
+            spacing: 2
+            Item { Layout.fillHeight: true }
+            TextLabel {
+                objectName: "history_title"
+                Layout.fillWidth: true
+                text: (card.row.kind_label || "") + " · " + (card.row.site || "")
+                textFormat: Text.PlainText
+                px: 13.5
+                font.weight: Font.Bold
+                color: Theme.text_primary
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            Loader {
+                objectName: "history_detail"
+                active: card.detail_text !== ""
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: TextLabel {
+                    text: card.detail_text
+                    textFormat: Text.PlainText
+                    px: 12
+                    color: Theme.text_secondary
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+        Loader {
+            id: date_loader
+            objectName: "history_date"
+            active: card.wide
+            visible: active
+            Layout.fillHeight: true
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            sourceComponent: TextLabel {
+                text: card.row.date || ""
+                textFormat: Text.PlainText
+                px: 12
+                color: Theme.text_tertiary
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+            }
+        }
+        Badge {
+            objectName: "history_badge"
+            Layout.alignment: Qt.AlignTop
+            Layout.minimumWidth: Math.min(implicitWidth, 60)
+            kind: card.badge_kind
+            text: card.row.result_label || ""
+            show_dot: true
+        }
+    }
+}

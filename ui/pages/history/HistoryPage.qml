@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The job history (page "history"): the filter card (search and CSV export;
+// kind and period tabs; result tabs and the count line), the empty state or
+// one card per job, and the footnote. Every filter lives in UiState, so the
+// navigation history keeps it; each change asks for the list again, rebuilt
+// from the file on this computer.
+PageScrollView {
+    id: page
+    readonly property real side: Theme.page_inset
+    readonly property real content_width: width - 2 * side
+    readonly property real card_width: contentWidth - 2 * side
+    readonly property int row_count: UiState.history_rows.count
+    readonly property bool has_rows: row_count > 0
+
+    content_height: column.y + column.height + 112
+    content_min_width: footnote.implicitWidth + 2 * side
+
+    Column {
+        id: column
+        x: page.side
+        y: 8
+        width: page.card_width
+        spacing: 12
+
+        PageCard {
+            objectName: "history_filters"
+            width: parent.width
+            height: 174
+
+            ColumnLayout {
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 12
+                LayoutMirroring.enabled: false
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 42
+                    spacing: 10
+                    TextField {
+                        objectName: "history_search"
+                        Layout.fillWidth: true
+                        show_icon: true
+                        icon: Icons.search
+                        placeholder: Tr.t("Rechercher un site…")
+                        text: UiState.history_query
+                        onEdited: value => {
+                            UiState.history_query = value
+                            UiState.apply_history_filters()
+                        }
+                    }
+                    PageButton {
+                        objectName: "history_export"
+                        Layout.preferredWidth: implicitWidth
+                        Layout.preferredHeight: 40
+                        Layout.alignment: Qt.AlignVCenter
+                        radius: 10
+                        padding: 16
+                        icon_size: 17
+                        px: 13.5
+                        icon: Icons.table_2
+                        text: Tr.t("Exporter en CSV")
+                        enabled: page.has_rows
+                        opacity: page.has_rows ? 1 : 0.5
+                        onClicked: UiState.export_job_history_csv()
+                    }
+                }
+                RowLayout {
+                    Layout.preferredHeight: 38
+                    spacing: 10
+                    SegmentTabs {
+                        objectName: "history_kind_tabs"
+                        Layout.preferredWidth: Math.max(0, Math.min((page.content_width - 52) * 0.55, 460))
+                        Layout.preferredHeight: 38
+                        labels: [Tr.t("Tous"), Tr.t("Référencement"), Tr.t("Mise à jour"), Tr.t("Ping"), Tr.t("Sitemap")]
+                        values: ["", "new", "update", "ping", "sitemap"]
+                        current_value: UiState.history_kind_filter
+                        onSelected: value => {
+                            UiState.history_kind_filter = value
+                            UiState.apply_history_filters()
+                        }
+                    }
+                    SegmentTabs {
+                        objectName: "history_period_tabs"
+                        Layout.preferredWidth: Math.max(0, Math.min((page.content_width - 52) * 0.45, 300))
+                        Layout.preferredHeight: 38
+                        labels: [Tr.t("Tout"), Tr.t("7 jours"), Tr.t("30 jours"), Tr.t("90 jours")]
+                        values: ["0", "7", "30", "90"]
+                        current_value: UiState.history_period_filter
+                        onSelected: value => {
+                            UiState.history_period_filter = value
+                            UiState.apply_history_filters()
+                        }
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 38
+                    spacing: 10
+                    SegmentTabs {
+                        objectName: "history_result_tabs"
+                        Layout.preferredWidth: Math.max(0, Math.min(page.content_width - 32, 380))
+                        Layout.preferredHeight: 38
+                        labels: [Tr.t("Tous les résultats"), Tr.t("Terminés"), Tr.t("Échecs"), Tr.t("Arrêtés")]
+                        values: ["", "ok", "erreur", "arrete"]
+                        current_value: UiState.history_result_filter
+                        onSelected: value => {
+                            UiState.history_result_filter = value
+                            UiState.apply_history_filters()
+                        }
+                    }
+                    TextLabel {
+                        objectName: "history_count"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        text: Tr.plural(page.row_count, "{} traitement affiché sur {}",
+                                        "{} traitements affichés sur {}", UiState.history_total)
+                        px: 12
+                        color: Theme.text_tertiary
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "history_empty"
+            active: !page.has_rows
+            visible: active
+            width: parent.width
+            sourceComponent: EmptyState {
+                icon: Icons.history
+                title: UiState.history_total === 0 ? Tr.t("Aucun traitement enregistré pour l'instant")
+                                                   : Tr.t("Aucun traitement ne correspond à ces filtres")
+                message: UiState.history_total === 0
+                         ? Tr.t("Chaque référencement, mise à jour, ping ou sitemap apparaîtra ici, avec sa date et son résultat.")
+                         : Tr.t("Modifiez la recherche ou les filtres pour voir plus de résultats.")
+            }
+        }
+
+        Repeater {
+            model: UiState.history_rows
+            HistoryJobCard {
+                required property string date
+                required property string detail
+                required property string kind
+                required property string kind_label
+                required property string result
+                required property string result_label
+                required property string site
+                objectName: "history_card"
+                width: column.width
+                wide: page.content_width > 760
+                row: ({ date: date, detail: detail, kind: kind, kind_label: kind_label,
+                        result: result, result_label: result_label, site: site })
+            }
+        }
+
+        TextLabel {
+            id: footnote
+            objectName: "history_footnote"
+            width: parent.width
+            text: Tr.t("L'historique suit votre compte sur tous vos ordinateurs (une copie reste sur cet ordinateur hors connexion).")
+            px: 11.5
+            color: Theme.text_tertiary
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The clickable header of a year or a month of invoices: the calendar icon,
+// the title, the count pill and the chevron (up while open). Its colours
+// come from the group; a click reports `toggled`.
+Rectangle {
+    id: header
+    property string title: ""
+    property int count: 0
+    property bool expanded: false
+    property bool highlighted_pill: true
+    property real title_px: 16
+    property int title_weight: Font.DemiBold
+    property color closed_title_color: Theme.text_primary
+    property real left_padding: 20
+    readonly property bool hovered: touch.containsMouse
+    signal toggled()
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: header.left_padding
+        anchors.rightMargin: 16
+        spacing: 14
+        LayoutMirroring.enabled: false
+        Icon {
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            source: Icons.calendar
+            color: Theme.text_tertiary
+        }
+        TextLabel {
+            objectName: "group_title"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: header.title
+            px: header.title_px
+            font.weight: header.title_weight
+            color: header.expanded ? Theme.primary_text : header.closed_title_color
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+            elide: Text.ElideRight
+        }
+        InvoiceCountPill {
+            objectName: "group_pill"
+            Layout.preferredWidth: implicitWidth
+            Layout.preferredHeight: 22
+            count: header.count
+            highlighted: header.highlighted_pill
+        }
+        Icon {
+            objectName: "group_chevron"
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            source: header.expanded ? Icons.chevron_up : Icons.chevron_down
+            color: header.expanded ? Theme.primary_text : Theme.text_tertiary
+        }
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: header.toggled()
+    }
+}

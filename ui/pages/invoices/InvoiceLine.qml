@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One invoice of an open month, 58 px high: the file tile, the name over
+// its date, the "Enregistrée" badge once the PDF is saved, and the button
+// that downloads it, shows the download running or opens the saved file.
+Rectangle {
+    id: line
+    property var invoice: ({})
+    property bool is_last: true
+
+    readonly property bool downloading: invoice.busy === true
+    readonly property bool saved: invoice.downloaded === true
+    readonly property bool button_active: button_touch.containsMouse && !downloading
+    readonly property string button_label: downloading ? Tr.t("Téléchargement…")
+                                         : saved ? Tr.t("Ouvrir") : Tr.t("Télécharger")
+
+    implicitHeight: 58
+    height: 58
+    color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
+
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 40
+        anchors.rightMargin: 14
+        spacing: 12
+        LayoutMirroring.enabled: false
+
+        Rectangle {
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            radius: 9
+            color: Theme.primary_soft
+            Icon {
+                x: 8.5
+                y: 8.5
+                width: 17
+                height: 17
+                source: Icons.file_text
+                color: Theme.primary_text
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            TextLabel {
+                objectName: "invoice_name"
+                Layout.fillWidth: true
+                text: line.invoice.name || ""
+                px: 13.5
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+            TextLabel {
+                objectName: "invoice_date"
+                Layout.fillWidth: true
+                text: Tr.t("Date : {}", line.invoice.date_label || "")
+                px: 12
+                color: Theme.text_secondary
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
+        }
+        Loader {
+            objectName: "invoice_saved_badge"
+            active: line.saved
+            visible: active
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
+            Layout.preferredHeight: 24
+            sourceComponent: Badge {
+                kind: "success"
+                show_icon: true
+                icon: Icons.check
+                text: Tr.t("Enregistrée")
+            }
+        }
+        Rectangle {
+            id: button_face
+            objectName: "invoice_button"
+            Layout.preferredWidth: button_row.implicitWidth + 24
+            Layout.preferredHeight: 32
+            radius: 9
+            border.width: 1
+            border.color: Theme.border_strong
+            color: line.button_active ? Theme.surface_muted : Theme.surface_raised
+            Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+            Row {
+                id: button_row
+                anchors.centerIn: parent
+                spacing: 8
+                Loader {
+                    objectName: "invoice_spinner"
+                    active: line.downloading
+                    visible: active
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: LoadingSpinner { width: 14; height: 14; color: Theme.text_primary }
+                }
+                Loader {
+                    objectName: "invoice_button_icon"
+                    active: !line.downloading
+                    visible: active
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Icon {
+                        width: 15
+                        height: 15
+                        source: line.saved ? Icons.file_text : Icons.download
+                        color: Theme.text_primary
+                    }
+                }
+                TextLabel {
+                    objectName: "invoice_button_label"
+                    height: 32
+                    text: line.button_label
+                    px: 12.5
+                    font.weight: Font.DemiBold
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+            MouseArea {
+                id: button_touch
+                anchors.fill: parent
+                enabled: !line.downloading
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: UiState.open_invoice(String(line.invoice.id))
+            }
+        }
+    }
+    Loader {
+        active: !line.is_last
+        visible: active
+        y: 57
+        width: line.width
+        sourceComponent: Divider {}
+    }
+}

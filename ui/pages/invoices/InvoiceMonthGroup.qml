@@ -1,0 +1,51 @@
+import QtQuick
+import Pivomark
+
+// One month of a year: its 46 px header and, while open, one invoice line
+// per invoice. A click on the header asks for the month to open or close.
+Column {
+    id: group
+    property var month: ({ key: "", label: "", count: 0, expanded: false, invoices: [] })
+    property bool is_last: true
+
+    InvoiceGroupHeader {
+        objectName: "month_header"
+        width: group.width
+        height: 46
+        title: group.month.label
+        count: group.month.count
+        expanded: group.month.expanded
+        highlighted_pill: false
+        title_px: 14
+        title_weight: Font.Medium
+        closed_title_color: Theme.text_secondary
+        left_padding: 24
+        color: expanded || hovered ? Theme.surface_muted : Theme.surface_subtle
+        onToggled: UiState.toggle_detail_row(group.month.key)
+    }
+    Loader {
+        objectName: "month_lines"
+        active: group.month.expanded
+        visible: active
+        width: group.width
+        sourceComponent: Column {
+            Divider { width: parent.width }
+            Repeater {
+                model: group.month.invoices
+                InvoiceLine {
+                    required property var modelData
+                    required property int index
+                    width: parent.width
+                    invoice: modelData
+                    is_last: index === group.month.invoices.length - 1
+                }
+            }
+        }
+    }
+    Loader {
+        active: !group.is_last
+        visible: active
+        width: group.width
+        sourceComponent: Divider {}
+    }
+}

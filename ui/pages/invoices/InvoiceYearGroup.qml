@@ -1,0 +1,68 @@
+import QtQuick
+import Pivomark
+
+// One year of invoices: its 58 px header and, while open, the year's months
+// newest first in a bordered box. At most one year is open at a time: a
+// click asks for this one to open or close.
+Column {
+    id: group
+    property var year: ({ label: "", count: 0, expanded: false, months: [] })
+    property bool is_last: true
+
+    InvoiceGroupHeader {
+        objectName: "year_header"
+        width: group.width
+        height: 58
+        title: Tr.t("Année {}", group.year.label)
+        count: group.year.count
+        expanded: group.year.expanded
+        color: expanded || hovered ? Theme.surface_subtle : Theme.surface_raised
+        onToggled: UiState.toggle_list_row(group.year.label)
+    }
+    Loader {
+        objectName: "year_months"
+        active: group.year.expanded
+        visible: active
+        width: group.width
+        sourceComponent: Column {
+            Divider { width: parent.width }
+            Item {
+                width: parent.width
+                height: months.height + 26
+                Rectangle {
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    height: months.height + 2
+                    radius: 10
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.border
+                    clip: true
+                    Column {
+                        id: months
+                        x: 1
+                        y: 1
+                        width: parent.width - 2
+                        Repeater {
+                            model: group.year.months
+                            InvoiceMonthGroup {
+                                required property var modelData
+                                required property int index
+                                width: months.width
+                                month: modelData
+                                is_last: index === group.year.months.length - 1
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Loader {
+        active: !group.is_last
+        visible: active
+        width: group.width
+        sourceComponent: Divider {}
+    }
+}

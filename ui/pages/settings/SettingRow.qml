@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One row of the settings page: the icon on a tinted 38 px tile, the bold
+// title over its wrapping description, and the row's control (given as the
+// row's child) at the far end. The row is never mirrored; only the texts
+// follow the reading direction. It is as tall as its texts need, at least
+// `min_height`, the tile centred or, with `tile_on_top`, 10 px from the top.
+Item {
+    id: row
+    property string icon: ""
+    property string title: ""
+    property string description: ""
+    property bool title_enabled: true
+    property real min_height: 38
+    property real control_width: 150
+    property real padding: 0
+    property bool tile_on_top: false
+    default property alias control: control_slot.data
+
+    readonly property real content_height: Math.max(38, texts.implicitHeight)
+    implicitHeight: Math.max(min_height, content_height + 2 * padding)
+    implicitWidth: 38 + 12 + Math.max(title_label.implicitWidth, 120) + 12 + control_width
+
+    Rectangle {
+        objectName: "setting_tile"
+        x: 0
+        y: row.tile_on_top ? row.padding : (row.height - 38) / 2
+        width: 38
+        height: 38
+        radius: 10
+        color: Theme.primary_soft
+        Icon {
+            x: 10
+            y: 10
+            width: 18
+            height: 18
+            source: row.icon
+            color: Theme.primary_text
+        }
+    }
+    ColumnLayout {
+        id: texts
+        x: 50
+        y: (row.height - height) / 2
+        width: row.width - 50 - 12 - row.control_width
+        spacing: 3
+        TextLabel {
+            id: title_label
+            objectName: "setting_title"
+            Layout.fillWidth: true
+            text: row.title
+            px: 14
+            font.weight: Font.Bold
+            color: row.title_enabled ? Theme.text_primary : Theme.text_tertiary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            objectName: "setting_description"
+            Layout.fillWidth: true
+            text: row.description
+            px: 12.5
+            color: Theme.text_secondary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    Item {
+        id: control_slot
+        x: row.width - row.control_width
+        y: row.padding
+        width: row.control_width
+        height: row.height - 2 * row.padding
+    }
+}
