@@ -37,6 +37,21 @@ const BlockInfo* find_breakdown_block(std::string_view key) {
     return it == blocks.end() ? nullptr : &*it;
 }
 
+const std::vector<LaItem>& stats_items(const LaStats& stats, std::string_view key) {
+    static const std::pair<std::string_view, std::vector<LaItem> LaStats::*> kLists[] = {
+        {"appareils", &LaStats::appareils},   {"origines", &LaStats::origines}, {"navigateurs", &LaStats::navigateurs},
+        {"pays", &LaStats::pays},             {"pages", &LaStats::pages},       {"villes", &LaStats::villes},
+        {"ia", &LaStats::ia},                 {"moteurs", &LaStats::moteurs},   {"reseaux", &LaStats::reseaux},
+        {"referents", &LaStats::referents},   {"campagnes", &LaStats::campagnes}, {"systemes", &LaStats::systemes},
+        {"ecrans", &LaStats::ecrans},         {"langues", &LaStats::langues},   {"entrees", &LaStats::entrees},
+        {"sorties", &LaStats::sorties},       {"conversions", &LaStats::conversions},
+    };
+    for (const auto& [name, member] : kLists)
+        if (name == key) return stats.*member;
+    static const std::vector<LaItem> none;
+    return none;
+}
+
 std::string country_name(std::string_view code) {
     if (const std::optional<int> index = dialling_country_index(code))
         return translate(dialling_country(*index).name);
@@ -91,21 +106,6 @@ std::vector<BlockRow> device_rows(const std::map<std::string, std::int64_t>& dev
     return rows;
 }
 
-const std::vector<LaItem>& stats_list(const LaStats& stats, std::string_view key) {
-    static const std::pair<std::string_view, std::vector<LaItem> LaStats::*> kLists[] = {
-        {"appareils", &LaStats::appareils},   {"origines", &LaStats::origines}, {"navigateurs", &LaStats::navigateurs},
-        {"pays", &LaStats::pays},             {"pages", &LaStats::pages},       {"villes", &LaStats::villes},
-        {"ia", &LaStats::ia},                 {"moteurs", &LaStats::moteurs},   {"reseaux", &LaStats::reseaux},
-        {"referents", &LaStats::referents},   {"campagnes", &LaStats::campagnes}, {"systemes", &LaStats::systemes},
-        {"ecrans", &LaStats::ecrans},         {"langues", &LaStats::langues},   {"entrees", &LaStats::entrees},
-        {"sorties", &LaStats::sorties},       {"conversions", &LaStats::conversions},
-    };
-    for (const auto& [name, member] : kLists)
-        if (name == key) return stats.*member;
-    static const std::vector<LaItem> none;
-    return none;
-}
-
 std::string shown_label(std::string_view key, std::string_view site_address, const LaItem& item) {
     if (key == "pays") return country_name(item.cle);
     if (key == "pages" || key == "entrees" || key == "sorties") return page_label(site_address, item);
@@ -148,7 +148,7 @@ void store_analytics_reply(AnalyticsData& data, const AnalyticsInfo& info) {
                                  "reseaux", "referents", "campagnes", "systemes", "ecrans", "langues", "entrees",
                                  "sorties", "conversions"}) {
         std::vector<BlockRow> rows;
-        for (const LaItem& item : stats_list(stats, key))
+        for (const LaItem& item : stats_items(stats, key))
             rows.push_back({shown_label(key, info.site_url, item), non_negative(item.total), item.cle});
         data.block_rows[std::string(key)] = std::move(rows);
     }

@@ -43,6 +43,8 @@ struct BlockInfo {
 };
 const std::vector<BlockInfo>& breakdown_blocks();
 const BlockInfo* find_breakdown_block(std::string_view key);
+// The statistics' item list of a block key; empty for another key.
+const std::vector<LaItem>& stats_items(const LaStats& stats, std::string_view key);
 
 // The name of a two-letter country code (any case) in the UI language, from
 // the country table of the billing form; the code as given for one the

@@ -1,5 +1,7 @@
 #include "analytics/export_table.h"
 
+#include "analytics/analytics_cards.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -46,16 +48,6 @@ std::string two_digits(int n) {
 std::string date_time_text(const WallClockTime& t) {
     return two_digits(static_cast<int>(t.day)) + "/" + two_digits(static_cast<int>(t.month)) + "/" +
            std::to_string(t.year) + " " + two_digits(t.hour) + ":" + two_digits(t.minute);
-}
-
-// "2025-03-07" as "07/03/2025"; any other text unchanged.
-std::string date_text(const std::string& iso) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t dash; (dash = iso.find('-', start)) != std::string::npos; start = dash + 1)
-        parts.push_back(iso.substr(start, dash - start));
-    parts.push_back(iso.substr(start));
-    return parts.size() == 3 ? parts[2] + "/" + parts[1] + "/" + parts[0] : iso;
 }
 
 std::string site_label(const AnalyticsQuery& query, const AnalyticsData& data) {

@@ -298,4 +298,9 @@ std::string tracking_script_tag(std::string_view site) {
            "\" defer></script>";
 }
 
+std::string tracking_pixel_tag(std::string_view site) {
+    return "<img src=\"" + std::string(PIVOMARK_SITE) + "/?referencement=" + site_slug(site) +
+           "\" alt=\"Pivomark\" height=\"1\" width=\"1\" style=\"display:none\">";
+}
+
 }  // namespace pm

@@ -68,4 +68,8 @@ std::string localize_site_link(std::string_view link);
 // The snippet that loads the visitor-statistics script on `site`.
 std::string tracking_script_tag(std::string_view site);
 
+// The older tracking code: an invisible one-pixel image of the French
+// brand's site (in every language) that names the site.
+std::string tracking_pixel_tag(std::string_view site);
+
 }  // namespace pm

@@ -67,13 +67,14 @@ AxisTicks axis_ticks(int32_t largest) {
     return ticks;
 }
 
-BarChart bar_chart_rows(const std::vector<ChartPoint>& points) {
+BarChart bar_chart_rows(const std::vector<ChartPoint>& points, int32_t at_least) {
     int32_t largest = 0;
     for (size_t i = 0; i < points.size(); ++i)
         if (i == 0 || points[i].value > largest) largest = points[i].value;
-    const AxisTicks axis = axis_ticks(largest);
+    const AxisTicks axis = axis_ticks(at_least > largest ? at_least : largest);
     BarChart chart;
     chart.ticks = axis.labels;
+    chart.axis_max = axis.max;
     for (const auto& p : points)
         chart.rows.push_back({translate(p.label), translate(p.short_label),
                               static_cast<float>(p.value) / static_cast<float>(axis.max), p.value});

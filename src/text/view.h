@@ -38,14 +38,17 @@ struct BarChartRow {
     std::string short_label;  // translated
     float ratio = 0;          // value / axis maximum
     int32_t value = 0;
+    bool operator==(const BarChartRow&) const = default;
 };
 
 struct BarChart {
     std::vector<BarChartRow> rows;
     std::array<std::string, 5> ticks;
+    int32_t axis_max = 4;
 };
 
-BarChart bar_chart_rows(const std::vector<ChartPoint>& points);
+// The axis reaches at least `at_least` (a second series drawn on it).
+BarChart bar_chart_rows(const std::vector<ChartPoint>& points, int32_t at_least = INT32_MIN);
 
 // The SVG path (100 × 100 box) of a ring segment between two angles in
 // degrees, 0 at the top, clockwise.

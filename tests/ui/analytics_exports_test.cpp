@@ -79,7 +79,8 @@ TEST_F(AnalyticsExports, TheSummaryIsCopiedAsTheServiceWroteIt) {
     // The reply's summary is what the copy takes, blanks included.
     AnalyticsInfo info;
     info.la_resume = "  12 visites cette semaine. ";
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation,
+                        analytics_reply_view(info, analytics_screen().query, {}), true);
     copy_analytics_summary(*window);
     EXPECT_EQ(toast(), "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V). [success]");
     EXPECT_EQ(clipboard(), "  12 visites cette semaine. ");

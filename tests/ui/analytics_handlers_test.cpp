@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "files/images.h"
 #include "ui/analytics/analytics_results.h"
 #include "ui/session/session_results.h"
 #include "ui/window/app_window.h"
@@ -209,6 +210,11 @@ protected:
 
     UiState& ui() { return window->ui(); }
 
+    // The reply as the fetch's worker builds it for the screen's query.
+    static ApiResult<AnalyticsReplyView> built(const AnalyticsInfo& info) {
+        return analytics_reply_view(info, analytics_screen().query, analytics_screen().data.block_search);
+    }
+
     static AnalyticsInfo two_sites_reply() {
         AnalyticsInfo info;
         info.sites = {{"boulangerie", "Boulangerie Martin", "https://boulangerie.fr"},
@@ -228,7 +234,7 @@ protected:
 TEST_F(AnalyticsUi, TheNewestReplyGivesTheSitesTheChosenSiteAndTheJournal) {
     const std::uint64_t generation = ++analytics_screen().generation;
     ui().set_analytics_loading(true);
-    show_analytics_info(*window, ctx, generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, generation, built(two_sites_reply()), true);
     EXPECT_FALSE(ui().analytics_loading());
     EXPECT_EQ(ui().analytics_site_names(), (QStringList{"Boulangerie Martin", "garage"}));
     EXPECT_EQ(ui().analytics_site_index(), 1);
@@ -242,7 +248,7 @@ TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
     const std::uint64_t older = ++analytics_screen().generation;
     ++analytics_screen().generation;
     ui().set_analytics_loading(true);
-    show_analytics_info(*window, ctx, older, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, older, built(two_sites_reply()), true);
     EXPECT_TRUE(ui().analytics_loading());
     EXPECT_TRUE(analytics_screen().sites.empty());
     EXPECT_TRUE(analytics_screen().query.site.empty());
@@ -250,13 +256,13 @@ TEST_F(AnalyticsUi, AnOlderReplyChangesNothingAndLeavesTheScreenLoading) {
 
 TEST_F(AnalyticsUi, AFailedReplyIsShownAndKeepsTheQuery) {
     const std::uint64_t generation = ++analytics_screen().generation;
-    show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
+    show_analytics_info(*window, ctx, generation, ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_error().isEmpty());
     EXPECT_EQ(analytics_screen().query.page, 1);
 }
 
 TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
     const std::uint64_t before = analytics_screen().generation;
     select_analytics_site(*window, ctx, 1);  // the site shown
     select_analytics_site(*window, ctx, 2);  // past the end
@@ -267,17 +273,18 @@ TEST_F(AnalyticsUi, PickingASiteFetchesOnlyWhenItChanges) {
     select_analytics_site(*window, ctx, -3);  // counts as the first
     EXPECT_EQ(analytics_screen().generation, before + 1);
     EXPECT_EQ(analytics_screen().query.site, "boulangerie");
+    EXPECT_EQ(ui().analytics_site_index(), 0);
     EXPECT_TRUE(ui().analytics_visit_search().isEmpty());
     EXPECT_TRUE(ui().analytics_loading());
 }
 
 TEST_F(AnalyticsUi, AFailureGoesToTheErrorLineWhichTheNextFetchEmpties) {
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
     start_analytics_fetch(*window, ctx, false);
     EXPECT_TRUE(ui().analytics_refreshing());
     EXPECT_FALSE(ui().analytics_loading());
     show_analytics_info(*window, ctx, analytics_screen().generation,
-                        ApiResult<AnalyticsInfo>{ApiNetworkError{"délai dépassé"}}, true);
+                        ApiResult<AnalyticsReplyView>{ApiNetworkError{"délai dépassé"}}, true);
     EXPECT_FALSE(ui().analytics_refreshing());
     EXPECT_TRUE(ui().analytics_error().startsWith("Impossible de charger vos statistiques : ")) << ui().analytics_error().toStdString();
     EXPECT_EQ(ui().toast_message(), "");
@@ -291,12 +298,12 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
     AnalyticsInfo info = two_sites_reply();
     info.la = LaStats{};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}, {"source", "google", "Source", "Google"}};
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
     const QVariantList chips = ui().analytics_filter_chips();
     ASSERT_EQ(chips.size(), 2);
     EXPECT_EQ(chips[0].toMap(), (QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}}));
     EXPECT_EQ(chips[1].toMap().value("key"), "source");
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
 }
 
@@ -305,7 +312,9 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     info.la = LaStats{};
     info.la->pays = {LaItem{.cle = "FR", .total = 3}};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}};
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    ASSERT_TRUE(ui().stats_loaded());
+    ASSERT_EQ(ui().pays_items_list().rows().size(), 1u);
     AnalyticsScreen& screen = analytics_screen();
     add_click_filter(screen.query, "pays", "FR");
     set_visit_search(screen.query, "paris");
@@ -326,9 +335,11 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
     EXPECT_EQ(ui().analytics_visit_search(), "");
     EXPECT_EQ(ui().analytics_site_index(), 0);
+    EXPECT_FALSE(ui().stats_loaded());
+    EXPECT_TRUE(ui().pays_items_list().rows().empty());
 
     // The previous account's reply, arriving late, is not applied.
-    show_analytics_info(*window, ctx, pending, two_sites_reply(), true);
+    show_analytics_info(*window, ctx, pending, built(two_sites_reply()), true);
     EXPECT_TRUE(screen.sites.empty());
 }
 
@@ -337,7 +348,7 @@ TEST_F(AnalyticsUi, TwoSitesOfOneTitleArePickedByTheirPlace) {
     info.sites = {{"martin-paris", "Boulangerie Martin", "https://paris.fr"},
                   {"martin-lyon", "Boulangerie Martin", "https://lyon.fr"}};
     info.site = "martin-paris";
-    show_analytics_info(*window, ctx, ++analytics_screen().generation, info, true);
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
     select_analytics_site(*window, ctx, 1);
     EXPECT_EQ(analytics_screen().query.site, "martin-lyon");
     EXPECT_EQ(ui().analytics_site_index(), 1);
@@ -388,6 +399,71 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
     EXPECT_FALSE(ui().analytics_custom_range_active());
     EXPECT_EQ(ui().analytics_period_days(), 30);
     EXPECT_TRUE(analytics_screen().query.du.empty());
+}
+
+TEST_F(AnalyticsUi, EachReplyReplacesTheTrendsOfTheOneBefore) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->colonnes = true;
+    info.la->jours = 30;
+    info.la->resume.vues = 50;
+    info.la->precedent = LaPrecedent{};
+    info.la->precedent->resume.vues = 40;
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    EXPECT_TRUE(ui().stats_loaded());
+    EXPECT_EQ(ui().views_trend().kind, "bon");
+    EXPECT_EQ(ui().views_trend().text, "+25 %");
+    EXPECT_TRUE(ui().comparison_shown());
+
+    // Another period with no views before it: no badge is left from the first.
+    info.la->precedent->resume.vues = 0;
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    EXPECT_EQ(ui().views_trend(), TrendBadgeValue{});
+    EXPECT_TRUE(ui().comparison_legend().startsWith("Flèches de comparaison")) << ui().comparison_legend().toStdString();
+
+    // A reply without statistics hides what they showed.
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
+    EXPECT_FALSE(ui().stats_loaded());
+    EXPECT_FALSE(ui().comparison_shown());
+    EXPECT_TRUE(ui().summary_sentences().isEmpty());
+}
+
+TEST_F(AnalyticsUi, ABlockSearchShowsThatBlockAgainWithItsItemsKeys) {
+    AnalyticsInfo info = two_sites_reply();
+    info.la = LaStats{};
+    info.la->pays = {{"FR", "", 30}, {"BE", "", 10}, {"CH", "", 5}};
+    info.la->croisements.blocs = nlohmann::json::array(
+        {{{"id", "x_villes"}, {"titre", "Villes"}, {"lignes", {{{"l", "Lyon"}, {"v", "3"}, {"r", 1}}, {{"l", "Paris"}, {"v", "2"}, {"r", 0.5}}}}}});
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    ASSERT_EQ(ui().pays_items_list().rows().size(), 3u);
+    EXPECT_EQ(ui().pays_items_list().rows()[1].key, "BE");
+
+    set_block_search(*window, "pays", "belg");
+    ASSERT_EQ(ui().pays_items_list().rows().size(), 1u);
+    EXPECT_EQ(ui().pays_items_list().rows()[0].key, "BE");
+    EXPECT_FLOAT_EQ(ui().pays_items_list().rows()[0].ratio, 10.f / 30.f) << "against the largest of every row";
+
+    ASSERT_EQ(ui().cross_tables_first_list().rows().size(), 1u);
+    set_block_search(*window, "x_villes", "par");
+    EXPECT_EQ(ui().cross_tables_first_list().rows()[0].lines.size(), 1);
+    set_block_search(*window, "pays", "");
+    set_block_search(*window, "x_villes", "");
+}
+
+TEST_F(AnalyticsUi, TheSiteScreenshotIsShownWhenStoredAndForgottenWithTheAccount) {
+    AnalyticsInfo info = two_sites_reply();
+    info.site_url = "https://garage-capture.fr";
+    const std::string shot = screenshot_url(info.site_url);
+    store_refreshed_picture(shot, CachedImage{1, 1, std::make_shared<std::vector<std::uint8_t>>(4, 0xFF)});
+    show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+    EXPECT_TRUE(ui().analytics_capture_ready());
+    EXPECT_EQ(ui().analytics_capture().toStdString(), shot);
+    EXPECT_EQ(ui().site_address(), "https://garage-capture.fr");
+
+    reset_session_ui(*window);
+    EXPECT_FALSE(ui().analytics_capture_ready());
+    EXPECT_EQ(ui().analytics_capture(), "");
+    EXPECT_EQ(ui().site_address(), "");
 }
 
 }  // namespace

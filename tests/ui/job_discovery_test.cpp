@@ -79,7 +79,7 @@ TEST_F(JobDiscovery, EachKindRunsThroughToItsFinish) {
         {"add-submit", "new", true,
          [&] {
              state.set_new_site_url(QStringLiteral("https://fleurs-de-lune.fr"));  // a site not in the account yet
-             emit state.toggle_new_site_engine(QStringLiteral("google"));
+             if (state.selected_engine_count() == 0) emit state.toggle_new_site_engine(QStringLiteral("google"));
              emit state.submit_new_site();
          }},
         {"ping-run", "ping", true, [] {}},

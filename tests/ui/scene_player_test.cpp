@@ -2,12 +2,14 @@
 // callbacks and set its state, the later ones only while the window lives;
 // a step the window has nothing for is skipped without harm.
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 #include "ui/window/app_window.h"
+#include "demo/demo_scene_plan.h"
 #include "demo/demo_state.h"
 #include "help/help.h"
 #include "text/i18n.h"
@@ -143,4 +145,21 @@ TEST_F(ScenePlayer, LawFirmScenesTurnTheStoryOn) {
     play_demo_scene(window, ctx, "lesgard-update-form");
     EXPECT_TRUE(story);
     story = false;
+}
+
+TEST_F(ScenePlayer, TheLawFirmStepAppliesTheLastThirtyDaysAgainstTheThirtyBefore) {
+    QStringList applied;
+    const QMetaObject::Connection link = QObject::connect(
+        &ui, &UiState::apply_analytics_date_range,
+        [&](const QString& from, const QString& to, const QString& compare_from, const QString& compare_to) {
+            applied = {from, to, compare_from, compare_to};
+        });
+    run_scene_steps(window, ctx, {{0, action(SceneOp::law_firm_statistics, "")}});
+    EXPECT_TRUE(wait_until([&] { return !applied.isEmpty(); }, 20000));
+    QObject::disconnect(link);
+    const QDate today = QDate::currentDate();
+    const LawFirmPeriods periods = law_firm_periods(today.year(), today.month(), today.day());
+    EXPECT_EQ(applied, (QStringList{QString::fromStdString(periods.from), QString::fromStdString(periods.to),
+                                    QString::fromStdString(periods.compare_from),
+                                    QString::fromStdString(periods.compare_to)}));
 }

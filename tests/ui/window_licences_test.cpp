@@ -151,7 +151,7 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3"), std::string::npos);
     EXPECT_NE(text.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
-    EXPECT_NE(text.find("     4  LGPL-2.1-or-later\n"), std::string::npos) << "most frequent first";
+    EXPECT_NE(text.find("     5  LGPL-2.1-or-later\n"), std::string::npos) << "most frequent first";
 }
 
 }  // namespace

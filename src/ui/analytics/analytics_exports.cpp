@@ -148,7 +148,10 @@ void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
 void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
                            bool current) {
     if (!current || generation != analytics_screen().generation || !result) return;
-    const LiveMapView view = live_map_view(result->carte);
+    show_live_map(window.ui(), live_map_view(result->carte));
+}
+
+void show_live_map(UiState& ui, const LiveMapView& view) {
     QVariantList markers;
     for (const LiveMapMarker& m : view.markers)
         markers.append(QVariantMap{{QStringLiteral("tooltip"), qs(m.tooltip)},
@@ -162,7 +165,6 @@ void apply_live_map_result(AppWindow& window, std::uint64_t generation, const Ap
         places.append(QVariantMap{{QStringLiteral("label"), qs(p.label)},
                                   {QStringLiteral("value"), qs(p.value)},
                                   {QStringLiteral("ratio"), p.ratio}});
-    UiState& ui = window.ui();
     ui.set_analytics_map_shown(true);
     ui.set_analytics_map_view_x(view.view_x);
     ui.set_analytics_map_view_y(view.view_y);

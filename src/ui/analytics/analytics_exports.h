@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analytics/export_table.h"
+#include "analytics/live_map.h"
 #include "api/endpoints_analytics.h"
 #include "api/executors.h"
 #include "ui/window/app_window.h"
@@ -38,5 +39,7 @@ void copy_analytics_summary(AppWindow& window);
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx);
 void apply_live_map_result(AppWindow& window, std::uint64_t generation, const ApiResult<LaCarteResp>& result,
                            bool current);
+// The live map card shown with that content.
+void show_live_map(UiState& ui, const LiveMapView& view);
 
 }  // namespace pm

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "ui/analytics/analytics_exports.h"
+#include "ui/analytics/analytics_publish.h"
 #include "ui/analytics/analytics_results.h"
+#include "ui/window/pictures_results.h"
 #include "ui/window/window_handlers.h"
 #include "ui/window/wiring.h"
 
@@ -88,8 +90,8 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                     });
     install_handler(window, &UiState::refresh_live_map, ctx, refresh_live_map);
     install_handler(window, &UiState::block_search_changed, ctx,
-                    [](AppWindow&, const HandlerContext&, const QString& block, const QString& text) {
-                        set_block_search(ss(block), ss(text));
+                    [](AppWindow& w, const HandlerContext&, const QString& block, const QString& text) {
+                        set_block_search(w, ss(block), ss(text));
                     });
     install_handler(window, &UiState::export_analytics_block, ctx,
                     [](AppWindow& w, const HandlerContext& c, const QString& key, const QString& format) {
@@ -101,6 +103,12 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&, const QString& key) { copy_analytics_block(w, ss(key)); });
     install_handler(window, &UiState::copy_analytics_summary, ctx,
                     [](AppWindow& w, const HandlerContext&) { copy_analytics_summary(w); });
+    // A screenshot that arrives after the reply is shown when it is the one
+    // of the site shown.
+    static QMetaObject::Connection capture_watch;
+    watch_arriving_pictures(window, capture_watch, [](AppWindow& w) {
+        if (!w.ui().analytics_capture_ready()) show_stored_analytics_capture(w.ui(), analytics_screen().capture_address);
+    });
     install_handler(window, &UiState::clear_analytics_filters, ctx, [](AppWindow& w, const HandlerContext& c) {
         refetch_after(w, c, [](AnalyticsQuery& q) {
             q.filters.clear();

@@ -11,6 +11,7 @@
 #include "text/text.h"
 #include "text/unicode.h"
 #include "ui/window/ui_thread_state.h"
+#include "ui/analytics/analytics_publish.h"
 
 #include "ui/window/failure_results.h"
 #include "ui/mail/mail_results.h"
@@ -218,7 +219,7 @@ AnalyticsQuery default_analytics_query() {
 }
 
 AnalyticsScreen& analytics_screen() {
-    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}};
+    static AnalyticsScreen screen{default_analytics_query(), {}, 0, {}, {}};
     return screen;
 }
 
@@ -399,32 +400,12 @@ std::variant<CheckedComparison, RangeError> check_comparison_range(std::string_v
     return CheckedComparison(CheckedRange{*start, *end});
 }
 
-namespace {
-
-// The filters the service says are in force, as the chips above the cards.
-QVariantList filter_chips(const std::optional<LaStats>& stats) {
-    QVariantList chips;
-    if (stats)
-        for (const LaPuce& filter : stats->filtres)
-            chips.append(QVariantMap{{QStringLiteral("key"), qs(filter.cle)},
-                                     {QStringLiteral("label"), qs(filter.label)},
-                                     {QStringLiteral("text"), qs(filter.texte)}});
-    return chips;
-}
-
-QStringList site_names(const std::vector<AnalyticsSiteDto>& sites) {
-    QStringList names;
-    for (const AnalyticsSiteDto& site : sites) names.append(qs(site.title.empty() ? site.slug : site.title));
-    return names;
-}
-
-}  // namespace
-
 void reset_analytics_screen(AppWindow& window) {
     AnalyticsScreen& screen = analytics_screen();
     screen.query = default_analytics_query();
     screen.sites.clear();
     screen.data = {};
+    screen.capture_address.clear();
     ++screen.generation;
     UiState& ui = window.ui();
     ui.set_analytics_loading(false);
@@ -448,6 +429,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_map_markers({});
     ui.set_analytics_map_places({});
     ui.set_analytics_map_summary(QString());
+    clear_analytics_cards(ui);
 }
 
 void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool whole_screen) {
@@ -461,16 +443,22 @@ void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool wh
         ui.set_analytics_refreshing(true);
     run_session_worker(
         window, ctx,
-        [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
-            return fetch_analytics_info_task(c, epoch, query);
+        // The cards are built on the worker: a year of statistics is too much
+        // work for the UI thread.
+        [query = screen.query, searches = screen.data.block_search](
+            const HandlerContext& c, std::uint64_t epoch) -> ApiResult<AnalyticsReplyView> {
+            ApiResult<AnalyticsInfo> info = fetch_analytics_info_task(c, epoch, query);
+            if (!info) return std::move(info).error();
+            return analytics_reply_view(std::move(*info), query, searches);
         },
-        [generation](AppWindow& w, const HandlerContext& c, const ApiResult<AnalyticsInfo>& result, bool current) {
+        [generation](AppWindow& w, const HandlerContext& c, const ApiResult<AnalyticsReplyView>& result,
+                     bool current) {
             show_analytics_info(w, c, generation, result, current);
         });
 }
 
 void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
-                         const ApiResult<AnalyticsInfo>& result, bool current) {
+                         const ApiResult<AnalyticsReplyView>& result, bool current) {
     AnalyticsScreen& screen = analytics_screen();
     if (generation != screen.generation) return;  // a newer fetch answers for the screen
     UiState& ui = window.ui();
@@ -483,24 +471,28 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
             ui.set_analytics_error(qs(translate("Impossible de charger vos statistiques : " + *text)));
         return;
     }
-    const AnalyticsInfo& info = *result;
-    store_analytics_reply(screen.data, info);
-    ui.set_analytics_summary_text(qs(translate(info.la_resume)));
-    ui.set_analytics_filter_chips(filter_chips(info.la));
-    screen.sites = info.sites;
-    screen.query.site = info.site;
-    if (info.page >= 1) screen.query.page = info.page;
-    ui.set_analytics_site_names(site_names(screen.sites));
-    const auto found = std::find_if(screen.sites.begin(), screen.sites.end(),
-                                    [&](const AnalyticsSiteDto& site) { return site.slug == info.site; });
-    if (found != screen.sites.end()) ui.set_analytics_site_index(static_cast<int>(found - screen.sites.begin()));
-    set_visit_journal(ui, info.rows, info.pages);
+    const AnalyticsReplyView& view = *result;
+    const bool searches_changed = view.data.block_search != screen.data.block_search;
+    std::map<std::string, std::string> searches = std::move(screen.data.block_search);
+    screen.data = view.data;
+    screen.data.block_search = std::move(searches);
+    screen.sites = view.data.sites;
+    screen.query.site = view.site;
+    if (view.page >= 1) screen.query.page = view.page;
+    screen.capture_address = view.capture_address;
+    publish_analytics_reply(window, view);
+    // A search typed while the reply was on its way.
+    if (searches_changed)
+        for (const auto& [key, text] : screen.data.block_search) refill_searched_block(ui, screen.data, key);
+    set_visit_journal(ui, view.data.rows, view.visits_pages);
     reload_analytics_alerts(window, ctx);
     reload_guardian(window, ctx);
 }
 
-void set_block_search(const std::string& block, const std::string& text) {
-    analytics_screen().data.block_search[block] = text;
+void set_block_search(AppWindow& window, const std::string& block, const std::string& text) {
+    AnalyticsData& data = analytics_screen().data;
+    data.block_search[block] = text;
+    refill_searched_block(window.ui(), data, block);
 }
 
 void set_analytics_tab(AppWindow& window, const std::string& tab) {
@@ -550,7 +542,7 @@ void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int ind
     if (place >= screen.sites.size() || !set_query_site(screen.query, screen.sites[place].slug)) return;
     UiState& ui = window.ui();
     ui.set_analytics_visit_search(QString());
-    ui.set_analytics_site_index(index);
+    ui.set_analytics_site_index(static_cast<int>(place));
     start_analytics_fetch(window, ctx, true);
 }
 

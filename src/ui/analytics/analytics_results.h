@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "analytics/analytics_cards.h"
 #include "analytics/analytics_data.h"
 #include "api/executors_analytics.h"
 #include "api/workers_analytics.h"
@@ -63,6 +64,7 @@ struct AnalyticsScreen {
     std::vector<AnalyticsSiteDto> sites;
     std::uint64_t generation = 0;  // identifies the newest fetch; only grows
     AnalyticsData data;            // what the exports and row clicks read
+    std::string capture_address;   // the screenshot of the site shown
 };
 AnalyticsScreen& analytics_screen();
 // Site empty, search empty, sorted by date descending, no ranges, no
@@ -135,12 +137,13 @@ void start_analytics_fetch(AppWindow& window, const HandlerContext& ctx, bool wh
 // failure goes to the screen's error line; a success then reloads the
 // alert settings and the guardian.
 void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
-                         const ApiResult<AnalyticsInfo>& result, bool current);
+                         const ApiResult<AnalyticsReplyView>& result, bool current);
 
 // The search typed into a breakdown or cross-analysis block, kept as typed
 // under the block's key: it filters the rows already loaded (what the
-// block's copy and exports hold), nothing is fetched.
-void set_block_search(const std::string& block, const std::string& text);
+// block's copy and exports hold, and the block shown again), nothing is
+// fetched.
+void set_block_search(AppWindow& window, const std::string& block, const std::string& text);
 
 void set_analytics_tab(AppWindow& window, const std::string& tab);
 void set_analytics_period(AppWindow& window, const HandlerContext& ctx, std::int32_t days);

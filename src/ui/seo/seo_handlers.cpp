@@ -27,13 +27,6 @@
 namespace pm {
 namespace {
 
-QStringList text_list(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts) list.append(qs(text));
-    return list;
-}
-
 std::vector<std::string> std_texts(const QStringList& list) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<size_t>(list.size()));
@@ -69,7 +62,7 @@ void show_stored_thumb(UiState& ui, const std::string& address) {
 void show_seo_reply(AppWindow& window, const nlohmann::json& reply) {
     UiState& ui = window.ui();
     const SeoAuditView view = read_seo_audit(reply);
-    ui.set_seo_sites(text_list(view.sites));
+    ui.set_seo_sites(qs_list(view.sites));
     ui.set_seo_no_sites(view.sites.empty());
     ui.set_seo_site_index(view.site_index);
     ui.set_seo_site_url(qs(view.site_url));
@@ -81,8 +74,8 @@ void show_seo_reply(AppWindow& window, const nlohmann::json& reply) {
     ui.set_seo_score(view.score);
     ui.set_seo_score_label(qs(view.score_label));
     ui.set_seo_score_kind(qs(view.score_kind));
-    ui.set_seo_good_points(text_list(view.good_points));
-    ui.set_seo_bad_points(text_list(view.bad_points));
+    ui.set_seo_good_points(qs_list(view.good_points));
+    ui.set_seo_bad_points(qs_list(view.bad_points));
     ui.seo_summary_rows_list().replace(row_items(view.summary_rows));
     keep_seo_reply(seo_stats_state(), reply, view);
     refresh_seo_blocks(window);
@@ -255,12 +248,8 @@ void install_seo_handlers(AppWindow& window, const HandlerContext& ctx) {
     // A screenshot that arrives after the reply is shown when it is the one
     // of the audited site.
     static QMetaObject::Connection thumb_watch;
-    QObject::disconnect(thumb_watch);
-    UiState* state = &window.ui();
-    thumb_watch = QObject::connect(state, &UiState::pictures_revision_changed, state, [weak = WeakWindow(&window)] {
-        AppWindow* w = weak.data();
-        if (!w || w->ui().seo_thumb_ready()) return;
-        show_stored_thumb(w->ui(), seo_stats_state().thumb_url);
+    watch_arriving_pictures(window, thumb_watch, [](AppWindow& w) {
+        if (!w.ui().seo_thumb_ready()) show_stored_thumb(w.ui(), seo_stats_state().thumb_url);
     });
 }
 

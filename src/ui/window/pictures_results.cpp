@@ -108,6 +108,16 @@ void request_mail_pictures(AppWindow& window, const std::vector<std::string>& ad
     });
 }
 
+void watch_arriving_pictures(AppWindow& window, QMetaObject::Connection& watch,
+                             std::function<void(AppWindow&)> shown) {
+    QObject::disconnect(watch);
+    UiState* state = &window.ui();
+    watch = QObject::connect(state, &UiState::pictures_revision_changed, state,
+                             [weak = WeakWindow(&window), shown = std::move(shown)] {
+                                 if (AppWindow* w = weak.data()) shown(*w);
+                             });
+}
+
 void show_site_screenshot(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
     ui.set_pictures_revision(ui.pictures_revision() + 1);

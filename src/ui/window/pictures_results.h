@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,12 @@ void show_site_screenshot(AppWindow& window, const std::string& address);
 // The job screen's screenshot, when it is that address: held or not, and
 // no longer being fetched.
 void settle_job_screenshot(UiState& ui, const std::string& address);
+
+// Calls `shown(window)` each time a picture arrives, while the window
+// lives; `watch` holds the connection, replaced at each call (a screen's
+// handlers installed again watch once).
+void watch_arriving_pictures(AppWindow& window, QMetaObject::Connection& watch,
+                             std::function<void(AppWindow&)> shown);
 void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses);
 void probe_event_loop(AppWindow& window);
 

@@ -54,10 +54,11 @@ bool raise_callback(UiState& ui, const std::string& name, const QVariantList& ar
         QVariantList converted = args;
         for (int p = 0; p < args.size(); ++p)
             if (!converted[p].convert(method.parameterMetaType(p))) return false;
-        QGenericArgument generic[2];
-        for (int p = 0; p < converted.size() && p < 2; ++p)
+        QGenericArgument generic[4];
+        if (converted.size() > 4) return false;
+        for (int p = 0; p < converted.size(); ++p)
             generic[p] = QGenericArgument(method.parameterMetaType(p).name(), converted[p].constData());
-        return method.invoke(&ui, Qt::DirectConnection, generic[0], generic[1]);
+        return method.invoke(&ui, Qt::DirectConnection, generic[0], generic[1], generic[2], generic[3]);
     }
     return false;
 }
@@ -84,7 +85,8 @@ QVariant row_value(const QAbstractItemModel& model, int row, const QByteArray& r
 }
 
 // The law-firm step of the statistics page: the firm's site chosen, then
-// the last 30 days compared with the 30 before.
+// the last 30 days compared with the 30 before, as the range fields would
+// apply them.
 bool show_law_firm_statistics(UiState& ui) {
     const QStringList sites = ui.analytics_site_names();
     for (int row = 0; row < sites.size(); ++row) {
@@ -95,13 +97,8 @@ bool show_law_firm_statistics(UiState& ui) {
     }
     const QDate today = QDate::currentDate();
     const LawFirmPeriods periods = law_firm_periods(today.year(), today.month(), today.day());
-    const std::pair<const char*, const std::string&> fields[] = {{"analytics_period_from", periods.from},
-                                                                 {"analytics_period_to", periods.to},
-                                                                 {"analytics_compare_from", periods.compare_from},
-                                                                 {"analytics_compare_to", periods.compare_to}};
-    bool all = true;
-    for (const auto& [name, value] : fields) all = set_state(ui, name, qs(value)) && all;
-    return all;
+    return raise_callback(ui, "apply_analytics_date_range",
+                          {qs(periods.from), qs(periods.to), qs(periods.compare_from), qs(periods.compare_to)});
 }
 
 // The last question the user sent (one the service gave an id) put back

@@ -6,6 +6,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -408,4 +409,94 @@ public:
     QString body, kind, subtitle, title;
     QVariantList rows;
     bool operator==(const SeoBlockItem&) const = default;
+};
+
+// --- The statistics screen's cards
+
+// A figure's comparison with the previous period: kind "" (none), "nouveau",
+// "egal", "bon" or "mauvais", the badge's text, whether the figure rose.
+struct TrendBadgeValue {
+    Q_GADGET
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(bool up MEMBER up)
+public:
+    QString kind, text;
+    bool up = false;
+    bool operator==(const TrendBadgeValue&) const = default;
+};
+
+// One slice of a ring chart: the item's key (what a click filters by, empty
+// for "Autres" and the reply's device counts), its SVG path in a 100 x 100
+// box (empty for a slice of nothing), its colour and count.
+struct RingSegment {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString path MEMBER path)
+    Q_PROPERTY(QString colour MEMBER colour)
+    Q_PROPERTY(int value MEMBER value)
+public:
+    QString key, label, path, colour;
+    int value = 0;
+    bool operator==(const RingSegment&) const = default;
+};
+
+// One row of a ranked block: the item's key, its label, its count as shown
+// and its bar (count / the block's largest count).
+struct BreakdownItem {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(double ratio MEMBER ratio)
+public:
+    QString key, label, value;
+    double ratio = 0;
+    bool operator==(const BreakdownItem&) const = default;
+};
+
+// One line of a cross table.
+struct CrossLineRow {
+    Q_GADGET
+    Q_PROPERTY(QString lead MEMBER lead)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(double ratio MEMBER ratio)
+public:
+    QString lead, label, value;
+    double ratio = 0;
+    bool operator==(const CrossLineRow&) const = default;
+};
+
+// One cross table: `key` is the table's id (what its search and export
+// name), `lines` holds CrossLineRow values.
+struct CrossTableCard {
+    Q_GADGET
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString empty_text MEMBER empty_text)
+    Q_PROPERTY(QVariantList lines MEMBER lines)
+    Q_PROPERTY(QStringList phrases MEMBER phrases)
+public:
+    QString help, key, title, empty_text;
+    QVariantList lines;
+    QStringList phrases;
+    bool operator==(const CrossTableCard&) const = default;
+};
+
+// One row of the visitor paths: a sequence of pages, a recent visit's
+// details, its figure, and whether it came from an AI or reached a contact.
+struct PathRow {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString figure MEMBER figure)
+    Q_PROPERTY(bool ia MEMBER ia)
+    Q_PROPERTY(bool contact MEMBER contact)
+public:
+    QString title, subtitle, figure;
+    bool ia = false, contact = false;
+    bool operator==(const PathRow&) const = default;
 };

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
@@ -64,5 +66,11 @@ void save_current_prefs();
 // Conversions at the UI boundary.
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
+inline QStringList qs_list(const std::vector<std::string>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) list.append(qs(text));
+    return list;
+}
 
 }  // namespace pm

@@ -1,0 +1,513 @@
+// The statistics screen's cards built from one reply: trend badges and small
+// texts, rings and ranked blocks, cross tables, visitor paths, the page-speed
+// card, the chart with the previous period, the summary sentences and the
+// header of the plain reply.
+#include <gtest/gtest.h>
+
+#include "analytics/analytics_cards.h"
+#include "text/brand.h"
+#include "text/format.h"
+#include "text/view.h"
+#include "test_support.h"
+
+namespace pm {
+namespace {
+
+const std::string MINUS = "\u2212";
+
+TEST(AnalyticsTrend, BadgesAgainstThePreviousValue) {
+    test::ScopedLang fr("fr");
+    const struct {
+        double current, previous;
+        bool lower_is_better;
+        TrendBadge badge;
+    } cases[] = {
+        {0, 0, false, {}},
+        {5, 0, false, {"nouveau", "nouveau", true}},
+        {100.04, 100, false, {"egal", "= 0 %", true}},
+        {100.06, 100, false, {"bon", "+0,1 %", true}},
+        {90, 100, false, {"mauvais", MINUS + "10 %", false}},
+        {90, 100, true, {"bon", MINUS + "10 %", false}},
+        {110, 100, true, {"mauvais", "+10 %", true}},
+        {1125, 1000, false, {"bon", "+13 %", true}},
+        {203, 100, false, {"bon", "+103 %", true}},
+        {1.5, 1, false, {"bon", "+50 %", true}},
+        {1.05, 1, false, {"bon", "+5,0 %", true}},
+        {13.345, 1, false, {"bon", "+" + format_thousands(1235) + " %", true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trend_badge(c.current, c.previous, c.lower_is_better), c.badge) << c.current << " / " << c.previous;
+    test::ScopedLang en("en");
+    EXPECT_EQ(trend_badge(100.06, 100, false).text, "+0.1 %");
+}
+
+TEST(AnalyticsTexts, DurationsDatesAndThePreviousPeriod) {
+    const std::pair<std::int64_t, std::string> durations[] = {
+        {0, "\u2014"}, {-4, "\u2014"}, {59, "59 s"}, {60, "1 min 00 s"}, {125, "2 min 05 s"}};
+    for (const auto& [seconds, text] : durations) EXPECT_EQ(duration_text(seconds), text) << seconds;
+    const std::pair<std::string, std::string> dates[] = {
+        {"2025-03-07", "07/03/2025"}, {"07/03/2025", "07/03/2025"}, {"", ""}, {"2025-03-07-1", "2025-03-07-1"}};
+    for (const auto& [text, shown] : dates) EXPECT_EQ(date_text(text), shown) << text;
+    const std::pair<int, std::string> words[] = {{1, "les 24 heures d'avant"},
+                                                 {7, "la semaine d'avant"},
+                                                 {30, "les 30 jours d'avant"},
+                                                 {365, "l'année d'avant"}};
+    for (const auto& [days, text] : words) EXPECT_EQ(previous_period_words(days), text) << days;
+}
+
+std::vector<LaPoint> days(std::size_t n, std::int64_t views = 1) {
+    std::vector<LaPoint> points;
+    for (std::size_t i = 0; i < n; ++i)
+        points.push_back({"2025-01-" + std::to_string(i + 1), "jour " + std::to_string(i + 1), std::to_string(i + 1), views, 0});
+    return points;
+}
+
+TEST(AnalyticsChart, APeriodIsAtMostThirtyOneBars) {
+    const struct {
+        std::size_t days, bars, last_days;
+    } cases[] = {{0, 0, 0}, {30, 30, 1}, {31, 31, 1}, {32, 16, 2}, {90, 30, 3}, {100, 25, 4}, {365, 31, 5}};
+    for (const auto& c : cases) {
+        const std::vector<VisitPoint> bars = series_buckets(days(c.days, 2));
+        ASSERT_EQ(bars.size(), c.bars) << c.days;
+        if (bars.empty()) continue;
+        EXPECT_EQ(bars.back().count, static_cast<std::int32_t>(2 * c.last_days)) << c.days;
+    }
+    const std::vector<VisitPoint> two = series_buckets(days(32));
+    EXPECT_EQ(two[0], (VisitPoint{"2025-01-1", "1 \u2013 2", "1", 2}));
+    EXPECT_EQ(series_buckets(days(3))[1].label, "jour 2");
+    EXPECT_EQ(series_buckets({{"d", "l", "c", 3'000'000'000, 0}})[0].count, 2'147'483'647);
+}
+
+std::vector<BlockRow> rows_of(const std::vector<std::int64_t>& counts, const std::string& prefix = "r") {
+    std::vector<BlockRow> rows;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        rows.push_back({prefix + std::to_string(i), counts[i], "key-" + std::to_string(i)});
+    return rows;
+}
+
+TEST(AnalyticsBlocks, RingsShowTheirFirstRowsThenTheRest) {
+    test::ScopedLang fr("fr");
+    const struct {
+        std::vector<std::int64_t> counts;
+        std::vector<std::int32_t> values;  // the slices, "Autres" last
+        std::string first_path;
+        std::string total;
+    } cases[] = {
+        {{50, 30, 10, 5, 3, 2, 0}, {50, 30, 10, 5, 3, 2}, donut_segment_path(1, 179), "100"},
+        {{50, 30, 10, 5, 3, 0, 0}, {50, 30, 10, 5, 3}, donut_segment_path(1, 50 * 360.0 / 98 - 1), "98"},
+        {{0, 7, 0}, {0, 7, 0}, "", "7"},
+        {{0, 0}, {0, 0}, "", "0"},
+        {{-3, 4}, {0, 4}, "", "4"},
+    };
+    for (const auto& c : cases) {
+        AnalyticsData data;
+        data.block_rows["navigateurs"] = rows_of(c.counts);
+        const std::optional<BreakdownView> view = breakdown_view(data, "navigateurs");
+        ASSERT_TRUE(view && view->ring);
+        std::vector<std::int32_t> values;
+        for (const RingSlice& slice : view->slices.slices) values.push_back(slice.value);
+        EXPECT_EQ(values, c.values) << c.counts.size();
+        EXPECT_EQ(view->slices.slices.front().path, c.first_path) << c.counts.size();
+        EXPECT_EQ(view->slices.total_text, c.total);
+    }
+    AnalyticsData data;
+    data.block_rows["navigateurs"] = rows_of({50, 30, 10, 5, 3, 2, 0});
+    const RingView ring = breakdown_view(data, "navigateurs")->slices;
+    EXPECT_EQ(ring.slices[5].label, "Autres");
+    EXPECT_EQ(ring.slices[5].key, "") << "the rest filters by nothing";
+    EXPECT_EQ(ring.slices[1].key, "key-1");
+    EXPECT_EQ(ring.slices[1].colour, "#10b981");
+    data.block_rows["navigateurs"] = rows_of({0, 7, 0});
+    EXPECT_EQ(breakdown_view(data, "navigateurs")->slices.slices[1].path, donut_segment_path(0, 360));
+    EXPECT_FALSE(breakdown_view(data, "visites"));
+}
+
+TEST(AnalyticsBlocks, ListsRankAgainstTheLargestRowAndCarryEachItemsKey) {
+    test::ScopedLang fr("fr");
+    AnalyticsData data;
+    std::vector<std::int64_t> counts;
+    for (int i = 0; i < 30; ++i) counts.push_back(1000 - i);
+    data.block_rows["pays"] = rows_of(counts, "pays ");
+    data.block_rows["pays"][5].label = "xx";
+    const struct {
+        std::string search;
+        std::size_t shown;
+    } cases[] = {{"", 8}, {"  ", 8}, {"PAYS", 29}, {"zz", 0}};
+    for (const auto& c : cases) {
+        data.block_search["pays"] = c.search;
+        const std::vector<RankedRow> rows = breakdown_view(data, "pays")->rows;
+        ASSERT_EQ(rows.size(), c.shown) << c.search;
+        if (c.shown > 1) {
+            EXPECT_FLOAT_EQ(rows[1].ratio, 999.f / 1000.f) << c.search;
+        }
+    }
+    data.block_search.clear();
+    const std::vector<RankedRow> rows = breakdown_view(data, "pays")->rows;
+    EXPECT_EQ(rows[0], (RankedRow{"key-0", "pays 0", format_thousands(1000), 1.f}));
+
+    // Two rows of one label keep their own keys; a block of zeros has no bars.
+    data.block_rows["pages"] = {{"/a", 0, "https://un.fr/a"}, {"/a", 0, "https://deux.fr/a"}};
+    const std::vector<RankedRow> pages = breakdown_view(data, "pages")->rows;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].key, "https://deux.fr/a");
+    EXPECT_EQ(pages[1].ratio, 0.f);
+}
+
+LaXBloc cross_block(const std::string& id, std::size_t lines) {
+    LaXBloc block{id, "Titre " + id, "Aide", false, {}, {}, {"Une phrase."}};
+    for (std::size_t i = 0; i < lines; ++i) block.lignes.push_back({"ligne " + std::to_string(i), "1", 0.5f, {}});
+    return block;
+}
+
+TEST(AnalyticsCross, EightLinesUnlessSearchedAndTwoCardsFirst) {
+    AnalyticsData data;
+    data.cross_blocks = {cross_block("x_ia", 30), cross_block("x_sources", 250), cross_block("x_villes", 1)};
+    data.cross_blocks[2].lignes = {{"haut", "", 1.5f, {}}, {"bas", "", -0.2f, {}}};
+    const struct {
+        std::string search;
+        std::size_t ia, sources;
+    } cases[] = {{"", 8, 8}, {" ", 8, 8}, {"ligne", 30, 200}, {"ligne 1", 11, 111}};
+    for (const auto& c : cases) {
+        data.block_search["x_ia"] = data.block_search["x_sources"] = c.search;
+        const CrossTablesView view = cross_tables_view(data);
+        ASSERT_EQ(view.first.size(), 2u);
+        EXPECT_EQ(view.first[0].lines.size(), c.ia) << c.search;
+        EXPECT_EQ(view.first[1].lines.size(), c.sources) << c.search;
+    }
+    const CrossTablesView view = cross_tables_view(data);
+    ASSERT_EQ(view.rest.size(), 1u);
+    EXPECT_EQ(view.rest[0].key, "x_villes");
+    EXPECT_EQ(view.rest[0].lines[0].ratio, 1.f);
+    EXPECT_EQ(view.rest[0].lines[1].ratio, 0.f);
+    EXPECT_EQ(view.rest[0].phrases, std::vector<std::string>{"Une phrase."});
+    EXPECT_TRUE(view.shown());
+    EXPECT_FALSE(cross_tables_view({}).shown());
+}
+
+TEST(AnalyticsPaths, HeaderGoalAndRecentVisits) {
+    test::ScopedLang fr("fr");
+    LaParcours paths;
+    paths.jours = 30;
+    paths.visites = 1;
+    paths.une_page = 1;
+    paths.suites = {{{"/", "/contact"}, 4, 12.5}, {{}, 1, 0}};
+    paths.objectif = {"clics", 2, 3.26, {{{"/", "/devis"}, 2, 0}}};
+    paths.recents = {{"hier", 0, "Google", true, "", "", {"/", "/tarifs"}, 3, true},
+                     {"ce matin", 125, "", false, "Mobile", "Lyon", {"/"}, 0, false}};
+    PathsView view = paths_view(paths);
+    EXPECT_EQ(view.header,
+              "1 visite sur les 30 derniers jours, dont 1 d'une seule page (le visiteur est reparti tout de suite).");
+    EXPECT_EQ(view.paths[0], (PathRowView{"/  \u203a  /contact", "", "4 (12,5 %)", false, false}));
+    EXPECT_EQ(view.paths[1].title, "");
+    EXPECT_EQ(view.goal_text,
+              "2 visites (3,3 %) avec un clic de contact (appel, e-mail, formulaire...). Le chemin le plus fréquent :");
+    EXPECT_EQ(view.goal_paths[0].figure, "2");
+    EXPECT_EQ(view.recent_visits[0], (PathRowView{"/  \u203a  /tarifs  +3", "hier \u00b7 Google", "", true, true}));
+    EXPECT_EQ(view.recent_visits[1].subtitle, "ce matin \u00b7 Lyon \u00b7 Mobile \u00b7 2 min 05 s");
+
+    paths.jours = 1;
+    paths.visites = 0;
+    paths.limite = true;
+    paths.note = "Note du service.";
+    paths.objectif.mode = "";
+    view = paths_view(paths);
+    EXPECT_EQ(view.header,
+              "Aucune visite sur les dernières 24 h. Parcours calculés sur les 30 derniers jours au plus. Note du service.");
+    EXPECT_EQ(view.goal_text,
+              "Aucun visiteur n'a encore cliqué sur un contact ni ouvert une page contact, devis ou rendez-vous sur les "
+              "dernières 24 h.");
+}
+
+LaStats speed_stats(double lcp, double measures = 10) {
+    LaStats stats;
+    stats.colonnes = true;
+    stats.jours = 7;
+    stats.vitesse = {measures, lcp, 150, 0.1, 900, 81.6};
+    return stats;
+}
+
+TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
+    test::ScopedLang fr("fr");
+    const struct {
+        double lcp;
+        std::int32_t level;
+        std::string verdict_start;
+    } cases[] = {{2500, 0, "Votre site s'affiche vite : 82 %"},
+                 {2500.5, 1, "Votre site s'affiche correctement"},
+                 {4000.5, 2, "Votre site est lent à s'afficher : seulement 82 %"}};
+    for (const auto& c : cases) {
+        const SpeedView view = speed_view(speed_stats(c.lcp));
+        EXPECT_EQ(view.lcp.level, c.level) << c.lcp;
+        EXPECT_TRUE(view.verdict.starts_with(c.verdict_start)) << view.verdict;
+    }
+    const SpeedView view = speed_view(speed_stats(3000));
+    EXPECT_TRUE(view.shown);
+    EXPECT_EQ(view.lcp.text, "3000 ms");
+    EXPECT_FLOAT_EQ(view.lcp.gauge, 0.5f);
+    EXPECT_EQ(view.cls.text, "0.10");
+    EXPECT_EQ(view.cls.level, 0);
+    EXPECT_FLOAT_EQ(view.cls.gauge, 0.25f);
+    EXPECT_EQ(view.ttfb.level, 1);
+    EXPECT_EQ(view.fast_pages_text, "82 %");
+    EXPECT_EQ(view.summary, "82 % des pages s'affichent vite · 10 mesures");
+
+    LaStats slower = speed_stats(3000);
+    slower.precedent = LaPrecedent{};
+    slower.precedent->vitesse = {5, 2000, 0, 0, 0, 0};
+    EXPECT_TRUE(speed_view(slower).verdict.ends_with(" Il est plus lent que la semaine d'avant.")) << speed_view(slower).verdict;
+    slower.vitesse.lcp = 2000.05;
+    EXPECT_TRUE(speed_view(slower).verdict.ends_with("secondes.")) << "no change, no comparison";
+
+    LaStats none = speed_stats(0, 0);
+    EXPECT_FALSE(speed_view(none).shown);
+    EXPECT_EQ(speed_view(none).verdict, "");
+    EXPECT_EQ(speed_view(none).lcp.level, 0);
+    LaStats old = speed_stats(3000);
+    old.mode = "ancien";
+    EXPECT_FALSE(speed_view(old).shown);
+    EXPECT_EQ(speed_view(old).verdict, "");
+    LaStats poor = speed_stats(3000);
+    poor.vitesse.cls = 0.5;
+    EXPECT_EQ(speed_view(poor).cls.level, 2);
+    EXPECT_FLOAT_EQ(speed_view(poor).cls.gauge, 1.f);
+}
+
+LaStats period(double views, std::optional<double> previous_views) {
+    LaStats stats;
+    stats.colonnes = true;
+    stats.evenements = true;
+    stats.jours = 7;
+    stats.resume.vues = views;
+    stats.resume.visiteurs = views / 2;
+    stats.vitesse.mesures = 4;
+    stats.vitesse.lcp = 2000;
+    if (previous_views) {
+        stats.precedent = LaPrecedent{};
+        stats.precedent->du = "2025-01-01";
+        stats.precedent->au = "2025-01-07";
+        stats.precedent->resume.vues = *previous_views;
+        stats.precedent->resume.visiteurs = *previous_views / 2;
+    }
+    return stats;
+}
+
+TEST(AnalyticsComparison, LegendTrendsAndTheFirstSentence) {
+    test::ScopedLang fr("fr");
+    const StatsContext preset{"https://site.fr", std::nullopt, 7};
+    const StatsContext custom{"https://site.fr", std::make_pair(std::string("2025-02-01"), std::string("2025-02-07")), 0};
+    const struct {
+        const char* name;
+        LaStats stats;
+        StatsContext context;
+        bool shown;
+        std::string legend;
+        std::string views_kind;
+        std::string first_sentence;
+    } cases[] = {
+        {"no previous period", period(40, std::nullopt), preset, false, "", "",
+         "40 pages vues par 20 visiteurs sur la période."},
+        {"a rise of 0.5 %", period(201, 200), preset, true, "En gris : la semaine d'avant (du 01/01/2025 au 07/01/2025)",
+         "bon", "Vos pages vues ont augmenté de 0,5 % par rapport à la semaine d'avant."},
+        {"stable", period(200.09, 200), preset, true, "En gris : la semaine d'avant (du 01/01/2025 au 07/01/2025)",
+         "egal", "Vos pages vues sont stables par rapport à la semaine d'avant."},
+        {"a custom range", period(25, 10), custom, true, "En gris : la période du 01/01/2025 au 07/01/2025", "bon",
+         "Vos pages vues ont augmenté de 150 % par rapport à la période du 01/01/2025 au 07/01/2025."},
+        {"nothing before", period(50, 0), preset, true,
+         "Flèches de comparaison : aucune visite mesurée du 01/01/2025 au 07/01/2025. Elles s'afficheront dès qu'il y "
+         "en aura.",
+         "", "Premières visites : il n'y en avait aucune sur la semaine d'avant."},
+        {"nothing at all", period(0, 0), preset, true, "En gris : la semaine d'avant (du 01/01/2025 au 07/01/2025)", "",
+         "Aucune visite mesurée sur cette période. Vérifiez que le nouveau script Zeza Vevivozar est bien posé sur "
+         "toutes vos pages."},
+    };
+    for (const auto& c : cases) {
+        const StatsView view = stats_view(c.stats, c.context);
+        EXPECT_EQ(view.comparison.shown, c.shown) << c.name;
+        EXPECT_EQ(view.comparison.legend, c.legend) << c.name;
+        EXPECT_EQ(view.comparison.trends.views.kind, c.views_kind) << c.name;
+        ASSERT_FALSE(view.summary_sentences.empty());
+        EXPECT_EQ(view.summary_sentences[0], c.first_sentence) << c.name;
+    }
+    // One day without a custom range names the 24 hours before.
+    LaStats day = period(3, 2);
+    day.jours = 1;
+    EXPECT_EQ(stats_view(day, preset).summary_sentences[0],
+              "Vos pages vues ont augmenté de 50 % par rapport aux 24 heures d'avant.");
+    // The speed badges need measures on both sides.
+    LaStats measured = period(201, 200);
+    EXPECT_EQ(stats_view(measured, preset).comparison.trends.lcp, TrendBadge{});
+    EXPECT_EQ(stats_view(measured, preset).comparison.trends.visitors.kind, "bon");
+    measured.precedent->vitesse = {3, 2500, 0, 0, 0, 0};
+    EXPECT_EQ(stats_view(measured, preset).comparison.trends.lcp.kind, "bon");
+}
+
+TEST(AnalyticsComparison, ThePreviousBarsShareTheAxis) {
+    LaStats stats = period(12, 12);
+    stats.serie = {{"a", "a", "a", 3, 0}, {"b", "b", "b", 9, 0}};
+    stats.precedent->serie = {{"c", "c", "c", 12, 0}};
+    const StatsView view = stats_view(stats, {"", std::nullopt, 7});
+    const AxisTicks axis = axis_ticks(12);
+    ASSERT_EQ(view.chart.bars.size(), 2u);
+    EXPECT_FLOAT_EQ(view.chart.bars[0].ratio, 3.f / static_cast<float>(axis.max));
+    EXPECT_EQ(view.chart.axis_labels, axis.labels);
+    EXPECT_EQ(view.comparison.previous_values, std::vector<std::int32_t>{12});
+    EXPECT_FLOAT_EQ(view.comparison.previous_ratios.at(0), 12.f / static_cast<float>(axis.max));
+    EXPECT_TRUE(stats_view(LaStats{}, {}).chart.bars.empty());
+}
+
+TEST(AnalyticsSummary, TheSentencesAfterTheFirst) {
+    test::ScopedLang fr("fr");
+    LaStats stats = period(100, std::nullopt);
+    stats.resume.duree_moyenne = 65;
+    stats.resume.pages_par_visite = 2.26;
+    stats.resume.conversions = 12;
+    stats.resume.taux_conversion = 3.456;
+    stats.origines = {{"inconnu", "", 50}, {"google", "", 0}, {"bing", " ", 30}, {"x", "Réseaux", -20}, {"y", "Y", 20}};
+    const StatsView view = stats_view(stats, {});
+    EXPECT_EQ(view.summary_sentences,
+              (std::vector<std::string>{"100 pages vues par 50 visiteurs sur la période.",
+                                        "Première source de visites : bing, avec 30 % de vos visites.",
+                                        "En moyenne, chaque visiteur regarde 2,3 page(s) et reste 1 min 05 s par page.",
+                                        "12 prise(s) de contact (appel, e-mail, formulaire…) : 3,5 % de vos visiteurs "
+                                        "vous ont contacté."}));
+    EXPECT_EQ(view.figures.conversions, "12 (3.5 %)");
+    EXPECT_EQ(view.figures.pages_per_visit, "2.3");
+    stats.mode = "ancien";
+    const StatsView old = stats_view(stats, {});
+    EXPECT_EQ(old.summary_sentences.size(), 1u);
+    EXPECT_TRUE(old.old_script);
+    EXPECT_TRUE(old.conversions_unavailable);
+}
+
+TEST(AnalyticsSummary, TheSentencesInAnotherLanguage) {
+    test::ScopedLang en("en");
+    const StatsContext preset{"", std::nullopt, 7};
+    const struct {
+        LaStats stats;
+        std::string first;
+    } cases[] = {
+        {period(201, 200), "Your page views rose by 0.5 % compared with the week before."},
+        {period(100, 200), "Your page views fell by 50 % compared with the week before."},
+        {period(30, 0), "First visits: there were none over the week before."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stats_view(c.stats, preset).summary_sentences.at(0), c.first);
+    LaStats day = period(3, 2);
+    day.jours = 1;
+    EXPECT_EQ(stats_view(day, preset).summary_sentences.at(0),
+              "Your page views rose by 50 % compared with the 24 hours before.");
+    LaStats month = period(3, 2);
+    month.jours = 30;
+    EXPECT_EQ(stats_view(month, preset).summary_sentences.at(0),
+              "Your page views rose by 50 % compared with the 30 days before.");
+    EXPECT_EQ(stats_view(month, preset).comparison.legend, "In grey: the 30 days before (01/01/2025 to 07/01/2025)");
+}
+
+TEST(AnalyticsPeriod, TheLabelFollowsTheRangeOrTheDays) {
+    test::ScopedLang fr("fr");
+    LaStats stats;
+    stats.jours = 90;
+    EXPECT_EQ(stats_view(stats, {"", std::nullopt, 30}).period_days, 90);
+    EXPECT_EQ(stats_view(stats, {"", std::nullopt, 30}).period_label, "90 derniers jours");
+    stats.jours = 0;
+    EXPECT_EQ(stats_view(stats, {"", std::nullopt, 0}).period_days, 30);
+    const StatsView custom = stats_view(stats, {"", std::make_pair(std::string("2025-02-01"), std::string("2025-02-07")), 0});
+    EXPECT_EQ(custom.period_label, "Du 01/02/2025 au 07/02/2025");
+    EXPECT_EQ(custom.period_days, 0);
+}
+
+AnalyticsInfo plain_reply() {
+    AnalyticsInfo info;
+    info.sites = {{"a", "Site A", "https://a.fr"}, {"b", "Site B", "https://b.fr"}};
+    info.site = "b";
+    info.site_url = "https://b.fr";
+    info.script = "<script>service</script>";
+    info.script_ancien = "<img service>";
+    info.total = 120;
+    info.page = 3;
+    info.pages = 3;
+    info.limit = 50;
+    info.rows.resize(20);
+    return info;
+}
+
+TEST(AnalyticsReply, DevicesShareAndRing) {
+    test::ScopedLang fr("fr");
+    const struct {
+        std::map<std::string, std::int64_t> devices;
+        std::string share;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {{}, "\u2014", {"", "", ""}},
+        {{{"2", 5}}, "100 %", {"", donut_segment_path(0, 360), ""}},
+        {{{"1", 1}, {"2", 1}, {"3", 1}}, "67 %",
+         {donut_segment_path(1, 119), donut_segment_path(121, 239), donut_segment_path(241, 359)}},
+        {{{"1", 2}, {"2", 1}, {"4", 9}, {"3", -2}}, "33 %", {donut_segment_path(1, 239), donut_segment_path(241, 359), ""}},
+    };
+    for (const auto& c : cases) {
+        AnalyticsInfo info = plain_reply();
+        info.devices = c.devices;
+        const AnalyticsReplyView view = analytics_reply_view(info, {}, {});
+        EXPECT_EQ(view.mobile_share_text, c.share);
+        std::vector<std::string> paths;
+        for (const RingSlice& slice : view.devices.slices) paths.push_back(slice.path);
+        EXPECT_EQ(paths, c.paths) << c.share;
+        EXPECT_EQ(view.devices.slices[0].label, "Ordinateur");
+    }
+}
+
+TEST(AnalyticsReply, TheVisitCaption) {
+    test::ScopedLang fr("fr");
+    const struct {
+        std::int64_t total;
+        std::int32_t page, page_size;
+        std::size_t rows;
+        std::string caption;
+    } cases[] = {
+        {0, 1, 10, 0, "Aucune visite"},
+        {1, 1, -1, 1, "1 visite"},
+        {2, 1, -1, 2, "2 visites"},
+        {120, 3, 50, 20, "101 \u2013 120 sur 120 visites"},
+        {100, 3, 50, 0, "101 \u2013 101 sur 100 visites"},
+    };
+    for (const auto& c : cases) {
+        AnalyticsInfo info = plain_reply();
+        info.total = c.total;
+        info.page = c.page;
+        info.rows.resize(c.rows);
+        AnalyticsQuery query;
+        query.limit = c.page_size;
+        EXPECT_EQ(analytics_reply_view(info, query, {}).visits_caption, c.caption) << c.total;
+    }
+}
+
+TEST(AnalyticsReply, SitesCodesAndPaging) {
+    test::ScopedLang fr("fr");
+    AnalyticsInfo info = plain_reply();
+    AnalyticsReplyView view = analytics_reply_view(info, {}, {});
+    EXPECT_FALSE(view.no_site);
+    EXPECT_EQ(view.site_titles, (std::vector<std::string>{"Site A", "Site B"}));
+    EXPECT_EQ(view.site_index, 1);
+    EXPECT_EQ(view.script_tag, tracking_script_tag("https://b.fr"));
+    EXPECT_EQ(view.pixel_tag,
+              "<img src=\"https://www.pivomark.fr/?referencement=b-fr\" alt=\"Pivomark\" height=\"1\" width=\"1\" "
+              "style=\"display:none\">");
+    EXPECT_EQ(view.visits_page_size, 50);
+    EXPECT_FALSE(view.stats);
+
+    info.site = "inconnu";
+    info.site_url = "   ";
+    info.page = 0;
+    info.pages = 0;
+    info.limit = 0;
+    view = analytics_reply_view(info, {}, {});
+    EXPECT_EQ(view.site_index, 0);
+    EXPECT_EQ(view.script_tag, "<script>service</script>");
+    EXPECT_EQ(view.pixel_tag, "<img service>");
+    EXPECT_EQ(view.visits_page, 1);
+    EXPECT_EQ(view.visits_pages, 1);
+    EXPECT_FALSE(view.visits_page_size);
+    EXPECT_TRUE(analytics_reply_view({}, {}, {}).no_site);
+}
+
+}  // namespace
+}  // namespace pm
