@@ -24,7 +24,10 @@ std::string program_folder() {
 TEST(ProgramModule, OnlyTheProgramsFolderByBareName) {
     const test::TempDir elsewhere;
     std::filesystem::copy_file(program_folder() + MAIL_WEB_MODULE_FILE, elsewhere.file("pm-module-elsewhere.so"));
-    const std::filesystem::path before = std::filesystem::current_path();
+    struct InFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        ~InFolder() { std::filesystem::current_path(before); }
+    } in_folder;
     std::filesystem::current_path(elsewhere.path());
     const test::ScopedEnv library_path("LD_LIBRARY_PATH", elsewhere.path());
     struct Case {
@@ -51,7 +54,6 @@ TEST(ProgramModule, OnlyTheProgramsFolderByBareName) {
             EXPECT_NE(entry.error().find(c.failure), std::string::npos) << c.file << ": " << entry.error();
         }
     }
-    std::filesystem::current_path(before);
 }
 
 }  // namespace
