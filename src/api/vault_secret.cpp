@@ -12,12 +12,10 @@ namespace {
 const Result<std::shared_ptr<VaultStore>, std::string>& loaded_store() {
     static const Result<std::shared_ptr<VaultStore>, std::string> store =
         []() -> Result<std::shared_ptr<VaultStore>, std::string> {
-        Result<void*, std::string> entry = program_module_entry(SECRET_STORE_MODULE_FILE, SECRET_STORE_MODULE_ENTRY);
-        if (!entry) return std::move(entry).error();
-        const SecretStoreModule* table = reinterpret_cast<SecretStoreModuleEntry>(*entry)();
-        if (!table || table->version != SECRET_STORE_MODULE_VERSION)
-            return std::string("module ") + SECRET_STORE_MODULE_FILE + " : version différente du programme";
-        return table->create();
+        Result<const SecretStoreModule*, std::string> table = program_module_table<SecretStoreModule>(
+            SECRET_STORE_MODULE_FILE, SECRET_STORE_MODULE_ENTRY, SECRET_STORE_MODULE_VERSION);
+        if (!table) return std::move(table).error();
+        return (*table)->create();
     }();
     return store;
 }

@@ -17,4 +17,16 @@ namespace pm {
 // The module stays loaded to the end of the process.
 Result<void*, std::string> program_module_entry(const std::string& file_name, const char* symbol);
 
+// The table of functions that the module's entry point `symbol` (a C
+// function without arguments) returns, when the module was built with the
+// program (its table's `version` is `version`).
+template <class Table>
+Result<const Table*, std::string> program_module_table(const std::string& file_name, const char* symbol, int version) {
+    Result<void*, std::string> entry = program_module_entry(file_name, symbol);
+    if (!entry) return std::move(entry).error();
+    const Table* table = reinterpret_cast<const Table* (*)()>(*entry)();
+    if (!table || table->version != version) return "module " + file_name + " : version différente du programme";
+    return table;
+}
+
 }  // namespace pm

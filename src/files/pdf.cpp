@@ -19,10 +19,10 @@ constexpr std::string_view ELLIPSIS = "…";
 // (and the reason logged once) when it cannot be.
 const PdfDrawModule* drawing() {
     static const PdfDrawModule* const module = []() -> const PdfDrawModule* {
-        const Result<void*, std::string> entry = program_module_entry(PDF_DRAW_MODULE_FILE, PDF_DRAW_MODULE_ENTRY);
-        const PdfDrawModule* table = entry ? reinterpret_cast<PdfDrawModuleEntry>(*entry)() : nullptr;
-        if (table && table->version == PDF_DRAW_MODULE_VERSION) return table;
-        log_line("ERROR", "PDF : " + (entry ? std::string("module d'une autre version") : entry.error()));
+        const Result<const PdfDrawModule*, std::string> table =
+            program_module_table<PdfDrawModule>(PDF_DRAW_MODULE_FILE, PDF_DRAW_MODULE_ENTRY, PDF_DRAW_MODULE_VERSION);
+        if (table) return *table;
+        log_line("ERROR", "PDF : " + table.error());
         return nullptr;
     }();
     return module;

@@ -51,7 +51,3 @@ struct MailWebModule {
 };
 
 }  // namespace pm
-
-extern "C" {
-using MailWebModuleEntry = const pm::MailWebModule* (*)();
-}

@@ -41,7 +41,3 @@ struct PdfDrawModule {
 inline constexpr double PDF_UNITS_PER_POINT = 1024;
 
 }  // namespace pm
-
-extern "C" {
-using PdfDrawModuleEntry = const pm::PdfDrawModule* (*)();
-}

@@ -22,7 +22,3 @@ struct SecretStoreModule {
 };
 
 }  // namespace pm
-
-extern "C" {
-using SecretStoreModuleEntry = const pm::SecretStoreModule* (*)();
-}

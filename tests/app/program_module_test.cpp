@@ -47,8 +47,10 @@ TEST(ProgramModule, OnlyTheProgramsFolderByBareName) {
         const Result<void*, std::string> entry = program_module_entry(c.file, c.symbol);
         if (c.failure.empty()) {
             ASSERT_TRUE(entry.ok()) << c.file << ": " << entry.error();
-            const MailWebModule* table = reinterpret_cast<MailWebModuleEntry>(*entry)();
-            EXPECT_EQ(table->version, MAIL_WEB_MODULE_VERSION);
+            const auto table = program_module_table<MailWebModule>(c.file, c.symbol, MAIL_WEB_MODULE_VERSION);
+            EXPECT_TRUE(table.ok());
+            EXPECT_FALSE(program_module_table<MailWebModule>(c.file, c.symbol, MAIL_WEB_MODULE_VERSION + 1).ok())
+                << "a module of another version";
         } else {
             ASSERT_FALSE(entry.ok()) << c.file;
             EXPECT_NE(entry.error().find(c.failure), std::string::npos) << c.file << ": " << entry.error();

@@ -71,14 +71,8 @@ void warn(const std::string& message) { log_line("WARN", message); }
 
 // The module loaded once, with the reason it could not be when so.
 const Result<const MailWebModule*, std::string>& loaded_module() {
-    static const Result<const MailWebModule*, std::string> module = []() -> Result<const MailWebModule*, std::string> {
-        Result<void*, std::string> entry = program_module_entry(MAIL_WEB_MODULE_FILE, MAIL_WEB_MODULE_ENTRY);
-        if (!entry) return std::move(entry).error();
-        const MailWebModule* table = reinterpret_cast<MailWebModuleEntry>(*entry)();
-        if (!table || table->version != MAIL_WEB_MODULE_VERSION)
-            return std::string("module ") + MAIL_WEB_MODULE_FILE + " : version différente du programme";
-        return table;
-    }();
+    static const Result<const MailWebModule*, std::string> module =
+        program_module_table<MailWebModule>(MAIL_WEB_MODULE_FILE, MAIL_WEB_MODULE_ENTRY, MAIL_WEB_MODULE_VERSION);
     return module;
 }
 
