@@ -48,6 +48,10 @@ std::optional<std::string> executable_path() {
         struct stat st {};
         if (::stat(a->c_str(), &st) == 0 && S_ISREG(st.st_mode)) return a;
     }
+    return running_executable_path();
+}
+
+std::optional<std::string> running_executable_path() {
     std::vector<char> buf(4096);
     ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     if (n <= 0) return std::nullopt;

@@ -24,6 +24,10 @@ std::optional<std::string> app_config_dir();
 // file, else the target of /proc/self/exe.
 std::optional<std::string> executable_path();
 
+// The file this process runs, the target of /proc/self/exe (inside a
+// mounted AppImage, the program there).
+std::optional<std::string> running_executable_path();
+
 // The value of an environment variable, when set.
 std::optional<std::string> env_var(const char* name);
 

@@ -4,23 +4,54 @@
 
 #include <QtGlobal>
 #include <link.h>
+
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "app/program_module.h"
+#include "modules/mail_web_module.h"
+#include "modules/pdf_draw_module.h"
+#include "modules/secret_store_module.h"
 #include "ui/window/licences.h"
 
 using namespace pm;
 
 namespace {
 
-// The shared libraries this test program is linked with, by their names
-// without ".so" and version: it links everything the program links (and Qt's
-// test library).
+// The optional parts the program loads on first use, each the module file
+// beside the program and its entry point.
+const std::pair<const char*, const char*> kProgramModules[] = {
+    {MAIL_WEB_MODULE_FILE, MAIL_WEB_MODULE_ENTRY},
+    {PDF_DRAW_MODULE_FILE, PDF_DRAW_MODULE_ENTRY},
+    {SECRET_STORE_MODULE_FILE, SECRET_STORE_MODULE_ENTRY},
+};
+
+// The shared libraries this test program is linked with, and those of the
+// program's modules loaded as the program loads them, by their names
+// without ".so" and version: it links everything the program links (and
+// Qt's test library).
 std::set<std::string> linked_libraries() {
-    std::set<std::string> out;
+    std::set<std::string> modules;
+    for (const auto& [file, entry] : kProgramModules) {
+        const Result<void*, std::string> loaded = program_module_entry(file, entry);
+        EXPECT_TRUE(loaded.ok()) << loaded.error();
+        modules.insert(std::string("/") + file);
+    }
+    struct Reading {
+        const std::set<std::string>& modules;
+        std::set<std::string> names;
+        bool first = true;
+    } reading{modules, {}};
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) -> int {
-            auto& names = *static_cast<std::set<std::string>*>(data);
+            auto& r = *static_cast<Reading*>(data);
+            const std::string_view object = info->dlpi_name ? info->dlpi_name : "";
+            const bool ours = r.first || std::any_of(r.modules.begin(), r.modules.end(), [&](const std::string& m) {
+                                  return object.ends_with(m);
+                              });
+            r.first = false;  // the first object is the program itself
+            if (!ours) return 0;
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
                 const auto* dyn = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
@@ -31,13 +62,13 @@ std::set<std::string> linked_libraries() {
                 for (const ElfW(Dyn)* d = dyn; d->d_tag != DT_NULL; ++d)
                     if (d->d_tag == DT_NEEDED) {
                         const std::string name = reinterpret_cast<const char*>(strings + d->d_un.d_val);
-                        names.insert(name.substr(0, name.find(".so")));
+                        r.names.insert(name.substr(0, name.find(".so")));
                     }
             }
-            return 1;  // the first object is the program itself
+            return 0;
         },
-        &out);
-    return out;
+        &reading);
+    return reading.names;
 }
 
 TEST(WindowLicences, LayoutOfTheNotices) {

@@ -1,7 +1,3 @@
-// GTK and WebKit first: their headers use names that Qt defines as macros.
-#include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
-
 #include "ui/mail/mail_web_view.h"
 
 #include <QAbstractEventDispatcher>
@@ -10,15 +6,15 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <cstring>
 #include <optional>
 
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "app/paths.h"
+#include "app/program_module.h"
 #include "files/images.h"
 #include "mail/mail_prepare.h"
-#include "mail/mail_web_geometry.h"
+#include "modules/mail_web_module.h"
 #include "ui/session/session_results.h"
 #include "ui/window/links.h"
 #include "ui/window/ui_state.h"
@@ -26,38 +22,19 @@
 namespace pm {
 namespace {
 
-constexpr const char* kBlankPage = "<!DOCTYPE html><html><body></body></html>";
 constexpr int kPumpMilliseconds = 60;
-// Every request of the page is blocked but its own generated and inlined
-// content.
-constexpr const char* kRefuseEveryRequest =
-    R"([{"trigger":{"url-filter":".*"},"action":{"type":"block"}},)"
-    R"({"trigger":{"url-filter":"^about:"},"action":{"type":"ignore-previous-rules"}},)"
-    R"({"trigger":{"url-filter":"^data:"},"action":{"type":"ignore-previous-rules"}}])";
 
-// The one web view of the process, created with the first original view and
-// kept to the end (UI thread only).
-struct MailWebView {
-    GtkWidget* window = nullptr;
-    GtkWidget* layout = nullptr;
-    GtkWidget* box = nullptr;
-    WebKitWebView* view = nullptr;
-    WebKitUserContentManager* content = nullptr;
-    // The request filter is compiled once, before the first page loads;
-    // a page given meanwhile waits for it.
-    bool filter_pending = false;
-    std::optional<std::string> waiting_page;
-    // Over the viewer's area (X11), or a window of its own (Wayland).
-    bool glued = true;
-    // The user closed the window of its own; it stays closed for this e-mail.
-    bool dismissed = false;
+// The program's side of the one web view: whose e-mail it shows and the
+// pump (UI thread only).
+struct MailWebOwner {
+    const MailWebModule* view = nullptr;  // once the view exists
     QPointer<QTimer> pump;  // goes with the main window
-    WeakWindow owner;
+    WeakWindow window;
     int email_id = 0;
 };
 
-MailWebView& web_view() {
-    static auto* state = new MailWebView;
+MailWebOwner& owner() {
+    static auto* state = new MailWebOwner;
     return *state;
 }
 
@@ -70,182 +47,33 @@ bool gtk_runs_in_qt_loop() {
 // server's coordinates.
 bool qt_runs_on_x11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-std::optional<std::string> start_gtk() {
-    static bool started = false;
-    if (started) return std::nullopt;
-    if (qt_runs_on_x11()) gdk_set_allowed_backends("x11");
-    GError* error = nullptr;
-    if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {
-        std::string reason = error && error->message ? error->message : "initialisation refusée";
-        g_clear_error(&error);
-        return "gtk: " + reason;
-    }
-    started = true;
-    return std::nullopt;
-}
-
 void fall_back_to_formatted_body(const std::string& why) {
-    MailWebView& state = web_view();
+    const MailWebOwner& state = owner();
     log_line("WARN", "e-mail " + std::to_string(state.email_id) + ": navigateur intégré indisponible (" + why + ")");
-    if (state.window) gtk_widget_hide(state.window);
-    if (AppWindow* window = state.owner.data(); window && window->ui().mail_detail_id() == state.email_id)
+    if (AppWindow* window = state.window.data(); window && window->ui().mail_detail_id() == state.email_id)
         window->ui().set_mail_original_shown(false);
 }
 
-void load_page(const std::string& page) {
-    MailWebView& state = web_view();
-    if (state.filter_pending) state.waiting_page = page;
-    else webkit_web_view_load_html(state.view, page.c_str(), nullptr);
-}
-
-void on_filter_saved(GObject* store, GAsyncResult* result, gpointer) {
-    MailWebView& state = web_view();
-    GError* error = nullptr;
-    if (WebKitUserContentFilter* filter =
-            webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(store), result, &error)) {
-        webkit_user_content_manager_add_filter(state.content, filter);
-        webkit_user_content_filter_unref(filter);
-    } else {
-        // The page's own security policy still refuses every load.
-        log_line("WARN", std::string("e-mail: filtre des requêtes indisponible (") +
-                             (error && error->message ? error->message : "compilation refusée") + ")");
-    }
-    g_clear_error(&error);
-    g_object_unref(store);
-    state.filter_pending = false;
-    if (state.waiting_page) {
-        const std::string page = std::move(*state.waiting_page);
-        state.waiting_page.reset();
-        load_page(page);
-    }
-}
-
-// Compiles the filter into the cache folder (WebKit keeps it there).
-void start_request_filter() {
-    MailWebView& state = web_view();
-    const std::optional<std::string> cache = cache_dir();
-    const std::string folder = cache ? *cache + "/Pivomark/mail-view" : std::string();
-    if (folder.empty() || !make_dirs(folder)) {
-        log_line("WARN", "e-mail: filtre des requêtes indisponible (pas de dossier de cache)");
-        return;
-    }
-    WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(folder.c_str());
-    GBytes* rules = g_bytes_new_static(kRefuseEveryRequest, std::strlen(kRefuseEveryRequest));
-    state.filter_pending = true;
-    webkit_user_content_filter_store_save(store, "refuse-every-request", rules, nullptr, on_filter_saved, nullptr);
-    g_bytes_unref(rules);
-}
-
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const std::string address = uri ? uri : "";
-    const bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-    switch (mail_view_navigation(address, clicked)) {
+bool navigate(const std::string& address, bool user_clicked) {
+    switch (mail_view_navigation(address, user_clicked)) {
     case MailViewNavigation::load:
-        // A new window is never opened, whatever it would show.
-        if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-        break;
+        return true;
     case MailViewNavigation::to_desktop:
         open_message_link(QString::fromStdString(address));
-        break;
+        return false;
     case MailViewNavigation::refuse:
-        break;
+        return false;
     }
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
+    return false;
 }
 
-void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
-    fall_back_to_formatted_body(reason == WEBKIT_WEB_PROCESS_CRASHED ? "processus web arrêté"
-                                                                     : "processus web sans mémoire");
-}
+void warn(const std::string& message) { log_line("WARN", message); }
 
-gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char*, GError* error, gpointer) {
-    // A navigation refused by the policy above reports itself as cancelled.
-    if (g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||
-        g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED))
-        return FALSE;
-    fall_back_to_formatted_body(error && error->message ? error->message : "chargement impossible");
-    return FALSE;
-}
-
-gboolean on_own_window_closed(GtkWidget* widget, GdkEvent*, gpointer) {
-    web_view().dismissed = true;
-    gtk_widget_hide(widget);
-    return TRUE;
-}
-
-WebKitSettings* locked_down_settings() {
-    WebKitSettings* settings = webkit_settings_new();
-    webkit_settings_set_enable_javascript(settings, FALSE);
-    webkit_settings_set_enable_javascript_markup(settings, FALSE);
-    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-    webkit_settings_set_enable_html5_local_storage(settings, FALSE);
-    webkit_settings_set_enable_html5_database(settings, FALSE);
-    webkit_settings_set_enable_page_cache(settings, FALSE);
-    webkit_settings_set_enable_webgl(settings, FALSE);
-    webkit_settings_set_enable_webaudio(settings, FALSE);
-    webkit_settings_set_enable_media(settings, FALSE);
-    webkit_settings_set_enable_developer_extras(settings, FALSE);
-    webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
-    webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
-    webkit_settings_set_auto_load_images(settings, TRUE);  // the inlined pictures
-    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-    return settings;
-}
-
-std::optional<std::string> create_web_view() {
-    MailWebView& state = web_view();
-    if (std::optional<std::string> failed = start_gtk()) return failed;
-    state.glued = qt_runs_on_x11();
-    GtkWidget* window = gtk_window_new(state.glued ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_decorated(GTK_WINDOW(window), state.glued ? FALSE : TRUE);
-    gtk_window_set_skip_taskbar_hint(GTK_WINDOW(window), state.glued ? TRUE : FALSE);
-    gtk_window_set_default_size(GTK_WINDOW(window), 10, 10);
-    if (!state.glued) g_signal_connect(window, "delete-event", G_CALLBACK(on_own_window_closed), nullptr);
-    GtkWidget* layout = gtk_layout_new(nullptr, nullptr);
-    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-    gtk_layout_put(GTK_LAYOUT(layout), box, 0, 0);
-    gtk_container_add(GTK_CONTAINER(window), layout);
-
-    // Nothing kept between e-mails: no cache, no cookies, no storage.
-    WebKitWebContext* context = webkit_web_context_new_ephemeral();
-    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-    WebKitSettings* settings = locked_down_settings();
-    WebKitUserContentManager* content = webkit_user_content_manager_new();
-    GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
-                                              "user-content-manager", content, nullptr));
-    g_object_unref(settings);
-    g_object_unref(context);
-    if (!view) {
-        g_object_unref(content);
-        gtk_widget_destroy(window);
-        return std::string("vue web impossible à créer");
-    }
-    state.content = content;  // the view holds it too; kept for the filter
-    g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
-    g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
-    g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), nullptr);
-    gtk_box_pack_start(GTK_BOX(box), view, TRUE, TRUE, 0);
-    gtk_widget_set_size_request(view, 1, 1);
-    webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), kBlankPage, nullptr);
-    gtk_layout_set_size(GTK_LAYOUT(layout), 1, 1);
-    gtk_widget_show_all(layout);
-
-    state.window = window;
-    state.layout = layout;
-    state.box = box;
-    state.view = WEBKIT_WEB_VIEW(view);
-    start_request_filter();
-    return std::nullopt;
-}
-
-void hide_window() {
-    MailWebView& state = web_view();
-    if (state.window && gtk_widget_is_visible(state.window)) gtk_widget_hide(state.window);
+// The module loaded once, with the reason it could not be when so.
+const Result<const MailWebModule*, std::string>& loaded_module() {
+    static const Result<const MailWebModule*, std::string> module =
+        program_module_table<MailWebModule>(MAIL_WEB_MODULE_FILE, MAIL_WEB_MODULE_ENTRY, MAIL_WEB_MODULE_VERSION);
+    return module;
 }
 
 bool area_visible(const UiState& ui) {
@@ -253,27 +81,17 @@ bool area_visible(const UiState& ui) {
            ui.mail_web_area_shown() && ui.mail_web_width() > MAIL_WEB_MIN_WIDTH;
 }
 
-void place_window(const MailWebPlacement& at) {
-    MailWebView& state = web_view();
-    gtk_widget_set_size_request(state.box, at.width, at.full_height);
-    gtk_layout_move(GTK_LAYOUT(state.layout), state.box, 0, -at.scroll_offset);
-    gtk_layout_set_size(GTK_LAYOUT(state.layout), static_cast<guint>(at.width), static_cast<guint>(at.full_height));
-    gtk_window_move(GTK_WINDOW(state.window), at.x, at.y);
-    // The request first: the window never shrinks below the one it has.
-    gtk_widget_set_size_request(state.window, at.width, at.visible_height);
-    gtk_window_resize(GTK_WINDOW(state.window), at.width, at.visible_height);
+// The folder WebKit compiles the request filter into; empty when there is
+// none to be had.
+std::string filter_folder() {
+    const std::optional<std::string> cache = cache_dir();
+    const std::string folder = cache ? *cache + "/Pivomark/mail-view" : std::string();
+    if (folder.empty() || !make_dirs(folder)) {
+        log_line("WARN", "e-mail: filtre des requêtes indisponible (pas de dossier de cache)");
+        return {};
+    }
+    return folder;
 }
-
-// The window of its own shows the whole e-mail at the area's size, where
-// the desktop puts it.
-void size_own_window(const MailWebPlacement& at) {
-    MailWebView& state = web_view();
-    gtk_widget_set_size_request(state.box, at.width, at.full_height);
-    gtk_layout_move(GTK_LAYOUT(state.layout), state.box, 0, 0);
-    gtk_layout_set_size(GTK_LAYOUT(state.layout), static_cast<guint>(at.width), static_cast<guint>(at.full_height));
-    gtk_window_resize(GTK_WINDOW(state.window), at.width, at.full_height);
-}
-
 }  // namespace
 
 MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked) {
@@ -296,19 +114,23 @@ void show_original_mail(AppWindow& window, int email_id, const std::string& page
     // Another account, another e-mail or none open since: not this page.
     if (!current || ui.mail_detail_id() != email_id) return;
     ui.set_mail_original_preparing(false);
-    MailWebView& state = web_view();
-    state.owner = WeakWindow(&window);
+    MailWebOwner& state = owner();
+    state.window = WeakWindow(&window);
     state.email_id = email_id;
     if (!state.view) {
-        if (std::optional<std::string> failed = create_web_view()) {
+        const Result<const MailWebModule*, std::string>& module = loaded_module();
+        if (!module) {
+            fall_back_to_formatted_body(module.error());
+            return;
+        }
+        static const MailWebHooks hooks{navigate, fall_back_to_formatted_body, warn};
+        if (std::optional<std::string> failed = (*module)->create(hooks, qt_runs_on_x11(), filter_folder())) {
             fall_back_to_formatted_body(*failed);
             return;
         }
+        state.view = *module;
     }
-    state.dismissed = false;
-    if (!state.glued)
-        gtk_window_set_title(GTK_WINDOW(state.window), ui.mail_detail_subject().toUtf8().constData());
-    load_page(page);
+    state.view->show_page(page, ui.mail_detail_subject().toStdString());
     if (!state.pump) {
         state.pump = new QTimer(window.window());
         state.pump->setInterval(kPumpMilliseconds);
@@ -323,21 +145,18 @@ void show_original_mail(AppWindow& window, int email_id, const std::string& page
 void reset_mail_web_view(UiState& ui) {
     ui.set_mail_original_preparing(false);
     ui.set_mail_original_shown(false);
-    MailWebView& state = web_view();
-    if (!state.view) return;
-    hide_window();
-    load_page(kBlankPage);
+    if (const MailWebModule* view = owner().view) view->reset();
 }
 
 void pump_mail_web_view(AppWindow& window) {
-    if (!gtk_runs_in_qt_loop())
-        for (int slice = 0; slice < 64 && gtk_events_pending(); ++slice) gtk_main_iteration_do(FALSE);
-    MailWebView& state = web_view();
+    const MailWebModule* view = owner().view;
+    if (!view) return;
+    if (!gtk_runs_in_qt_loop()) view->run_pending_events();
     QQuickWindow* main = window.window();
-    if (!state.window || !main) return;
+    if (!main) return;
     const UiState& ui = window.ui();
-    if (!area_visible(ui) || main->visibility() == QWindow::Minimized || state.dismissed) {
-        hide_window();
+    if (!area_visible(ui) || main->visibility() == QWindow::Minimized || view->dismissed()) {
+        view->hide();
         return;
     }
     const double scale = main->devicePixelRatio();
@@ -345,25 +164,23 @@ void pump_mail_web_view(AppWindow& window) {
     const MailWebArea area{ui.mail_web_x(),        ui.mail_web_y(),         ui.mail_web_width(),
                            ui.mail_web_height(),   ui.mail_web_clip_top(),  ui.mail_web_clip_bottom()};
     const MailWebHost host{scale, main->height() * scale, origin.x() * scale, origin.y() * scale,
-                           static_cast<double>(std::max(gtk_widget_get_scale_factor(state.window), 1))};
+                           static_cast<double>(std::max(view->scale_factor(), 1))};
     const std::optional<MailWebPlacement> at = mail_web_placement(area, host);
     if (!at) {
-        hide_window();
+        view->hide();
         return;
     }
-    if (state.glued) place_window(*at);
-    else size_own_window(*at);
-    if (!gtk_widget_is_visible(state.window)) gtk_widget_show_all(state.window);
+    view->place(*at);
 }
 
 bool mail_web_view_visible() {
-    const MailWebView& state = web_view();
-    return state.window && gtk_widget_is_visible(state.window);
+    const MailWebModule* view = owner().view;
+    return view && view->visible();
 }
 
 bool mail_web_view_loading() {
-    const MailWebView& state = web_view();
-    return state.view && (state.filter_pending || webkit_web_view_is_loading(state.view));
+    const MailWebModule* view = owner().view;
+    return view && view->loading();
 }
 
 }  // namespace pm

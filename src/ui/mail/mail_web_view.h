@@ -3,8 +3,9 @@
 // area the viewer reserves for it (on X11) or beside the main window (on a
 // Wayland session). The view runs no script, keeps nothing, loads nothing
 // but the page it is given and follows no link: a clicked link goes to the
-// desktop's browser. GTK is started with the first original view; a machine
-// where it cannot start keeps showing the formatted body.
+// desktop's browser. The view and GTK come from a module loaded with the
+// first original view; a machine where it is missing or GTK cannot start
+// keeps showing the formatted body.
 #pragma once
 
 #include <string>
