@@ -50,7 +50,7 @@ struct SaveResult {
 };
 
 // Creates the folder and writes the bytes under the safe form of `name`
-// through a temporary file renamed into place.
+// through a temporary file renamed into place; no bytes is a failure.
 SaveResult save_document(const std::string& folder, std::string_view name, std::string_view bytes);
 
 // The folder as the user reads it in a message: the home folder as "~".

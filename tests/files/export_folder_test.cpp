@@ -147,6 +147,10 @@ TEST_F(ExportFolderTest, ReportsWhatCouldNotBeSaved) {
     const SaveResult no_file = save_document(home + "/plein", "a.pdf", "%PDF");
     EXPECT_TRUE(no_file.error.starts_with("Impossible d'enregistrer le fichier : ")) << no_file.error;
     EXPECT_TRUE(no_file.path.empty());
+    // A document that could not be drawn is refused, not saved empty.
+    const SaveResult nothing = save_document(home + "/vide", "a.pdf", "");
+    EXPECT_EQ(nothing.error, "Le document n'a pas pu être créé.");
+    EXPECT_FALSE(std::filesystem::exists(home + "/vide/a.pdf"));
 }
 
 TEST_F(ExportFolderTest, MessagesNameTheFolderReallyUsed) {
