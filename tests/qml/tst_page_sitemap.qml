@@ -30,6 +30,8 @@ Item {
           thumbnail: "", has_thumbnail: false },
     ]
 
+    ListModel { id: console_model }
+
     TestCase {
         name: "PageSitemap"
         when: windowShown
@@ -45,7 +47,7 @@ Item {
             UiState.sitemap_notice = ""
             UiState.sitemap_message = ""
             UiState.sitemap_saved_path = ""
-            UiState.sitemap_console = []
+            console_model.clear()
             UiState.sitemap_running_site = 0
             UiState.sitemap_selected_site = 0
             UiState.sitemap_credits = 0
@@ -69,6 +71,7 @@ Item {
         function sized(width, sites) {
             var page = createTemporaryObject(sized_component, root, { width: width })
             page.sites = sites === undefined ? [] : sites
+            page.console_lines = console_model
             layouts.settle(page)
             return page
         }
@@ -119,7 +122,7 @@ Item {
                 { tag: "blocker", name: "sitemap_blocker", set: () => UiState.sitemap_notice = "Un traitement est en cours." },
                 { tag: "error", name: "sitemap_error", set: () => UiState.sitemap_message = " " },
                 { tag: "last result", name: "sitemap_last_result", set: () => UiState.sitemap_saved_path = "/home/lea/Sitemaps/a.fr/sitemap.xml" },
-                { tag: "kept console", name: "sitemap_console", set: () => UiState.sitemap_console = [{ engine: "", percent: "5", page: "a.fr/", time: "10:00:00" }] },
+                { tag: "kept console", name: "sitemap_console", set: () => console_model.append({ percent: "5", text: "a.fr/", time: "10:00:00" }) },
                 { tag: "sitemap running", name: "sitemap_console", set: () => { UiState.job_kind = "sitemap"; UiState.job_running = true } },
                 { tag: "sitemap finished", name: "sitemap_console", set: () => { UiState.job_kind = "sitemap"; UiState.job_finished = true } },
             ]
@@ -230,7 +233,7 @@ Item {
             UiState.job_finished = !row.running
             UiState.job_paused = row.paused
             UiState.job_progress = row.progress
-            UiState.sitemap_console = [{ engine: "", percent: "42", page: "boulangerie.fr/pain", time: "10:00:00" }]
+            console_model.append({ percent: "42", text: "boulangerie.fr/pain", time: "10:00:00" })
             var page = sized(1100, root.sample_sites)
             var block = findChild(page, "sitemap_console").item
             compare(findChild(findChild(block, "sitemap_console_heading"), "heading_title").text, row.title)
@@ -238,8 +241,9 @@ Item {
             compare(findChild(block, "sitemap_progress_bar").active, row.button)
             compare(findChild(block, "sitemap_log").live, row.live)
             compare(findChild(block, "sitemap_log").count_text, "1 URL trouvée")
-            tryVerify(() => findChild(block, "crawl_page") !== null)
-            compare(findChild(block, "crawl_page").text, "10:00:00  boulangerie.fr/pain")
+            tryVerify(() => findChild(block, "row_text") !== null)
+            compare(findChild(block, "row_text").text, "boulangerie.fr/pain")
+            compare(findChild(block, "row_time").text, "10:00:00")
             if (row.button) {
                 mouseClick(findChild(block, "sitemap_progress_button").item)
                 compare(page_spy.count, 1)

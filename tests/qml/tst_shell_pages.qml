@@ -118,8 +118,8 @@ Item {
         }
 
         function test_stand_in_page_shows_the_heading() {
-            UiState.current_page = "ping"
-            var page = findChild(shell, "page_slot_ping").item
+            UiState.current_page = "analytics"
+            var page = findChild(shell, "page_slot_analytics").item
             compare(findChild(page, "page_title").text, "Titre")
             compare(findChild(page, "page_subtitle").text, "Sous-titre")
         }

@@ -6,6 +6,7 @@ import Pivomark
 // of the pages the crawler found (kept after the run).
 Column {
     id: block
+    property var lines: null
     readonly property bool running: UiState.job_kind === "sitemap" && UiState.job_running
     spacing: 8
 
@@ -53,42 +54,8 @@ Column {
         width: block.width
         height: 260
         title: Tr.t("Console d'exploration")
-        lines: UiState.sitemap_console
+        lines: block.lines
         counts_urls: true
         live: block.running && !UiState.job_paused
-        row: page_row
-    }
-
-    // One page the crawler found: when, which page, and how far the run was.
-    Component {
-        id: page_row
-        Item {
-            required property var modelData
-            width: ListView.view ? ListView.view.width : 0
-            height: 30
-            TextLabel {
-                objectName: "crawl_page"
-                x: 24
-                width: parent.width - 24 - 16 - percent.width - 12
-                height: 30
-                text: modelData.time + "  " + modelData.page
-                px: 12
-                font.family: "Consolas"
-                color: "#CBD5E1"
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Theme.align_start
-            }
-            TextLabel {
-                id: percent
-                x: parent.width - 16 - width
-                height: 30
-                text: modelData.percent + " %"
-                px: 12
-                font.family: "Consolas"
-                color: "#94A3B8"
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
     }
 }

@@ -10,6 +10,8 @@ import Pivomark
 // rows or empty state; then the three steps.
 PageScrollView {
     id: page
+    // The pages the crawl found: the state's list (a ListModel in tests).
+    property var console_lines: UiState.sitemap_console
     objectName: "sitemap_page"
     readonly property real side: Theme.page_inset
     readonly property real content_width: width - 2 * side
@@ -104,11 +106,11 @@ PageScrollView {
         Loader {
             objectName: "sitemap_console"
             active: (page.sitemap_followed && (UiState.job_running || UiState.job_finished))
-                    || UiState.sitemap_console.length > 0
+                    || page.console_lines.count > 0
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            sourceComponent: SitemapConsoleCard {}
+            sourceComponent: SitemapConsoleCard { lines: page.console_lines }
         }
         PageCard {
             objectName: "sitemap_sites_panel"
