@@ -338,12 +338,14 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         ui().mail_rows_list().replace({MailRow{.subject = "Votre rapport"}});
         ui().set_mail_page(3);
         ui().set_mail_total(41);
+        ui().set_account_tab("securite");
         e.end();
         EXPECT_TRUE(ui().majauto_sites_list().rows().empty()) << e.how;
         EXPECT_TRUE(ui().dashboard_alerts_list().rows().empty()) << e.how;
         EXPECT_TRUE(ui().mail_rows_list().rows().empty()) << e.how;
         EXPECT_EQ(ui().mail_page(), 1) << e.how;
         EXPECT_EQ(ui().mail_total(), 0) << e.how;
+        EXPECT_EQ(ui().account_tab(), "compte") << e.how;  // the next account opens on its billing tab
         test::drain_events();
     }
 }

@@ -223,6 +223,7 @@ void reset_session_ui(AppWindow& window) {
     ui.set_login_busy(false);
     ui.set_login_password(QString());
     ui.set_current_page(QStringLiteral("dashboard"));
+    ui.set_account_tab(QStringLiteral("compte"));
     nav_clear(window);
     reset_chat_teaser();
     stop_admin_live_timer();

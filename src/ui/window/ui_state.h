@@ -543,7 +543,7 @@ public:
     PM_LIST(AdminLiveRow, admin_live_web_users)
     PM_LIST(AdminLiveRow, admin_live_rerezez_users)
     PM_LIST(AdminLiveRow, admin_live_jobs)
-    PM_PROPERTY(QString, account_tab, "")
+    PM_PROPERTY(QString, account_tab, "compte")
 
     // --- Tools area: the sites pages' search
     // fields and tabs; the ping tool (engine rows as maps {key, label, note,
