@@ -31,6 +31,7 @@ Item {
         function reset() {
             UiState.app_state = "app"
             UiState.ui_lang = "fr"
+            UiState.right_to_left = false
             UiState.dark = false
             UiState.compact = false
             UiState.account_tab = "compte"
@@ -247,6 +248,30 @@ Item {
                 return f.visible ? f.flag : -1
             })
             compare(shown, [-1, 0, -1, 6])
+        }
+
+        function test_country_rows_follow_the_reading_direction_data() {
+            return [
+                { tag: "french", lang: "fr", rtl: false, align: Text.AlignLeft },
+                { tag: "hebrew", lang: "he", rtl: true, align: Text.AlignRight },
+            ]
+        }
+        function test_country_rows_follow_the_reading_direction(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.rtl
+            UiState.billing_country_labels = ["France", "Belgique"]
+            UiState.billing_country_values = ["France", "Belgique"]
+            UiState.billing_country_flags = [0, 1]
+            UiState.billing_country_index = 0
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            var entry = findChild(popup.contentItem, "picker_entry_1")
+            var flag = findChild(entry, "picker_entry_flag")
+            compare(flag.x, 8)  // the flag keeps the left edge in both directions
+            compare(findChild(entry, "picker_entry_text").horizontalAlignment, row.align)
         }
 
         function test_dial_code_field_always_shows_a_flag() {

@@ -120,7 +120,7 @@ PageCard {
                         list_height: 288
                         text_follows_direction: false
                         model: UiState.phone_code_choices
-                        entry_text: function(entry) { return entry.label + "  " + entry.dial }
+                        entry_text: function(entry) { return entry.label }
                         current_index: UiState.phone_code_index
                         shown_text: tab.phone_choice ? tab.phone_choice.dial : ""
                         shown_flag: tab.phone_choice ? tab.phone_choice.country_index : 0

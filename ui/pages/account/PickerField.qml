@@ -17,7 +17,7 @@ Rectangle {
     property string shown_text: ""
     property real list_width: Math.max(300, width)
     property real list_height: 320
-    // The dialling code reads left to right in every language.
+    // The dialling code and its list read left to right in every language.
     property bool text_follows_direction: true
     // The text of an entry, given the delegate's model object.
     property var entry_text: function(entry) { return entry.modelData }
@@ -127,6 +127,7 @@ Rectangle {
                     y: (entry.height - height) / 2
                 }
                 TextLabel {
+                    objectName: "picker_entry_text"
                     visible: !entry.separator
                     x: 42
                     width: entry.width - 50
@@ -136,7 +137,7 @@ Rectangle {
                     font.weight: entry.selected ? Font.DemiBold : Font.Normal
                     color: entry.selected ? Theme.primary_text : Theme.text_primary
                     verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Theme.align_start
+                    horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
                     elide: Text.ElideRight
                 }
                 MouseArea {
