@@ -12,6 +12,10 @@ Item {
     height: 700
 
     Component {
+        id: flag_component
+        FlagIcon {}
+    }
+    Component {
         id: page_component
         AccountPage { anchors.fill: parent }
     }
@@ -27,6 +31,7 @@ Item {
         function reset() {
             UiState.app_state = "app"
             UiState.ui_lang = "fr"
+            UiState.right_to_left = false
             UiState.dark = false
             UiState.compact = false
             UiState.account_tab = "compte"
@@ -47,6 +52,7 @@ Item {
             UiState.billing_pays = ""
             UiState.billing_country_labels = []
             UiState.billing_country_values = []
+            UiState.billing_country_flags = []
             UiState.billing_country_index = -1
             UiState.phone_code_values = []
             UiState.phone_code_index = 0
@@ -198,6 +204,81 @@ Item {
             compare(UiState.billing_pays, "Deutschland")
             tryVerify(function() { return !popup.visible })
             compare(findChild(picker, "picker_text").text, "Allemagne")
+        }
+
+        function test_flag_icon_crops_its_cell_data() {
+            return [
+                { tag: "first cell", flag: 0, x: 0, y: 0 },
+                { tag: "second row", flag: 17, x: 44, y: 33 },
+                { tag: "last cell", flag: 239, x: 660, y: 462 },
+                { tag: "negative: outside the sheet", flag: -1, x: 660, y: -33 },
+            ]
+        }
+        function test_flag_icon_crops_its_cell(row) {
+            var icon = createTemporaryObject(flag_component, root, { flag: row.flag })
+            var image = findChild(icon, "flag_image")
+            tryCompare(image, "status", Image.Ready)  // the sheet is embedded
+            compare([image.sourceClipRect.x, image.sourceClipRect.y, image.sourceClipRect.width,
+                     image.sourceClipRect.height], [row.x, row.y, 44, 33])
+            compare([icon.width, icon.height], [24, 18])
+        }
+
+        function test_country_flags_in_the_field_and_its_rows() {
+            UiState.billing_country_labels = ["Atlantide", "France", "-", "Allemagne"]
+            UiState.billing_country_values = ["Atlantide", "France", "", "Allemagne"]
+            UiState.billing_country_flags = [-1, 0, -1, 6]
+            UiState.billing_country_index = 1
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            var flag = findChild(picker, "picker_flag")
+            verify(flag.visible)
+            compare(flag.flag, 0)
+            UiState.billing_country_index = 3
+            compare(flag.flag, 6)
+            UiState.billing_country_index = 0  // a country without a flag
+            verify(!flag.visible)
+            UiState.billing_country_index = 9  // outside the list: the empty option, cell 0
+            verify(flag.visible)
+            compare(flag.flag, 0)
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_3") !== null })
+            var shown = [0, 1, 2, 3].map(function(i) {
+                var f = findChild(findChild(popup.contentItem, "picker_entry_" + i), "picker_entry_flag")
+                return f.visible ? f.flag : -1
+            })
+            compare(shown, [-1, 0, -1, 6])
+        }
+
+        function test_country_rows_follow_the_reading_direction_data() {
+            return [
+                { tag: "french", lang: "fr", rtl: false, align: Text.AlignLeft },
+                { tag: "hebrew", lang: "he", rtl: true, align: Text.AlignRight },
+            ]
+        }
+        function test_country_rows_follow_the_reading_direction(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.rtl
+            UiState.billing_country_labels = ["France", "Belgique"]
+            UiState.billing_country_values = ["France", "Belgique"]
+            UiState.billing_country_flags = [0, 1]
+            UiState.billing_country_index = 0
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            var entry = findChild(popup.contentItem, "picker_entry_1")
+            var flag = findChild(entry, "picker_entry_flag")
+            compare(flag.x, 8)  // the flag keeps the left edge in both directions
+            compare(findChild(entry, "picker_entry_text").horizontalAlignment, row.align)
+        }
+
+        function test_dial_code_field_always_shows_a_flag() {
+            var page = make()
+            var flag = findChild(findChild(page, "billing_dial_code"), "picker_flag")
+            verify(flag.visible)
+            compare(flag.flag, 0)  // no choice yet: the first cell
         }
 
         function test_save_raises_its_callback_once_and_waits_while_busy() {

@@ -45,6 +45,15 @@ TEST(AccountResults, BillingCountryListAndChoice) {
             << c.stored;
         EXPECT_EQ(ui.billing_country_labels().size(), ui.billing_country_values().size());
         EXPECT_TRUE(ui.billing_country_labels().contains("-")) << c.stored;  // the separator
+        // Every entry carries its flag cell: the country's table row, none
+        // for the separator and for a country the table does not name.
+        ASSERT_EQ(ui.billing_country_flags().size(), ui.billing_country_labels().size()) << c.stored;
+        for (qsizetype i = 0; i < ui.billing_country_values().size(); ++i) {
+            int row = -1;
+            for (int r = 0; r < static_cast<int>(dialling_countries().size()); ++r)
+                if (QString::fromUtf8(dialling_country(r).name.data(), dialling_country(r).name.size()) == ui.billing_country_values()[i]) row = r;
+            EXPECT_EQ(ui.billing_country_flags()[i], row) << ui.billing_country_values()[i].toStdString();
+        }
     }
 }
 

@@ -111,7 +111,7 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
     }
     // Every library the program is linked with has its notice, and every
     // notice of a library names one it is linked with; the C and C++
-    // runtimes are the system's, and three components are built in.
+    // runtimes are the system's, and four components are built in.
     const std::map<std::string, std::string> component_of = {
         {"libQt6Core", "Qt"},       {"libQt6Gui", "Qt"},          {"libQt6Qml", "Qt"},
         {"libQt6Quick", "Qt"},      {"libQt6Svg", "Qt"},          {"libQt6DBus", "Qt"},
@@ -124,7 +124,7 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
         {"libfribidi", "FriBidi"},
     };
     const std::set<std::string> runtime = {"libc", "libm", "libstdc++", "libgcc_s", "ld-linux-x86-64"};
-    const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide"};
+    const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide", "Flags (iso-flags-svg)"};
 #ifdef PM_SANITIZE_BUILD
     GTEST_SKIP() << "a sanitizer build links every library of its link line, not the program's own set";
 #endif
@@ -147,6 +147,7 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
     for (const char* line : {"Qt " QT_VERSION_STR " — LGPL-3.0-only\n", "libcurl ", " — curl\n", " — MIT\n",
                              "RE2 2022-06-01 — BSD-3-Clause\n", " — Apache-2.0\n", " — Zlib\n",
                              "Inter 4.0 — OFL-1.1\n", "Lucide 1.48.0 — ISC\n",
+                             "Flags (iso-flags-svg) 1.0.2 — LicenseRef-public-domain\n",
                              "[COPYING : texte identique à libsecret 0.20.5/COPYING]"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_NE(text.find("GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3"), std::string::npos);

@@ -129,6 +129,8 @@ QtObject {
     readonly property string x: "image://icon/x"
     readonly property string zap: "image://icon/zap"
 
+    // The flags of the billing pickers: 16 x 15 cells of 44 x 33 px.
+    readonly property string flag_sheet: "qrc:/Pivomark/assets/flag_sheet.png"
     readonly property string logo_baidu: "qrc:/Pivomark/assets/logos/baidu.png"
     readonly property string logo_bing: "qrc:/Pivomark/assets/logos/bing.png"
     readonly property string logo_chatgpt: "qrc:/Pivomark/assets/logos/chatgpt.png"

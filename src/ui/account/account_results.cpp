@@ -76,13 +76,16 @@ void apply_billing_countries(UiState& ui, const std::string& country) {
     const std::vector<CountryChoice> choices = billing_country_choices(country);
     QStringList labels;
     QStringList values;
+    QList<int> flags;
     for (const CountryChoice& choice : choices) {
         labels.append(qs(choice.tag == "-" ? choice.tag : choice.label));
         values.append(qs(choice.value));
+        flags.append(choice.flag);
     }
     ui.set_billing_pays(qs(country));
     ui.set_billing_country_labels(labels);
     ui.set_billing_country_values(values);
+    ui.set_billing_country_flags(flags);
     ui.set_billing_country_index(billing_country_index(choices, country));
 }
 

@@ -92,6 +92,8 @@ std::vector<Component> bundled_components() {
          {{"LICENSE.txt", ofl_1_1_inter}}},
         {"Lucide", "1.48.0", "ISC", "https://github.com/lucide-icons/lucide", "Lucide Icons and Contributors",
          {{"LICENSE", isc_lucide}}},
+        {"Flags (iso-flags-svg)", "1.0.2", "LicenseRef-public-domain", "https://github.com/linuxmint/flags",
+         "Brett Roper and the flags contributors", {{"copyright", public_domain_flags}}},
     };
 }
 

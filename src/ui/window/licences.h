@@ -24,6 +24,7 @@ extern const std::string_view bsd_3_re2;
 extern const std::string_view zlib;
 extern const std::string_view ofl_1_1_inter;
 extern const std::string_view isc_lucide;
+extern const std::string_view public_domain_flags;
 }  // namespace licence_text
 
 struct LicenceFile {

@@ -493,6 +493,7 @@ public:
     PM_PROPERTY(int, phone_code_index, 0)
     PM_PROPERTY(QStringList, billing_country_labels, {})
     PM_PROPERTY(QStringList, billing_country_values, {})
+    PM_PROPERTY(QList<int>, billing_country_flags, {})
     PM_PROPERTY(int, billing_country_index, -1)
     PM_PROPERTY(QString, password_change_current, "")
     PM_PROPERTY(QString, password_change_new, "")

@@ -120,9 +120,11 @@ PageCard {
                         list_height: 288
                         text_follows_direction: false
                         model: UiState.phone_code_choices
-                        entry_text: function(entry) { return entry.label + "  " + entry.dial }
+                        entry_text: function(entry) { return entry.label }
                         current_index: UiState.phone_code_index
                         shown_text: tab.phone_choice ? tab.phone_choice.dial : ""
+                        shown_flag: tab.phone_choice ? tab.phone_choice.country_index : 0
+                        entry_flag: function(entry) { return entry.country_index }
                         onChosen: index => UiState.phone_code_index = index
                     }
                     TextField {
@@ -161,6 +163,8 @@ PageCard {
                         model: UiState.billing_country_labels
                         current_index: UiState.billing_country_index
                         shown_text: UiState.billing_country_labels[UiState.billing_country_index] || ""
+                        shown_flag: UiState.billing_country_flags[UiState.billing_country_index] ?? 0
+                        entry_flag: function(entry, index) { return UiState.billing_country_flags[index] ?? -1 }
                         onChosen: index => {
                             UiState.billing_country_index = index
                             UiState.billing_pays = UiState.billing_country_values[index] || ""

@@ -7,7 +7,8 @@ import Pivomark
 // and a chevron in a 42 px frame whose border turns indigo under the
 // pointer; a click opens the list 4 px below the field. Entries whose text
 // is exactly "-" are thin separator lines that cannot be chosen; the
-// current entry is highlighted. Choosing an entry sets `current_index`,
+// current entry is highlighted. A field and its entries show a flag before
+// their text when the flag's cell number is 0 or more. Choosing an entry sets `current_index`,
 // reports it with `chosen` and closes the list; a click outside closes it.
 Rectangle {
     id: field
@@ -16,10 +17,13 @@ Rectangle {
     property string shown_text: ""
     property real list_width: Math.max(300, width)
     property real list_height: 320
-    // The dialling code reads left to right in every language.
+    // The dialling code and its list read left to right in every language.
     property bool text_follows_direction: true
     // The text of an entry, given the delegate's model object.
     property var entry_text: function(entry) { return entry.modelData }
+    // The flag cell of the shown entry and of an entry of the list; -1: no flag.
+    property int shown_flag: -1
+    property var entry_flag: function(entry, index) { return -1 }
     signal chosen(int index)
 
     readonly property bool hovered: touch.containsMouse
@@ -37,6 +41,13 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 9
         LayoutMirroring.enabled: false
+        FlagIcon {
+            objectName: "picker_flag"
+            visible: field.shown_flag >= 0
+            flag: field.shown_flag
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 18
+        }
         TextLabel {
             objectName: "picker_text"
             Layout.fillWidth: true
@@ -92,6 +103,7 @@ Rectangle {
                 readonly property string text: field.entry_text(model)
                 readonly property bool separator: text === "-"
                 readonly property bool selected: !separator && index === field.current_index
+                readonly property int flag: separator ? -1 : field.entry_flag(model, index)
                 objectName: "picker_entry_" + index
                 width: list.width
                 height: separator ? 14 : 32
@@ -107,17 +119,25 @@ Rectangle {
                     height: 1
                     color: Theme.border
                 }
+                FlagIcon {
+                    objectName: "picker_entry_flag"
+                    visible: entry.flag >= 0
+                    flag: entry.flag
+                    x: 8
+                    y: (entry.height - height) / 2
+                }
                 TextLabel {
+                    objectName: "picker_entry_text"
                     visible: !entry.separator
-                    x: 10
-                    width: entry.width - 20
+                    x: 42
+                    width: entry.width - 50
                     height: entry.height
                     text: entry.text
                     px: 12.5
                     font.weight: entry.selected ? Font.DemiBold : Font.Normal
                     color: entry.selected ? Theme.primary_text : Theme.text_primary
                     verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Theme.align_start
+                    horizontalAlignment: field.text_follows_direction ? Theme.align_start : Text.AlignLeft
                     elide: Text.ElideRight
                 }
                 MouseArea {

@@ -1,0 +1,34 @@
+import QtQuick
+import Pivomark
+
+// A 24 x 18 px country flag cut out of the flag sheet (16 columns of
+// 44 x 33 px cells) by its cell number, over a placeholder background that
+// shows through an empty cell, with 2 px rounded corners and a thin frame.
+Rectangle {
+    id: icon
+    property int flag: 0
+    readonly property int column: ((flag % 16) + 16) % 16
+    readonly property int row: Math.floor(flag / 16)
+
+    width: 24
+    height: 18
+    radius: 2
+    color: Theme.dark ? "#1D2842" : "#F1F4F9"
+    clip: true
+
+    Image {
+        objectName: "flag_image"
+        anchors.fill: parent
+        source: Icons.flag_sheet
+        sourceClipRect: Qt.rect(icon.column * 44, icon.row * 33, 44, 33)
+        smooth: true
+        Accessible.role: Accessible.Graphic
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 2
+        color: "transparent"
+        border.width: 1
+        border.color: "#260F172A"
+    }
+}
