@@ -2,7 +2,8 @@ import QtQuick
 import Pivomark
 
 // A code box of a formatted message: the code as plain monospaced text on a
-// muted background, its lines kept and wrapped anywhere when too long.
+// muted background, its lines kept and wrapped anywhere when too long. A
+// table row is drawn in the same box in the UI's own font.
 Rectangle {
     id: code_block
     property var block: ({})
@@ -19,7 +20,7 @@ Rectangle {
         width: code_block.width - 16
         text: code_block.block.text || ""
         px: 12.5
-        font.family: "monospace"
+        font.family: code_block.block.kind === "row" ? Qt.application.font.family : "monospace"
         color: Theme.text_secondary
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Theme.align_start
