@@ -20,6 +20,9 @@ RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines)
 
 enum class ProseKind { paragraph, heading, item, code, row };
 
+// Between two cells of a table row drawn on its own.
+inline constexpr std::string_view CELL_SEPARATOR = "  \u00B7  ";
+
 // One stretch of the text drawn on its own: a paragraph, a heading, one
 // list item (an ordered list's number starts its text, a bullet is left to
 // the drawing) or a code box (the content of <pre>, or of a <code> that
