@@ -7,6 +7,7 @@ import Pivomark
 Rectangle {
     id: code_block
     property var block: ({})
+    readonly property bool row: block.kind === "row"
     objectName: "code_block_box"
     implicitHeight: code_text.implicitHeight + 12
     radius: 6
@@ -18,9 +19,11 @@ Rectangle {
         x: 8
         y: 6
         width: code_block.width - 16
-        text: code_block.block.text || ""
+        // A row reads in the UI's direction whatever its first cell is
+        // written in, so that its cells keep the order of the header's.
+        text: (code_block.row && Theme.rtl ? "\u200F" : "") + (code_block.block.text || "")
         px: 12.5
-        font.family: code_block.block.kind === "row" ? Qt.application.font.family : "monospace"
+        font.family: code_block.row ? Qt.application.font.family : "monospace"
         color: Theme.text_secondary
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Theme.align_start
