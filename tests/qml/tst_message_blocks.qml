@@ -165,10 +165,12 @@ Item {
                 { block: row({ kind: "row", markdown: "x", text: "Balise <title>  \u00B7  " + "absente ".repeat(30) }) })
             var row_box = findChild(table_row, "code_block_box")
             var row_text = findChild(table_row, "code_block_text")
-            // In right to left the row starts with a right-to-left mark, so
-            // that a first cell in Latin letters still sits at the right.
-            compare(row_text.text.indexOf("Balise <title>"), data.rtl ? 1 : 0)
+            // In right to left the row starts with a right-to-left mark and
+            // each cell is isolated, so that a first cell in Latin letters
+            // still sits at the right.
+            compare(row_text.text.indexOf("Balise <title>"), data.rtl ? 2 : 0)
             compare(row_text.text.charCodeAt(0) === 0x200F, data.rtl)
+            compare(row_text.text.indexOf("<title>\u2069  \u00B7  \u2068absente") > 0, data.rtl)
             compare(row_text.textFormat, Text.PlainText)
             compare(String(row_box.color), data.box)
             compare(String(row_text.color), data.code)

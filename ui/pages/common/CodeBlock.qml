@@ -19,9 +19,13 @@ Rectangle {
         x: 8
         y: 6
         width: code_block.width - 16
-        // A row reads in the UI's direction whatever its first cell is
-        // written in, so that its cells keep the order of the header's.
-        text: (code_block.row && Theme.rtl ? "\u200F" : "") + (code_block.block.text || "")
+        // In right to left a row reads from the right whatever its first
+        // cell is written in, and each cell keeps its own direction, so
+        // that the cells keep the order of the header's.
+        text: code_block.row && Theme.rtl
+              ? "\u200F" + (code_block.block.text || "").split("  \u00B7  ").map(cell => "\u2068" + cell + "\u2069")
+                                                                          .join("  \u00B7  ")
+              : (code_block.block.text || "")
         px: 12.5
         font.family: code_block.row ? Qt.application.font.family : "monospace"
         color: Theme.text_secondary
