@@ -70,6 +70,12 @@ std::string seo_score_explanation() {
            "[BAR:Balises & structure:92:success]\n"
            "[BAR:Images:70:warning]\n"
            "[BAR:Contenu:64:warning]\n"
+           "<h3>Pages à reprendre</h3>\n"
+           "<table>\n"
+           "<tr><th>Page</th><th>Score</th><th>À corriger</th></tr>\n"
+           "<tr><td>/</td><td>78</td><td>titre de 74 caractères</td></tr>\n"
+           "<tr><td>/commander</td><td>64</td><td>image sans <code>alt</code></td></tr>\n"
+           "</table>\n"
            "<p>Une fois ces corrections faites, lancez une mise à jour du référencement pour que les moteurs en "
            "tiennent compte.</p>";
 }

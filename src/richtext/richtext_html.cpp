@@ -179,7 +179,17 @@ private:
 
     bool skipping() const { return !skipped_.empty(); }
 
-    void push(std::string_view text) { push_styled_text(builder_, style_, text); }
+    // The separators of the cells opened since the last text come before
+    // the next text, so that empty cells at either end of a row leave none.
+    void push(std::string_view text) {
+        if (pending_separators_ > 0 && !trim_white_space(text).empty()) {
+            if (line_has_text())
+                for (; pending_separators_ > 0; --pending_separators_)
+                    push_styled_text(builder_, TextStyle{}, CELL_SEPARATOR);
+            pending_separators_ = 0;
+        }
+        push_styled_text(builder_, style_, text);
+    }
 
     // The first "-->" from `from`; remembers when there is none so that a
     // text full of unterminated comments stays linear.
@@ -218,6 +228,13 @@ private:
     void open_element(const std::string& name, std::string_view tag, bool self_closing) {
         if (is_one_of(name, {"p", "div", "table", "tr", "header", "footer", "section", "article", "blockquote"})) {
             finish();
+            if (name == "tr" && sectioned_) {
+                start_section(ProseKind::row);
+                row_cells_ = 0;
+                pending_separators_ = 0;
+            }
+        } else if ((name == "td" || name == "th") && section_kind_ == ProseKind::row) {
+            if (row_cells_++ > 0) ++pending_separators_;
         } else if (name == "br") {
             new_line();
         } else if (name == "hr") {
@@ -319,9 +336,9 @@ private:
         } else if (is_one_of(name, {"div", "table", "tr", "header", "footer", "section", "article", "blockquote",
                                     "li"})) {
             finish();
-            if (name == "li") start_section(ProseKind::paragraph);
+            if (name == "li" || (name == "tr" && section_kind_ == ProseKind::row)) start_section(ProseKind::paragraph);
         } else if (name == "td" || name == "th") {
-            push("  ");
+            if (section_kind_ != ProseKind::row) push("  ");
         } else if (name == "ul" || name == "ol") {
             finish();
             if (!lists_.empty()) lists_.pop_back();
@@ -437,6 +454,8 @@ private:
     bool sectioned_;
     ProseKind section_kind_ = ProseKind::paragraph;
     bool code_section_ = false;  // the code box was opened by <code>
+    size_t row_cells_ = 0;       // cells opened in the table row being written
+    size_t pending_separators_ = 0;
     std::vector<ProseSection> sections_;
     RichTextBuilder builder_;
     TextStyle style_;

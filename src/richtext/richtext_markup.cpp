@@ -121,6 +121,7 @@ private:
             case ProseKind::heading: return MarkupKind::heading;
             case ProseKind::item: return MarkupKind::item;
             case ProseKind::code: return MarkupKind::code;
+            case ProseKind::row: return MarkupKind::row;
         }
         return MarkupKind::text;
     }
@@ -285,6 +286,7 @@ std::string_view markup_kind_name(MarkupKind kind) {
         case MarkupKind::heading: return "heading";
         case MarkupKind::item: return "item";
         case MarkupKind::code: return "code";
+        case MarkupKind::row: return "row";
         case MarkupKind::bar: return "bar";
         case MarkupKind::action: return "action";
         case MarkupKind::note: return "note";

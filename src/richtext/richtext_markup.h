@@ -10,15 +10,15 @@
 
 namespace pm {
 
-// A heading, an item and a code box come only from prose read with
-// MarkupProse::html_sections.
-enum class MarkupKind { text, heading, item, code, bar, action, note, prefill };
+// A heading, an item, a code box and a table row come only from prose read
+// with MarkupProse::html_sections.
+enum class MarkupKind { text, heading, item, code, row, bar, action, note, prefill };
 
 // One block; the fields a kind does not use stay empty.
 struct MarkupBlock {
     MarkupKind kind = MarkupKind::text;
-    std::string styled_text;  // text, heading, item, code
-    std::string plain_text;   // text, heading, item, code
+    std::string styled_text;  // text, heading, item, code, row
+    std::string plain_text;   // text, heading, item, code, row
     std::string label;        // bar, action, prefill: the caption
     std::int32_t value = 0;   // bar: 0..100
     std::string color;        // bar: the colour word in lower case, may be empty
@@ -37,12 +37,12 @@ struct MarkupMessage {
 };
 
 // The kind's name as the message rows carry it: "text", "heading", "item",
-// "code", "bar", "action", "note" or "prefill".
+// "code", "row", "bar", "action", "note" or "prefill".
 std::string_view markup_kind_name(MarkupKind kind);
 
 // How the prose between markers reads: plain text, HTML in one text block
-// per stretch, or HTML cut into paragraphs, headings, list items and code
-// boxes.
+// per stretch, or HTML cut into paragraphs, headings, list items, code
+// boxes and table rows.
 enum class MarkupProse { plain, html, html_sections };
 
 MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose);

@@ -71,7 +71,8 @@ protected:
         // Code boxes are shown as written, in every language.
         static const std::regex code_box(R"(<pre>[\s\S]*?</pre>)");
         prose = std::regex_replace(prose, code_box, "\n");
-        for (const char* breaking : {"<br>", "</p>", "</li>", "<ul>", "</ul>"}) replace_all(prose, breaking, "\n");
+        for (const char* breaking : {"<br>", "</p>", "</li>", "<ul>", "</ul>", "</td>", "</th>"})
+            replace_all(prose, breaking, "\n");
         std::size_t from = 0;
         for (std::size_t nl = prose.find('\n'); nl != std::string::npos; from = nl + 1, nl = prose.find('\n', from))
             add(strip_html(prose.substr(from, nl - from)));

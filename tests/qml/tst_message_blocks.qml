@@ -60,6 +60,7 @@ Item {
                 { tag: "heading", kind: "heading", part: "heading_block" },
                 { tag: "item", kind: "item", part: "item_block" },
                 { tag: "code", kind: "code", part: "code_block" },
+                { tag: "table row", kind: "row", part: "code_block" },
                 { tag: "bar", kind: "bar", part: "bar_block" },
                 { tag: "action", kind: "action", part: "action_block" },
                 { tag: "note", kind: "note", part: "note_block" },
@@ -116,7 +117,8 @@ Item {
 
         // A heading is bold and larger than a paragraph; a list item's text
         // sits beside its bullet, which stays on the left in right to left;
-        // code is plain monospaced text on a muted box, never markup.
+        // code is plain monospaced text on a muted box, never markup; a table
+        // row sits in the same box in the UI's font, long cells wrapped.
         function test_heading_item_and_code_data() {
             return [
                 { tag: "light", dark: false, rtl: false, align: Text.AlignLeft, box: "#f1f4f9", code: "#475569" },
@@ -157,6 +159,27 @@ Item {
             compare(box.width, 400)
             compare(code_text.width, 400 - 16)
             compare(box.height, code_text.implicitHeight + 12)
+            compare(code_text.font.family, "monospace")
+
+            var table_row = createTemporaryObject(block_component, root,
+                { block: row({ kind: "row", markdown: "x", text: "Balise <title>  \u00B7  " + "absente ".repeat(30) }) })
+            var row_box = findChild(table_row, "code_block_box")
+            var row_text = findChild(table_row, "code_block_text")
+            // In right to left the row starts with a right-to-left mark and
+            // each cell is isolated, so that a first cell in Latin letters
+            // still sits at the right.
+            compare(row_text.text.indexOf("Balise <title>"), data.rtl ? 2 : 0)
+            compare(row_text.text.charCodeAt(0) === 0x200F, data.rtl)
+            compare(row_text.text.indexOf("<title>\u2069  \u00B7  \u2068absente") > 0, data.rtl)
+            compare(row_text.textFormat, Text.PlainText)
+            compare(String(row_box.color), data.box)
+            compare(String(row_text.color), data.code)
+            compare(row_text.horizontalAlignment, data.align)
+            compare(row_text.font.family, Qt.application.font.family)
+            verify(row_text.lineCount > 1)
+            compare(row_box.width, 400)
+            compare(row_box.height, row_text.implicitHeight + 12)
+            compare(table_row.height, row_box.height)
         }
 
         function test_bar_fill_data() {

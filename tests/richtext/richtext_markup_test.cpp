@@ -16,6 +16,7 @@ std::string describe(const MarkupBlock& b) {
         case MarkupKind::heading: return "heading|" + b.plain_text;
         case MarkupKind::item: return "item|" + b.plain_text;
         case MarkupKind::code: return "code|" + b.plain_text;
+        case MarkupKind::row: return "row|" + b.plain_text;
         case MarkupKind::bar: return "bar|" + b.label + "|" + std::to_string(b.value) + "|" + b.color;
         case MarkupKind::action: return "action|" + b.label + "|" + b.url;
         case MarkupKind::note: return "note|" + b.text + "|" + b.level;
@@ -103,6 +104,33 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
     // Without sections the same prose stays one text block with its bullets.
     EXPECT_EQ(blocks_of("Avant<ul><li>un</li></ul>"), (V{"text|Avant\n\u2022  un"}));
+}
+
+// A table shows one row per block, its cells joined by a middle dot; the
+// header row looks like the others, empty cells at either end of a row
+// leave no dot and a row without text gives nothing.
+TEST(AssistantMarkup, CutsTablesIntoOneBlockPerRow) {
+    const std::string dot = "  \u00B7  ";
+    const Case cases[] = {
+        {"<p>Résultats :</p><table><tr><th>Page</th><th>Score</th></tr><tr><td>/accueil</td><td>92</td></tr>"
+         "</table><p>Fin</p>",
+         {"text|Résultats :", "row|Page" + dot + "Score", "row|/accueil" + dot + "92", "text|Fin"}},
+        {"<table>\n  <tr>\n    <td>A</td>\n    <td>B</td>\n  </tr>\n</table>", {"row|A" + dot + "B"}},
+        {"<TABLE><TR><TD><b>Titre</b> &amp; <code>h1</code></TD><TD>&lt;2&gt;</TD></TR></TABLE>",
+         {"row|Titre & h1" + dot + "<2>"}},
+        {"<table><tr><td></td><td>x</td><td></td></tr><tr></tr><tr><td> </td></tr></table>", {"row|x"}},
+        {"<table><tr><td>a</td><td></td><td>b</td></tr></table>", {"row|a" + dot + dot + "b"}},
+        {"<table><tr><td>a<table><tr><td>b</td></tr></table></td><td>c</td></tr></table>",
+         {"row|a", "row|b", "text|c"}},
+        {"<table><tr><td>ouvert", {"row|ouvert"}},
+        {"<td>seul</td>suite", {"text|seul  suite"}},
+        {"<ul><li>un<table><tr><td>1</td></tr></table></li></ul>", {"item|un", "row|1"}},
+        {"<pre><tr><td>x</td></tr></pre>", {"code|<tr><td>x</td></tr>"}},
+        {"<table><tr><td>Vitesse</td><td>[BAR:LCP:60]</td></tr></table>", {"row|Vitesse", "bar|LCP|60|"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
+    // Without sections a table stays lines of text.
+    EXPECT_EQ(blocks_of("<table><tr><td>A</td><td>B</td></tr></table>"), (V{"text|A  B"}));
 }
 
 TEST(AssistantMarkup, PlainMessagesStayPlain) {

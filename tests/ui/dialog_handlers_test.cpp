@@ -498,15 +498,16 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
     EXPECT_TRUE(ui.assistant_messages_list().rows().empty());
 }
 
-// An answer's headings, list items and code come as blocks of their own;
-// the program's own texts among them are shown in the UI language, code
-// never.
+// An answer's headings, list items, code and table rows come as blocks of
+// their own; the program's own texts among them are shown in the UI
+// language, cell by cell in a table, code, paths and numbers never.
 TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     ChatState& chat = chat_state();
     const std::string item = "raccourcir le titre à 60 caractères maximum ;";
     chat.messages = {{"bot", "10:01",
                       "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><pre>" + item +
-                          "</pre>",
+                          "</pre><table><tr><th>À corriger</th><th>Contenu</th></tr>"
+                          "<tr><td>/commander</td><td>64</td><td>Garder Corvel</td></tr></table>",
                       5, 0}};
     set_current_lang("en");
     render_conversation(ui, chat);
@@ -523,7 +524,10 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
                                                 "item|shorten the title to 60 characters at most;|"
                                                 "shorten the title to 60 characters at most;",
                                                 "item|Garder Corvel|Garder <b>Corvel</b>",
-                                                "code|" + item + "|" + item}));
+                                                "code|" + item + "|" + item,
+                                                "row|To fix  \u00B7  Content|To fix \u00A0\u00B7 \u00A0Content",
+                                                "row|/commander  \u00B7  64  \u00B7  Garder Corvel|"
+                                                "/commander \u00A0\u00B7 \u00A064 \u00A0\u00B7 \u00A0Garder Corvel"}));
     reset_chat(ui);
 }
 

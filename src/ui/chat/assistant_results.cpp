@@ -1,6 +1,7 @@
 #include "ui/chat/assistant_results.h"
 
 #include "chat/chat_actions.h"
+#include "richtext/richtext_html.h"
 #include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/assistant_proposals.h"
@@ -8,6 +9,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -137,13 +139,37 @@ ChatState& chat_state() {
 
 namespace {
 
-// An answer's prose in the UI language where the catalogue knows it (the
-// program's own texts, as the discovery answers are); a stretch that is
-// translated loses its inline styling. Code stays as written.
+// A table cell in the UI language, unless it is a number or code (no
+// letter at all, or a path or markup).
+std::string translated_cell(std::string_view cell) {
+    const bool has_letter = std::any_of(cell.begin(), cell.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (!has_letter || cell.starts_with('/') || cell.starts_with('<')) return std::string(cell);
+    return translate(cell);
+}
+
+// A table row translated cell by cell.
+std::string translated_row(std::string_view row) {
+    std::string out;
+    while (true) {
+        const size_t end = row.find(CELL_SEPARATOR);
+        out += translated_cell(row.substr(0, end));
+        if (end == std::string_view::npos) return out;
+        out += CELL_SEPARATOR;
+        row.remove_prefix(end + CELL_SEPARATOR.size());
+    }
+}
+
+// An answer's prose and table cells in the UI language where the catalogue
+// knows them (the program's own texts, as the discovery answers are); a
+// stretch that is translated loses its inline styling. Code stays as written.
 MarkupMessage translated_answer(MarkupMessage message) {
     for (MarkupBlock& b : message.blocks) {
-        if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item) continue;
-        std::string translated = translate(b.plain_text);
+        if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item &&
+            b.kind != MarkupKind::row)
+            continue;
+        std::string translated = b.kind == MarkupKind::row ? translated_row(b.plain_text) : translate(b.plain_text);
         if (translated == b.plain_text) continue;
         b.styled_text = plain_to_styled_text(translated);
         b.plain_text = std::move(translated);

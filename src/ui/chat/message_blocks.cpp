@@ -24,6 +24,7 @@ QVariantList message_block_rows(const MarkupMessage& message) {
             case MarkupKind::heading:
             case MarkupKind::item:
             case MarkupKind::code:
+            case MarkupKind::row:
                 row[QStringLiteral("markdown")] = qs(b.styled_text);
                 row[QStringLiteral("text")] = qs(b.plain_text);
                 break;

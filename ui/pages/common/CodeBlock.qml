@@ -2,10 +2,12 @@ import QtQuick
 import Pivomark
 
 // A code box of a formatted message: the code as plain monospaced text on a
-// muted background, its lines kept and wrapped anywhere when too long.
+// muted background, its lines kept and wrapped anywhere when too long. A
+// table row is drawn in the same box in the UI's own font.
 Rectangle {
     id: code_block
     property var block: ({})
+    readonly property bool row: block.kind === "row"
     objectName: "code_block_box"
     implicitHeight: code_text.implicitHeight + 12
     radius: 6
@@ -17,9 +19,15 @@ Rectangle {
         x: 8
         y: 6
         width: code_block.width - 16
-        text: code_block.block.text || ""
+        // In right to left a row reads from the right whatever its first
+        // cell is written in, and each cell keeps its own direction, so
+        // that the cells keep the order of the header's.
+        text: code_block.row && Theme.rtl
+              ? "\u200F" + (code_block.block.text || "").split("  \u00B7  ").map(cell => "\u2068" + cell + "\u2069")
+                                                                          .join("  \u00B7  ")
+              : (code_block.block.text || "")
         px: 12.5
-        font.family: "monospace"
+        font.family: code_block.row ? Qt.application.font.family : "monospace"
         color: Theme.text_secondary
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Theme.align_start

@@ -2,8 +2,9 @@ import QtQuick
 import Pivomark
 
 // One block of a formatted message: exactly one of the text, heading, list
-// item, code, bar, action, note and prefill parts, chosen by `block.kind`;
-// any other kind shows nothing. `block` is one row of message_block_rows.
+// item, code (also a table row), bar, action, note and prefill parts, chosen
+// by `block.kind`; any other kind shows nothing. `block` is one row of
+// message_block_rows.
 Column {
     id: message_block
     property var block: ({})
@@ -52,7 +53,7 @@ Column {
     }
     Loader {
         objectName: "code_block"
-        active: message_block.kind === "code"
+        active: message_block.kind === "code" || message_block.kind === "row"
         visible: active
         width: message_block.width
         sourceComponent: CodeBlock { block: message_block.block }
