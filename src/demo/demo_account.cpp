@@ -221,8 +221,8 @@ DemoAnswer reply_sitemap_tool(DemoCall& call) {
                     {"sites", demo_sitemap_sites(call.sites, call.state.sitemap_labels, call.now)}});
 }
 
-// How far the running tool is, and for a sitemap the pages crawled so far,
-// as the crawler reports them.
+// How far the running tool is, and for a sitemap the pages crawled so far:
+// the simulated crawl's feed, as the crawler reports them.
 DemoAnswer reply_tool_step(DemoCall& call) {
     const std::optional<DemoJob>& job = call.state.job;
     if (!job) return demo_ok({{"web_only", true}});
@@ -231,7 +231,7 @@ DemoAnswer reply_tool_step(DemoCall& call) {
     nlohmann::json reply = {{"web_only", true}, {"progress", total ? static_cast<double>(done * 100 / total) : 0.0}};
     if (job->kind == "sitemap") {
         nlohmann::json found = nlohmann::json::array();
-        for (std::size_t i = 0; i < done; ++i) found.push_back(job->steps[i].target);
+        for (const SitemapCrawlLine& line : crawl_lines_since(call.state.crawl_feed, 0)) found.push_back(line.page);
         reply["new_urls_found"] = std::move(found);
     }
     return demo_ok(std::move(reply));

@@ -1,6 +1,6 @@
 // The crawl lines of a running sitemap generation, as the sitemap screen's
-// console shows them: appended by the job (the discovery mode's simulated
-// crawl among them) and read by the screen's progress logic. One list for
+// console shows them: appended by the discovery mode's simulated crawl and
+// read back by its tool step, which reports them as the service would. One list for
 // the process, behind its own lock; writers hold it only to append.
 #pragma once
 

@@ -197,7 +197,11 @@ TEST_F(Polling, TheToolStepListsThePagesCrawledSoFar) {
     EXPECT_EQ(step["progress"], 14.0);  // 2 of the 14 steps
     const nlohmann::json& found = step["new_urls_found"];
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0], demo_site_address(DemoTrade::bakery, "fr") + "/");
+    EXPECT_EQ(found[0], crawl_page_of(demo_site_address(DemoTrade::bakery, "fr") + "/"));
+    // A new generation starts from an empty crawl.
+    ok("POST", "/process/cancel");
+    ok("POST", "/tools/sitemap", {{"site_id", 101}});
+    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array());
 }
 
 TEST(CrawlPage, LosesEntitiesSchemesAndWww) {
