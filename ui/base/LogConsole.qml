@@ -16,9 +16,6 @@ Rectangle {
     property string title: Tr.t("Journal en direct")
     // A monospace family that Debian ships.
     readonly property string mono: "DejaVu Sans Mono"
-    // The delegate of one entry (its roles in context): the list's width,
-    // 30 px high.
-    property Component row: default_row
 
     readonly property int count: list.count
     readonly property string count_text: counts_urls
@@ -89,7 +86,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
         model: console_card.lines
-        delegate: console_card.row
+        delegate: entry_row
     }
 
     Loader {
@@ -123,7 +120,7 @@ Rectangle {
     }
 
     Component {
-        id: default_row
+        id: entry_row
         Item {
             id: entry
             readonly property int row_index: index
