@@ -134,6 +134,15 @@ void copy_analytics_summary(AppWindow& window) {
     copy_with_toast(window, text, "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V).");
 }
 
+void copy_tracking_script(AppWindow& window) {
+    const std::string script = ss(window.ui().script_tag());
+    if (trim_white_space(script).empty()) {
+        show_toast(window, "Aucun script à copier pour le moment.", "error");
+        return;
+    }
+    copy_with_toast(window, script, "Script copié dans le presse-papiers.");
+}
+
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsScreen& screen = analytics_screen();
     run_session_worker(

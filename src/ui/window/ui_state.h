@@ -318,6 +318,7 @@ public:
     PM_PROPERTY(bool, analytics_capture_ready, false)
     PM_PROPERTY(QString, script_tag, "")
     PM_PROPERTY(QString, pixel_tag, "")  // the old one-pixel image code
+    PM_PROPERTY(bool, script_panel_open, false)  // the tracking-script panel is shown
     PM_PROPERTY(QString, total_text, "")
     PM_PROPERTY(QString, total_24h_text, "")
     PM_PROPERTY(QString, series_total_text, "")
@@ -720,7 +721,7 @@ public:
     Q_SIGNAL void set_music_volume(double volume);
     Q_SIGNAL void copy_text(QString text);
     Q_SIGNAL void show_copied_toast();
-    Q_SIGNAL void show_script_copied_toast();
+    Q_SIGNAL void copy_tracking_script();  // the chosen site's script_tag
 
     // --- Callbacks: account screens and invoices
     Q_SIGNAL void refresh_account();
