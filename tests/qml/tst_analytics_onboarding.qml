@@ -40,7 +40,7 @@ Item {
             UiState.pixel_tag = root.pixel
             UiState.stats_mode_text = "aucun"
             UiState.extension_download_busy = false
-            UiState.script_panel_open = false
+            UiState.analytics_script_open = false
             UiState.page_scroll_y = -420
             var spies = [open_page_spy, copy_spy, download_spy]
             for (var i = 0; i < spies.length; ++i) spies[i].clear()
@@ -227,11 +227,11 @@ Item {
         function test_view_buttons_open_the_panel_at_the_top(row) {
             var item = make(row.component)
             mouseClick(part(item, row.button))
-            verify(UiState.script_panel_open)
+            verify(UiState.analytics_script_open)
             compare(UiState.page_scroll_y, 0)
             UiState.page_scroll_y = -200
             mouseClick(part(item, row.button))
-            verify(UiState.script_panel_open, "a second click keeps the panel open")
+            verify(UiState.analytics_script_open, "a second click keeps the panel open")
             compare(UiState.page_scroll_y, 0)
         }
 

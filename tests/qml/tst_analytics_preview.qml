@@ -126,6 +126,8 @@ Item {
             var badge = part(tile, "kpi_lock_badge")
             compare(badge.x, tile.width - 40)
             compare(part(tile, "kpi_icon_box").x, 16)
+            var label_end = labels[0].mapToItem(tile, labels[0].width, 0).x
+            verify(label_end <= badge.x, "the label ends before the padlock badge: " + label_end)
         }
 
         function test_chart_bars_share_the_width_and_stand_on_the_bottom() {

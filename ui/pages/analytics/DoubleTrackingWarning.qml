@@ -50,7 +50,7 @@ Rectangle {
         border_width: 1
         border_color: Theme.border_strong
         onClicked: {
-            UiState.script_panel_open = true
+            UiState.analytics_script_open = true
             UiState.page_scroll_y = 0
         }
     }

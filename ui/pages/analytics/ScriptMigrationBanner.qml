@@ -91,7 +91,7 @@ Item {
             icon: Icons.file_code
             label: Tr.t("Voir le nouveau script")
             onClicked: {
-                UiState.script_panel_open = true
+                UiState.analytics_script_open = true
                 UiState.page_scroll_y = 0
             }
         }
