@@ -18,6 +18,7 @@
 #include <mutex>
 
 #include "app/handler_context.h"
+#include "app/logger.h"
 #include "demo/demo_scene_plan.h"
 #include "demo/demo_state.h"
 #include "help/help.h"
@@ -122,6 +123,7 @@ class SceneTour : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        start_logging();  // into the private home: the skipped steps are read back
         qml_warnings().previous = qInstallMessageHandler(collect_warning);
         if (GetParam().law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
         UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
@@ -155,7 +157,6 @@ protected:
     test::ScopedEnv no_bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.path() + "/no-bus"};
     std::optional<test::ScopedEnv> law_firm_env;
     test::ScopedLang french{"fr"};
-    test::LogWatch log;
     QQmlEngine engine;
     HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
     std::unique_ptr<AppWindow> window;
@@ -164,6 +165,7 @@ protected:
 TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     const SceneCase& c = GetParam();
     ASSERT_TRUE(window);
+    const test::LogWatch log;
     // The scene's last delayed step, plus the time its actions take.
     int last_ms = 0;
     for (const SceneStep& step : demo_scene_plan(c.scene, c.law_firm)) last_ms = std::max(last_ms, step.at_ms);
