@@ -320,9 +320,11 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     set_visit_search(screen.query, "paris");
     screen.data.block_search["pays"] = "fr";
     ui().set_analytics_visit_search("paris");
+    ui().set_analytics_script_open(true);
     const std::uint64_t pending = screen.generation;
 
     reset_session_ui(*window);
+    EXPECT_FALSE(ui().analytics_script_open());
     EXPECT_EQ(screen.query.site, "");
     EXPECT_EQ(screen.query.search, "");
     EXPECT_TRUE(screen.query.filters.empty());
