@@ -38,7 +38,7 @@ Item {
             UiState.site_address = "https://www.boulangerie.fr"
             UiState.script_tag = root.script
             UiState.pixel_tag = root.pixel
-            UiState.stats_mode_text = "aucun"
+            UiState.analytics_script_mode = "aucun"
             UiState.extension_download_busy = false
             UiState.analytics_script_open = false
             UiState.page_scroll_y = -420
@@ -182,13 +182,13 @@ Item {
             ]
         }
         function test_the_old_pixel_shows_for_exact_modes(row) {
-            UiState.stats_mode_text = row.mode
+            UiState.analytics_script_mode = row.mode
             var panel = make(panel_component)
             compare(present(panel, "old_pixel_note"), row.shown)
         }
 
         function test_the_old_pixel_is_shown_as_its_code_never_drawn() {
-            UiState.stats_mode_text = "ancien"
+            UiState.analytics_script_mode = "ancien"
             var panel = make(panel_component)
             var code = part(panel, "old_pixel_code")
             compare(code.text, root.pixel)
@@ -196,7 +196,7 @@ Item {
             verify(code.height > 5, "the code takes room as text")
             compare(part(panel, "old_pixel_title").text, "Ancien pixel à retirer de vos pages (s'il y est encore) :")
             var before = panel.height
-            UiState.stats_mode_text = "aucun"
+            UiState.analytics_script_mode = "aucun"
             layouts.settle(panel)
             verify(panel.height < before, "the panel shrinks without the note")
         }

@@ -415,7 +415,6 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_site_names({});
     ui.set_analytics_site_index(0);
     ui.set_analytics_visit_search(QString());
-    ui.set_analytics_script_open(false);
     ui.set_visits_sort_column(qs(screen.query.sort_col));
     ui.set_visits_sort_ascending(screen.query.sort_ascending);
     ui.set_visits_page_size(screen.query.limit);

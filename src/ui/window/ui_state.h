@@ -325,7 +325,6 @@ public:
     PM_PROPERTY(bool, analytics_capture_ready, false)
     PM_PROPERTY(QString, script_tag, "")
     PM_PROPERTY(QString, pixel_tag, "")  // the old one-pixel image code
-    PM_PROPERTY(bool, analytics_script_open, false)  // the tracking-script panel is shown
     PM_PROPERTY(QString, total_text, "")
     PM_PROPERTY(QString, total_24h_text, "")
     PM_PROPERTY(QString, series_total_text, "")

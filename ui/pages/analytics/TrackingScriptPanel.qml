@@ -10,7 +10,7 @@ PageCard {
     id: panel
     objectName: "tracking_script_panel"
     readonly property real inner_width: Math.max(0, width - 32)
-    readonly property bool old_pixel_shown: UiState.stats_mode_text === "ancien" || UiState.stats_mode_text === "mixte"
+    readonly property bool old_pixel_shown: UiState.analytics_script_mode === "ancien" || UiState.analytics_script_mode === "mixte"
     implicitHeight: column.implicitHeight + 28
 
     Column {
