@@ -12,6 +12,14 @@ Item {
     height: 800
 
     Component { id: page_component; AnalyticsPage { width: 1280; height: 800 } }
+    Component {
+        id: section_component
+        Item {
+            property real content_width: -1
+            property string shown_tab: "?"
+            property bool show_onboarding: true
+        }
+    }
     Component { id: toolbar_component; AnalyticsToolbar { width: 1000; content_width: 1000 } }
 
     SignalSpy { id: site_spy; target: UiState; signalName: "select_analytics_site" }
@@ -153,6 +161,21 @@ Item {
             var page = make(page_component)
             compare(page.shown_tab, row.shown)
             compare(UiState.analytics_active_tab, row.tab)
+        }
+
+        function test_sections_receive_the_page_values_they_declare() {
+            UiState.analytics_active_tab = "sources"
+            var page = make(page_component, { width: 1000 })
+            var section = createTemporaryObject(section_component, root)
+            page.hand_over(section)
+            compare(section.content_width, 936)
+            compare(section.shown_tab, "sources")
+            compare(section.show_onboarding, false)
+            verify(!("preview_all_tabs" in section))
+            UiState.analytics_active_tab = "pages"
+            compare(section.shown_tab, "pages")
+            page.width = 1100
+            compare(section.content_width, 1036)
         }
 
         function test_widths_data() {
