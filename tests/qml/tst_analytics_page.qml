@@ -300,6 +300,18 @@ Item {
             compare(findChild(picker, "picker_text").text, "fleuriste-lyon.fr")
         }
 
+        function test_preview_shows_the_screenshot_once_held() {
+            UiState.analytics_capture = "https://www.boulangerie-martin.fr/capture.png"
+            var bar = make(toolbar_component)
+            var preview = findChild(bar, "analytics_preview")
+            compare(preview.address, "")
+            verify(findChild(preview, "thumbnail_logo").active)
+            UiState.analytics_capture_ready = true
+            compare(preview.address, UiState.analytics_capture)
+            UiState.analytics_capture_ready = false
+            UiState.analytics_capture = ""
+        }
+
         function test_toolbar_colours_data() {
             return [{ tag: "light", dark: false, card: "#FFFFFF", border: "#F1F4F9" },
                     { tag: "dark", dark: true, card: "#121A2B", border: "#1D2842" }]
