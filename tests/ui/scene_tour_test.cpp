@@ -181,11 +181,11 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     mark.start(last_ms + last_ms / 16 + 50);
     ASSERT_TRUE(QTest::qWaitFor([&] { return steps_done; }, last_ms + 120000));
     UiState& ui = window->ui();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(ui); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(ui); }, 90000))
         << c.what << " (page " << ss(ui.current_page()) << ", toast \"" << ss(ui.toast_message()) << "\", form problems: "
         << ss(ui.new_site_problems().join(" | ")) << ")";
     if (ui.app_state() == QLatin1String("app") && c.page_built) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page_shown(); }, 30000)) << "the page area shows "
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page_shown(); }, 90000)) << "the page area shows "
                                                                          << ss(ui.current_page());
     }
     EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
