@@ -13,8 +13,8 @@ import Pivomark
 // padlock takes the export button's place, the search field goes, and the
 // body keeps its place but is not drawn: the new-script notice lies over
 // it. The search text lives here, so a field made again shows what was
-// typed. Blocks placed side by side share the row's width equally and keep
-// their own heights, aligned at the top.
+// typed. Blocks placed side by side in a row share its width equally and
+// keep their own heights, aligned at the top.
 DashboardCard {
     id: panel
     property string block_key: ""
@@ -30,10 +30,16 @@ DashboardCard {
     readonly property Item body_item: body_loader.item
     readonly property real content_height: content.implicitHeight
 
+    // Never narrower than its header's fixed parts and an ellipsis.
+    readonly property real minimum_width: 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
+                                          (locked ? 15 : export_loader.implicitWidth)
+
     implicitHeight: Math.max(230, content_height)
-    Layout.fillWidth: true
-    Layout.preferredWidth: 0
-    Layout.minimumWidth: 32 + 16 + 8 + ellipsis.advanceWidth + 8 + (locked ? 15 : export_loader.implicitWidth)
+    Layout.preferredWidth: {
+        if (!parent || parent.spacing === undefined) return minimum_width
+        var n = parent.children.length
+        return Math.max(minimum_width, (parent.width - parent.spacing * (n - 1)) / n)
+    }
     Layout.alignment: Qt.AlignTop
 
     TextMetrics {

@@ -71,7 +71,7 @@ BreakdownListPanel {
                     objectName: "speed_summary_text"
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: UiState.speed_summary
                     px: 12
                     color: Theme.text_tertiary

@@ -50,7 +50,7 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.minimumWidth: Math.min(implicitWidth, Math.ceil(ellipsis.advanceWidth))
-            Layout.maximumWidth: implicitWidth
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             text: row.description
             px: 12.5
             color: Theme.text_secondary
