@@ -251,6 +251,47 @@ Item {
             verify(list.loading)
         }
 
+        // What a ranked block and a ring block show: filled, empty, searching
+        // with nothing found, loading, and locked (the list kept but not drawn).
+        function test_block_bodies_data() {
+            return [
+                { tag: "filled", rows: 3, search: "", loading: false, locked: false, shown_rows: 3, text: "" },
+                { tag: "empty", rows: 0, search: "", loading: false, locked: false, shown_rows: 0,
+                  text: "Pas encore de visite venue d'une IA (ChatGPT, Perplexity, Gemini…)." },
+                { tag: "searching finds nothing", rows: 0, search: "zz", loading: false, locked: false, shown_rows: 0,
+                  text: "Aucun résultat pour cette recherche." },
+                { tag: "searching finds rows", rows: 2, search: "ent", loading: false, locked: false, shown_rows: 2, text: "" },
+                { tag: "loading", rows: 3, search: "", loading: true, locked: false, shown_rows: 0, text: "" },
+                { tag: "locked", rows: 3, search: "", loading: false, locked: true, shown_rows: 3, text: "" },
+            ]
+        }
+        function test_block_bodies(row) {
+            UiState.old_script_stats = row.locked
+            UiState.analytics_loading = row.loading
+            var slices = []
+            for (var i = 0; i < row.rows; ++i)
+                slices.push({ key: "", label: "Source " + i, path: "", color: Theme.primary, value: 10 - i })
+            var card = make(sources_component, { ia_rows: ranked_rows(row.rows), origines_rows: slices })
+            var ia = findChild(card, "ia_panel")
+            var origins = findChild(card, "origines_panel")
+            ia.search_text = row.search
+            origins.search_text = row.search
+            settle(card)
+            compare(findChildren_named(ia.body_item, "card_row").length, row.shown_rows)
+            compare(findChild(ia.body_item, "rows_skeleton").active, row.loading)
+            var empty = findChild(ia.body_item, "rows_empty")
+            compare(empty.active, row.text !== "")
+            if (row.text !== "") compare(empty.item.text, row.text)
+            // The ring block has no loading form.
+            compare(findChildren_named(origins.body_item, "legend_row").length, row.rows)
+            var legend_empty = findChild(origins.body_item, "legend_empty")
+            compare(legend_empty.active, row.rows === 0)
+            if (row.rows === 0)
+                compare(legend_empty.item.text, row.search === "" ? "Pas encore de données." : "Aucun résultat pour cette recherche.")
+            compare(part(ia, "panel_body").opacity, row.locked ? 0 : 1)
+            compare(part(ia, "panel_body").height, ia.body_item.implicitHeight)
+        }
+
         function test_ring_blocks_show_their_total() {
             UiState.origines_total_text = "1 234"
             UiState.navigateurs_total_text = "987"
