@@ -72,21 +72,15 @@ Item {
             ]
         }
         function test_cards_of_each_tab(row) {
-            var stack = make(stack_component, { current_tab: row.tab })
+            var stack = make(stack_component, { shown_tab: row.tab })
             var all = ["sources_slot", "referrers_slot", "pages_slot", "tech_slot", "screens_slot", "speed_slot"]
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(stack, all[i]).active, row.slots.indexOf(all[i]) >= 0, all[i])
             if (row.slots.length === 0) compare(stack.implicitHeight, 0)
         }
 
-        function test_show_all_shows_every_card() {
-            var stack = make(stack_component, { current_tab: "carte", show_all: true })
-            var all = ["sources_slot", "referrers_slot", "pages_slot", "tech_slot", "screens_slot", "speed_slot"]
-            for (var i = 0; i < all.length; ++i) verify(findChild(stack, all[i]).active, all[i])
-        }
-
         function test_two_cards_stack_twelve_apart() {
-            var stack = make(stack_component, { current_tab: "sources" })
+            var stack = make(stack_component, { shown_tab: "sources" })
             settle(stack)
             var first = findChild(stack, "sources_slot")
             var second = findChild(stack, "referrers_slot")
@@ -97,19 +91,19 @@ Item {
         }
 
         function test_tab_shown_again_gives_fresh_cards() {
-            var stack = make(stack_component, { current_tab: "sources" })
+            var stack = make(stack_component, { shown_tab: "sources" })
             var card = findChild(stack, "sources_slot").item
             findChild(card, "moteurs_panel").search_text = "google"
-            stack.current_tab = "pages"
+            stack.shown_tab = "pages"
             verify(!findChild(stack, "sources_slot").active)
-            stack.current_tab = "sources"
+            stack.shown_tab = "sources"
             var again = findChild(stack, "sources_slot").item
             verify(again !== card)
             compare(findChild(again, "moteurs_panel").search_text, "")
         }
 
         function test_speed_slot_is_never_lower_than_230() {
-            var stack = make(stack_component, { current_tab: "ensemble" })
+            var stack = make(stack_component, { shown_tab: "ensemble" })
             settle(stack)
             compare(findChild(stack, "speed_slot").height, 230)
         }

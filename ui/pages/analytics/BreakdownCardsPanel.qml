@@ -6,15 +6,14 @@ import Pivomark
 // sources and referrers on "sources", the pages card on "pages", the
 // technology and screens cards on "visiteurs", the page-speed card on
 // "ensemble"; no card on the other tabs. Tab names are compared exactly.
-// A card exists only while its tab is shown (with `show_all`, every card
-// is), so a tab shown again starts with fresh cards and empty searches.
+// A card exists only while its tab is shown, so a tab shown again starts
+// with fresh cards and empty searches.
 StackedBlocks {
     id: cards
-    property string current_tab: UiState.analytics_active_tab
-    property bool show_all: false
+    property string shown_tab: UiState.analytics_active_tab
     spacing: 12
 
-    function shows(tab) { return show_all || current_tab === tab }
+    function shows(tab) { return shown_tab === tab }
 
     Loader {
         objectName: "sources_slot"
