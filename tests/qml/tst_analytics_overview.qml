@@ -237,9 +237,9 @@ Item {
 
         function test_the_chart_card_data() {
             return [
-                { tag: "period statistics compared", stats: true, compared: true,
+                { tag: "period statistics compared", stats: true, compared: true, width: 1000, devices: true,
                   title: "Pages vues · 30 derniers jours", unit: "pages vues", previous: 2 },
-                { tag: "30 days, not compared", stats: false, compared: false,
+                { tag: "30 days, not compared, narrow", stats: false, compared: false, width: 900, devices: false,
                   title: "Visites sur 30 jours", unit: "visites", previous: 0 },
             ]
         }
@@ -248,8 +248,10 @@ Item {
             UiState.comparison_shown = row.compared
             UiState.previous_bar_ratios = [0.5, 0.25]
             UiState.previous_bar_values = [4, 2]
-            var panel = make(chart_component)
+            var panel = make(chart_component, { width: row.width })
             compare(findChild(panel, "chart_heading").title, row.title)
+            compare(findChild(panel, "devices_card").active, row.devices)
+            fuzzyCompare(findChild(panel, "chart_card").width, row.devices ? row.width - 312 : row.width, 1)
             compare(findChild(panel, "chart_legend").active, row.compared)
             var series = findChild(panel, "chart_series")
             compare(series.unit, row.unit)

@@ -73,4 +73,12 @@ RowLayout {
             }
         }
     }
+    Loader {
+        objectName: "devices_card"
+        active: panel.width > 900
+        visible: active
+        Layout.preferredWidth: 300
+        Layout.preferredHeight: 320
+        sourceComponent: DeviceBreakdownCard { }
+    }
 }
