@@ -217,7 +217,7 @@ Item {
             UiState.cross_tables_shown = row.flags[2]
             UiState.guardian_loaded = row.flags[3]
             UiState.analytics_has_alerts = row.flags[4]
-            var bar = make(tabs_component, { current_tab: "ensemble" })
+            var bar = make(tabs_component, { shown_tab: "ensemble" })
             var repeater = findChild(bar, "analytics_tabs")
             compare(repeater.count, 10)
             var shown = 0
@@ -238,7 +238,7 @@ Item {
 
         function test_the_tab_shown_is_drawn_selected_and_a_click_asks_for_another() {
             UiState.analytics_map_shown = true
-            var bar = make(tabs_component, { current_tab: "carte" })
+            var bar = make(tabs_component, { shown_tab: "carte" })
             var repeater = findChild(bar, "analytics_tabs")
             var map_tab = repeater.itemAt(5)
             verify(map_tab.selected)
@@ -250,7 +250,7 @@ Item {
             compare(tab_spy.count, 2)
             compare(tab_spy.signalArguments[0][0], "visiteurs")
             compare(tab_spy.signalArguments[1][0], "carte")
-            bar.current_tab = "Carte"
+            bar.shown_tab = "Carte"
             for (var i = 0; i < 10; ++i) verify(!repeater.itemAt(i).selected)
         }
     }

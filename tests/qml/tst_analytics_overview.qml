@@ -16,6 +16,7 @@ Item {
     Component { id: counters_component; VisitCountersPanel { width: 1000 } }
     Component { id: brief_component; InBriefPanel { width: 800 } }
     Component { id: chart_component; VisitsChartCard { width: 1000 } }
+    Component { id: lists_component; TopListsPanel { width: 1000 } }
 
     LayoutSettle { id: layouts }
 
@@ -84,13 +85,13 @@ Item {
             if (row.sentences !== undefined) UiState.summary_sentences = row.sentences
             UiState.analytics_map_shown = row.map === true
             UiState.analytics_has_alerts = row.alerts === true
-            var container = make(container_component, { current_tab: row.tab })
+            var container = make(container_component, { shown_tab: row.tab })
             compare(shown_slots(container), row.blocks)
         }
 
         function test_blocks_stack_twelve_pixels_apart_without_gaps_for_absent_ones() {
             UiState.summary_sentences = []
-            var container = make(container_component, { current_tab: "ensemble" })
+            var container = make(container_component, { shown_tab: "ensemble" })
             var figures = findChild(container, "slot_key_figures")
             var chart = findChild(container, "slot_visits_chart")
             compare(figures.y, 0)
@@ -110,19 +111,19 @@ Item {
             UiState.analytics_map_shown = true
             UiState.guardian_loaded = true
             UiState.analytics_has_alerts = true
-            var container = make(container_component, { current_tab: "ensemble" })
+            var container = make(container_component, { shown_tab: "ensemble" })
             for (const name of ["slot_live_map", "slot_guardian", "slot_email_alerts"])
                 compare(findChild(container, name).height, 230, name)
             compare(findChild(container, "slot_crossings").active, false)
         }
 
         function test_a_tab_switch_makes_the_overview_afresh() {
-            var container = make(container_component, { current_tab: "ensemble" })
+            var container = make(container_component, { shown_tab: "ensemble" })
             var first = findChild(container, "slot_key_figures").item
-            container.current_tab = "visiteurs"
+            container.shown_tab = "visiteurs"
             compare(findChild(container, "slot_key_figures").item, null)
             var breakdowns = findChild(container, "slot_breakdowns").item
-            container.current_tab = "ensemble"
+            container.shown_tab = "ensemble"
             verify(findChild(container, "slot_key_figures").item !== first)
             compare(findChild(container, "slot_breakdowns").item, breakdowns)  // kept on every tab
         }
@@ -260,6 +261,41 @@ Item {
             compare(findChild(panel, "chart_card").height, 320)
             UiState.analytics_loading = true
             verify(series.placeholder)
+        }
+    
+        function test_the_top_lists_data() {
+            return [
+                { tag: "visitors tab", tab: "visiteurs", all: false, countries: true, pages: false },
+                { tag: "pages tab", tab: "pages", all: false, countries: false, pages: true },
+                { tag: "single-page view", tab: "sources", all: true, countries: true, pages: true },
+            ]
+        }
+        function test_the_top_lists(row) {
+            var panel = make(lists_component, { shown_tab: row.tab, preview_all_tabs: row.all })
+            var countries = findChild(panel, "top_countries")
+            var pages = findChild(panel, "top_pages")
+            compare(countries.active, row.countries)
+            compare(pages.active, row.pages)
+            var alone = row.countries !== row.pages
+            var shown = row.countries ? countries : pages
+            fuzzyCompare(shown.width, alone ? 1000 : (1000 - 12) / 2, 1)
+            verify(shown.height >= 230)
+            compare(findChild(shown.item, "top_list_title").text, row.countries ? "Pays" : "Pages les plus vues")
+            if (!alone) fuzzyCompare(pages.x, countries.width + 12, 1)
+        }
+
+        function test_a_top_list_follows_the_loading_and_its_search() {
+            UiState.stats_loaded = false
+            var panel = make(lists_component, { shown_tab: "pages", preview_all_tabs: true })
+            var card = findChild(panel, "top_countries").item
+            compare(findChild(card, "top_list_title").text, "Top 5 des pays")
+            var rows = findChild(card, "top_list_rows")
+            compare(rows.block_key, "pays")
+            verify(!rows.searching)
+            card.search_text = "fr"
+            verify(rows.searching)
+            UiState.analytics_loading = true
+            verify(rows.loading)
         }
     }
 }

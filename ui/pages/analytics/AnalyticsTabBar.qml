@@ -3,11 +3,12 @@ import QtQuick.Layouts
 import Pivomark
 
 // The row of the statistics' ten views, in a fixed order; the last five are
-// offered only while their data is there. `current_tab` is the view the page
-// shows; a click asks for another one. The row never wraps or scrolls.
+// offered only while their data is there. `shown_tab` is the view the page
+// shows (the page hands it over); a click asks for another one. The row
+// never wraps or scrolls.
 Item {
     id: bar
-    property string current_tab: UiState.analytics_active_tab
+    property string shown_tab: UiState.analytics_active_tab
     readonly property var tabs: [
         { id: "ensemble", label: Tr.t("Vue d'ensemble"), available: true },
         { id: "sources", label: Tr.t("Sources"), available: true },
@@ -37,7 +38,7 @@ Item {
                 tab_id: modelData.id
                 label: modelData.label
                 available: modelData.available
-                current_tab: bar.current_tab
+                current_tab: bar.shown_tab
             }
         }
     }

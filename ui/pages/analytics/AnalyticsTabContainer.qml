@@ -10,12 +10,15 @@ import Pivomark
 // mode "aucun") every block whose other conditions hold is shown at once.
 Item {
     id: container
-    property string current_tab: UiState.analytics_active_tab
-    property bool single_page_view: !UiState.stats_loaded || UiState.stats_mode_text === "aucun"
+    // The tab shown and whether every tab shows at once; the page hands its
+    // own values over.
+    property string shown_tab: UiState.analytics_active_tab
+    property real content_width: width
+    property bool preview_all_tabs: !UiState.stats_loaded || UiState.stats_mode_text === "aucun"
     readonly property bool stats: UiState.stats_loaded
 
     // The view shown is one of those tabs (any tab in the single-page view).
-    function on_tab(...ids) { return single_page_view || ids.indexOf(current_tab) >= 0 }
+    function on_tab(...ids) { return preview_all_tabs || ids.indexOf(shown_tab) >= 0 }
 
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
@@ -39,7 +42,7 @@ Item {
         Slot {
             objectName: "slot_key_figures"
             shown: container.stats && container.on_tab("ensemble")
-            sourceComponent: KpiTileRow { }
+            sourceComponent: KpiTileRow { content_width: container.content_width }
         }
         Slot {
             objectName: "slot_in_brief"
@@ -50,24 +53,24 @@ Item {
         Slot {
             objectName: "slot_visit_counters"
             shown: !container.stats
-            sourceComponent: VisitCountersPanel { }
+            sourceComponent: VisitCountersPanel { content_width: container.content_width }
         }
         Slot {
             objectName: "slot_visits_chart"
             shown: container.on_tab("ensemble")
-            sourceComponent: VisitsChartCard { }
+            sourceComponent: VisitsChartCard { content_width: container.content_width }
         }
         Slot {
             objectName: "slot_top_lists"
             shown: container.on_tab("visiteurs", "pages")
             sourceComponent: TopListsPanel {
-                current_tab: container.current_tab
-                single_page_view: container.single_page_view
+                shown_tab: container.shown_tab
+                preview_all_tabs: container.preview_all_tabs
             }
         }
         Slot {
             objectName: "slot_breakdowns"
-            shown: container.stats && UiState.stats_mode_text !== "aucun"
+            shown: container.stats && !container.preview_all_tabs
             sourceComponent: BreakdownCardsPanel { }
         }
         Slot {

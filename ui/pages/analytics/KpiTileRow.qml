@@ -9,6 +9,7 @@ import Pivomark
 // "—" and say so.
 RowLayout {
     id: row
+    property real content_width: width
     readonly property bool old_script: UiState.old_script_stats
     readonly property bool no_conversions: UiState.conversions_unavailable
 
@@ -63,7 +64,7 @@ RowLayout {
     }
     Loader {
         objectName: "tile_conversions"
-        active: row.width > 900
+        active: row.content_width > 900
         visible: active
         Layout.fillWidth: true
         Layout.preferredWidth: 154

@@ -8,7 +8,9 @@ import Pivomark
 // take their short labels. The bar is as wide as the page's content.
 DashboardCard {
     id: bar
-    readonly property bool wide: width > 900
+    // The page's content width (the page hands it over).
+    property real content_width: width
+    readonly property bool wide: content_width > 900
     readonly property var periods: [
         { days: 1, label: Tr.t("24 h") },
         { days: 7, label: Tr.t("7 jours") },

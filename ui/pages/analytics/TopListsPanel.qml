@@ -7,13 +7,13 @@ import Pivomark
 // the single-page view; a card alone takes the whole width.
 RowLayout {
     id: panel
-    property string current_tab: ""
-    property bool single_page_view: false
+    property string shown_tab: ""
+    property bool preview_all_tabs: false
     spacing: 12
 
     Loader {
         objectName: "top_countries"
-        active: panel.single_page_view || panel.current_tab === "visiteurs"
+        active: panel.preview_all_tabs || panel.shown_tab === "visiteurs"
         visible: active
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
@@ -29,7 +29,7 @@ RowLayout {
     }
     Loader {
         objectName: "top_pages"
-        active: panel.single_page_view || panel.current_tab === "pages"
+        active: panel.preview_all_tabs || panel.shown_tab === "pages"
         visible: active
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop

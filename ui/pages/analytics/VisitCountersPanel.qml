@@ -8,6 +8,7 @@ import Pivomark
 // while the strip is wider than 900 px, the share of visits on mobile.
 RowLayout {
     id: strip
+    property real content_width: width
     spacing: 12
     implicitHeight: 138
 
@@ -38,7 +39,7 @@ RowLayout {
     }
     Loader {
         objectName: "counter_mobile"
-        active: strip.width > 900
+        active: strip.content_width > 900
         visible: active
         Layout.fillWidth: true
         Layout.preferredWidth: 154

@@ -8,6 +8,7 @@ import Pivomark
 // than 900 px, the devices card 12 px to its right.
 RowLayout {
     id: panel
+    property real content_width: width
     spacing: 12
     implicitHeight: 320
 
@@ -34,6 +35,10 @@ RowLayout {
                     title: UiState.stats_loaded ? Tr.t("Pages vues") + " · " + UiState.period_label
                                                 : Tr.t("Visites sur 30 jours")
                     subtitle: UiState.site_address
+                }
+                BlockExportButton {
+                    Layout.alignment: Qt.AlignTop
+                    block_key: "serie"
                 }
             }
             Loader {
@@ -75,7 +80,7 @@ RowLayout {
     }
     Loader {
         objectName: "devices_card"
-        active: panel.width > 900
+        active: panel.content_width > 900
         visible: active
         Layout.preferredWidth: 300
         Layout.preferredHeight: 320

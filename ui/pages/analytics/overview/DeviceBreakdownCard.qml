@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Pivomark
 
-// The visits of the period by device, 300 × 320 px: the heading, the ring
-// with the total in its hole and one legend row per device.
+// The visits of the period by device, 300 × 320 px: the heading with the
+// block's export pair, then the ring with the total in its hole and one
+// legend row per device.
 DashboardCard {
     id: card
     implicitWidth: 300
@@ -25,6 +26,19 @@ DashboardCard {
                 title: Tr.t("Appareils")
                 subtitle: Tr.t("Répartition des visites")
             }
+            BlockExportButton {
+                Layout.alignment: Qt.AlignTop
+                block_key: "appareils"
+            }
+        }
+        DonutLegendList {
+            objectName: "devices_ring"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            block_key: "appareils"
+            rows: UiState.device_segments
+            center_value: UiState.devices_total_text
+            center_caption: Tr.t("visites")
         }
     }
 }

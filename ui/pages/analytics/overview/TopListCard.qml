@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Pivomark
 
-// A top list of the statistics (countries, pages): its icon and title, then
-// its ranked rows; at least 230 px high.
+// A top list of the statistics (countries, pages): its icon, title and
+// export pair, the list's search field, then the ranked rows (pulsing bars
+// while the statistics load, a short text while there is none). At least
+// 230 px high; a search typed here is lost with the card.
 DashboardCard {
     id: card
     property string block: ""
@@ -11,6 +13,7 @@ DashboardCard {
     property color accent: Theme.primary
     property string title_text: ""
     property var rows: null
+    property string search_text: ""
 
     implicitHeight: Math.max(230, column.implicitHeight + 28)
 
@@ -41,6 +44,24 @@ DashboardCard {
                 horizontalAlignment: Theme.align_start
                 elide: Text.ElideRight
             }
+            BlockExportButton { block_key: card.block }
+        }
+        BlockSearchField {
+            objectName: "top_list_search"
+            Layout.fillWidth: true
+            block_key: card.block
+            text: card.search_text
+            onTextChanged: card.search_text = text
+        }
+        CardRowsList {
+            objectName: "top_list_rows"
+            Layout.fillWidth: true
+            block_key: card.block
+            rows: card.rows
+            loading: UiState.analytics_loading
+            searching: card.search_text !== ""
+            empty_text: Tr.t("Aucune donnée pour le moment.")
+            bar_color: card.accent
         }
     }
 }
