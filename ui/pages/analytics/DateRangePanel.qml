@@ -33,6 +33,8 @@ DashboardCard {
     component DateField: TextField {
         property string state_key: ""
         Layout.preferredWidth: 128
+        Layout.minimumWidth: 128
+        Layout.maximumWidth: 128
         compact: Theme.compact
         placeholder: "JJ/MM/AAAA"
         text: UiState[state_key]
