@@ -41,7 +41,7 @@ Item {
             UiState.ui_lang = "fr"
             UiState.analytics_loading = false
             UiState.stats_loaded = true
-            UiState.stats_mode_text = "nouveau"
+            UiState.analytics_script_mode = "nouveau"
             UiState.summary_sentences = ["Vos visites progressent.", "La page /contact attire le plus."]
             UiState.analytics_map_shown = false
             UiState.paths_available = false
@@ -80,7 +80,7 @@ Item {
         }
         function test_blocks_of_each_view(row) {
             UiState.stats_loaded = row.stats !== false
-            UiState.stats_mode_text = row.mode !== undefined ? row.mode : "nouveau"
+            UiState.analytics_script_mode = row.mode !== undefined ? row.mode : "nouveau"
             UiState.analytics_loading = row.loading === true
             if (row.sentences !== undefined) UiState.summary_sentences = row.sentences
             UiState.analytics_map_shown = row.map === true
@@ -107,7 +107,7 @@ Item {
         }
 
         function test_the_map_guardian_and_alerts_take_at_least_230_px() {
-            UiState.stats_mode_text = "aucun"
+            UiState.analytics_script_mode = "aucun"
             UiState.analytics_map_shown = true
             UiState.guardian_loaded = true
             UiState.analytics_has_alerts = true

@@ -14,7 +14,7 @@ Item {
     // own values over.
     property string shown_tab: UiState.analytics_active_tab
     property real content_width: width
-    property bool preview_all_tabs: !UiState.stats_loaded || UiState.stats_mode_text === "aucun"
+    property bool preview_all_tabs: !UiState.stats_loaded || UiState.analytics_script_mode === "aucun"
     readonly property bool stats: UiState.stats_loaded
 
     // The view shown is one of those tabs (any tab in the single-page view).
