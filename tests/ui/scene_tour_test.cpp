@@ -279,6 +279,10 @@ const SceneCase SCENES[] = {
     {"analytics-script", page("analytics", {is("analytics_script_open", true)}), "the statistics with the script panel"},
     {"analytics-search", page("analytics", {is("analytics_visit_search", "mobile paris"), is("stats_loaded", true)}),
      "the visits searched"},
+    {"analytics-7-jours", page("analytics", {is("analytics_period_days", 7), is("stats_loaded", true)}),
+     "the statistics over 7 days"},
+    {"analytics-90-jours", page("analytics", {is("analytics_period_days", 90), is("stats_loaded", true)}),
+     "the statistics over 90 days"},
     {"lesgard-analytics",
      page("analytics", {is("analytics_custom_range_active", true), is("stats_loaded", true),
                         [](UiState& ui) {

@@ -182,6 +182,12 @@ public:
     // --- Analytics: the statistics screen's period, site and loading state
     PM_PROPERTY(int, analytics_period_days, 30)  // 0 while a custom range is in force
     PM_PROPERTY(bool, analytics_custom_range_active, false)
+    // The four date fields of the custom range as typed (the range itself
+    // is written back in the DD/MM/YYYY form once applied)
+    PM_PROPERTY(QString, analytics_range_from, "")
+    PM_PROPERTY(QString, analytics_range_to, "")
+    PM_PROPERTY(QString, analytics_compare_from, "")
+    PM_PROPERTY(QString, analytics_compare_to, "")
     PM_PROPERTY(QStringList, analytics_site_names, {})
     PM_PROPERTY(int, analytics_site_index, 0)
     PM_PROPERTY(QString, analytics_visit_search, "")
