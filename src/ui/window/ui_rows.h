@@ -358,8 +358,9 @@ struct VisitJournalRow {
 public:
     int row = 0;  // counted from 1 over the whole journal
     QString date, ip;
-    QString place;  // town, postcode, region and country joined with " · ", "—" when none is known
-    QString country, device, url;
+    QString place;    // "Town (postcode) · region", "—" when none is known
+    QString country;  // "-" when unknown
+    QString device, url;
     bool operator==(const VisitJournalRow&) const = default;
 };
 
