@@ -93,6 +93,7 @@ AnalyticsCard {
                 blink_phase: card.blink_phase
             }
         }
+        FrameCorners { radius: 8; color: Theme.surface_raised }
     }
 
     TextLabel {
