@@ -212,6 +212,16 @@ Item {
             compare(findChild(j, "journal_search_debounce").running, false, "no second submission")
         }
 
+        function test_search_box_follows_the_state() {
+            var j = journal()
+            var input = findChild(j, "journal_search_input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            UiState.analytics_visit_search = "nantes"
+            compare(input.text, "nantes")
+            compare(filter_spy.count, 0)
+        }
+
         function test_clear_button() {
             UiState.analytics_visit_search = "lyon"
             var j = journal()

@@ -33,6 +33,13 @@ Item {
         UiState.set_visit_journal_page(Math.max(Math.min(page, 2147483647), -2147483648))
     }
 
+    // The box shows the state's search text when something else sets it.
+    Connections {
+        target: UiState
+        function onAnalytics_visit_search_changed() {
+            if (search.text !== UiState.analytics_visit_search) search.text = UiState.analytics_visit_search
+        }
+    }
     Timer {
         id: debounce
         objectName: "journal_search_debounce"
