@@ -140,7 +140,8 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "update-form") {
         plan.open_update_form(102);
     } else if (scene == "lesgard-update-form") {
-        plan.set("update_form_view", "manual").law_firm_story().open_update_form(103);
+        // The update form opens on its manual part: the form itself.
+        plan.law_firm_story().open_update_form(103);
     } else if (scene == "majauto-config") {
         plan.open_site_settings(101);
     } else if (scene == "lesgard-majauto") {

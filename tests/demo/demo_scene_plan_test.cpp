@@ -59,7 +59,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
           "0 set new_site_title ", "0 set new_site_description ", "0 set new_site_keyword_count 0",
           "2500 clear-engines"}},
         {"update", {"0 call open_page update"}},
-        {"lesgard-update-form", {"0 set update_form_view manual", "0 story", "0 call open_site_update 103"}},
+        {"lesgard-update-form", {"0 story", "0 call open_site_update 103"}},
         {"progress", {"0 call open_site_update 101", "900 call submit_site_update"}},
         {"majauto-config", {"0 call open_majauto_site_settings 101"}},  // the form on the site's settings
         {"sitemap-progress",
