@@ -49,23 +49,22 @@ ColumnLayout {
             Layout.fillWidth: true
         }
     }
-    Repeater {
-        model: [tab.first_blocks, tab.other_blocks]
-        delegate: RowLayout {
-            id: blocks_row
-            required property var modelData
-            objectName: "crossings_row"
-            spacing: 12
-            Layout.fillWidth: true
-            Repeater {
-                model: tab.block_count(blocks_row.modelData)
-                delegate: CrossTable {
-                    required property int index
-                    block: tab.block_at(blocks_row.modelData, index, tab.revision)
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
-                }
+    BlocksRow { objectName: "crossings_first_row"; blocks: tab.first_blocks }
+    BlocksRow { objectName: "crossings_second_row"; blocks: tab.other_blocks }
+
+    component BlocksRow: RowLayout {
+        id: blocks_row
+        property var blocks: []
+        spacing: 12
+        Layout.fillWidth: true
+        Repeater {
+            model: tab.block_count(blocks_row.blocks)
+            delegate: CrossTable {
+                required property int index
+                block: tab.block_at(blocks_row.blocks, index, tab.revision)
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
             }
         }
     }

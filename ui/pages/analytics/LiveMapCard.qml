@@ -105,4 +105,12 @@ AnalyticsCard {
         horizontalAlignment: Theme.align_start
         Layout.fillWidth: true
     }
+
+    CardRowsList {
+        objectName: "live_map_places"
+        rows: card.places
+        loading: UiState.analytics_loading
+        bar_color: "#16A34A"
+        Layout.fillWidth: true
+    }
 }

@@ -78,6 +78,11 @@ Item {
                     UiState.set_visit_journal_filter("")
                 }
             }
+            BlockExportButton {
+                objectName: "journal_export"
+                block_key: "journal"
+                Layout.alignment: Qt.AlignVCenter
+            }
         }
 
         Rectangle {
