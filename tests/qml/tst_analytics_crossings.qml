@@ -67,6 +67,7 @@ Item {
             var all = first.concat(second)
             for (var i = 0; i < all.length; ++i) {
                 verify(all[i].height >= 230)
+                compare(findChild(all[i], "cross_rows").width, all[i].width - 32)
                 if (data.counts[i < first.length ? 0 : 1] === 2) compare(all[i].width, (1000 - 12) / 2)
                 else compare(all[i].width, 1000)
             }

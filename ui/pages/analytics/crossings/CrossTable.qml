@@ -41,6 +41,8 @@ AnalyticsCard {
         empty_text: table.block.empty_text || ""
         bar_color: "#8B5CF6"
         Layout.fillWidth: true
+        // Its own width follows the card, never its rows' widths.
+        Layout.preferredWidth: table.inner_width
     }
     Repeater {
         model: table.block.phrases || []
