@@ -22,11 +22,11 @@ Item {
 
     readonly property var sample_rows: [
         { row: 1, date: "03/11/2026 09:05", ip: "203.0.113.7", place: "Lyon (69003) · Auvergne-Rhône-Alpes",
-          country: "France", device: "Mobile", url: "https://www.example.fr/" },
+          country: "France", device: "Mobile", device_kind: "mobile", url: "https://www.example.fr/" },
         { row: 2, date: "03/11/2026 08:41", ip: "198.51.100.2", place: "—", country: "-", device: "Ordinateur",
           url: "https://www.example.fr/contact" },
         { row: 3, date: "03/11/2026 08:12", ip: "2001:db8:85a3:0:0:8a2e:370:7334", place: "Nantes",
-          country: "France", device: "Tablette", url: "https://www.example.fr/tarifs" },
+          country: "France", device: "Tableta", device_kind: "tablet", url: "https://www.example.fr/tarifs" },
     ]
 
     TestCase {

@@ -30,6 +30,7 @@ TEST(VisitJournal, RowsAndPageCountThenTheReset) {
     const std::vector<AnalyticsRowDto> rows = {
         {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon", "69006", "", "France", "Mobile", "https://www.example.fr/"},
         {2, "03/11/2026 08:41:10", "198.51.100.2", "-", "", "", "  ", "Ordinateur", "https://www.example.fr/contact"},
+        {3, "03/11/2026 08:12:40", "192.0.2.1", "Nantes", "", "", "France", " Tablette", "https://www.example.fr/"},
     };
     const struct {
         int64_t pages;
@@ -40,8 +41,10 @@ TEST(VisitJournal, RowsAndPageCountThenTheReset) {
         EXPECT_EQ(ui.visit_journal_page_count(), c.shown) << c.pages;
     }
     const std::vector<VisitJournalRow> want = {
-        {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon (69006)", "France", "Mobile", "https://www.example.fr/"},
-        {2, "03/11/2026 08:41:10", "198.51.100.2", "—", "-", "Ordinateur", "https://www.example.fr/contact"},
+        {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon (69006)", "France", "Mobile", "https://www.example.fr/",
+         "mobile"},
+        {2, "03/11/2026 08:41:10", "198.51.100.2", "—", "-", "Ordinateur", "https://www.example.fr/contact", ""},
+        {3, "03/11/2026 08:12:40", "192.0.2.1", "Nantes", "France", " Tablette", "https://www.example.fr/", "tablet"},
     };
     EXPECT_EQ(ui.visit_journal_rows_list().rows(), want);
 

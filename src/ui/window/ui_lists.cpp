@@ -60,9 +60,13 @@ void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, in
     auto q = [](std::string_view text) { return QString::fromStdString(translate(text)); };
     for (const AnalyticsRowDto& r : rows) {
         const std::string_view country = known_part(r.pays);
+        const std::string_view device = trim_white_space(r.device);
         journal.push_back({static_cast<int>(r.row), q(r.date), q(r.ip),
                            q(visit_place_text(r.ville, r.cp, r.region)), q(country.empty() ? "-" : country),
-                           q(r.device), q(r.url)});
+                           q(r.device), q(r.url),
+                           device == "Mobile"     ? QStringLiteral("mobile")
+                           : device == "Tablette" ? QStringLiteral("tablet")
+                                                  : QString()});
     }
     ui.visit_journal_rows_list().replace(std::move(journal));
     ui.set_visit_journal_page_count(static_cast<int>(std::clamp<int64_t>(page_count, 1, INT32_MAX)));

@@ -30,8 +30,9 @@ void reset_account_lists(UiState& ui);
 std::string visit_place_text(std::string_view town, std::string_view postcode, std::string_view region);
 
 // The visit journal's rows from the statistics reply (the country apart
-// from the place, "-" when unknown; every text translated), and its page
-// count (at least 1).
+// from the place, "-" when unknown; every text translated; the kind of
+// device read from the service's own label, so that its icon never depends
+// on a translation), and its page count (at least 1).
 void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, int64_t page_count);
 
 // The dashboard's visits chart: one bar per point, its value over the

@@ -13,6 +13,7 @@ Rectangle {
     property real page_width: 0
     property bool show_page: false
     readonly property string device: visit.device || ""
+    readonly property string device_kind: visit.device_kind || ""
     height: 38
     radius: 8
     color: hover.containsMouse ? Theme.surface_subtle : "transparent"
@@ -75,8 +76,8 @@ Rectangle {
                 width: 14
                 height: 14
                 color: Theme.text_secondary
-                source: visit_row.device === Tr.t("Mobile") ? Icons.smartphone
-                      : visit_row.device === Tr.t("Tablette") ? Icons.tablet : Icons.monitor
+                source: visit_row.device_kind === "mobile" ? Icons.smartphone
+                      : visit_row.device_kind === "tablet" ? Icons.tablet : Icons.monitor
             }
             TextLabel {
                 objectName: "visit_device"
