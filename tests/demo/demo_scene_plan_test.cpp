@@ -135,7 +135,7 @@ TEST(DemoScenePlan, StatisticsToolsStepsNeedTheirParts) {
          {"0 call open_page analytics", "2500 set analytics_view_2 b (t)", "2500 set analytics_view_1 a (t)",
           "3400 set analytics_view_3  (t)"}},
         {"analytics-outils::x:y:400",
-         {"0 call open_page analytics", "2500 set analytics_scroll_y -400", "3400 set analytics_view_3 y (t)"}},
+         {"0 call open_page analytics", "2500 set page_scroll_y -400", "3400 set analytics_view_3 y (t)"}},
         {"analytics-outils:a:b:c:inf:mobile",
          {"0 call open_page analytics", "2500 set analytics_view_2 b (t)", "2500 set analytics_view_1 a (t)",
           "2500 set analytics_visit_search mobile (t)", "2500 call set_analytics_search mobile",

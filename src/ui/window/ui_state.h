@@ -76,6 +76,11 @@ public:
     PM_PROPERTY(bool, sidebar_collapsed, false)
     PM_PROPERTY(QString, analytics_active_tab, "ensemble")
     PM_PROPERTY(bool, discovery_email_prompt_suppressed, false)
+    // Three selections of the statistics page, set only by the discovery
+    // mode's statistics-tools scene ("analytics-outils:<1>:<2>:<3>:...").
+    PM_PROPERTY(QString, analytics_view_1, "")
+    PM_PROPERTY(QString, analytics_view_2, "")
+    PM_PROPERTY(QString, analytics_view_3, "")
 
     // --- Sound and notifications
     PM_PROPERTY(bool, sound_muted, false)
@@ -313,6 +318,8 @@ public:
     PM_PROPERTY(bool, no_site, false)
     PM_PROPERTY(bool, stats_loaded, false)
     PM_PROPERTY(QString, stats_mode_text, "")
+    PM_PROPERTY(QString, analytics_script_mode, "")  // the service's word, compared by the page
+    PM_PROPERTY(bool, analytics_script_open, false)  // the tracking-script panel, toggled from the toolbar
     PM_PROPERTY(bool, old_script_stats, false)
     PM_PROPERTY(bool, conversions_unavailable, false)
     PM_PROPERTY(QString, site_address, "")
