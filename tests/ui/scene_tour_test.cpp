@@ -275,6 +275,8 @@ const SceneCase SCENES[] = {
     {"majauto", page("majauto"), "the automatic updates"},
     {"ping", page("ping"), "the ping page"},
     {"seostats", page("seostats"), "the SEO audit"},
+    {"analytics", page("analytics", {is("stats_loaded", true)}), "the statistics page"},
+    {"analytics-script", page("analytics", {is("analytics_script_open", true)}), "the statistics with the script panel"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTour, ::testing::ValuesIn(SCENES),
