@@ -3,9 +3,11 @@
 space (x = longitude + 180, y = 83 - latitude: the land between 83 N and
 60 S, equirectangular).
 
-Input: land-110m.json of the npm package world-atlas 2.0.2 (TopoJSON of
-Natural Earth's public-domain 1:110m land polygons), e.g. from
-`npm pack world-atlas@2.0.2 && tar xzf world-atlas-2.0.2.tgz`.
+Input: land-110m.json of the npm package world-atlas 2.0.2 (Mike Bostock's
+TopoJSON, ISC licence, of Natural Earth's public-domain 1:110m land
+polygons), e.g. from `npm pack world-atlas@2.0.2 && tar xzf
+world-atlas-2.0.2.tgz`. Only the coordinates are kept; the drawing is a
+public-domain map of the world.
 
     make_world_outline.py package/land-110m.json > world_outline.txt
 
