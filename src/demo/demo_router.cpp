@@ -7,6 +7,7 @@
 #include "demo/demo_account.h"
 #include "demo/demo_analytics.h"
 #include "demo/demo_files.h"
+#include "demo/demo_live_map.h"
 #include "demo/demo_mail.h"
 #include "demo/demo_reply.h"
 #include "demo/demo_seo.h"
@@ -48,6 +49,7 @@ constexpr Route ROUTES[] = {
     {"GET", "/tools/sitemap", reply_sitemap_tool},
     {"GET", "/tools/step", reply_tool_step},
     {"GET", "/analytics/status", reply_analytics_status},
+    {"GET", "/analytics/carte", reply_live_map},
     {"GET", "/analytics", reply_analytics},
     {"GET", "/seostats", reply_seo_audit},
     {"GET", "/process", reply_process},

@@ -185,6 +185,11 @@ void show_live_map(UiState& ui, const LiveMapView& view) {
     ui.set_analytics_map_markers(markers);
     ui.set_analytics_map_places(places);
     ui.set_analytics_map_summary(qs(view.summary));
+    ui.set_analytics_map_ia(view.ia);
+    if (ui.analytics_map_outline().isEmpty()) {
+        const std::string_view outline = world_outline_path();
+        ui.set_analytics_map_outline(QString::fromUtf8(outline.data(), static_cast<qsizetype>(outline.size())));
+    }
 }
 
 }  // namespace pm

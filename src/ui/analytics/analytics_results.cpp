@@ -434,6 +434,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_map_markers({});
     ui.set_analytics_map_places({});
     ui.set_analytics_map_summary(QString());
+    ui.set_analytics_map_ia(false);
     clear_analytics_cards(ui);
 }
 

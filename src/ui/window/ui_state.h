@@ -313,6 +313,8 @@ public:
     PM_PROPERTY(QVariantList, analytics_map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
     PM_PROPERTY(QVariantList, analytics_map_places, {})   // maps {label, value, ratio}
     PM_PROPERTY(QString, analytics_map_summary, "")
+    PM_PROPERTY(bool, analytics_map_ia, false)  // some visitors came from an AI assistant
+    PM_PROPERTY(QString, analytics_map_outline, "")  // the world drawing (SVG path data), set once
 
     // --- Statistics screen: what each reply shows. The page's state (no
     // site, statistics loaded, the script's mode, old script, conversions
