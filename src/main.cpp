@@ -22,6 +22,7 @@
 #include "app/instance.h"
 #include "app/logger.h"
 #include "app/prefs.h"
+#include "app/process_end.h"
 #include "app/thread_guard.h"
 #include "ui/window/app_window.h"
 #include "ui/desktop/desktop_handlers.h"
@@ -165,7 +166,7 @@ int run_startup(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        return run_startup(argc, argv);
+        pm::end_process(run_startup(argc, argv));
     } catch (...) {
         crash_hook();
     }

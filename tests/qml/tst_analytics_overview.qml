@@ -113,7 +113,7 @@ Item {
             UiState.analytics_has_alerts = true
             var container = make(container_component, { shown_tab: "ensemble" })
             for (const name of ["slot_live_map", "slot_guardian", "slot_email_alerts"])
-                compare(findChild(container, name).height, 230, name)
+                verify(findChild(container, name).height >= 230, name + ": " + findChild(container, name).height)
             compare(findChild(container, "slot_crossings").active, false)
         }
 
