@@ -74,48 +74,53 @@ std::string valid_until_text(Instant now, int64_t days) {
     return "Valide jusqu'au " + demo_date_label(now, -days, false);
 }
 
-// The site with an outage, a slow day and two expiries to come.
-nlohmann::json troubled_site(Instant now, const WatchedSite& site) {
+nlohmann::json watched_site(Instant now, const WatchedSite& site, nlohmann::json lines, nlohmann::json stats) {
     return {{"site", site.name},
             {"site_ref", site.ref},
             {"verifie_le", demo_date_label(now, 0, true)},
-            {"lignes",
-             {check("Disponibilité", "http", "Le site répond", "ok", "Le site répond normalement.", HELP_ONLINE),
-              check("Disponibilité", "redirections", "Redirections", "ok", "Toutes mènent à la bonne adresse", ""),
-              check("Sécurité", "ssl", "Certificat SSL", "attention", expires_text(now, 12), HELP_CERTIFICATE),
-              check("Sécurité", "domaine", "Nom de domaine", "attention", expires_text(now, 26), HELP_DOMAIN),
-              check("Sécurité", "liste_noire", "Liste noire Google", "ok", "Aucun signalement", HELP_BLACKLIST),
-              check("Référencement", "sitemap", "Sitemap", "ok", "Trouvé, 48 adresses", ""),
-              check("Référencement", "robots", "robots.txt", "ok", "N'interdit rien d'important", ""),
-              check("Référencement", "noindex", "Balise « noindex »", "ok", "Absente des pages suivies", ""),
-              check("Référencement", "liens", "Liens cassés", "alerte", "3 liens renvoient une erreur 404", "")}},
-            {"stats",
-             {{"dispo", 99.86},
-              {"temps_moy", 412},
-              {"courbe", demo_curve(now, 340, true)},
-              {"pannes", {{{"debut", demo_date_label(now, 8, true)}, {"duree", "42 min"}, {"en_cours", false}}}},
-              {"pannes_nb", 1},
-              {"psi_mobile", 78},
-              {"psi_rerezez", 94}}}};
+            {"lignes", std::move(lines)},
+            {"stats", std::move(stats)}};
+}
+
+// The site with an outage, a slow day and two expiries to come.
+nlohmann::json troubled_site(Instant now, const WatchedSite& site) {
+    nlohmann::json lines = {
+        check("Disponibilité", "http", "Le site répond", "ok", "Le site répond normalement.", HELP_ONLINE),
+        check("Disponibilité", "redirections", "Redirections", "ok", "Toutes mènent à la bonne adresse", ""),
+        check("Sécurité", "ssl", "Certificat SSL", "attention", expires_text(now, 12), HELP_CERTIFICATE),
+        check("Sécurité", "domaine", "Nom de domaine", "attention", expires_text(now, 26), HELP_DOMAIN),
+        check("Sécurité", "liste_noire", "Liste noire Google", "ok", "Aucun signalement", HELP_BLACKLIST),
+        check("Référencement", "sitemap", "Sitemap", "ok", "Trouvé, 48 adresses", ""),
+        check("Référencement", "robots", "robots.txt", "ok", "N'interdit rien d'important", ""),
+        check("Référencement", "noindex", "Balise « noindex »", "ok", "Absente des pages suivies", ""),
+        check("Référencement", "liens", "Liens cassés", "alerte", "3 liens renvoient une erreur 404", ""),
+    };
+    nlohmann::json outage = {{"debut", demo_date_label(now, 8, true)}, {"duree", "42 min"}, {"en_cours", false}};
+    nlohmann::json stats = {{"dispo", 99.86},
+                            {"temps_moy", 412},
+                            {"courbe", demo_curve(now, 340, true)},
+                            {"pannes", nlohmann::json::array({std::move(outage)})},
+                            {"pannes_nb", 1},
+                            {"psi_mobile", 78},
+                            {"psi_rerezez", 94}};
+    return watched_site(now, site, std::move(lines), std::move(stats));
 }
 
 nlohmann::json healthy_site(Instant now, const WatchedSite& site) {
-    return {{"site", site.name},
-            {"site_ref", site.ref},
-            {"verifie_le", demo_date_label(now, 0, true)},
-            {"lignes",
-             {check("Disponibilité", "http", "Le site répond", "ok", "Le site répond normalement.", HELP_ONLINE),
-              check("Sécurité", "ssl", "Certificat SSL", "ok", valid_until_text(now, 74), HELP_CERTIFICATE),
-              check("Sécurité", "domaine", "Nom de domaine", "ok", valid_until_text(now, 290), HELP_DOMAIN),
-              check("Référencement", "liens", "Liens cassés", "ok", "Aucun lien cassé", "")}},
-            {"stats",
-             {{"dispo", 100.0},
-              {"temps_moy", 286},
-              {"courbe", demo_curve(now, 250, false)},
-              {"pannes", nlohmann::json::array()},
-              {"pannes_nb", 0},
-              {"psi_mobile", 91},
-              {"psi_rerezez", 99}}}};
+    nlohmann::json lines = {
+        check("Disponibilité", "http", "Le site répond", "ok", "Le site répond normalement.", HELP_ONLINE),
+        check("Sécurité", "ssl", "Certificat SSL", "ok", valid_until_text(now, 74), HELP_CERTIFICATE),
+        check("Sécurité", "domaine", "Nom de domaine", "ok", valid_until_text(now, 290), HELP_DOMAIN),
+        check("Référencement", "liens", "Liens cassés", "ok", "Aucun lien cassé", ""),
+    };
+    nlohmann::json stats = {{"dispo", 100.0},
+                            {"temps_moy", 286},
+                            {"courbe", demo_curve(now, 250, false)},
+                            {"pannes", nlohmann::json::array()},
+                            {"pannes_nb", 0},
+                            {"psi_mobile", 91},
+                            {"psi_rerezez", 99}};
+    return watched_site(now, site, std::move(lines), std::move(stats));
 }
 
 bool reactivated(const DemoState& state, const std::string& ref) {
