@@ -120,7 +120,7 @@ void add_ping_scene(Plan& plan, bool run) {
 void add_analytics_tools_scene(Plan& plan, std::string_view scene) {
     const AnalyticsToolsScene tools = read_analytics_tools_scene(scene);
     plan.open("analytics").at(2500);
-    if (tools.scroll_y) plan.set_number("analytics_scroll_y", *tools.scroll_y);
+    if (tools.scroll_y) plan.set_number("page_scroll_y", *tools.scroll_y);
     if (tools.views) plan.set("analytics_view_2", tools.views->second, true).set("analytics_view_1", tools.views->first, true);
     if (tools.search) plan.set("analytics_visit_search", *tools.search, true).call("set_analytics_search", *tools.search);
     plan.at(3400).set("analytics_view_3", tools.view_3, true);
@@ -140,7 +140,8 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "update-form") {
         plan.open_update_form(102);
     } else if (scene == "lesgard-update-form") {
-        plan.set("update_form_view", "manual").law_firm_story().open_update_form(103);
+        // The update form opens on its manual part: the form itself.
+        plan.law_firm_story().open_update_form(103);
     } else if (scene == "majauto-config") {
         plan.open_site_settings(101);
     } else if (scene == "lesgard-majauto") {

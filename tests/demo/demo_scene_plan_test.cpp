@@ -59,7 +59,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
           "0 set new_site_title ", "0 set new_site_description ", "0 set new_site_keyword_count 0",
           "2500 clear-engines"}},
         {"update", {"0 call open_page update"}},
-        {"lesgard-update-form", {"0 set update_form_view manual", "0 story", "0 call open_site_update 103"}},
+        {"lesgard-update-form", {"0 story", "0 call open_site_update 103"}},
         {"progress", {"0 call open_site_update 101", "900 call submit_site_update"}},
         {"majauto-config", {"0 call open_majauto_site_settings 101"}},  // the form on the site's settings
         {"sitemap-progress",
@@ -135,7 +135,7 @@ TEST(DemoScenePlan, StatisticsToolsStepsNeedTheirParts) {
          {"0 call open_page analytics", "2500 set analytics_view_2 b (t)", "2500 set analytics_view_1 a (t)",
           "3400 set analytics_view_3  (t)"}},
         {"analytics-outils::x:y:400",
-         {"0 call open_page analytics", "2500 set analytics_scroll_y -400", "3400 set analytics_view_3 y (t)"}},
+         {"0 call open_page analytics", "2500 set page_scroll_y -400", "3400 set analytics_view_3 y (t)"}},
         {"analytics-outils:a:b:c:inf:mobile",
          {"0 call open_page analytics", "2500 set analytics_view_2 b (t)", "2500 set analytics_view_1 a (t)",
           "2500 set analytics_visit_search mobile (t)", "2500 call set_analytics_search mobile",

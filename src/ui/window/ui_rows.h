@@ -458,7 +458,7 @@ struct RingSegment {
     Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(QString path MEMBER path)
-    Q_PROPERTY(QString colour MEMBER colour)
+    Q_PROPERTY(QString color MEMBER colour)
     Q_PROPERTY(int value MEMBER value)
 public:
     QString key, label, path, colour;

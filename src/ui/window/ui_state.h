@@ -76,6 +76,11 @@ public:
     PM_PROPERTY(bool, sidebar_collapsed, false)
     PM_PROPERTY(QString, analytics_active_tab, "ensemble")
     PM_PROPERTY(bool, discovery_email_prompt_suppressed, false)
+    // Three selections of the statistics page, set only by the discovery
+    // mode's statistics-tools scene ("analytics-outils:<1>:<2>:<3>:...").
+    PM_PROPERTY(QString, analytics_view_1, "")
+    PM_PROPERTY(QString, analytics_view_2, "")
+    PM_PROPERTY(QString, analytics_view_3, "")
 
     // --- Sound and notifications
     PM_PROPERTY(bool, sound_muted, false)

@@ -166,7 +166,6 @@ PageScrollView {
             x: 18
             y: tabs.y + tabs.height + 12
             width: parent.width - 36
-            height: active ? item.implicitHeight : 0
             sourceComponent: TextLabel {
                 text: UiState.admin_live_message
                 px: Theme.type_sm

@@ -1,0 +1,288 @@
+// Every discovery scene played on the real main window, as `--demo --page`
+// plays it: after the scene's last delayed step the one thing that shows
+// it worked is there (the page, the filled form, the running job, the open
+// e-mail, the chosen tab, the written report), no step was skipped for want
+// of a handler, and the screens it showed raised no QML warning.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "app/handler_context.h"
+#include "app/logger.h"
+#include "demo/demo_scene_plan.h"
+#include "demo/demo_state.h"
+#include "help/help.h"
+#include "log_watch.h"
+#include "test_support.h"
+#include "text/i18n.h"
+#include "ui/window/app_window.h"
+#include "ui/window/post.h"
+#include "ui/window/scene_handlers.h"
+#include "ui/window/startup_ui.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
+#include "ui/window/wiring.h"
+
+using namespace pm;
+
+namespace {
+
+using Check = std::function<bool(UiState&)>;
+
+QString text_of(UiState& ui, const char* property) { return ui.property(property).toString(); }
+
+Check is(const char* property, QVariant value) {
+    return [=](UiState& ui) { return ui.property(property) == value; };
+}
+Check filled(const char* property) {
+    return [=](UiState& ui) { return !text_of(ui, property).isEmpty(); };
+}
+Check rows(const char* property, int at_least) {
+    return [=](UiState& ui) {
+        auto* model = qobject_cast<QAbstractItemModel*>(ui.property(property).value<QObject*>());
+        return model && model->rowCount() >= at_least;
+    };
+}
+Check all(std::vector<Check> checks) {
+    return [checks = std::move(checks)](UiState& ui) {
+        for (const Check& c : checks)
+            if (!c(ui)) return false;
+        return true;
+    };
+}
+Check page(const char* id, std::vector<Check> more = {}) {
+    more.push_back(is("current_page", id));
+    return all(std::move(more));
+}
+Check help_article(size_t section, size_t article) {
+    return [=](UiState&) {
+        const HelpState& h = help_state();
+        return h.open && h.section == section && h.article == article;
+    };
+}
+Check file_written(const char* name) {
+    return [=](UiState&) {
+        std::error_code error;
+        return std::filesystem::file_size(std::filesystem::path(qEnvironmentVariable("TMPDIR").toStdString()) / name,
+                                          error) > 0;
+    };
+}
+
+struct SceneCase {
+    const char* scene;
+    Check shown;
+    const char* what;     // said when it fails
+    bool law_firm = false;  // PM_DEMO_LESGARD set for the run
+    bool page_built = true;  // false: the scene names no page of the table
+};
+
+void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.scene; }
+
+// The QML warnings raised while a scene plays (any thread).
+struct QmlWarnings {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    QtMessageHandler previous = nullptr;
+};
+QmlWarnings& qml_warnings() {
+    static auto* w = new QmlWarnings;
+    return *w;
+}
+void collect_warning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // A picture not fetched yet is a miss of the screenshot provider: the
+    // screens show the site's logo meanwhile.
+    if (message.contains(QStringLiteral("Failed to get image from provider: image://shot/"))) return;
+    const bool qml = message.startsWith(QStringLiteral("qrc:")) || message.startsWith(QStringLiteral("file:")) ||
+                     (context.category && std::string_view(context.category).starts_with("qml"));
+    if (type != QtDebugMsg && type != QtInfoMsg && qml) {
+        std::lock_guard lock(qml_warnings().mutex);
+        qml_warnings().lines.push_back(message.toStdString());
+    }
+    if (qml_warnings().previous) qml_warnings().previous(type, context, message);
+}
+
+// The item named `name` in the visual tree under `root`.
+const QQuickItem* find_item(const QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (const QQuickItem* child : root->childItems())
+        if (const QQuickItem* found = find_item(child, name)) return found;
+    return nullptr;
+}
+
+class SceneTour : public ::testing::TestWithParam<SceneCase> {
+protected:
+    void SetUp() override {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        start_logging();  // into the private home: the skipped steps are read back
+        qml_warnings().previous = qInstallMessageHandler(collect_warning);
+        if (GetParam().law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
+        UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
+        auto created = create_app_window(engine);
+        if (auto* err = std::get_if<QString>(&created)) FAIL() << err->toStdString();
+        window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
+        window->window()->resize(1280, 800);
+        wire_window_callbacks(*window, ctx);
+        open_ui_dispatch();
+        start_discovery_mode(*window, ctx);
+        window->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    }
+    void TearDown() override {
+        close_ui_dispatch();
+        window.reset();
+        qInstallMessageHandler(qml_warnings().previous);
+    }
+
+    // Whether the page area shows the current page, built.
+    bool page_shown() {
+        const QQuickItem* slot =
+            find_item(window->window()->contentItem(), QStringLiteral("page_slot_") + window->ui().current_page());
+        return slot && slot->property("item").value<QQuickItem*>();
+    }
+
+    test::TempDir home;
+    test::ScopedEnv home_env{"HOME", home.path()};
+    test::ScopedEnv config_env{"XDG_CONFIG_HOME", home.path() + "/config"};
+    test::ScopedEnv tmp_env{"TMPDIR", home.path()};
+    test::ScopedEnv no_bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.path() + "/no-bus"};
+    std::optional<test::ScopedEnv> law_firm_env;
+    test::ScopedLang french{"fr"};
+    QQmlEngine engine;
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window;
+};
+
+TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
+    const SceneCase& c = GetParam();
+    ASSERT_TRUE(window);
+    const test::LogWatch log;
+    // The scene's last delayed step, plus the time its actions take.
+    int last_ms = 0;
+    for (const SceneStep& step : demo_scene_plan(c.scene, c.law_firm)) last_ms = std::max(last_ms, step.at_ms);
+    schedule_demo_scene(*window, ctx, c.scene);  // as --page does, 0.9 s after the start
+    last_ms += 900;
+    // A mark due after the last step, even when that step's timer is a
+    // coarse one (up to 5 % late): the loop reaches it once every step ran.
+    bool steps_done = false;
+    QTimer mark;
+    mark.setSingleShot(true);
+    mark.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&mark, &QTimer::timeout, [&] { steps_done = true; });
+    mark.start(last_ms + last_ms / 16 + 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps_done; }, last_ms + 120000));
+    UiState& ui = window->ui();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(ui); }, 30000))
+        << c.what << " (page " << ss(ui.current_page()) << ", toast \"" << ss(ui.toast_message()) << "\", form problems: "
+        << ss(ui.new_site_problems().join(" | ")) << ")";
+    if (ui.app_state() == QLatin1String("app") && c.page_built) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page_shown(); }, 30000)) << "the page area shows "
+                                                                         << ss(ui.current_page());
+    }
+    EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
+        << log.lines_starting("INFO scène : étape non disponible").front();
+    std::lock_guard lock(qml_warnings().mutex);
+    EXPECT_TRUE(qml_warnings().lines.empty()) << qml_warnings().lines.front();
+}
+
+const SceneCase SCENES[] = {
+    {"add", page("add", {filled("new_site_url"), filled("new_site_title")}), "the new-site form filled"},
+    {"add2", page("add", {is("new_site_current_step", 2)}), "the wizard's second step"},
+    {"add3", page("add", {is("new_site_current_step", 3)}), "the wizard's third step"},
+    // The sample form is the law firm's, a site of the account: the service
+    // refuses it and offers to update that site instead.
+    {"add-submit",
+     page("add", {[](UiState& ui) { return ui.new_site_problems().join("").contains("déjà dans votre compte"); }}),
+     "the form sent and answered"},
+    {"lesgard-add", page("add", {filled("new_site_url")}), "the law firm's form"},
+    {"lesgard-add2", page("add", {is("new_site_current_step", 2)}), "the law firm's second step"},
+    {"lesgard-add3", page("add", {is("new_site_current_step", 3)}), "the law firm's third step"},
+    {"lesgard-add-site",
+     page("add", {filled("new_site_url"), is("new_site_title", ""), is("selected_engine_count", 0)}),
+     "only the address kept, no engine chosen"},
+    {"update", page("update", {is("update_site_id", 0)}), "the site chooser"},
+    {"update-form", page("update", {is("update_site_id", 102), filled("update_url")}), "the update form of site 102"},
+    {"lesgard-update-form", page("update", {is("update_site_id", 103), filled("update_url")}),
+     "the law firm's update form"},
+    {"majauto-config", page("update", {is("current_subpage", "config")}), "the automatic-update settings"},
+    {"lesgard-majauto", page("update", {is("current_subpage", "config"), is("update_site_id", 103)}),
+     "the law firm's automatic-update settings"},
+    {"progress", all({is("job_running", true)}), "an update job running"},
+    {"lesgard-progress", all({is("job_running", true)}), "the law firm's update running"},
+    {"ping-form", page("ping", {filled("ping_urls"), is("ping_valid_count", 6)}), "six addresses to ping"},
+    {"ping-run", all({is("job_running", true), is("job_kind", "ping")}), "a ping running"},
+    {"sitemap-run", all({is("job_running", true), is("job_kind", "sitemap")}), "a sitemap being made"},
+    {"sitemap-progress", page("progress", {is("job_kind", "sitemap")}), "the sitemap job's progress page"},
+    {"emails-open", page("emails", {is("mail_detail_id", 1), filled("mail_detail_subject")}), "e-mail 1 open"},
+    {"history-filtered", page("history", {is("history_kind_filter", "update")}), "the history of updates"},
+    {"faq-open", page("faq", {help_article(2, 0)}), "the help article open"},
+    {"faq-search", page("faq", {filled("help_search_text"), help_article(3, 1)}), "the searched article open"},
+    {"chat", all({is("assistant_open", true), rows("assistant_messages", 2), is("assistant_busy", false)}),
+     "the assistant's answer"},
+    {"chat-seo", page("seostats", {rows("assistant_messages", 2), is("assistant_busy", false)}),
+     "the answer on the SEO page"},
+    {"chat-form", page("add", {filled("new_site_url"), rows("assistant_messages", 2), is("assistant_busy", false)}),
+     "the form answer"},
+    {"chat-new", all({is("assistant_open", true), is("assistant_busy", false)}), "a new conversation"},
+    {"chat-edit", all({is("assistant_open", true), [](UiState& ui) { return ui.assistant_edit_message_id() > 0; }}),
+     "the last question in edit mode"},
+    {"chat-retry", all({is("assistant_open", true), filled("assistant_failed_question")}), "the question to ask again"},
+    {"chat-teaser", filled("assistant_teaser"), "the teaser bubble"},
+    {"search", all({is("search_palette_open", true), rows("search_results", 1)}), "the search results"},
+    {"search-site", all({is("search_palette_open", true), is("search_query", "plomb")}), "the palette on its query"},
+    {"login", all({is("app_state", "login"), filled("login_email")}), "the login screen with the e-mail"},
+    {"forgot", all({is("app_state", "login"), is("login_view", "forgot")}), "the forgotten-password form"},
+    {"dark", is("dark", true), "the dark theme"},
+    {"admin", page("admin", {is("demo_mode", false), rows("admin_clients", 1)}), "the admin screen"},
+    {"admin-banner", page("dashboard", {is("admin_acting_as_client", true)}), "the client-session banner"},
+    {"admin-fiche", page("admin", {is("client_card_open", true)}), "a client's card open"},
+    {"account-compte", page("account", {is("account_tab", "compte")}), "the account tab"},
+    {"account-securite", page("account", {is("account_tab", "securite")}), "the security tab"},
+    {"majauto-cancel", page("majauto", {filled("cancel_subscription_site")}), "the cancellation to confirm"},
+    {"seostats-pdf", page("seostats", {file_written("audit-seo-demo.pdf")}), "the PDF report written"},
+    {"seostats-csv", page("seostats", {file_written("audit-seo-demo.csv")}), "the CSV report written"},
+    {"seostats-text", page("seostats", {is("seo_tab", "text")}), "the audit's text tab"},
+    {"seostats-perf", page("seostats", {is("seo_tab", "perf")}), "the audit's speed tab"},
+    {"seostats-structure", page("seostats", {is("seo_tab", "structure")}), "the audit's structure tab"},
+    {"seostats-data", page("seostats", {is("seo_tab", "data")}), "the audit's data tab"},
+    {"seostats-social", page("seostats", {is("seo_tab", "social")}), "the audit's social tab"},
+    {"seostats-links", page("seostats", {is("seo_tab", "links")}), "the audit's links tab"},
+    {"seostats-tools", page("seostats", {is("seo_tab", "tools")}), "the audit's tools tab"},
+    {"seostats-images", page("seostats", {is("seo_tab", "images")}), "the audit's images tab"},
+    {"en:dashboard", page("dashboard", {is("lang_code", "en")}), "the dashboard in English"},
+    {"he:login", all({is("app_state", "login"), is("lang_code", "he")}), "the login screen in Hebrew"},
+    {"fr:dashboard", is("lang_code", "fr"), "no language change for fr:", false, false},
+    {"sites", page("sites"), "the sites list"},
+    {"expert", page("expert"), "the expert page"},
+    {"changelog", page("changelog"), "the release notes"},
+    {"prefs", page("prefs"), "the settings"},
+    {"invoices", page("invoices"), "the invoices"},
+    {"support", page("support"), "the support chat"},
+    {"sitemap", page("sitemap"), "the sitemap page"},
+    {"dashboard", page("dashboard"), "the dashboard"},
+    {"history", page("history"), "the job history"},
+    {"faq", page("faq"), "the help centre"},
+    {"emails", page("emails"), "the e-mails"},
+    {"majauto", page("majauto"), "the automatic updates"},
+    {"ping", page("ping"), "the ping page"},
+    {"seostats", page("seostats"), "the SEO audit"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneTour, ::testing::ValuesIn(SCENES),
+                         [](const ::testing::TestParamInfo<SceneCase>& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.scene))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,47 @@
+import QtQuick
+import Pivomark
+
+// The copy and download pair in a statistics block's header: copy puts the
+// block's table on the clipboard, download opens the block's export menu
+// under it (its right edge on the button's, 4 px below). Both name the
+// block by `block_key`; the handlers find its data. One menu at a time: a
+// new opening replaces the menu still shown.
+Row {
+    id: pair
+    property string block_key: ""
+    // The export menu this pair shows, or null.
+    property var menu: null
+    signal copy_clicked()
+    signal export_clicked()
+
+    spacing: 2
+    onCopy_clicked: UiState.copy_analytics_block(block_key)
+    onExport_clicked: open_menu()
+
+    function open_menu() {
+        var next = menu_component.createObject(download, { owner: pair })
+        if (menu) {
+            var old = menu
+            menu = null
+            old.close()
+        }
+        next.open()
+        menu = next
+    }
+
+    BlockIconButton {
+        objectName: "block_copy"
+        icon: Icons.copy
+        onClicked: pair.copy_clicked()
+    }
+    BlockIconButton {
+        id: download
+        objectName: "block_download"
+        icon: Icons.download
+        onClicked: pair.export_clicked()
+    }
+    Component {
+        id: menu_component
+        BlockExportMenu { x: -146; y: 30 }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Pivomark
+
+// The body of a ranked statistics list: five pulsing bars while the figures
+// load, else one CardRow per entry of `rows` in model order, or the empty
+// text (the no-match text while searching) when there is none. It neither
+// caps, filters nor sorts: the rows come ready.
+Column {
+    id: list
+    // A list model of {key, label, value, ratio} rows, or an array of them.
+    property var rows: null
+    property bool loading: false
+    property bool searching: false
+    property string empty_text: ""
+    property string block_key: ""
+    property color bar_color: Theme.primary
+    readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
+
+    spacing: 12
+
+    Loader {
+        objectName: "rows_skeleton"
+        active: list.loading
+        visible: active
+        width: list.width
+        sourceComponent: CardRowsSkeleton { }
+    }
+    Loader {
+        objectName: "rows_empty"
+        active: !list.loading && list.row_count === 0
+        visible: active
+        width: list.width
+        sourceComponent: NoSearchResults {
+            searching: list.searching
+            empty_text: list.empty_text
+        }
+    }
+    Loader {
+        objectName: "rows_ranked"
+        active: !list.loading
+        visible: active
+        width: list.width
+        sourceComponent: Column {
+            spacing: 12
+            Repeater {
+                model: list.rows
+                CardRow {
+                    required property var model
+                    required property int index
+                    objectName: "card_row"
+                    width: list.width
+                    row_index: index
+                    entry: model.modelData !== undefined ? model.modelData : model
+                    block_key: list.block_key
+                    bar_color: list.bar_color
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Pivomark
+
+// A breakdown drawn as a ring: the 120 px ring with the block's total in
+// its hole on the left and, beside it, centred in the list's height, one
+// legend row per slice, or a grey line while there is none.
+Item {
+    id: list
+    // A list model of {key, label, path, color, value} slices, or an array.
+    property var rows: null
+    property bool searching: false
+    property string block_key: ""
+    property string center_value: ""
+    property string center_caption: ""
+    readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
+    readonly property real legend_x: 132
+    readonly property real legend_width: Math.max(0, width - legend_x)
+
+    implicitWidth: legend_x + legend.implicitWidth
+    implicitHeight: Math.max(120, legend.implicitHeight)
+
+    DonutChart {
+        objectName: "legend_ring"
+        width: 120
+        height: 120
+        segments: list.rows
+        center_value: list.center_value
+        center_label: list.center_caption
+    }
+    Column {
+        id: legend
+        objectName: "legend_area"
+        x: list.legend_x
+        y: Math.max(0, (list.height - height) / 2)
+        width: list.legend_width
+        spacing: 6
+        Loader {
+            objectName: "legend_empty"
+            active: list.row_count === 0
+            visible: active
+            width: parent.width
+            sourceComponent: EmptyListState { searching: list.searching }
+        }
+        Repeater {
+            model: list.rows
+            DonutLegendRow {
+                required property var model
+                objectName: "legend_row"
+                width: legend.width
+                slice: model.modelData !== undefined ? model.modelData : model
+                block_key: list.block_key
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Pivomark
+
+// One entry of a ring's legend: a square in the slice's colour, its label
+// (cut with "…" when the row is narrow) and its count in bold at the end.
+// With a block key and a slice key the row lights up under the pointer and
+// a click filters the statistics by the slice.
+Rectangle {
+    id: row
+    // {key, label, color, value}
+    property var slice: ({})
+    property string block_key: ""
+    readonly property string slice_key: slice && slice.key ? String(slice.key) : ""
+    readonly property bool clickable: block_key !== "" && slice_key !== ""
+
+    implicitHeight: Math.max(10, label.implicitHeight, count.implicitHeight)
+    implicitWidth: 10 + 8 + label.implicitWidth + 8 + count.implicitWidth
+    radius: 4
+    color: clickable && touch.containsMouse ? Theme.surface_subtle : "transparent"
+
+    Rectangle {
+        objectName: "legend_swatch"
+        y: (row.height - 10) / 2
+        width: 10
+        height: 10
+        radius: 3
+        color: row.slice && row.slice.color ? row.slice.color : "transparent"
+    }
+    TextLabel {
+        id: label
+        objectName: "legend_label"
+        x: 18
+        width: Math.max(0, row.width - 18 - 8 - count.width)
+        height: row.height
+        text: row.slice && row.slice.label !== undefined ? String(row.slice.label) : ""
+        px: 12
+        color: Theme.text_secondary
+        elide: Text.ElideRight
+        horizontalAlignment: Theme.align_start
+    }
+    TextLabel {
+        id: count
+        objectName: "legend_count"
+        x: row.width - width
+        width: Math.ceil(implicitWidth)
+        height: row.height
+        text: row.slice && row.slice.value !== undefined ? String(Math.trunc(Number(row.slice.value))) : "0"
+        px: 12
+        font.weight: Font.Bold
+        color: Theme.text_primary
+        horizontalAlignment: Theme.align_start
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        enabled: row.clickable
+        hoverEnabled: true
+        cursorShape: row.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: UiState.select_analytics_table_item(row.block_key, row.slice_key)
+    }
+}
