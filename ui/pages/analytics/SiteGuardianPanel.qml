@@ -119,10 +119,8 @@ DashboardCard {
                 model: panel.reactivables
                 GuardianReactivationRow {
                     required property var model
-                    required property int index
                     objectName: "guardian_reactivation_row"
                     Layout.fillWidth: true
-                    row_index: index
                     row: model.modelData !== undefined ? model.modelData : model
                 }
             }
@@ -130,10 +128,8 @@ DashboardCard {
                 model: panel.status_rows
                 GuardianStatusRowView {
                     required property var model
-                    required property int index
                     objectName: "guardian_status_row"
                     Layout.fillWidth: true
-                    row_index: index
                     row: model.modelData !== undefined ? model.modelData : model
                 }
             }

@@ -8,7 +8,6 @@ import Pivomark
 RowLayout {
     id: reac
     property var row: ({})  // {site, site_ref}
-    property int row_index: 0
     readonly property string site_ref: row && row.site_ref !== undefined ? row.site_ref : ""
     readonly property bool idle: UiState.guardian_reactivating === ""
     readonly property bool busy: UiState.guardian_reactivating === site_ref

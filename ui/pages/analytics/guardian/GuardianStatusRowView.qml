@@ -7,7 +7,6 @@ import Pivomark
 Item {
     id: status_view
     property var row: ({})  // {aide, etat, libelle, texte, trace}
-    property int row_index: 0
     readonly property string etat: field("etat")
     implicitHeight: section.item ? section.item.implicitHeight : 0
 
