@@ -198,6 +198,7 @@ struct StatsContext {
 StatsContext stats_context(const AnalyticsQuery& query, std::string_view site_address);
 
 struct StatsView {
+    std::string mode;  // the tracking mode as the service words it ("aucun", "ancien", "mixte"...)
     std::string mode_text;
     bool old_script = false;  // mode "ancien" or no columns
     bool conversions_unavailable = false;

@@ -1,7 +1,5 @@
 #include "api/http.h"
 
-#include <curl/curl.h>
-
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "api/http_curl.h"
 #include "app/child_process.h"
 
 namespace pm {
@@ -16,11 +15,6 @@ namespace {
 
 // Idle transfer slots (each with the connections it keeps) an agent holds on to.
 constexpr std::size_t kIdleSlotsKept = 32;
-
-void init_curl_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -75,17 +69,17 @@ struct Origin {
 
 class CurlUrl {
 public:
-    CurlUrl() : u_(curl_url()) {}
-    ~CurlUrl() { curl_url_cleanup(u_); }
+    explicit CurlUrl(const HttpModule& curl) : curl_(curl), u_(curl.url()) {}
+    ~CurlUrl() { curl_.url_cleanup(u_); }
     CurlUrl(const CurlUrl&) = delete;
     CurlUrl& operator=(const CurlUrl&) = delete;
     // Sets the address, or resolves a relative one against the current one.
-    bool set(const std::string& url) { return u_ && curl_url_set(u_, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK; }
+    bool set(const std::string& url) { return u_ && curl_.url_set(u_, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK; }
     std::optional<std::string> get(CURLUPart part, unsigned flags = 0) const {
         char* out = nullptr;
-        if (curl_url_get(u_, part, &out, flags) != CURLUE_OK || !out) return std::nullopt;
+        if (curl_.url_get(u_, part, &out, flags) != CURLUE_OK || !out) return std::nullopt;
         std::string s(out);
-        curl_free(out);
+        curl_.free(out);
         return s;
     }
     std::optional<Origin> origin() const {
@@ -97,6 +91,7 @@ public:
     }
 
 private:
+    const HttpModule& curl_;
     CURLU* u_;
 };
 
@@ -128,8 +123,8 @@ curl_socket_t open_socket_closed_on_exec(void*, curlsocktype, curl_sockaddr* add
 
 // A multi handle of its own for one transfer at a time; the descriptors it
 // makes for itself are marked close-on-exec too.
-CURLM* new_transfer_slot() {
-    CURLM* multi = curl_multi_init();
+CURLM* new_transfer_slot(const HttpModule& curl) {
+    CURLM* multi = curl.multi_init();
     if (multi) mark_descriptors_close_on_exec();
     return multi;
 }
@@ -139,29 +134,38 @@ CURLM* new_transfer_slot() {
 // Name lookups and TLS sessions are shared by all threads (libcurl supports
 // that with the locks below). Connections are not: each lives in the
 // connection cache of one multi handle, a slot that one transfer at a time
-// takes out of the pool and gives back when it ends.
+// takes out of the pool and gives back when it ends. The share is made with
+// the first transfer, so that an agent made at start loads no libcurl.
 class HttpShare {
 public:
-    HttpShare() {
-        init_curl_once();
-        share_ = curl_share_init();
-        if (!share_) return;
-        curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &HttpShare::lock);
-        curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &HttpShare::unlock);
-        curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    }
+    HttpShare() = default;
     ~HttpShare() {
-        for (CURLM* multi : idle_) curl_multi_cleanup(multi);
-        if (share_) curl_share_cleanup(share_);
+        if (!curl_) return;
+        for (CURLM* multi : idle_) curl_->multi_cleanup(multi);
+        if (share_) curl_->share_cleanup(share_);
     }
     HttpShare(const HttpShare&) = delete;
     HttpShare& operator=(const HttpShare&) = delete;
-    CURLSH* handle() const { return share_; }
+
+    // The libcurl share, made now if it is not yet; nothing when libcurl
+    // has none.
+    CURLSH* handle(const HttpModule& curl) {
+        std::call_once(made_, [&] {
+            curl_ = &curl;
+            share_ = curl.share_init();
+            if (!share_) return;
+            curl.share_setopt(share_, CURLSHOPT_LOCKFUNC, &HttpShare::lock);
+            curl.share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &HttpShare::unlock);
+            curl.share_setopt(share_, CURLSHOPT_USERDATA, this);
+            curl.share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+            curl.share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        });
+        return share_;
+    }
 
     // An idle slot, the one given back last (its connection is the most
     // likely to be alive), else a new one; nothing when libcurl has none.
+    // Only once handle() gave a share.
     CURLM* take_slot() {
         {
             std::lock_guard lock(pool_mutex_);
@@ -171,7 +175,7 @@ public:
                 return multi;
             }
         }
-        return new_transfer_slot();
+        return new_transfer_slot(*curl_);
     }
     // A slot whose transfer has ended, with no easy handle left in it.
     void give_back(CURLM* multi) {
@@ -182,7 +186,7 @@ public:
                 return;
             }
         }
-        curl_multi_cleanup(multi);
+        curl_->multi_cleanup(multi);
     }
 
 private:
@@ -196,6 +200,8 @@ private:
         return std::min<std::size_t>(static_cast<std::size_t>(data), CURL_LOCK_DATA_LAST - 1);
     }
 
+    std::once_flag made_;
+    const HttpModule* curl_ = nullptr;
     CURLSH* share_ = nullptr;
     // One lock per kind of shared data, as libcurl asks.
     std::array<std::mutex, CURL_LOCK_DATA_LAST> locks_;
@@ -208,6 +214,8 @@ std::shared_ptr<HttpShare> new_http_share() { return std::make_shared<HttpShare>
 // One request on the wire: its easy handle, driven through a multi handle so
 // that the caller can pull the body at its own pace.
 struct HttpReply::Transfer {
+    explicit Transfer(const HttpModule& calls) : curl(calls) {}
+    const HttpModule& curl;
     // The agent's pool the slot goes back to; none: the slot is this
     // transfer's alone.
     std::shared_ptr<HttpShare> pool;
@@ -231,19 +239,18 @@ struct HttpReply::Transfer {
     CURLcode result = CURLE_OK;
     std::string multi_failure;
 
-    Transfer() = default;
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
         // A transfer removed before its end closes its connection; one read
         // to the end leaves it in the slot for the next transfer.
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
+        if (multi && easy) curl.multi_remove_handle(multi, easy);
+        if (easy) curl.easy_cleanup(easy);
         if (multi) {
             if (pool && multi_failure.empty()) pool->give_back(multi);
-            else curl_multi_cleanup(multi);
+            else curl.multi_cleanup(multi);
         }
-        curl_slist_free_all(header_list);
+        curl.slist_free_all(header_list);
     }
 
     static std::size_t on_header(char* data, std::size_t size, std::size_t count, void* self) {
@@ -286,15 +293,15 @@ struct HttpReply::Transfer {
     void pump(Ready ready) {
         while (!ready() && !done) {
             int running = 0;
-            const CURLMcode mc = curl_multi_perform(multi, &running);
+            const CURLMcode mc = curl.multi_perform(multi, &running);
             if (mc != CURLM_OK) {
-                multi_failure = curl_multi_strerror(mc);
+                multi_failure = curl.multi_strerror(mc);
                 done = true;
                 result = CURLE_FAILED_INIT;
                 return;
             }
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = curl.multi_info_read(multi, &queued)) {
                 if (msg->msg == CURLMSG_DONE) {
                     done = true;
                     result = msg->data.result;
@@ -302,7 +309,7 @@ struct HttpReply::Transfer {
             }
             if (ready() || done) return;
             // libcurl shortens the wait to its own next time-out.
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
     }
 
@@ -312,7 +319,7 @@ struct HttpReply::Transfer {
         if (!multi_failure.empty()) return multi_failure;
         if (error_text[0] != '\0') return error_text.data();
         if (result == CURLE_OK) return "no reply";
-        return curl_easy_strerror(result);
+        return curl.easy_strerror(result);
     }
 };
 
@@ -354,59 +361,59 @@ namespace {
 using Started = std::variant<std::unique_ptr<HttpReply::Transfer>, HttpTransportFailure>;
 
 // Starts one request (no redirect followed) and waits for its head.
-Started start_transfer(const HttpAgent& agent, const HttpRequest& request) {
-    init_curl_once();
-    auto t = std::make_unique<HttpReply::Transfer>();
-    t->easy = curl_easy_init();
-    if (agent.share && agent.share->handle()) {
+Started start_transfer(const HttpModule& curl, const HttpAgent& agent, const HttpRequest& request) {
+    auto t = std::make_unique<HttpReply::Transfer>(curl);
+    t->easy = curl.easy_init();
+    CURLSH* share = agent.share ? agent.share->handle(curl) : nullptr;
+    if (share) {
         t->pool = agent.share;
         t->multi = t->pool->take_slot();
     } else {
-        t->multi = new_transfer_slot();
+        t->multi = new_transfer_slot(curl);
     }
     if (!t->easy || !t->multi) return HttpTransportFailure{"HTTP client unavailable"};
     t->max_body_bytes = agent.max_body_bytes;
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &open_socket_closed_on_exec);
+    curl.easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &open_socket_closed_on_exec);
 
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     // The local machine is never reached through a proxy of the environment.
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_text.data());
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, to_millis(agent.connect_timeout));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, to_millis(agent.overall_timeout));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, agent.verify_tls ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, agent.verify_tls ? 2L : 0L);
-    if (!agent.user_agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, agent.user_agent.c_str());
-    if (agent.accept_gzip) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    if (agent.share && agent.share->handle()) curl_easy_setopt(e, CURLOPT_SHARE, agent.share->handle());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpReply::Transfer::on_header);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpReply::Transfer::on_body);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_text.data());
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, to_millis(agent.connect_timeout));
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, to_millis(agent.overall_timeout));
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, agent.verify_tls ? 1L : 0L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, agent.verify_tls ? 2L : 0L);
+    if (!agent.user_agent.empty()) curl.easy_setopt(e, CURLOPT_USERAGENT, agent.user_agent.c_str());
+    if (agent.accept_gzip) curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (share) curl.easy_setopt(e, CURLOPT_SHARE, share);
+    curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpReply::Transfer::on_header);
+    curl.easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpReply::Transfer::on_body);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
 
     for (const HttpHeader& h : request.headers)
-        t->header_list = curl_slist_append(t->header_list, (h.name + ": " + h.value).c_str());
+        t->header_list = curl.slist_append(t->header_list, (h.name + ": " + h.value).c_str());
     // No "Expect: 100-continue" round trip before larger bodies, and no
     // form content type made up for a POST without body.
-    t->header_list = curl_slist_append(t->header_list, "Expect:");
-    if (!request.body) t->header_list = curl_slist_append(t->header_list, "Content-Type:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->header_list);
+    t->header_list = curl.slist_append(t->header_list, "Expect:");
+    if (!request.body) t->header_list = curl.slist_append(t->header_list, "Content-Type:");
+    curl.easy_setopt(e, CURLOPT_HTTPHEADER, t->header_list);
 
     if (request.body || request.method == "POST") {
         const std::string& bytes = request.body ? *request.body : std::string();
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
-        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, bytes.c_str());
-        if (request.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+        curl.easy_setopt(e, CURLOPT_COPYPOSTFIELDS, bytes.c_str());
+        if (request.method != "POST") curl.easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     } else {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-        if (request.method != "GET") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        if (request.method != "GET") curl.easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
-    if (curl_multi_add_handle(t->multi, e) != CURLM_OK) return HttpTransportFailure{"HTTP client unavailable"};
+    if (curl.multi_add_handle(t->multi, e) != CURLM_OK) return HttpTransportFailure{"HTTP client unavailable"};
     t->pump([&t] { return t->head_done; });
     if (!t->head_done) return HttpTransportFailure{t->failure_text()};
     return t;
@@ -420,7 +427,9 @@ HttpOutcome http_send(const HttpAgent& agent, HttpRequest request) {
             return HttpTransportFailure{"address refused: https, or http to this computer only"};
         if (auto refused = refused_part(request)) return HttpTransportFailure{*refused};
 
-        Started started = start_transfer(agent, request);
+        const Result<const HttpModule*, std::string>& curl = curl_calls();
+        if (!curl) return HttpTransportFailure{"HTTP client unavailable: " + curl.error()};
+        Started started = start_transfer(**curl, agent, request);
         if (auto* failure = std::get_if<HttpTransportFailure>(&started)) return std::move(*failure);
         auto transfer = std::get<std::unique_ptr<HttpReply::Transfer>>(std::move(started));
         HttpReply reply(std::move(transfer));
@@ -430,7 +439,7 @@ HttpOutcome http_send(const HttpAgent& agent, HttpRequest request) {
 
         if (redirects >= agent.max_redirects)
             return HttpTransportFailure{"too many redirects (more than " + std::to_string(agent.max_redirects) + ")"};
-        CurlUrl from, to;
+        CurlUrl from(**curl), to(**curl);
         if (!from.set(request.url) || !to.set(request.url) || !to.set(*location))
             return HttpTransportFailure{"redirect to an unreadable address refused"};
         const std::optional<Origin> here = from.origin(), there = to.origin();

@@ -1,6 +1,7 @@
-// The HTTP client under the API: libcurl, one easy handle per request, one
-// share per agent for the name lookups and TLS sessions, and per agent a
-// pool of connections, each used by one request at a time. A
+// The HTTP client under the API: libcurl (its module loaded with the first
+// request), one easy handle per request, one share per agent for the name
+// lookups and TLS sessions, and per agent a pool of connections, each used
+// by one request at a time. A
 // request returns as soon as the reply head has arrived; the body is then
 // pulled piece by piece, so a reader can decode it as it comes.
 //
@@ -24,7 +25,8 @@
 
 namespace pm {
 
-// A fresh share for an agent; the locks let any number of threads use it.
+// A fresh share for an agent, set up with its first request; the locks let
+// any number of threads use it.
 std::shared_ptr<HttpShare> new_http_share();
 
 struct HttpHeader {
@@ -68,7 +70,8 @@ private:
     std::unique_ptr<Transfer> transfer_;
 };
 
-// No reply: the text says why (it never holds the address or a header value).
+// No reply: the text says why (it never holds the address or a header
+// value); the HTTP module missing beside the program is one such failure.
 struct HttpTransportFailure {
     std::string text;
 };

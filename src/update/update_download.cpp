@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <memory>
 #include <openssl/evp.h>
 #include <unistd.h>
 
 #include "api/context.h"
+#include "api/http_curl.h"
 #include "update/selfupdate.h"
 
 namespace pm {
@@ -70,42 +70,42 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
     return sink->over_limit ? 0 : size * count;  // 0 stops the transfer
 }
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-
 }  // namespace
 
 DownloadResult download_to_fd(const std::string& url, int fd, const DownloadOptions& options) {
     const std::string prefix = "téléchargement : ";
     if (!is_allowed_api_base(url)) return DownloadFailure{prefix + "adresse refusée (https obligatoire)"};
+    const Result<const HttpModule*, std::string>& calls = curl_calls();
+    if (!calls) return DownloadFailure{prefix + calls.error()};
+    const HttpModule& lib = **calls;
     Digest digest = new_sha256();
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const auto cleanup = [&lib](CURL* c) { lib.easy_cleanup(c); };
+    std::unique_ptr<CURL, decltype(cleanup)> curl(lib.easy_init(), cleanup);
     if (!digest || !curl) return DownloadFailure{prefix + "initialisation impossible"};
 
     Sink sink{fd, digest.get(), options.max_bytes};
     char error[CURL_ERROR_SIZE] = {0};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, options.ca_file.c_str());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout_seconds * 1000));
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    lib.easy_setopt(c, CURLOPT_URL, url.c_str());
+    lib.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
+    lib.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    lib.easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    lib.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.ca_file.empty()) lib.easy_setopt(c, CURLOPT_CAINFO, options.ca_file.c_str());
+    lib.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
+    lib.easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout_seconds * 1000));
+    lib.easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    lib.easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
+    lib.easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    lib.easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = lib.easy_perform(c);
     if (sink.write_errno != 0) return DownloadFailure{"écriture : " + std::string(std::strerror(sink.write_errno))};
     if (rc != CURLE_OK && !(rc == CURLE_WRITE_ERROR && sink.over_limit))
-        return DownloadFailure{prefix + (error[0] ? std::string(error) : std::string(curl_easy_strerror(rc)))};
+        return DownloadFailure{prefix + (error[0] ? std::string(error) : std::string(lib.easy_strerror(rc)))};
     return DownloadDone{finish_hex(digest.get()), sink.bytes, sink.over_limit};
 }
 

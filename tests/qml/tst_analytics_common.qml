@@ -25,6 +25,8 @@ Item {
     SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics_block" }
     SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
 
+    ItemFinder { id: finder }
+
     TestCase {
         name: "AnalyticsCommon"
         when: windowShown
@@ -52,17 +54,7 @@ Item {
             var l = findChild(item, name)
             return l !== null && l.active
         }
-        function all(item, name) {
-            var found = []
-            function walk(o) {
-                if (!o) return
-                if (o.objectName === name) found.push(o)
-                var kids = o.children
-                for (var i = 0; kids && i < kids.length; ++i) walk(kids[i])
-            }
-            walk(item)
-            return found
-        }
+        function all(item, name) { return finder.all(item, name) }
         function ranked(n) {
             var rows = []
             for (var i = 0; i < n; ++i) rows.push({ key: "k" + i, label: "Ligne " + i, value: String(100 - i), ratio: 1 - i / 10 })

@@ -53,6 +53,8 @@ Item {
         row({ label: "Images", value: "6", kind: "warning" })
     ]
 
+    ItemFinder { id: finder }
+
     TestCase {
         name: "PageSeo"
         when: windowShown
@@ -88,18 +90,7 @@ Item {
             for (var i = 0; i < spies.length; ++i) spies[i].clear()
         }
         // Every item named `name` below `item`, in tree order.
-        function all(item, name) {
-            var out = []
-            function walk(it) {
-                for (var i = 0; i < it.children.length; ++i) {
-                    var c = it.children[i]
-                    if (c.objectName === name) out.push(c)
-                    walk(c)
-                }
-            }
-            walk(item)
-            return out
-        }
+        function all(item, name) { return finder.all(item, name) }
         function present(item, name) {
             var found = all(item, name)
             return found.length > 0 && found[0].visible && (found[0].active === undefined || found[0].active)

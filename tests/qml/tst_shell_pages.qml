@@ -117,11 +117,12 @@ Item {
             UiState.page_scroll_y = 0
         }
 
-        function test_stand_in_page_shows_the_heading() {
+        function test_statistics_page_fills_its_slot() {
             UiState.current_page = "analytics"
-            var page = findChild(shell, "page_slot_analytics").item
-            compare(findChild(page, "page_title").text, "Titre")
-            compare(findChild(page, "page_subtitle").text, "Sous-titre")
+            var slot = findChild(shell, "page_slot_analytics")
+            compare(slot.item.objectName, "analytics_page")
+            compare(slot.item.width, slot.width)
+            compare(slot.item.height, slot.height)
         }
 
         function test_banner_and_page_area() {

@@ -312,8 +312,11 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     info.la = LaStats{};
     info.la->pays = {LaItem{.cle = "FR", .total = 3}};
     info.la->filtres = {{"pays", "FR", "Pays", "France"}};
+    info.la->mode = "mixte";
     show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
     ASSERT_TRUE(ui().stats_loaded());
+    ASSERT_EQ(ui().analytics_script_mode(), "mixte");
+    ui().set_analytics_script_open(true);
     ASSERT_EQ(ui().pays_items_list().rows().size(), 1u);
     AnalyticsScreen& screen = analytics_screen();
     add_click_filter(screen.query, "pays", "FR");
@@ -336,6 +339,8 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     EXPECT_EQ(ui().analytics_visit_search(), "");
     EXPECT_EQ(ui().analytics_site_index(), 0);
     EXPECT_FALSE(ui().stats_loaded());
+    EXPECT_EQ(ui().analytics_script_mode(), "");
+    EXPECT_FALSE(ui().analytics_script_open());
     EXPECT_TRUE(ui().pays_items_list().rows().empty());
 
     // The previous account's reply, arriving late, is not applied.

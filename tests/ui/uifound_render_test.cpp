@@ -1,8 +1,10 @@
 // What the UI's C++ pieces draw: tinted icons from the embedded SVGs,
 // angled gradients, blurred shadow shapes; the animation clock running only
-// while read; a password field that never tells a screen reader its text.
+// while read; a password field that never tells a screen reader its text;
+// the typeface's weights, each from one file.
 #include <QAccessible>
 #include <QFile>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -292,6 +294,38 @@ TEST(AnimationClockTest, RunsOnlyWhileRead) {
         EXPECT_GT(clock->readers(), before);
     }
     EXPECT_EQ(clock->readers(), before) << "a destroyed spinner stops reading the clock";
+}
+
+// An embedded Inter face is registered only where the system has no face of
+// its weight, so that no face is read and held twice; with the resources
+// installed, each weight the UI draws with is Inter at that weight.
+TEST(UiFonts, EmbeddedFacesOnlyWhereTheSystemHasNone) {
+    const QStringList embedded = {QStringLiteral("Inter-Bold.otf"), QStringLiteral("Inter-Medium.otf"),
+                                  QStringLiteral("Inter-Regular.otf"), QStringLiteral("Inter-SemiBold.otf")};
+    struct Case {
+        QList<int> system;
+        QStringList registered;
+    };
+    const Case cases[] = {
+        {{}, embedded},
+        {{100, 200, 300, 400, 500, 600, 700, 800, 900}, {}},
+        {{400, 700}, {QStringLiteral("Inter-Medium.otf"), QStringLiteral("Inter-SemiBold.otf")}},
+        {{500}, {QStringLiteral("Inter-Bold.otf"), QStringLiteral("Inter-Regular.otf"), QStringLiteral("Inter-SemiBold.otf")}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(embedded_faces_to_register(embedded, c.system), c.registered) << c.system.size();
+    EXPECT_EQ(embedded_faces_to_register({QStringLiteral("Inter-Thin.otf")}, {100, 400}),
+              QStringList{QStringLiteral("Inter-Thin.otf")})
+        << "a weight not known here is registered";
+
+    QQmlEngine engine;
+    install_ui_resources(engine);
+    for (QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        QFont font(QStringLiteral("Inter"));
+        font.setWeight(weight);
+        const QFontInfo drawn(font);
+        EXPECT_EQ(drawn.family(), QStringLiteral("Inter")) << weight;
+        EXPECT_EQ(drawn.weight(), weight);
+    }
 }
 
 TEST(PasswordField, AScreenReaderNeverGetsThePassword) {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/program_module.h"
+#include "modules/http_module.h"
 #include "modules/mail_web_module.h"
 #include "modules/pdf_draw_module.h"
 #include "modules/secret_store_module.h"
@@ -25,6 +26,7 @@ const std::pair<const char*, const char*> kProgramModules[] = {
     {MAIL_WEB_MODULE_FILE, MAIL_WEB_MODULE_ENTRY},
     {PDF_DRAW_MODULE_FILE, PDF_DRAW_MODULE_ENTRY},
     {SECRET_STORE_MODULE_FILE, SECRET_STORE_MODULE_ENTRY},
+    {HTTP_MODULE_FILE, HTTP_MODULE_ENTRY},
 };
 
 // The shared libraries this test program is linked with, and those of the

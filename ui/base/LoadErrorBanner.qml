@@ -4,14 +4,16 @@ import Pivomark
 
 // The 52 px red-tinted bar of a page whose data did not load: the warning
 // icon, the error on one line (elided) and "Réessayer", which raises
-// `retry_clicked`. With `wraps` the bar has no icon and grows with the error
-// wrapped over its lines, the button staying at the top: 14 px around the
-// content, a one-line error giving 60 px.
+// `retry_clicked`. With `wraps` the bar grows with the error wrapped over
+// its lines, the button (and the icon, left out unless `wrapped_icon`)
+// staying at the top: 14 px around the content, a one-line error giving
+// 60 px.
 Rectangle {
     id: banner
     property string message: ""
     property string retry_label: Tr.t("Réessayer")
     property bool wraps: false
+    property bool wrapped_icon: false
     signal retry_clicked()
     implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
     radius: 12
@@ -25,10 +27,11 @@ Rectangle {
         anchors.bottomMargin: banner.wraps ? 14 : 0
         spacing: 10
         Icon {
-            visible: !banner.wraps
+            visible: !banner.wraps || banner.wrapped_icon
             objectName: "error_icon"
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
+            Layout.alignment: banner.wraps ? Qt.AlignTop : Qt.AlignVCenter
             source: Icons.triangle_alert
             color: Theme.danger_text
         }

@@ -6,7 +6,8 @@ import Pivomark
 // pill, above the site's screenshot (cover fit, its top kept), or the logo
 // centred while no screenshot is held, on the soft brand gradient; a soft
 // shadow under the 12 px rounded frame. `corner_color` is what lies around it;
-// the pill shows on a bar at least `bar_pill_min_width` wide.
+// the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
+// leaves a plain 2 px offset shadow.
 Item {
     id: thumb
     property string address: ""
@@ -15,13 +16,14 @@ Item {
     property real logo_size: 28.8
     property real bar_pill_min_width: 150
     property color corner_color: Theme.surface_raised
+    property real shadow_blur: 10
     readonly property bool has_screenshot: shot.status === Image.Ready
 
     Shadow {
         target: frame
         radius: 12
         offset_y: 2
-        blur: 10
+        blur: thumb.shadow_blur
         color: "#180F172A"
     }
     Rectangle {

@@ -55,8 +55,6 @@ Item {
             y: header.y + header.height
             width: parent.width
             height: parent.height - y
-            page_title: shell.page_title
-            page_subtitle: shell.page_subtitle
         }
     }
 }

@@ -9,8 +9,6 @@ import Pivomark
 // shares UiState.page_scroll_y.
 Item {
     id: area
-    property string page_title: ""
-    property string page_subtitle: ""
     clip: true
 
     // Page id → the component that shows it, in the order of the page area.
@@ -28,7 +26,7 @@ Item {
         { id: "account", page: account_page },
         { id: "ping", page: ping_page },
         { id: "sitemap", page: sitemap_page },
-        { id: "analytics", page: stand_in },
+        { id: "analytics", page: analytics_page },
         { id: "majauto", page: majauto_page },
         { id: "seostats", page: seo_page },
         { id: "admin", page: admin_page },
@@ -59,13 +57,7 @@ Item {
     Component { id: expert_page; ExpertServicePage {} }
     Component { id: ping_page; PingPage {} }
     Component { id: sitemap_page; SitemapPage {} }
-    Component {
-        id: stand_in
-        StandInPage {
-            title: area.page_title
-            subtitle: area.page_subtitle
-        }
-    }
+    Component { id: analytics_page; AnalyticsPage {} }
 
     Repeater {
         model: area.page_table

@@ -88,6 +88,7 @@ void show_figures(UiState& ui, const KeyFiguresView& f) {
 void show_stats(UiState& ui, const StatsView& v) {
     ui.set_stats_loaded(true);
     ui.set_stats_mode_text(qs(v.mode_text));
+    ui.set_analytics_script_mode(qs(v.mode));
     ui.set_old_script_stats(v.old_script);
     ui.set_conversions_unavailable(v.conversions_unavailable);
     ui.set_analytics_period_days(v.period_days);
@@ -236,6 +237,7 @@ void publish_reply_header(UiState& ui, const AnalyticsReplyView& view) {
     ui.set_analytics_map_shown(false);
     ui.set_paths_available(false);
     ui.set_stats_mode_text(QString());
+    ui.set_analytics_script_mode(QString());
     ui.set_old_script_stats(false);
     clear_comparison(ui);
 }

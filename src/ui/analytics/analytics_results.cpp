@@ -420,6 +420,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_loading(false);
     ui.set_analytics_refreshing(false);
     ui.set_analytics_error(QString());
+    ui.set_analytics_script_open(false);
     ui.set_analytics_site_names({});
     ui.set_analytics_site_index(0);
     ui.set_analytics_visit_search(QString());

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QQmlEngine>
 
 #include "ui/window/icon_provider.h"
@@ -15,10 +16,19 @@ namespace pm {
 
 namespace {
 
+// The weights of the upright faces the system itself has of `family`.
+QList<int> system_weights(const QString& family) {
+    QList<int> weights;
+    for (const QString& style : QFontDatabase::styles(family))
+        if (!QFontDatabase::italic(family, style)) weights << QFontDatabase::weight(family, style);
+    return weights;
+}
+
 void register_fonts() {
     static const bool done = [] {
         const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString& file : fonts.entryList({QStringLiteral("Inter-*.otf")}, QDir::Files))
+        const QStringList embedded = fonts.entryList({QStringLiteral("Inter-*.otf")}, QDir::Files);
+        for (const QString& file : embedded_faces_to_register(embedded, system_weights(QStringLiteral("Inter"))))
             QFontDatabase::addApplicationFont(fonts.filePath(file));
         // By family, in order: Inter for Latin, then the Hebrew and Japanese
         // faces, then the colour emoji font (Inter has no emoji), never
@@ -36,6 +46,22 @@ void register_fonts() {
 }
 
 }  // namespace
+
+QStringList embedded_faces_to_register(const QStringList& files, const QList<int>& system_weights) {
+    static const QHash<QString, int> weight_of = {
+        {QStringLiteral("Regular"), QFont::Normal},
+        {QStringLiteral("Medium"), QFont::Medium},
+        {QStringLiteral("SemiBold"), QFont::DemiBold},
+        {QStringLiteral("Bold"), QFont::Bold},
+    };
+    QStringList wanted;
+    for (const QString& file : files) {
+        const QString word = file.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
+        const auto weight = weight_of.constFind(word);
+        if (weight == weight_of.constEnd() || !system_weights.contains(*weight)) wanted << file;
+    }
+    return wanted;
+}
 
 void install_ui_resources(QQmlEngine& engine) {
     if (!engine.imageProvider(QStringLiteral("icon"))) engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);

@@ -318,6 +318,8 @@ public:
     PM_PROPERTY(bool, no_site, false)
     PM_PROPERTY(bool, stats_loaded, false)
     PM_PROPERTY(QString, stats_mode_text, "")
+    PM_PROPERTY(QString, analytics_script_mode, "")  // the service's word, compared by the page
+    PM_PROPERTY(bool, analytics_script_open, false)  // the tracking-script panel, toggled from the toolbar
     PM_PROPERTY(bool, old_script_stats, false)
     PM_PROPERTY(bool, conversions_unavailable, false)
     PM_PROPERTY(QString, site_address, "")

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,8 +23,12 @@
 #include "api/executors.h"
 #include "api/executors_acks.h"
 #include "api/executors_sites.h"
+#include "app/paths.h"
 #include "exec_support.h"
 #include "fake_api.h"
+#include "modules/http_module.h"
+#include "test_support.h"
+#include "update/update_download.h"
 
 namespace pm {
 namespace {
@@ -305,6 +310,43 @@ TEST(Transport, NoConnectionIsInheritedByAStartedProgram) {
     std::vector<int> added;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
     EXPECT_EQ(added, std::vector<int>{});
+}
+
+// libcurl is a module beside the program: without it, a request and a
+// download fail with the reason, as values. Run in a copy of this test
+// program in a folder of its own, where no module lies.
+TEST(Transport, WithoutTheHttpModuleRequestsFailWithTheReason) {
+    const std::string program = running_executable_path().value_or("");
+    const std::string folder = program.substr(0, program.rfind('/') + 1);
+    if (!std::getenv("PM_TEST_BARE_COPY")) {
+        ASSERT_TRUE(std::filesystem::exists(folder + HTTP_MODULE_FILE)) << "the module is built beside the tests";
+        const test::TempDir bare;
+        const std::string copy = bare.file("transport-test-copy");
+        std::filesystem::copy_file(program, copy);
+        const test::ScopedEnv role("PM_TEST_BARE_COPY", "1");
+        const test::ToolRun run =
+            test::run_tool({copy, "--gtest_filter=Transport.WithoutTheHttpModuleRequestsFailWithTheReason"});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+        return;
+    }
+    FakeApi server;
+    server.on("GET", "/sites", fakeapi::json(200, R"({"count":0})"));
+    server.on("GET", "/package", fakeapi::Reply{.body = "bytes"});
+    const std::string missing = "module " + folder + HTTP_MODULE_FILE + " : ";
+    ApiResult<SitesResponse> r = fetch_sites(test::context_for(server), "t");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(network_text(r.error()).rfind("HTTP client unavailable: " + missing, 0), 0u) << network_text(r.error());
+
+    const test::TempDir dir;
+    const int fd = ::open(dir.file("package").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const DownloadResult download = download_to_fd(server.base_url() + "/package", fd, {});
+    ::close(fd);
+    const auto* failure = std::get_if<DownloadFailure>(&download);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text.rfind("téléchargement : " + missing, 0), 0u) << failure->text;
+    EXPECT_EQ(server.request_count(), 0u);
 }
 
 }  // namespace

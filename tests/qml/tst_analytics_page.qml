@@ -1,0 +1,319 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The statistics page: which sections exist in each state of the screen
+// (no site, not loaded, onboarding, loaded in each tracking mode, failed),
+// the tab it shows, its widths; the toolbar at its width thresholds, its
+// buttons and picker; the error strip and its retry.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: page_component; AnalyticsPage { width: 1280; height: 800 } }
+    Component { id: toolbar_component; AnalyticsToolbar { width: 1000; content_width: 1000 } }
+
+    SignalSpy { id: site_spy; target: UiState; signalName: "select_analytics_site" }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_analytics" }
+    SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics" }
+
+    ItemFinder { id: finder }
+
+    TestCase {
+        name: "AnalyticsPage"
+        when: windowShown
+
+        readonly property var sections: ["toolbar", "error", "no_site", "install", "preview", "script_panel",
+            "migration", "double_tracking", "filters", "date_range", "period", "tab_bar", "tabs"]
+
+        function init() {
+            UiState.dark = false
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.right_to_left = false
+            UiState.compact = false
+            UiState.no_site = false
+            UiState.stats_loaded = false
+            UiState.analytics_script_mode = ""
+            UiState.analytics_error = ""
+            UiState.analytics_loading = false
+            UiState.analytics_visit_search = ""
+            UiState.analytics_script_open = false
+            UiState.analytics_active_tab = "ensemble"
+            UiState.analytics_map_shown = false
+            UiState.guardian_loaded = false
+            UiState.analytics_csv_busy = false
+            UiState.analytics_capture_ready = false
+            UiState.analytics_site_names = ["boulangerie-martin.fr", "fleuriste-lyon.fr"]
+            UiState.analytics_site_index = 0
+            UiState.page_scroll_y = 0
+            site_spy.clear()
+            refresh_spy.clear()
+            export_spy.clear()
+        }
+        function make(component, props) {
+            var o = createTemporaryObject(component, root, props || {})
+            verify(o !== null)
+            waitForRendering(o)
+            return o
+        }
+        function same(a, b) { return Qt.colorEqual(a, b) }
+        function all(item, name) { return finder.all(item, name) }
+        function present_sections(page) {
+            var out = []
+            for (var i = 0; i < sections.length; ++i)
+                if (findChild(page, "analytics_section_" + sections[i]).active) out.push(sections[i])
+            return out
+        }
+
+        function test_sections_data() {
+            return [
+                { tag: "no site", no_site: true, loaded: false, mode: "", error: "", panel: true, search: "", rows: 0, loading: false,
+                  shown: ["no_site"] },
+                { tag: "no site, failed", no_site: true, loaded: false, mode: "", error: "Impossible", panel: false, search: "", rows: 0, loading: false,
+                  shown: ["error", "no_site"] },
+                { tag: "not loaded yet", no_site: false, loaded: false, mode: "", error: "", panel: false, search: "", rows: 0, loading: false,
+                  shown: ["toolbar", "tabs"] },
+                { tag: "not loaded, panel open", no_site: false, loaded: false, mode: "", error: "", panel: true, search: "", rows: 0, loading: false,
+                  shown: ["toolbar", "script_panel", "tabs"] },
+                { tag: "onboarding keeps the panel closed", no_site: false, loaded: true, mode: "aucun", error: "", panel: true, search: "", rows: 0, loading: false,
+                  shown: ["toolbar", "install", "preview"] },
+                { tag: "nothing sent, a search typed", no_site: false, loaded: true, mode: "aucun", error: "", panel: false, search: "x", rows: 0, loading: false,
+                  shown: ["toolbar", "date_range", "period", "tabs"] },
+                { tag: "nothing sent, visits listed", no_site: false, loaded: true, mode: "aucun", error: "", panel: false, search: "", rows: 2, loading: false,
+                  shown: ["toolbar", "date_range", "period", "tabs"] },
+                { tag: "nothing sent, loading", no_site: false, loaded: true, mode: "aucun", error: "", panel: false, search: "", rows: 0, loading: true,
+                  shown: ["toolbar", "date_range", "period", "tabs"] },
+                { tag: "old pixel", no_site: false, loaded: true, mode: "ancien", error: "", panel: false, search: "", rows: 0, loading: false,
+                  shown: ["toolbar", "migration", "filters", "date_range", "period", "tab_bar", "tabs"] },
+                { tag: "both scripts, panel, failed", no_site: false, loaded: true, mode: "mixte", error: "Impossible", panel: true, search: "", rows: 0, loading: false,
+                  shown: ["toolbar", "error", "script_panel", "double_tracking", "filters", "date_range", "period", "tab_bar", "tabs"] },
+                { tag: "new script", no_site: false, loaded: true, mode: "nouveau", error: "", panel: false, search: "", rows: 0, loading: false,
+                  shown: ["toolbar", "filters", "date_range", "period", "tab_bar", "tabs"] },
+                { tag: "mode compared whole", no_site: false, loaded: true, mode: "Aucun", error: "", panel: false, search: "", rows: 0, loading: false,
+                  shown: ["toolbar", "filters", "date_range", "period", "tab_bar", "tabs"] },
+            ]
+        }
+        function test_sections(row) {
+            UiState.no_site = row.no_site
+            UiState.stats_loaded = row.loaded
+            UiState.analytics_script_mode = row.mode
+            UiState.analytics_error = row.error
+            UiState.analytics_script_open = row.panel
+            UiState.analytics_visit_search = row.search
+            UiState.analytics_loading = row.loading
+            var visits = []
+            for (var i = 0; i < row.rows; ++i) visits.push({ date: "" })
+            var page = make(page_component, { journal_rows: visits })
+            compare(present_sections(page), row.shown)
+            compare(page.show_onboarding, row.shown.indexOf("install") >= 0)
+            compare(page.preview_all_tabs, !row.loaded || row.mode === "aucun")
+        }
+
+        function test_sections_follow_the_state_and_stack_in_order() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component)
+            var toolbar = findChild(page, "analytics_section_toolbar")
+            var at = toolbar.mapToItem(page.contentItem, 0, 0)
+            compare(at.x, 32)
+            compare(at.y, 8)
+            compare(toolbar.width, 1280 - 64)
+            compare(toolbar.height, 88)
+            UiState.analytics_error = "Impossible de charger vos statistiques : délai dépassé"
+            var strip = findChild(page, "analytics_section_error")
+            tryVerify(function() { return strip.active })
+            tryCompare(strip, "y", toolbar.y + toolbar.height + 12)
+            compare(strip.height, 60)
+            UiState.analytics_error = ""
+            verify(!strip.active)
+            UiState.analytics_script_open = true
+            var first = findChild(page, "analytics_section_script_panel").item
+            UiState.analytics_script_open = false
+            UiState.analytics_script_open = true
+            verify(findChild(page, "analytics_section_script_panel").item !== first)
+        }
+
+        function test_shown_tab_data() {
+            return [
+                { tag: "map without data", tab: "carte", map: false, guardian: false, shown: "ensemble" },
+                { tag: "map with data", tab: "carte", map: true, guardian: false, shown: "carte" },
+                { tag: "guardian with data", tab: "gardien", map: false, guardian: true, shown: "gardien" },
+                { tag: "guardian without data", tab: "gardien", map: true, guardian: false, shown: "ensemble" },
+                { tag: "capital letter passes", tab: "Carte", map: false, guardian: false, shown: "Carte" },
+                { tag: "other tab", tab: "sources", map: false, guardian: false, shown: "sources" },
+                { tag: "empty", tab: "", map: false, guardian: false, shown: "" },
+            ]
+        }
+        function test_shown_tab(row) {
+            UiState.analytics_active_tab = row.tab
+            UiState.analytics_map_shown = row.map
+            UiState.guardian_loaded = row.guardian
+            var page = make(page_component)
+            compare(page.shown_tab, row.shown)
+            compare(UiState.analytics_active_tab, row.tab)
+        }
+
+        function test_widths_data() {
+            return [
+                { tag: "roomy", compact: false, width: 1000, content: 936, column: 936 },
+                { tag: "compact", compact: true, width: 1000, content: 968, column: 968 },
+                { tag: "narrower than the toolbar", compact: false, width: 500, content: 436, column: -1 },
+            ]
+        }
+        function test_widths(row) {
+            UiState.compact = row.compact
+            var page = make(page_component, { width: row.width })
+            compare(page.content_width, row.content)
+            var toolbar = findChild(page, "analytics_section_toolbar")
+            if (row.column > 0) {
+                compare(page.column_width, row.column)
+                compare(toolbar.width, row.column)
+            } else {
+                verify(page.column_width > row.content)
+                fuzzyCompare(toolbar.width, page.column_width, 1)
+                fuzzyCompare(page.contentWidth, toolbar.item.minimum_width + 64, 1)
+            }
+        }
+
+        function test_page_scroll_is_shared() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component, { height: 200 })
+            verify(page.contentHeight > 200)
+            page.contentY = 50
+            compare(UiState.page_scroll_y, -50)
+            UiState.page_scroll_y = -20
+            compare(page.contentY, 20)
+        }
+
+        // --- Toolbar
+
+        function test_toolbar_breakpoints_data() {
+            return [
+                { tag: "900", width: 900, height: 76, preview: 84, bar: 0, picker: 360, badge: false, script: "Script", csv: "CSV" },
+                { tag: "901", width: 901, height: 88, preview: 104, bar: 12, picker: 360.4, badge: false, script: "Script de suivi", csv: "Exporter CSV" },
+                { tag: "1050", width: 1050, height: 88, preview: 104, bar: 12, picker: 420, badge: false, script: "Script de suivi", csv: "Exporter CSV" },
+                { tag: "1250", width: 1250, height: 88, preview: 104, bar: 12, picker: 420, badge: false, script: "Script de suivi", csv: "Exporter CSV" },
+                { tag: "1251", width: 1251, height: 88, preview: 104, bar: 12, picker: 420, badge: true, script: "Script de suivi", csv: "Exporter CSV" },
+            ]
+        }
+        function test_toolbar_breakpoints(row) {
+            var bar = make(toolbar_component, { width: row.width, content_width: row.width })
+            compare(bar.height, row.height)
+            var preview = findChild(bar, "analytics_preview")
+            compare(preview.width, row.preview)
+            compare(preview.height, row.height - 24)
+            compare(preview.bar_height, row.bar)
+            var at = preview.mapToItem(bar, 0, 0)
+            compare(at.x, 16)
+            compare(at.y, 12)
+            var picker = findChild(bar, "analytics_site_picker")
+            fuzzyCompare(picker.width, row.picker, 0.01)
+            compare(picker.height, 38)
+            compare(picker.mapToItem(bar, 0, 0).x, 16 + row.preview + 12)
+            compare(findChild(bar, "analytics_live_badge").active, row.badge)
+            compare(findChild(findChild(bar, "analytics_script_toggle"), "button_label").item.text, row.script)
+            compare(findChild(findChild(bar, "analytics_csv_export"), "button_label").item.text, row.csv)
+            var refresh = findChild(bar, "analytics_refresh")
+            compare(refresh.width, 34)
+            compare(refresh.height, 34)
+            compare(refresh.mapToItem(bar, 0, 0).x + refresh.width, row.width - 16)
+        }
+
+        function test_csv_label_is_the_format_name_in_every_language() {
+            UiState.ui_lang = "ja"
+            var bar = make(toolbar_component, { width: 900, content_width: 900 })
+            compare(findChild(findChild(bar, "analytics_csv_export"), "button_label").item.text, "CSV")
+            bar.content_width = 901
+            compare(findChild(findChild(bar, "analytics_csv_export"), "button_label").item.text, "CSV出力")
+        }
+
+        function test_script_toggle_opens_and_closes_the_panel() {
+            var bar = make(toolbar_component)
+            var toggle = findChild(bar, "analytics_script_toggle")
+            mouseClick(toggle)
+            verify(UiState.analytics_script_open)
+            compare(findChild(toggle, "button_label").item.text, "Masquer le script")
+            bar.content_width = 800
+            compare(findChild(toggle, "button_label").item.text, "Masquer")
+            mouseClick(toggle)
+            verify(!UiState.analytics_script_open)
+        }
+
+        function test_export_while_running() {
+            var bar = make(toolbar_component)
+            var button = findChild(bar, "analytics_csv_export")
+            verify(findChild(button, "button_icon").active)
+            mouseClick(button)
+            compare(export_spy.count, 1)
+            UiState.analytics_csv_busy = true
+            verify(findChild(button, "button_busy").active)
+            verify(!findChild(button, "button_icon").active)
+            verify(findChild(button, "button_label").active)
+            mouseMove(button, 20, 20)
+            verify(!button.hovered)
+            mouseClick(button)
+            compare(export_spy.count, 1)
+            UiState.analytics_csv_busy = false
+            verify(findChild(button, "button_icon").active)
+        }
+
+        function test_refresh_and_site_choice() {
+            var bar = make(toolbar_component)
+            mouseClick(findChild(bar, "analytics_refresh"))
+            compare(refresh_spy.count, 1)
+            var picker = findChild(bar, "analytics_site_picker")
+            compare(findChild(picker, "picker_text").text, "boulangerie-martin.fr")
+            mouseClick(findChild(picker, "picker_touch"))
+            tryVerify(function() { return picker.open })
+            var entries = all(findChild(picker, "picker_list").contentItem, "picker_entry")
+            compare(entries.length, 2)
+            mouseClick(entries[1])
+            compare(site_spy.count, 1)
+            compare(site_spy.signalArguments[0][0], 1)
+            UiState.analytics_site_index = 1
+            compare(findChild(picker, "picker_text").text, "fleuriste-lyon.fr")
+        }
+
+        function test_toolbar_colours_data() {
+            return [{ tag: "light", dark: false, card: "#FFFFFF", border: "#F1F4F9" },
+                    { tag: "dark", dark: true, card: "#121A2B", border: "#1D2842" }]
+        }
+        function test_toolbar_colours(row) {
+            UiState.dark = row.dark
+            var bar = make(toolbar_component)
+            var card = findChild(bar, "analytics_toolbar_card")
+            verify(same(card.color, row.card))
+            verify(same(card.border.color, row.border))
+            compare(card.radius, 14)
+        }
+
+        // --- Error strip
+
+        function test_error_strip_retries() {
+            UiState.analytics_error = "Impossible de charger vos statistiques : le service ne répond pas"
+            var page = make(page_component)
+            var strip = findChild(page, "analytics_section_error").item
+            compare(findChild(strip, "error_message").text, UiState.analytics_error)
+            verify(findChild(strip, "error_icon").visible)
+            verify(same(strip.color, "#FDECEC"))
+            mouseClick(findChild(strip, "error_retry"))
+            compare(refresh_spy.count, 1)
+        }
+
+        function test_error_strip_wraps_a_long_message() {
+            UiState.analytics_error = "Impossible de charger vos statistiques : " + "le service a mis trop de temps à répondre, ".repeat(8)
+            var page = make(page_component, { width: 700 })
+            var section = findChild(page, "analytics_section_error")
+            var strip = section.item
+            var message = findChild(strip, "error_message")
+            verify(message.lineCount > 1)
+            compare(section.height, message.implicitHeight + 28)
+            var icon = findChild(strip, "error_icon")
+            compare(icon.mapToItem(strip, 0, 0).y, 14)
+            compare(findChild(strip, "error_retry").mapToItem(strip, 0, 0).y, 14)
+        }
+    }
+}

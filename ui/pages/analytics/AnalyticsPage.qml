@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The statistics screen (page "analytics"): one scrolling column of thirteen
+// sections, each built only while the screen's state calls for it: the
+// toolbar and the error strip; the no-site state; the install card and the
+// feature preview while the site has sent nothing yet; the tracking-script
+// panel; the old-pixel and double-tracking banners; the click filters, the
+// date range, the period bar and the tabs; and the tab contents.
+//
+// What the page works out for its sections: `content_width` (the page less
+// its side paddings), `column_width` (the width every section is laid out
+// at; wider than `content_width` only while the page scrolls sideways),
+// `show_onboarding`, `preview_all_tabs` and `shown_tab`. A section that
+// declares a property of one of these names receives it, kept up to date.
+PageScrollView {
+    id: page
+    objectName: "analytics_page"
+    readonly property real side: Theme.page_inset
+    readonly property real content_width: width - 2 * side
+    readonly property real column_width: contentWidth - 2 * side
+    readonly property string mode: UiState.analytics_script_mode
+    readonly property bool no_site: UiState.no_site
+    readonly property bool loaded: UiState.stats_loaded
+    // The visits of the journal page (a list model, or an array).
+    property var journal_rows: UiState.visit_journal_rows
+    readonly property int journal_count: !journal_rows ? 0 : journal_rows.count !== undefined ? journal_rows.count : (journal_rows.length || 0)
+    // The site has sent nothing yet: the page shows how to install the
+    // script instead of statistics. A visit search or visits on the
+    // journal page keep the statistics.
+    readonly property bool show_onboarding: loaded && mode === "aucun" && !no_site && !UiState.analytics_loading
+                                            && UiState.analytics_visit_search === ""
+                                            && journal_count === 0
+    readonly property bool preview_all_tabs: !loaded || mode === "aucun"
+    // The chosen tab, or the overview while the chosen one has no data.
+    readonly property string shown_tab: {
+        var tab = UiState.analytics_active_tab
+        if (tab === "carte" && !UiState.analytics_map_shown) return "ensemble"
+        if (tab === "parcours" && !UiState.paths_available) return "ensemble"
+        if (tab === "croisements" && !UiState.cross_tables_shown) return "ensemble"
+        if (tab === "alertes" && !UiState.analytics_has_alerts) return "ensemble"
+        if (tab === "gardien" && !UiState.guardian_loaded) return "ensemble"
+        return tab
+    }
+    readonly property var handed_over: ["content_width", "column_width", "show_onboarding", "preview_all_tabs", "shown_tab"]
+
+    // Binds each page value that the section declares.
+    function hand_over(section) {
+        handed_over.forEach(function(name) {
+            if (name in section) section[name] = Qt.binding(function() { return page[name] })
+        })
+    }
+
+    content_height: column.implicitHeight
+    content_min_width: toolbar_section.item ? toolbar_section.item.minimum_width + 2 * side : 0
+
+    StackedBlocks {
+        id: column
+        width: page.contentWidth
+        side_padding: page.side
+        top_padding: 8
+        bottom_padding: 112
+        spacing: 12
+
+        Loader {
+            id: toolbar_section
+            objectName: "analytics_section_toolbar"
+            Layout.fillWidth: true
+            active: !page.no_site
+            visible: active
+            sourceComponent: AnalyticsToolbar { content_width: page.content_width }
+        }
+        Loader {
+            objectName: "analytics_section_error"
+            Layout.fillWidth: true
+            active: UiState.analytics_error !== ""
+            visible: active
+            sourceComponent: AnalyticsErrorStrip { }
+        }
+        Loader {
+            objectName: "analytics_section_no_site"
+            Layout.fillWidth: true
+            active: page.no_site
+            visible: active
+            sourceComponent: NoSiteState { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_install"
+            Layout.fillWidth: true
+            active: page.show_onboarding
+            visible: active
+            sourceComponent: InstallScriptCard { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_preview"
+            Layout.fillWidth: true
+            active: page.show_onboarding
+            visible: active
+            sourceComponent: FeaturePreview { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_script_panel"
+            Layout.fillWidth: true
+            active: UiState.analytics_script_open && !page.no_site && !page.show_onboarding
+            visible: active
+            sourceComponent: TrackingScriptPanel { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_migration"
+            Layout.fillWidth: true
+            active: page.loaded && page.mode === "ancien" && !page.no_site
+            visible: active
+            sourceComponent: ScriptMigrationBanner { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_double_tracking"
+            Layout.fillWidth: true
+            active: page.loaded && page.mode === "mixte" && !page.no_site
+            visible: active
+            sourceComponent: DoubleTrackingWarning { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_filters"
+            Layout.fillWidth: true
+            active: page.loaded && !page.no_site && page.mode !== "aucun"
+            visible: active
+            sourceComponent: ClickFilterBar { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_date_range"
+            Layout.fillWidth: true
+            active: page.loaded && !page.no_site && !page.show_onboarding
+            visible: active
+            sourceComponent: DateRangePanel { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_period"
+            Layout.fillWidth: true
+            active: page.loaded && !page.no_site && !page.show_onboarding
+            visible: active
+            sourceComponent: PeriodBar { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_tab_bar"
+            Layout.fillWidth: true
+            active: page.loaded && !page.no_site && page.mode !== "aucun"
+            visible: active
+            sourceComponent: AnalyticsTabBar { }
+            onLoaded: page.hand_over(item)
+        }
+        Loader {
+            objectName: "analytics_section_tabs"
+            Layout.fillWidth: true
+            active: !page.no_site && !page.show_onboarding
+            visible: active
+            sourceComponent: AnalyticsTabContainer { }
+            onLoaded: page.hand_over(item)
+        }
+    }
+}
