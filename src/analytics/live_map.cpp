@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/embedded.h"
 #include "text/translate.h"
 
 namespace pm {
@@ -78,7 +79,14 @@ LiveMapView live_map_view(const LaCarte& map) {
     if (map.sans_position > 0) summary += " " + std::to_string(map.sans_position) + " sans position connue.";
     if (!map.maj.empty()) summary += " Mis à jour à " + map.maj + ".";
     view.summary = translate(summary);
+    view.ia = map.ia;
     return view;
+}
+
+std::string_view world_outline_path() {
+    std::string_view path = embedded_file("world_outline.txt");
+    while (!path.empty() && (path.back() == '\n' || path.back() == ' ')) path.remove_suffix(1);
+    return path;
 }
 
 }  // namespace pm

@@ -36,9 +36,13 @@ struct LiveMapView {
     std::vector<LiveMapMarker> markers;  // the last place first, so the first ones are drawn on top
     std::vector<LiveMapPlace> places;
     std::string summary;
+    bool ia = false;  // some visitors came from an AI assistant
 };
 
 // Every text in the UI language.
 LiveMapView live_map_view(const LaCarte& map);
+
+// The world drawing in the 360 x 143 space of the places: SVG path data.
+std::string_view world_outline_path();
 
 }  // namespace pm

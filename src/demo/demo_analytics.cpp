@@ -225,6 +225,38 @@ bool compare_journal_entries(const JournalEntry& a, const JournalEntry& b, std::
     return first.visit->ts < second.visit->ts;
 }
 
+namespace {
+
+// The click filters of a request ("f[<key>]=<value>"), reported back with
+// the statistics as the service does: the dimension's name, and the value
+// as the ranked lists label it.
+nlohmann::json reported_filters(std::string_view query, const nlohmann::json& stats) {
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"source", "Source"},     {"detail", "Source"},       {"campagne", "Campagne"}, {"pays", "Pays"},
+        {"ville", "Ville"},       {"page", "Page"},           {"appareil", "Appareil"}, {"navigateur", "Navigateur"},
+        {"systeme", "Système"}, {"ecran", "Écran"},          {"langue", "Langue"},
+    };
+    const auto value_label = [&](const std::string& value) {
+        for (const auto& [list, items] : stats.items()) {
+            if (!items.is_array()) continue;
+            for (const nlohmann::json& item : items)
+                if (item.is_object() && item.value("cle", std::string()) == value) return item.value("label", value);
+        }
+        return value;
+    };
+    nlohmann::json filters = nlohmann::json::array();
+    for (const auto& [name, value] : query_pairs(query)) {
+        if (!name.starts_with("f[") || !name.ends_with("]") || value.empty()) continue;
+        const std::string key = name.substr(2, name.size() - 3);
+        for (const auto& [known, label] : kNames)
+            if (key == known)
+                filters.push_back({{"cle", key}, {"valeur", value}, {"label", label}, {"texte", value_label(value)}});
+    }
+    return filters;
+}
+
+}  // namespace
+
 nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string_view query, Instant now) {
     const DemoAnalyticsSite choice = demo_analytics_site(site_list, query_param(query, "site"));
     if (choice.url.empty()) return short_reply(choice);
@@ -286,6 +318,7 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
 
     const int64_t days = demo_period_days(query);
     nlohmann::json stats = demo_la_stats(visits, choice.url, days, now);
+    stats["filtres"] = reported_filters(query, stats);
     std::string summary = translated_summary(demo_summary_of(choice.url, days, stats));
     return demo_ok({{"sites", choice.sites},
                     {"site", choice.slug},

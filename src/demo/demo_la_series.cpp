@@ -7,6 +7,8 @@
 #include <map>
 
 #include "demo/demo_dates.h"
+#include "demo/demo_live_map.h"
+#include "demo/demo_paths.h"
 #include "demo/demo_visits.h"
 #include "demo/demo_reply.h"
 
@@ -167,6 +169,8 @@ void add_period_figures(nlohmann::json& stats, const DemoWindow& window) {
     previous["serie"] = std::move(previous_series);
     stats["precedent"] = std::move(previous);
     stats["croisements"] = cross_analysis(n);
+    stats["carte"] = demo_live_map(window.now);
+    stats["parcours"] = demo_paths(n, days, window.now);
 }
 
 }  // namespace pm

@@ -207,6 +207,8 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "analytics-search") {
         plan.open("analytics").set("analytics_visit_search", "mobile paris", true);
         plan.at(1500).call("set_analytics_search", "mobile paris");
+    } else if (scene == "analytics-7-jours" || scene == "analytics-90-jours") {
+        plan.open("analytics").at(1500).call_number("set_analytics_period", scene == "analytics-7-jours" ? 7 : 90);
     } else if (scene == "lesgard-analytics") {
         add_law_firm_analytics(plan);
     } else if (scene == "lesgard-croisement") {

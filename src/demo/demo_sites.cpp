@@ -214,15 +214,22 @@ std::string domain_of_url(std::string_view url) {
     return std::string(url);
 }
 
-std::string query_param(std::string_view query, std::string_view key) {
+std::vector<std::pair<std::string, std::string>> query_pairs(std::string_view query) {
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (std::size_t start = 0; start <= query.size();) {
         std::size_t amp = query.find('&', start);
         if (amp == std::string_view::npos) amp = query.size();
         const std::string_view piece = query.substr(start, amp - start);
-        const std::size_t eq = piece.find('=');
-        if (eq != std::string_view::npos && piece.substr(0, eq) == key) return percent_decode(piece.substr(eq + 1));
+        if (const std::size_t eq = piece.find('='); eq != std::string_view::npos)
+            pairs.emplace_back(percent_decode(piece.substr(0, eq)), percent_decode(piece.substr(eq + 1)));
         start = amp + 1;
     }
+    return pairs;
+}
+
+std::string query_param(std::string_view query, std::string_view key) {
+    for (auto& [name, value] : query_pairs(query))
+        if (name == key) return std::move(value);
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -54,9 +55,11 @@ const nlohmann::json* find_demo_site(const nlohmann::json& sites, std::int32_t i
 // as often as it repeats; exact bytes, nothing else changed.
 std::string domain_of_url(std::string_view url);
 
-// The decoded value of the first parameter named `key` (exact bytes) of a
+// The decoded value of the first parameter named `key` (once decoded) of a
 // query string: "+" is a blank, "%" and two hexadecimal digits the byte;
 // invalid UTF-8 gives U+FFFD. Empty when there is no such parameter.
 std::string query_param(std::string_view query, std::string_view key);
+// Every name=value pair of a query, both percent-decoded, in order.
+std::vector<std::pair<std::string, std::string>> query_pairs(std::string_view query);
 
 }  // namespace pm

@@ -1,6 +1,10 @@
 // The live map card from one live-map record: the framing window, the dots,
-// the places and the sentence.
+// the places, the sentence and the AI flag; and the world drawing under it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "analytics/live_map.h"
 #include "test_support.h"
@@ -75,6 +79,47 @@ TEST(LiveMap, Summary) {
         {LaCarte{true, false, 10, 1, 0, 0, {}, ""}, "1 visiteur dans les 10 dernières minutes, dont 0 en ce moment."},
     };
     for (const auto& c : cases) EXPECT_EQ(live_map_view(c.map).summary, c.summary);
+}
+
+TEST(LiveMap, TheAiFlagComesWithTheView) {
+    for (const bool ai : {false, true})
+        EXPECT_EQ(live_map_view(LaCarte{true, ai, 30, 1, 0, 0, {place(10, 10)}, ""}).ia, ai);
+}
+
+// One path of move, line and close commands whose points span the land of
+// the 360 x 143 space: from Alaska to eastern Siberia, from Greenland's
+// north down to Tierra del Fuego.
+TEST(LiveMap, TheWorldDrawingFillsTheSpaceOfThePlaces) {
+    const std::string path(world_outline_path());
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), 'M');
+    EXPECT_EQ(path.back(), 'Z');
+    float min_x = 360, max_x = 0, min_y = 143, max_y = 0;
+    std::size_t points = 0, rings = 0;
+    const char* p = path.c_str();
+    while (*p) {
+        const char command = *p++;
+        ASSERT_TRUE(command == 'M' || command == 'L' || command == 'Z') << command;
+        if (command == 'Z') continue;
+        rings += command == 'M';
+        char* end = nullptr;
+        const float x = std::strtof(p, &end);
+        ASSERT_NE(end, p);
+        const float y = std::strtof(end, &end);
+        p = end;
+        ASSERT_TRUE(x >= 0 && x <= 360 && y >= 0 && y <= 143) << x << " " << y;
+        min_x = std::min(min_x, x);
+        max_x = std::max(max_x, x);
+        min_y = std::min(min_y, y);
+        max_y = std::max(max_y, y);
+        ++points;
+    }
+    EXPECT_GT(rings, 20u);
+    EXPECT_GT(points, 1000u);
+    EXPECT_LT(min_x, 15);
+    EXPECT_GT(max_x, 345);
+    EXPECT_LT(min_y, 5);
+    EXPECT_GT(max_y, 130);
 }
 
 }  // namespace

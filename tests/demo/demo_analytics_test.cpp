@@ -148,6 +148,24 @@ TEST_F(Analytics, ThePeriodOnlyChangesTheStatistics) {
     EXPECT_EQ(demo_period_days("jours=7&jours=1"), 7);
 }
 
+TEST_F(Analytics, TheClickFiltersAskedForAreReportedBack) {
+    const struct {
+        const char* query;
+        std::vector<LaPuce> filters;
+    } cases[] = {
+        {"", {}},
+        {"f%5Bsource%5D=google", {{"source", "google", "Source", "Google"}}},
+        {"f%5Bpays%5D=FR&f%5Bpage%5D=%2Ftarifs.html",
+         {{"pays", "FR", "Pays", "FR"}, {"page", "/tarifs.html", "Page", "/tarifs.html"}}},
+        {"f%5Binconnu%5D=x&f%5Bville%5D=&g%5Bpays%5D=FR", {}},  // unknown, empty, not a filter
+    };
+    for (const auto& c : cases) {
+        const AnalyticsInfo info = analytics(c.query);
+        ASSERT_TRUE(info.la) << c.query;
+        EXPECT_EQ(info.la->filtres, c.filters) << c.query;
+    }
+}
+
 TEST_F(Analytics, Paging) {
     const struct {
         const char* query;

@@ -100,6 +100,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"analytics-search",
          {"0 call open_page analytics", "0 set analytics_visit_search mobile paris (t)",
           "1500 call set_analytics_search mobile paris"}},
+        {"analytics-90-jours", {"0 call open_page analytics", "1500 call set_analytics_period 90"}},
         {"lesgard-croisement",
          {"0 story", "0 call open_page analytics", "2000 call add_analytics_filter moteurs google"}},
         {"lesgard-antab:pages",

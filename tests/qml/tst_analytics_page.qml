@@ -12,6 +12,14 @@ Item {
     height: 800
 
     Component { id: page_component; AnalyticsPage { width: 1280; height: 800 } }
+    Component {
+        id: section_component
+        Item {
+            property real content_width: -1
+            property string shown_tab: "?"
+            property bool show_onboarding: true
+        }
+    }
     Component { id: toolbar_component; AnalyticsToolbar { width: 1000; content_width: 1000 } }
 
     SignalSpy { id: site_spy; target: UiState; signalName: "select_analytics_site" }
@@ -155,6 +163,21 @@ Item {
             compare(UiState.analytics_active_tab, row.tab)
         }
 
+        function test_sections_receive_the_page_values_they_declare() {
+            UiState.analytics_active_tab = "sources"
+            var page = make(page_component, { width: 1000 })
+            var section = createTemporaryObject(section_component, root)
+            page.hand_over(section)
+            compare(section.content_width, 936)
+            compare(section.shown_tab, "sources")
+            compare(section.show_onboarding, false)
+            verify(!("preview_all_tabs" in section))
+            UiState.analytics_active_tab = "pages"
+            compare(section.shown_tab, "pages")
+            page.width = 1100
+            compare(section.content_width, 1036)
+        }
+
         function test_widths_data() {
             return [
                 { tag: "roomy", compact: false, width: 1000, content: 936, column: 936 },
@@ -275,6 +298,18 @@ Item {
             compare(site_spy.signalArguments[0][0], 1)
             UiState.analytics_site_index = 1
             compare(findChild(picker, "picker_text").text, "fleuriste-lyon.fr")
+        }
+
+        function test_preview_shows_the_screenshot_once_held() {
+            UiState.analytics_capture = "https://www.boulangerie-martin.fr/capture.png"
+            var bar = make(toolbar_component)
+            var preview = findChild(bar, "analytics_preview")
+            compare(preview.address, "")
+            verify(findChild(preview, "thumbnail_logo").active)
+            UiState.analytics_capture_ready = true
+            compare(preview.address, UiState.analytics_capture)
+            UiState.analytics_capture_ready = false
+            UiState.analytics_capture = ""
         }
 
         function test_toolbar_colours_data() {

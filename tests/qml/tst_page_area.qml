@@ -14,8 +14,6 @@ Item {
     PageArea {
         id: area
         anchors.fill: parent
-        page_title: "Titre"
-        page_subtitle: "Sous-titre"
     }
 
     TestCase {

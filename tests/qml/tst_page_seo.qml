@@ -108,7 +108,7 @@ Item {
             layouts.settle(page)
             verify(present(page, "seo_no_site"))
             verify(!present(page, "seo_audit"))
-            var button = findChild(page, "seo_add_site")
+            var button = findChild(page, "no_site_add")
             compare(findChild(button, "gradient_label").item.text, "Ajouter un site")
             mouseClick(button)
             compare(open_page_spy.count, 1)

@@ -298,7 +298,7 @@ void find_tr_keys(const std::string& source, const std::string& where, std::vect
 // French in every language. Names that stay as they are in every language
 // are allowed.
 void find_bare_shown_literals(const std::string& source, const std::string& where, std::vector<Found>& out) {
-    static const std::set<std::string> names = {"Tavrin", ".com", "CSV", "PDF"};
+    static const std::set<std::string> names = {"Tavrin", ".com", "CSV", "PDF", "JJ/MM/AAAA", "IP"};
     static const char* const properties[] = {"text", "title", "subtitle", "label", "placeholder", "message", "unit"};
     for (const char* property : properties) {
         const std::string key = std::string(property) + ":";

@@ -1,6 +1,7 @@
 // The statistics screen's exports and copies as the window runs them: the
-// clipboard, the saved files, the journal export's busy flag, the journal
-// search callback and the live-map refresh's newest-fetch rule.
+// clipboard (a block, the summary, the tracking script), the saved files,
+// the journal export's busy flag, the journal search callback and the
+// live-map refresh's newest-fetch rule.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -33,6 +34,7 @@ protected:
         ui().set_analytics_journal_export_busy(false);
         ui().set_analytics_map_shown(false);
         ui().set_analytics_map_markers({});
+        ui().set_script_tag("");
         QGuiApplication::clipboard()->setText("avant");
     }
     void TearDown() override { ++analytics_screen().generation; }
@@ -84,6 +86,21 @@ TEST_F(AnalyticsExports, TheSummaryIsCopiedAsTheServiceWroteIt) {
     copy_analytics_summary(*window);
     EXPECT_EQ(toast(), "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V). [success]");
     EXPECT_EQ(clipboard(), "  12 visites cette semaine. ");
+}
+
+TEST_F(AnalyticsExports, TheTrackingScriptIsCopiedOnlyWhenThereIsOne) {
+    install_analytics_handlers(*window, ctx);
+    for (const char* blank : {"", " \n\t "}) {
+        ui().set_script_tag(blank);
+        emit ui().copy_tracking_script();
+        EXPECT_EQ(toast(), "Aucun script à copier pour le moment. [error]");
+        EXPECT_EQ(clipboard(), "avant");
+    }
+    const char* script = "<script src=\"https://pivomark.fr/la.js\" data-site=\"boulangerie\" defer></script>";
+    ui().set_script_tag(script);
+    emit ui().copy_tracking_script();
+    EXPECT_EQ(toast(), "Script copié dans le presse-papiers. [success]");
+    EXPECT_EQ(clipboard(), script);
 }
 
 TEST_F(AnalyticsExports, TheJournalSearchCallbackResetsThePageAndFetchesOnlyOnAChange) {

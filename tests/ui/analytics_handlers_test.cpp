@@ -323,9 +323,12 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     set_visit_search(screen.query, "paris");
     screen.data.block_search["pays"] = "fr";
     ui().set_analytics_visit_search("paris");
+    ui().set_analytics_range_from("01/06/2025");
+    ui().set_analytics_compare_to("31/05/2025");
     const std::uint64_t pending = screen.generation;
 
     reset_session_ui(*window);
+    EXPECT_FALSE(ui().analytics_script_open());
     EXPECT_EQ(screen.query.site, "");
     EXPECT_EQ(screen.query.search, "");
     EXPECT_TRUE(screen.query.filters.empty());
@@ -337,6 +340,8 @@ TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     EXPECT_TRUE(ui().analytics_site_names().isEmpty());
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
     EXPECT_EQ(ui().analytics_visit_search(), "");
+    EXPECT_EQ(ui().analytics_range_from(), "");  // the typed dates go with the account
+    EXPECT_EQ(ui().analytics_compare_to(), "");
     EXPECT_EQ(ui().analytics_site_index(), 0);
     EXPECT_FALSE(ui().stats_loaded());
     EXPECT_EQ(ui().analytics_script_mode(), "");
@@ -382,7 +387,13 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
     EXPECT_EQ(ui().analytics_period_days(), 7);
     EXPECT_TRUE(analytics_screen().query.du.empty());
 
+    apply_analytics_date_range(*window, ctx, "31/02/2025", "", "", "", today);  // no such day
+    EXPECT_EQ(ui().toast_message(), "Indiquez une date de début et de fin au format JJ/MM/AAAA.");
+    EXPECT_FALSE(ui().analytics_custom_range_active());
+
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
+    EXPECT_EQ(ui().analytics_range_from(), "01/06/2025");  // the fields show what was applied
+    EXPECT_EQ(ui().analytics_range_to(), "15/06/2025");
     EXPECT_EQ(analytics_screen().query.du, "2025-06-01");
     EXPECT_EQ(analytics_screen().query.au, "2025-06-15");
     EXPECT_EQ(analytics_screen().query.jours, 30);  // both are sent
@@ -396,6 +407,8 @@ TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeri
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "01/05/2025", "31/05/2025", today);
     EXPECT_EQ(analytics_screen().query.cmp_du, "2025-05-01");
     EXPECT_EQ(analytics_screen().query.cmp_au, "2025-05-31");
+    EXPECT_EQ(ui().analytics_compare_from(), "01/05/2025");  // as typed
+    EXPECT_EQ(ui().analytics_compare_to(), "31/05/2025");
     EXPECT_EQ(analytics_screen().generation, before + 1);
     apply_analytics_date_range(*window, ctx, "1.6.2025", "", "", "", today);
     EXPECT_TRUE(analytics_screen().query.cmp_du.empty() && analytics_screen().query.cmp_au.empty());

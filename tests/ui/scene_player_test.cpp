@@ -163,3 +163,24 @@ TEST_F(ScenePlayer, TheLawFirmStepAppliesTheLastThirtyDaysAgainstTheThirtyBefore
                                     QString::fromStdString(periods.compare_from),
                                     QString::fromStdString(periods.compare_to)}));
 }
+
+TEST_F(ScenePlayer, TheLawFirmStepChoosesTheFirmsSiteByItsTitle) {
+    std::vector<int> chosen;
+    const QMetaObject::Connection link =
+        QObject::connect(&ui, &UiState::select_analytics_site, [&](int index) { chosen.push_back(index); });
+    const struct {
+        QStringList sites;
+        std::vector<int> chosen;
+    } cases[] = {
+        {{"Boulangerie Corvel", "Cabinet Lesgard — avocats", "lesgard-bis"}, {1}},  // the first, whatever the case
+        {{"Boulangerie Corvel"}, {}},                                             // none: the choice stays
+    };
+    for (const auto& c : cases) {
+        chosen.clear();
+        ui.set_analytics_site_names(c.sites);
+        EXPECT_TRUE(run_scene_action(window, ctx, action(SceneOp::law_firm_statistics, "")));
+        EXPECT_EQ(chosen, c.chosen) << c.sites.join(", ").toStdString();
+    }
+    QObject::disconnect(link);
+    ui.set_analytics_site_names({});
+}

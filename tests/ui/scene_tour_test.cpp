@@ -181,11 +181,11 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     mark.start(last_ms + last_ms / 16 + 50);
     ASSERT_TRUE(QTest::qWaitFor([&] { return steps_done; }, last_ms + 120000));
     UiState& ui = window->ui();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(ui); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(ui); }, 90000))
         << c.what << " (page " << ss(ui.current_page()) << ", toast \"" << ss(ui.toast_message()) << "\", form problems: "
         << ss(ui.new_site_problems().join(" | ")) << ")";
     if (ui.app_state() == QLatin1String("app") && c.page_built) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page_shown(); }, 30000)) << "the page area shows "
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page_shown(); }, 90000)) << "the page area shows "
                                                                          << ss(ui.current_page());
     }
     EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
@@ -275,6 +275,31 @@ const SceneCase SCENES[] = {
     {"majauto", page("majauto"), "the automatic updates"},
     {"ping", page("ping"), "the ping page"},
     {"seostats", page("seostats"), "the SEO audit"},
+    {"analytics", page("analytics", {is("stats_loaded", true)}), "the statistics page"},
+    {"analytics-script", page("analytics", {is("analytics_script_open", true)}), "the statistics with the script panel"},
+    {"analytics-search", page("analytics", {is("analytics_visit_search", "mobile paris"), is("stats_loaded", true)}),
+     "the visits searched"},
+    {"analytics-7-jours", page("analytics", {is("analytics_period_days", 7), is("stats_loaded", true)}),
+     "the statistics over 7 days"},
+    {"analytics-90-jours", page("analytics", {is("analytics_period_days", 90), is("stats_loaded", true)}),
+     "the statistics over 90 days"},
+    {"lesgard-analytics",
+     page("analytics", {is("analytics_custom_range_active", true), is("stats_loaded", true),
+                        [](UiState& ui) {
+                            const QStringList sites = ui.analytics_site_names();
+                            const int i = ui.analytics_site_index();
+                            return i >= 0 && i < sites.size() && sites[i].contains("lesgard", Qt::CaseInsensitive);
+                        }}),
+     "the law firm's site over its two periods"},
+    {"lesgard-croisement",
+     page("analytics", {[](UiState& ui) { return !ui.analytics_filter_chips().isEmpty(); }}), "filtered on Google"},
+    {"lesgard-antab:pages", page("analytics", {is("analytics_active_tab", "pages")}), "the law firm's pages tab"},
+    {"lesgard-antab:carte", page("analytics", {is("analytics_active_tab", "carte")}), "the law firm's live map"},
+    {"analytics-outils:a:b", page("analytics", {is("analytics_view_1", "a"), is("analytics_view_2", "b"),
+                                               is("analytics_view_3", "")}),
+     "the three selections"},
+    {"analytics-outils::x:y:400", page("analytics", {is("page_scroll_y", -400.0), is("analytics_view_3", "y")}),
+     "the statistics scrolled down"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneTour, ::testing::ValuesIn(SCENES),

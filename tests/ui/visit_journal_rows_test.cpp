@@ -1,5 +1,6 @@
-// The visit journal's rows: the place of a visit from its known parts, the
-// page count never below 1, and the account-data reset emptying them.
+// The visit journal's rows: the place of a visit from its known parts (the
+// country apart), the page count never below 1, and the account-data reset
+// emptying them.
 #include <gtest/gtest.h>
 
 #include "ui/window/ui_lists.h"
@@ -9,24 +10,27 @@ using namespace pm;
 
 TEST(VisitJournal, PlaceFromTheKnownParts) {
     const struct {
-        std::vector<std::string_view> parts;
+        std::string_view town, postcode, region;
         const char* text;
     } cases[] = {
-        {{"Lyon", "69006", "Auvergne-Rhône-Alpes", "France"}, "Lyon · 69006 · Auvergne-Rhône-Alpes · France"},
-        {{"", "-", "Île-de-France", "France"}, "Île-de-France · France"},
-        {{"Paris", "", "", ""}, "Paris"},
-        {{"-", "", "-", ""}, "—"},
-        {{}, "—"},
-        {{" ", "France"}, "  · France"},  // a blank is a text the service sent
+        {"Lyon", "69003", "Auvergne-Rhône-Alpes", "Lyon (69003) · Auvergne-Rhône-Alpes"},
+        {"Lyon", "69003", "", "Lyon (69003)"},
+        {"  Nantes ", "", "", "Nantes"},
+        {"Paris", "-", "Île-de-France", "Paris · Île-de-France"},
+        {"-", "75001", "", "—"},  // a postcode without its town says nothing
+        {"", "", "Bretagne", "Bretagne"},
+        {" ", " - ", "  ", "—"},
+        {"", "", "", "—"},
     };
-    for (const auto& c : cases) EXPECT_EQ(visit_place_text(c.parts), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(visit_place_text(c.town, c.postcode, c.region), c.text) << c.text;
 }
 
 TEST(VisitJournal, RowsAndPageCountThenTheReset) {
     UiState& ui = *UiState::instance();
     const std::vector<AnalyticsRowDto> rows = {
         {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon", "69006", "", "France", "Mobile", "https://www.example.fr/"},
-        {2, "03/11/2026 08:41:10", "198.51.100.2", "-", "", "", "", "Ordinateur", "https://www.example.fr/contact"},
+        {2, "03/11/2026 08:41:10", "198.51.100.2", "-", "", "", "  ", "Ordinateur", "https://www.example.fr/contact"},
+        {3, "03/11/2026 08:12:40", "192.0.2.1", "Nantes", "", "", "France", " Tablette", "https://www.example.fr/"},
     };
     const struct {
         int64_t pages;
@@ -37,8 +41,10 @@ TEST(VisitJournal, RowsAndPageCountThenTheReset) {
         EXPECT_EQ(ui.visit_journal_page_count(), c.shown) << c.pages;
     }
     const std::vector<VisitJournalRow> want = {
-        {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon · 69006 · France", "France", "Mobile", "https://www.example.fr/"},
-        {2, "03/11/2026 08:41:10", "198.51.100.2", "—", "", "Ordinateur", "https://www.example.fr/contact"},
+        {1, "03/11/2026 09:05:07", "203.0.113.7", "Lyon (69006)", "France", "Mobile", "https://www.example.fr/",
+         "mobile"},
+        {2, "03/11/2026 08:41:10", "198.51.100.2", "—", "-", "Ordinateur", "https://www.example.fr/contact", ""},
+        {3, "03/11/2026 08:12:40", "192.0.2.1", "Nantes", "France", " Tablette", "https://www.example.fr/", "tablet"},
     };
     EXPECT_EQ(ui.visit_journal_rows_list().rows(), want);
 

@@ -18,6 +18,8 @@ Item {
     property string unit: Tr.t("visites")
     property bool placeholder: false
     property int hovered_index: -1
+    // The grey of the previous period's bars (a legend shows it too).
+    readonly property color previous_color: Theme.dark_mode ? "#9964748B" : "#CBD5E1"
 
     readonly property real plot_width: width - 34
     readonly property real plot_height: height - 38
@@ -118,7 +120,7 @@ Item {
                         width: column.bar_w
                         height: r > 0 ? Math.max(chart.plot_height * r, 3) : 0
                         radius: 6
-                        color: Theme.dark_mode ? "#9964748B" : "#CBD5E1"
+                        color: chart.previous_color
                         Behavior on height { NumberAnimation { duration: 450; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
                     }
                 }

@@ -7,7 +7,8 @@ import Pivomark
 // centred while no screenshot is held, on the soft brand gradient; a soft
 // shadow under the 12 px rounded frame. `corner_color` is what lies around it;
 // the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
-// leaves a plain 2 px offset shadow.
+// leaves a plain 2 px offset shadow; `frame_border_color` draws the frame's
+// 1 px edge.
 Item {
     id: thumb
     property string address: ""
@@ -17,6 +18,7 @@ Item {
     property real bar_pill_min_width: 150
     property color corner_color: Theme.surface_raised
     property real shadow_blur: 10
+    property color frame_border_color: Theme.border
     readonly property bool has_screenshot: shot.status === Image.Ready
 
     Shadow {
@@ -81,7 +83,7 @@ Item {
             radius: 12
             color: "transparent"
             border.width: 1
-            border.color: Theme.border
+            border.color: thumb.frame_border_color
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // One key-figure card of the dashboard: the tinted icon box and the label,
@@ -15,39 +14,13 @@ DashboardCard {
     property color accent: Theme.primary
     implicitHeight: 138
 
-    RowLayout {
+    FigureCardHeader {
         x: 18
         y: 18
         width: card.width - 36
-        height: 36
-        spacing: 10
-        Rectangle {
-            objectName: "stat_icon_box"
-            Layout.preferredWidth: 36
-            Layout.preferredHeight: 36
-            radius: 10
-            color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, Theme.dark ? 0.22 : 0.12)
-            Icon {
-                x: 8.5
-                y: 8.5
-                width: 19
-                height: 19
-                source: card.icon
-                color: card.accent
-            }
-        }
-        TextLabel {
-            objectName: "stat_label"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            text: card.label
-            px: 12.5
-            font.weight: Font.Medium
-            color: Theme.text_secondary
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Theme.align_start
-            elide: Text.ElideRight
-        }
+        title: card.label
+        icon: card.icon
+        accent: card.accent
     }
     Loader {
         objectName: "stat_placeholder"

@@ -38,6 +38,16 @@ void copy_with_toast(AppWindow& window, const std::string& text, const std::stri
     show_toast(window, success, "success");
 }
 
+// A text of blanks only is not copied: `nothing` says so instead.
+void copy_unless_blank(AppWindow& window, const std::string& text, const std::string& nothing,
+                       const std::string& success) {
+    if (trim_white_space(text).empty()) {
+        show_toast(window, nothing, "error");
+        return;
+    }
+    copy_with_toast(window, text, success);
+}
+
 bool open_in_desktop(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
@@ -126,12 +136,13 @@ void copy_analytics_block(AppWindow& window, const std::string& key) {
 }
 
 void copy_analytics_summary(AppWindow& window) {
-    const std::string text = ss(window.ui().analytics_summary_text());
-    if (trim_white_space(text).empty()) {
-        show_toast(window, "Aucun résumé à copier pour le moment.", "error");
-        return;
-    }
-    copy_with_toast(window, text, "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V).");
+    copy_unless_blank(window, ss(window.ui().analytics_summary_text()), "Aucun résumé à copier pour le moment.",
+                      "Résumé copié : collez-le dans un e-mail ou un document (Ctrl+V).");
+}
+
+void copy_tracking_script(AppWindow& window) {
+    copy_unless_blank(window, ss(window.ui().script_tag()), "Aucun script à copier pour le moment.",
+                      "Script copié dans le presse-papiers.");
 }
 
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
@@ -174,6 +185,11 @@ void show_live_map(UiState& ui, const LiveMapView& view) {
     ui.set_analytics_map_markers(markers);
     ui.set_analytics_map_places(places);
     ui.set_analytics_map_summary(qs(view.summary));
+    ui.set_analytics_map_ia(view.ia);
+    if (ui.analytics_map_outline().isEmpty()) {
+        const std::string_view outline = world_outline_path();
+        ui.set_analytics_map_outline(QString::fromUtf8(outline.data(), static_cast<qsizetype>(outline.size())));
+    }
 }
 
 }  // namespace pm

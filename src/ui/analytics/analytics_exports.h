@@ -1,6 +1,7 @@
 // The statistics screen's exports, copies and live-map refresh: one block,
 // the summary, the journal or the complete workbook saved into the
-// analytics export folder; a block or the summary put on the clipboard.
+// analytics export folder; a block, the summary or the tracking script put
+// on the clipboard.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,8 @@ void export_complete_workbook(AppWindow& window);
 void copy_analytics_block(AppWindow& window, const std::string& key);
 // The service's summary of the period on the clipboard.
 void copy_analytics_summary(AppWindow& window);
+// The chosen site's tracking snippet on the clipboard.
+void copy_tracking_script(AppWindow& window);
 
 // Fetches the live map for the screen's query; the reply counts only while
 // no newer statistics fetch has started, and a failure is dropped.

@@ -103,6 +103,8 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&, const QString& key) { copy_analytics_block(w, ss(key)); });
     install_handler(window, &UiState::copy_analytics_summary, ctx,
                     [](AppWindow& w, const HandlerContext&) { copy_analytics_summary(w); });
+    install_handler(window, &UiState::copy_tracking_script, ctx,
+                    [](AppWindow& w, const HandlerContext&) { copy_tracking_script(w); });
     // A screenshot that arrives after the reply is shown when it is the one
     // of the site shown.
     static QMetaObject::Connection capture_watch;

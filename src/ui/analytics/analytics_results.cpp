@@ -429,6 +429,10 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_visits_page_size(screen.query.limit);
     ui.set_analytics_period_days(screen.query.jours);
     ui.set_analytics_custom_range_active(false);
+    ui.set_analytics_range_from(QString());
+    ui.set_analytics_range_to(QString());
+    ui.set_analytics_compare_from(QString());
+    ui.set_analytics_compare_to(QString());
     ui.set_analytics_summary_text(QString());
     ui.set_analytics_filter_chips({});
     ui.set_analytics_alerts({});
@@ -443,6 +447,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_map_markers({});
     ui.set_analytics_map_places({});
     ui.set_analytics_map_summary(QString());
+    ui.set_analytics_map_ia(false);
     clear_analytics_cards(ui);
 }
 
@@ -545,6 +550,12 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
     query.cmp_du = compared ? format_iso_date(compared->from) : std::string();
     query.cmp_au = compared ? format_iso_date(compared->to) : std::string();
     UiState& ui = window.ui();
+    // The fields show the range as it was read (an empty end is today); the
+    // comparison stays as typed.
+    ui.set_analytics_range_from(qs(format_user_date(range.from)));
+    ui.set_analytics_range_to(qs(format_user_date(range.to)));
+    ui.set_analytics_compare_from(qs(std::string(compare_from)));
+    ui.set_analytics_compare_to(qs(std::string(compare_to)));
     ui.set_analytics_custom_range_active(true);
     ui.set_analytics_period_days(0);
     start_analytics_fetch(window, ctx, true);

@@ -90,7 +90,8 @@ QVariant row_value(const QAbstractItemModel& model, int row, const QByteArray& r
 bool show_law_firm_statistics(UiState& ui) {
     const QStringList sites = ui.analytics_site_names();
     for (int row = 0; row < sites.size(); ++row) {
-        if (sites[row].contains(QStringLiteral("lesgard"))) {
+        // The list shows the sites' titles ("Cabinet Lesgard — …").
+        if (sites[row].contains(QStringLiteral("lesgard"), Qt::CaseInsensitive)) {
             raise_callback(ui, "select_analytics_site", {row});
             break;
         }

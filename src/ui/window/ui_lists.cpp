@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/translate.h"
+#include "text/unicode.h"
 #include "text/view.h"
 #include "ui/mail/mail_web_view.h"
 #include "ui/window/ui_state.h"
@@ -34,24 +35,38 @@ void reset_account_lists(UiState& ui) {
     reset_mail_web_view(ui);
 }
 
-std::string visit_place_text(const std::vector<std::string_view>& parts) {
-    std::string text;
-    for (std::string_view part : parts) {
-        if (part.empty() || part == "-") continue;
-        if (!text.empty()) text += " · ";
-        text += part;
-    }
+namespace {
+
+std::string_view known_part(std::string_view part) {
+    part = trim_white_space(part);
+    return part == "-" ? std::string_view{} : part;
+}
+
+}  // namespace
+
+std::string visit_place_text(std::string_view town, std::string_view postcode, std::string_view region) {
+    town = known_part(town);
+    postcode = known_part(postcode);
+    region = known_part(region);
+    std::string text(town);
+    if (!town.empty() && !postcode.empty()) text += " (" + std::string(postcode) + ")";
+    if (!region.empty()) text += (text.empty() ? "" : " · ") + std::string(region);
     return text.empty() ? "—" : text;
 }
 
 void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, int64_t page_count) {
     std::vector<VisitJournalRow> journal;
     journal.reserve(rows.size());
-    auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    auto q = [](std::string_view text) { return QString::fromStdString(translate(text)); };
     for (const AnalyticsRowDto& r : rows) {
-        const std::string place = visit_place_text({r.ville, r.cp, r.region, r.pays});
-        journal.push_back({static_cast<int>(r.row), q(r.date), q(r.ip), q(translate(place)), q(r.pays), q(r.device),
-                           q(r.url)});
+        const std::string_view country = known_part(r.pays);
+        const std::string_view device = trim_white_space(r.device);
+        journal.push_back({static_cast<int>(r.row), q(r.date), q(r.ip),
+                           q(visit_place_text(r.ville, r.cp, r.region)), q(country.empty() ? "-" : country),
+                           q(r.device), q(r.url),
+                           device == "Mobile"     ? QStringLiteral("mobile")
+                           : device == "Tablette" ? QStringLiteral("tablet")
+                                                  : QString()});
     }
     ui.visit_journal_rows_list().replace(std::move(journal));
     ui.set_visit_journal_page_count(static_cast<int>(std::clamp<int64_t>(page_count, 1, INT32_MAX)));

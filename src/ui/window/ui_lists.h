@@ -23,12 +23,16 @@ namespace pm {
 // on page 1 of 1 with a total of 0. The busy flags of the downloads are left as they are.
 void reset_account_lists(UiState& ui);
 
-// The parts of a visit's place that are known (neither empty nor "-"),
-// joined with " · "; "—" when none is. Not translated.
-std::string visit_place_text(const std::vector<std::string_view>& parts);
+// Where a visit came from, without its country: the town with its postcode
+// in brackets ("Lyon (69003)"), then the region, joined with " · "; a part
+// that is empty or "-" once trimmed is unknown, a postcode without a town
+// is left out, and "—" stands for a place not known at all. Not translated.
+std::string visit_place_text(std::string_view town, std::string_view postcode, std::string_view region);
 
-// The visit journal's rows from the statistics reply, the place translated,
-// and its page count (at least 1).
+// The visit journal's rows from the statistics reply (the country apart
+// from the place, "-" when unknown; every text translated; the kind of
+// device read from the service's own label, so that its icon never depends
+// on a translation), and its page count (at least 1).
 void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, int64_t page_count);
 
 // The dashboard's visits chart: one bar per point, its value over the

@@ -379,11 +379,14 @@ struct VisitJournalRow {
     Q_PROPERTY(QString country MEMBER country)
     Q_PROPERTY(QString device MEMBER device)
     Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString device_kind MEMBER device_kind)
 public:
     int row = 0;  // counted from 1 over the whole journal
     QString date, ip;
-    QString place;  // town, postcode, region and country joined with " · ", "—" when none is known
-    QString country, device, url;
+    QString place;    // "Town (postcode) · region", "—" when none is known
+    QString country;  // "-" when unknown
+    QString device, url;
+    QString device_kind;  // "mobile", "tablet" or "" (a computer or a device not named), before translation
     bool operator==(const VisitJournalRow&) const = default;
 };
 

@@ -182,6 +182,12 @@ public:
     // --- Analytics: the statistics screen's period, site and loading state
     PM_PROPERTY(int, analytics_period_days, 30)  // 0 while a custom range is in force
     PM_PROPERTY(bool, analytics_custom_range_active, false)
+    // The four date fields of the custom range as typed (the range itself
+    // is written back in the DD/MM/YYYY form once applied)
+    PM_PROPERTY(QString, analytics_range_from, "")
+    PM_PROPERTY(QString, analytics_range_to, "")
+    PM_PROPERTY(QString, analytics_compare_from, "")
+    PM_PROPERTY(QString, analytics_compare_to, "")
     PM_PROPERTY(QStringList, analytics_site_names, {})
     PM_PROPERTY(int, analytics_site_index, 0)
     PM_PROPERTY(QString, analytics_visit_search, "")
@@ -309,6 +315,8 @@ public:
     PM_PROPERTY(QVariantList, analytics_map_markers, {})  // maps {tooltip, colour, radius, x, y, active}
     PM_PROPERTY(QVariantList, analytics_map_places, {})   // maps {label, value, ratio}
     PM_PROPERTY(QString, analytics_map_summary, "")
+    PM_PROPERTY(bool, analytics_map_ia, false)  // some visitors came from an AI assistant
+    PM_PROPERTY(QString, analytics_map_outline, "")  // the world drawing (SVG path data), set once
 
     // --- Statistics screen: what each reply shows. The page's state (no
     // site, statistics loaded, the script's mode, old script, conversions
@@ -729,7 +737,7 @@ public:
     Q_SIGNAL void set_music_volume(double volume);
     Q_SIGNAL void copy_text(QString text);
     Q_SIGNAL void show_copied_toast();
-    Q_SIGNAL void show_script_copied_toast();
+    Q_SIGNAL void copy_tracking_script();  // the chosen site's script_tag
 
     // --- Callbacks: account screens and invoices
     Q_SIGNAL void refresh_account();

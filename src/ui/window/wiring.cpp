@@ -77,7 +77,6 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::set_music_volume, ctx, [](AppWindow& w, const HandlerContext&, double v) { on_volume_changed(w, v); });
     install_handler(window, &UiState::copy_text, ctx, [](AppWindow&, const HandlerContext&, const QString& text) { copy_to_clipboard(text); });
     install_handler(window, &UiState::show_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Copié dans le presse-papiers.", "success"); });
-    install_handler(window, &UiState::show_script_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Script copié dans le presse-papiers.", "success"); });
     install_handler(window, &UiState::load_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
     install_handler(window, &UiState::open_invoice, ctx, [](AppWindow& w, const HandlerContext& c, const QString& id) { download_invoice(w, c, id.toInt()); });
     install_handler(window, &UiState::open_downloads_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });

@@ -1,3 +1,45 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// The row of the statistics' ten views, in a fixed order; the last five are
+// offered only while their data is there. `shown_tab` is the view the page
+// shows (the page hands it over); a click asks for another one. The row
+// never wraps or scrolls.
+Item {
+    id: bar
+    property string shown_tab: UiState.analytics_active_tab
+    readonly property var tabs: [
+        { id: "ensemble", label: Tr.t("Vue d'ensemble"), available: true },
+        { id: "sources", label: Tr.t("Sources"), available: true },
+        { id: "pages", label: Tr.t("Pages"), available: true },
+        { id: "visiteurs", label: Tr.t("Visiteurs"), available: true },
+        { id: "ip", label: Tr.t("Visites (IP)"), available: true },
+        { id: "carte", label: Tr.t("Carte en direct"), available: UiState.analytics_map_shown },
+        { id: "parcours", label: Tr.t("Parcours"), available: UiState.paths_available },
+        { id: "croisements", label: Tr.t("Croisements"), available: UiState.cross_tables_shown },
+        { id: "gardien", label: Tr.t("Gardien du site"), available: UiState.guardian_loaded },
+        { id: "alertes", label: Tr.t("Alertes"), available: UiState.analytics_has_alerts },
+    ]
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: 34
+
+    // A layout rather than a positioner: a tab without width keeps its gaps.
+    RowLayout {
+        id: row
+        height: 34
+        spacing: 4
+        Repeater {
+            objectName: "analytics_tabs"
+            model: bar.tabs
+            AnalyticsTab {
+                required property var modelData
+                tab_id: modelData.id
+                label: modelData.label
+                available: modelData.available
+                current_tab: bar.shown_tab
+            }
+        }
+    }
+}

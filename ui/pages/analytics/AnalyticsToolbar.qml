@@ -59,6 +59,7 @@ Item {
             bar_height: toolbar.window_bar_height
             logo_size: toolbar.wide ? 28.8 : 23.4
             shadow_blur: toolbar.wide ? 10 : 0
+            frame_border_color: Theme.surface_muted
             address: UiState.analytics_capture_ready ? UiState.analytics_capture : ""
         }
         SitePicker {

@@ -1,3 +1,71 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// The cross-analysis tab: its title, then the blocks in two rows (the
+// first two side by side, the others under them), each block as high as
+// its content and at the top of its row. A block keeps its card, and its
+// search field, while the analytics logic replaces the lists' contents
+// (after every search, for instance); only a change in the number of
+// blocks builds a row anew.
+ColumnLayout {
+    id: tab
+    property var first_blocks: UiState.cross_tables_first
+    property var other_blocks: UiState.cross_tables_rest
+    property int revision: 0
+    spacing: 12
+
+    function block_count(list) {
+        return !list ? 0 : list.count !== undefined ? list.count : list.length
+    }
+    function block_at(list, index, revision) {
+        return list.get !== undefined ? list.get(index) : list[index]
+    }
+    Connections {
+        target: tab.first_blocks && tab.first_blocks.count !== undefined ? tab.first_blocks : null
+        function onModelReset() { tab.revision++ }
+    }
+    Connections {
+        target: tab.other_blocks && tab.other_blocks.count !== undefined ? tab.other_blocks : null
+        function onModelReset() { tab.revision++ }
+    }
+
+    RowLayout {
+        spacing: 8
+        Layout.fillWidth: true
+        Icon {
+            source: Icons.network
+            color: Theme.primary
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+        }
+        TextLabel {
+            objectName: "crossings_title"
+            text: Tr.t("Croisements")
+            px: 15
+            font.weight: Font.Bold
+            horizontalAlignment: Theme.align_start
+            verticalAlignment: Text.AlignVCenter
+            Layout.fillWidth: true
+        }
+    }
+    BlocksRow { objectName: "crossings_first_row"; blocks: tab.first_blocks }
+    BlocksRow { objectName: "crossings_second_row"; blocks: tab.other_blocks }
+
+    component BlocksRow: RowLayout {
+        id: blocks_row
+        property var blocks: []
+        spacing: 12
+        Layout.fillWidth: true
+        Repeater {
+            model: tab.block_count(blocks_row.blocks)
+            delegate: CrossTable {
+                required property int index
+                block: tab.block_at(blocks_row.blocks, index, tab.revision)
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+            }
+        }
+    }
+}

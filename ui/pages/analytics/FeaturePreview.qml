@@ -1,3 +1,264 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// What the statistics screen will hold once the tracking script sends
+// visits, shown under the install card while it does not: under the heading
+// "Ce que vous verrez une fois le script installé" and "(exemple)", four
+// key-figure tiles, the 30-day chart, three rows of two breakdown cards, the
+// site speed and the visit journal, all built-in sample shapes dimmed under
+// lock badges, never the user's data. While `wide` (the screen is wider
+// than 900 px) each row gains one element at its end: the "Conversions"
+// tile, the 300 px "Appareils" card beside the chart, and a third card per
+// row. The panel reads no data, takes no input and raises nothing.
+Column {
+    id: panel
+    property bool wide: width > 900
+    readonly property int per_row: wide ? 3 : 2
+    readonly property real card_width: Math.max(0, (width - 12 * (per_row - 1)) / per_row)
+    readonly property real full_width: Math.max(0, width)
+    spacing: 12
+
+    // The sample chart's 30 days, between 0 and 1 of its 190 px height.
+    readonly property var bar_series: [0.35, 0.5, 0.42, 0.6, 0.55, 0.3, 0.28, 0.48, 0.62, 0.58, 0.7, 0.66, 0.4, 0.36,
+        0.6, 0.72, 0.68, 0.8, 0.75, 0.45, 0.42, 0.7, 0.78, 0.74, 0.86, 0.82, 0.55, 0.5, 0.84, 0.92]
+    readonly property var speed_series: [0.82, 0.64, 0.9, 0.7]
+
+    Item {
+        id: title_row
+        objectName: "preview_title_row"
+        width: panel.width
+        height: Math.max(15, heading.implicitHeight, mark.implicitHeight)
+        Icon {
+            objectName: "preview_title_lock"
+            y: (title_row.height - 15) / 2
+            width: 15
+            height: 15
+            source: Icons.lock
+            color: Theme.primary_text
+        }
+        TextLabel {
+            id: heading
+            objectName: "preview_heading"
+            x: 23
+            width: implicitWidth
+            height: title_row.height
+            text: Tr.t("Ce que vous verrez une fois le script installé")
+            px: 14
+            font.weight: Font.Bold
+            color: Theme.text_primary
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            id: mark
+            objectName: "preview_mark"
+            x: heading.x + heading.width + 8
+            width: implicitWidth
+            height: title_row.height
+            text: Tr.t("(exemple)")
+            px: Theme.type_sm
+            color: Theme.text_tertiary
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+        Rectangle {
+            objectName: "preview_rule"
+            x: mark.x + mark.width + 8
+            y: title_row.height / 2
+            width: Math.max(0, title_row.width - x)
+            height: 1
+            color: Theme.border
+        }
+    }
+
+    RowLayout {
+        objectName: "preview_tiles"
+        width: panel.width
+        spacing: 12
+        PreviewKpiTile { label: Tr.t("Pages vues"); icon: Icons.eye; accent: "#6366F1" }
+        PreviewKpiTile { label: Tr.t("Visiteurs"); icon: Icons.users; accent: "#0EA5E9" }
+        PreviewKpiTile { label: Tr.t("En direct"); icon: Icons.activity; accent: "#10B981" }
+        PreviewKpiTile { label: Tr.t("Temps moyen / page"); icon: Icons.timer; accent: "#F59E0B" }
+        Loader {
+            objectName: "preview_wide_tile"
+            active: panel.wide
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredWidth: item ? item.Layout.preferredWidth : 0
+            Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
+            Layout.preferredHeight: 104
+            sourceComponent: PreviewKpiTile { label: Tr.t("Conversions"); icon: Icons.phone_call; accent: "#EC4899" }
+        }
+    }
+
+    Row {
+        objectName: "preview_chart_row"
+        spacing: 12
+        PreviewCard {
+            objectName: "preview_chart_card"
+            width: Math.max(0, panel.width - (panel.wide ? 312 : 0))
+            title: Tr.t("Pages vues · 30 jours")
+            icon: Icons.trending_up
+            accent: "#6366F1"
+            card_height: 280
+            body: chart_bars
+        }
+        Loader {
+            objectName: "preview_side_card"
+            active: panel.wide
+            visible: active
+            width: 300
+            sourceComponent: PreviewCard {
+                title: Tr.t("Appareils")
+                icon: Icons.smartphone
+                accent: "#F59E0B"
+                card_height: 280
+                body: donut
+            }
+        }
+    }
+
+    Row {
+        objectName: "preview_row_1"
+        spacing: 12
+        PreviewCard { width: panel.card_width; title: Tr.t("Provenance"); icon: Icons.network; accent: "#4F46E5"; body: donut }
+        PreviewCard { width: panel.card_width; title: Tr.t("Intelligences artificielles"); icon: Icons.brain; accent: "#8B5CF6"; body: ranking }
+        Loader {
+            objectName: "preview_third_card"
+            active: panel.wide
+            visible: active
+            width: panel.card_width
+            sourceComponent: PreviewCard { title: Tr.t("Moteurs de recherche"); icon: Icons.search; accent: "#0EA5E9"; body: ranking }
+        }
+    }
+    Row {
+        objectName: "preview_row_2"
+        spacing: 12
+        PreviewCard { width: panel.card_width; title: Tr.t("Pays"); icon: Icons.globe; accent: "#0EA5E9"; body: ranking }
+        PreviewCard { width: panel.card_width; title: Tr.t("Pages les plus vues"); icon: Icons.file_text; accent: "#8B5CF6"; body: ranking }
+        Loader {
+            objectName: "preview_third_card"
+            active: panel.wide
+            visible: active
+            width: panel.card_width
+            sourceComponent: PreviewCard { title: Tr.t("Villes"); icon: Icons.map_pin; accent: "#10B981"; body: ranking }
+        }
+    }
+    Row {
+        objectName: "preview_row_3"
+        spacing: 12
+        PreviewCard { width: panel.card_width; title: Tr.t("Réseaux sociaux"); icon: Icons.users; accent: "#EC4899"; body: ranking }
+        PreviewCard { width: panel.card_width; title: Tr.t("Pages d'arrivée"); icon: Icons.sign_in; accent: "#6366F1"; body: ranking }
+        Loader {
+            objectName: "preview_third_card"
+            active: panel.wide
+            visible: active
+            width: panel.card_width
+            sourceComponent: PreviewCard { title: Tr.t("Conversions"); icon: Icons.phone_call; accent: "#EC4899"; body: ranking }
+        }
+    }
+
+    PreviewCard {
+        objectName: "preview_speed_card"
+        width: panel.full_width
+        title: Tr.t("Vitesse du site")
+        icon: Icons.zap
+        accent: "#10B981"
+        card_height: 210
+        body: speed_rows
+    }
+    PreviewCard {
+        objectName: "preview_journal_card"
+        width: panel.full_width
+        title: Tr.t("Journal des visites")
+        icon: Icons.activity
+        accent: "#4F46E5"
+        card_height: 300
+        body: journal_rows
+    }
+
+    Component { id: donut; PreviewDonutSample {} }
+    Component { id: ranking; PreviewRankingSample { accent: parent ? parent.accent : Theme.primary } }
+    // 30 equal bars 5 px apart standing on the bottom of a 190 px area.
+    Component {
+        id: chart_bars
+        Item {
+            id: bars
+            readonly property real bar_width: Math.max(0, (width - 29 * 5) / 30)
+            height: 190
+            Repeater {
+                model: panel.bar_series
+                RoundedBox {
+                    objectName: "preview_chart_bar"
+                    x: index * (bars.bar_width + 5)
+                    y: (1 - modelData) * 190
+                    width: bars.bar_width
+                    height: modelData * 190
+                    top_left_radius: 3
+                    top_right_radius: 3
+                    color: "#4D6366F1"
+                }
+            }
+        }
+    }
+    // Four green bars over grey tracks, 16 px apart.
+    Component {
+        id: speed_rows
+        Column {
+            id: speed
+            spacing: 16
+            Repeater {
+                model: panel.speed_series
+                Rectangle {
+                    objectName: "preview_speed_row"
+                    width: speed.width
+                    height: 8
+                    radius: 4
+                    color: Theme.surface_muted
+                    Rectangle {
+                        width: speed.width * modelData
+                        height: 8
+                        radius: 4
+                        color: "#4D16A34A"
+                    }
+                }
+            }
+        }
+    }
+    // A header band over six rows of six grey cells, the last one indigo:
+    // fixed cells of 30, 110, 100 and 40 px, the rest shared 1 : 2 by the
+    // fourth and the last.
+    Component {
+        id: journal_rows
+        Column {
+            id: journal
+            readonly property real spare: Math.max(0, width - 340)
+            spacing: 10
+            Rectangle {
+                objectName: "preview_journal_band"
+                width: journal.width
+                height: 30
+                radius: 8
+                color: Theme.surface_subtle
+            }
+            Repeater {
+                model: 6
+                Row {
+                    objectName: "preview_journal_row"
+                    height: 18
+                    spacing: 12
+                    Repeater {
+                        model: [30, 110, 100, journal.spare / 3, 40, journal.spare * 2 / 3]
+                        Rectangle {
+                            width: modelData
+                            height: 18
+                            radius: 4
+                            color: index === 5 ? "#264F46E5" : Theme.surface_muted
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

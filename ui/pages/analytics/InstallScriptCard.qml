@@ -1,3 +1,129 @@
 import QtQuick
+import Pivomark
 
-Item {}
+// Shown in place of the statistics while the chosen site has no script and
+// no visit yet: what to do, in three numbered steps, the site's tracking
+// snippet in a selectable box, "Copier le script" and "Extension WordPress",
+// and on a screen wider than 900 px the note that the script sets no
+// cookie. A thin indigo strip runs along the card's left edge.
+PageCard {
+    id: card
+    objectName: "install_script_card"
+    readonly property real inner_width: Math.max(0, width - 40)
+    readonly property var steps: [
+        { number: "1", text: Tr.t("Copiez le script ci-dessous.") },
+        { number: "2", text: Tr.t("Collez-le juste avant </body> sur toutes les pages de votre site.") },
+        { number: "3", text: Tr.t("Revenez ici : les premières visites arrivent en quelques minutes.") }
+    ]
+    implicitHeight: column.implicitHeight + 32
+
+    RoundedBox {
+        objectName: "install_strip"
+        width: 5
+        height: card.height
+        top_left_radius: Theme.radius_lg
+        bottom_left_radius: Theme.radius_lg
+        color: Theme.primary
+    }
+    Column {
+        id: column
+        x: 22
+        y: 16
+        width: card.inner_width
+        spacing: 12
+
+        Item {
+            id: header
+            width: column.width
+            height: Math.max(46, texts.implicitHeight)
+            Rectangle {
+                width: 46
+                height: 46
+                radius: 12
+                color: Theme.primary_soft
+                Icon {
+                    x: 12
+                    y: 12
+                    width: 22
+                    height: 22
+                    source: Icons.satellite_dish
+                    color: Theme.primary_text
+                }
+            }
+            Column {
+                id: texts
+                x: 60
+                y: (header.height - implicitHeight) / 2
+                width: Math.max(0, header.width - 60)
+                spacing: 3
+                TextLabel {
+                    objectName: "install_title"
+                    width: texts.width
+                    text: Tr.t("Installez le script pour voir vos visiteurs")
+                    px: 16
+                    font.weight: Font.ExtraBold
+                    color: Theme.text_primary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+                TextLabel {
+                    objectName: "install_sentence"
+                    width: texts.width
+                    text: Tr.t("Aucune visite n'a encore été enregistrée pour ") + UiState.site_address
+                          + Tr.t(". Dès que le script est en place, tout le tableau de bord ci-dessous se remplit tout seul.")
+                    px: 13
+                    color: Theme.text_secondary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                }
+            }
+        }
+        Row {
+            objectName: "install_steps"
+            spacing: 10
+            Repeater {
+                model: card.steps
+                InstallStepRow {
+                    width: Math.max(0, (card.inner_width - 20) / 3)
+                    number: modelData.number
+                    text: modelData.text
+                }
+            }
+        }
+        ScriptCodeBox {
+            width: column.width
+            code: UiState.script_tag
+            extra: 22
+        }
+        Row {
+            objectName: "install_actions"
+            spacing: 10
+            ScriptCopyButton {}
+            WordpressExtensionButton {}
+            Loader {
+                objectName: "install_cookieless_note"
+                active: card.width > 900
+                visible: active
+                height: 40
+                sourceComponent: Row {
+                    spacing: 6
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        source: Icons.shield_check
+                        color: Theme.success
+                    }
+                    TextLabel {
+                        height: 40
+                        text: Tr.t("Sans cookie : pas de bandeau RGPD à ajouter.")
+                        px: Theme.type_sm
+                        color: Theme.text_tertiary
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Theme.align_start
+                    }
+                }
+            }
+        }
+    }
+}

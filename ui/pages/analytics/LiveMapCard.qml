@@ -1,3 +1,116 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Pivomark
 
-Item {}
+// The live map of the last 30 minutes: the legend of the dot colours, the
+// world drawing framed on the places with one dot each, the sentence with
+// the counts and the places ranked. While the card exists it asks for a new
+// map every 30 s and flips the blink phase of the active dots every 800 ms.
+AnalyticsCard {
+    id: card
+    property var markers: UiState.analytics_map_markers
+    property var places: UiState.analytics_map_places
+    property bool ia: UiState.analytics_map_ia
+    property string outline: UiState.analytics_map_outline
+    property real view_x: UiState.analytics_map_view_x
+    property real view_y: UiState.analytics_map_view_y
+    property real view_width: UiState.analytics_map_view_width
+    property real view_height: UiState.analytics_map_view_height
+    property real aspect: UiState.analytics_map_aspect
+    property string summary: UiState.analytics_map_summary
+    property bool blink_phase: false
+    readonly property real map_width: inner_width
+    readonly property real map_height: Math.max(Math.min(map_width * aspect, 420), 0)
+
+    title: Tr.t("Carte en direct")
+    help_text: Tr.t("D'où sont vos visiteurs des 30 dernières minutes. Point vert : la personne est sur votre site en ce moment. Point bleu : elle est passée il y a moins de 30 minutes. Point violet : elle vient d'une IA (ChatGPT, Perplexity...). Un gros point = plusieurs visiteurs dans la même ville. La position est celle de la ville, jamais l'adresse exacte. La carte se met à jour toute seule toutes les 30 secondes.")
+    icon: Icons.map_pin
+    icon_tint: "#16A34A"
+
+    Timer {
+        objectName: "live_map_refresh"
+        interval: 30000
+        repeat: true
+        running: true
+        onTriggered: UiState.refresh_live_map()
+    }
+    Timer {
+        objectName: "live_map_blink"
+        interval: 800
+        repeat: true
+        running: true
+        onTriggered: card.blink_phase = !card.blink_phase
+    }
+
+    RowLayout {
+        objectName: "live_map_legend"
+        spacing: 12
+        Layout.fillWidth: true
+        LiveMapLegendItem { dot_color: "#16A34A"; text: Tr.t("en ce moment") }
+        LiveMapLegendItem { dot_color: "#4B47C2"; text: Tr.t("dans les 30 dernières minutes") }
+        Loader {
+            objectName: "live_map_ai_legend"
+            active: card.ia
+            visible: active
+            sourceComponent: LiveMapLegendItem { dot_color: "#7C3AED"; text: Tr.t("venus d'une IA") }
+        }
+        Item { Layout.fillWidth: true }
+    }
+
+    Rectangle {
+        objectName: "live_map_frame"
+        color: "#EEF4FB"
+        radius: 8
+        clip: true
+        Layout.fillWidth: true
+        Layout.preferredHeight: card.map_height
+
+        Shape {
+            id: drawing
+            objectName: "live_map_drawing"
+            readonly property real scale_x: card.map_width / Math.max(card.view_width, 1e-6)
+            readonly property real scale_y: card.map_height / Math.max(card.view_height, 1e-6)
+            visible: card.map_height > 0
+            transform: [
+                Translate { x: -card.view_x; y: -card.view_y },
+                Scale { xScale: drawing.scale_x; yScale: drawing.scale_y }
+            ]
+            ShapePath {
+                fillColor: "#D7DEE8"
+                strokeColor: Theme.white
+                strokeWidth: 0.8 / Math.max(drawing.scale_x, 1e-6)
+                PathSvg { path: card.outline }
+            }
+        }
+        Repeater {
+            model: card.markers
+            delegate: LiveMapDot {
+                required property var modelData
+                marker: modelData
+                area_width: card.map_width
+                area_height: card.map_height
+                blink_phase: card.blink_phase
+            }
+        }
+        FrameCorners { radius: 8; color: Theme.surface_raised }
+    }
+
+    TextLabel {
+        objectName: "live_map_summary"
+        text: card.summary
+        px: 12
+        color: Theme.text_secondary
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+        Layout.fillWidth: true
+    }
+
+    CardRowsList {
+        objectName: "live_map_places"
+        rows: card.places
+        loading: UiState.analytics_loading
+        bar_color: "#16A34A"
+        Layout.fillWidth: true
+    }
+}

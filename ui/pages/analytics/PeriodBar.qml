@@ -1,3 +1,80 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// The statistics' period card: "Période :", the five preset periods, then the
+// PDF report (a spinner while it is built, no second start meanwhile), the
+// Excel workbook and the copy of the summary. At 900 px or less the buttons
+// take their short labels. The bar is as wide as the page's content.
+DashboardCard {
+    id: bar
+    // The page's content width (the page hands it over).
+    property real content_width: width
+    readonly property bool wide: content_width > 900
+    readonly property var periods: [
+        { days: 1, label: Tr.t("24 h") },
+        { days: 7, label: Tr.t("7 jours") },
+        { days: 30, label: Tr.t("30 jours") },
+        { days: 90, label: Tr.t("90 jours") },
+        { days: 365, label: Tr.t("1 an") },
+    ]
+    readonly property string pdf_label: wide ? Tr.t("Export PDF") : "PDF"
+    readonly property string excel_label: wide ? Tr.t("Export Excel") : "Excel"
+    readonly property string copy_label: wide ? Tr.t("Copier le résumé") : Tr.t("Copier")
+
+    implicitHeight: 56
+    implicitWidth: row.implicitWidth + 26
+
+    RowLayout {
+        id: row
+        x: 14
+        y: 12
+        width: bar.width - 26
+        height: 32
+        spacing: 6
+
+        TextLabel {
+            objectName: "period_caption"
+            Layout.fillHeight: true
+            text: Tr.t("Période :")
+            px: Theme.type_sm
+            color: Theme.text_tertiary
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+        Repeater {
+            objectName: "period_chips"
+            model: bar.periods
+            PeriodChip {
+                required property var modelData
+                days: modelData.days
+                label: modelData.label
+            }
+        }
+        Item { Layout.fillWidth: true }
+        OutlineButton {
+            objectName: "period_pdf"
+            label: bar.pdf_label
+            icon: Icons.file_text
+            icon_size: 15
+            busy: UiState.analytics_pdf_busy
+            busy_size: 14
+            enabled: !UiState.analytics_pdf_busy
+            onClicked: UiState.export_analytics_report_pdf()
+        }
+        OutlineButton {
+            objectName: "period_excel"
+            label: bar.excel_label
+            icon: Icons.table_2
+            icon_size: 15
+            onClicked: UiState.export_analytics_excel()
+        }
+        OutlineButton {
+            objectName: "period_copy"
+            label: bar.copy_label
+            icon: Icons.copy
+            icon_size: 15
+            onClicked: UiState.copy_analytics_summary()
+        }
+    }
+}

@@ -1,3 +1,69 @@
 import QtQuick
+import Pivomark
 
-Item {}
+// "Votre script de suivi": the chosen site's tracking snippet with its copy
+// and WordPress extension buttons, the site it belongs to (cut with "…"
+// when the row is short), the note on cookies and the extension, and while
+// the old pixel still sends visits ("ancien" or "mixte", exactly) the old
+// code to remove from the site's pages.
+PageCard {
+    id: panel
+    objectName: "tracking_script_panel"
+    readonly property real inner_width: Math.max(0, width - 32)
+    readonly property bool old_pixel_shown: UiState.analytics_script_mode === "ancien" || UiState.analytics_script_mode === "mixte"
+    implicitHeight: column.implicitHeight + 28
+
+    Column {
+        id: column
+        x: 16
+        y: 14
+        width: panel.inner_width
+        spacing: 12
+
+        SectionHeading {
+            width: column.width
+            title: Tr.t("Votre script de suivi")
+            subtitle: Tr.t("Copiez ce script et collez-le juste avant la balise </body> sur toutes les pages de votre site.")
+            wrap: true
+        }
+        ScriptCodeBox {
+            width: column.width
+            code: UiState.script_tag
+            extra: 24
+        }
+        Row {
+            id: actions
+            objectName: "script_actions"
+            spacing: 10
+            ScriptCopyButton { id: copy_button }
+            WordpressExtensionButton { id: wordpress_button }
+            TextLabel {
+                objectName: "script_site"
+                width: Math.max(0, column.width - copy_button.width - wordpress_button.width - 20)
+                height: 40
+                text: Tr.t("Site : ") + UiState.site_address
+                px: Theme.type_sm
+                color: Theme.text_tertiary
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+                elide: Text.ElideRight
+            }
+        }
+        TextLabel {
+            objectName: "script_note"
+            width: column.width
+            text: Tr.t("Sans cookie : pas de bandeau RGPD à ajouter. WordPress : téléchargez l'extension, puis Extensions › Ajouter › Téléverser › Activer. C'est tout.")
+            px: Theme.type_sm
+            color: Theme.text_tertiary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+        Loader {
+            objectName: "old_pixel_note"
+            active: panel.old_pixel_shown
+            visible: active
+            width: column.width
+            sourceComponent: OldPixelNote {}
+        }
+    }
+}

@@ -1,3 +1,56 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// The visit counters shown while the reply carries no period statistics:
+// the visits of the last 24 hours, of the last 30 days and the recorded
+// ones (those the journal's search finds, while there is a search), and,
+// while the strip is wider than 900 px, the share of visits on mobile.
+RowLayout {
+    id: strip
+    property real content_width: width
+    spacing: 12
+    implicitHeight: 138
+
+    KpiTile {
+        objectName: "counter_24h"
+        title_text: Tr.t("Visites (24 h)")
+        icon: Icons.activity
+        accent: Theme.success
+        lead_text: UiState.total_24h_text
+        badge_text: Tr.t("Temps réel")
+        badge_kind: "success"
+    }
+    KpiTile {
+        objectName: "counter_30d"
+        title_text: Tr.t("Visites (30 jours)")
+        icon: Icons.trending_up
+        accent: "#6366F1"
+        lead_text: UiState.series_total_text
+        badge_text: Tr.t("Sur ce site")
+    }
+    KpiTile {
+        objectName: "counter_recorded"
+        title_text: Tr.t("Visites enregistrées")
+        icon: Icons.users
+        accent: "#0EA5E9"
+        lead_text: UiState.total_text
+        badge_text: UiState.analytics_visit_search !== "" ? Tr.t("Filtrées par la recherche") : Tr.t("Depuis l'installation")
+    }
+    Loader {
+        objectName: "counter_mobile"
+        active: strip.content_width > 900
+        visible: active
+        Layout.fillWidth: true
+        Layout.preferredWidth: 154
+        Layout.minimumWidth: 154
+        Layout.preferredHeight: 138
+        sourceComponent: KpiTile {
+            title_text: Tr.t("Visites sur mobile")
+            icon: Icons.smartphone
+            accent: Theme.warning
+            lead_text: UiState.mobile_share_text
+            badge_text: Tr.t("Smartphones et tablettes")
+        }
+    }
+}

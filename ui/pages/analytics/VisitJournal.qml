@@ -1,3 +1,255 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// The visit journal: one card listing the site's visits page by page. Its
+// toolbar holds the title, the search box (submitted 400 ms after the last
+// key or at once on Enter) and the export button; then the sortable table
+// head, the visits (six pulsing bars while they load, a message when there
+// is none) and the footer: summary, rows per page, "Tout" and the pager.
+// The PAGE column shows only on screens wider than 900 px.
+Item {
+    id: journal
+    property var rows: UiState.visit_journal_rows
+    property real screen_width: width
+    property bool loading: UiState.analytics_loading || UiState.analytics_refreshing
+    readonly property int row_count: rows ? (rows.count !== undefined ? rows.count : rows.length) : 0
+    readonly property real inner_width: width - 32
+    readonly property bool show_page: screen_width > 900
+    // The width the five fixed columns, the gaps and the side room leave,
+    // all to the place or a third of it while the page column shows.
+    readonly property real free_width: Math.max(inner_width - 24 - 442 - 8 * (show_page ? 6 : 5), 0)
+    readonly property real place_width: show_page ? free_width / 3 : free_width
+    readonly property real page_width: free_width - place_width
+    readonly property var page_sizes: [10, 25, 50, 100, 200, 500]
+    readonly property bool has_next_page: UiState.visits_page < UiState.visit_journal_page_count
+    implicitHeight: column.implicitHeight + 28
+
+    function submit_search() {
+        debounce.stop()
+        UiState.set_visit_journal_filter(UiState.analytics_visit_search)
+    }
+    function ask_page(page) {
+        UiState.set_visit_journal_page(Math.max(Math.min(page, 2147483647), -2147483648))
+    }
+
+    // The box shows the state's search text when something else sets it.
+    Connections {
+        target: UiState
+        function onAnalytics_visit_search_changed() {
+            if (search.text !== UiState.analytics_visit_search) search.text = UiState.analytics_visit_search
+        }
+    }
+    Timer {
+        id: debounce
+        objectName: "journal_search_debounce"
+        interval: 400
+        onTriggered: journal.submit_search()
+    }
+
+    DashboardCard { anchors.fill: parent }
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 14
+        width: journal.inner_width
+        spacing: 12
+
+        RowLayout {
+            objectName: "journal_toolbar"
+            spacing: 12
+            Layout.fillWidth: true
+            SectionHeading {
+                title: Tr.t("Journal des visites")
+                subtitle: Tr.t("IP, localisation, appareil et page consultée")
+                Layout.fillWidth: true
+            }
+            JournalSearchBox {
+                id: search
+                objectName: "journal_search"
+                text: UiState.analytics_visit_search
+                Layout.preferredWidth: Math.min(journal.screen_width * 0.32, 320)
+                onTextChanged: UiState.analytics_visit_search = text
+                onEdited: debounce.restart()
+                onSubmitted: journal.submit_search()
+                onCleared: {
+                    debounce.stop()
+                    UiState.set_visit_journal_filter("")
+                }
+            }
+            BlockExportButton {
+                objectName: "journal_export"
+                block_key: "journal"
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+
+        Rectangle {
+            objectName: "journal_head"
+            color: Theme.surface_subtle
+            radius: 8
+            Layout.fillWidth: true
+            Layout.preferredHeight: 34
+            Row {
+                leftPadding: 12
+                spacing: 8
+                height: 34
+                Repeater {
+                    model: [
+                        { key: "row", label: "#", width: 44 },
+                        { key: "date", label: Tr.t("DATE"), width: 132 },
+                        { key: "ip", label: "IP", width: 118 },
+                        { key: "ville", label: Tr.t("LOCALISATION"), width: journal.place_width },
+                        { key: "pays", label: Tr.t("PAYS"), width: 52 },
+                        { key: "type", label: Tr.t("APPAREIL"), width: 96 },
+                    ].concat(journal.show_page ? [{ key: "url", label: Tr.t("PAGE"), width: journal.page_width }] : [])
+                    delegate: JournalSortHeader {
+                        required property var modelData
+                        key: modelData.key
+                        label: modelData.label
+                        width: modelData.width
+                        height: 34
+                        onSort_requested: (key) => UiState.sort_visits_by(key)
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "journal_skeleton"
+            active: journal.loading
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: Column {
+                spacing: 8
+                Repeater {
+                    model: 6
+                    Rectangle {
+                        width: journal.inner_width
+                        height: 30
+                        radius: 8
+                        color: Theme.surface_muted
+                        SequentialAnimation on opacity {
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 0.55; to: 0.9; duration: 550; easing.type: Easing.InOutSine }
+                            NumberAnimation { from: 0.9; to: 0.55; duration: 550; easing.type: Easing.InOutSine }
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "journal_empty"
+            active: !journal.loading && journal.row_count === 0
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: Column {
+                topPadding: 14
+                bottomPadding: 14
+                spacing: 6
+                TextLabel {
+                    objectName: "journal_empty_title"
+                    width: journal.inner_width
+                    text: UiState.analytics_visit_search !== "" ? Tr.t("Aucune visite ne correspond à votre recherche.")
+                                                                : Tr.t("Aucune visite enregistrée pour ce site.")
+                    color: Theme.text_secondary
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Loader {
+                    objectName: "journal_empty_hint"
+                    active: UiState.analytics_visit_search === ""
+                    visible: active
+                    width: journal.inner_width
+                    sourceComponent: TextLabel {
+                        text: Tr.t("Assurez-vous d'avoir correctement installé le script de suivi sur toutes les pages de votre site.")
+                        px: 12.5
+                        color: Theme.text_tertiary
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "journal_body"
+            active: !journal.loading
+            visible: active && journal.row_count > 0
+            Layout.fillWidth: true
+            sourceComponent: Column {
+                Repeater {
+                    model: journal.rows
+                    delegate: JournalVisitRow {
+                        required property var model
+                        required property int index
+                        visit: model.modelData !== undefined ? model.modelData : model
+                        last: index === journal.row_count - 1
+                        width: journal.inner_width
+                        place_width: journal.place_width
+                        page_width: journal.page_width
+                        show_page: journal.show_page
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "journal_footer"
+            spacing: 8
+            Layout.fillWidth: true
+            TextLabel {
+                objectName: "journal_summary"
+                text: UiState.visits_caption
+                px: 12.5
+                color: Theme.text_secondary
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+                Layout.fillWidth: true
+            }
+            TextLabel {
+                text: Tr.t("Lignes :")
+                px: 12.5
+                color: Theme.text_tertiary
+                horizontalAlignment: Theme.align_start
+            }
+            Repeater {
+                model: journal.page_sizes
+                delegate: JournalFooterChip {
+                    required property var modelData
+                    objectName: "journal_page_size_" + modelData
+                    text: String(modelData)
+                    selected: Math.abs(UiState.visits_page_size - modelData) < 0.000001
+                    onClicked: UiState.choose_visits_page_size(modelData)
+                }
+            }
+            JournalFooterChip {
+                objectName: "journal_all_rows"
+                text: Tr.t("Tout")
+                selected: UiState.visits_page_size === -1
+                onClicked: UiState.choose_visits_page_size(-1)
+            }
+            Item { Layout.preferredWidth: 12 }
+            JournalFooterChip {
+                objectName: "journal_previous"
+                text: "‹"
+                enabled_state: UiState.visits_page > 1
+                onClicked: journal.ask_page(UiState.visits_page - 1)
+            }
+            TextLabel {
+                objectName: "journal_page"
+                text: UiState.visits_page + " / " + UiState.visit_journal_page_count
+                px: 12.5
+                font.weight: Font.DemiBold
+                horizontalAlignment: Theme.align_start
+            }
+            JournalFooterChip {
+                objectName: "journal_next"
+                text: "›"
+                enabled_state: journal.has_next_page
+                onClicked: journal.ask_page(UiState.visits_page + 1)
+            }
+        }
+    }
+}

@@ -28,7 +28,11 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            sourceComponent: SeoNoSiteCard {}
+            sourceComponent: NoSiteCard {
+                objectName: "seo_no_site_card"
+                icon: Icons.search_check
+                message: Tr.t("Ajoutez votre premier site pour l'analyser avec DIR Uviro.")
+            }
         }
         Loader {
             objectName: "seo_audit"

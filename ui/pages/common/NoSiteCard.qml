@@ -1,11 +1,15 @@
 import QtQuick
 import Pivomark
 
-// What the audit shows to an account without a site: the empty-state head
-// and "Ajouter un site", which opens the page for adding one.
+// What a screen that works on one of the user's sites shows to an account
+// without a site: the empty-state head ("Aucun site à analyser", the
+// screen's own icon and sentence) and "Ajouter un site", which opens the
+// page for adding one. The button stays centred at its own width while the
+// card is wide enough, then takes the card's width less 72 px.
 PageCard {
     id: card
-    objectName: "seo_no_site_card"
+    property string icon: ""
+    property string message: ""
     implicitHeight: empty.implicitHeight + 12 + 40 + 36 + 36 - 64
 
     EmptyState {
@@ -13,13 +17,13 @@ PageCard {
         y: 36 - 32
         width: card.width
         height: implicitHeight
-        icon: Icons.search_check
+        icon: card.icon
         title: Tr.t("Aucun site à analyser")
-        message: Tr.t("Ajoutez votre premier site pour l'analyser avec DIR Uviro.")
+        message: card.message
     }
     GradientButton {
-        objectName: "seo_add_site"
-        x: (card.width - width) / 2
+        objectName: "no_site_add"
+        x: Math.max(0, (card.width - width) / 2)
         y: empty.y + empty.implicitHeight - 32 + 12
         width: Math.min(implicitWidth, card.width - 72)
         implicitHeight: 40

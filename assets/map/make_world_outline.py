@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Draws the live map's world outline: one SVG path in the map's 360 x 143
+space (x = longitude + 180, y = 83 - latitude: the land between 83 N and
+60 S, equirectangular).
+
+Input: land-110m.json of the npm package world-atlas 2.0.2 (Mike Bostock's
+TopoJSON, ISC licence, of Natural Earth's public-domain 1:110m land
+polygons), e.g. from `npm pack world-atlas@2.0.2 && tar xzf
+world-atlas-2.0.2.tgz`. Only the coordinates are kept; the drawing is a
+public-domain map of the world.
+
+    make_world_outline.py package/land-110m.json > world_outline.txt
+
+Points closer than a fifth of a degree to the last one kept are dropped and
+rings that end up smaller than a square degree (or wholly south of 60 S) are
+left out, so the path stays small."""
+import json
+import sys
+
+TOP, BOTTOM = 83.0, -60.0
+MIN_STEP = 0.2
+MIN_AREA = 1.0
+
+
+def decode_arcs(topology):
+    scale = topology["transform"]["scale"]
+    shift = topology["transform"]["translate"]
+    arcs = []
+    for arc in topology["arcs"]:
+        x = y = 0
+        points = []
+        for dx, dy in arc:
+            x += dx
+            y += dy
+            points.append((x * scale[0] + shift[0], y * scale[1] + shift[1]))
+        arcs.append(points)
+    return arcs
+
+
+def ring_points(ring, arcs):
+    points = []
+    for index in ring:
+        arc = arcs[index] if index >= 0 else list(reversed(arcs[~index]))
+        points.extend(arc if not points else arc[1:])
+    return points
+
+
+def area(points):
+    return abs(sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]))) / 2
+
+
+def to_map(lon, lat):
+    return lon + 180.0, TOP - min(max(lat, BOTTOM), TOP)
+
+
+def thinned(points):
+    kept = [points[0]]
+    for x, y in points[1:]:
+        if abs(x - kept[-1][0]) + abs(y - kept[-1][1]) >= MIN_STEP:
+            kept.append((x, y))
+    return kept
+
+
+def main(path):
+    with open(path, encoding="utf-8") as f:
+        topology = json.load(f)
+    arcs = decode_arcs(topology)
+    parts = []
+    for geometry in topology["objects"]["land"]["geometries"]:
+        polygons = geometry["arcs"] if geometry["type"] == "MultiPolygon" else [geometry["arcs"]]
+        for polygon in polygons:
+            for ring in polygon:
+                points = ring_points(ring, arcs)
+                if max(lat for _, lat in points) < BOTTOM:
+                    continue
+                points = thinned([to_map(lon, lat) for lon, lat in points])
+                if len(points) < 3 or area(points) < MIN_AREA:
+                    continue
+                parts.append("M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z")
+    sys.stdout.write("".join(parts) + "\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

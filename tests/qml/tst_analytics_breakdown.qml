@@ -1,0 +1,534 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The breakdown cards of the statistics screen: which cards each tab shows
+// and how they stack, each block's normal, locked (old tracking pixel) and
+// searching states, the equal widths and own heights of the blocks of a
+// card, the new-script notice's bars and note, the speed measure rows and
+// the page-speed card's states.
+Item {
+    id: root
+    width: 1100
+    height: 900
+
+    Component { id: stack_component; BreakdownCardsPanel { width: 1000 } }
+    Component { id: sources_component; SourcesCard { width: 1032 } }
+    Component { id: referrers_component; ReferrersCard { width: 1032 } }
+    Component { id: pages_component; PagesCard { width: 1032 } }
+    Component { id: tech_component; TechCard { width: 1032 } }
+    Component { id: screens_component; ScreensCard { width: 1012 } }
+    Component { id: speed_component; SpeedCard { width: 600 } }
+    Component { id: notice_component; NewScriptNotice { width: 300; height: 230 } }
+    Component { id: metric_component; SpeedMetricRow { width: 500 } }
+
+    LayoutSettle { id: layouts }
+
+    function ranked_rows(n) {
+        var rows = []
+        for (var i = 0; i < n; ++i)
+            rows.push({ key: "k" + i, label: "Entrée " + (i + 1), value: String(100 - i), ratio: (n - i) / n })
+        return rows
+    }
+
+    TestCase {
+        name: "AnalyticsBreakdown"
+        when: windowShown
+
+        function init() {
+            UiState.dark = false
+            UiState.app_state = "app"
+            UiState.right_to_left = false
+            UiState.old_script_stats = false
+            UiState.conversions_unavailable = false
+            UiState.analytics_loading = false
+            UiState.speed_card_shown = false
+            UiState.speed_summary = ""
+            UiState.speed_verdict = ""
+        }
+
+        function make(component, props) {
+            var o = createTemporaryObject(component, root, props || {})
+            verify(o !== null)
+            layouts.settle(o)
+            return o
+        }
+        function settle(o) { layouts.settle(o); waitForRendering(o) }
+        function same_colour(a, b) { return Qt.colorEqual(a, b) }
+        function part(panel, name) { return findChild(panel, name) }
+
+        // --- Which cards each tab shows
+
+        function test_cards_of_each_tab_data() {
+            return [
+                { tag: "sources", tab: "sources", slots: ["sources_slot", "referrers_slot"] },
+                { tag: "pages", tab: "pages", slots: ["pages_slot"] },
+                { tag: "visitors", tab: "visiteurs", slots: ["tech_slot", "screens_slot"] },
+                { tag: "overview", tab: "ensemble", slots: ["speed_slot"] },
+                { tag: "live map", tab: "carte", slots: [] },
+                { tag: "journal", tab: "ip", slots: [] },
+                { tag: "letter case counts", tab: "Sources", slots: [] },
+                { tag: "longer word", tab: "visiteurs2", slots: [] },
+            ]
+        }
+        function test_cards_of_each_tab(row) {
+            var stack = make(stack_component, { shown_tab: row.tab })
+            var all = ["sources_slot", "referrers_slot", "pages_slot", "tech_slot", "screens_slot", "speed_slot"]
+            for (var i = 0; i < all.length; ++i)
+                compare(findChild(stack, all[i]).active, row.slots.indexOf(all[i]) >= 0, all[i])
+            if (row.slots.length === 0) compare(stack.implicitHeight, 0)
+        }
+
+        function test_two_cards_stack_twelve_apart() {
+            var stack = make(stack_component, { shown_tab: "sources" })
+            settle(stack)
+            var first = findChild(stack, "sources_slot")
+            var second = findChild(stack, "referrers_slot")
+            compare(first.y, 0)
+            compare(second.y, first.height + 12)
+            compare(first.width, 1000)
+            compare(stack.implicitHeight, first.height + 12 + second.height)
+        }
+
+        function test_tab_shown_again_gives_fresh_cards() {
+            var stack = make(stack_component, { shown_tab: "sources" })
+            var card = findChild(stack, "sources_slot").item
+            findChild(card, "moteurs_panel").search_text = "google"
+            stack.shown_tab = "pages"
+            verify(!findChild(stack, "sources_slot").active)
+            stack.shown_tab = "sources"
+            var again = findChild(stack, "sources_slot").item
+            verify(again !== card)
+            compare(findChild(again, "moteurs_panel").search_text, "")
+        }
+
+        function test_speed_slot_is_never_lower_than_230() {
+            var stack = make(stack_component, { shown_tab: "ensemble" })
+            settle(stack)
+            compare(findChild(stack, "speed_slot").height, 230)
+        }
+
+        // --- Each block: normal and locked states
+
+        function test_block_states_data() {
+            return [
+                { tag: "origins", card: sources_component, panel: "origines_panel", flag: "old_script_stats", accent: Theme.primary },
+                { tag: "AI assistants", card: sources_component, panel: "ia_panel", flag: "old_script_stats", accent: "#8B5CF6" },
+                { tag: "search engines", card: sources_component, panel: "moteurs_panel", flag: "old_script_stats", accent: "#0EA5E9" },
+                { tag: "social networks", card: referrers_component, panel: "reseaux_panel", flag: "old_script_stats", accent: Theme.pink },
+                { tag: "referring sites", card: referrers_component, panel: "referents_panel", flag: "old_script_stats", accent: Theme.success },
+                { tag: "campaigns", card: referrers_component, panel: "campagnes_panel", flag: "old_script_stats", accent: Theme.warning },
+                { tag: "entry pages", card: pages_component, panel: "entrees_panel", flag: "old_script_stats", accent: "#6366F1" },
+                { tag: "exit pages", card: pages_component, panel: "sorties_panel", flag: "old_script_stats", accent: "#64748B" },
+                { tag: "conversions", card: pages_component, panel: "conversions_panel", flag: "conversions_unavailable", accent: Theme.pink },
+                { tag: "browsers", card: tech_component, panel: "navigateurs_panel", flag: "old_script_stats", accent: Theme.primary },
+                { tag: "systems", card: tech_component, panel: "systemes_panel", flag: "old_script_stats", accent: "#0EA5E9" },
+                { tag: "screens", card: screens_component, panel: "ecrans_panel", flag: "old_script_stats", accent: "#8B5CF6" },
+                { tag: "languages", card: screens_component, panel: "langues_panel", flag: "old_script_stats", accent: Theme.warning },
+            ]
+        }
+        function test_block_states(row) {
+            var card = make(row.card)
+            var panel = findChild(card, row.panel)
+            settle(card)
+            // Normal: coloured icon, export button, search field, list drawn.
+            verify(same_colour(part(panel, "panel_icon").color, row.accent))
+            verify(same_colour(part(panel, "panel_title").color, Theme.text_primary))
+            verify(part(panel, "panel_export").active)
+            verify(part(panel, "panel_search").active)
+            verify(!part(panel, "panel_padlock").active)
+            verify(!part(panel, "panel_notice").active)
+            compare(part(panel, "panel_body").opacity, 1)
+            panel.search_text = "chrome"
+            verify(panel.searching)
+            settle(card)
+            var normal_height = panel.content_height
+            var normal_header = part(panel, "panel_header").height
+
+            UiState[row.flag] = true
+            settle(card)
+            verify(same_colour(part(panel, "panel_icon").color, Theme.text_tertiary))
+            verify(same_colour(part(panel, "panel_title").color, Theme.text_tertiary))
+            verify(!part(panel, "panel_export").active)
+            verify(!part(panel, "panel_search").active)
+            var padlock = part(panel, "panel_padlock")
+            verify(padlock.active)
+            compare(padlock.width, 15)
+            compare(padlock.height, 15)
+            compare(padlock.y, (part(panel, "panel_header").height - 15) / 2)
+            compare(part(panel, "panel_body").opacity, 0)
+            // The list keeps its place; the search field's 30 px and one gap
+            // go, and the header is lower without the export button.
+            var header = part(panel, "panel_header").height
+            verify(header < normal_header)
+            compare(panel.content_height, normal_height - 42 - (normal_header - header))
+            var notice = part(panel, "panel_notice")
+            verify(notice.active)
+            compare(notice.x, 18)
+            compare(notice.y, 52)
+            compare(notice.width, panel.width - 36)
+            compare(notice.height, Math.max(230, panel.content_height))
+            compare(notice.item.note, "Disponible avec le nouveau script")
+
+            // Unlocked again: the field comes back with the text typed before.
+            UiState[row.flag] = false
+            settle(card)
+            var search = part(panel, "panel_search")
+            verify(search.active)
+            compare(search.item.text, "chrome")
+            compare(search.height, 30)
+            compare(search.mapToItem(panel, 0, 0).x, 16)
+            compare(search.width, panel.width - 32)
+            verify(!part(panel, "panel_notice").active)
+        }
+
+        function test_typing_in_one_block_leaves_the_others() {
+            var card = make(referrers_component)
+            var field = part(findChild(card, "referents_panel"), "panel_search").item
+            field.text = "facebook"
+            compare(findChild(card, "referents_panel").search_text, "facebook")
+            compare(findChild(card, "reseaux_panel").search_text, "")
+            compare(findChild(card, "campagnes_panel").search_text, "")
+            verify(!findChild(card, "reseaux_panel").searching)
+            field.text = ""
+            verify(!findChild(card, "referents_panel").searching)
+        }
+
+        function test_conversions_can_be_missing_alone() {
+            var card = make(pages_component)
+            UiState.conversions_unavailable = true
+            verify(part(findChild(card, "conversions_panel"), "panel_notice").active)
+            verify(!part(findChild(card, "entrees_panel"), "panel_notice").active)
+            verify(!part(findChild(card, "sorties_panel"), "panel_notice").active)
+        }
+
+        function test_cities_are_never_locked() {
+            var card = make(tech_component)
+            UiState.old_script_stats = true
+            var cities = findChild(card, "villes_panel")
+            verify(part(cities, "panel_export").active)
+            verify(part(cities, "panel_search").active)
+            verify(!part(cities, "panel_padlock").active)
+            verify(!part(cities, "panel_notice").active)
+            compare(part(cities, "panel_body").opacity, 1)
+            verify(same_colour(part(cities, "panel_icon").color, Theme.success))
+            verify(part(findChild(card, "systemes_panel"), "panel_notice").active)
+        }
+
+        // --- What each block hands to its list
+
+        function test_lists_of_the_blocks_data() {
+            return [
+                { tag: "AI assistants", card: sources_component, panel: "ia_panel", key: "ia",
+                  empty: "Pas encore de visite venue d'une IA (ChatGPT, Perplexity, Gemini…)." },
+                { tag: "search engines", card: sources_component, panel: "moteurs_panel", key: "moteurs", empty: "Pas encore de données." },
+                { tag: "campaigns", card: referrers_component, panel: "campagnes_panel", key: "campagnes", empty: "Pas encore de données." },
+                { tag: "exit pages", card: pages_component, panel: "sorties_panel", key: "sorties", empty: "Pas encore de données." },
+                { tag: "conversions", card: pages_component, panel: "conversions_panel", key: "conversions",
+                  empty: "Pas encore d'appel, d'e-mail ni de formulaire envoyé." },
+                { tag: "systems", card: tech_component, panel: "systemes_panel", key: "systemes", empty: "Pas encore de données." },
+                { tag: "cities", card: tech_component, panel: "villes_panel", key: "villes", empty: "Aucune donnée pour le moment." },
+                { tag: "languages", card: screens_component, panel: "langues_panel", key: "langues", empty: "Pas encore de données." },
+            ]
+        }
+        function test_lists_of_the_blocks(row) {
+            var card = make(row.card)
+            var panel = findChild(card, row.panel)
+            var list = panel.body_item
+            compare(list.block_key, row.key)
+            compare(list.empty_text, row.empty)
+            verify(same_colour(list.bar_color, panel.accent))
+            verify(!list.searching)
+            panel.search_text = "x"
+            verify(list.searching)
+            UiState.analytics_loading = true
+            verify(list.loading)
+        }
+
+        // What a ranked block and a ring block show: filled, empty, searching
+        // with nothing found, loading, and locked (the list kept but not drawn).
+        function test_block_bodies_data() {
+            return [
+                { tag: "filled", rows: 3, search: "", loading: false, locked: false, shown_rows: 3, text: "" },
+                { tag: "empty", rows: 0, search: "", loading: false, locked: false, shown_rows: 0,
+                  text: "Pas encore de visite venue d'une IA (ChatGPT, Perplexity, Gemini…)." },
+                { tag: "searching finds nothing", rows: 0, search: "zz", loading: false, locked: false, shown_rows: 0,
+                  text: "Aucun résultat pour cette recherche." },
+                { tag: "searching finds rows", rows: 2, search: "ent", loading: false, locked: false, shown_rows: 2, text: "" },
+                { tag: "loading", rows: 3, search: "", loading: true, locked: false, shown_rows: 0, text: "" },
+                { tag: "locked", rows: 3, search: "", loading: false, locked: true, shown_rows: 3, text: "" },
+            ]
+        }
+        function test_block_bodies(row) {
+            UiState.old_script_stats = row.locked
+            UiState.analytics_loading = row.loading
+            var slices = []
+            for (var i = 0; i < row.rows; ++i)
+                slices.push({ key: "", label: "Source " + i, path: "", color: Theme.primary, value: 10 - i })
+            var card = make(sources_component, { ia_rows: ranked_rows(row.rows), origines_rows: slices })
+            var ia = findChild(card, "ia_panel")
+            var origins = findChild(card, "origines_panel")
+            ia.search_text = row.search
+            origins.search_text = row.search
+            settle(card)
+            compare(findChildren_named(ia.body_item, "card_row").length, row.shown_rows)
+            compare(findChild(ia.body_item, "rows_skeleton").active, row.loading)
+            var empty = findChild(ia.body_item, "rows_empty")
+            compare(empty.active, row.text !== "")
+            if (row.text !== "") compare(empty.item.text, row.text)
+            // The ring block has no loading form.
+            compare(findChildren_named(origins.body_item, "legend_row").length, row.rows)
+            var legend_empty = findChild(origins.body_item, "legend_empty")
+            compare(legend_empty.active, row.rows === 0)
+            if (row.rows === 0)
+                compare(legend_empty.item.text, row.search === "" ? "Pas encore de données." : "Aucun résultat pour cette recherche.")
+            compare(part(ia, "panel_body").opacity, row.locked ? 0 : 1)
+            compare(part(ia, "panel_body").height, ia.body_item.implicitHeight)
+        }
+
+        function test_ring_blocks_show_their_total() {
+            UiState.origines_total_text = "1 234"
+            UiState.navigateurs_total_text = "987"
+            var sources = make(sources_component)
+            var origins = findChild(sources, "origines_panel").body_item
+            compare(origins.block_key, "origines")
+            compare(origins.center_value, "1 234")
+            compare(origins.center_caption, "visites")
+            var browsers = findChild(make(tech_component), "navigateurs_panel").body_item
+            compare(browsers.block_key, "navigateurs")
+            compare(browsers.center_value, "987")
+        }
+
+        // --- Widths and heights of the blocks of a card
+
+        function test_blocks_share_the_width_data() {
+            return [
+                { tag: "three blocks", card: sources_component, panels: ["origines_panel", "ia_panel", "moteurs_panel"], width: 1032 },
+                { tag: "two blocks", card: screens_component, panels: ["ecrans_panel", "langues_panel"], width: 1012 },
+            ]
+        }
+        function test_blocks_share_the_width(row) {
+            var card = make(row.card)
+            settle(card)
+            var n = row.panels.length
+            var expected = (row.width - 12 * (n - 1)) / n
+            for (var i = 0; i < n; ++i) {
+                var panel = findChild(card, row.panels[i])
+                fuzzyCompare(panel.width, expected, 1)
+                fuzzyCompare(panel.x, i * (expected + 12), 1)
+                compare(panel.y, 0)
+            }
+        }
+
+        function test_card_is_as_tall_as_its_tallest_block() {
+            var card = make(sources_component, { ia_rows: ranked_rows(12), moteurs_rows: [] })
+            settle(card)
+            var ia = findChild(card, "ia_panel")
+            var engines = findChild(card, "moteurs_panel")
+            verify(ia.content_height > 230)
+            compare(ia.height, ia.content_height)
+            compare(engines.height, 230)
+            compare(engines.y, 0)
+            compare(card.implicitHeight, ia.height)
+        }
+
+        function test_rtl_aligns_titles_right() {
+            var card = make(screens_component)
+            var title = part(findChild(card, "ecrans_panel"), "panel_title")
+            compare(title.horizontalAlignment, Text.AlignLeft)
+            UiState.right_to_left = true
+            compare(title.horizontalAlignment, Text.AlignRight)
+            verify(part(findChild(card, "ecrans_panel"), "panel_icon").x < title.x)
+        }
+
+        function test_long_title_is_elided() {
+            var card = make(sources_component, { width: 420 })
+            settle(card)
+            var panel = findChild(card, "ia_panel")
+            var title = part(panel, "panel_title")
+            verify(title.truncated)
+            var button = part(panel, "panel_export")
+            verify(button.x + button.width <= part(panel, "panel_header").width + 0.5)
+        }
+
+        // --- The new-script notice
+
+        function test_notice_bars_and_note() {
+            var notice = make(notice_component, { note: "Disponible avec le nouveau script" })
+            var bars = findChildren_named(notice, "notice_bar")
+            compare(bars.length, 4)
+            var fills = [276, 210, 150, 102]
+            for (var i = 0; i < 4; ++i) {
+                compare(bars[i].y, i * 20)
+                compare(bars[i].width, 300)
+                compare(bars[i].height, 8)
+                fuzzyCompare(bars[i].children[0].width, fills[i], 0.01)
+            }
+            var row = findChild(notice, "notice_row")
+            compare(row.y, 80)
+            var text = findChild(notice, "notice_text")
+            compare(text.x, 19)
+            compare(text.width, 281)
+            compare(findChild(notice, "notice_padlock").y, (row.height - 13) / 2)
+            verify(same_colour(text.color, Theme.text_tertiary))
+            verify(same_colour(bars[0].color, Theme.surface_muted))
+            UiState.dark = true
+            verify(same_colour(bars[0].color, "#1D2842"))
+            verify(same_colour(bars[0].children[0].color, "#314061"))
+            verify(same_colour(text.color, "#6F7A93"))
+            UiState.right_to_left = true
+            compare(text.horizontalAlignment, Text.AlignRight)
+            compare(findChild(notice, "notice_padlock").x, 0)
+        }
+
+        function test_narrow_notice_wraps_its_note() {
+            var notice = make(notice_component, { width: 90, note: "Disponible avec le nouveau script" })
+            var row = findChild(notice, "notice_row")
+            verify(row.height > 20)
+            compare(findChild(notice, "notice_padlock").y, (row.height - 13) / 2)
+        }
+
+        function findChildren_named(item, name) {
+            var out = []
+            function walk(o) {
+                for (var i = 0; i < o.children.length; ++i) {
+                    if (o.children[i].objectName === name) out.push(o.children[i])
+                    walk(o.children[i])
+                }
+            }
+            walk(item)
+            return out
+        }
+
+        // --- One speed measure
+
+        function test_metric_rating_data() {
+            return [
+                { tag: "good", rating: 0, word: "bon", colour: "#16A34A" },
+                { tag: "average", rating: 1, word: "moyen", colour: "#F59E0B" },
+                { tag: "slow", rating: 2, word: "lent", colour: "#DC2626" },
+                { tag: "negative is slow", rating: -1, word: "lent", colour: "#DC2626" },
+                { tag: "seven is slow", rating: 7, word: "lent", colour: "#DC2626" },
+            ]
+        }
+        function test_metric_rating(row) {
+            var metric = make(metric_component, { metric_name: "LCP", value_text: "2500 ms", rating: row.rating })
+            var value = findChild(metric, "metric_value")
+            compare(value.text, "2500 ms · " + row.word)
+            verify(same_colour(value.color, row.colour))
+            verify(same_colour(findChild(metric, "metric_fill").color, row.colour))
+        }
+
+        function test_metric_fill_data() {
+            return [
+                { tag: "zero shows a sliver", ratio: 0, width: 15 },
+                { tag: "negative shows a sliver", ratio: -0.4, width: 15 },
+                { tag: "half", ratio: 0.5, width: 250 },
+                { tag: "full", ratio: 1, width: 500 },
+                { tag: "beyond the scale", ratio: 1.7, width: 500 },
+            ]
+        }
+        function test_metric_fill(row) {
+            var metric = make(metric_component, { fill_ratio: row.ratio })
+            fuzzyCompare(findChild(metric, "metric_fill").width, row.width, 0.01)
+            compare(findChild(metric, "metric_track").width, 500)
+            compare(findChild(metric, "metric_track").height, 8)
+        }
+
+        function test_metric_help_and_trend_parts() {
+            var metric = make(metric_component, { metric_name: "CLS", value_text: "", help_text: "" })
+            compare(findChild(metric, "metric_value").text, " · bon")
+            verify(!findChild(metric, "metric_help").active)
+            verify(!findChild(metric, "metric_trend").active)
+            metric.trend = { kind: "mauvais", text: "", up: true }
+            verify(!findChild(metric, "metric_trend").active)
+            metric.trend = { kind: "mauvais", text: "+20 %", up: true }
+            metric.help_text = "CLS : mesure si la page « saute »."
+            layouts.settle(metric)
+            var trend = findChild(metric, "metric_trend")
+            verify(trend.active)
+            compare(trend.item.rating, "mauvais")
+            compare(trend.item.text, "+20 %")
+            var help = findChild(metric, "metric_help")
+            verify(help.active)
+            tryCompare(help, "width", 16)
+            // The badge and the value sit at the end of the line.
+            var value = findChild(metric, "metric_value")
+            fuzzyCompare(value.x + value.width, 500, 1)
+            verify(trend.x + trend.width <= value.x)
+        }
+
+        function test_metric_narrow_line_shortens_the_word_only() {
+            var metric = make(metric_component, { width: 150, metric_name: "TTFB", description: "temps de réponse du serveur",
+                                                  value_text: "1801 ms", rating: 2 })
+            var name = findChild(metric, "metric_name")
+            var value = findChild(metric, "metric_value")
+            var description = findChild(metric, "metric_description")
+            fuzzyCompare(name.width, name.implicitWidth, 1)
+            fuzzyCompare(value.width, value.implicitWidth, 1)
+            verify(description.width < description.implicitWidth)
+        }
+
+        // --- The page-speed card
+
+        function test_speed_card_states_data() {
+            return [
+                { tag: "no measure", measures: false, summary: "", verdict: "", locked: false,
+                  empty: true, rows: 0, has_summary: false, has_verdict: false },
+                { tag: "measures", measures: true, summary: "82 % des pages s'affichent vite · 412 mesures",
+                  verdict: "Votre site s'affiche vite.", locked: false, empty: false, rows: 4, has_summary: true, has_verdict: true },
+                { tag: "measures without verdict", measures: true, summary: "82 % des pages s'affichent vite · 412 mesures",
+                  verdict: "", locked: false, empty: false, rows: 4, has_summary: true, has_verdict: false },
+                { tag: "measures without summary", measures: true, summary: "", verdict: "Votre site s'affiche vite.",
+                  locked: false, empty: false, rows: 4, has_summary: false, has_verdict: true },
+                { tag: "old pixel", measures: false, summary: "", verdict: "", locked: true,
+                  empty: true, rows: 0, has_summary: false, has_verdict: false },
+            ]
+        }
+        function test_speed_card_states(row) {
+            UiState.speed_card_shown = row.measures
+            UiState.speed_summary = row.summary
+            UiState.speed_verdict = row.verdict
+            UiState.old_script_stats = row.locked
+            var card = make(speed_component)
+            settle(card)
+            compare(findChild(card, "speed_empty").active, row.empty)
+            var names = ["lcp", "inp", "cls", "ttfb"]
+            var found = 0
+            for (var i = 0; i < names.length; ++i) if (findChild(card, "speed_row_" + names[i])) ++found
+            compare(found, row.rows)
+            compare(findChild(card, "speed_summary").active, row.has_summary)
+            compare(findChild(card, "speed_verdict").active, row.has_verdict)
+            verify(!part(card, "panel_search").active)
+            compare(part(card, "panel_export").active, !row.locked)
+            compare(part(card, "panel_padlock").active, row.locked)
+            compare(part(card, "panel_notice").active, row.locked)
+            compare(part(card, "panel_body").opacity, row.locked ? 0 : 1)
+            verify(card.height >= 230)
+            compare(card.height, Math.max(230, card.content_height))
+        }
+
+        function test_speed_rows_in_order_with_their_values() {
+            UiState.speed_card_shown = true
+            UiState.lcp_text = "2400 ms"
+            UiState.lcp_level = 0
+            UiState.lcp_gauge = 0.4
+            UiState.ttfb_text = "1801 ms"
+            UiState.ttfb_level = 2
+            var card = make(speed_component)
+            settle(card)
+            var rows = ["lcp", "inp", "cls", "ttfb"].map(function(k) { return findChild(card, "speed_row_" + k) })
+            var names = ["LCP", "INP", "CLS", "TTFB"]
+            for (var i = 0; i < 4; ++i) {
+                compare(rows[i].metric_name, names[i])
+                if (i > 0) compare(rows[i].y, rows[i - 1].y + rows[i - 1].height + 12)
+                compare(rows[i].width, 600 - 32)
+            }
+            compare(rows[0].description, "affichage")
+            compare(rows[0].value_text, "2400 ms")
+            fuzzyCompare(findChild(rows[0], "metric_fill").width, (600 - 32) * 0.4, 0.01)
+            compare(findChild(rows[3], "metric_value").text, "1801 ms · lent")
+            verify(rows[0].help_text.indexOf("LCP : ") === 0)
+        }
+    }
+}

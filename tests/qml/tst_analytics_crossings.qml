@@ -1,0 +1,146 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The cross-analysis tab: blocks in two rows of equal shares, the parts of a
+// block by its key and help text (icon, help tip, export button, search
+// field), its lines, empty and no-match texts and sentences, its height,
+// and a search text that survives the new lines its search brings.
+Item {
+    id: root
+    width: 1100
+    height: 1400
+
+    Component { id: tab_component; CrossingsCard { width: 1000 } }
+    SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
+
+    function block(key, lines, phrases, help) {
+        return { key: key, title: "Bloc " + key, help: help === undefined ? "Ce que montre le bloc." : help,
+                 empty_text: "Pas encore de données sur la période.", lines: lines, phrases: phrases }
+    }
+    readonly property var lines: [
+        { label: "ChatGPT → /tarifs", value: "12", ratio: 1 },
+        { label: "Perplexity → /", value: "4", ratio: 0.33 },
+    ]
+
+    TestCase {
+        name: "AnalyticsCrossings"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.analytics_loading = false
+        }
+        function init() { reset(); search_spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function tables_in(row) {
+            var found = []
+            for (var i = 0; i < row.children.length; ++i)
+                if (row.children[i].block !== undefined) found.push(row.children[i])
+            return found
+        }
+        function loaded(item, name) {
+            var loader = findChild(item, name)
+            return loader && loader.active ? loader.item : null
+        }
+
+        function test_rows_data() {
+            var b = root.block
+            return [
+                { tag: "one block", first: [b("x_ia", root.lines, [])], rest: [], counts: [1, 0] },
+                { tag: "two blocks", first: [b("x_ia", root.lines, []), b("x_sources", [], [])], rest: [], counts: [2, 0] },
+                { tag: "four blocks", first: [b("x_ia", root.lines, []), b("x_sources", [], [])],
+                  rest: [b("x_rebond", root.lines, ["Une phrase."]), b("x_villes", [], [])], counts: [2, 2] },
+            ]
+        }
+        function test_rows(data) {
+            var tab = createTemporaryObject(tab_component, root, { first_blocks: data.first, other_blocks: data.rest })
+            waitForRendering(tab)
+            compare(findChild(tab, "crossings_title").text, "Croisements")
+            var first = tables_in(findChild(tab, "crossings_first_row"))
+            var second = tables_in(findChild(tab, "crossings_second_row"))
+            compare([first.length, second.length], data.counts)
+            var all = first.concat(second)
+            for (var i = 0; i < all.length; ++i) {
+                verify(all[i].height >= 230)
+                compare(findChild(all[i], "cross_rows").width, all[i].width - 32)
+                if (data.counts[i < first.length ? 0 : 1] === 2) compare(all[i].width, (1000 - 12) / 2)
+                else compare(all[i].width, 1000)
+            }
+        }
+
+        function test_block_parts_data() {
+            return [
+                { tag: "AI block", key: "x_ia", help: "Aide.", icon: Icons.brain, tools: true, tip: true },
+                { tag: "another block", key: "x_villes", help: "Aide.", icon: Icons.network, tools: true, tip: true },
+                { tag: "no help", key: "x_sources", help: "", icon: Icons.network, tools: true, tip: false },
+                { tag: "no key", key: "", help: "Aide.", icon: Icons.network, tools: false, tip: true },
+            ]
+        }
+        function test_block_parts(data) {
+            var tab = createTemporaryObject(tab_component, root, {
+                first_blocks: [root.block(data.key, root.lines, ["Une phrase.", "Une autre."], data.help)], other_blocks: [] })
+            waitForRendering(tab)
+            var table = tables_in(findChild(tab, "crossings_first_row"))[0]
+            compare(findChild(table, "card_icon").source, data.icon)
+            compare(findChild(table, "card_help").active, data.tip)
+            compare(findChild(table, "card_header_spacer").visible, data.tip)
+            compare(findChild(table, "block_download") !== null, data.tools)
+            compare(findChild(table, "search_input") !== null, data.tools)
+            compare(findChild(table, "card_title").text, "Bloc " + data.key)
+            compare(findChild(table, "cross_phrase").text, "Une phrase.")
+        }
+
+        function test_empty_and_no_match_texts() {
+            var tab = createTemporaryObject(tab_component, root, { first_blocks: [root.block("x_sources", [], [])], other_blocks: [] })
+            waitForRendering(tab)
+            var table = tables_in(findChild(tab, "crossings_first_row"))[0]
+            var rows = findChild(table, "cross_rows")
+            compare(loaded(rows, "rows_empty").text, "Pas encore de données sur la période.")
+            table.search_text = "zzz"
+            compare(loaded(rows, "rows_empty").text, "Aucun résultat pour cette recherche.")
+            UiState.analytics_loading = true
+            compare(findChild(rows, "rows_skeleton").active, true)
+        }
+
+        function test_typing_searches_and_the_text_survives_new_lines() {
+            var tab = createTemporaryObject(tab_component, root, {
+                first_blocks: [root.block("x_ia", root.lines, [])], other_blocks: [] })
+            waitForRendering(tab)
+            var table = tables_in(findChild(tab, "crossings_first_row"))[0]
+            var input = findChild(table, "search_input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_C)
+            compare(search_spy.count, 1)
+            compare(search_spy.signalArguments[0][0], "x_ia")
+            compare(search_spy.signalArguments[0][1], "c")
+            // The analytics logic answers with the block's matching lines.
+            tab.first_blocks = [root.block("x_ia", [root.lines[0]], [])]
+            var same = tables_in(findChild(tab, "crossings_first_row"))[0]
+            compare(same, table, "the block keeps its card")
+            compare(same.search_text, "c")
+            compare(findChild(same, "search_input").text, "c")
+            verify(findChild(same, "search_input").activeFocus)
+        }
+
+        function test_colours_data() {
+            return [
+                { tag: "light", dark: false, title: "#0f172a", phrase: "#475569" },
+                { tag: "dark", dark: true, title: "#e8ebf3", phrase: "#a3adc2" },
+            ]
+        }
+        function test_colours(data) {
+            UiState.dark = data.dark
+            var tab = createTemporaryObject(tab_component, root, {
+                first_blocks: [root.block("x_rebond", root.lines, ["Une phrase."])], other_blocks: [] })
+            var table = tables_in(findChild(tab, "crossings_first_row"))[0]
+            verify(Qt.colorEqual(findChild(table, "card_title").color, data.title))
+            verify(Qt.colorEqual(findChild(table, "cross_phrase").color, data.phrase))
+            verify(Qt.colorEqual(findChild(table, "card_icon").color, "#8b5cf6"))
+        }
+    }
+}

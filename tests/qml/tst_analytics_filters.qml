@@ -1,0 +1,257 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The statistics' period bar, custom range card, click-filter line and tab
+// bar: what each shows for the state the handlers publish, and the
+// callbacks a click or Enter raises.
+Item {
+    id: root
+    width: 1300
+    height: 400
+
+    Component { id: bar_component; PeriodBar { width: 1000 } }
+    Component { id: range_component; DateRangePanel { width: 1200 } }
+    Component { id: filters_component; ClickFilterBar { width: 1000 } }
+    Component { id: tabs_component; AnalyticsTabBar { width: 1200 } }
+
+    SignalSpy { id: period_spy; target: UiState; signalName: "set_analytics_period" }
+    SignalSpy { id: pdf_spy; target: UiState; signalName: "export_analytics_report_pdf" }
+    SignalSpy { id: excel_spy; target: UiState; signalName: "export_analytics_excel" }
+    SignalSpy { id: copy_spy; target: UiState; signalName: "copy_analytics_summary" }
+    SignalSpy { id: apply_spy; target: UiState; signalName: "apply_analytics_date_range" }
+    SignalSpy { id: reset_spy; target: UiState; signalName: "reset_analytics_period" }
+    SignalSpy { id: remove_spy; target: UiState; signalName: "remove_analytics_filter" }
+    SignalSpy { id: clear_spy; target: UiState; signalName: "clear_analytics_filters" }
+    SignalSpy { id: tab_spy; target: UiState; signalName: "set_analytics_tab" }
+
+    TestCase {
+        name: "AnalyticsFilters"
+        when: windowShown
+
+        function make(component, props) {
+            var o = createTemporaryObject(component, root, props || {})
+            verify(o !== null)
+            waitForRendering(o)
+            return o
+        }
+        function init() {
+            UiState.dark = false
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.analytics_period_days = 30
+            UiState.analytics_pdf_busy = false
+            UiState.analytics_custom_range_active = false
+            UiState.analytics_range_from = ""
+            UiState.analytics_range_to = ""
+            UiState.analytics_compare_from = ""
+            UiState.analytics_compare_to = ""
+            UiState.analytics_filter_chips = []
+            UiState.analytics_map_shown = false
+            UiState.paths_available = false
+            UiState.cross_tables_shown = false
+            UiState.guardian_loaded = false
+            UiState.analytics_has_alerts = false
+            for (const spy of [period_spy, pdf_spy, excel_spy, copy_spy, apply_spy, reset_spy, remove_spy, clear_spy, tab_spy])
+                spy.clear()
+        }
+        function chips(bar) {
+            var list = []
+            var repeater = findChild(bar, "period_chips")
+            for (var i = 0; i < repeater.count; ++i) list.push(repeater.itemAt(i))
+            return list
+        }
+
+        function test_selected_chip_data() {
+            return [
+                { tag: "24 hours", days: 1, selected: 0 },
+                { tag: "7 days", days: 7, selected: 1 },
+                { tag: "30 days", days: 30, selected: 2 },
+                { tag: "a year", days: 365, selected: 4 },
+                { tag: "a custom range selects none", days: 0, selected: -1 },
+            ]
+        }
+        function test_selected_chip(row) {
+            UiState.analytics_period_days = row.days
+            var list = chips(make(bar_component))
+            compare(list.length, 5)
+            for (var i = 0; i < list.length; ++i) {
+                compare(list[i].selected, i === row.selected, "chip " + i)
+                verify(Qt.colorEqual(list[i].color, i === row.selected ? Theme.primary : Theme.surface_raised))
+                compare(list[i].border.width, i === row.selected ? 0 : 1)
+                compare(list[i].height, 32)
+                verify(list[i].width >= 32)
+            }
+        }
+
+        function test_a_chip_click_asks_for_its_period_even_the_one_in_force() {
+            var list = chips(make(bar_component))
+            mouseClick(list[3])
+            mouseClick(list[2])
+            compare(period_spy.count, 2)
+            compare(period_spy.signalArguments[0][0], 90)
+            compare(period_spy.signalArguments[1][0], 30)
+        }
+
+        function test_button_labels_follow_the_width_data() {
+            return [
+                { tag: "900 px is narrow", width: 900, pdf: "PDF", excel: "Excel", copy: "Copier" },
+                { tag: "901 px is wide", width: 901, pdf: "Export PDF", excel: "Export Excel", copy: "Copier le résumé" },
+            ]
+        }
+        function test_button_labels_follow_the_width(row) {
+            var bar = make(bar_component, { width: row.width })
+            compare(findChild(bar, "period_pdf").text, row.pdf)
+            compare(findChild(bar, "period_excel").text, row.excel)
+            compare(findChild(bar, "period_copy").text, row.copy)
+            compare(bar.height, 56)
+        }
+
+        function test_the_pdf_report_runs_once_with_a_spinner() {
+            var bar = make(bar_component)
+            var pdf = findChild(bar, "period_pdf")
+            mouseClick(pdf)
+            compare(pdf_spy.count, 1)
+            UiState.analytics_pdf_busy = true
+            verify(findChild(pdf, "button_busy").active)
+            verify(!findChild(pdf, "button_icon").active)
+            mouseClick(pdf)
+            compare(pdf_spy.count, 1)
+            mouseClick(findChild(bar, "period_excel"))
+            mouseClick(findChild(bar, "period_copy"))
+            compare(excel_spy.count, 1)
+            compare(copy_spy.count, 1)
+            UiState.analytics_pdf_busy = false
+            verify(findChild(pdf, "button_icon").active)
+        }
+
+        function test_the_range_fields_are_the_state_texts_and_enter_applies() {
+            var panel = make(range_component)
+            UiState.analytics_range_from = "01/06/2025"
+            var from = findChild(panel, "range_from")
+            compare(from.text, "01/06/2025")
+            compare(from.width, 128)
+            var compare_to = findChild(panel, "compare_to")
+            compare_to.forceActiveFocus()
+            keyClick(Qt.Key_3)
+            keyClick(Qt.Key_1)
+            compare(UiState.analytics_compare_to, "31")
+            keyClick(Qt.Key_Return)
+            compare(apply_spy.count, 1)
+            compare(apply_spy.signalArguments[0][0], "01/06/2025")
+            compare(apply_spy.signalArguments[0][3], "31")
+            mouseClick(findChild(panel, "range_apply"))
+            compare(apply_spy.count, 2)
+        }
+
+        function test_clearing_a_range_empties_the_four_fields() {
+            var panel = make(range_component)
+            var clear = findChild(panel, "range_clear")
+            verify(!clear.active)
+            UiState.analytics_range_from = "01/06/2025"
+            UiState.analytics_range_to = "31/02/2025"
+            UiState.analytics_compare_from = "01/05/2025"
+            UiState.analytics_compare_to = "31/05/2025"
+            UiState.analytics_custom_range_active = true
+            tryVerify(function() { return clear.item !== null })
+            compare(clear.item.text, "Effacer")
+            mouseClick(clear.item)
+            compare(reset_spy.count, 1)
+            compare(apply_spy.count, 0)
+            for (const key of ["analytics_range_from", "analytics_range_to", "analytics_compare_from", "analytics_compare_to"])
+                compare(UiState[key], "", key)
+            compare(findChild(panel, "range_to").text, "")
+        }
+
+        function test_the_filter_line_data() {
+            return [
+                { tag: "no filter", chips: [], tip: true, height: -1 },
+                { tag: "one filter", chips: [{ key: "pays", label: "Pays", text: "France" }], tip: false, height: 32 },
+                { tag: "three filters", tip: false, height: 32,
+                  chips: [{ key: "pays", label: "Pays", text: "France" }, { key: "page", label: "Page", text: "/contact" },
+                          { key: "source", label: "Source", text: "google" }] },
+            ]
+        }
+        function test_the_filter_line(row) {
+            UiState.analytics_filter_chips = row.chips
+            var bar = make(filters_component)
+            compare(findChild(bar, "filter_tip").active, row.tip)
+            compare(findChild(bar, "filter_caption").active, !row.tip)
+            compare(findChild(bar, "filter_clear_all").active, !row.tip)
+            compare(findChild(bar, "filter_chips").count, row.chips.length)
+            if (row.height > 0) compare(bar.implicitHeight, row.height)
+        }
+
+        function test_a_chip_removes_its_dimension_and_clear_all_every_filter() {
+            UiState.analytics_filter_chips = [{ key: "pays", label: "Pays", text: "France" },
+                                              { key: "page", label: "Page", text: "/" + "tarifs-et-conditions-generales".repeat(6) }]
+            var bar = make(filters_component)
+            var repeater = findChild(bar, "filter_chips")
+            var short_chip = repeater.itemAt(0)
+            var text = findChild(short_chip, "filter_chip_text")
+            compare(text.text, "Pays : France")
+            compare(short_chip.width, Math.ceil(text.implicitWidth) + 36)
+            compare(short_chip.height, 26)
+            var long_chip = repeater.itemAt(1)
+            compare(long_chip.width, 296)
+            verify(findChild(long_chip, "filter_chip_text").truncated)
+            mouseClick(findChild(long_chip, "filter_chip_cross"))
+            mouseClick(short_chip, 12, 13)
+            compare(remove_spy.count, 2)
+            compare(remove_spy.signalArguments[0][0], "page")
+            compare(remove_spy.signalArguments[1][0], "pays")
+            mouseClick(findChild(bar, "filter_clear_all").item)
+            compare(clear_spy.count, 1)
+        }
+
+        function test_the_tabs_offered_data() {
+            return [
+                { tag: "no optional view", flags: [false, false, false, false, false], count: 5 },
+                { tag: "every view", flags: [true, true, true, true, true], count: 10 },
+                { tag: "map and alerts", flags: [true, false, false, false, true], count: 7 },
+            ]
+        }
+        function test_the_tabs_offered(row) {
+            UiState.analytics_map_shown = row.flags[0]
+            UiState.paths_available = row.flags[1]
+            UiState.cross_tables_shown = row.flags[2]
+            UiState.guardian_loaded = row.flags[3]
+            UiState.analytics_has_alerts = row.flags[4]
+            var bar = make(tabs_component, { shown_tab: "ensemble" })
+            var repeater = findChild(bar, "analytics_tabs")
+            compare(repeater.count, 10)
+            var shown = 0
+            var expected_width = 0
+            for (var i = 0; i < 10; ++i) {
+                var tab = repeater.itemAt(i)
+                if (tab.available) {
+                    ++shown
+                    fuzzyCompare(tab.width, findChild(tab, "tab_label").implicitWidth + 24, 1)
+                } else {
+                    compare(tab.width, 0)
+                }
+                expected_width += tab.width
+            }
+            compare(shown, row.count)
+            fuzzyCompare(bar.implicitWidth, expected_width + 9 * 4, 1)  // a hidden tab keeps its gaps
+        }
+
+        function test_the_tab_shown_is_drawn_selected_and_a_click_asks_for_another() {
+            UiState.analytics_map_shown = true
+            var bar = make(tabs_component, { shown_tab: "carte" })
+            var repeater = findChild(bar, "analytics_tabs")
+            var map_tab = repeater.itemAt(5)
+            verify(map_tab.selected)
+            verify(Qt.colorEqual(findChild(map_tab, "tab_underline").color, Theme.primary))
+            compare(findChild(map_tab, "tab_label").font.weight, Font.Bold)
+            verify(!repeater.itemAt(0).selected)
+            mouseClick(repeater.itemAt(3))
+            mouseClick(map_tab)
+            compare(tab_spy.count, 2)
+            compare(tab_spy.signalArguments[0][0], "visiteurs")
+            compare(tab_spy.signalArguments[1][0], "carte")
+            bar.shown_tab = "Carte"
+            for (var i = 0; i < 10; ++i) verify(!repeater.itemAt(i).selected)
+        }
+    }
+}

@@ -1,0 +1,304 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The visit journal: the sort headers by sort state, the parts shown while
+// loading, without rows and with rows, the PAGE column by screen width, the
+// search (debounced, Enter, the clear button), the footer's chips and pager
+// and the callbacks they raise.
+Item {
+    id: root
+    width: 1300
+    height: 1000
+
+    Component { id: header_component; JournalSortHeader { width: 120; height: 34 } }
+    Component { id: journal_component; VisitJournal { width: 1000 } }
+    Component { id: spy_component; SignalSpy { } }
+
+    SignalSpy { id: sort_spy; target: UiState; signalName: "sort_visits_by" }
+    SignalSpy { id: filter_spy; target: UiState; signalName: "set_visit_journal_filter" }
+    SignalSpy { id: page_spy; target: UiState; signalName: "set_visit_journal_page" }
+    SignalSpy { id: size_spy; target: UiState; signalName: "choose_visits_page_size" }
+
+    readonly property var sample_rows: [
+        { row: 1, date: "03/11/2026 09:05", ip: "203.0.113.7", place: "Lyon (69003) · Auvergne-Rhône-Alpes",
+          country: "France", device: "Mobile", device_kind: "mobile", url: "https://www.example.fr/" },
+        { row: 2, date: "03/11/2026 08:41", ip: "198.51.100.2", place: "—", country: "-", device: "Ordinateur",
+          url: "https://www.example.fr/contact" },
+        { row: 3, date: "03/11/2026 08:12", ip: "2001:db8:85a3:0:0:8a2e:370:7334", place: "Nantes",
+          country: "France", device: "Tableta", device_kind: "tablet", url: "https://www.example.fr/tarifs" },
+    ]
+
+    TestCase {
+        name: "AnalyticsJournal"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.visits_sort_column = "date"
+            UiState.visits_sort_ascending = false
+            UiState.analytics_visit_search = ""
+            UiState.analytics_loading = false
+            UiState.analytics_refreshing = false
+            UiState.visits_page = 1
+            UiState.visit_journal_page_count = 1
+            UiState.visits_page_size = 10
+            UiState.visits_caption = ""
+        }
+        function init() {
+            reset()
+            sort_spy.clear(); filter_spy.clear(); page_spy.clear(); size_spy.clear()
+        }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function journal(props) {
+            var j = createTemporaryObject(journal_component, root, props || { rows: root.sample_rows })
+            waitForRendering(j)
+            return j
+        }
+        function loaded(item, name) {
+            var loader = findChild(item, name)
+            return loader && loader.active ? loader.item : null
+        }
+
+        function test_sort_header_data() {
+            return [
+                { tag: "sorted by it, descending", column: "date", ascending: false, key: "date", mark: "▼",
+                  dark: false, label: "#4f46e5", mark_colour: "#4f46e5" },
+                { tag: "sorted by it, ascending", column: "date", ascending: true, key: "date", mark: "▲",
+                  dark: true, label: "#a5b4fc", mark_colour: "#a5b4fc" },
+                { tag: "another column, light", column: "ip", ascending: true, key: "date", mark: "↕",
+                  dark: false, label: "#475569", mark_colour: "#94a3b8" },
+                { tag: "another column, dark", column: "ip", ascending: false, key: "date", mark: "↕",
+                  dark: true, label: "#a3adc2", mark_colour: "#6f7a93" },
+                { tag: "case differs", column: "Date", ascending: false, key: "date", mark: "↕",
+                  dark: false, label: "#475569", mark_colour: "#94a3b8" },
+            ]
+        }
+        function test_sort_header(data) {
+            UiState.dark = data.dark
+            UiState.visits_sort_column = data.column
+            UiState.visits_sort_ascending = data.ascending
+            var header = createTemporaryObject(header_component, root, { key: data.key, label: "DATE" })
+            var mark = findChild(header, "sort_header_mark")
+            compare(mark.text, data.mark)
+            verify(Qt.colorEqual(findChild(header, "sort_header_label").color, data.label))
+            verify(Qt.colorEqual(mark.color, data.mark_colour))
+            // A click past the mark counts as well; the header only reports.
+            var spy = createTemporaryObject(spy_component, root, { target: header, signalName: "sort_requested" })
+            mouseClick(header, header.width - 2, 17)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], "date")
+            compare(sort_spy.count, 0)
+        }
+
+        function test_head_sorts_by_its_columns() {
+            var j = journal()
+            var head = findChild(j, "journal_head")
+            var labels = []
+            var headers = []
+            for (var i = 0; i < head.children[0].children.length; ++i) {
+                var h = head.children[0].children[i]
+                if (h.key !== undefined) { headers.push(h); labels.push(h.label) }
+            }
+            compare(labels, ["#", "DATE", "IP", "LOCALISATION", "PAYS", "APPAREIL", "PAGE"])
+            mouseClick(headers[4], 5, 17)
+            compare(sort_spy.count, 1)
+            compare(sort_spy.signalArguments[0][0], "pays")
+        }
+
+        function test_parts_data() {
+            return [
+                { tag: "loading", loading: true, reloading: false, rows: root.sample_rows, skeleton: true, empty: false, body: false },
+                { tag: "reloading over rows", loading: false, reloading: true, rows: root.sample_rows, skeleton: true, empty: false, body: false },
+                { tag: "no visit", loading: false, reloading: false, rows: [], skeleton: false, empty: true, body: true },
+                { tag: "visits", loading: false, reloading: false, rows: root.sample_rows, skeleton: false, empty: false, body: true },
+            ]
+        }
+        function test_parts(data) {
+            UiState.analytics_loading = data.loading
+            UiState.analytics_refreshing = data.reloading
+            var j = journal({ rows: data.rows })
+            compare(findChild(j, "journal_skeleton").active, data.skeleton)
+            compare(findChild(j, "journal_empty").active, data.empty)
+            compare(findChild(j, "journal_body").active, data.body)
+        }
+
+        function test_empty_state_by_search_data() {
+            return [
+                { tag: "no search", search: "", title: "Aucune visite enregistrée pour ce site.", hint: true },
+                { tag: "a search", search: "lyon", title: "Aucune visite ne correspond à votre recherche.", hint: false },
+                { tag: "a blank is a search", search: " ", title: "Aucune visite ne correspond à votre recherche.", hint: false },
+            ]
+        }
+        function test_empty_state_by_search(data) {
+            UiState.analytics_visit_search = data.search
+            var j = journal({ rows: [] })
+            var empty = loaded(j, "journal_empty")
+            compare(findChild(empty, "journal_empty_title").text, data.title)
+            compare(findChild(empty, "journal_empty_hint").active, data.hint)
+        }
+
+        function visit_rows(j) {
+            var column = loaded(j, "journal_body")
+            var rows = []
+            for (var i = 0; i < column.children.length; ++i)
+                if (column.children[i].visit !== undefined) rows.push(column.children[i])
+            return rows
+        }
+
+        function test_rows() {
+            var j = journal()
+            var rows = visit_rows(j)
+            compare(rows.length, 3)
+            compare(rows[1].y, 38)
+            compare(rows[0].height, 38)
+            compare(findChild(rows[0], "visit_separator").visible, true)
+            compare(findChild(rows[2], "visit_separator").visible, false)
+            compare(findChild(rows[0], "visit_place").text, "Lyon (69003) · Auvergne-Rhône-Alpes")
+            compare(findChild(rows[0], "visit_country").text, "France")
+            compare(findChild(rows[0], "visit_device_icon").source, Icons.smartphone)
+            compare(findChild(rows[1], "visit_device_icon").source, Icons.monitor)
+            compare(findChild(rows[2], "visit_device_icon").source, Icons.tablet)
+            compare(findChild(rows[2], "visit_ip").elide, Text.ElideRight)
+            compare(findChild(rows[2], "visit_ip").width, 118)
+        }
+
+        function test_page_column_by_screen_width_data() {
+            return [
+                { tag: "900", screen: 900, page: false },
+                { tag: "901", screen: 901, page: true },
+            ]
+        }
+        function test_page_column_by_screen_width(data) {
+            var j = journal({ rows: root.sample_rows, screen_width: data.screen })
+            compare(loaded(visit_rows(j)[0], "visit_page") !== null, data.page)
+            // Five fixed columns, their gaps and 12 px either side.
+            var free = 968 - 24 - 442 - 8 * (data.page ? 6 : 5)
+            compare(findChild(visit_rows(j)[0], "visit_place").width, data.page ? free / 3 : free)
+        }
+
+        function test_search_width_data() {
+            return [ { tag: "wide screen", screen: 1200, width: 320 }, { tag: "800", screen: 800, width: 256 } ]
+        }
+        function test_search_width(data) {
+            var j = journal({ rows: [], screen_width: data.screen })
+            compare(findChild(j, "journal_search").width, data.width)
+        }
+
+        function test_search_is_debounced() {
+            var j = journal()
+            var input = findChild(j, "journal_search_input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_A); keyClick(Qt.Key_B); keyClick(Qt.Key_C)
+            compare(UiState.analytics_visit_search, "abc")
+            compare(filter_spy.count, 0)
+            verify(findChild(j, "journal_search_debounce").running)
+            tryCompare(filter_spy, "count", 1)
+            compare(filter_spy.signalArguments[0][0], "abc")
+            compare(findChild(j, "journal_search_debounce").running, false)
+        }
+
+        function test_enter_submits_at_once() {
+            var j = journal()
+            findChild(j, "journal_search_input").forceActiveFocus()
+            keyClick(Qt.Key_L)
+            keyClick(Qt.Key_Return)
+            compare(filter_spy.count, 1)
+            compare(filter_spy.signalArguments[0][0], "l")
+            compare(findChild(j, "journal_search_debounce").running, false, "no second submission")
+        }
+
+        function test_search_box_follows_the_state() {
+            var j = journal()
+            var input = findChild(j, "journal_search_input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            UiState.analytics_visit_search = "nantes"
+            compare(input.text, "nantes")
+            compare(filter_spy.count, 0)
+        }
+
+        function test_clear_button() {
+            UiState.analytics_visit_search = "lyon"
+            var j = journal()
+            compare(findChild(j, "journal_search_placeholder").active, false)
+            var clear = loaded(j, "journal_search_clear")
+            verify(clear)
+            mouseClick(findChild(clear, "journal_search_clear_touch"))
+            compare(UiState.analytics_visit_search, "")
+            compare(filter_spy.count, 1)
+            compare(filter_spy.signalArguments[0][0], "")
+            compare(findChild(j, "journal_search_placeholder").active, true)
+            compare(findChild(j, "journal_search_clear").active, false)
+        }
+
+        function test_pager_data() {
+            return [
+                { tag: "only page", page: 1, pages: 1, text: "1 / 1", previous: false, next: false },
+                { tag: "first of many", page: 1, pages: 12, text: "1 / 12", previous: false, next: true },
+                { tag: "middle", page: 3, pages: 12, text: "3 / 12", previous: true, next: true },
+                { tag: "last", page: 12, pages: 12, text: "12 / 12", previous: true, next: false },
+            ]
+        }
+        function test_pager(data) {
+            UiState.visits_page = data.page
+            UiState.visit_journal_page_count = data.pages
+            var j = journal()
+            compare(findChild(j, "journal_page").text, data.text)
+            var previous = findChild(j, "journal_previous")
+            var next = findChild(j, "journal_next")
+            compare(previous.opacity, data.previous ? 1 : 0.45)
+            compare(next.opacity, data.next ? 1 : 0.45)
+            compare(previous.width, 32)
+            mouseClick(previous)
+            mouseClick(next)
+            var asked = []
+            for (var i = 0; i < page_spy.count; ++i) asked.push(page_spy.signalArguments[i][0])
+            var want = []
+            if (data.previous) want.push(data.page - 1)
+            if (data.next) want.push(data.page + 1)
+            compare(asked, want)
+        }
+
+        function test_rows_per_page_data() {
+            return [
+                { tag: "ten", size: 10, selected: "journal_page_size_10", all: false },
+                { tag: "twenty-five", size: 25, selected: "journal_page_size_25", all: false },
+                { tag: "all", size: -1, selected: "", all: true },
+            ]
+        }
+        function test_rows_per_page(data) {
+            UiState.visits_page_size = data.size
+            var j = journal()
+            var sizes = [10, 25, 50, 100, 200, 500]
+            for (var i = 0; i < sizes.length; ++i) {
+                var chip = findChild(j, "journal_page_size_" + sizes[i])
+                compare(chip.selected, chip.objectName === data.selected, chip.objectName)
+                verify(chip.width >= 32)
+            }
+            var all = findChild(j, "journal_all_rows")
+            compare(all.selected, data.all)
+            if (data.all) verify(Qt.colorEqual(all.color, "#4f46e5"))
+            mouseClick(findChild(j, "journal_page_size_25"))
+            mouseClick(all)
+            compare(size_spy.count, 2)
+            compare(size_spy.signalArguments[0][0], 25)
+            compare(size_spy.signalArguments[1][0], -1)
+        }
+
+        function test_summary_and_hebrew() {
+            UiState.visits_caption = "1 – 10 sur 42 visites"
+            var j = journal()
+            compare(findChild(j, "journal_summary").text, "1 – 10 sur 42 visites")
+            UiState.ui_lang = "he"
+            UiState.right_to_left = true
+            compare(findChild(j, "journal_summary").horizontalAlignment, Text.AlignRight)
+            compare(findChild(visit_rows(j)[0], "visit_place").horizontalAlignment, Text.AlignRight)
+            compare(findChild(visit_rows(j)[0], "visit_number").x, 12, "the columns keep their order")
+        }
+    }
+}

@@ -1,0 +1,175 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The live map card: the map area for a width and an aspect, the height
+// never below 230, the AI legend entry, the dots (place, size, blinking,
+// tooltip), the two timers and the refresh they ask for, the colours by
+// theme and the alignment in Hebrew.
+Item {
+    id: root
+    width: 1100
+    height: 900
+
+    Component { id: card_component; LiveMapCard { width: 1000 } }
+    SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_live_map" }
+
+    readonly property var sample_markers: [
+        { tooltip: "Lyon (FR) : 3 visiteurs, 1 en ce moment", colour: "#16a34a", radius: 12, x: 0.5, y: 0.25, active: true },
+        { tooltip: "Paris (FR) : 1 visiteur", colour: "#4b47c2", radius: 5, x: 0.1, y: 0.5, active: false },
+    ]
+
+    TestCase {
+        name: "AnalyticsLiveMap"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.analytics_map_markers = []
+            UiState.analytics_map_places = []
+            UiState.analytics_map_ia = false
+            UiState.analytics_map_aspect = 143 / 360
+            UiState.analytics_map_summary = ""
+            UiState.analytics_loading = false
+        }
+        function init() { reset(); refresh_spy.clear() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function test_map_area_data() {
+            return [
+                { tag: "wide, capped at 420", width: 1000, aspect: 0.5, map_w: 968, map_h: 420 },
+                { tag: "narrower", width: 500, aspect: 0.5, map_w: 468, map_h: 234 },
+                { tag: "no aspect", width: 500, aspect: 0, map_w: 468, map_h: 0 },
+            ]
+        }
+        function test_map_area(data) {
+            UiState.analytics_map_aspect = data.aspect
+            var card = createTemporaryObject(card_component, root, { width: data.width })
+            waitForRendering(card)
+            var frame = findChild(card, "live_map_frame")
+            compare(frame.width, data.map_w)
+            compare(frame.height, data.map_h)
+            compare(findChild(card, "live_map_drawing").visible, data.map_h > 0)
+            verify(card.height >= 230)
+            compare(card.height, Math.max(230, card.implicitHeight))
+        }
+
+        function test_short_card_is_230_high() {
+            UiState.analytics_map_aspect = 0
+            var card = createTemporaryObject(card_component, root, { width: 400 })
+            compare(card.implicitHeight, 230)
+        }
+
+        function test_ai_legend_entry() {
+            var card = createTemporaryObject(card_component, root)
+            var entry = findChild(card, "live_map_ai_legend")
+            compare(entry.active, false)
+            UiState.analytics_map_ia = true
+            compare(entry.active, true)
+            waitForRendering(card)
+            compare(findChild(entry.item, "legend_label").text, "venus d'une IA")
+            var legend = findChild(card, "live_map_legend")
+            var second = legend.children[1]
+            compare(entry.x, second.x + second.width + 12)
+            UiState.analytics_map_ia = false
+            compare(entry.active, false)
+        }
+
+        function dots_of(card) {
+            var frame = findChild(card, "live_map_frame")
+            var dots = []
+            for (var i = 0; i < frame.children.length; ++i)
+                if (frame.children[i].marker !== undefined) dots.push(frame.children[i])
+            return dots
+        }
+
+        function test_dots() {
+            UiState.analytics_map_aspect = 0.25
+            UiState.analytics_map_markers = root.sample_markers
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var dots = dots_of(card)
+            compare(dots.length, 2)
+            // 968 x 242 map area.
+            compare(dots[0].x, 0.5 * 968 - 12)
+            compare(dots[0].y, 0.25 * 242 - 12)
+            compare(dots[0].width, 24)
+            compare(dots[1].width, 10)
+            var disc = findChild(dots[1], "map_dot_disc")
+            verify(Qt.colorEqual(disc.color, "#4b47c2"))
+            compare(disc.border.width, 1.5)
+            compare(disc.radius, 5)
+            // Only the active dot follows the blink phase.
+            compare(dots[0].opacity, 0.85)
+            card.blink_phase = true
+            compare(dots[0].opacity, 0.55)
+            compare(dots[1].opacity, 0.85)
+            UiState.analytics_map_markers = []
+            compare(dots_of(card).length, 0)
+        }
+
+        function test_tooltip_while_hovered() {
+            UiState.analytics_map_aspect = 0.25
+            UiState.analytics_map_markers = root.sample_markers
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var dot = dots_of(card)[1]
+            var tip = findChild(dot, "map_dot_tooltip")
+            compare(tip.active, false)
+            mouseMove(dot, 5, 5)
+            tryCompare(tip, "active", true)
+            compare(tip.x, 14)
+            compare(tip.y, -7)
+            var text = findChild(tip.item, "map_dot_tooltip_text")
+            compare(text.text, "Paris (FR) : 1 visiteur")
+            compare(tip.item.width, Math.ceil(text.implicitWidth) + 14)
+            compare(tip.item.height, 24)
+            mouseMove(card, 2, 2)
+            tryCompare(tip, "active", false)
+        }
+
+        function test_timers() {
+            var card = createTemporaryObject(card_component, root)
+            var refresh = findChild(card, "live_map_refresh")
+            var blink = findChild(card, "live_map_blink")
+            compare(refresh.interval, 30000)
+            compare(blink.interval, 800)
+            verify(refresh.running && refresh.repeat && blink.running && blink.repeat)
+            compare(card.blink_phase, false)
+            blink.triggered()
+            compare(card.blink_phase, true)
+            refresh.triggered()
+            compare(refresh_spy.count, 1)
+        }
+
+        function test_colours_data() {
+            return [
+                { tag: "light", dark: false, title: "#0f172a", legend: "#475569" },
+                { tag: "dark", dark: true, title: "#e8ebf3", legend: "#a3adc2" },
+            ]
+        }
+        function test_colours(data) {
+            UiState.dark = data.dark
+            var card = createTemporaryObject(card_component, root)
+            verify(Qt.colorEqual(findChild(card, "card_title").color, data.title))
+            verify(Qt.colorEqual(findChild(card, "legend_label").color, data.legend))
+            verify(Qt.colorEqual(findChild(card, "live_map_summary").color, data.legend))
+            verify(Qt.colorEqual(findChild(card, "live_map_frame").color, "#eef4fb"), "the map keeps its colours")
+        }
+
+        function test_texts_follow_the_language() {
+            UiState.analytics_map_summary = "Personne sur votre site dans les 30 dernières minutes."
+            var card = createTemporaryObject(card_component, root)
+            compare(findChild(card, "card_title").text, "Carte en direct")
+            UiState.ui_lang = "he"
+            UiState.right_to_left = true
+            compare(findChild(card, "card_title").text, "מפה בזמן אמת")
+            compare(findChild(card, "card_title").horizontalAlignment, Text.AlignRight)
+            compare(findChild(card, "live_map_summary").horizontalAlignment, Text.AlignRight)
+            compare(findChild(card, "card_icon").x, 0)
+        }
+    }
+}

@@ -1,0 +1,281 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The statistics screen's getting-started cards: the no-site card, the
+// install card (steps, snippet, buttons, the no-cookie note at the wide
+// breakpoint, the busy extension download), the tracking-script panel with
+// its old-pixel note by script mode, the migration banner and the
+// double-tracking warning, whose buttons open the panel at the page's top.
+Item {
+    id: root
+    width: 1200
+    height: 900
+
+    readonly property string script: "<script src=\"https://pivomark.fr/la.js\" data-site=\"boulangerie\" defer></script>"
+    readonly property string pixel: "<img src=\"https://pivomark.fr/?referencement=boulangerie\" alt=\"pivomark.fr\" height=\"1\" width=\"1\" style=\"display:none\">"
+
+    Component { id: no_site_component; NoSiteState { width: 900 } }
+    Component { id: install_component; InstallScriptCard { width: 1000 } }
+    Component { id: panel_component; TrackingScriptPanel { width: 1000 } }
+    Component { id: banner_component; ScriptMigrationBanner { width: 1000 } }
+    Component { id: warning_component; DoubleTrackingWarning { width: 1000 } }
+
+    LayoutSettle { id: layouts }
+    SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
+    SignalSpy { id: copy_spy; target: UiState; signalName: "copy_tracking_script" }
+    SignalSpy { id: download_spy; target: UiState; signalName: "download_wordpress_extension" }
+
+    TestCase {
+        name: "AnalyticsOnboarding"
+        when: windowShown
+
+        function init() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+            UiState.site_address = "https://www.boulangerie.fr"
+            UiState.script_tag = root.script
+            UiState.pixel_tag = root.pixel
+            UiState.analytics_script_mode = "aucun"
+            UiState.extension_download_busy = false
+            UiState.analytics_script_open = false
+            UiState.page_scroll_y = -420
+            var spies = [open_page_spy, copy_spy, download_spy]
+            for (var i = 0; i < spies.length; ++i) spies[i].clear()
+        }
+        function make(component, props) {
+            var item = createTemporaryObject(component, root, props || {})
+            layouts.settle(item)
+            return item
+        }
+        function all(item, name) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    var c = it.children[i]
+                    if (c.objectName === name) out.push(c)
+                    walk(c)
+                }
+            }
+            walk(item)
+            return out
+        }
+        function part(item, name) { var found = all(item, name); return found.length ? found[0] : null }
+        function present(item, name) {
+            var p = part(item, name)
+            return p !== null && p.visible && (p.active === undefined || p.active)
+        }
+
+        function test_no_site_card_sends_to_the_add_page() {
+            var card = make(no_site_component)
+            compare(part(card, "empty_title").text, "Aucun site à analyser")
+            compare(part(card, "empty_message").text, "Ajoutez votre premier site pour suivre ses visiteurs en temps réel.")
+            var button = part(card, "no_site_add")
+            compare(part(button, "gradient_label").item.text, "Ajouter un site")
+            fuzzyCompare(button.x + button.width / 2, card.width / 2, 0.5)
+            mouseClick(button)
+            compare(open_page_spy.count, 1)
+            compare(open_page_spy.signalArguments[0][0], "add")
+            UiState.ui_lang = "en"
+            compare(part(card, "empty_message").text, "Add your first site to follow its visitors in real time.")
+        }
+
+        function test_install_card_names_the_site_between_its_two_sentences_data() {
+            return [
+                { tag: "fr", lang: "fr", text: "Aucune visite n'a encore été enregistrée pour https://www.boulangerie.fr. Dès que le script est en place, tout le tableau de bord ci-dessous se remplit tout seul." },
+                { tag: "ja", lang: "ja", text: "次のサイトではまだ訪問が記録されていません：https://www.boulangerie.fr。スクリプトを設置すると、以下のダッシュボード全体が自動的に集計されます。" },
+            ]
+        }
+        function test_install_card_names_the_site_between_its_two_sentences(row) {
+            UiState.ui_lang = row.lang
+            var card = make(install_component)
+            compare(part(card, "install_sentence").text, row.text)
+        }
+
+        function test_install_card_shows_three_steps_and_the_snippet() {
+            var card = make(install_component)
+            var texts = all(card, "step_text")
+            compare(texts.length, 3)
+            compare(texts[1].text, "Collez-le juste avant </body> sur toutes les pages de votre site.")
+            var steps = part(card, "install_steps")
+            for (var i = 0; i < 3; ++i) {
+                var box = texts[i].parent
+                verify(box.height >= 56, "step " + i + " is at least 56 px high")
+                fuzzyCompare(box.width, (card.width - 40 - 20) / 3, 0.5)
+            }
+            var code = part(card, "script_code")
+            compare(code.text, root.script)
+            compare(code.textFormat, TextEdit.PlainText)
+            verify(code.readOnly)
+            compare(part(card, "install_title").horizontalAlignment, Text.AlignLeft)
+            UiState.right_to_left = true
+            compare(part(card, "install_title").horizontalAlignment, Text.AlignRight)
+            compare(texts[0].horizontalAlignment, Text.AlignRight)
+        }
+
+        function test_the_no_cookie_note_needs_more_than_900_px_data() {
+            return [
+                { tag: "900", width: 900, note: false },
+                { tag: "901", width: 901, note: true },
+                { tag: "600", width: 600, note: false },
+            ]
+        }
+        function test_the_no_cookie_note_needs_more_than_900_px(row) {
+            var card = make(install_component, { width: row.width })
+            compare(present(card, "install_cookieless_note"), row.note)
+        }
+
+        function test_copy_buttons_hand_the_copy_to_the_handler_data() {
+            return [
+                { tag: "install card", component: install_component },
+                { tag: "script panel", component: panel_component },
+            ]
+        }
+        function test_copy_buttons_hand_the_copy_to_the_handler(row) {
+            var item = make(row.component)
+            var button = part(item, "script_copy_button")
+            compare(part(button, "button_label").item.text, "Copier le script")
+            mouseClick(button)
+            compare(copy_spy.count, 1)
+            UiState.script_tag = ""
+            mouseClick(button)
+            compare(copy_spy.count, 2, "an empty script is the handler's to refuse")
+        }
+
+        function test_the_extension_button_takes_one_download_at_a_time_data() {
+            return [
+                { tag: "install card", component: install_component },
+                { tag: "script panel", component: panel_component },
+                { tag: "migration banner", component: banner_component },
+            ]
+        }
+        function test_the_extension_button_takes_one_download_at_a_time(row) {
+            var item = make(row.component)
+            var button = part(item, "wordpress_button")
+            compare(part(button, "button_label").item.text, "Extension WordPress")
+            verify(present(button, "button_icon"))
+            verify(!present(button, "button_busy"))
+            mouseClick(button)
+            compare(download_spy.count, 1)
+            UiState.extension_download_busy = true
+            verify(present(button, "button_busy"))
+            verify(!present(button, "button_icon"))
+            mouseClick(button)
+            compare(download_spy.count, 1, "no second download while one runs")
+            UiState.extension_download_busy = false
+            verify(present(button, "button_icon"))
+            mouseClick(button)
+            compare(download_spy.count, 2)
+        }
+
+        function test_the_old_pixel_shows_for_exact_modes_data() {
+            return [
+                { tag: "aucun", mode: "aucun", shown: false },
+                { tag: "ancien", mode: "ancien", shown: true },
+                { tag: "mixte", mode: "mixte", shown: true },
+                { tag: "capital", mode: "Ancien", shown: false },
+                { tag: "trailing blank", mode: "mixte ", shown: false },
+                { tag: "nouveau", mode: "nouveau", shown: false },
+                { tag: "empty", mode: "", shown: false },
+            ]
+        }
+        function test_the_old_pixel_shows_for_exact_modes(row) {
+            UiState.analytics_script_mode = row.mode
+            var panel = make(panel_component)
+            compare(present(panel, "old_pixel_note"), row.shown)
+        }
+
+        function test_the_old_pixel_is_shown_as_its_code_never_drawn() {
+            UiState.analytics_script_mode = "ancien"
+            var panel = make(panel_component)
+            var code = part(panel, "old_pixel_code")
+            compare(code.text, root.pixel)
+            compare(code.textFormat, Text.PlainText)
+            verify(code.height > 5, "the code takes room as text")
+            compare(part(panel, "old_pixel_title").text, "Ancien pixel à retirer de vos pages (s'il y est encore) :")
+            var before = panel.height
+            UiState.analytics_script_mode = "aucun"
+            layouts.settle(panel)
+            verify(panel.height < before, "the panel shrinks without the note")
+        }
+
+        function test_panel_names_the_site_and_cuts_a_long_address() {
+            var panel = make(panel_component)
+            var site = part(panel, "script_site")
+            compare(site.text, "Site : https://www.boulangerie.fr")
+            compare(site.elide, Text.ElideRight)
+            UiState.site_address = ""
+            compare(site.text, "Site : ")
+            UiState.site_address = "https://" + "tres-long-".repeat(40) + ".fr"
+            panel.width = 600
+            layouts.settle(panel)
+            var copy = part(panel, "script_copy_button"), wordpress = part(panel, "wordpress_button")
+            compare(copy.width, copy.implicitWidth)
+            compare(wordpress.width, wordpress.implicitWidth)
+            verify(site.x + site.width <= panel.width - 32 + 0.5, "the address stays inside the row")
+            verify(site.truncated)
+        }
+
+        function test_view_buttons_open_the_panel_at_the_top_data() {
+            return [
+                { tag: "migration banner", component: banner_component, button: "migration_view_button" },
+                { tag: "double tracking", component: warning_component, button: "double_tracking_view" },
+            ]
+        }
+        function test_view_buttons_open_the_panel_at_the_top(row) {
+            var item = make(row.component)
+            mouseClick(part(item, row.button))
+            verify(UiState.analytics_script_open)
+            compare(UiState.page_scroll_y, 0)
+            UiState.page_scroll_y = -200
+            mouseClick(part(item, row.button))
+            verify(UiState.analytics_script_open, "a second click keeps the panel open")
+            compare(UiState.page_scroll_y, 0)
+        }
+
+        function test_banner_buttons_share_one_width_and_its_height_follows_the_text() {
+            var banner = make(banner_component)
+            var view = part(banner, "migration_view_button"), wordpress = part(banner, "wordpress_button")
+            compare(view.width, wordpress.width)
+            compare(view.height, 40)
+            compare(wordpress.height, 32)
+            verify(banner.height >= 108)
+            var wide_height = banner.height
+            banner.width = 560
+            layouts.settle(banner)
+            verify(banner.height > wide_height, "a narrow banner wraps its text and grows")
+            compare(part(banner, "migration_title").text, "Passez au nouveau script Zeza Vevivozar")
+        }
+
+        function test_warning_is_the_message_height_plus_28() {
+            var warning = make(warning_component)
+            compare(warning.height, 60)
+            var message = part(warning, "double_tracking_message")
+            compare(part(part(warning, "double_tracking_view"), "button_label").item.text, "Voir")
+            warning.width = 420
+            layouts.settle(warning)
+            compare(warning.height, message.implicitHeight + 28)
+            verify(message.lineCount > 1)
+        }
+
+        function test_colours_follow_the_theme_data() {
+            return [
+                { tag: "light", dark: false, card: "#FFFFFF", warning: "#FFF6E5", warning_text: "#B45309" },
+                { tag: "dark", dark: true, card: "#121A2B", warning: "#26F59E0B", warning_text: "#FCD34D" },
+            ]
+        }
+        function test_colours_follow_the_theme(row) {
+            UiState.dark = row.dark
+            var card = make(install_component)
+            verify(Qt.colorEqual(part(card, "card_surface").color, row.card))
+            verify(Qt.colorEqual(part(card, "install_strip").color, "#4F46E5"))
+            var warning = make(warning_component)
+            verify(Qt.colorEqual(warning.color, row.warning))
+            verify(Qt.colorEqual(part(warning, "double_tracking_message").color, row.warning_text))
+            var banner = make(banner_component)
+            verify(Qt.colorEqual(part(banner, "migration_title").color, "#312E81"), "the banner keeps its colours")
+        }
+    }
+}

@@ -1,0 +1,301 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The statistics' tab content: which blocks exist for each tab and page
+// state and how they stack, then the overview's key-figure cards, visit
+// counters, summary and chart in their states.
+Item {
+    id: root
+    width: 1300
+    height: 900
+
+    Component { id: container_component; AnalyticsTabContainer { width: 1200 } }
+    Component { id: tile_component; KpiTile { width: 240; title_text: "Visiteurs"; icon: Icons.users } }
+    Component { id: row_component; KpiTileRow { width: 1000 } }
+    Component { id: counters_component; VisitCountersPanel { width: 1000 } }
+    Component { id: brief_component; InBriefPanel { width: 800 } }
+    Component { id: chart_component; VisitsChartCard { width: 1000 } }
+    Component { id: lists_component; TopListsPanel { width: 1000 } }
+
+    LayoutSettle { id: layouts }
+
+    TestCase {
+        name: "AnalyticsOverview"
+        when: windowShown
+
+        readonly property var slot_names: ["slot_key_figures", "slot_in_brief", "slot_visit_counters", "slot_visits_chart",
+            "slot_top_lists", "slot_breakdowns", "slot_live_map", "slot_crossings", "slot_visitor_paths",
+            "slot_guardian", "slot_email_alerts", "slot_visit_journal"]
+
+        function make(component, props) {
+            var o = createTemporaryObject(component, root, props || {})
+            verify(o !== null)
+            waitForRendering(o)
+            layouts.settle(o)
+            return o
+        }
+        function init() {
+            UiState.dark = false
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.analytics_loading = false
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            UiState.summary_sentences = ["Vos visites progressent.", "La page /contact attire le plus."]
+            UiState.analytics_map_shown = false
+            UiState.paths_available = false
+            UiState.cross_tables_shown = false
+            UiState.guardian_loaded = false
+            UiState.analytics_has_alerts = false
+            UiState.old_script_stats = false
+            UiState.conversions_unavailable = false
+            UiState.comparison_shown = false
+            UiState.analytics_visit_search = ""
+            UiState.period_label = "30 derniers jours"
+        }
+        function shown_slots(container) {
+            var names = []
+            for (const name of slot_names) if (findChild(container, name).active) names.push(name.substring(5))
+            return names.join(" ")
+        }
+
+        function test_blocks_of_each_view_data() {
+            return [
+                { tag: "overview", tab: "ensemble", blocks: "key_figures in_brief visits_chart breakdowns" },
+                { tag: "sources", tab: "sources", blocks: "breakdowns" },
+                { tag: "visitors", tab: "visiteurs", blocks: "top_lists breakdowns" },
+                { tag: "pages", tab: "pages", blocks: "top_lists breakdowns" },
+                { tag: "journal", tab: "ip", blocks: "breakdowns visit_journal" },
+                { tag: "map with its data", tab: "carte", map: true, blocks: "breakdowns live_map" },
+                { tag: "an unknown tab", tab: "Ensemble", blocks: "breakdowns" },
+                { tag: "summary hidden while loading", tab: "ensemble", loading: true, blocks: "key_figures visits_chart breakdowns" },
+                { tag: "no summary sentence", tab: "ensemble", sentences: [], blocks: "key_figures visits_chart breakdowns" },
+                { tag: "no period statistics", tab: "carte", stats: false, map: true,
+                  blocks: "visit_counters visits_chart top_lists visit_journal" },
+                { tag: "mode aucun shows all", tab: "sources", mode: "aucun", map: true, alerts: true,
+                  blocks: "key_figures in_brief visits_chart top_lists live_map email_alerts visit_journal" },
+                { tag: "mode compared exactly", tab: "sources", mode: "Aucun", blocks: "breakdowns" },
+            ]
+        }
+        function test_blocks_of_each_view(row) {
+            UiState.stats_loaded = row.stats !== false
+            UiState.analytics_script_mode = row.mode !== undefined ? row.mode : "nouveau"
+            UiState.analytics_loading = row.loading === true
+            if (row.sentences !== undefined) UiState.summary_sentences = row.sentences
+            UiState.analytics_map_shown = row.map === true
+            UiState.analytics_has_alerts = row.alerts === true
+            var container = make(container_component, { shown_tab: row.tab })
+            compare(shown_slots(container), row.blocks)
+        }
+
+        function test_blocks_stack_twelve_pixels_apart_without_gaps_for_absent_ones() {
+            UiState.summary_sentences = []
+            var container = make(container_component, { shown_tab: "ensemble" })
+            var figures = findChild(container, "slot_key_figures")
+            var chart = findChild(container, "slot_visits_chart")
+            compare(figures.y, 0)
+            compare(figures.height, 138)
+            compare(figures.width, 1200)
+            compare(chart.y, 138 + 12)
+            compare(chart.height, 320)
+            UiState.summary_sentences = ["Une phrase."]
+            var brief = findChild(container, "slot_in_brief")
+            tryCompare(brief, "y", 150)
+            verify(brief.height > 28)
+            tryCompare(chart, "y", 150 + brief.height + 12)
+        }
+
+        function test_the_map_guardian_and_alerts_take_at_least_230_px() {
+            UiState.analytics_script_mode = "aucun"
+            UiState.analytics_map_shown = true
+            UiState.guardian_loaded = true
+            UiState.analytics_has_alerts = true
+            var container = make(container_component, { shown_tab: "ensemble" })
+            for (const name of ["slot_live_map", "slot_guardian", "slot_email_alerts"])
+                compare(findChild(container, name).height, 230, name)
+            compare(findChild(container, "slot_crossings").active, false)
+        }
+
+        function test_a_tab_switch_makes_the_overview_afresh() {
+            var container = make(container_component, { shown_tab: "ensemble" })
+            var first = findChild(container, "slot_key_figures").item
+            container.shown_tab = "visiteurs"
+            compare(findChild(container, "slot_key_figures").item, null)
+            var breakdowns = findChild(container, "slot_breakdowns").item
+            container.shown_tab = "ensemble"
+            verify(findChild(container, "slot_key_figures").item !== first)
+            compare(findChild(container, "slot_breakdowns").item, breakdowns)  // kept on every tab
+        }
+
+        function test_a_key_figure_card_data() {
+            return [
+                { tag: "loading", loading: true, trend: "+12 %", badge: "Sans cookie", parts: "skeleton help" },
+                { tag: "with a change", trend: "+12 %", badge: "Sans cookie", parts: "lead trend help" },
+                { tag: "line alone", trend: "", badge: "Sans cookie", parts: "lead badge help" },
+                { tag: "figure alone", trend: "", badge: "", parts: "lead help" },
+                { tag: "blank line is a line", trend: "", badge: " ", parts: "lead badge help" },
+                { tag: "no help", trend: "", badge: "", help: "", parts: "lead" },
+                { tag: "loading without help", loading: true, trend: "", badge: "", help: "", parts: "skeleton" },
+            ]
+        }
+        function test_a_key_figure_card(row) {
+            var tile = make(tile_component, { loading: row.loading === true, trend_text: row.trend, trend_rating: "bon",
+                                              trend_up: true, badge_text: row.badge, lead_text: "1 234",
+                                              help_text: row.help !== undefined ? row.help : "Combien de personnes." })
+            var parts = []
+            for (const part of ["skeleton", "lead", "badge", "trend", "help"])
+                if (findChild(tile, "tile_" + part).active) parts.push(part)
+            compare(parts.join(" "), row.parts)
+            compare(tile.height, 138)
+            if (row.parts.indexOf("trend") >= 0) {
+                var badge = findChild(tile, "tile_trend_badge")
+                compare(badge.text, row.trend)
+                verify(Qt.colorEqual(badge.tone, Theme.kind_text_color("success")))
+            }
+            if (row.parts.indexOf("help") >= 0) {
+                var help = findChild(tile, "tile_help")
+                compare(help.x, 240 - 24)
+                compare(help.y, 8)
+            }
+            if (row.parts.indexOf("skeleton") >= 0) {
+                var bar = findChild(tile, "tile_skeleton").item
+                compare(bar.width, 90)
+                compare(bar.height, 26)
+                compare(bar.mapToItem(tile, 0, 0).x, 18)
+            }
+        }
+
+        function test_the_conversions_card_needs_more_than_900_px_data() {
+            return [{ tag: "900 px", width: 900, shown: false }, { tag: "901 px", width: 901, shown: true }]
+        }
+        function test_the_conversions_card_needs_more_than_900_px(row) {
+            var tiles = make(row_component, { width: row.width })
+            compare(findChild(tiles, "tile_conversions").active, row.shown)
+            var cards = row.shown ? 5 : 4
+            var first = findChild(tiles, "tile_views")
+            fuzzyCompare(first.width, (row.width - 12 * (cards - 1)) / cards, 1)
+            compare(tiles.height, 138)
+        }
+
+        function test_the_new_script_figures_data() {
+            return [
+                { tag: "new script", old: false, time: "1 min 05 s", line: "Pages par visiteur : 2.4", icon: "timer" },
+                { tag: "old script", old: true, time: "—", line: "Nouveau script", icon: "lock" },
+            ]
+        }
+        function test_the_new_script_figures(row) {
+            UiState.avg_duration_text = "1 min 05 s"
+            UiState.pages_per_visit_text = "2.4"
+            UiState.conversions_text = "12 (3.4 %)"
+            UiState.old_script_stats = row.old
+            UiState.conversions_unavailable = row.old
+            var tiles = make(row_component, { width: 1200 })
+            var time = findChild(tiles, "tile_time")
+            compare(time.lead_text, row.time)
+            compare(time.badge_text, row.line)
+            verify(time.icon.indexOf(row.icon) >= 0)
+            compare(time.trend_text, "")
+            var conversions = findChild(tiles, "tile_conversions").item
+            compare(conversions.lead_text, row.old ? "—" : "12 (3.4 %)")
+            compare(conversions.badge_text, row.old ? "Nouveau script" : "Appels, e-mails, formulaires")
+            verify(conversions.icon.indexOf(row.old ? "lock" : "phone-call") >= 0)
+            var live = findChild(tiles, "tile_live")
+            compare(live.badge_text, "24 h : " + UiState.views_24h_text)
+            compare(live.trend_text, "")
+        }
+
+        function test_the_visit_counters_data() {
+            return [
+                { tag: "narrow, no search", width: 900, search: "", mobile: false, line: "Depuis l'installation" },
+                { tag: "wide, with a search", width: 1000, search: "paris", mobile: true, line: "Filtrées par la recherche" },
+            ]
+        }
+        function test_the_visit_counters(row) {
+            UiState.analytics_visit_search = row.search
+            var strip = make(counters_component, { width: row.width })
+            compare(findChild(strip, "counter_mobile").active, row.mobile)
+            compare(findChild(strip, "counter_recorded").badge_text, row.line)
+            compare(findChild(strip, "counter_24h").trend_text, "")
+            UiState.analytics_loading = true
+            verify(findChild(findChild(strip, "counter_30d"), "tile_skeleton").active)
+            verify(!findChild(findChild(strip, "counter_30d"), "tile_lead").active)
+        }
+
+        function test_the_summary_data() {
+            return [{ tag: "compared", compared: true }, { tag: "not compared", compared: false }]
+        }
+        function test_the_summary(row) {
+            UiState.comparison_shown = row.compared
+            var brief = make(brief_component)
+            compare(findChild(brief, "in_brief_rows").count, 2)
+            compare(findChild(brief, "in_brief_help").active, row.compared)
+            compare(findChild(brief, "in_brief_title").text, "En bref")
+            var before = brief.implicitHeight
+            UiState.summary_sentences = ["Une phrase bien plus longue que la largeur du bloc, ".repeat(6), "Deux."]
+            tryVerify(function() { return brief.implicitHeight > before })  // the long sentence wraps
+        }
+
+        function test_the_chart_card_data() {
+            return [
+                { tag: "period statistics compared", stats: true, compared: true, width: 1000, devices: true,
+                  title: "Pages vues · 30 derniers jours", unit: "pages vues", previous: 2 },
+                { tag: "30 days, not compared, narrow", stats: false, compared: false, width: 900, devices: false,
+                  title: "Visites sur 30 jours", unit: "visites", previous: 0 },
+            ]
+        }
+        function test_the_chart_card(row) {
+            UiState.stats_loaded = row.stats
+            UiState.comparison_shown = row.compared
+            UiState.previous_bar_ratios = [0.5, 0.25]
+            UiState.previous_bar_values = [4, 2]
+            var panel = make(chart_component, { width: row.width })
+            compare(findChild(panel, "chart_heading").title, row.title)
+            compare(findChild(panel, "devices_card").active, row.devices)
+            fuzzyCompare(findChild(panel, "chart_card").width, row.devices ? row.width - 312 : row.width, 1)
+            compare(findChild(panel, "chart_legend").active, row.compared)
+            var series = findChild(panel, "chart_series")
+            compare(series.unit, row.unit)
+            compare(series.previous_ratios.length, row.previous)
+            compare(series.previous_values.length, row.previous)
+            compare(findChild(panel, "chart_card").height, 320)
+            UiState.analytics_loading = true
+            verify(series.placeholder)
+        }
+    
+        function test_the_top_lists_data() {
+            return [
+                { tag: "visitors tab", tab: "visiteurs", all: false, countries: true, pages: false },
+                { tag: "pages tab", tab: "pages", all: false, countries: false, pages: true },
+                { tag: "single-page view", tab: "sources", all: true, countries: true, pages: true },
+            ]
+        }
+        function test_the_top_lists(row) {
+            var panel = make(lists_component, { shown_tab: row.tab, preview_all_tabs: row.all })
+            var countries = findChild(panel, "top_countries")
+            var pages = findChild(panel, "top_pages")
+            compare(countries.active, row.countries)
+            compare(pages.active, row.pages)
+            var alone = row.countries !== row.pages
+            var shown = row.countries ? countries : pages
+            fuzzyCompare(shown.width, alone ? 1000 : (1000 - 12) / 2, 1)
+            verify(shown.height >= 230)
+            compare(findChild(shown.item, "top_list_title").text, row.countries ? "Pays" : "Pages les plus vues")
+            if (!alone) fuzzyCompare(pages.x, countries.width + 12, 1)
+        }
+
+        function test_a_top_list_follows_the_loading_and_its_search() {
+            UiState.stats_loaded = false
+            var panel = make(lists_component, { shown_tab: "pages", preview_all_tabs: true })
+            var card = findChild(panel, "top_countries").item
+            compare(findChild(card, "top_list_title").text, "Top 5 des pays")
+            var rows = findChild(card, "top_list_rows")
+            compare(rows.block_key, "pays")
+            verify(!rows.searching)
+            card.search_text = "fr"
+            verify(rows.searching)
+            UiState.analytics_loading = true
+            verify(rows.loading)
+        }
+    }
+}

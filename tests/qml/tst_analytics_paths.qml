@@ -1,0 +1,175 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The visitor paths tab: the AI and contact chips, one path row (its
+// caption line, chips, figure and separator by record, its height as the
+// path wraps, its colours by theme) and the three cards with their empty
+// texts and sentences.
+Item {
+    id: root
+    width: 1000
+    height: 900
+
+    Component { id: chip_component; VisitMarkerChip { } }
+    Component { id: row_component; VisitorPathRow { width: 400 } }
+    Component { id: panel_component; VisitorPathsPanel { width: 1000 } }
+
+    TestCase {
+        name: "AnalyticsPaths"
+        when: windowShown
+
+        function reset() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+        }
+        function init() { reset() }
+        function cleanupTestCase() { reset(); UiState.app_state = "login" }
+
+        function loaded(item, name) {
+            var loader = findChild(item, name)
+            return loader && loader.active ? loader.item : null
+        }
+
+        function test_chip_data() {
+            return [
+                { tag: "AI, French", contact: false, lang: "fr", width: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "AI, Spanish", contact: false, lang: "es", width: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "contact, French", contact: true, lang: "fr", width: 48, colour: "#16a34a", text: "contact" },
+                { tag: "contact, Spanish", contact: true, lang: "es", width: 48, colour: "#16a34a", text: "contacto" },
+                { tag: "contact, Japanese", contact: true, lang: "ja", width: 48, colour: "#16a34a", text: "お問い合わせ" },
+            ]
+        }
+        function test_chip(row) {
+            UiState.ui_lang = row.lang
+            for (var dark = 0; dark < 2; ++dark) {
+                UiState.dark = dark === 1
+                var chip = createTemporaryObject(chip_component, root, { contact: row.contact })
+                compare(chip.width, row.width)
+                compare(chip.height, 15)
+                compare(chip.radius, 4)
+                verify(Qt.colorEqual(chip.color, row.colour), "same colour in both themes")
+                var text = findChild(chip, "chip_text")
+                compare(text.text, row.text)
+                compare(text.px, 10)
+                // Centred, even when wider than the chip.
+                fuzzyCompare(text.x + text.width / 2, chip.width / 2, 0.5)
+            }
+        }
+
+        function test_row_parts_data() {
+            return [
+                { tag: "path only", row: { title: "/ › /contact" }, caption: false, ai: false, contact: false, figure: false },
+                { tag: "AI without caption", row: { title: "/", ia: true }, caption: true, ai: true, contact: false,
+                  figure: false, ai_x: 6 },
+                { tag: "everything", row: { title: "/ › /tarifs", subtitle: "10:42 · Google", figure: "12 · 30 %",
+                                            ia: true, contact: true }, caption: true, ai: true, contact: true, figure: true },
+                { tag: "figure only", row: { title: "/", figure: "3" }, caption: false, ai: false, contact: false, figure: true },
+            ]
+        }
+        function test_row_parts(data) {
+            var row = createTemporaryObject(row_component, root, { row: data.row })
+            waitForRendering(row)
+            var caption = loaded(row, "caption_line")
+            compare(caption !== null, data.caption)
+            compare(loaded(row, "path_figure") !== null, data.figure)
+            if (caption) {
+                var ai = loaded(caption, "ai_chip")
+                var contact = loaded(caption, "contact_chip")
+                compare(ai !== null, data.ai)
+                compare(contact !== null, data.contact)
+                var text = findChild(caption, "caption_text")
+                if (data.ai_x !== undefined) compare(ai.parent.x, data.ai_x)
+                if (ai && contact) {
+                    compare(ai.parent.x, text.width + 6)
+                    compare(contact.parent.x, ai.parent.x + 22 + 6)
+                }
+            }
+            var separator = findChild(row, "path_separator")
+            compare(separator.height, 1)
+            compare(separator.width, 400)
+            compare(separator.y + 1, row.height)
+        }
+
+        function test_row_wraps_and_keeps_its_figure() {
+            var words = "/accueil › /services › /tarifs › /avis-clients › /contact › /merci"
+            var short_row = createTemporaryObject(row_component, root, { row: { title: "/", figure: "42 · 12 %" } })
+            var long_row = createTemporaryObject(row_component, root, { row: { title: words + " " + words, figure: "42 · 12 %" } })
+            waitForRendering(long_row)
+            verify(long_row.height > short_row.height + 10, "the long path wraps onto more lines")
+            var figure = loaded(long_row, "path_figure")
+            compare(figure.parent.x + figure.parent.width, 400)
+            var label = findChild(long_row, "path_label")
+            compare(label.y, figure.parent.y)
+            verify(label.width + 8 + figure.parent.width <= 400.5)
+        }
+
+        function test_row_colours_data() {
+            return [
+                { tag: "light", dark: false, label: "#0f172a", caption: "#94a3b8", figure: "#475569", line: "#e7eaf1" },
+                { tag: "dark", dark: true, label: "#e8ebf3", caption: "#6f7a93", figure: "#a3adc2", line: "#232f49" },
+            ]
+        }
+        function test_row_colours(data) {
+            UiState.dark = data.dark
+            var row = createTemporaryObject(row_component, root, { row: { title: "/", subtitle: "hier", figure: "2" } })
+            verify(Qt.colorEqual(findChild(row, "path_label").color, data.label))
+            verify(Qt.colorEqual(findChild(row, "caption_text").color, data.caption))
+            verify(Qt.colorEqual(loaded(row, "path_figure").color, data.figure))
+            verify(Qt.colorEqual(findChild(row, "path_separator").color, data.line))
+        }
+
+        function test_right_to_left_keeps_the_order() {
+            UiState.right_to_left = true
+            var row = createTemporaryObject(row_component, root, { row: { title: "/", subtitle: "hier", ia: true, figure: "2" } })
+            waitForRendering(row)
+            compare(findChild(row, "path_label").horizontalAlignment, Text.AlignRight)
+            compare(findChild(row, "caption_text").x, 0)
+            var figure = loaded(row, "path_figure")
+            compare(figure.parent.x + figure.parent.width, 400)
+        }
+
+        function test_panel_data() {
+            var path = { title: "/ › /contact", figure: "4 · 20 %" }
+            return [
+                { tag: "no visit", top: [], contact: [], recent: [], summary: "", goal: "Aucun visiteur ne vous a encore contacté.",
+                  top_empty: true, recent_empty: true, rows: 0 },
+                { tag: "paths", top: [path, path], contact: [path], recent: [path, path, path],
+                  summary: "20 visites sur les 30 derniers jours.", goal: "4 visites (20 %) arrivées sur une page contact.",
+                  top_empty: false, recent_empty: false, rows: 6 },
+            ]
+        }
+        function test_panel(data) {
+            var panel = createTemporaryObject(panel_component, root, {
+                top_rows: data.top, contact_rows: data.contact, recent_rows: data.recent,
+                summary: data.summary, contact_summary: data.goal })
+            waitForRendering(panel)
+            var top = findChild(panel, "top_paths_card")
+            var contact = findChild(panel, "contact_paths_card")
+            var recent = findChild(panel, "recent_paths_card")
+            compare(findChild(top, "card_title").text, "Chemins les plus suivis")
+            compare(findChild(contact, "card_title").text, "Parcours jusqu'au contact")
+            compare(findChild(recent, "card_title").text, "Derniers parcours")
+            compare(top.width, 1000)
+            compare(contact.width, recent.width)
+            compare(contact.width + 12 + recent.width, 1000)
+            compare(loaded(top, "path_list_empty") !== null, data.top_empty)
+            compare(loaded(recent, "path_list_empty") !== null, data.recent_empty)
+            compare(loaded(contact, "path_list_empty"), null)
+            if (data.top_empty) compare(loaded(top, "path_list_empty").text, "Pas encore de visite de 2 pages ou plus.")
+            if (data.recent_empty) compare(loaded(recent, "path_list_empty").text, "Pas encore de visite.")
+            compare(findChild(panel, "paths_summary").text, data.summary)
+            compare(findChild(panel, "paths_contact_summary").text, data.goal)
+            verify(top.height >= 230 && contact.height >= 230 && recent.height >= 230)
+        }
+
+        function test_panel_follows_the_language() {
+            var panel = createTemporaryObject(panel_component, root, { top_rows: [], contact_rows: [], recent_rows: [] })
+            UiState.ui_lang = "en"
+            compare(findChild(panel, "paths_tab_title").text, "Visitor journeys")
+            compare(loaded(findChild(panel, "recent_paths_card"), "path_list_empty").text, "No visits yet.")
+        }
+    }
+}

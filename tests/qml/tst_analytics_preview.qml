@@ -1,0 +1,215 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The statistics preview under the install card: the wide arrangement above
+// 900 px only, equal card widths, the fixed heights, the sample chart, speed
+// and journal rows, the ranked and ring samples, and the lock badge of
+// every card.
+Item {
+    id: root
+    width: 1300
+    height: 2200
+
+    Component { id: preview_component; FeaturePreview { width: 1000 } }
+    Component { id: ranking_component; PreviewRankingSample { width: 300 } }
+    Component { id: donut_component; PreviewDonutSample { width: 300 } }
+    Component { id: badge_component; LockedBlock { width: 300; height: 178 } }
+
+    LayoutSettle { id: layouts }
+
+    TestCase {
+        name: "AnalyticsPreview"
+        when: windowShown
+
+        function init() {
+            UiState.app_state = "app"
+            UiState.ui_lang = "fr"
+            UiState.dark = false
+            UiState.right_to_left = false
+        }
+        function make(component, props) {
+            var item = createTemporaryObject(component, root, props || {})
+            layouts.settle(item)
+            return item
+        }
+        function all(item, name) {
+            var out = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    var c = it.children[i]
+                    if (c.objectName === name) out.push(c)
+                    walk(c)
+                }
+            }
+            walk(item)
+            return out
+        }
+        function part(item, name) { var found = all(item, name); return found.length ? found[0] : null }
+        function shown(items) {
+            var n = 0
+            for (var i = 0; i < items.length; ++i) if (items[i].visible && items[i].active) ++n
+            return n
+        }
+
+        function test_wide_elements_need_more_than_900_px_data() {
+            return [
+                { tag: "900", width: 900, wide: false, per_row: 2, chart: 900 },
+                { tag: "900.5", width: 900.5, wide: true, per_row: 3, chart: 900.5 - 312 },
+                { tag: "1200", width: 1200, wide: true, per_row: 3, chart: 1200 - 312 },
+            ]
+        }
+        function test_wide_elements_need_more_than_900_px(row) {
+            var preview = make(preview_component, { width: row.width })
+            compare(preview.wide, row.wide)
+            compare(shown(all(preview, "preview_wide_tile")), row.wide ? 1 : 0)
+            compare(shown(all(preview, "preview_side_card")), row.wide ? 1 : 0)
+            compare(shown(all(preview, "preview_third_card")), row.wide ? 3 : 0)
+            fuzzyCompare(part(preview, "preview_chart_card").width, row.chart, 0.01)
+            var row1 = part(preview, "preview_row_1")
+            var card_width = (row.width - 12 * (row.per_row - 1)) / row.per_row
+            for (var i = 0; i < row1.children.length; ++i)
+                if (row1.children[i].visible) fuzzyCompare(row1.children[i].width, card_width, 0.01)
+            if (row.wide) compare(part(preview, "preview_side_card").width, 300)
+        }
+
+        function test_switching_wide_rebuilds_only_the_wide_elements() {
+            var preview = make(preview_component)
+            var first_tile = all(preview, "preview_tiles")[0].children[0]
+            var side = part(preview, "preview_side_card").item
+            verify(side !== null)
+            preview.width = 800
+            layouts.settle(preview)
+            compare(part(preview, "preview_side_card").item, null)
+            compare(shown(all(preview, "preview_third_card")), 0)
+            preview.width = 1000
+            layouts.settle(preview)
+            verify(part(preview, "preview_side_card").item !== null)
+            compare(all(preview, "preview_tiles")[0].children[0], first_tile, "the four tiles stay")
+        }
+
+        function test_the_panel_height_never_depends_on_the_width() {
+            var preview = make(preview_component)
+            var title = part(preview, "preview_title_row").height
+            compare(preview.height, title + 1668)
+            preview.width = 700
+            layouts.settle(preview)
+            compare(preview.height, title + 1668)
+            var heights = { preview_chart_card: 280, preview_speed_card: 210, preview_journal_card: 300 }
+            for (var name in heights) compare(part(preview, name).height, heights[name], name)
+        }
+
+        function test_every_card_has_its_lock_badge_from_44_px_to_8_px_above_its_bottom() {
+            var preview = make(preview_component)
+            var badges = all(preview, "locked_block")
+            compare(badges.length, 9 + 4)
+            for (var i = 0; i < badges.length; ++i) {
+                var card_height = badges[i].parent.height
+                compare(badges[i].y, 44)
+                compare(badges[i].height, card_height - 52)
+            }
+        }
+
+        function test_tiles_show_labels_and_no_number() {
+            var preview = make(preview_component)
+            var labels = all(preview, "kpi_label")
+            var texts = []
+            for (var i = 0; i < labels.length; ++i) texts.push(labels[i].text)
+            compare(texts, ["Pages vues", "Visiteurs", "En direct", "Temps moyen / page", "Conversions"])
+            var tiles = all(preview, "preview_tiles")[0]
+            var total = 0
+            for (var t = 0; t < tiles.children.length; ++t) if (tiles.children[t].visible) total += tiles.children[t].width
+            fuzzyCompare(total + 4 * 12, 1000, 0.5)
+            UiState.right_to_left = true
+            compare(labels[0].horizontalAlignment, Text.AlignRight)
+            var tile = labels[0].parent.parent.parent.parent
+            var badge = part(tile, "kpi_lock_badge")
+            compare(badge.x, tile.width - 40)
+            compare(part(tile, "kpi_icon_box").x, 16)
+            var label_end = labels[0].mapToItem(tile, labels[0].width, 0).x
+            verify(label_end <= badge.x, "the label ends before the padlock badge: " + label_end)
+        }
+
+        function test_chart_bars_share_the_width_and_stand_on_the_bottom() {
+            var preview = make(preview_component, { width: 944 })
+            var bars = all(preview, "preview_chart_bar")
+            compare(bars.length, 30)
+            var chart_width = 944 - 312 - 32
+            var bar_width = (chart_width - 145) / 30
+            fuzzyCompare(bars[0].width, bar_width, 0.01)
+            fuzzyCompare(bars[29].x, 29 * (bar_width + 5), 0.01)
+            fuzzyCompare(bars[0].height, 66.5, 0.01)
+            fuzzyCompare(bars[0].y, 123.5, 0.01)
+            fuzzyCompare(bars[29].height, 174.8, 0.01)
+            fuzzyCompare(bars[6].height, 53.2, 0.01)
+        }
+
+        function test_speed_and_journal_rows() {
+            var preview = make(preview_component, { width: 672 })
+            var speed = all(preview, "preview_speed_row")
+            compare(speed.length, 4)
+            var fills = [0.82, 0.64, 0.9, 0.7]
+            for (var i = 0; i < 4; ++i) {
+                compare(speed[i].y, i * 24)
+                fuzzyCompare(speed[i].children[0].width, 640 * fills[i], 0.01)
+            }
+            var rows = all(preview, "preview_journal_row")
+            compare(rows.length, 6)
+            compare(rows[0].y, 40)
+            compare(rows[5].y, 180)
+            var cells = rows[0].children
+            compare(cells[3].x, 276)
+            fuzzyCompare(cells[3].width, 100, 0.01)
+            fuzzyCompare(cells[5].x, 440, 0.01)
+            fuzzyCompare(cells[5].width, 200, 0.01)
+            verify(Qt.colorEqual(cells[5].color, "#264F46E5"))
+        }
+
+        function test_ranked_sample_rows() {
+            var sample = make(ranking_component, { accent: "#EC4899" })
+            var fills = all(sample, "ranking_fill")
+            compare(fills.length, 5)
+            var expected = [169.28, 136.16, 106.72, 80.96, 55.2]
+            for (var i = 0; i < 5; ++i) fuzzyCompare(fills[i].width, expected[i], 0.01)
+            compare(all(sample, "ranking_track")[0].x, 80)
+            compare(sample.height, 118)
+            verify(Qt.colorEqual(fills[0].color, Qt.rgba(0xEC / 255, 0x48 / 255, 0x99 / 255, 0.28)))
+        }
+
+        function test_ring_sample_centres_its_legend() {
+            var sample = make(donut_component)
+            var rows = all(sample, "donut_legend_row")
+            compare(rows.length, 4)
+            var legend = part(sample, "donut_legend")
+            compare(legend.x, 118)
+            for (var i = 0; i < 4; ++i) compare(legend.y + rows[i].y, 17 + 20 * i)
+        }
+
+        function test_lock_badge_pill_data() {
+            return [
+                { tag: "wide", width: 300 },
+                { tag: "narrow", width: 120 },
+                { tag: "tiny", width: 20 },
+            ]
+        }
+        function test_lock_badge_pill(row) {
+            var badge = make(badge_component, { width: row.width })
+            var pill = part(badge, "locked_pill"), message = part(badge, "locked_message")
+            compare(message.text, "Installez le script pour débloquer")
+            var expected = Math.min(message.implicitWidth + 20, row.width - 16)
+            fuzzyCompare(pill.width, expected, 0.01)
+            fuzzyCompare(part(badge, "locked_circle").x, Math.max(row.width - 34, 0) / 2, 0.01)
+            compare(part(badge, "locked_circle").y, (178 - 64) / 2)
+            compare(message.truncated, message.implicitWidth > pill.width - 16)
+        }
+
+        function test_theme_recolours_the_cards() {
+            var preview = make(preview_component)
+            var surface = part(part(preview, "preview_speed_card"), "card_surface")
+            verify(Qt.colorEqual(surface.color, "#FFFFFF"))
+            UiState.dark = true
+            verify(Qt.colorEqual(surface.color, "#121A2B"))
+            verify(Qt.colorEqual(part(preview, "preview_rule").color, "#232F49"))
+        }
+    }
+}

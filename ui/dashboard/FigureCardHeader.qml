@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The head of a key-figure card: the icon in its box tinted with the card's
+// accent (22 % dark, 12 % light) and the title, cut with "…" when it does
+// not fit and never narrower than 72 px. 36 px high; never mirrored.
+RowLayout {
+    id: header
+    property string title: ""
+    property string icon: ""
+    property color accent: Theme.primary
+    height: 36
+    spacing: 10
+
+    Rectangle {
+        objectName: "stat_icon_box"
+        Layout.preferredWidth: 36
+        Layout.preferredHeight: 36
+        radius: 10
+        color: Qt.rgba(header.accent.r, header.accent.g, header.accent.b, Theme.dark ? 0.22 : 0.12)
+        Icon {
+            objectName: "stat_icon"
+            x: 8.5
+            y: 8.5
+            width: 19
+            height: 19
+            source: header.icon
+            color: header.accent
+        }
+    }
+    TextLabel {
+        objectName: "stat_label"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumWidth: 72
+        text: header.title
+        px: 12.5
+        font.weight: Font.Medium
+        color: Theme.text_secondary
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Theme.align_start
+        elide: Text.ElideRight
+    }
+}

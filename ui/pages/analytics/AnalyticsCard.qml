@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// A card of the statistics screen: a header (tinted 16 px icon, title, the
+// help tip and a spacer while the card has a help text, then the card's
+// header tool) over an optional search row 30 high and the card's content,
+// a column with padding 14 at the top and bottom, 16 at the sides and 12
+// between its cells; never lower than 230, free height left at the bottom.
+Item {
+    id: card
+    property string title: ""
+    property string help_text: ""
+    property string icon: ""
+    property color icon_tint: Theme.primary
+    property Component header_tool: null
+    property Component search_row: null
+    property real body_spacing: 10
+    default property alias content: body.data
+    readonly property real inner_width: Math.max(width - 32, 0)
+    readonly property real header_height: header.height
+    implicitWidth: stack.implicitWidth + 32
+    implicitHeight: Math.max(230, stack.implicitHeight + 28)
+
+    DashboardCard { anchors.fill: parent }
+
+    ColumnLayout {
+        id: stack
+        x: 16
+        y: 14
+        width: card.inner_width
+        spacing: 12
+
+        RowLayout {
+            id: header
+            objectName: "card_header"
+            Layout.fillWidth: true
+            spacing: 8
+            Icon {
+                objectName: "card_icon"
+                source: card.icon
+                color: card.icon_tint
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                Layout.alignment: Qt.AlignVCenter
+            }
+            TextLabel {
+                objectName: "card_title"
+                text: card.title
+                px: 14
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                horizontalAlignment: Theme.align_start
+                verticalAlignment: Text.AlignVCenter
+                Layout.fillWidth: card.help_text === ""
+                Layout.fillHeight: true
+            }
+            Loader {
+                objectName: "card_help"
+                active: card.help_text !== ""
+                visible: active
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                Layout.alignment: Qt.AlignVCenter
+                sourceComponent: HelpTip {
+                    text: card.help_text
+                    open_leftward: false
+                }
+            }
+            Item {
+                objectName: "card_header_spacer"
+                visible: card.help_text !== ""
+                Layout.fillWidth: true
+            }
+            Loader {
+                active: card.header_tool !== null
+                visible: active
+                sourceComponent: card.header_tool
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+        Loader {
+            active: card.search_row !== null
+            visible: active
+            sourceComponent: card.search_row
+            Layout.fillWidth: true
+            Layout.preferredHeight: 30
+        }
+        ColumnLayout {
+            id: body
+            objectName: "card_body"
+            Layout.fillWidth: true
+            spacing: card.body_spacing
+        }
+    }
+}

@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One framed block of a breakdown card: a header (the block's icon in its
+// accent colour, its title, its export button), the search field, and the
+// block's `body` (its list), each 12 px apart inside 16 px side and 14 px
+// top and bottom padding. The frame is never lower than 230 px; a shorter
+// content leaves the room below it empty.
+//
+// While `locked` (the statistics come from the old tracking pixel, which
+// does not collect this block's data) the icon and title turn grey, a
+// padlock takes the export button's place, the search field goes, and the
+// body keeps its place but is not drawn: the new-script notice lies over
+// it. The search text lives here, so a field made again shows what was
+// typed. Blocks placed side by side in a row share its width equally and
+// keep their own heights, aligned at the top.
+DashboardCard {
+    id: panel
+    property string block_key: ""
+    property string title: ""
+    property string icon: ""
+    property color accent: Theme.primary
+    property bool locked: false
+    property bool searchable: true
+    property string note: Tr.t("Disponible avec le nouveau script")
+    property string search_text: ""
+    readonly property bool searching: search_text !== ""
+    property Component body: null
+    readonly property Item body_item: body_loader.item
+    readonly property real content_height: content.implicitHeight
+
+    // Never narrower than its header's fixed parts and an ellipsis.
+    readonly property real minimum_width: 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
+                                          (locked ? 15 : export_loader.implicitWidth)
+
+    implicitHeight: Math.max(230, content_height)
+    Layout.preferredWidth: {
+        if (!parent || parent.spacing === undefined) return minimum_width
+        var n = parent.children.length
+        return Math.max(minimum_width, (parent.width - parent.spacing * (n - 1)) / n)
+    }
+    Layout.alignment: Qt.AlignTop
+
+    TextMetrics {
+        id: ellipsis
+        font: title_text.font
+        text: "\u2026"
+    }
+
+    StackedBlocks {
+        id: content
+        width: parent.width
+        height: implicitHeight
+        top_padding: 14
+        bottom_padding: 14
+        side_padding: 16
+        spacing: 12
+
+        RowLayout {
+            id: header
+            objectName: "panel_header"
+            Layout.fillWidth: true
+            spacing: 8
+
+            Icon {
+                objectName: "panel_icon"
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                Layout.alignment: Qt.AlignVCenter
+                source: panel.icon
+                color: panel.locked ? Theme.text_tertiary : panel.accent
+            }
+            TextLabel {
+                id: title_text
+                objectName: "panel_title"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                text: panel.title
+                px: 14
+                font.weight: Font.Bold
+                color: panel.locked ? Theme.text_tertiary : Theme.text_primary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Theme.align_start
+            }
+            Loader {
+                objectName: "panel_padlock"
+                active: panel.locked
+                visible: active
+                Layout.preferredWidth: 15
+                Layout.preferredHeight: 15
+                Layout.alignment: Qt.AlignVCenter
+                sourceComponent: Icon {
+                    source: Icons.lock
+                    color: Theme.text_tertiary
+                }
+            }
+            Loader {
+                id: export_loader
+                objectName: "panel_export"
+                active: !panel.locked
+                visible: active
+                Layout.fillHeight: true
+                sourceComponent: BlockExportButton {
+                    block_key: panel.block_key
+                }
+            }
+        }
+        Loader {
+            objectName: "panel_search"
+            active: panel.searchable && !panel.locked
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: 30
+            sourceComponent: BlockSearchField {
+                block_key: panel.block_key
+                text: panel.search_text
+                onTextChanged: panel.search_text = text
+            }
+        }
+        Item {
+            objectName: "panel_body"
+            Layout.fillWidth: true
+            implicitHeight: body_loader.item ? body_loader.item.implicitHeight : 0
+            opacity: panel.locked ? 0 : 1
+
+            Loader {
+                id: body_loader
+                width: parent.width
+                sourceComponent: panel.body
+            }
+        }
+    }
+    Loader {
+        objectName: "panel_notice"
+        active: panel.locked
+        visible: active
+        x: 18
+        y: 52
+        width: panel.width - 36
+        height: Math.max(230, panel.content_height)
+        sourceComponent: NewScriptNotice {
+            note: panel.note
+        }
+    }
+}

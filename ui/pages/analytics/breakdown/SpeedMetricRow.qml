@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One page-speed measure on one line over its gauge: the measure's short
+// name in bold, a word on what it measures, its explanation behind a help
+// mark, then at the far end the change against the previous period and the
+// value with its rating ("bon", "moyen" or "lent") in the rating's colour.
+// The gauge fills `fill_ratio` of the width in that colour, never less than
+// 3 % of it. When the line is short of room only the word gives way.
+Item {
+    id: row
+    property string metric_name: ""
+    property string description: ""
+    property string help_text: ""
+    property string value_text: ""
+    property int rating: 0
+    property real fill_ratio: 0
+    property var trend: ({ kind: "", text: "", up: false })
+    readonly property string rating_word: rating === 0 ? Tr.t("bon") : rating === 1 ? Tr.t("moyen") : Tr.t("lent")
+    readonly property color rating_color: rating === 0 ? "#16A34A" : rating === 1 ? Theme.warning : "#DC2626"
+    readonly property real fill_width: width * Math.max(0.03, Math.min(1, fill_ratio))
+
+    implicitWidth: line.implicitWidth
+    implicitHeight: line.implicitHeight + 4 + 8
+
+    TextMetrics {
+        id: ellipsis
+        font: description_text.font
+        text: "\u2026"
+    }
+
+    RowLayout {
+        id: line
+        width: row.width
+        spacing: 6
+
+        TextLabel {
+            objectName: "metric_name"
+            Layout.fillHeight: true
+            text: row.metric_name
+            px: 12.5
+            font.weight: Font.Bold
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+        TextLabel {
+            id: description_text
+            objectName: "metric_description"
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.minimumWidth: Math.min(implicitWidth, Math.ceil(ellipsis.advanceWidth))
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+            text: row.description
+            px: 12.5
+            color: Theme.text_secondary
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+        Loader {
+            objectName: "metric_help"
+            active: row.help_text !== ""
+            visible: active
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            Layout.alignment: Qt.AlignVCenter
+            sourceComponent: Item {
+                HelpTip {
+                    x: 0.5
+                    y: 0.5
+                    width: 15
+                    height: 15
+                    text: row.help_text
+                    open_leftward: false
+                }
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Loader {
+            objectName: "metric_trend"
+            active: row.trend.text !== ""
+            visible: active
+            Layout.alignment: Qt.AlignVCenter
+            sourceComponent: TrendBadge {
+                rating: row.trend.kind
+                text: row.trend.text
+                up: row.trend.up
+            }
+        }
+        TextLabel {
+            objectName: "metric_value"
+            Layout.fillHeight: true
+            text: row.value_text + " \u00b7 " + row.rating_word
+            px: 12.5
+            font.weight: Font.Bold
+            color: row.rating_color
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    Rectangle {
+        objectName: "metric_track"
+        y: line.height + 4
+        width: row.width
+        height: 8
+        radius: 4
+        color: Theme.dark_mode ? "#1AFFFFFF" : "#EEF0F4"
+
+        Rectangle {
+            objectName: "metric_fill"
+            width: row.fill_width
+            height: 8
+            radius: 4
+            color: row.rating_color
+        }
+    }
+}

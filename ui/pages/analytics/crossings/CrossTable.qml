@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One cross-analysis block: its title (the AI icon for the AI block, the
+// network icon otherwise), help tip, export button and search field, the
+// ranked lines with their share bars (the empty text, or the no-match text
+// while searching, when there is none) and the sentences about it.
+AnalyticsCard {
+    id: table
+    // {key, title, help, empty_text, lines: [{label, value, ratio}], phrases}
+    property var block: ({})
+    property string search_text: ""
+    readonly property string block_key: block.key || ""
+
+    title: block.title || ""
+    help_text: block.help || ""
+    icon: block_key === "x_ia" ? Icons.brain : Icons.network
+    icon_tint: "#8B5CF6"
+    header_tool: block_key === "" ? null : export_tool
+    search_row: block_key === "" ? null : search_tool
+
+    Component {
+        id: export_tool
+        BlockExportButton { block_key: table.block_key }
+    }
+    Component {
+        id: search_tool
+        BlockSearchField {
+            block_key: table.block_key
+            text: table.search_text
+            onTextChanged: table.search_text = text
+        }
+    }
+
+    CardRowsList {
+        objectName: "cross_rows"
+        rows: table.block.lines || []
+        loading: UiState.analytics_loading
+        searching: table.search_text !== ""
+        empty_text: table.block.empty_text || ""
+        bar_color: "#8B5CF6"
+        Layout.fillWidth: true
+        // Its own width follows the card, never its rows' widths.
+        Layout.preferredWidth: table.inner_width
+    }
+    Repeater {
+        model: table.block.phrases || []
+        delegate: TextLabel {
+            required property string modelData
+            objectName: "cross_phrase"
+            text: modelData
+            px: 12
+            color: Theme.text_secondary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+            Layout.fillWidth: true
+        }
+    }
+}

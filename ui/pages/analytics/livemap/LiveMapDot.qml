@@ -1,0 +1,58 @@
+import QtQuick
+import Pivomark
+
+// One place on the live map: a disc of `marker.radius` with a white rim,
+// centred on the place (x, y as fractions of the map area), green, blue or
+// violet by `marker.colour`. A dot with visitors on the site right now
+// (`marker.active`) blinks with the card's phase; hovering shows the
+// place's label in a bubble to the right of the disc.
+Item {
+    id: dot
+    property var marker: ({})
+    property real area_width: 0
+    property real area_height: 0
+    property bool blink_phase: false
+    readonly property real radius: marker.radius || 5
+    x: (marker.x || 0) * area_width - radius
+    y: (marker.y || 0) * area_height - radius
+    width: 2 * radius
+    height: 2 * radius
+    opacity: marker.active && blink_phase ? 0.55 : 0.85
+
+    Rectangle {
+        objectName: "map_dot_disc"
+        anchors.fill: parent
+        radius: dot.radius
+        color: dot.marker.colour || "#4B47C2"
+        border.width: 1.5
+        border.color: Theme.white
+
+        MouseArea {
+            id: hover
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+        Loader {
+            objectName: "map_dot_tooltip"
+            active: hover.containsMouse
+            visible: active
+            x: 2 * dot.radius + 4
+            y: dot.radius - 12
+            sourceComponent: Rectangle {
+                width: Math.ceil(words.implicitWidth) + 14
+                height: 24
+                radius: 6
+                color: "#111827"
+                TextLabel {
+                    id: words
+                    objectName: "map_dot_tooltip_text"
+                    anchors.centerIn: parent
+                    px: 11.5
+                    color: Theme.white
+                    horizontalAlignment: Theme.align_start
+                    text: dot.marker.tooltip || ""
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Pivomark
+
+// One numbered step of the install card: the number in an indigo disc and
+// the step's instruction beside it, wrapped at word boundaries, in a
+// rounded box at least 56 px high.
+Rectangle {
+    id: step
+    property string number: ""
+    property string text: ""
+    implicitHeight: Math.max(56, Math.max(24, instruction.implicitHeight) + 20)
+    radius: 10
+    color: Theme.surface_subtle
+    border.width: 1
+    border.color: Theme.border
+
+    Rectangle {
+        objectName: "step_disc"
+        x: 10
+        y: 10
+        width: 24
+        height: 24
+        radius: 12
+        color: Theme.primary
+        TextLabel {
+            anchors.centerIn: parent
+            text: step.number
+            px: 12
+            font.weight: Font.Bold
+            color: Theme.white
+        }
+    }
+    TextLabel {
+        id: instruction
+        objectName: "step_text"
+        x: 44
+        y: 10
+        width: Math.max(0, step.width - 54)
+        height: step.height - 20
+        text: step.text
+        px: Theme.type_sm
+        color: Theme.text_secondary
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Theme.align_start
+    }
+}

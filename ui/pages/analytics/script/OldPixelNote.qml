@@ -1,0 +1,30 @@
+import QtQuick
+import Pivomark
+
+// The old one-pixel image the site may still carry: an amber line telling
+// the user to remove it and, 6 px under it, its exact code in monospace,
+// wrapped at any character. The code is only shown as text, never drawn.
+Column {
+    id: note
+    spacing: 6
+    TextLabel {
+        objectName: "old_pixel_title"
+        width: note.width
+        text: Tr.t("Ancien pixel à retirer de vos pages (s'il y est encore) :")
+        px: Theme.type_sm
+        font.weight: Font.DemiBold
+        color: Theme.warning_text
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+    }
+    TextLabel {
+        objectName: "old_pixel_code"
+        width: note.width
+        text: UiState.pixel_tag
+        px: 11.5
+        font.family: "monospace"
+        color: Theme.text_tertiary
+        wrapMode: Text.WrapAnywhere
+        horizontalAlignment: Theme.align_start
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The title of one sortable column of the visit journal, followed by its
+// sort mark: "▲" or "▼" in the accent colour while the journal is sorted by
+// this column (ascending or descending), "↕" in grey otherwise. A click
+// anywhere on it raises sort_requested with the column's key.
+Item {
+    id: header
+    property string key: ""
+    property string label: ""
+    readonly property bool active: UiState.visits_sort_column === key
+    signal sort_requested(string key)
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    RowLayout {
+        id: row
+        width: header.width
+        height: header.height
+        spacing: 4
+        TextLabel {
+            objectName: "sort_header_label"
+            text: header.label
+            px: 11.5
+            font.weight: Font.Bold
+            font.letterSpacing: 0.3
+            color: header.active ? Theme.primary_text : Theme.text_secondary
+            horizontalAlignment: Theme.align_start
+            verticalAlignment: Text.AlignVCenter
+            Layout.fillHeight: true
+        }
+        TextLabel {
+            objectName: "sort_header_mark"
+            text: !header.active ? "↕" : UiState.visits_sort_ascending ? "▲" : "▼"
+            px: 9.5
+            color: header.active ? Theme.primary_text : Theme.text_tertiary
+            horizontalAlignment: Theme.align_start
+            verticalAlignment: Text.AlignVCenter
+            Layout.fillHeight: true
+        }
+        Item { Layout.fillWidth: true }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: header.sort_requested(header.key)
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The rows of one visitor-path card, one under another, or its empty text
+// while it has none (no text at all when `empty_text` is empty). `rows` is
+// the state's list model or, in tests, a plain array.
+ColumnLayout {
+    id: list
+    property var rows: []
+    property string empty_text: ""
+    readonly property int count: rows ? (rows.count !== undefined ? rows.count : rows.length) : 0
+    spacing: 8
+
+    Repeater {
+        model: list.rows
+        delegate: VisitorPathRow {
+            required property var model
+            row: model.modelData !== undefined ? model.modelData : model
+            Layout.fillWidth: true
+        }
+    }
+    Loader {
+        objectName: "path_list_empty"
+        active: list.count === 0 && list.empty_text !== ""
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: TextLabel {
+            text: list.empty_text
+            px: 12.5
+            color: Theme.text_tertiary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+    }
+}

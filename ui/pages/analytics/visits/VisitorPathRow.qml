@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// One entry of a visitor-path list, closed by a 1 px separator: a caption
+// line (small grey text, then the AI and contact chips) while it has
+// something to show, and the path itself, wrapped, with its figure in bold
+// at the end. `row` holds title (the path), subtitle (the caption), figure,
+// ia and contact.
+ColumnLayout {
+    id: path_row
+    property var row: ({})
+    readonly property string caption: row.subtitle || ""
+    readonly property string figure: row.figure || ""
+    spacing: 3
+
+    Loader {
+        objectName: "caption_line"
+        active: path_row.caption !== "" || !!path_row.row.ia || !!path_row.row.contact
+        visible: active
+        Layout.fillWidth: true
+        sourceComponent: RowLayout {
+            spacing: 6
+            TextLabel {
+                objectName: "caption_text"
+                text: path_row.caption
+                px: 11
+                color: Theme.text_tertiary
+                horizontalAlignment: Theme.align_start
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.alignment: Qt.AlignTop
+            }
+            Loader {
+                objectName: "ai_chip"
+                active: !!path_row.row.ia
+                visible: active
+                Layout.alignment: Qt.AlignTop
+                sourceComponent: VisitMarkerChip { }
+            }
+            Loader {
+                objectName: "contact_chip"
+                active: !!path_row.row.contact
+                visible: active
+                Layout.alignment: Qt.AlignTop
+                sourceComponent: VisitMarkerChip { contact: true }
+            }
+            Item { Layout.fillWidth: true }
+        }
+    }
+    RowLayout {
+        spacing: 8
+        Layout.fillWidth: true
+        TextLabel {
+            objectName: "path_label"
+            text: path_row.row.title || ""
+            px: 12
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+        }
+        Loader {
+            objectName: "path_figure"
+            active: path_row.figure !== ""
+            visible: active
+            Layout.alignment: Qt.AlignTop
+            sourceComponent: TextLabel {
+                text: path_row.figure
+                px: 12
+                font.weight: Font.Bold
+                color: Theme.text_secondary
+                horizontalAlignment: Theme.align_start
+            }
+        }
+    }
+    Rectangle {
+        objectName: "path_separator"
+        color: Theme.border
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+    }
+}
