@@ -204,9 +204,9 @@ std::string pages_text(const std::vector<std::string>& steps) { return joined(st
 
 std::string plural_s(std::int64_t n) { return n >= 2 ? "s" : ""; }
 
-std::string percent_text(double value) { return one_decimal_text(value) + " %"; }
-
 }  // namespace
+
+std::string percent_text(double value) { return one_decimal_text(value) + " %"; }
 
 PathsView paths_view(const LaParcours& paths) {
     PathsView view;

@@ -37,6 +37,8 @@ TrendBadge trend_badge(double current, double previous, bool lower_is_better);
 
 // One decimal, a comma in French.
 std::string one_decimal_text(double value);
+// The same followed by " %".
+std::string percent_text(double value);
 // "les 24 heures d'avant", "la semaine d'avant", "l'année d'avant" or
 // "les N jours d'avant" (French: the sentences that use it are translated).
 std::string previous_period_words(std::int32_t days);

@@ -67,7 +67,7 @@ TEST_F(Router, UnroutedRequestsAreUnknownEndpointsNamingTheRouteWithoutItsQuery)
         {"POST", "/auth/refresh", "/auth/refresh"},
         {"GET", "/prefs", "/prefs"},
         {"GET", "/presence", "/presence"},
-        {"GET", "/analytics/gardien", "/analytics/gardien"},
+        {"DELETE", "/analytics/gardien", "/analytics/gardien"},
         {"POST", "/admin/impersonate", "/admin/impersonate"},
         {"GET", "/processes", "/processes"},
         {"PUT", "/sites/101", "/sites/101"},          // a known site, an unsupported method

@@ -485,3 +485,31 @@ TEST_F(AnalyticsUi, TheSiteScreenshotIsShownWhenStoredAndForgottenWithTheAccount
 }
 
 }  // namespace
+
+TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccountChangeEmpties) {
+    GdResp reply;
+    reply.actif = true;
+    reply.message = "Première vérification dans quelques minutes.";
+    GdSite site;
+    site.site = "boulangerie.fr";
+    site.stats.dispo = 100;
+    reply.sites = {site};
+    reply.reactivables = {{"ref-7", "garage.fr"}};
+    show_guardian_result(*window, ctx, reply, true);
+    EXPECT_TRUE(ui().guardian_loaded());
+    EXPECT_TRUE(ui().guardian_actif());
+    EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
+    EXPECT_EQ(ui().guardian_status_rows_list().rows().front(), (GuardianStatusRow{"", "site", "boulangerie.fr", "", ""}));
+    EXPECT_EQ(ui().guardian_reactivables_list().rows(), (std::vector<GuardianReacRow>{{"garage.fr", "ref-7"}}));
+
+    show_guardian_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
+    EXPECT_FALSE(ui().guardian_loaded());
+    EXPECT_TRUE(ui().guardian_actif());
+    EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
+    EXPECT_EQ(ui().guardian_reactivables_list().rows().size(), 1u);
+
+    reset_session_ui(*window);
+    EXPECT_FALSE(ui().guardian_actif());
+    EXPECT_TRUE(ui().guardian_status_rows_list().rows().empty());
+    EXPECT_TRUE(ui().guardian_reactivables_list().rows().empty());
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "analytics/guardian_rows.h"
 #include "analytics/onboarding.h"
 #include "text/brand.h"
 #include "files/export_folder.h"
@@ -206,7 +207,15 @@ void show_guardian_result(AppWindow& window, const HandlerContext&, const ApiRes
     if (!result) return;
     ui.set_guardian_droit(result->droit);
     ui.set_guardian_actif(result->actif);
-    ui.set_guardian_message(qs(result->message));
+    ui.set_guardian_message(qs(translate(result->message)));
+    std::vector<GuardianReacRow> reactivables;
+    for (const GuardianReactivable& r : guardian_reactivables(result->reactivables))
+        reactivables.push_back({qs(r.site), qs(r.site_ref)});
+    ui.guardian_reactivables_list().replace(std::move(reactivables));
+    std::vector<GuardianStatusRow> rows;
+    for (const GuardianLine& l : guardian_status_lines(result->sites))
+        rows.push_back({qs(l.aide), qs(l.etat), qs(l.libelle), qs(l.texte), qs(l.trace)});
+    ui.guardian_status_rows_list().replace(std::move(rows));
 }
 
 AnalyticsQuery default_analytics_query() {
@@ -429,7 +438,11 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_alerts({});
     ui.set_analytics_has_alerts(false);
     ui.set_guardian_loaded(false);
+    ui.set_guardian_droit(false);
+    ui.set_guardian_actif(false);
     ui.set_guardian_message(QString());
+    ui.guardian_reactivables_list().replace({});
+    ui.guardian_status_rows_list().replace({});
     ui.set_analytics_map_shown(false);
     ui.set_analytics_map_markers({});
     ui.set_analytics_map_places({});

@@ -23,6 +23,30 @@ public:
     bool operator==(const AlertRow&) const = default;
 };
 
+// One line of the site guardian's status list (see GuardianLine).
+struct GuardianStatusRow {
+    Q_GADGET
+    Q_PROPERTY(QString aide MEMBER aide)
+    Q_PROPERTY(QString etat MEMBER etat)
+    Q_PROPERTY(QString libelle MEMBER libelle)
+    Q_PROPERTY(QString texte MEMBER texte)
+    Q_PROPERTY(QString trace MEMBER trace)
+public:
+    QString aide, etat, libelle, texte, trace;
+    bool operator==(const GuardianStatusRow&) const = default;
+};
+
+// A site whose monitoring can be re-activated: as shown, and the reference
+// the re-activation sends.
+struct GuardianReacRow {
+    Q_GADGET
+    Q_PROPERTY(QString site MEMBER site)
+    Q_PROPERTY(QString site_ref MEMBER site_ref)
+public:
+    QString site, site_ref;
+    bool operator==(const GuardianReacRow&) const = default;
+};
+
 // One bar of a series chart: the period in full for the bubble, its short
 // label under the bar, the value over the axis maximum, and the value.
 struct ChartBarPoint {

@@ -296,6 +296,8 @@ public:
     PM_PROPERTY(bool, guardian_actif, false)
     PM_PROPERTY(QString, guardian_message, "")
     PM_PROPERTY(QString, guardian_reactivating, "")  // the site whose re-activation runs
+    PM_LIST(GuardianStatusRow, guardian_status_rows)
+    PM_LIST(GuardianReacRow, guardian_reactivables)
 
     // --- analytics (session 3): the service's summary of the period, the
     // Excel or PDF export of the whole visit journal, and the live map card:

@@ -82,7 +82,7 @@ TEST(AnalyticsEndpoints, LiveMapReplies) {
     }
 }
 
-TEST(AnalyticsEndpoints, DiscoveryModeAnswersEmptyWithoutAskingAnyone) {
+TEST(AnalyticsEndpoints, DiscoveryModeAnswersTheMapEmptyWithoutAskingAnyone) {
     int asked = 0;
     set_demo_answerer([&](auto, auto, auto&) {
         ++asked;
@@ -92,25 +92,36 @@ TEST(AnalyticsEndpoints, DiscoveryModeAnswersEmptyWithoutAskingAnyone) {
     ApiContext demo = test::context_for(server);
     demo.demo = true;
     test::LogTail log;
-    const ApiResult<LaAlertesResp> alerts = fetch_analytics_alerts(demo, "t");
-    const ApiResult<LaAlertesResp> changed = set_analytics_alert(demo, "t", "x", true);
     const ApiResult<LaCarteResp> map = fetch_live_map(demo, "t", query_for("s"));
-    const ApiResult<GdResp> guardian = fetch_guardian(demo, "t");
-    const ApiResult<GdResp> reactivated = reactivate_guardian_site(demo, "t", "a");
     const ApiResult<std::string> extension = download_wordpress_extension(demo, "t", "s");
     set_demo_answerer({});
-    ASSERT_TRUE(alerts && changed && map && guardian && reactivated);
-    EXPECT_EQ(*alerts, LaAlertesResp{});
-    EXPECT_EQ(*changed, LaAlertesResp{});
+    ASSERT_TRUE(map);
     EXPECT_EQ(*map, LaCarteResp{});
-    EXPECT_EQ(*guardian, GdResp{});
-    EXPECT_FALSE(reactivated->reactive);
     ASSERT_FALSE(extension);
     EXPECT_EQ(extension.error(),
               ApiError(ApiHttpError{409, "unavailable", "Extension WordPress indisponible en mode démonstration.", {}, 0}));
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(server.request_count(), 0u);
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(AnalyticsEndpoints, DiscoveryModeAsksTheAnswererForTheAlertsAndTheGuardian) {
+    std::vector<std::string> asked;
+    set_demo_answerer([&](std::string_view method, std::string_view path, const nlohmann::json& body) {
+        asked.push_back(std::string(method) + " " + std::string(path) + " " + body.dump());
+        return DemoAnswer(nlohmann::json::object());
+    });
+    FakeApi server;
+    ApiContext demo = test::context_for(server);
+    demo.demo = true;
+    const bool all_ok = fetch_analytics_alerts(demo, "t").ok() && set_analytics_alert(demo, "t", "x", true).ok() &&
+                        fetch_guardian(demo, "t").ok() && reactivate_guardian_site(demo, "t", "a").ok();
+    set_demo_answerer({});
+    EXPECT_TRUE(all_ok);
+    EXPECT_EQ(asked, (std::vector<std::string>{"GET /analytics/alertes null", R"(PUT /analytics/alertes {"x":true})",
+                                               "GET /analytics/gardien null",
+                                               R"(POST /analytics/gardien {"reactiver":"a"})"}));
+    EXPECT_EQ(server.request_count(), 0u);
 }
 
 TEST(AnalyticsEndpoints, FileDownloadsCheckWhatCameBack) {

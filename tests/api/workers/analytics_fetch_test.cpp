@@ -23,7 +23,10 @@ protected:
         analytics_screen().query = default_analytics_query();
         server_.on("GET", "/analytics/alertes",
                    fakeapi::json(200, R"({"alertes":[{"cle":"baisse","libelle":"Baisse","aide":"","droit":true,"actif":true}]})"));
-        server_.on("GET", "/analytics/gardien", fakeapi::json(200, R"({"droit":true,"actif":true,"message":"Surveillé"})"));
+        server_.on("GET", "/analytics/gardien",
+                   fakeapi::json(200, R"({"droit":true,"actif":true,"message":"Surveillé",
+                       "sites":[{"site":"cafe.fr","stats":{"dispo":100}}],
+                       "reactivables":[{"site":"bar.fr","site_ref":"r1"}]})"));
     }
     void TearDown() override { ++analytics_screen().generation; }
 
@@ -50,6 +53,9 @@ TEST_F(AnalyticsFetch, AGoodReplyFillsTheCardsThenReloadsTheAlertsAndTheGuardian
     EXPECT_EQ(ui_.summary_sentences(), QStringList{"12 pages vues par 5 visiteurs sur la période."});
     EXPECT_TRUE(test::run_events_until([&] { return ui_.analytics_has_alerts() && ui_.guardian_loaded(); }));
     EXPECT_EQ(ui_.guardian_message(), "Surveillé");
+    // The site, its figures, the outage heading and "Aucune panne".
+    EXPECT_EQ(ui_.guardian_status_rows_list().rows().size(), 4u);
+    EXPECT_EQ(ui_.guardian_reactivables_list().rows(), (std::vector<GuardianReacRow>{{"bar.fr", "r1"}}));
     EXPECT_EQ(test::requests_to(server_, "/analytics/alertes", "GET"), 1u);
     EXPECT_EQ(test::requests_to(server_, "/analytics/gardien", "GET"), 1u);
 }

@@ -1,3 +1,85 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// The "Alertes par e-mail" card: one switch per alert the service can send,
+// in the service's order. It sends nothing itself; a switch asks UiState for
+// the change and moves when the saved list comes back. At least 230 high.
+DashboardCard {
+    id: panel
+    objectName: "email_alerts_panel"
+    property string title: Tr.t("Alertes par e-mail")
+    property string note: Tr.t("Les e-mails sont envoyés à l'adresse de votre compte. Une alerte n'est jamais envoyée deux fois pour la même chose.")
+    // UiState's list of {cle, libelle, aide, actif}; tests give their own.
+    property var alerts: UiState.analytics_alerts
+    implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
+
+    ColumnLayout {
+        id: card_column
+        x: 16
+        y: 14
+        width: Math.max(0, panel.width - 32)
+        spacing: 12
+
+        RowLayout {
+            objectName: "alerts_header"
+            Layout.fillWidth: true
+            spacing: 8
+            Icon {
+                objectName: "alerts_icon"
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                source: Icons.bell
+                color: Theme.warning
+            }
+            TextLabel {
+                objectName: "alerts_title"
+                Layout.fillWidth: panel.note === ""
+                Layout.minimumWidth: Math.min(implicitWidth, 12)
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                px: 14
+                font.weight: Font.Bold
+                text: panel.title
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+                verticalAlignment: Text.AlignVCenter
+            }
+            Loader {
+                objectName: "alerts_note_tip"
+                active: panel.note !== ""
+                visible: active
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                sourceComponent: HelpTip {
+                    width: 16
+                    height: 16
+                    text: panel.note
+                    open_leftward: false
+                }
+            }
+            Loader {
+                objectName: "alerts_header_spacer"
+                active: panel.note !== ""
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                sourceComponent: Item { }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "alerts_rows"
+            Layout.fillWidth: true
+            spacing: 10
+            Repeater {
+                model: panel.alerts
+                AlertSettingRow {
+                    required property var modelData
+                    objectName: "alert_setting_row"
+                    Layout.fillWidth: true
+                    item: modelData
+                }
+            }
+        }
+    }
+}

@@ -1,3 +1,138 @@
 import QtQuick
+import QtQuick.Layouts
+import Pivomark
 
-Item {}
+// The "Gardien du site" card: what the service watches on the user's sites
+// and whether its e-mails are on; the note shown until the first check; the
+// sites whose monitoring can be turned back on; then, for each watched site,
+// its status lines. It shows what the guardian's last reply left in UiState
+// and fetches nothing; at least 230 high, no scrolling of its own.
+DashboardCard {
+    id: panel
+    objectName: "site_guardian_panel"
+    property string title: Tr.t("Gardien du site")
+    property string intro_text: Tr.t("Nous surveillons vos sites pour vous, sans rien à installer : en ligne et vitesse (toutes les 5 minutes, jour et nuit), certificat SSL, nom de domaine, liste noire Google, redirections, liens cassés, sitemap, « noindex » et robots.txt (une fois par jour), note Google PageSpeed (une fois par semaine). Un e-mail vous prévient en cas de problème.")
+    // UiState's lists; tests give arrays of rows instead.
+    property var status_rows: UiState.guardian_status_rows
+    property var reactivables: UiState.guardian_reactivables
+    readonly property real inner_width: Math.max(0, width - 32)
+    readonly property int status_count: status_rows ? (status_rows.count !== undefined ? status_rows.count : status_rows.length) : 0
+    readonly property int reactivable_count: reactivables ? (reactivables.count !== undefined ? reactivables.count : reactivables.length) : 0
+    implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
+
+    ColumnLayout {
+        id: card_column
+        x: 16
+        y: 14
+        width: panel.inner_width
+        spacing: 12
+
+        RowLayout {
+            objectName: "guardian_header"
+            Layout.fillWidth: true
+            spacing: 8
+            Icon {
+                objectName: "guardian_icon"
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                source: Icons.zap
+                color: "#16A34A"
+            }
+            TextLabel {
+                objectName: "guardian_title"
+                Layout.fillWidth: panel.intro_text === ""
+                Layout.minimumWidth: Math.min(implicitWidth, 12)
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                px: 14
+                font.weight: Font.Bold
+                text: panel.title
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+                verticalAlignment: Text.AlignVCenter
+            }
+            Loader {
+                objectName: "guardian_intro_tip"
+                active: panel.intro_text !== ""
+                visible: active
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                sourceComponent: HelpTip {
+                    width: 16
+                    height: 16
+                    text: panel.intro_text
+                    open_leftward: false
+                }
+            }
+            Loader {
+                objectName: "guardian_header_spacer"
+                active: panel.intro_text !== ""
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                sourceComponent: Item { }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "guardian_body"
+            Layout.fillWidth: true
+            spacing: 8
+            TextLabel {
+                objectName: "guardian_status_line"
+                Layout.fillWidth: true
+                px: 12
+                color: Theme.text_secondary
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Theme.align_start
+                text: UiState.guardian_actif
+                      ? Tr.t("Surveillance automatique, jour et nuit : un e-mail vous prévient en cas de problème.")
+                      : Tr.t("Surveillance active, mais les e-mails du Gardien sont coupés (onglet « Alertes »).")
+            }
+            Loader {
+                objectName: "guardian_first_check_note"
+                active: panel.status_count === 0 && panel.reactivable_count === 0
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: TextLabel {
+                    px: 12
+                    color: Theme.text_tertiary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                    text: UiState.guardian_message !== "" ? UiState.guardian_message
+                                                          : Tr.t("Première vérification dans quelques minutes.")
+                }
+            }
+            Loader {
+                objectName: "guardian_reactivation_note"
+                active: panel.reactivable_count > 0
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: TextLabel {
+                    px: 12
+                    color: Theme.text_secondary
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Theme.align_start
+                    text: Tr.t("Ces sites ne sont plus surveillés, car ils ont été retirés de votre compte (ou vous avez demandé à ne plus recevoir nos e-mails). Vous pouvez réactiver la surveillance du Gardien en un clic : cela ne change rien d'autre sur votre compte.")
+                }
+            }
+            Repeater {
+                model: panel.reactivables
+                GuardianReactivationRow {
+                    required property var model
+                    objectName: "guardian_reactivation_row"
+                    Layout.fillWidth: true
+                    row: model.modelData !== undefined ? model.modelData : model
+                }
+            }
+            Repeater {
+                model: panel.status_rows
+                GuardianStatusRowView {
+                    required property var model
+                    objectName: "guardian_status_row"
+                    Layout.fillWidth: true
+                    row: model.modelData !== undefined ? model.modelData : model
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// A site whose monitoring stopped, with its "Réactiver la surveillance"
+// button. While any re-activation runs every button is dimmed and deaf; the
+// one of the site being re-activated shows a spinner.
+RowLayout {
+    id: reac
+    property var row: ({})  // {site, site_ref}
+    readonly property string site_ref: row && row.site_ref !== undefined ? row.site_ref : ""
+    readonly property bool idle: UiState.guardian_reactivating === ""
+    readonly property bool busy: UiState.guardian_reactivating === site_ref
+    readonly property bool hot: touch.containsMouse && idle && !busy
+    readonly property string label: Tr.t("Réactiver la surveillance")
+    signal activate()
+    spacing: 8
+    onActivate: UiState.reactivate_site_monitoring(site_ref)
+
+    TextLabel {
+        objectName: "reactivation_site"
+        Layout.fillWidth: true
+        Layout.minimumWidth: 12
+        Layout.preferredHeight: 32
+        px: 12
+        font.weight: Font.DemiBold
+        text: reac.row && reac.row.site !== undefined ? reac.row.site : ""
+        elide: Text.ElideRight
+        horizontalAlignment: Theme.align_start
+        verticalAlignment: Text.AlignVCenter
+    }
+    Item {
+        objectName: "reactivation_button"
+        Layout.preferredWidth: button_row.implicitWidth + 24
+        Layout.preferredHeight: 32
+        opacity: reac.idle ? 1.0 : 0.5
+        Rectangle {
+            objectName: "reactivation_button_background"
+            anchors.fill: parent
+            radius: 9
+            color: reac.hot ? Theme.primary_soft_hover : Theme.primary_soft
+            Behavior on color { ColorAnimation { duration: 120 } }
+        }
+        RowLayout {
+            id: button_row
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 8
+            Loader {
+                objectName: "reactivation_spinner"
+                active: reac.busy
+                visible: active
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                sourceComponent: LoadingSpinner {
+                    width: 14
+                    height: 14
+                    color: Theme.primary_text
+                }
+            }
+            TextLabel {
+                objectName: "reactivation_label"
+                visible: reac.label !== ""
+                Layout.preferredHeight: 32
+                px: 12
+                font.weight: Font.DemiBold
+                color: Theme.primary_text
+                text: reac.label
+                horizontalAlignment: Theme.align_start
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+        MouseArea {
+            id: touch
+            objectName: "reactivation_touch"
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: reac.idle && !reac.busy
+            cursorShape: reac.idle ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: reac.activate()
+        }
+    }
+}
