@@ -144,6 +144,23 @@ Item {
             compare(apply_spy.count, 2)
         }
 
+        function test_the_buttons_stay_inside_the_card_and_end_their_line() {
+            UiState.analytics_custom_range_active = true
+            for (const c of [{ width: 1200, wrapped: false }, { width: 760, wrapped: true }, { width: 420, wrapped: true }]) {
+                var panel = make(range_component, { width: c.width })
+                var apply = findChild(panel, "range_apply")
+                var flow = findChild(panel, "range_flow")
+                tryVerify(function() { return !isPolishScheduled(flow) && findChild(panel, "range_clear").item !== null })
+                var right = apply.mapToItem(panel, apply.width, 0)
+                verify(right.x <= c.width - 12, c.width + ": " + right.x)
+                verify(right.x >= c.width - 13, c.width + ": the buttons end the line, " + right.x)
+                var start = findChild(panel, "range_from").mapToItem(panel, 0, 0)
+                compare(apply.mapToItem(panel, 0, 0).y > start.y + 20, c.wrapped, c.width + "")
+                verify(panel.implicitHeight >= flow.implicitHeight + 24)
+                panel.destroy()
+            }
+        }
+
         function test_clearing_a_range_empties_the_four_fields() {
             var panel = make(range_component)
             var clear = findChild(panel, "range_clear")
@@ -154,6 +171,11 @@ Item {
             UiState.analytics_compare_to = "31/05/2025"
             UiState.analytics_custom_range_active = true
             tryVerify(function() { return clear.item !== null })
+            // The button takes its place once the row and the lines are laid out again.
+            for (const name of ["range_buttons", "range_flow"]) {
+                const positioned = findChild(panel, name)
+                tryVerify(function() { return !isPolishScheduled(positioned) }, 5000, name)
+            }
             compare(clear.item.text, "Effacer")
             mouseClick(clear.item)
             compare(reset_spy.count, 1)

@@ -42,62 +42,83 @@ DashboardCard {
         onAccepted: panel.apply()
     }
 
-    implicitHeight: row.implicitHeight + 24
-    implicitWidth: row.implicitWidth + 26
+    implicitHeight: flow.implicitHeight + 24
+    implicitWidth: dates.implicitWidth + 26
 
-    RowLayout {
-        id: row
+    // The period, the comparison and the buttons: a group that no longer
+    // fits the card's width goes to the next line, the buttons at its end.
+    Flow {
+        id: flow
+        objectName: "range_flow"
         x: 14
         y: 12
         width: panel.width - 26
         spacing: 8
 
-        Caption { text: Tr.t("Dates :") }
-        DateField { objectName: "range_from"; state_key: "analytics_range_from" }
-        Caption { text: Tr.t("au") }
-        DateField { objectName: "range_to"; state_key: "analytics_range_to" }
-        Item { Layout.preferredWidth: 10 }
-        Caption { text: Tr.t("Comparer avec :") }
-        DateField { objectName: "compare_from"; state_key: "analytics_compare_from" }
-        Caption { text: Tr.t("au") }
-        DateField { objectName: "compare_to"; state_key: "analytics_compare_to" }
+        RowLayout {
+            id: dates
+            spacing: 8
+            Caption { text: Tr.t("Dates :") }
+            DateField { objectName: "range_from"; state_key: "analytics_range_from" }
+            Caption { text: Tr.t("au") }
+            DateField { objectName: "range_to"; state_key: "analytics_range_to" }
+            Item { Layout.preferredWidth: 10 }
+        }
+        RowLayout {
+            id: comparison
+            spacing: 8
+            Caption { text: Tr.t("Comparer avec :") }
+            DateField { objectName: "compare_from"; state_key: "analytics_compare_from" }
+            Caption { text: Tr.t("au") }
+            DateField { objectName: "compare_to"; state_key: "analytics_compare_to" }
+            Item {
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                Layout.alignment: Qt.AlignTop
+                HelpTip {
+                    x: 0.5
+                    y: 0.5
+                    open_leftward: false
+                    text: Tr.t("Choisissez vos dates de début et de fin (un an au plus). Pour comparer, indiquez une 2e période ; laissez vide pour comparer avec la période d'avant de même durée.")
+                }
+            }
+        }
         Item {
-            Layout.preferredWidth: 16
-            Layout.preferredHeight: 16
-            Layout.alignment: Qt.AlignTop
-            HelpTip {
-                x: 0.5
-                y: 0.5
-                open_leftward: false
-                text: Tr.t("Choisissez vos dates de début et de fin (un an au plus). Pour comparer, indiquez une 2e période ; laissez vide pour comparer avec la période d'avant de même durée.")
+            // Whatever the line keeps free, so the buttons end it.
+            readonly property real line_used: comparison.x + comparison.width + flow.spacing
+            readonly property bool same_line: line_used + buttons.implicitWidth <= flow.width
+            width: same_line ? flow.width - line_used : flow.width
+            height: buttons.implicitHeight
+            RowLayout {
+                id: buttons
+                objectName: "range_buttons"
+                anchors.right: parent.right
+                spacing: 8
+                Loader {
+                    objectName: "range_clear"
+                    active: UiState.analytics_custom_range_active
+                    visible: active
+                    sourceComponent: OutlineButton {
+                        label: Tr.t("Effacer")
+                        onClicked: panel.clear()
+                    }
+                }
+                ContentButton {
+                    objectName: "range_apply"
+                    text: Tr.t("Appliquer")
+                    height: 32
+                    implicitHeight: 32
+                    padding: 12
+                    radius: 9
+                    label_px: Theme.type_sm
+                    content_color: Theme.white
+                    face_color: Theme.primary
+                    hover_color: Theme.primary_deep
+                    pressed_color: Theme.primary_deeper
+                    shadow_color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.25)
+                    onClicked: panel.apply()
+                }
             }
-        }
-        Item { Layout.fillWidth: true }
-        Loader {
-            objectName: "range_clear"
-            active: UiState.analytics_custom_range_active
-            visible: active
-            Layout.alignment: Qt.AlignTop
-            sourceComponent: OutlineButton {
-                label: Tr.t("Effacer")
-                onClicked: panel.clear()
-            }
-        }
-        ContentButton {
-            objectName: "range_apply"
-            Layout.alignment: Qt.AlignTop
-            text: Tr.t("Appliquer")
-            height: 32
-            implicitHeight: 32
-            padding: 12
-            radius: 9
-            label_px: Theme.type_sm
-            content_color: Theme.white
-            face_color: Theme.primary
-            hover_color: Theme.primary_deep
-            pressed_color: Theme.primary_deeper
-            shadow_color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.25)
-            onClicked: panel.apply()
         }
     }
 }
