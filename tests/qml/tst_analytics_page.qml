@@ -143,6 +143,17 @@ Item {
             verify(findChild(page, "analytics_section_script_panel").item !== first)
         }
 
+        function test_the_bars_that_never_wrap_set_the_page_minimum_width() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component)
+            var tabs = findChild(page, "analytics_section_tab_bar")
+            var period = findChild(page, "analytics_section_period")
+            tryVerify(function() { return tabs.item !== null && period.item !== null })
+            verify(page.content_min_width >= tabs.item.implicitWidth + 64, page.content_min_width)
+            verify(page.content_min_width >= period.item.implicitWidth + 64, page.content_min_width)
+        }
+
         function test_shown_tab_data() {
             return [
                 { tag: "map without data", tab: "carte", map: false, guardian: false, shown: "ensemble" },

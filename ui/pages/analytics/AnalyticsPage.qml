@@ -53,7 +53,11 @@ PageScrollView {
     }
 
     content_height: column.implicitHeight
-    content_min_width: toolbar_section.item ? toolbar_section.item.minimum_width + 2 * side : 0
+    // The toolbar, the period bar and the tab bar never wrap: below their
+    // widths the page scrolls sideways.
+    content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
+                                period_section.item ? period_section.item.implicitWidth : 0,
+                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -143,6 +147,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: period_section
             objectName: "analytics_section_period"
             Layout.fillWidth: true
             active: page.loaded && !page.no_site && !page.show_onboarding
@@ -151,6 +156,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: tab_bar_section
             objectName: "analytics_section_tab_bar"
             Layout.fillWidth: true
             active: page.loaded && !page.no_site && page.mode !== "aucun"
