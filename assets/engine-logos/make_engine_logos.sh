@@ -63,17 +63,14 @@ place "$work/gemini.png" gemini 288 65
 
 # ChatGPT: a rounded green tile holding six white rings turned about its
 # centre, a gap, then the name in a neutral grey.
+set --
+for angle in 0 60 120 180 240 300; do
+    set -- "$@" -draw "translate 120,120 rotate $angle ellipse 0,-26 30,52 0,360"
+done
 convert -size 240x240 xc:none -fill '#10A37F' -draw 'roundrectangle 0,0 239,239 56,56' \
-    -fill none -stroke '#FFFFFF' -strokewidth 14 \
-    -draw 'translate 120,120 rotate 0 ellipse 0,-26 30,52 0,360' \
-    -draw 'translate 120,120 rotate 60 ellipse 0,-26 30,52 0,360' \
-    -draw 'translate 120,120 rotate 120 ellipse 0,-26 30,52 0,360' \
-    -draw 'translate 120,120 rotate 180 ellipse 0,-26 30,52 0,360' \
-    -draw 'translate 120,120 rotate 240 ellipse 0,-26 30,52 0,360' \
-    -draw 'translate 120,120 rotate 300 ellipse 0,-26 30,52 0,360' \
-    "$work/chatgpt-mark.png"
+    -fill none -stroke '#FFFFFF' -strokewidth 14 "$@" "$work/chatgpt-mark.png"
 lettering "$work/chatgpt-name.png" Bold '<span foreground="#7C7C7C">ChatGPT</span>'
-convert "$work/chatgpt-name.png" -resize x150 "$work/chatgpt-name.png"
+convert "$work/chatgpt-name.png" -resize x170 "$work/chatgpt-name.png"
 convert -background none "$work/chatgpt-mark.png" -size 44x240 xc:none "$work/chatgpt-name.png" \
     -gravity center +append "$work/chatgpt.png"
 place "$work/chatgpt.png" chatgpt 264 60
