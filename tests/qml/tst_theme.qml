@@ -13,6 +13,7 @@ Item {
     property string probe_kind: "danger"
     Rectangle { id: bound; width: 10; height: 10; color: Theme.kind_background_color(root.probe_kind) }
     Text { id: bound_text; color: Theme.kind_text_color(root.probe_kind); text: "x" }
+    Component { id: logo_image; Image {} }
 
     TestCase {
         name: "Theme"
@@ -107,22 +108,27 @@ Item {
 
         function test_engine_logo_data() {
             return [
-                { tag: "google", key: "google", want: "logos/google.png" },
-                { tag: "bing", key: "bing", want: "logos/bing.png" },
-                { tag: "yahoo", key: "yahoo", want: "logos/yahoo.png" },
-                { tag: "yandex", key: "yandex", want: "logos/yandex.png" },
-                { tag: "baidu", key: "baidu", want: "logos/baidu.png" },
-                { tag: "chatgpt", key: "chatgpt", want: "logos/chatgpt.png" },
-                { tag: "gemini", key: "gemini", want: "logos/gemini.png" },
-                { tag: "perplexity", key: "perplexity", want: "logos/perplexity.png" },
+                { tag: "google", key: "google", want: "logos/google.png", size: [256, 75] },
+                { tag: "bing", key: "bing", want: "logos/bing.png", size: [125, 48] },
+                { tag: "yahoo", key: "yahoo", want: "logos/yahoo.png", size: [140, 40] },
+                { tag: "yandex", key: "yandex", want: "logos/yandex.png", size: [64, 25] },
+                { tag: "baidu", key: "baidu", want: "logos/baidu.png", size: [64, 22] },
+                { tag: "chatgpt", key: "chatgpt", want: "logos/chatgpt.png", size: [264, 60] },
+                { tag: "gemini", key: "gemini", want: "logos/gemini.png", size: [288, 65] },
+                { tag: "perplexity", key: "perplexity", want: "logos/perplexity.png", size: [160, 38] },
                 { tag: "ChatGPT", key: "ChatGPT", want: "image://icon/globe" },
                 { tag: "empty", key: "", want: "image://icon/globe" },
                 { tag: "duckduckgo", key: "duckduckgo", want: "image://icon/globe" },
             ]
         }
+        // A logo loads, at its drawing's own pixel size.
         function test_engine_logo(row) {
             var source = Icons.engine_logo(row.key)
             verify(source.endsWith(row.want), source)
+            if (!row.size) return
+            var image = createTemporaryObject(logo_image, root, { source: source })
+            tryCompare(image, "status", Image.Ready)
+            compare([image.sourceSize.width, image.sourceSize.height], row.size)
         }
 
         function test_icon_by_name_data() {
