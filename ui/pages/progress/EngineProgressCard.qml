@@ -29,9 +29,9 @@ Item {
         objectName: "engine_face"
         anchors.fill: parent
         radius: 14
-        color: Theme.dark ? "#121A2B" : "#FFFFFF"
+        color: Theme.surface_raised
         border.width: card.is_running ? 1.5 : 1
-        border.color: card.is_running ? "#4F46E5" : (Theme.dark ? "#232F49" : "#E7EAF1")
+        border.color: card.is_running ? Theme.primary : Theme.border
     }
     Item {
         id: header
@@ -43,7 +43,7 @@ Item {
             objectName: "engine_logo_tile"
             width: 84
             height: 32
-            color: Theme.dark ? "#FFFFFF" : "transparent"
+            color: Theme.dark ? Theme.white : "transparent"
             Image {
                 objectName: "engine_logo"
                 x: 9
@@ -85,7 +85,7 @@ Item {
             width: Math.max(0, parent.width - 10 - count.width)
             height: 8
             value: card.total > 0 ? card.done / card.total : 0
-            fill_color: card.is_done ? "#10B981" : "#4F46E5"
+            fill_color: card.is_done ? Theme.success : Theme.primary
         }
         TextLabel {
             id: count
@@ -96,7 +96,7 @@ Item {
             text: card.done + " / " + card.total
             px: 11
             font.weight: Font.DemiBold
-            color: Theme.dark ? "#A3ADC2" : "#475569"
+            color: Theme.text_secondary
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter
         }
