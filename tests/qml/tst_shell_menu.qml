@@ -388,14 +388,30 @@ Item {
             compare(row.children[2].width, 31)
         }
 
-        function test_x_logo_follows_the_theme() {
+        function test_theme_swaps_wordmark_and_x_logo_data() {
+            return [
+                { tag: "Pivomark", brand: "Pivomark", slot: "pivomark_wordmark",
+                  light: Icons.logo_pivomark, dark: Icons.logo_pivomark_dark },
+                { tag: "Quillstone", brand: "Quillstone", slot: "quillstone_wordmark",
+                  light: Icons.logo_quillstone, dark: Icons.logo_quillstone_dark },
+            ]
+        }
+        function test_theme_swaps_wordmark_and_x_logo(row) {
             UiState.app_state = "app"
-            var row = findChild(findChild(menu, "menu_tips").item, "tips_buttons")
-            var others = [String(row.children[0].icon), String(row.children[3].icon)]
-            verify(others[1].endsWith("/x.svg"), others[1])
+            UiState.brand_short_name = row.brand
+            var wordmark = findChild(menu, row.slot).item
+            var buttons = findChild(findChild(menu, "menu_tips").item, "tips_buttons")
+            var x_button = buttons.children[3]
+            compare(String(wordmark.source), row.light)
+            compare(x_button.icon, Icons.social_x_black)
+            compare(buttons.children[0].icon, Icons.social_instagram)
             UiState.dark = true
-            verify(String(row.children[3].icon).endsWith("/x-dark.svg"), String(row.children[3].icon))
-            compare(String(row.children[0].icon), others[0], "the other logos stay")
+            compare(String(wordmark.source), row.dark)
+            compare(x_button.icon, Icons.social_x_white)
+            compare(buttons.children[0].icon, Icons.social_instagram, "the other logos stay")
+            tryCompare(wordmark, "status", Image.Ready)
+            UiState.app_state = "login"
+            compare(String(wordmark.source), row.light, "the login screen is light whatever the choice")
         }
             function headings() {
             var column = findChild(menu, "menu_entries")

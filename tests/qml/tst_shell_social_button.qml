@@ -16,7 +16,7 @@ Item {
         y: 20
         network: "YouTube"
         url: "https://www.youtube.com/@pivomark"
-        icon: "qrc:/Pivomark/assets/logos/brand/youtube.svg"
+        icon: Icons.social_youtube
     }
 
     SocialLinkButton {
@@ -24,7 +24,7 @@ Item {
         x: 20
         y: 120
         network: "X"
-        icon: "qrc:/Pivomark/assets/logos/brand/x.svg"
+        icon: Icons.social_x_black
     }
 
     SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }

@@ -66,7 +66,7 @@ Item {
                 height: thumb.logo_size
                 sourceComponent: Image {
                     sourceSize: Qt.size(64, 64)
-                    source: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+                    source: Icons.app_logo
                     Accessible.ignored: true
                 }
             }

@@ -75,7 +75,7 @@ Item {
                         width: 19.8
                         height: 19.8
                         sourceSize: Qt.size(40, 40)
-                        source: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+                        source: Icons.app_logo
                     }
                 }
             }

@@ -30,7 +30,7 @@ DialogFrame {
                 height: 48
                 sourceSize: Qt.size(96, 96)
                 fillMode: Image.PreserveAspectFit
-                source: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+                source: Icons.app_logo
                 Accessible.role: Accessible.Graphic
             }
         }

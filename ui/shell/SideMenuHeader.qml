@@ -10,7 +10,6 @@ Item {
     readonly property string brand: UiState.brand_short_name
     readonly property bool pivomark: brand === "Pivomark"
     readonly property bool quillstone: brand === "Quillstone"
-    readonly property string pictures: "qrc:/Pivomark/assets/logos/brand/"
 
     implicitHeight: 44
     height: 44
@@ -35,7 +34,7 @@ Item {
                 width: 26
                 height: 26
                 sourceSize: Qt.size(52, 52)
-                source: header.pictures + "app-logo.svg"
+                source: Icons.app_logo
                 Accessible.role: Accessible.Graphic
             }
         }
@@ -80,8 +79,8 @@ Item {
         sourceComponent: Wordmark {
             width: 212
             height: 19
-            light_source: header.pictures + "pivomark-wordmark-light.svg"
-            dark_source: header.pictures + "pivomark-wordmark-dark.svg"
+            light_source: Icons.logo_pivomark
+            dark_source: Icons.logo_pivomark_dark
         }
     }
     Loader {
@@ -93,8 +92,8 @@ Item {
         sourceComponent: Wordmark {
             width: 171
             height: 19
-            light_source: header.pictures + "quillstone-wordmark-light.svg"
-            dark_source: header.pictures + "quillstone-wordmark-dark.svg"
+            light_source: Icons.logo_quillstone
+            dark_source: Icons.logo_quillstone_dark
         }
     }
 }

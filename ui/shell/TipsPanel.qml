@@ -6,8 +6,6 @@ import Pivomark
 // follow the brand's advice on four social networks.
 Rectangle {
     id: tips
-    readonly property string pictures: "qrc:/Pivomark/assets/logos/brand/"
-
     implicitHeight: 118
     radius: 12
     color: Theme.surface_raised
@@ -49,17 +47,17 @@ Rectangle {
             SocialLinkButton {
                 network: "Instagram"
                 url: "https://www.instagram.com/pivomark"
-                icon: tips.pictures + "instagram.svg"
+                icon: Icons.social_instagram
             }
             SocialLinkButton {
                 network: "Facebook"
                 url: "https://www.facebook.com/pivomark"
-                icon: tips.pictures + "facebook.svg"
+                icon: Icons.social_facebook
             }
             SocialLinkButton {
                 network: "YouTube"
                 url: "https://www.youtube.com/@pivomark"
-                icon: tips.pictures + "youtube.svg"
+                icon: Icons.social_youtube
                 box_size: 31
                 icon_width: 31
                 icon_height: 22
@@ -67,7 +65,7 @@ Rectangle {
             SocialLinkButton {
                 network: "X"
                 url: "https://x.com/pivomark"
-                icon: tips.pictures + (Theme.dark ? "x-dark.svg" : "x.svg")
+                icon: Theme.dark ? Icons.social_x_white : Icons.social_x_black
                 icon_width: 27
                 icon_height: 28
             }

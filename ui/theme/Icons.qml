@@ -2,9 +2,10 @@ pragma Singleton
 import QtQuick
 
 // The program's pictures. A line icon is an "image://icon/" source that the
-// icon provider draws tinted (Icon appends the colour); an engine logo is a
-// PNG shown as it is. Property names are the Lucide names with "_"
-// ("package", a word JavaScript reserves, is package_box).
+// icon provider draws tinted (Icon appends the colour); logos, marks and
+// wordmarks are embedded pictures shown as they are. Line icon names are the
+// Lucide names with "_" ("package", a word JavaScript reserves, is
+// package_box).
 QtObject {
     readonly property string activity: "image://icon/activity"
     readonly property string arrow_down: "image://icon/arrow-down"
@@ -131,7 +132,9 @@ QtObject {
     readonly property string zap: "image://icon/zap"
 
     // The flags of the billing pickers: 16 x 15 cells of 44 x 33 px.
-    readonly property string flag_sheet: "qrc:/Pivomark/assets/flag_sheet.png"
+    readonly property string flags: "qrc:/Pivomark/assets/flag_sheet.png"
+
+    // Search and answer engines.
     readonly property string logo_baidu: "qrc:/Pivomark/assets/logos/baidu.png"
     readonly property string logo_bing: "qrc:/Pivomark/assets/logos/bing.png"
     readonly property string logo_chatgpt: "qrc:/Pivomark/assets/logos/chatgpt.png"
@@ -140,6 +143,30 @@ QtObject {
     readonly property string logo_perplexity: "qrc:/Pivomark/assets/logos/perplexity.png"
     readonly property string logo_yahoo: "qrc:/Pivomark/assets/logos/yahoo.png"
     readonly property string logo_yandex: "qrc:/Pivomark/assets/logos/yandex.png"
+
+    // Marks in their own colours; the three "_mono" ones are black.
+    readonly property string ai_sparkle: "qrc:/Pivomark/assets/logos/brand/ai-sparkle.svg"
+    readonly property string brand_google_mono: "qrc:/Pivomark/assets/logos/brand/google-mono.svg"
+    readonly property string brand_windows_mono: "qrc:/Pivomark/assets/logos/brand/windows-mono.svg"
+    readonly property string brand_yahoo_mono: "qrc:/Pivomark/assets/logos/brand/yahoo-mono.svg"
+    readonly property string brand_gemini: "qrc:/Pivomark/assets/logos/brand/gemini.svg"
+    readonly property string brand_google: "qrc:/Pivomark/assets/logos/brand/google.svg"
+    readonly property string brand_microsoft: "qrc:/Pivomark/assets/logos/brand/microsoft.svg"
+
+    // The product's logo and wordmarks; a "_dark" wordmark is for the dark theme.
+    readonly property string app_logo: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+    readonly property string logo_pivomark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-light.svg"
+    readonly property string logo_pivomark_dark: "qrc:/Pivomark/assets/logos/brand/pivomark-wordmark-dark.svg"
+    readonly property string logo_pivomark_cloud: "qrc:/Pivomark/assets/logos/brand/pivomark-cloud-wordmark.svg"
+    readonly property string logo_quillstone: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-light.svg"
+    readonly property string logo_quillstone_dark: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-dark.svg"
+
+    // Social networks; the white X is for the dark theme.
+    readonly property string social_facebook: "qrc:/Pivomark/assets/logos/brand/facebook.svg"
+    readonly property string social_instagram: "qrc:/Pivomark/assets/logos/brand/instagram.svg"
+    readonly property string social_x_black: "qrc:/Pivomark/assets/logos/brand/x.svg"
+    readonly property string social_x_white: "qrc:/Pivomark/assets/logos/brand/x-dark.svg"
+    readonly property string social_youtube: "qrc:/Pivomark/assets/logos/brand/youtube.svg"
 
     // The source that draws a line icon in `color` (a colour value); any
     // other source is returned as it is.

@@ -19,7 +19,7 @@ Rectangle {
     Image {
         objectName: "flag_image"
         anchors.fill: parent
-        source: Icons.flag_sheet
+        source: Icons.flags
         sourceClipRect: Qt.rect(icon.column * 44, icon.row * 33, 44, 33)
         smooth: true
         Accessible.role: Accessible.Graphic

@@ -102,7 +102,7 @@ Item {
                         height: side
                         sourceComponent: Image {
                             sourceSize: Qt.size(128, 128)
-                            source: "qrc:/Pivomark/assets/logos/brand/app-logo.svg"
+                            source: Icons.app_logo
                             Accessible.ignored: true
                         }
                     }

@@ -1,0 +1,63 @@
+import QtQuick
+import QtTest
+import Pivomark
+
+// The pictures of Icons: every name of the set is there and its picture
+// loads, each name with a picture of its own.
+Item {
+    id: root
+    width: 100
+    height: 100
+
+    // The set in its order; "package" is package_box in QML.
+    readonly property var names: [
+        "activity", "ai_sparkle", "app_logo", "arrow_down", "arrow_left", "arrow_right", "arrow_right_left",
+        "arrow_up", "arrow_up_down", "arrow_up_right", "ban", "bell", "book_open", "bot", "brain",
+        "brand_google_mono", "brand_windows_mono", "brand_yahoo_mono", "brand_gemini", "brand_google",
+        "brand_microsoft", "briefcase", "building_2", "calendar", "calendar_check", "chart_column", "chart_line",
+        "chart_pie", "check", "chevron_down", "chevron_left", "chevron_right", "chevron_up", "circle_check",
+        "circle_help", "circle_plus", "circle_x", "clock", "cog", "copy", "cpu", "credit_card", "crown",
+        "download", "external_link", "eye", "eye_off", "file_code", "file_text", "flags", "folder_open", "gift",
+        "globe", "handshake", "headset", "heart_pulse", "history", "image", "info", "key", "layout_dashboard",
+        "leaf", "life_buoy", "link", "loader_circle", "lock", "lock_open", "sign_in", "sign_out", "logo_baidu",
+        "logo_bing", "logo_chatgpt", "logo_gemini", "logo_google", "logo_pivomark", "logo_pivomark_dark",
+        "logo_pivomark_cloud", "logo_perplexity", "logo_quillstone", "logo_quillstone_dark", "logo_yahoo",
+        "logo_yandex", "mail", "mail_open", "map_pin", "menu", "message_square", "monitor", "moon", "network",
+        "package", "panel_left_close", "panel_left_open", "paperclip", "party_popper", "pause", "phone",
+        "phone_call", "plane", "play", "plug", "radio_tower", "receipt", "refresh_cw", "rocket", "route",
+        "satellite_dish", "save", "search", "search_check", "send", "server", "settings", "shield_check",
+        "shield_half", "sliders_horizontal", "smartphone", "social_facebook", "social_instagram", "social_x_black",
+        "social_x_white", "social_youtube", "sparkles", "square_pen", "star", "star_filled", "stethoscope",
+        "store", "sun", "table_2", "tablet", "thumbs_down", "thumbs_up", "timer", "trash_2", "trending_up",
+        "triangle_alert", "trophy", "upload", "user", "user_cog", "users", "speaker_low", "speaker_high",
+        "speaker_off", "wand_sparkles", "wrench", "x", "zap"
+    ]
+    function property_of(name) { return name === "package" ? "package_box" : name }
+
+    Component { id: picture; Image { sourceSize: Qt.size(48, 48) } }
+
+    TestCase {
+        name: "Icons"
+        when: windowShown
+
+        function test_picture_loads_data() {
+            return root.names.map(function(name) { return { tag: name, name: name } })
+        }
+        function test_picture_loads(row) {
+            var source = Icons[root.property_of(row.name)]
+            verify(typeof source === "string" && source.length > 0, "a picture for " + row.name)
+            var image = createTemporaryObject(picture, root, { source: source })
+            tryCompare(image, "status", Image.Ready)
+            verify(image.implicitWidth > 0 && image.implicitHeight > 0, source)
+        }
+
+        function test_each_name_its_own_picture() {
+            var seen = {}
+            for (var i = 0; i < root.names.length; ++i) {
+                var source = Icons[root.property_of(root.names[i])]
+                verify(seen[source] === undefined, root.names[i] + " shows the picture of " + seen[source])
+                seen[source] = root.names[i]
+            }
+        }
+    }
+}
