@@ -24,7 +24,7 @@ Item {
         id: window_box
         anchors.fill: parent
         radius: 12
-        color: Theme.dark ? "#121A2B" : "#FFFFFF"
+        color: Theme.surface_raised
     }
     RoundedBox {
         id: title_bar
@@ -59,7 +59,7 @@ Item {
                 height: title_bar.height - 4
                 sourceComponent: Rectangle {
                     radius: height / 2
-                    color: Theme.dark ? "#121A2B" : "#FFFFFF"
+                    color: Theme.surface_raised
                     TextLabel {
                         anchors.fill: parent
                         leftPadding: 6

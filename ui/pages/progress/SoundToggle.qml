@@ -27,7 +27,7 @@ Item {
             anchors.fill: parent
             radius: 9
             border.width: 1
-            border.color: Theme.dark ? "#232F49" : "#E7EAF1"
+            border.color: Theme.border
             color: button_touch.containsMouse ? (Theme.dark ? "#1D2842" : "#F1F4F9") : "transparent"
             Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
         }
@@ -59,7 +59,7 @@ Item {
             width: 84
             height: 4
             radius: 2
-            color: Theme.dark ? "#232F49" : "#E7EAF1"
+            color: Theme.border
         }
         Rectangle {
             objectName: "sound_fill"
