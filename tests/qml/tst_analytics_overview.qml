@@ -280,7 +280,7 @@ Item {
             var shown = row.countries ? countries : pages
             fuzzyCompare(shown.width, alone ? 1000 : (1000 - 12) / 2, 1)
             verify(shown.height >= 230)
-            compare(findChild(shown.item, "top_list_title").text, row.countries ? "Pays" : "Pages les plus vues")
+            compare(findChild(shown.item, "panel_title").text, row.countries ? "Pays" : "Pages les plus vues")
             if (!alone) fuzzyCompare(pages.x, countries.width + 12, 1)
         }
 
@@ -288,8 +288,8 @@ Item {
             UiState.stats_loaded = false
             var panel = make(lists_component, { shown_tab: "pages", preview_all_tabs: true })
             var card = findChild(panel, "top_countries").item
-            compare(findChild(card, "top_list_title").text, "Top 5 des pays")
-            var rows = findChild(card, "top_list_rows")
+            compare(findChild(card, "panel_title").text, "Top 5 des pays")
+            var rows = findChild(card, "panel_rows")
             compare(rows.block_key, "pays")
             verify(!rows.searching)
             card.search_text = "fr"

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Pivomark
 
-// The top countries and the top pages side by side, 12 px apart: the
+// The top countries and the top pages side by side, 12 px apart, each a
+// ranked block with its search field and export pair: the
 // countries on the "visiteurs" tab, the pages on the "pages" tab, both in
 // the single-page view; a card alone takes the whole width.
 RowLayout {
@@ -19,12 +20,13 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: 1
         Layout.preferredHeight: item ? item.implicitHeight : 0
-        sourceComponent: TopListCard {
-            block: "pays"
+        sourceComponent: RankedListPanel {
+            block_key: "pays"
             icon: Icons.globe
             accent: "#0EA5E9"
-            title_text: UiState.stats_loaded ? Tr.t("Pays") : Tr.t("Top 5 des pays")
+            title: UiState.stats_loaded ? Tr.t("Pays") : Tr.t("Top 5 des pays")
             rows: UiState.pays_items
+            empty_text: Tr.t("Aucune donnée pour le moment.")
         }
     }
     Loader {
@@ -35,12 +37,13 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: 1
         Layout.preferredHeight: item ? item.implicitHeight : 0
-        sourceComponent: TopListCard {
-            block: "pages"
+        sourceComponent: RankedListPanel {
+            block_key: "pages"
             icon: Icons.file_text
             accent: "#8B5CF6"
-            title_text: UiState.stats_loaded ? Tr.t("Pages les plus vues") : Tr.t("Top 5 des pages")
+            title: UiState.stats_loaded ? Tr.t("Pages les plus vues") : Tr.t("Top 5 des pages")
             rows: UiState.pages_items
+            empty_text: Tr.t("Aucune donnée pour le moment.")
         }
     }
 }

@@ -11,6 +11,7 @@ BreakdownListPanel {
     property bool loading: UiState.analytics_loading
 
     body: CardRowsList {
+        objectName: "panel_rows"
         rows: ranked.rows
         loading: ranked.loading
         searching: ranked.searching
