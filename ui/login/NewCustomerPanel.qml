@@ -84,7 +84,7 @@ Item {
                 text: Tr.t("1ère page")
                 px: panel.headline_px
                 weight: Font.Black
-                from: Theme.dark ? "#A5B4FC" : "#4F46E5"
+                from: Theme.primary_text
                 to: Theme.dark ? "#C7ABFD" : "#A855F7"
             }
         }

@@ -13,7 +13,7 @@ Rectangle {
     width: 24
     height: 18
     radius: 2
-    color: Theme.dark ? "#1D2842" : "#F1F4F9"
+    color: Theme.surface_muted
     clip: true
 
     Image {

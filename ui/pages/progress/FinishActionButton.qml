@@ -7,7 +7,7 @@ import Pivomark
 ContentButton {
     property bool accent: true
     label_px: 13.5
-    content_color: accent ? "#4F46E5" : (Theme.dark ? "#E8EBF3" : "#0F172A")
+    content_color: accent ? Theme.primary : Theme.text_primary
     face_color: accent ? "#FFFFFF" : "transparent"
-    hover_color: accent ? "#F1F2FF" : (Theme.dark ? "#1D2842" : "#F1F4F9")
+    hover_color: accent ? "#F1F2FF" : Theme.surface_muted
 }

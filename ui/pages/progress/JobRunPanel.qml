@@ -165,7 +165,7 @@ Item {
                 objectName: "run_step"
                 text: panel.step_text
                 px: 12.5
-                color: Theme.dark ? "#6F7A93" : "#94A3B8"
+                color: Theme.text_tertiary
             }
             Loader {
                 objectName: "run_time_left"
@@ -174,7 +174,7 @@ Item {
                 sourceComponent: TextLabel {
                     text: UiState.job_time_left_text
                     px: 12.5
-                    color: Theme.dark ? "#6F7A93" : "#94A3B8"
+                    color: Theme.text_tertiary
                     horizontalAlignment: Theme.align_start
                 }
             }
@@ -189,14 +189,14 @@ Item {
             sourceComponent: Rectangle {
                 implicitHeight: Math.max(17, notice_text.implicitHeight) + 24
                 radius: 12
-                color: Theme.dark ? "#2606B6D4" : "#E6F8FB"
+                color: Theme.info_soft
                 Icon {
                     x: 12
                     y: 12
                     width: 17
                     height: 17
                     source: Icons.info
-                    color: Theme.dark ? "#67E8F9" : "#0E7490"
+                    color: Theme.info_text
                 }
                 TextLabel {
                     id: notice_text
@@ -206,7 +206,7 @@ Item {
                     width: parent.width - 51
                     text: Tr.t("Ce traitement a été lancé depuis le logiciel en ligne : il avance tant que sa page de progression reste ouverte sur le site. Son avancement est suivi ici automatiquement.")
                     px: 12.5
-                    color: Theme.dark ? "#67E8F9" : "#0E7490"
+                    color: Theme.info_text
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
                 }
@@ -244,7 +244,7 @@ Item {
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
                     content_color: Theme.white
-                    face_color: "#4F46E5"
+                    face_color: Theme.primary
                     hover_color: Theme.primary_deep
                     onClicked: UiState.resume_process()
                 }
@@ -255,7 +255,7 @@ Item {
                 icon: Icons.x
                 enabled: !panel.busy
                 opacity: panel.busy ? 0.5 : 1
-                content_color: Theme.dark ? "#FCA5A5" : "#B91C1C"
+                content_color: Theme.danger_text
                 hover_color: Theme.danger_soft
                 onClicked: UiState.cancel_job_confirm_open = true
             }

@@ -8,7 +8,7 @@ import Pivomark
 Item {
     id: toggle
     readonly property real shown_volume: UiState.sound_muted ? 0 : UiState.volume
-    readonly property color accent: UiState.sound_muted ? (Theme.dark ? "#6F7A93" : "#94A3B8") : "#4F46E5"
+    readonly property color accent: UiState.sound_muted ? Theme.text_tertiary : Theme.primary
     readonly property string icon: UiState.sound_muted || UiState.volume <= 0 ? Icons.speaker_off
         : UiState.volume < 0.5 ? Icons.speaker_low : Icons.speaker_high
 
@@ -28,7 +28,7 @@ Item {
             radius: 9
             border.width: 1
             border.color: Theme.border
-            color: button_touch.containsMouse ? (Theme.dark ? "#1D2842" : "#F1F4F9") : "transparent"
+            color: button_touch.containsMouse ? Theme.surface_muted : "transparent"
             Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
         }
         Icon {
@@ -96,7 +96,7 @@ Item {
         height: toggle.height
         text: UiState.sound_muted ? Tr.t("Son coupé") : Tr.t("Musique")
         px: 12
-        color: Theme.dark ? "#6F7A93" : "#94A3B8"
+        color: Theme.text_tertiary
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
     }

@@ -28,7 +28,7 @@ Item {
         radius: 14
         offset_y: card.hovered ? 8 : 3
         blur: card.hovered ? 26 : 14
-        color: Theme.dark ? "#66000000" : "#140F172A"
+        color: Theme.shadow
         Behavior on offset_y { NumberAnimation { duration: 160; easing.type: Easing.Linear } }
         Behavior on blur { NumberAnimation { duration: 160; easing.type: Easing.Linear } }
     }
