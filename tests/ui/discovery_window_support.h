@@ -34,7 +34,7 @@ struct PrivateHome {
 inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_window(QQmlEngine& engine,
                                                                                        const pm::HandlerContext& ctx) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    pm::UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
+    UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
     auto created = pm::create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));

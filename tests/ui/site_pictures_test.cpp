@@ -33,6 +33,16 @@ std::vector<QQuickItem*> items_named(QQuickItem* root, const QString& name) {
     return out;
 }
 
+// A site picture of the screens that has its screenshot on screen.
+bool has_screenshot(QQuickItem* item) { return item->property("has_screenshot").toBool(); }
+
+// The job screen's site window showing the screenshot: its picture loaded.
+bool capture_shown(QQuickItem* frame) {
+    const std::vector<QQuickItem*> shot = items_named(frame, QStringLiteral("capture_shot"));
+    const auto* picture = shot.empty() ? nullptr : shot[0]->property("item").value<QQuickItem*>();
+    return picture && picture->property("status").toInt() == 1;  // Image.Ready
+}
+
 class SitePictures : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,13 +59,15 @@ protected:
     QQuickItem* root() { return window->window()->contentItem(); }
 
     // The items named `name` that are meant to show a picture (`wanted`),
-    // once there are `count` of them (at least one), all showing it within
-    // a generous time; the names of those still without a picture otherwise.
+    // once there are `count` of them (at least one), all showing it (`shown`)
+    // within a generous time; the addresses of those still without one
+    // otherwise.
     ::testing::AssertionResult pictures_shown(const QString& name, std::function<bool(QQuickItem*)> wanted,
-                                              std::function<int()> count) {
+                                              std::function<int()> count,
+                                              std::function<bool(QQuickItem*)> shown = has_screenshot) {
         std::vector<QQuickItem*> missing;
         std::size_t seen = 0;
-        const bool shown = QTest::qWaitFor(
+        const bool all_shown = QTest::qWaitFor(
             [&] {
                 std::vector<QQuickItem*> items;
                 for (QQuickItem* item : items_named(root(), name))
@@ -63,11 +75,11 @@ protected:
                 seen = items.size();
                 missing.clear();
                 for (QQuickItem* item : items)
-                    if (!item->property("has_screenshot").toBool()) missing.push_back(item);
+                    if (!shown(item)) missing.push_back(item);
                 return seen > 0 && static_cast<int>(seen) == count() && missing.empty();
             },
             20000);
-        if (shown) return ::testing::AssertionSuccess();
+        if (all_shown) return ::testing::AssertionSuccess();
         auto failure = ::testing::AssertionFailure();
         failure << name.toStdString() << ": " << seen << " of " << count() << " present, without a picture:";
         for (QQuickItem* item : missing) {
@@ -131,10 +143,12 @@ TEST_F(SitePictures, ThePingAndSitemapPagesShowTheSitesScreenshots) {
     };
     const auto shown_preview = [&](QQuickItem* preview) { return with_screenshot(preview->parentItem()); };
     ASSERT_TRUE(pictures_shown(QStringLiteral("ping_site_preview"), shown_preview, shown_tiles));
-    for (QQuickItem* preview : items_named(root(), QStringLiteral("ping_site_preview")))
-        if (shown_preview(preview))
+    for (QQuickItem* preview : items_named(root(), QStringLiteral("ping_site_preview"))) {
+        if (shown_preview(preview)) {
             EXPECT_TRUE(preview->property("address").toString().startsWith("demo://"))
                 << preview->property("address").toString().toStdString();
+        }
+    }
 
     emit ui().open_page(QStringLiteral("sitemap"));
     const auto rows = [this] {
@@ -168,7 +182,7 @@ TEST_F(SitePictures, TheSitemapFinishCardShowsTheSitesScreenshot) {
         120000));
     EXPECT_EQ(ui().job_screenshot(), site.thumbnail);
     const auto one = [] { return 1; };
-    EXPECT_TRUE(pictures_shown(QStringLiteral("finish_capture"), [](QQuickItem*) { return true; }, one));
+    EXPECT_TRUE(pictures_shown(QStringLiteral("finish_capture"), [](QQuickItem*) { return true; }, one, capture_shown));
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ Item {
         : "image://shot/" + encodeURIComponent(UiState.job_screenshot) + "?r=" + UiState.pictures_revision
     readonly property string state_name: UiState.job_screenshot_ready ? "shot"
         : UiState.job_screenshot_loading ? "loading" : "placeholder"
-    // The screenshot is on screen, not only held.
-    readonly property bool has_screenshot: shot.item !== null && shot.item.status === Image.Ready
 
     Shadow {
         target: window_box
@@ -89,7 +87,6 @@ Item {
         clip: true
 
         Loader {
-            id: shot
             objectName: "capture_shot"
             active: frame.state_name === "shot"
             visible: active
