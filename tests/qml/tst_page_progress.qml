@@ -241,6 +241,28 @@ Item {
             compare(findChild(cards[2], "engine_bar").value, 0)
         }
 
+        function test_engine_logos_sit_on_the_card_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_engine_logos_sit_on_the_card(row) {
+            UiState.dark = row.dark
+            add_engines()
+            UiState.job_running = true
+            var page = make()
+            var flow = part(page, "engines_flow")
+            tryCompare(flow.children, "length", 4)
+            var card = flow.children[0].engine_state !== undefined ? flow.children[0] : flow.children[1]
+            var tile = findChild(card, "engine_logo_tile")
+            var face = findChild(card, "engine_face")
+            // The grab is the window's (the root stands at its origin).
+            var image = grabImage(root)
+            // Beside the logo, inside its tile: the card's own surface.
+            for (var at of [Qt.point(2, 2), Qt.point(80, 29)]) {
+                var p = tile.mapToItem(root, at.x, at.y)
+                verify(Qt.colorEqual(image.pixel(p.x, p.y), face.color), "tile point " + at + " " + image.pixel(p.x, p.y))
+            }
+        }
+
         function test_three_cards_a_line_beyond_1100_px() {
             add_engines()
             UiState.job_running = true

@@ -21,6 +21,7 @@
 #include "app/logger.h"
 #include "demo/demo_scene_plan.h"
 #include "demo/demo_state.h"
+#include "discovery_window_support.h"
 #include "help/help.h"
 #include "log_watch.h"
 #include "test_support.h"
@@ -122,20 +123,12 @@ const QQuickItem* find_item(const QQuickItem* root, const QString& name) {
 class SceneTour : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         start_logging();  // into the private home: the skipped steps are read back
         qml_warnings().previous = qInstallMessageHandler(collect_warning);
         if (GetParam().law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
-        UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
-        auto created = create_app_window(engine);
-        if (auto* err = std::get_if<QString>(&created)) FAIL() << err->toStdString();
-        window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
-        window->window()->resize(1280, 800);
-        wire_window_callbacks(*window, ctx);
-        open_ui_dispatch();
-        start_discovery_mode(*window, ctx);
-        window->window()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+        auto opened = open_discovery_window(engine, ctx);
+        if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
+        window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
     }
     void TearDown() override {
         close_ui_dispatch();
@@ -150,11 +143,7 @@ protected:
         return slot && slot->property("item").value<QQuickItem*>();
     }
 
-    test::TempDir home;
-    test::ScopedEnv home_env{"HOME", home.path()};
-    test::ScopedEnv config_env{"XDG_CONFIG_HOME", home.path() + "/config"};
-    test::ScopedEnv tmp_env{"TMPDIR", home.path()};
-    test::ScopedEnv no_bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.path() + "/no-bus"};
+    PrivateHome home;
     std::optional<test::ScopedEnv> law_firm_env;
     test::ScopedLang french{"fr"};
     QQmlEngine engine;

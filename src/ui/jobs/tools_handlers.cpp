@@ -12,7 +12,6 @@
 #include "ui/window/failure_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/mail/mail_results.h"
-#include "ui/window/pictures_results.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
 #include "sites/site_list.h"
@@ -98,13 +97,14 @@ void update_tool_blockers(UiState& ui) {
 }
 
 // The site shortcuts of the ping page: the kept site list, its domains as
-// names (the address when a site has none).
+// names (the address when a site has none), with their screenshots.
 void build_ping_sites(UiState& ui) {
     QVariantList rows;
     for (const SiteItem& site : cached_sites()) {
         QVariantMap row;
         row[QStringLiteral("name")] = qs(card_domain(site));
         row[QStringLiteral("url")] = qs(site.url);
+        row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
         rows << row;
     }
     ui.set_ping_sites(rows);
@@ -328,7 +328,7 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
             sitemap_console().clear();
             state.sitemap_console_list().replace({});
             show_process_started(w, "sitemap");
-            if (!address.empty()) refresh_site_screenshot(w, address, false);
+            show_job_site(w, address);
             begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
         });
 }
