@@ -59,4 +59,9 @@ std::string demo_date_label(Instant now, int64_t days, bool with_time) {
     return text;
 }
 
+std::string demo_date_time_text(Instant now, int64_t days) {
+    return iso_day_text(utc_day_number(now - days * DAY_SECONDS)) + "T09:" + two_digits(floor_mod(days * 7, 60)) +
+           ":00Z";
+}
+
 }  // namespace pm

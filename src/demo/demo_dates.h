@@ -50,4 +50,8 @@ int64_t floor_div(int64_t a, int64_t b);
 // mod 60: demo_date_label(now, 34, true) ends in "à 09:58".
 std::string demo_date_label(Instant now, int64_t days, bool with_time);
 
+// The instant of demo_date_label(now, days, true) in RFC 3339, UTC:
+// "2026-11-15T09:00:00Z".
+std::string demo_date_time_text(Instant now, int64_t days);
+
 }  // namespace pm

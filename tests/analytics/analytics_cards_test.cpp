@@ -244,7 +244,11 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     EXPECT_TRUE(view.shown);
     EXPECT_EQ(view.lcp.text, "3000 ms");
     EXPECT_FLOAT_EQ(view.lcp.gauge, 0.5f);
-    EXPECT_EQ(view.cls.text, "0.10");
+    EXPECT_EQ(view.cls.text, "0,10");  // a decimal comma in French
+    {
+        test::ScopedLang en("en");
+        EXPECT_EQ(speed_view(speed_stats(3000)).cls.text, "0.10");
+    }
     EXPECT_EQ(view.cls.level, 0);
     EXPECT_FLOAT_EQ(view.cls.gauge, 0.25f);
     EXPECT_EQ(view.ttfb.level, 1);
