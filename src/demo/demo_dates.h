@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,8 @@ int64_t floor_div(int64_t a, int64_t b);
 // mod 60: demo_date_label(now, 34, true) ends in "à 09:58".
 std::string demo_date_label(Instant now, int64_t days, bool with_time);
 
-// The instant of demo_date_label(now, days, true) in RFC 3339, UTC:
-// "2026-11-15T09:00:00Z".
-std::string demo_date_time_text(Instant now, int64_t days);
+// The day number of the date a text begins with, written DD/MM/YYYY as
+// demo_date_label writes it; nothing when it begins with no valid date.
+std::optional<int64_t> day_of_date_text(std::string_view text);
 
 }  // namespace pm

@@ -4,8 +4,6 @@
 
 #include "demo/demo_dates.h"
 #include "demo/demo_reply.h"
-#include "sites/site_list.h"
-#include "text/format.h"
 #include "text/unicode.h"
 #include "text/view.h"
 
@@ -190,13 +188,12 @@ nlohmann::json demo_majauto_sites(const nlohmann::json& sites, const std::vector
         const std::string url = text_of(member(site, "url"));
         const bool active = member(site, "maj_auto_active") == true &&
                             std::find(cancelled_urls.begin(), cancelled_urls.end(), url) == cancelled_urls.end();
-        // The site's own last update and next one, as the update page shows
-        // them; an inactive subscription has no next automatic update.
-        const std::optional<Instant> updated = parse_date_text(text_of(member(site, "updated_at")));
-        const int64_t last = updated ? utc_day_number(now) - utc_day_number(*updated) : 0;
+        // The site's own last update, as the update page shows it; an active
+        // subscription updates again three days later, an inactive one never.
+        const std::optional<int64_t> updated = day_of_date_text(text_of(member(site, "updated_label")));
+        const int64_t last = updated ? utc_day_number(now) - *updated : 0;
         std::string next;
-        if (updated && active)
-            next = last >= UPDATE_PERIOD_DAYS ? "Aujourd'hui" : demo_date_label(now, last - UPDATE_PERIOD_DAYS, false);
+        if (updated && active) next = last >= 3 ? "Aujourd’hui" : demo_date_label(now, last - 3, false);
         list.push_back({{"id", member(site, "id")},
                         {"url", url},
                         {"title", member(site, "title")},

@@ -47,8 +47,8 @@ nlohmann::json demo_activity_items(const nlohmann::json& sites, std::size_t limi
 nlohmann::json demo_visits_series(const std::array<int32_t, 14>& counts, Instant now);
 
 // The automatic-update list, in site order (the caller sorts it): each
-// site's last update and, while its subscription is active, its next one,
-// as the update page shows them.
+// site's last update as the update page shows it and, while its
+// subscription is active, the next one three days later.
 nlohmann::json demo_majauto_sites(const nlohmann::json& sites, const std::vector<std::string>& cancelled_urls,
                                   Instant now);
 

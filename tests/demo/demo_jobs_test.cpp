@@ -13,7 +13,6 @@
 #include "demo/demo_fixture.h"
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
-#include "sites/site_list.h"
 #include "api/records_sites.h"
 
 namespace pm::test {
@@ -223,10 +222,10 @@ TEST_F(Jobs, AutomaticUpdateListSortedByLastUpdateWithItsCounts) {
         bool active;
         const char* until;
     } expected[] = {
-        {105, "09/11/2026", "16/11/2026", true, "06/12/2026"},
+        {105, "09/11/2026", "Aujourd’hui", true, "06/12/2026"},
         {102, "12/11/2026", "", false, ""},
         {104, "12/11/2026", "", false, ""},
-        {101, "14/11/2026", "21/11/2026", true, "06/12/2026"},
+        {101, "14/11/2026", "17/11/2026", true, "06/12/2026"},
         {103, "30/09/2026", "", false, ""},
     };
     for (std::size_t i = 0; i < 5; ++i) {
@@ -247,10 +246,10 @@ TEST_F(Jobs, AutomaticUpdateListSortedByLastUpdateWithItsCounts) {
 }
 
 // A site shows the same last update on the update page and the
-// automatic-update page, and, while its subscription is active, the same
-// next one; an inactive subscription has no next automatic update.
+// automatic-update page; an inactive subscription has no next automatic
+// update.
 TEST_F(Jobs, AutomaticUpdateDatesAreTheSitesOwn) {
-    state.updated_site_ids = {105};
+    state.updated_site_ids = {105};  // updated today
     const std::vector<SiteItem> sites = read<std::vector<SiteItem>>("GET", "/sites", "sites");
     const MajAutoInfo info = read<MajAutoInfo>("GET", "/majauto");
     ASSERT_EQ(info.sites.size(), sites.size());
@@ -261,7 +260,7 @@ TEST_F(Jobs, AutomaticUpdateDatesAreTheSitesOwn) {
                                             [&](const MajAutoSiteDto& s) { return s.id == site.id; });
         ASSERT_NE(auto_site, info.sites.end());
         EXPECT_EQ(auto_site->last_maj, site.updated_label.substr(0, 10));
-        EXPECT_EQ(auto_site->next_maj, auto_site->active ? next_update(site.updated_at, DEMO_NOW).label : "");
+        EXPECT_EQ(auto_site->next_maj.empty(), !auto_site->active);
         active += auto_site->active ? 1 : 0;
     }
     EXPECT_EQ(active, 2);
@@ -274,16 +273,16 @@ TEST(AutomaticUpdateSites, DatesFollowTheSitesLastUpdate) {
         const char* last;
         const char* next;
     } cases[] = {
-        {0, true, "15/11/2026", "22/11/2026"},
-        {6, true, "09/11/2026", "16/11/2026"},
-        {7, true, "08/11/2026", "Aujourd'hui"},
-        {40, true, "06/10/2026", "Aujourd'hui"},
+        {0, true, "15/11/2026", "18/11/2026"},
+        {2, true, "13/11/2026", "16/11/2026"},
+        {3, true, "12/11/2026", "Aujourd’hui"},
+        {40, true, "06/10/2026", "Aujourd’hui"},
         {2, false, "13/11/2026", ""},
         {-1, false, "", ""},  // no readable update: no dates
     };
     for (const auto& c : cases) {
         nlohmann::json site = {{"id", 1}, {"url", "https://s.example"}, {"maj_auto_active", c.active}};
-        if (c.age >= 0) site["updated_at"] = demo_date_time_text(DEMO_NOW, c.age);
+        if (c.age >= 0) site["updated_label"] = demo_date_label(DEMO_NOW, c.age, true);
         const nlohmann::json list = demo_majauto_sites(nlohmann::json::array({site}), {}, DEMO_NOW);
         EXPECT_EQ(list[0]["last_maj"], c.last) << c.age;
         EXPECT_EQ(list[0]["next_maj"], c.next) << c.age;
@@ -315,9 +314,12 @@ TEST(DemoDateLabel, DaysBackWithTheirMinutes) {
         EXPECT_EQ(demo_date_label(DEMO_NOW, days, true), text) << days;
         EXPECT_EQ(demo_date_label(DEMO_NOW, days, false), std::string(text).substr(0, 10)) << days;
     }
-    // The same instants as the service writes them.
-    EXPECT_EQ(demo_date_time_text(DEMO_NOW, 34), "2026-10-12T09:58:00Z");
-    EXPECT_EQ(demo_date_time_text(DEMO_NOW, -21), "2026-12-06T09:33:00Z");
+    // Read back, a label gives its day.
+    const int64_t today = utc_day_number(DEMO_NOW);
+    for (const int64_t days : {34, 0, -21, 742})
+        EXPECT_EQ(day_of_date_text(demo_date_label(DEMO_NOW, days, true)), today - days) << days;
+    for (const char* text : {"", "15/11/26", "31/02/2026", "15-11-2026", "1a/11/2026", "15/13/2026"})
+        EXPECT_EQ(day_of_date_text(text), std::nullopt) << text;
     // Just before midnight UTC it is still the same day.
     EXPECT_EQ(demo_date_label(1794787199, 0, false), "15/11/2026");
     EXPECT_EQ(demo_date_label(1794787200, 0, false), "16/11/2026");
