@@ -244,10 +244,12 @@ Item {
             compare(findChild(cards[2], "engine_bar").value, 0)
         }
 
-        function test_engine_logos_sit_on_the_card_data() {
+        // The logo tile: the card's own surface in the light theme, a white
+        // plate in the dark one, so the logos read on both.
+        function test_engine_logo_tile_data() {
             return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
         }
-        function test_engine_logos_sit_on_the_card(row) {
+        function test_engine_logo_tile(row) {
             UiState.dark = row.dark
             add_engines()
             UiState.job_running = true
@@ -259,10 +261,11 @@ Item {
             var face = findChild(card, "engine_face")
             // The grab is the window's (the root stands at its origin).
             var image = grabImage(root)
-            // Beside the logo, inside its tile: the card's own surface.
+            var expected = row.dark ? Theme.white : face.color
+            // Beside the logo, inside its tile.
             for (var at of [Qt.point(2, 2), Qt.point(80, 29)]) {
                 var p = tile.mapToItem(root, at.x, at.y)
-                verify(Qt.colorEqual(image.pixel(p.x, p.y), face.color), "tile point " + at + " " + image.pixel(p.x, p.y))
+                verify(Qt.colorEqual(image.pixel(p.x, p.y), expected), "tile point " + at + " " + image.pixel(p.x, p.y))
             }
         }
 

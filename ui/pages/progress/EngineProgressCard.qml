@@ -39,11 +39,11 @@ Item {
         y: 14
         width: card.width - 28
         height: 32
-        // The logos read on the card's surface in both themes: no plate.
-        Item {
+        Rectangle {
             objectName: "engine_logo_tile"
             width: 84
             height: 32
+            color: Theme.dark ? Theme.white : "transparent"
             Image {
                 objectName: "engine_logo"
                 x: 9
