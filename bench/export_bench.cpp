@@ -1,11 +1,13 @@
-// Speed of the two export writers: a 100,000-row CSV file and a 50-page PDF
-// report, each built whole in memory as the exports do. Prints the time and
-// the rate of each; both should stay under one second.
+// Speed of the export writers: a 100,000-row CSV file, the same rows as an
+// Excel workbook, and a 50-page PDF report, each built whole in memory as the
+// exports do. Prints the time and the rate of each; each should stay under
+// one second, and the workbook beside the figures of its uncompressed writer.
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "analytics/xlsx.h"
 #include "files/csv.h"
 #include "files/pdf.h"
 
@@ -69,6 +71,15 @@ int main() {
     const double csv_s = seconds_since(start);
     std::printf("CSV: %zu rows, %zu bytes in %.3f s (%.0f rows/s)%s\n", rows_count, csv.size(), csv_s,
                 rows_count / csv_s, csv_s < 1.0 ? "" : "  SLOWER THAN 1 s");
+
+    pm::XlsxSheet sheet{"Journal", {{"Date", "Page", "Provenance", "Pays", "Durée (s)", "Note"}}};
+    for (size_t i = 0; i < rows.size(); ++i)
+        sheet.rows.push_back({rows[i][0], rows[i][1], rows[i][2], rows[i][3], static_cast<double>(i % 900), rows[i][5]});
+    start = Clock::now();
+    const std::string xlsx = pm::build_xlsx({sheet});
+    const double xlsx_s = seconds_since(start);
+    std::printf("Excel: %zu rows, %zu bytes in %.3f s (%.0f rows/s)%s\n", rows_count, xlsx.size(), xlsx_s,
+                rows_count / xlsx_s, xlsx_s < 1.0 ? "" : "  SLOWER THAN 1 s");
 
     const int pages = 50;
     start = Clock::now();
