@@ -1,15 +1,16 @@
 // The start-up benchmark's anchor: the login screen's elements drawn by the
 // smallest program that can draw them. One QML text, Qt Quick only, at
-// 1280×800: the gradient panel with the product mark, heading and body text
-// in Inter (the system's fonts-inter) at the screen's sizes, a card with a soft shadow holding two
-// text fields and a gradient button. Prints "first-frame" at its first
-// frame and quits, as startup_empty_window does.
+// 1280×800: the gradient panel with the product mark, heading and body
+// text in Inter (the system's fonts-inter) at the screen's sizes, a card
+// with a soft shadow holding two text fields and a gradient button. Prints
+// "first-frame" at its first frame and quits, as startup_empty_window does.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <cstdio>
+
+#include "first_frame.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ Window {
         Text {
             x: 56; y: 420; width: panel.width - 112; wrapMode: Text.WordWrap; color: "#E0E7FF"
             text: "Suivez vos sites, vos positions et vos visiteurs au même endroit, chaque jour."
-            font { family: "Inter"; pixelSize: 14.5 }
+            font { family: "Inter"; pointSize: 10.875 }
         }
     }
     Item {
@@ -61,7 +62,7 @@ Window {
         Column {
             x: 18; y: 18; width: card.width - 36; spacing: 13
             Text { text: "Connectez-vous"; color: "#0F172A"; font { family: "Inter"; pixelSize: 19; weight: Font.ExtraBold } }
-            Text { text: "Avec l'e-mail et le mot de passe de votre compte."; color: "#475569"; font { family: "Inter"; pixelSize: 12.5 } }
+            Text { text: "Avec l'e-mail et le mot de passe de votre compte."; color: "#475569"; font { family: "Inter"; pointSize: 9.375 } }
             Repeater {
                 model: ["Adresse e-mail", "Mot de passe"]
                 Rectangle {
@@ -84,7 +85,7 @@ Window {
                 }
                 Text {
                     anchors.centerIn: parent; text: "Se connecter"; color: "white"
-                    font { family: "Inter"; pixelSize: 14.5; weight: Font.DemiBold }
+                    font { family: "Inter"; pointSize: 10.875; weight: Font.DemiBold }
                 }
             }
         }
@@ -101,11 +102,10 @@ int main(int argc, char** argv) {
     QQmlComponent component(&engine);
     component.setData(kScreen, QUrl());
     auto* window = qobject_cast<QQuickWindow*>(component.create());
-    if (!window) return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        std::printf("first-frame\n");
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::SingleShotConnection);
+    if (!window) {
+        std::fprintf(stderr, "%s", qPrintable(component.errorString()));
+        return 1;
+    }
+    quit_at_first_frame(window);
     return app.exec();
 }

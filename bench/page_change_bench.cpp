@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "program_runs.h"
+
 namespace {
 
 constexpr double FRAME_TARGET_MS = 100, BLOCK_TARGET_MS = 50;
@@ -58,27 +60,13 @@ int main(int argc, char** argv) {
     const std::string program = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "pivomark";
     const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 3);
 
-    setenv("PM_PAGE_PROBE", "1", 1);
-    setenv("PM_NO_UPDATE", "1", 1);
-    setenv("PM_NO_STATS", "1", 1);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char folder[] = "/tmp/pm-bench-XXXXXX";
-    if (mkdtemp(folder)) setenv("XDG_CONFIG_HOME", folder, 1);
-
-    struct Renderer {
-        const char* name;
-        const char* backend;  // QT_QUICK_BACKEND, none for the default
-    };
-    const Renderer renderers[] = {{"OpenGL", nullptr}, {"software", "software"}};
+    pm::bench::prepare_program_runs("PM_PAGE_PROBE");
     bool ok = true;
     std::printf("medians of %d runs: page change to its first frame (ms), longest UI-thread block in the next second (ms)\n"
                 "targets: frame < %.0f ms, block <= %.0f ms; \"!\" marks a figure over its target\n",
                 runs, FRAME_TARGET_MS, BLOCK_TARGET_MS);
-    for (const Renderer& r : renderers) {
-        if (r.backend)
-            setenv("QT_QUICK_BACKEND", r.backend, 1);
-        else
-            unsetenv("QT_QUICK_BACKEND");
+    for (const pm::bench::Renderer& r : pm::bench::RENDERERS) {
+        pm::bench::use_renderer(r);
         Visits visits;
         for (int i = 0; i < runs; ++i) ok = run_once(program, visits) && ok;
         std::printf("\n%s\n%-12s %16s %16s\n", r.name, "page", "first visit", "second visit");

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "program_runs.h"
+
 namespace {
 
 struct Run {
@@ -118,19 +120,9 @@ int main(int argc, char** argv) {
     const std::string minimal_login = dir + "startup_minimal_login";
     const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 8);
 
-    setenv("PM_STARTUP_PROBE", "1", 1);
-    setenv("PM_NO_UPDATE", "1", 1);
-    setenv("PM_NO_STATS", "1", 1);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char folder[] = "/tmp/pm-bench-XXXXXX";
-    if (mkdtemp(folder)) setenv("XDG_CONFIG_HOME", folder, 1);
-
-    struct Renderer {
-        const char* name;
-        const char* backend;  // QT_QUICK_BACKEND, none for the default
-        double memory_target;  // the login's peak over the minimal login's
-    };
-    const Renderer renderers[] = {{"OpenGL", nullptr, 1.15}, {"software", "software", 1.3}};
+    pm::bench::prepare_program_runs("PM_STARTUP_PROBE");
+    // The login's peak memory over the minimal login's, per renderer.
+    constexpr double MEMORY_TARGETS[] = {1.15, 1.3};
     constexpr double TIME_TARGET = 1.15, DASHBOARD_TARGET = 1.5;
 
     bool ok = true;
@@ -140,11 +132,9 @@ int main(int argc, char** argv) {
     std::printf("%-10s %-22s %10s %12s %11s %12s %9s %12s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
                 "ratio", "cpu (ms)", "ratio");
     std::vector<std::string> verdicts;
-    for (const Renderer& r : renderers) {
-        if (r.backend)
-            setenv("QT_QUICK_BACKEND", r.backend, 1);
-        else
-            unsetenv("QT_QUICK_BACKEND");
+    for (size_t k = 0; k < std::size(pm::bench::RENDERERS); ++k) {
+        const pm::bench::Renderer& r = pm::bench::RENDERERS[k];
+        pm::bench::use_renderer(r);
         const std::vector<Figures> f =
             measure({{empty_window}, {minimal_login}, {program}, {program, "--demo"}}, runs);
         const Figures &empty = f[0], &minimal = f[1], &login = f[2], &demo = f[3];
@@ -164,7 +154,7 @@ int main(int argc, char** argv) {
                       "%-10s login / minimal: time %.2f (target <= %.2f), peak %.2f (target <= %.2f); "
                       "dashboard / login: time %.2f (target <= %.2f)",
                       r.name, ratio(login.ms, minimal.ms), TIME_TARGET, ratio(login.peak_mib, minimal.peak_mib),
-                      r.memory_target, ratio(demo.ms, login.ms), DASHBOARD_TARGET);
+                      MEMORY_TARGETS[k], ratio(demo.ms, login.ms), DASHBOARD_TARGET);
         verdicts.emplace_back(line);
     }
     std::printf("\n");
