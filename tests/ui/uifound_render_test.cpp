@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "ui/window/animation_clock.h"
@@ -277,6 +278,21 @@ TEST(BoxShadowShape, DrawnShadowMatchesAPlainGaussianBlur) {
         const QImage expected = reference_shadow(px, shape, c.radius, c.blur / 2, c.color);
         EXPECT_LE(largest_difference(drawn, expected), 2) << c.item.width() << "x" << c.item.height() << " blur " << c.blur;
     }
+}
+
+TEST(BoxShadowShape, TileMadeAheadIsWaitedForAndDrawnTheSame) {
+    // Painters that come while the worker blurs the tile wait for it.
+    const QSize size(90, 70);
+    const QRectF shape(20, 24, 50, 30);
+    const qreal radius = 6, sigma = 5.5;
+    prepare_shadow_image(size, shape, radius, sigma);
+    std::vector<QImage> drawn(4);
+    std::vector<std::thread> painters;
+    for (QImage& image : drawn)
+        painters.emplace_back([&] { image = shadow_image(size, shape, radius, sigma, Qt::black); });
+    for (std::thread& painter : painters) painter.join();
+    const QImage expected = blurred_shape(size, shape, radius, sigma);
+    for (const QImage& image : drawn) EXPECT_EQ(image, expected);
 }
 
 TEST(BoxShadowShape, OneBlurredTileServesShadowsOfEveryLength) {
