@@ -5,7 +5,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <cstdio>
+
+#include "first_frame.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -14,10 +15,6 @@ int main(int argc, char** argv) {
     component.setData("import QtQuick\nWindow { width: 1280; height: 800; visible: true }", QUrl());
     auto* window = qobject_cast<QQuickWindow*>(component.create());
     if (!window) return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        std::printf("first-frame\n");
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::SingleShotConnection);
+    quit_at_first_frame(window);
     return app.exec();
 }

@@ -1,11 +1,14 @@
 // Start-up time and memory: from process start to the first frame of the
 // login screen, and of the filled dashboard in discovery mode (--demo),
-// beside an empty Qt Quick window (startup_empty_window) started the same
-// way, on the OpenGL and on the software renderer. Time is the median over
-// the runs; memory is the kernel's peak resident size of each finished
-// process (wait4's ru_maxrss), median too.
-// Targets for the login screen: time at most 1.3× the empty window's,
-// peak memory at most 1.5×.
+// beside the same login screen drawn by the smallest program that can
+// (startup_minimal_login) and an empty Qt Quick window
+// (startup_empty_window), all started the same way, on the OpenGL and on the
+// software renderer. Time is the median over the runs; memory is the
+// kernel's peak resident size of each finished process (wait4's
+// ru_maxrss), median too.
+// Targets: the login screen's time at most 1.15× the minimal login's, its
+// peak memory at most 1.15× (OpenGL) or 1.3× (software); the discovery
+// dashboard's time at most 1.5× the login screen's.
 //
 //   startup_bench [path/to/pivomark] [runs]
 #include <poll.h>
@@ -20,6 +23,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "program_runs.h"
 
 namespace {
 
@@ -112,42 +117,47 @@ int main(int argc, char** argv) {
     const std::string dir = self.substr(0, self.rfind('/') + 1);
     const std::string program = argc > 1 ? argv[1] : dir + "pivomark";
     const std::string empty_window = dir + "startup_empty_window";
+    const std::string minimal_login = dir + "startup_minimal_login";
     const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 8);
 
-    setenv("PM_STARTUP_PROBE", "1", 1);
-    setenv("PM_NO_UPDATE", "1", 1);
-    setenv("PM_NO_STATS", "1", 1);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char folder[] = "/tmp/pm-bench-XXXXXX";
-    if (mkdtemp(folder)) setenv("XDG_CONFIG_HOME", folder, 1);
-
-    struct Renderer {
-        const char* name;
-        const char* backend;  // QT_QUICK_BACKEND, none for the default
-    };
-    const Renderer renderers[] = {{"OpenGL", nullptr}, {"software", "software"}};
+    pm::bench::prepare_program_runs("PM_STARTUP_PROBE");
+    // The login's peak memory over the minimal login's, per renderer.
+    constexpr double MEMORY_TARGETS[] = {1.15, 1.3};
+    constexpr double TIME_TARGET = 1.15, DASHBOARD_TARGET = 1.5;
 
     bool ok = true;
     std::printf("%d runs each after a warm-up; time to the first frame, peak resident memory, and the\n"
-                "processor time of the whole run (all threads, to the end; steadier on a busy machine)\n\n", runs);
-    std::printf("%-10s %-22s %10s %7s %11s %7s %9s %7s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
+                "processor time of the whole run (all threads, to the end; steadier on a busy machine);\n"
+                "ratios over the minimal login, and over the empty window after the slash\n\n", runs);
+    std::printf("%-10s %-22s %10s %12s %11s %12s %9s %12s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
                 "ratio", "cpu (ms)", "ratio");
-    for (const Renderer& r : renderers) {
-        if (r.backend)
-            setenv("QT_QUICK_BACKEND", r.backend, 1);
-        else
-            unsetenv("QT_QUICK_BACKEND");
-        const std::vector<Figures> f = measure({{empty_window}, {program}, {program, "--demo"}}, runs);
-        const Figures &empty = f[0], &login = f[1], &demo = f[2];
+    std::vector<std::string> verdicts;
+    for (size_t k = 0; k < std::size(pm::bench::RENDERERS); ++k) {
+        const pm::bench::Renderer& r = pm::bench::RENDERERS[k];
+        pm::bench::use_renderer(r);
+        const std::vector<Figures> f =
+            measure({{empty_window}, {minimal_login}, {program}, {program, "--demo"}}, runs);
+        const Figures &empty = f[0], &minimal = f[1], &login = f[2], &demo = f[3];
         auto row = [&](const char* what, const Figures& f) {
-            std::printf("%-10s %-22s %10.1f %7.2f %11.1f %7.2f %9.1f %7.2f\n", r.name, what, f.ms, ratio(f.ms, empty.ms),
-                        f.peak_mib, ratio(f.peak_mib, empty.peak_mib), f.cpu_ms, ratio(f.cpu_ms, empty.cpu_ms));
+            std::printf("%-10s %-22s %10.1f %5.2f / %4.2f %11.1f %5.2f / %4.2f %9.1f %5.2f / %4.2f\n", r.name, what, f.ms,
+                        ratio(f.ms, minimal.ms), ratio(f.ms, empty.ms), f.peak_mib, ratio(f.peak_mib, minimal.peak_mib),
+                        ratio(f.peak_mib, empty.peak_mib), f.cpu_ms, ratio(f.cpu_ms, minimal.cpu_ms),
+                        ratio(f.cpu_ms, empty.cpu_ms));
         };
         row("empty Qt Quick window", empty);
+        row("minimal login", minimal);
         row("login screen", login);
         row("discovery dashboard", demo);
-        ok = ok && empty.ms > 0 && login.ms > 0 && demo.ms > 0;
+        ok = ok && empty.ms > 0 && minimal.ms > 0 && login.ms > 0 && demo.ms > 0;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "%-10s login / minimal: time %.2f (target <= %.2f), peak %.2f (target <= %.2f); "
+                      "dashboard / login: time %.2f (target <= %.2f)",
+                      r.name, ratio(login.ms, minimal.ms), TIME_TARGET, ratio(login.peak_mib, minimal.peak_mib),
+                      MEMORY_TARGETS[k], ratio(demo.ms, login.ms), DASHBOARD_TARGET);
+        verdicts.emplace_back(line);
     }
-    std::printf("\ntargets for the login screen: time <= 1.30, peak memory <= 1.50\n");
+    std::printf("\n");
+    for (const std::string& v : verdicts) std::printf("%s\n", v.c_str());
     return ok ? 0 : 1;
 }

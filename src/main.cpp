@@ -28,6 +28,7 @@
 #include "ui/desktop/desktop_handlers.h"
 #include "ui/window/post.h"
 #include "ui/window/selftest.h"
+#include "ui/window/page_probe.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_state.h"
@@ -152,6 +153,7 @@ int run_startup(int argc, char** argv) {
     // 22: main loop.
     open_ui_dispatch();
     watch_first_frame(*window, args.demo);
+    if (args.demo) watch_page_changes(*window);
     window->window()->show();
     app.exec();
     close_ui_dispatch();

@@ -120,24 +120,27 @@ std::string number_text(double x) {
 std::string worksheet(const ExportTable& rows) {
     std::vector<std::size_t> widths;
     std::string data;
+    std::string ref;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string row_number = std::to_string(r + 1);
-        data += "<row r=\"" + row_number + "\">";
+        data.append("<row r=\"").append(row_number).append("\">");
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const ExportCell& cell = rows[r][c];
-            const std::string ref = xlsx_column_letters(static_cast<std::uint32_t>(c + 1)) + row_number;
-            const std::string shown = export_cell_text(cell);
-            if (c >= widths.size()) widths.push_back(8);
-            widths[c] = std::max(widths[c], std::min<std::size_t>(char_count(shown) + 2, 70));
+            ref.assign(xlsx_column_letters(static_cast<std::uint32_t>(c + 1))).append(row_number);
             const double* number = std::get_if<double>(&cell);
+            const std::string* text = std::get_if<std::string>(&cell);
+            const std::string shown = text ? std::string() : export_cell_text(cell);
+            const std::string& cell_text = text ? *text : shown;
+            if (c >= widths.size()) widths.push_back(8);
+            widths[c] = std::max(widths[c], std::min<std::size_t>(char_count(cell_text) + 2, 70));
             if (number && r > 0 && std::isfinite(*number)) {
-                data += "<c r=\"" + ref + "\"><v>" + number_text(*number) + "</v></c>";
+                data.append("<c r=\"").append(ref).append("\"><v>").append(number_text(*number)).append("</v></c>");
             } else {
-                data += "<c r=\"" + ref + "\" t=\"inlineStr\"" + (r == 0 ? " s=\"1\"" : "") +
-                        "><is><t xml:space=\"preserve\">" + xml_escape(shown) + "</t></is></c>";
+                data.append("<c r=\"").append(ref).append("\" t=\"inlineStr\"").append(r == 0 ? " s=\"1\"" : "");
+                data.append("><is><t xml:space=\"preserve\">").append(xml_escape(cell_text)).append("</t></is></c>");
             }
         }
-        data += "</row>";
+        data.append("</row>");
     }
     std::string x = std::string(kDeclaration) + "<worksheet xmlns=\"" + kMainNs +
                     "\"><sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" "
@@ -162,21 +165,52 @@ void put32(std::string& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
+// A part as the zip holds it: deflated (method 8) or stored (method 0).
+struct ZipPart {
+    std::uint32_t crc = 0;
+    std::uint32_t length = 0;  // before deflating
+    std::uint16_t method = 0;
+    std::string bytes;
+};
+
+// The part deflated at zlib's fastest level, which is as small as Excel's
+// own export for these texts; stored when deflating saves nothing.
+ZipPart zip_part(std::string content) {
+    ZipPart part{crc32_of(content), static_cast<std::uint32_t>(content.size()), 0, {}};
+    z_stream z{};
+    if (content.size() < 0xFFFFFFFFu && deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK) {
+        std::string out(deflateBound(&z, static_cast<uLong>(content.size())), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(content.data());
+        z.avail_in = static_cast<uInt>(content.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        const bool done = deflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out < content.size();
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        if (done) {
+            part.method = 8;
+            part.bytes = std::move(out);
+            return part;
+        }
+    }
+    part.bytes = std::move(content);
+    return part;
+}
+
 // A local-file header (or, with `central`, a central-directory header)
 // followed by the entry's name.
-std::string zip_entry_header(std::uint32_t crc, std::uint32_t length, std::string_view name, std::uint32_t offset,
-                             bool central) {
+std::string zip_entry_header(const ZipPart& part, std::string_view name, std::uint32_t offset, bool central) {
     std::string h;
     put32(h, central ? 0x02014B50u : 0x04034B50u);
     if (central) put16(h, 20);  // version made by
     put16(h, 20);               // version needed
     put16(h, 0x0800);           // UTF-8 names
-    put16(h, 0);                // stored
+    put16(h, part.method);
     put16(h, 0);                // time
     put16(h, 0x0021);           // 1980-01-01
-    put32(h, crc);
-    put32(h, length);
-    put32(h, length);
+    put32(h, part.crc);
+    put32(h, static_cast<std::uint32_t>(part.bytes.size()));
+    put32(h, part.length);
     put16(h, static_cast<std::uint32_t>(name.size()));
     put16(h, 0);  // extra field
     if (central) {
@@ -219,13 +253,12 @@ std::string build_xlsx(const std::vector<XlsxSheet>& sheets) {
         entries.emplace_back("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", worksheet(sheets[i].rows));
     std::string out;
     std::string central;
-    for (const auto& [name, content] : entries) {
-        const std::uint32_t crc = crc32_of(content);
-        const auto length = static_cast<std::uint32_t>(content.size());
+    for (auto& [name, content] : entries) {
+        const ZipPart part = zip_part(std::move(content));
         const auto offset = static_cast<std::uint32_t>(out.size());
-        out += zip_entry_header(crc, length, name, offset, false);
-        out += content;
-        central += zip_entry_header(crc, length, name, offset, true);
+        out += zip_entry_header(part, name, offset, false);
+        out += part.bytes;
+        central += zip_entry_header(part, name, offset, true);
     }
     const auto central_offset = static_cast<std::uint32_t>(out.size());
     out += central;

@@ -1,6 +1,6 @@
 // Excel workbooks (.xlsx) written by the program itself: every XML part
-// from fixed texts, inline strings only, packed into a zip container with
-// stored entries and our own CRC-32. The first row of each sheet is the
+// from fixed texts, inline strings only, packed into a zip container whose
+// entries are deflated (stored when that saves nothing). The first row of each sheet is the
 // header: bold and frozen at the top.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "analytics/export_file.h"
 #include "pdf_check.h"
 #include "test_support.h"
+#include "zip_support.h"
 
 namespace pm {
 namespace {
@@ -63,7 +64,7 @@ TEST(ExportFile, CsvAndExcelContent) {
     EXPECT_EQ(empty.bytes.substr(0, 3), "\xEF\xBB\xBF");
     const ExportFile xlsx = export_file("villes", "xlsx", "s", kNow, "Villes", "", numbered_rows(1));
     EXPECT_EQ(xlsx.bytes.substr(0, 2), "PK");
-    EXPECT_NE(xlsx.bytes.find("<sheet name=\"Villes\""), std::string::npos);
+    EXPECT_NE(test::entry(xlsx.bytes, "xl/workbook.xml").find("<sheet name=\"Villes\""), std::string::npos);
 }
 
 TEST(ExportFile, PdfPagesRepeatTheHeader) {

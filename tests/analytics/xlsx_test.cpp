@@ -9,38 +9,15 @@
 #include "analytics/xlsx.h"
 #include "app/fileio.h"
 #include "test_support.h"
+#include "zip_support.h"
 
 namespace pm {
 namespace {
 
 using test::ScopedLang;
-
-std::uint32_t le(const std::string& bytes, std::size_t at, int width) {
-    std::uint32_t v = 0;
-    for (int i = width - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes.at(at + i));
-    return v;
-}
-
-// The entries of a stored zip, walked through their local headers, in order.
-std::vector<std::pair<std::string, std::string>> zip_entries(const std::string& zip) {
-    std::vector<std::pair<std::string, std::string>> entries;
-    std::size_t at = 0;
-    while (le(zip, at, 4) == 0x04034B50u) {
-        const std::uint32_t size = le(zip, at + 18, 4);
-        const std::uint32_t name_len = le(zip, at + 26, 2);
-        std::string name = zip.substr(at + 30, name_len);
-        entries.emplace_back(std::move(name), zip.substr(at + 30 + name_len, size));
-        at += 30 + name_len + size;
-    }
-    return entries;
-}
-
-std::string entry(const std::string& zip, const std::string& name) {
-    for (auto& [n, content] : zip_entries(zip))
-        if (n == name) return content;
-    ADD_FAILURE() << "no entry " << name;
-    return {};
-}
+using test::entry;
+using test::le;
+using test::zip_entries;
 
 TEST(Xlsx, SheetNames) {
     const struct {
@@ -104,6 +81,19 @@ TEST(Xlsx, PackageReadByStandardTools) {
     const std::string bare = build_xlsx({});
     EXPECT_EQ(zip_entries(bare).size(), 5u);
     EXPECT_NE(entry(bare, "xl/workbook.xml").find("<sheets></sheets>"), std::string::npos);
+}
+
+TEST(Xlsx, LongSheetsAreDeflated) {
+    XlsxSheet journal{"Journal", {{std::string("Date"), std::string("Page"), std::string("Durée (s)")}}};
+    for (int i = 0; i < 2000; ++i)
+        journal.rows.push_back({"2026-03-13 10:" + std::to_string(i % 60), std::string("/contact"), double(i % 900)});
+    const std::string zip = build_xlsx({journal});
+    const std::string sheet = entry(zip, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<c r=\"C2001\"><v>199</v></c>"), std::string::npos) << "the last row reads back";
+    EXPECT_LT(zip.size() * 5, sheet.size()) << "the file is a fraction of its text";
+    test::TempDir dir;
+    const test::ToolRun check = test::run_tool({"unzip", "-t", dir.write("journal.xlsx", zip)});
+    EXPECT_NE(check.output.find("No errors detected"), std::string::npos) << check.output;
 }
 
 TEST(Xlsx, CellsAndWidths) {

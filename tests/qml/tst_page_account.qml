@@ -208,19 +208,24 @@ Item {
 
         function test_flag_icon_crops_its_cell_data() {
             return [
-                { tag: "first cell", flag: 0, x: 0, y: 0 },
-                { tag: "second row", flag: 17, x: 44, y: 33 },
-                { tag: "last cell", flag: 239, x: 660, y: 462 },
-                { tag: "negative: outside the sheet", flag: -1, x: 660, y: -33 },
+                { tag: "first cell", flag: 0 },
+                { tag: "second row", flag: 17 },
+                { tag: "last cell", flag: 239 },
             ]
         }
         function test_flag_icon_crops_its_cell(row) {
             var icon = createTemporaryObject(flag_component, root, { flag: row.flag })
             var image = findChild(icon, "flag_image")
             tryCompare(image, "status", Image.Ready)  // the sheet is embedded
-            compare([image.sourceClipRect.x, image.sourceClipRect.y, image.sourceClipRect.width,
-                     image.sourceClipRect.height], [row.x, row.y, 44, 33])
+            compare(image.source.toString(), "image://flag/" + row.flag)
+            compare([image.sourceSize.width, image.sourceSize.height], [44, 33])
             compare([icon.width, icon.height], [24, 18])
+        }
+        function test_flag_icon_outside_the_sheet_shows_its_placeholder() {
+            var icon = createTemporaryObject(flag_component, root, { flag: -1 })
+            var image = findChild(icon, "flag_image")
+            compare(image.status, Image.Null)
+            compare(icon.color, Theme.surface_muted)
         }
 
         function test_country_flags_in_the_field_and_its_rows() {

@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "ui/window/animation_clock.h"
+#include "ui/window/flag_provider.h"
 #include "ui/window/icon_provider.h"
 #include "ui/window/painted_items.h"
 #include "ui/window/ui_resources.h"
@@ -46,6 +48,28 @@ std::unique_ptr<QObject> load(QQmlEngine& engine, const QByteArray& qml) {
 }
 
 }  // namespace
+
+TEST(FlagProvider, EachFlagIsItsCellOfTheSheet) {
+    const QImage sheet(QStringLiteral(":/Pivomark/assets/flag_sheet.png"));
+    ASSERT_EQ(sheet.size(), QSize(704, 495));
+    const struct {
+        int cell;
+        QPoint at;
+    } cells[] = {{0, {0, 0}}, {15, {660, 0}}, {17, {44, 33}}, {239, {660, 462}}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(flag_cell(c.cell), sheet.copy(QRect(c.at, QSize(44, 33)))) << c.cell;
+        FlagImageProvider provider;
+        QSize size;
+        EXPECT_EQ(provider.requestImage(QString::number(c.cell), &size, QSize(24, 18)).size(), QSize(44, 33));
+        EXPECT_EQ(size, QSize(44, 33)) << "the view scales the cell itself";
+    }
+    for (const char* outside : {"-1", "240", "1e3", "", "x"}) {
+        FlagImageProvider provider;
+        QSize size(1, 1);
+        EXPECT_TRUE(provider.requestImage(QString::fromLatin1(outside), &size, QSize()).isNull()) << outside;
+        EXPECT_TRUE(size.isEmpty()) << outside;
+    }
+}
 
 TEST(IconProvider, EveryIconOfTheGlobalHasItsArtwork) {
     const QStringList names = icon_names_of_the_icons_global();
@@ -254,6 +278,21 @@ TEST(BoxShadowShape, DrawnShadowMatchesAPlainGaussianBlur) {
         const QImage expected = reference_shadow(px, shape, c.radius, c.blur / 2, c.color);
         EXPECT_LE(largest_difference(drawn, expected), 2) << c.item.width() << "x" << c.item.height() << " blur " << c.blur;
     }
+}
+
+TEST(BoxShadowShape, TileMadeAheadIsWaitedForAndDrawnTheSame) {
+    // Painters that come while the worker blurs the tile wait for it.
+    const QSize size(90, 70);
+    const QRectF shape(20, 24, 50, 30);
+    const qreal radius = 6, sigma = 5.5;
+    prepare_shadow_image(size, shape, radius, sigma);
+    std::vector<QImage> drawn(4);
+    std::vector<std::thread> painters;
+    for (QImage& image : drawn)
+        painters.emplace_back([&] { image = shadow_image(size, shape, radius, sigma, Qt::black); });
+    for (std::thread& painter : painters) painter.join();
+    const QImage expected = blurred_shape(size, shape, radius, sigma);
+    for (const QImage& image : drawn) EXPECT_EQ(image, expected);
 }
 
 TEST(BoxShadowShape, OneBlurredTileServesShadowsOfEveryLength) {

@@ -3,8 +3,14 @@
 // when a field differs, the guarded downloads and the texts that follow the
 // language until they are written.
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "ui/window/app_window.h"
 #include "text/i18n.h"
@@ -30,10 +36,8 @@ MailRow mail(int id, const char* subject) {
 
 }  // namespace
 
-TEST(RowList, RolesAreTheRowFieldsAndReplaceSwapsEveryRow) {
+TEST(RowList, RolesAreTheRowFields) {
     RowList<MailRow> list;
-    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
     QSignalSpy counts(&list, &GadgetListModel::count_changed);
 
     const QHash<int, QByteArray> roles = list.roleNames();
@@ -45,7 +49,6 @@ TEST(RowList, RolesAreTheRowFieldsAndReplaceSwapsEveryRow) {
     list.replace({mail(1, "Votre facture"), mail(2, "Bienvenue")});
     EXPECT_EQ(list.rowCount(), 2);
     EXPECT_EQ(list.count(), 2);
-    EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(counts.count(), 1);
     auto role = [&](const char* name) { return roles.key(name); };
     EXPECT_EQ(list.data(list.index(1), role("subject")).toString(), "Bienvenue");
@@ -54,15 +57,123 @@ TEST(RowList, RolesAreTheRowFieldsAndReplaceSwapsEveryRow) {
     EXPECT_FALSE(list.data(list.index(0), Qt::DisplayRole).isValid()) << "only the fields are roles";
     EXPECT_EQ(list.get(1).value<MailRow>(), mail(2, "Bienvenue"));
     EXPECT_FALSE(list.get(2).isValid());
+}
 
-    list.replace({mail(3, "Relance"), mail(4, "Rappel")});
-    EXPECT_EQ(resets.count(), 2) << "every replacement rebuilds the views";
-    EXPECT_EQ(counts.count(), 1) << "the count did not change";
-    EXPECT_EQ(list.rows()[0].subject, "Relance") << "the typed rows read back";
+namespace {
 
-    list.replace({});
-    EXPECT_EQ(list.rowCount(), 0);
-    EXPECT_EQ(counts.count(), 2);
+// The change signals of a list, one text each: "changed 1-2", "inserted
+// 0-0", "removed 3-4", "reset", "count".
+QStringList signals_of(RowList<MailRow>& list, const std::function<void()>& act) {
+    QStringList seen;
+    auto range = [&](const char* what, int first, int last) {
+        seen << QStringLiteral("%1 %2-%3").arg(QLatin1String(what)).arg(first).arg(last);
+    };
+    std::vector<QMetaObject::Connection> links = {
+        QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& a, const QModelIndex& b) { range("changed", a.row(), b.row()); }),
+        QObject::connect(&list, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int a, int b) { range("inserted", a, b); }),
+        QObject::connect(&list, &QAbstractItemModel::rowsRemoved,
+                         [&](const QModelIndex&, int a, int b) { range("removed", a, b); }),
+        QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { seen << QStringLiteral("reset"); }),
+        QObject::connect(&list, &GadgetListModel::count_changed, [&] { seen << QStringLiteral("count"); }),
+    };
+    act();
+    for (const auto& link : links) QObject::disconnect(link);
+    return seen;
+}
+
+std::vector<MailRow> mails(const char* subjects) {
+    std::vector<MailRow> rows;
+    for (const char* c = subjects; *c; ++c) rows.push_back(mail(*c, std::string(1, *c).c_str()));
+    return rows;
+}
+
+}  // namespace
+
+TEST(RowList, ReplaceSignalsOnlyTheRowsThatDiffer) {
+    struct Case {
+        const char *before, *after;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"abc", "abc", {}},
+        {"", "", {}},
+        {"abc", "axc", {"changed 1-1"}},
+        {"abcd", "xbcy", {"changed 0-0", "changed 3-3"}},
+        {"abcd", "axyd", {"changed 1-2"}},
+        {"abc", "abxc", {"inserted 2-2", "count"}},
+        {"abc", "xabc", {"inserted 0-0", "count"}},
+        {"abc", "abcxy", {"inserted 3-4", "count"}},
+        {"abc", "bc", {"removed 0-0", "count"}},
+        {"abcde", "ae", {"removed 1-3", "count"}},
+        {"abc", "", {"removed 0-2", "count"}},
+        {"", "ab", {"inserted 0-1", "count"}},
+        {"ab", "axbc", {"changed 1-1", "inserted 2-3", "count"}},
+        {"aaa", "aaaa", {"inserted 3-3", "count"}},
+        {"abab", "ab", {"removed 2-3", "count"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        RowList<MailRow> list;
+        list.replace(mails(c.before));
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        EXPECT_EQ(signals_of(list, [&] { list.replace(mails(c.after)); }), c.expected);
+        EXPECT_EQ(list.rows(), mails(c.after)) << "the rows read back are the new ones";
+        EXPECT_EQ(list.rowCount(), static_cast<int>(std::string_view(c.after).size()));
+    }
+}
+
+TEST(RowList, DelegatesOfRowsThatStayAreKept) {
+    RowList<MailRow> list;
+    list.replace({mail(1, "Votre facture"), mail(2, "Bienvenue"), mail(3, "Relance")});
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("mails"), &list);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "Item { Repeater { objectName: 'repeater'; model: mails\n"
+                      "  delegate: Item { required property string subject; property int updates: 0\n"
+                      "                   onSubjectChanged: updates++ } } }",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* repeater = root->findChild<QObject*>(QStringLiteral("repeater"));
+    auto delegates = [&] {
+        std::vector<QQuickItem*> items;
+        for (int i = 0; i < repeater->property("count").toInt(); ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            items.push_back(item);
+        }
+        return items;
+    };
+    const std::vector<QQuickItem*> before = delegates();
+    ASSERT_EQ(before.size(), 3u);
+    // How often each delegate's subject changed since the delegates were made.
+    auto counts = [&] {
+        std::vector<int> n;
+        for (QQuickItem* item : before) n.push_back(item->property("updates").toInt());
+        return n;
+    };
+    const std::vector<int> made = counts();
+    auto updates = [&] {
+        std::vector<int> n = counts();
+        for (size_t i = 0; i < n.size(); ++i) n[i] -= made[i];
+        return n;
+    };
+
+    list.replace({mail(1, "Votre facture"), mail(2, "Bienvenue"), mail(3, "Relance")});
+    EXPECT_EQ(delegates(), before) << "an equal replace keeps every delegate";
+    EXPECT_EQ(updates(), (std::vector<int>{0, 0, 0})) << "and changes none";
+
+    list.replace({mail(1, "Votre facture"), mail(2, "Bienvenue à bord"), mail(3, "Relance")});
+    EXPECT_EQ(delegates(), before) << "a changed row keeps its delegate too";
+    EXPECT_EQ(before[1]->property("subject").toString(), "Bienvenue à bord");
+    EXPECT_EQ(updates(), (std::vector<int>{0, 1, 0})) << "only the changed row's delegate is updated";
+
+    list.replace({mail(1, "Votre facture"), mail(3, "Relance")});
+    const std::vector<QQuickItem*> after = delegates();
+    EXPECT_EQ(after, (std::vector<QQuickItem*>{before[0], before[2]})) << "a removed row takes only its delegate";
 }
 
 TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
@@ -249,15 +360,15 @@ TEST(ReleaseNotes, TwelveSectionsNewestFirst) {
     EXPECT_EQ(sections[8].items[0].tag2, "Semantic Data");
 }
 
-TEST(ReleaseNotes, ModelRebuiltAtEachOpeningInTheCurrentLanguage) {
+TEST(ReleaseNotes, EachOpeningShowsTheNotesInTheCurrentLanguage) {
     UiState& ui = *UiState::instance();
     AppWindow window(nullptr, &ui);
-    QSignalSpy resets(ui.release_notes(), &QAbstractItemModel::modelReset);
     build_release_notes(window);
     const std::vector<ReleaseSectionRow> first = ui.release_notes_list().rows();
+    QSignalSpy changes(ui.release_notes(), &QAbstractItemModel::dataChanged);
     build_release_notes(window);
-    EXPECT_EQ(resets.count(), 2) << "the second opening replaces the model";
-    EXPECT_EQ(ui.release_notes_list().rows(), first) << "with equal content";
+    EXPECT_EQ(ui.release_notes_list().rows(), first) << "the second opening gives equal content";
+    EXPECT_EQ(changes.count(), 0) << "so the page keeps what it built";
     ASSERT_EQ(first.size(), 12u);
 
     const ReleaseSectionRow& geo = first[8];

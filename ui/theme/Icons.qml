@@ -131,8 +131,10 @@ QtObject {
     readonly property string x: "image://icon/x"
     readonly property string zap: "image://icon/zap"
 
-    // The flags of the billing pickers: 16 x 15 cells of 44 x 33 px.
+    // The flags of the billing pickers: 16 x 15 cells of 44 x 33 px; one
+    // flag by its cell, cut from the sheet decoded once.
     readonly property string flags: "qrc:/Pivomark/assets/flag_sheet.png"
+    function flag(cell) { return "image://flag/" + cell }
 
     // Search and answer engines.
     readonly property string logo_baidu: "qrc:/Pivomark/assets/logos/baidu.png"

@@ -1,12 +1,15 @@
 #include "ui/window/painted_items.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace pm {
@@ -125,7 +128,24 @@ void RoundedBox::paint(QPainter* painter) {
 
 // --- BoxShadow
 
-BoxShadow::BoxShadow(QQuickItem* parent) : PaintedBox(parent) {}
+BoxShadow::BoxShadow(QQuickItem* parent) : PaintedBox(parent) {
+    connect(this, &PaintedBox::changed, this, &BoxShadow::prepare_tile);
+}
+
+void BoxShadow::componentComplete() {
+    PaintedBox::componentComplete();
+    prepare_tile();
+}
+
+void BoxShadow::geometryChange(const QRectF& now, const QRectF& before) {
+    PaintedBox::geometryChange(now, before);
+    if (now.size() != before.size()) prepare_tile();
+}
+
+void BoxShadow::prepare_tile() {
+    if (!isComponentComplete() || color_.alpha() == 0) return;
+    if (const std::optional<Body> b = body()) prepare_shadow_image(b->size, b->shape, b->radius, b->sigma);
+}
 
 qreal BoxShadow::reach() const { return std::ceil(blur_) + std::max(std::abs(offset_x_), std::abs(offset_y_)); }
 
@@ -199,19 +219,54 @@ size_t qHash(const TileKey& k, size_t seed = 0) {
                       k.shape.height(), k.radius, k.sigma);
 }
 
-// The blurred tiles drawn lately, shared by every shadow of the process
-// (painting may run on more than one render thread). About 16 MiB.
+// The blurred tiles drawn lately (about 16 MiB) and those being blurred,
+// shared by every shadow of the process: painting may run on more than one
+// render thread, and tiles are made ahead on workers. Never destroyed, so a
+// late worker never meets a dead cache.
+struct TileCache {
+    std::mutex mutex;
+    QCache<TileKey, QImage> made{16 * 1024};
+    QHash<TileKey, std::shared_future<QImage>> making;
+};
+
+TileCache& tile_cache() {
+    static auto* cache = new TileCache;
+    return *cache;
+}
+
 QImage cached_blurred_shape(const TileKey& key) {
-    static std::mutex mutex;
-    static QCache<TileKey, QImage> cache(16 * 1024);
+    TileCache& cache = tile_cache();
+    std::promise<QImage> promise;
     {
-        std::lock_guard lock(mutex);
-        if (const QImage* found = cache.object(key)) return *found;
+        std::unique_lock lock(cache.mutex);
+        if (const QImage* found = cache.made.object(key)) return *found;
+        if (const auto making = cache.making.constFind(key); making != cache.making.cend()) {
+            const std::shared_future<QImage> tile = *making;
+            lock.unlock();
+            return tile.get();
+        }
+        cache.making.insert(key, promise.get_future().share());
     }
-    QImage tile = blurred_shape(key.size, key.shape, key.radius, key.sigma);
-    std::lock_guard lock(mutex);
-    cache.insert(key, new QImage(tile), std::max<qsizetype>(1, tile.sizeInBytes() / 1024));
+    QImage tile;
+    try {
+        tile = blurred_shape(key.size, key.shape, key.radius, key.sigma);
+    } catch (...) {
+        std::lock_guard lock(cache.mutex);
+        cache.making.remove(key);
+        promise.set_exception(std::current_exception());
+        throw;
+    }
+    std::lock_guard lock(cache.mutex);
+    cache.made.insert(key, new QImage(tile), std::max<qsizetype>(1, tile.sizeInBytes() / 1024));
+    cache.making.remove(key);
+    promise.set_value(tile);
     return tile;
+}
+
+TileKey tile_key(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, ShadowTile* tile = nullptr) {
+    const ShadowTile t = shadow_tile(size, shape, radius, sigma);
+    if (tile) *tile = t;
+    return {t.size, t.shape, radius, sigma};
 }
 
 // The image of `size` made of the tile, its pixel first_x (first_y) repeated
@@ -235,8 +290,8 @@ QImage stretch_tile(const QImage& tile, const QSize& size, const ShadowTile& t) 
 }  // namespace
 
 QImage shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, const QColor& color) {
-    const ShadowTile t = shadow_tile(size, shape, radius, sigma);
-    QImage tile = cached_blurred_shape({t.size, t.shape, radius, sigma});
+    ShadowTile t;
+    QImage tile = cached_blurred_shape(tile_key(size, shape, radius, sigma, &t));
     {
         QPainter tint(&tile);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -245,16 +300,39 @@ QImage shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal 
     return t.cut_x == 0 && t.cut_y == 0 ? tile : stretch_tile(tile, size, t);
 }
 
-void BoxShadow::paint(QPainter* painter) {
-    if (color_.alpha() == 0 || width() <= 0 || height() <= 0) return;
+void prepare_shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+    const TileKey key = tile_key(size, shape, radius, sigma);
+    {
+        TileCache& cache = tile_cache();
+        std::lock_guard lock(cache.mutex);
+        if (cache.made.contains(key) || cache.making.contains(key)) return;
+    }
+    std::thread([key] {
+        try {
+            cached_blurred_shape(key);
+        } catch (...) {
+            // Nothing made: the paint that needs the tile blurs it itself.
+        }
+    }).detach();
+}
+
+std::optional<BoxShadow::Body> BoxShadow::body() const {
+    if (width() <= 0 || height() <= 0) return std::nullopt;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const qreal r = reach();
     const QRectF shape(r + offset_x_, r + offset_y_, width() - 2 * r, height() - 2 * r);
-    if (shape.width() <= 0 || shape.height() <= 0) return;
+    if (shape.width() <= 0 || shape.height() <= 0) return std::nullopt;
     const QSize px(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
-    QImage body = shadow_image(px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radius_ * dpr, blur_ / 2 * dpr, color_);
-    body.setDevicePixelRatio(dpr);
-    painter->drawImage(QPointF(0, 0), body);
+    return Body{px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radius_ * dpr, blur_ / 2 * dpr, dpr};
+}
+
+void BoxShadow::paint(QPainter* painter) {
+    if (color_.alpha() == 0) return;
+    const std::optional<Body> b = body();
+    if (!b) return;
+    QImage image = shadow_image(b->size, b->shape, b->radius, b->sigma, color_);
+    image.setDevicePixelRatio(b->dpr);
+    painter->drawImage(QPointF(0, 0), image);
 }
 
 }  // namespace pm

@@ -97,7 +97,9 @@ private:
 // moved by the offset and blurred with a Gaussian of σ = blur / 2, in the
 // colour. The shape is this item's rectangle shrunk by `reach` on every side,
 // so that the blur has room: place the item over its target with margins of
-// −reach (Shadow.qml does).
+// −reach (Shadow.qml does). Once its geometry is known, the item has its
+// blurred tile made on a worker, so that the frame that first draws it (the
+// first frame of the login screen, for one) finds the tile made.
 class BoxShadow : public PaintedBox {
     Q_OBJECT
     QML_ELEMENT
@@ -125,7 +127,20 @@ public:
     void set_offset_x(qreal v) { assign(offset_x_, v); }
     void set_offset_y(qreal v) { assign(offset_y_, v); }
 
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
 private:
+    // What paint draws, in device pixels: the body's size, the shape, its
+    // corner radius and σ. Nothing while there is nothing to draw.
+    struct Body {
+        QSize size;
+        QRectF shape;
+        qreal radius, sigma, dpr;
+    };
+    std::optional<Body> body() const;
+    void prepare_tile();
 
     QColor color_ = Qt::transparent;
     qreal blur_ = 0;
@@ -156,5 +171,9 @@ ShadowTile shadow_tile(const QSize& size, const QRectF& shape, qreal radius, qre
 // The shadow body in `color`: blurred_shape's image, made of a tile blurred
 // once per process for every shadow of that tile.
 QImage shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, const QColor& color);
+// Starts blurring, on a worker, the tile that shadow_image will use for
+// these arguments, unless it is made or being made; shadow_image then waits
+// for it rather than blurring it again.
+void prepare_shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
 
 }  // namespace pm

@@ -33,7 +33,7 @@ const std::vector<ReleaseSection>& release_sections();
 // The rows of the release notes, texts translated into the UI language.
 std::vector<ReleaseSectionRow> release_note_rows();
 // Puts those rows into UiState's release_notes; run each time the page
-// "changelog" opens.
+// "changelog" opens. The rows are built once per UI language.
 void build_release_notes(AppWindow& window);
 
 }  // namespace pm

@@ -1,12 +1,16 @@
 // List models over typed rows. A row type is a Q_GADGET whose Q_PROPERTYs
 // are the roles a delegate reads (one role per property, named after it).
 // The hand-written code builds a fresh std::vector of rows and hands it over
-// with replace(); exports read the same typed rows back with rows().
+// with replace(); exports read the same typed rows back with rows(). A row
+// type compares equal field by field (operator==), so that a replace touches
+// only the rows that differ.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QMetaObject>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 class GadgetListModel : public QAbstractListModel {
@@ -41,13 +45,42 @@ public:
 
     const std::vector<Row>& rows() const { return rows_; }
 
-    // Replaces every row at once: views rebuild their delegates.
+    // Replaces the rows. Views keep the delegates of the rows that stay:
+    // between the rows equal at the start and at the end, the rows that
+    // pair up with a new one change in place (dataChanged where they
+    // differ), and the surplus is removed or inserted after them. Equal rows
+    // signal nothing.
     void replace(std::vector<Row> rows) {
-        const size_t before = rows_.size();
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-        if (rows_.size() != before) emit count_changed();
+        const size_t before = rows_.size(), after = rows.size();
+        const size_t shared = std::min(before, after);
+        size_t head = 0, tail = 0;
+        while (head < shared && rows_[head] == rows[head]) ++head;
+        if (head == before && head == after) return;
+        while (tail < shared - head && rows_[before - 1 - tail] == rows[after - 1 - tail]) ++tail;
+        const size_t paired = std::min(before, after) - head - tail;
+        for (size_t i = head; i < head + paired;) {
+            if (rows_[i] == rows[i]) {
+                ++i;
+                continue;
+            }
+            const size_t first = i;
+            for (; i < head + paired && !(rows_[i] == rows[i]); ++i) rows_[i] = std::move(rows[i]);
+            emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(i - 1)));
+        }
+        const size_t at = head + paired;
+        if (before > after) {
+            beginRemoveRows({}, static_cast<int>(at), static_cast<int>(at + before - after - 1));
+            rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at),
+                        rows_.begin() + static_cast<std::ptrdiff_t>(at + before - after));
+            endRemoveRows();
+        } else if (after > before) {
+            beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + after - before - 1));
+            rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at),
+                         std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(at)),
+                         std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(at + after - before)));
+            endInsertRows();
+        }
+        if (before != after) emit count_changed();
     }
 
 protected:

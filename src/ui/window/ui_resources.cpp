@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QQmlEngine>
 
+#include "ui/window/flag_provider.h"
 #include "ui/window/icon_provider.h"
 #include "ui/window/picture_provider.h"
 #include "ui/window/shot_provider.h"
@@ -68,6 +69,7 @@ void install_ui_resources(QQmlEngine& engine) {
     if (!engine.imageProvider(QStringLiteral("picture")))
         engine.addImageProvider(QStringLiteral("picture"), new PictureImageProvider);
     if (!engine.imageProvider(QStringLiteral("shot"))) engine.addImageProvider(QStringLiteral("shot"), new ShotImageProvider);
+    if (!engine.imageProvider(QStringLiteral("flag"))) engine.addImageProvider(QStringLiteral("flag"), new FlagImageProvider);
     register_fonts();
 }
 

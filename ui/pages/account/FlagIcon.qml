@@ -3,12 +3,11 @@ import Pivomark
 
 // A 24 x 18 px country flag cut out of the flag sheet (16 columns of
 // 44 x 33 px cells) by its cell number, over a placeholder background that
-// shows through an empty cell, with 2 px rounded corners and a thin frame.
+// shows through an empty cell or a cell outside the sheet, with 2 px rounded
+// corners and a thin frame.
 Rectangle {
     id: icon
     property int flag: 0
-    readonly property int column: ((flag % 16) + 16) % 16
-    readonly property int row: Math.floor(flag / 16)
 
     width: 24
     height: 18
@@ -19,8 +18,7 @@ Rectangle {
     Image {
         objectName: "flag_image"
         anchors.fill: parent
-        source: Icons.flags
-        sourceClipRect: Qt.rect(icon.column * 44, icon.row * 33, 44, 33)
+        source: icon.flag >= 0 ? Icons.flag(icon.flag) : ""
         smooth: true
         Accessible.role: Accessible.Graphic
     }

@@ -7,7 +7,8 @@ import Pivomark
 // its content and at the top of its row. A block keeps its card, and its
 // search field, while the analytics logic replaces the lists' contents
 // (after every search, for instance); only a change in the number of
-// blocks builds a row anew.
+// blocks builds a row anew. Any change of a list (a block replaced, added
+// or removed) is a new revision.
 ColumnLayout {
     id: tab
     property var first_blocks: UiState.cross_tables_first
@@ -23,11 +24,15 @@ ColumnLayout {
     }
     Connections {
         target: tab.first_blocks && tab.first_blocks.count !== undefined ? tab.first_blocks : null
-        function onModelReset() { tab.revision++ }
+        function onDataChanged() { tab.revision++ }
+        function onRowsInserted() { tab.revision++ }
+        function onRowsRemoved() { tab.revision++ }
     }
     Connections {
         target: tab.other_blocks && tab.other_blocks.count !== undefined ? tab.other_blocks : null
-        function onModelReset() { tab.revision++ }
+        function onDataChanged() { tab.revision++ }
+        function onRowsInserted() { tab.revision++ }
+        function onRowsRemoved() { tab.revision++ }
     }
 
     RowLayout {

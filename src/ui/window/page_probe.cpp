@@ -1,0 +1,118 @@
+#include "ui/window/page_probe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/paths.h"
+#include "ui/window/ui_state.h"
+
+namespace pm {
+namespace {
+
+// Every page of the shell, in the side menu's order; "admin" only for an
+// administrator.
+constexpr const char* PAGES[] = {"dashboard", "sites",   "add",     "update",    "majauto",   "progress", "ping",
+                                 "sitemap",   "analytics", "seostats", "invoices", "emails",    "history",  "prefs",
+                                 "account",   "support", "faq",     "changelog", "expert",    "admin"};
+constexpr int VISITS = 2;
+constexpr int WATCH_MS = 1000;  // how long blocks are watched after the frame
+constexpr int TICK_MS = 2;      // the watch's timer: a longer gap is a block
+
+struct Probe {
+    QQuickWindow* window = nullptr;
+    UiState* ui = nullptr;
+    std::vector<QString> pages;
+    size_t next = 0;
+    QElapsedTimer clock;
+    qint64 changed_at = 0;
+    std::atomic<bool> waiting{false}, synced{false};
+    std::atomic<qint64> frame_at{-1};
+    QTimer tick;
+    qint64 last_tick = 0, longest_gap = 0, watch_end = 0;
+};
+
+void visit_next(const std::shared_ptr<Probe>& p);
+
+// After the frame: the longest gap between the timer's ticks for a second.
+void watch_blocks(const std::shared_ptr<Probe>& p) {
+    p->last_tick = p->clock.elapsed();
+    p->longest_gap = 0;
+    p->watch_end = p->last_tick + WATCH_MS;
+    p->tick.start();
+}
+
+void on_tick(const std::shared_ptr<Probe>& p) {
+    const qint64 now = p->clock.elapsed();
+    p->longest_gap = std::max(p->longest_gap, now - p->last_tick);
+    p->last_tick = now;
+    if (now < p->watch_end) return;
+    p->tick.stop();
+    const size_t visit = p->next / p->pages.size() + 1;
+    std::printf("page %s %zu %.1f %lld\n", qPrintable(p->pages[p->next % p->pages.size()]), visit,
+                (p->frame_at - p->changed_at) / 1e6, static_cast<long long>(std::max<qint64>(0, p->longest_gap - TICK_MS)));
+    std::fflush(stdout);
+    ++p->next;
+    visit_next(p);
+}
+
+void visit_next(const std::shared_ptr<Probe>& p) {
+    if (p->next >= p->pages.size() * VISITS) {
+        std::printf("page-probe-end\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+        return;
+    }
+    p->frame_at = -1;
+    p->changed_at = p->clock.nsecsElapsed();
+    emit p->ui->open_page(p->pages[p->next % p->pages.size()]);
+    p->waiting = true;
+    p->window->update();
+}
+
+void start(const std::shared_ptr<Probe>& p) {
+    p->clock.start();
+    for (const char* page : PAGES)
+        if (QLatin1String(page) != QLatin1String("admin") || p->ui->user_is_admin()) p->pages.emplace_back(page);
+    p->tick.setTimerType(Qt::PreciseTimer);
+    p->tick.setInterval(TICK_MS);
+    QObject::connect(&p->tick, &QTimer::timeout, p->window, [p] { on_tick(p); });
+    // The frame that counts is the first one synchronised after the change
+    // (both run where the scene is taken and drawn).
+    QObject::connect(p->window, &QQuickWindow::afterSynchronizing, p->window, [p] {
+        if (p->waiting.exchange(false)) p->synced = true;
+    }, Qt::DirectConnection);
+    QObject::connect(p->window, &QQuickWindow::frameSwapped, p->window, [p] {
+        if (!p->synced.exchange(false)) return;
+        p->frame_at = p->clock.nsecsElapsed();
+        QMetaObject::invokeMethod(p->window, [p] { watch_blocks(p); }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+    visit_next(p);
+}
+
+}  // namespace
+
+void watch_page_changes(AppWindow& window) {
+    if (!env_var("PM_PAGE_PROBE")) return;
+    auto p = std::make_shared<Probe>();
+    p->window = window.window();
+    p->ui = &window.ui();
+    // The dashboard's answer applied and drawn, and a moment for the rest of
+    // the start-up to settle.
+    auto* ready = new QTimer(p->window);
+    ready->setInterval(200);
+    QObject::connect(ready, &QTimer::timeout, p->window, [p, ready] {
+        if (p->ui->dashboard_loading() || p->ui->dashboard_alerts()->count() + p->ui->activity_feed()->count() == 0)
+            return;
+        ready->deleteLater();
+        QTimer::singleShot(1500, p->window, [p] { start(p); });
+    });
+    ready->start();
+}
+
+}  // namespace pm

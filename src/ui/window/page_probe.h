@@ -1,0 +1,15 @@
+// The page-change benchmark's probe: with PM_PAGE_PROBE set in discovery
+// mode, once the dashboard is filled, the window visits every page twice
+// and prints, per visit, the time from the page change to the first frame
+// of the new page and the longest block of the UI thread in the second
+// after that frame, then quits.
+#pragma once
+
+#include "ui/window/app_window.h"
+
+namespace pm {
+
+// Starts the probe when PM_PAGE_PROBE is set; nothing otherwise.
+void watch_page_changes(AppWindow& window);
+
+}  // namespace pm
