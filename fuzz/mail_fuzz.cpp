@@ -9,6 +9,16 @@
 #include "mail/mail_prepare.h"
 #include "mail/mail_sanitize.h"
 
+namespace {
+
+// The policy comes first in the page: nothing the e-mail wrote is before it.
+bool opens_with_policy(std::string_view page) {
+    constexpr std::string_view doctype = "<!DOCTYPE html>";
+    return page.starts_with(doctype) && page.substr(doctype.size()).starts_with(pm::MAIL_PAGE_CSP);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pm::fuzz::FuzzInput in(data, size);
     const std::uint8_t which = in.take_byte();
@@ -22,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pictures.push_back(i < answers.size() ? pm::picture_data_address(answers[i]) : std::nullopt);
         std::vector<std::string> sheets(mail.font_css_urls.size());
         const std::string page = pm::original_mail_page(mail, pictures, sheets);
-        if (!page.starts_with(pm::MAIL_PAGE_CSP)) pm::fuzz::found("the page does not open with its policy");
+        if (!opens_with_policy(page)) pm::fuzz::found("the page does not open with its policy");
         break;
     }
     case 1:
@@ -43,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return next < answers.size() ? std::optional<std::string>(answers[next++]) : std::nullopt;
         };
         const std::string page = pm::prepare_mail_page(html, fetch);
-        if (!page.starts_with(pm::MAIL_PAGE_CSP)) pm::fuzz::found("the prepared page does not open with its policy");
+        if (!opens_with_policy(page)) pm::fuzz::found("the prepared page does not open with its policy");
         break;
     }
     }

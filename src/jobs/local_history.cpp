@@ -195,7 +195,7 @@ std::vector<Entry> merge_service_history(const std::vector<Entry>& entries, std:
     // Oldest first, entries of the same time in the order they came: a merge
     // of a merged list gives the same list.
     std::stable_sort(mine.begin(), mine.end(), [](const Entry& a, const Entry& b) { return a.ts < b.ts; });
-    if (mine.size() > MAX_SYNCED_HISTORY) mine.erase(mine.begin(), mine.end() - MAX_SYNCED_HISTORY);
+    if (mine.size() > MAX_SYNCED_HISTORY) mine.erase(mine.begin(), mine.end() - static_cast<std::ptrdiff_t>(MAX_SYNCED_HISTORY));
 
     std::vector<Entry> out;
     out.reserve(entries.size() + mine.size());
