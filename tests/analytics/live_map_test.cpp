@@ -75,7 +75,9 @@ TEST(LiveMap, PlacesOutsideTheDrawingOrWithNegativeCountsAreBounded) {
     const std::vector<LaCartePoint> points = {place(100, 40, -5), place(inf, 40, 3), place(-20, 1e30f, 2),
                                               place(NAN, 40, 1)};
     const LiveMapView view = live_map_view(LaCarte{true, false, 30, 1, 0, 0, points, ""});
-    ASSERT_EQ(view.markers.size(), 3u);  // the place without a position is listed, not drawn
+    // The places without a finite position (1e39 reads as infinity) are
+    // listed, not drawn; the one far outside is drawn at the edge.
+    ASSERT_EQ(view.markers.size(), 2u);
     for (const LiveMapMarker& m : view.markers) {
         EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y) && std::isfinite(m.radius)) << m.tooltip;
         EXPECT_GE(m.radius, 5);
