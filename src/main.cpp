@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "app/cmdline.h"
 #include "app/crash_hook.h"
 #include "app/deeplink.h"
+#include "app/fileio.h"
 #include "app/handler_context.h"
 #include "text/i18n.h"
 #include "app/instance.h"
@@ -24,6 +26,7 @@
 #include "app/prefs.h"
 #include "app/process_end.h"
 #include "app/thread_guard.h"
+#include "jobs/local_history.h"
 #include "ui/window/app_window.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "ui/window/post.h"
@@ -58,6 +61,9 @@ int run_startup(int argc, char** argv) {
     // 1-4: logging, clean-up, crash hook, first line.
     start_logging();
     clean_old_logs();
+    // What a save killed half-way left beside the preferences and the history.
+    for (const std::optional<std::string>& path : {prefs_path(), local_history_path()})
+        if (path) remove_stale_temporaries(*path);
     install_crash_hook();
     log_line("INFO", "démarrage Pivomark 14.0.6 (linux)");
 
@@ -77,8 +83,9 @@ int run_startup(int argc, char** argv) {
         delete_stored_session();
     }
 
-    // 8: language: the preferences', then --lang.
-    set_current_lang(load_prefs().lang);
+    // 8: language: the preferences', then --lang. The file is read once.
+    const Prefs startup_prefs = load_prefs();
+    set_current_lang(startup_prefs.lang);
     if (args.lang) set_current_lang(*args.lang);
     // The credential store answers while the window is built.
     if (!args.demo) probe_vault_in_background();
@@ -114,11 +121,15 @@ int run_startup(int argc, char** argv) {
     HandlerContext ctx = make_startup_context();
 
     // 13: preferences applied to the window.
-    apply_startup_prefs(*window, load_prefs(), args);
+    apply_startup_prefs(*window, startup_prefs, args);
     apply_desktop_prefs(*window);
 
     // 14: --size, in physical pixels.
-    if (args.size) window->window()->resize(logical_window_size(*args.size, window->window()->devicePixelRatio()));
+    if (args.size) {
+        QQuickWindow* w = window->window();
+        const QSize screen = w->screen() ? w->screen()->availableGeometry().size() : QSize();
+        w->resize(logical_window_size(*args.size, w->devicePixelRatio(), screen));
+    }
 
     // 15: the single-instance listener.
     listen_for_deep_links(*window, ctx);

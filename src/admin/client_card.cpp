@@ -1,6 +1,7 @@
 #include "admin/client_card.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "text/translate.h"
 #include "text/unicode.h"
@@ -37,17 +38,15 @@ std::string_view bare_site_address(std::string_view url) {
 
 std::vector<std::string> dedupe_site_urls(const std::vector<std::string>& urls) {
     std::vector<std::string> kept;
-    std::vector<std::string> keys;
+    std::unordered_map<std::string, std::size_t> index_of_key;  // site key -> its place in `kept`
     for (const std::string& url : urls) {
         std::string key = site_key(url);
         if (key.empty()) continue;
-        std::size_t at = 0;
-        while (at < keys.size() && keys[at] != key) ++at;
-        if (at == keys.size()) {
+        const auto [it, fresh] = index_of_key.try_emplace(std::move(key), kept.size());
+        if (fresh) {
             kept.push_back(url);
-            keys.push_back(std::move(key));
-        } else if (is_https(url) && !is_https(kept[at])) {
-            kept[at] = url;
+        } else if (is_https(url) && !is_https(kept[it->second])) {
+            kept[it->second] = url;
         }
     }
     return kept;

@@ -119,7 +119,7 @@ std::vector<VisitPoint> series_buckets(const std::vector<LaPoint>& points) {
     for (std::size_t start = 0; start < n; start += each) {
         const std::size_t end = std::min(n, start + each);
         std::int64_t sum = 0;
-        for (std::size_t i = start; i < end; ++i) sum += points[i].vues;
+        for (std::size_t i = start; i < end; ++i) sum = add_count(sum, points[i].vues);
         const LaPoint& head = points[start];
         bars.push_back({head.date,
                         end - start == 1 ? head.label : head.court + " \u2013 " + points[end - 1].court,
@@ -133,9 +133,11 @@ RingView ring_view(const std::vector<BlockRow>& rows) {
     static constexpr std::string_view kPalette[] = {"#4f46e5", "#10b981", "#f59e0b", "#ef4444",
                                                     "#0ea5e9", "#8b5cf6", "#ec4899", "#64748b"};
     std::int64_t total = 0;
+    double share_total = 0;  // the angles stay in proportion when the sum stops at the largest count
     int filled = 0;
     for (const BlockRow& row : rows) {
-        total += std::max<std::int64_t>(row.count, 0);
+        total = add_count(total, row.count);
+        share_total += static_cast<double>(std::max<std::int64_t>(row.count, 0));
         if (row.count > 0) ++filled;
     }
     const double gap = filled >= 2 ? 1.0 : 0.0;
@@ -144,7 +146,7 @@ RingView ring_view(const std::vector<BlockRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::int64_t value = std::max<std::int64_t>(rows[i].count, 0);
         std::string path;
-        const double sweep = total >= 1 ? static_cast<double>(value) * 360 / static_cast<double>(total) : 0;
+        const double sweep = total >= 1 ? static_cast<double>(value) * 360 / share_total : 0;
         if (sweep > 0) {
             path = donut_segment_path(angle + gap, angle + sweep - gap);
             angle += sweep;
@@ -397,15 +399,14 @@ std::vector<std::string> summary_sentences(const LaStats& stats, const PreviousP
     }
     std::vector<std::string> sentences{translate(first)};
     if (old_script(stats)) return sentences;
-    std::int64_t sources = 0;
-    for (const LaItem& item : stats.origines) sources += std::max<std::int64_t>(item.total, 0);
+    double sources = 0;  // in floating point: only the share is shown
+    for (const LaItem& item : stats.origines) sources += static_cast<double>(std::max<std::int64_t>(item.total, 0));
     const auto top = std::find_if(stats.origines.begin(), stats.origines.end(),
                                   [](const LaItem& item) { return item.total > 0 && item.cle != "inconnu"; });
     if (sources > 0 && top != stats.origines.end()) {
         const std::string name = trim_white_space(top->label).empty() ? top->cle : top->label;
         sentences.push_back(translate("Première source de visites : " + name + ", avec " +
-                                      std::to_string(rounded(static_cast<double>(top->total) * 100 /
-                                                             static_cast<double>(sources))) +
+                                      std::to_string(rounded(static_cast<double>(top->total) * 100 / sources)) +
                                       " % de vos visites."));
     }
     if (r.visiteurs > 0 && r.duree_moyenne > 0)
@@ -502,9 +503,11 @@ AnalyticsReplyView analytics_reply_view(AnalyticsInfo info, const AnalyticsQuery
     view.devices = ring_view({{translate("Ordinateur"), desktop, ""},
                               {translate("Mobile"), mobile, ""},
                               {translate("Tablette"), tablet, ""}});
-    const std::int64_t devices = desktop + mobile + tablet;
+    // In 128 bits: a hundred times the sum of the largest counts still fits.
+    const __int128 handheld = static_cast<__int128>(mobile) + tablet, all = handheld + desktop;
     view.mobile_share_text =
-        devices > 0 ? std::to_string(((mobile + tablet) * 100 + devices / 2) / devices) + " %" : std::string(kDash);
+        all > 0 ? std::to_string(static_cast<std::int64_t>((handheld * 100 + all / 2) / all)) + " %"
+                : std::string(kDash);
     view.visits_page = std::max(info.page, 1);
     view.visits_pages = std::max(info.pages, 1);
     if (info.limit != 0) view.visits_page_size = info.limit;

@@ -1,6 +1,7 @@
 #include "analytics/analytics_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "account/countries.h"
 #include "text/translate.h"
@@ -191,6 +192,12 @@ std::string folded_search_of(const AnalyticsData& data, const std::string& key) 
 
 }  // namespace
 
+std::int64_t add_count(std::int64_t total, std::int64_t count) {
+    std::int64_t sum = 0;
+    if (count <= 0) return total;
+    return __builtin_add_overflow(total, count, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
+}
+
 VisibleBlockRows visible_block_rows(const AnalyticsData& data, const std::string& key) {
     VisibleBlockRows visible;
     const auto it = data.block_rows.find(key);
@@ -199,7 +206,7 @@ VisibleBlockRows visible_block_rows(const AnalyticsData& data, const std::string
     visible.searching = !folded.empty();
     for (const BlockRow& row : it->second) {
         visible.max_count = std::max(visible.max_count, row.count);
-        if (row.count > 0) visible.total += row.count;
+        visible.total = add_count(visible.total, row.count);
         if (folded.empty() || fold_block_search(row.label).find(folded) != std::string::npos)
             visible.rows.push_back(row);
     }

@@ -65,6 +65,10 @@ void store_analytics_reply(AnalyticsData& data, const AnalyticsInfo& info);
 // Lower case, then the accented Latin letters made plain.
 std::string fold_block_search(std::string_view text);
 
+// The counts of the service, summed without overflow: a negative count
+// adds nothing, a sum past the largest 64-bit value stays there.
+std::int64_t add_count(std::int64_t total, std::int64_t count);
+
 struct VisibleBlockRows {
     std::vector<BlockRow> rows;  // those matching the block's search, in order
     std::int64_t max_count = 0;  // over every row, matched or not

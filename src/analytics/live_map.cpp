@@ -48,15 +48,30 @@ std::string tooltip(const LaCartePoint& p) {
     return translate(text);
 }
 
+// A place as the service sent it, bounded: no negative count, a position
+// inside the drawing, or none (NaN) when it is not a finite number.
+LaCartePoint bounded_place(LaCartePoint p) {
+    p.visiteurs = std::max(p.visiteurs, 0);
+    p.actifs = std::max(p.actifs, 0);
+    p.ia = std::max(p.ia, 0);
+    const auto inside = [](float v, float side) { return std::isfinite(v) ? std::clamp(v, 0.0f, side) : NAN; };
+    p.x = inside(p.x, 360);
+    p.y = inside(p.y, 143);
+    return p;
+}
+
 }  // namespace
 
-LiveMapView live_map_view(const LaCarte& map) {
+LiveMapView live_map_view(const LaCarte& received) {
+    LaCarte map = received;
+    for (LaCartePoint& p : map.points) p = bounded_place(std::move(p));
     LiveMapView view;
     frame(view, map.points);
     std::int32_t largest = 1;
     for (const LaCartePoint& p : map.points) largest = std::max(largest, p.visiteurs);
     for (auto it = map.points.rbegin(); it != map.points.rend(); ++it) {
         const LaCartePoint& p = *it;
+        if (std::isnan(p.x) || std::isnan(p.y)) continue;  // listed, not drawn
         view.markers.push_back({tooltip(p), p.ia > 0 ? "#7c3aed" : p.actifs > 0 ? "#16a34a" : "#4b47c2",
                                 std::sqrt(static_cast<float>(p.visiteurs) / static_cast<float>(largest)) * 7 + 5,
                                 (p.x - view.view_x) / view.view_width, (p.y - view.view_y) / view.view_height,

@@ -16,10 +16,19 @@
 
 namespace pm {
 
+// Why no usable reply arrived, for the sentence the user reads.
+enum class NetworkCause {
+    unreachable,       // name resolution, connection, TLS, time-out, lost connection
+    redirect_refused,  // a redirect to another origin, an unreadable address, too many
+    unreadable_reply,  // a reply head that is not HTTP (no valid status line)
+};
+
 // No reply arrived: name resolution, connection, TLS, time-out, a
 // connection lost before the reply head, a refused redirect.
 struct ApiNetworkError {
-    std::string text;
+    std::string text;  // for the log
+    std::string host;  // of the request; empty: the service's domain
+    NetworkCause cause = NetworkCause::unreachable;
     bool operator==(const ApiNetworkError&) const = default;
 };
 

@@ -4,6 +4,7 @@
 // and the session outcomes belong to the worker that calls them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -46,7 +47,8 @@ struct BillingDetails {
 // account, and those preferences.
 struct PrefsResp {
     bool found = false;
-    SyncPrefs prefs;
+    // Null or absent when the service keeps no preferences for the account.
+    std::optional<SyncPrefs> prefs;
     bool operator==(const PrefsResp&) const = default;
 };
 

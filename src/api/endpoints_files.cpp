@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "api/demo_hook.h"
+#include "api/errors.h"
 #include "api/records_error_body.h"
 #include "app/logger.h"
 
@@ -53,7 +54,8 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
     }
     HttpOutcome outcome = context.agent ? http_send(*context.agent, std::move(http))
                                         : HttpOutcome(HttpTransportFailure{"no HTTP agent"});
-    if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) return ApiNetworkError{std::move(failure->text)};
+    if (auto* failure = std::get_if<HttpTransportFailure>(&outcome))
+        return ApiNetworkError{std::move(failure->text), url_host(context.api_base), failure->cause};
     HttpReply& reply = std::get<HttpReply>(outcome);
     const int status = reply.status();
     if (status >= 400) return http_error_from_body(static_cast<std::uint16_t>(status), read_api_error_body(reply.body()));
@@ -68,7 +70,7 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
         file.content_type = std::move(*type);
     }
     CappedBody body = read_capped_body(reply, MAX_DOWNLOAD_BYTES);
-    if (body.end == CappedBody::End::broken) return ApiNetworkError{std::move(body.failure)};
+    if (body.end == CappedBody::End::broken) return ApiNetworkError{std::move(body.failure), url_host(context.api_base)};
     if (body.end == CappedBody::End::too_large)
         return ApiDecodeError{"réponse trop volumineuse (plus de " + std::to_string(MAX_DOWNLOAD_BYTES) + " octets)"};
     file.bytes = std::move(body.bytes);

@@ -109,19 +109,37 @@ std::string http_message(const ApiHttpError& e) {
 
 }  // namespace
 
-std::string service_domain() {
-    const std::string site = brand_for_lang(current_lang()).site;
-    std::string_view host = site;
+std::string url_host(std::string_view url) {
+    std::string_view host = url;
     if (size_t scheme = host.find("://"); scheme != std::string_view::npos) host.remove_prefix(scheme + 3);
     host = host.substr(0, host.find_first_of("/?#"));
     if (size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
-    if (host.empty()) host = "www.pivomark.fr";
+    if (!host.empty() && host.front() == '[') {
+        host = host.substr(0, host.find(']') + 1);
+    } else if (size_t colon = host.rfind(':'); colon != std::string_view::npos) {
+        host = host.substr(0, colon);
+    }
     return std::string(host);
 }
 
+std::string service_domain() {
+    std::string host = url_host(brand_for_lang(current_lang()).site);
+    if (host.empty()) host = "www.pivomark.fr";
+    return host;
+}
+
 std::string user_message_for_api_error(const ApiError& error, std::string_view domain) {
-    if (std::holds_alternative<ApiNetworkError>(error))
-        return "Impossible de joindre " + std::string(domain) + ". Vérifiez votre connexion Internet puis réessayez.";
+    if (const auto* network = std::get_if<ApiNetworkError>(&error)) {
+        const std::string host = network->host.empty() ? std::string(domain) : network->host;
+        switch (network->cause) {
+        case NetworkCause::redirect_refused:
+            return host + " a renvoyé la demande vers une autre adresse : redirection refusée.";
+        case NetworkCause::unreadable_reply:
+            return host + " a envoyé une réponse illisible. Réessayez dans un instant.";
+        case NetworkCause::unreachable: break;
+        }
+        return "Impossible de joindre " + host + ". Vérifiez votre connexion Internet puis réessayez.";
+    }
     if (const ApiHttpError* http = std::get_if<ApiHttpError>(&error)) return http_message(*http);
     return "Réponse inattendue du serveur. Réessayez dans un instant.";
 }

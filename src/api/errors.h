@@ -13,8 +13,10 @@ inline constexpr std::string_view SESSION_EXPIRED_TEXT = "Session expirée — r
 inline constexpr std::string_view REAUTH_REQUIRED_TEXT =
     "Votre adresse mail ou vos accès ont changé : reconnectez-vous avec votre adresse mail actuelle.";
 
-// Never empty. Network failures name the service's domain (the host of the
-// current brand's web site); Http failures go through the table of the
+// Never empty. Network failures name the host of the request (else the
+// service's domain, the host of the current brand's web site) and say
+// whether it could not be reached, redirected elsewhere or sent an
+// unreadable reply; Http failures go through the table of the
 // service's codes, then the status rule; Decode, Session and UserText give
 // the unexpected-reply sentence (completions show the carried text of the
 // last two themselves).
@@ -29,5 +31,9 @@ std::string failure_text(const ApiError& error);
 
 // The host of the current brand's web site ("www.pivomark.fr").
 std::string service_domain();
+
+// The host of an absolute address, without user, port, path or query:
+// "https://u@api.example:8443/x?y" gives "api.example"; empty when none.
+std::string url_host(std::string_view url);
 
 }  // namespace pm

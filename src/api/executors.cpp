@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "api/demo_hook.h"
+#include "api/errors.h"
 #include "api/records_error_body.h"
 #include "files/export_folder.h"
 #include "text/i18n.h"
@@ -94,7 +95,7 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
     const std::string line = prefix(method, log_path);
 
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) {
-        ApiError error = ApiNetworkError{std::move(failure->text)};
+        ApiError error = ApiNetworkError{std::move(failure->text), url_host(context.api_base), failure->cause};
         log_line("ERROR", line + " (" + std::to_string(ms) + " ms): " + describe_api_error(error));
         return error;
     }

@@ -321,6 +321,12 @@ struct HttpReply::Transfer {
         if (result == CURLE_OK) return "no reply";
         return curl.easy_strerror(result);
     }
+    NetworkCause failure_cause() const {
+        // libcurl refuses a head without "HTTP/" (an HTTP/0.9 reply) itself.
+        if (bad_status || result == CURLE_WEIRD_SERVER_REPLY || result == CURLE_UNSUPPORTED_PROTOCOL)
+            return NetworkCause::unreadable_reply;
+        return NetworkCause::unreachable;
+    }
 };
 
 HttpReply::HttpReply(std::unique_ptr<Transfer> transfer) : transfer_(std::move(transfer)) {}
@@ -415,7 +421,7 @@ Started start_transfer(const HttpModule& curl, const HttpAgent& agent, const Htt
 
     if (curl.multi_add_handle(t->multi, e) != CURLM_OK) return HttpTransportFailure{"HTTP client unavailable"};
     t->pump([&t] { return t->head_done; });
-    if (!t->head_done) return HttpTransportFailure{t->failure_text()};
+    if (!t->head_done) return HttpTransportFailure{t->failure_text(), t->failure_cause()};
     return t;
 }
 
@@ -437,15 +443,18 @@ HttpOutcome http_send(const HttpAgent& agent, HttpRequest request) {
         const std::optional<std::string> location = reply.header("Location");
         if (!is_redirect(reply.status()) || !location || location->empty()) return reply;
 
+        constexpr NetworkCause refused = NetworkCause::redirect_refused;
         if (redirects >= agent.max_redirects)
-            return HttpTransportFailure{"too many redirects (more than " + std::to_string(agent.max_redirects) + ")"};
+            return HttpTransportFailure{"too many redirects (more than " + std::to_string(agent.max_redirects) + ")",
+                                        refused};
         CurlUrl from(**curl), to(**curl);
         if (!from.set(request.url) || !to.set(request.url) || !to.set(*location))
-            return HttpTransportFailure{"redirect to an unreadable address refused"};
+            return HttpTransportFailure{"redirect to an unreadable address refused", refused};
         const std::optional<Origin> here = from.origin(), there = to.origin();
-        if (!here || !there || *here != *there) return HttpTransportFailure{"redirect to another origin refused"};
+        if (!here || !there || *here != *there)
+            return HttpTransportFailure{"redirect to another origin refused", refused};
         std::optional<std::string> next = to.get(CURLUPART_URL);
-        if (!next) return HttpTransportFailure{"redirect to an unreadable address refused"};
+        if (!next) return HttpTransportFailure{"redirect to an unreadable address refused", refused};
 
         request.url = std::move(*next);
         const int status = reply.status();

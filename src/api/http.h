@@ -20,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "api/api_error.h"
 #include "api/context.h"
 #include "api/json_reader.h"
 
@@ -74,6 +75,7 @@ private:
 // value); the HTTP module missing beside the program is one such failure.
 struct HttpTransportFailure {
     std::string text;
+    NetworkCause cause = NetworkCause::unreachable;
 };
 
 using HttpOutcome = std::variant<HttpReply, HttpTransportFailure>;

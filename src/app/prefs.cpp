@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/fileio.h"
+#include "app/logger.h"
 #include "text/i18n.h"
 #include "app/paths.h"
 #include "text/unicode.h"
@@ -350,16 +351,26 @@ std::string first_run_lang(const std::optional<std::string>& executable) {
 }
 
 Prefs load_prefs() {
-    if (auto path = prefs_path())
-        if (auto text = read_file(*path))
+    if (auto path = prefs_path()) {
+        const std::optional<std::uint64_t> size = file_size(*path);
+        if (size && *size > MAX_PREFS_FILE_BYTES) {
+            // Not a file of ours: kept for whoever wants it, never parsed.
+            const auto aside = set_file_aside(*path);
+            log_line("WARN", "préférences de " + std::to_string(*size) + " octets ignorées" +
+                                 (aside ? ", conservées sous " + *aside : std::string()));
+        } else if (auto text = read_file(*path)) {
             if (auto prefs = parse_prefs_json(*text)) return *prefs;
+        }
+    }
     Prefs first_run;
     first_run.lang = first_run_lang(executable_path());
     return first_run;
 }
 
 void save_prefs(const Prefs& prefs) {
-    if (auto path = prefs_path()) write_file_atomic(*path, prefs_to_json(prefs));
+    if (auto path = prefs_path())
+        if (auto failure = write_file_atomic(*path, prefs_to_json(prefs)))
+            log_line("WARN", "préférences non enregistrées dans " + *path + " : " + *failure);
     if (saved_hook()) saved_hook()(prefs);
 }
 

@@ -2,6 +2,7 @@
 // prefs.json in the program's configuration folder.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,12 +36,18 @@ struct Prefs {
 // <configuration directory>/Pivomark/prefs.json, or nothing without one.
 std::optional<std::string> prefs_path();
 
+// Far more than the program ever writes (a few kilobytes, and hidden sites
+// of every account).
+inline constexpr std::uint64_t MAX_PREFS_FILE_BYTES = 8 * 1024 * 1024;
+
 // The stored preferences; the first-run record (with a guessed language)
-// when the file is missing or not a valid preferences file. Never fails.
+// when the file is missing or not a valid preferences file. A file larger
+// than MAX_PREFS_FILE_BYTES is not read: it is set aside (named in the log).
+// Never fails.
 Prefs load_prefs();
 
-// Writes the whole file (through a temporary file and a rename), then calls
-// the saved hook, whether or not the write succeeded.
+// Writes the whole file (through a temporary file and a rename; a failure
+// is logged), then calls the saved hook, whether or not the write succeeded.
 void save_prefs(const Prefs& prefs);
 
 // Installed by the preference synchronisation: told of every save.

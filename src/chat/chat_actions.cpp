@@ -1,6 +1,7 @@
 #include "chat/chat_actions.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "sites/site_form.h"
 #include "text/text.h"
@@ -112,8 +113,18 @@ ChatAction read_chat_action(std::string_view target, std::string_view lang) {
         return {ChatActionKind::apply_all, {}};
     if (text.starts_with("tel:")) {
         if (lang != "fr") return {ChatActionKind::support_page, {}};
-        std::string number(text.substr(4));
-        for (size_t at; (at = number.find("+33")) != std::string::npos;) number.replace(at, 3, "0");
+        // Every "+33" becomes "0" in one pass: a "0" never starts a new one.
+        const std::string_view rest = text.substr(4);
+        std::string number;
+        number.reserve(rest.size());
+        for (size_t at = 0; at < rest.size();) {
+            if (rest.substr(at, 3) == "+33") {
+                number += '0';
+                at += 3;
+            } else {
+                number += rest[at++];
+            }
+        }
         return {ChatActionKind::call_support, std::move(number)};
     }
     const std::string lower = to_lower_full(text);
@@ -135,16 +146,15 @@ std::optional<ProposalField> proposal_field(std::string_view key) {
 
 std::string merge_keyword_lists(std::string_view current, std::string_view additions) {
     std::vector<std::string> merged = keyword_pieces(current);
-    std::vector<std::string> lowered;
-    for (const std::string& k : merged) lowered.push_back(to_lower_full(k));
-    for (std::string& k : keyword_pieces(additions)) {
-        std::string lower = to_lower_full(k);
-        if (std::find(lowered.begin(), lowered.end(), lower) != lowered.end()) continue;
-        lowered.push_back(std::move(lower));
-        merged.push_back(std::move(k));
-    }
+    std::unordered_set<std::string> lowered;
+    for (const std::string& k : merged) lowered.insert(to_lower_full(k));
+    for (std::string& k : keyword_pieces(additions))
+        if (lowered.insert(to_lower_full(k)).second) merged.push_back(std::move(k));
     std::string out;
-    for (const std::string& k : merged) out += (out.empty() ? "" : ", ") + k;
+    for (const std::string& k : merged) {
+        if (!out.empty()) out += ", ";
+        out += k;
+    }
     return out;
 }
 

@@ -21,11 +21,13 @@ std::string without_trailing_slashes(std::string path) {
 }
 
 // The value of one `KEY="value"` line: the text between the double quotes
-// with backslash escapes undone; nothing when the line has another form.
+// with backslash escapes undone; nothing when the line has another form or
+// the value holds a NUL, which no path can (written or escaped).
 std::optional<std::string> quoted_value(std::string_view v) {
     if (v.empty() || v.front() != '"') return std::nullopt;
     std::string out;
     for (size_t i = 1; i < v.size(); ++i) {
+        if (v[i] == '\0' || (v[i] == '\\' && i + 1 < v.size() && v[i + 1] == '\0')) return std::nullopt;
         if (v[i] == '\\' && i + 1 < v.size()) {
             out += v[++i];
         } else if (v[i] == '"') {

@@ -4,11 +4,16 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "api/records_schema.h"
 #include "app/fileio.h"
+#include "app/logger.h"
 #include "app/paths.h"
 #include "text/unicode.h"
 
@@ -47,13 +52,23 @@ std::optional<std::string> local_history_path() {
     return *dir + "/Pivomark/historique.json";
 }
 
+LocalHistoryFile read_local_history_text(std::string_view text) {
+    if (!is_valid_utf8(text)) return {{}, true};
+    if (auto entries = read_json_text<std::vector<Entry>>(text)) return {std::move(*entries), false};
+    // One bad entry costs only that entry.
+    const nlohmann::json array = nlohmann::json::parse(text, nullptr, false);
+    if (!array.is_array()) return {{}, true};
+    LocalHistoryFile out{{}, true};
+    for (const nlohmann::json& element : array)
+        if (auto entry = read_json_value<Entry>(element)) out.entries.push_back(std::move(*entry));
+    return out;
+}
+
 std::vector<Entry> read_local_history(const std::optional<std::string>& path) {
     if (!path) return {};
     const auto text = read_file(*path);
-    if (!text || !is_valid_utf8(*text)) return {};
-    auto entries = read_json_text<std::vector<Entry>>(*text);
-    if (!entries) return {};
-    return std::move(*entries);
+    if (!text) return {};
+    return read_local_history_text(*text).entries;
 }
 
 std::string write_local_history(const std::vector<Entry>& entries) {
@@ -77,8 +92,19 @@ void save_local_history(std::vector<Entry> entries, const std::optional<std::str
     if (entries.size() > MAX_LOCAL_HISTORY)
         entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(MAX_LOCAL_HISTORY));
     if (!path) return;
+    // A file that did not read whole is kept under another name before it
+    // is replaced: what it held is not lost to the entries that read.
+    if (const auto old = read_file(*path); old && read_local_history_text(*old).damaged) {
+        if (const auto aside = set_file_aside(*path)) {
+            log_line("WARN", "historique illisible conservé sous " + *aside);
+        } else {
+            log_line("ERROR", "historique illisible non remplacé : impossible de le mettre de côté");
+            return;
+        }
+    }
     // write_file_atomic creates the folder; a failure leaves the old file.
-    (void)write_file_atomic(*path, write_local_history(entries));
+    if (const auto failure = write_file_atomic(*path, write_local_history(entries)))
+        log_line("WARN", "historique non enregistré : " + *failure);
 }
 
 std::string history_account_key(std::string_view account) { return to_lower_full(trim_white_space(account)); }
@@ -118,9 +144,43 @@ void append_finished_entry(std::vector<Entry>& entries, Entry entry) {
 
 namespace {
 
-bool listed(const Entry& entry, const std::vector<HistoryItem>& service_jobs) {
-    return std::any_of(service_jobs.begin(), service_jobs.end(),
-                       [&](const HistoryItem& job) { return same_job(entry, job); });
+// The service's jobs by kind and site key, to tell in logarithmic time
+// whether one of them is a local entry's job (same_job).
+class ListedJobs {
+public:
+    explicit ListedJobs(const std::vector<HistoryItem>& jobs) {
+        for (const HistoryItem& job : jobs) {
+            Times& times = by_kind_and_site_[{job.kind, history_site_key(job.site)}];
+            if (const auto minutes = stamp_minutes(job.ts)) times.minutes.push_back(*minutes);
+            else times.texts.insert(job.ts);
+        }
+        for (auto& [key, times] : by_kind_and_site_) std::sort(times.minutes.begin(), times.minutes.end());
+    }
+
+    bool lists(const Entry& entry) const {
+        const auto it = by_kind_and_site_.find({entry.kind, history_site_key(entry.site)});
+        if (it == by_kind_and_site_.end()) return false;
+        const Times& times = it->second;
+        // A time that does not read can only equal a job's time that does not read.
+        const auto minutes = stamp_minutes(entry.ts);
+        if (!minutes) return times.texts.contains(entry.ts);
+        const auto near = std::lower_bound(times.minutes.begin(), times.minutes.end(), *minutes - 10);
+        return near != times.minutes.end() && *near <= *minutes + 10;
+    }
+
+private:
+    struct Times {
+        std::vector<std::int64_t> minutes;  // of the times that read, ascending
+        std::set<std::string> texts;        // the times that do not
+    };
+    std::map<std::pair<std::string, std::string>, Times> by_kind_and_site_;
+};
+
+std::vector<Entry> unlisted_pending(const std::vector<Entry>& entries, std::string_view account, const ListedJobs& listed) {
+    std::vector<Entry> out;
+    for (Entry& e : history_for_account(entries, account))
+        if (e.pending && !listed.lists(e)) out.push_back(std::move(e));
+    return out;
 }
 
 }  // namespace
@@ -131,24 +191,31 @@ std::vector<Entry> merge_service_history(const std::vector<Entry>& entries, std:
     std::vector<Entry> mine;
     mine.reserve(service_jobs.size());
     for (const HistoryItem& job : service_jobs) mine.push_back({job.ts, job.kind, job.site, job.result, job.detail, key, false});
-    for (Entry& e : unlisted_pending_entries(entries, account, service_jobs)) mine.push_back(std::move(e));
-    std::stable_sort(mine.begin(), mine.end(), [](const Entry& a, const Entry& b) { return a.ts > b.ts; });
-    if (mine.size() > MAX_SYNCED_HISTORY) mine.resize(MAX_SYNCED_HISTORY);
+    for (Entry& e : unlisted_pending(entries, account, ListedJobs(service_jobs))) mine.push_back(std::move(e));
+    // Oldest first, entries of the same time in the order they came: a merge
+    // of a merged list gives the same list.
+    std::stable_sort(mine.begin(), mine.end(), [](const Entry& a, const Entry& b) { return a.ts < b.ts; });
+    if (mine.size() > MAX_SYNCED_HISTORY) mine.erase(mine.begin(), mine.end() - static_cast<std::ptrdiff_t>(MAX_SYNCED_HISTORY));
 
     std::vector<Entry> out;
     out.reserve(entries.size() + mine.size());
     for (const Entry& e : entries)
         if (e.account != key) out.push_back(e);
-    out.insert(out.end(), std::make_move_iterator(mine.rbegin()), std::make_move_iterator(mine.rend()));
+    out.insert(out.end(), std::make_move_iterator(mine.begin()), std::make_move_iterator(mine.end()));
     return out;
 }
 
 std::vector<Entry> unlisted_pending_entries(const std::vector<Entry>& entries, std::string_view account,
                                             const std::vector<HistoryItem>& service_jobs) {
-    std::vector<Entry> out;
-    for (Entry& e : history_for_account(entries, account))
-        if (e.pending && !listed(e, service_jobs)) out.push_back(std::move(e));
-    return out;
+    return unlisted_pending(entries, account, ListedJobs(service_jobs));
+}
+
+void update_local_history(const std::function<bool(std::vector<Entry>&)>& change,
+                          const std::optional<std::string>& path) {
+    static std::mutex& file_mutex = *new std::mutex;  // never destroyed: late workers use it
+    std::lock_guard lock(file_mutex);
+    std::vector<Entry> entries = read_local_history(path);
+    if (change(entries)) save_local_history(std::move(entries), path);
 }
 
 }  // namespace pm

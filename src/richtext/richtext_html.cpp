@@ -145,7 +145,8 @@ private:
             } else if (text[i] == '<') {
                 const size_t close = text.find('>', i + 1);
                 if (close == std::string_view::npos) {
-                    push(decode_html_entities(text.substr(i)));
+                    // The rest is text, its line feeds treated as any text's.
+                    if (!skipping()) handle_chunk(decode_html_entities(text.substr(i)));
                     break;
                 }
                 handle_tag(text.substr(i + 1, close - i - 1));
@@ -216,9 +217,7 @@ private:
             return;
         }
         if ((pre_depth_ > 0 || open_count_["code"] > 0) && name != "code" && name != "pre" && name != "br") {
-            push("<");
-            push(decode_html_entities(inside));
-            push(">");
+            handle_chunk("<" + decode_html_entities(inside) + ">");
             return;
         }
         if (closing) close_element(name);

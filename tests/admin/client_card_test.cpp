@@ -40,6 +40,13 @@ TEST(ClientCardSites, EachSiteOnce) {
         {"addresses that are nothing", {"", "  ", "https://", "///"}, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(dedupe_site_urls(c.urls), c.kept) << c.name;
+
+    // 100,000 sites, each twice: in linear time (a quadratic pass takes 20 s).
+    std::vector<std::string> many, kept;
+    for (int i = 0; i < 100'000; ++i) many.push_back("http://site" + std::to_string(i) + ".fr");
+    for (int i = 0; i < 100'000; ++i) many.push_back("https://site" + std::to_string(i) + ".fr");
+    for (int i = 0; i < 100'000; ++i) kept.push_back("https://site" + std::to_string(i) + ".fr");
+    EXPECT_EQ(dedupe_site_urls(many), kept);
 }
 
 TEST(ClientCardSites, ListedOnePerLineWithTheOthersCounted) {

@@ -4,6 +4,8 @@
 // header of the plain reply.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "analytics/analytics_cards.h"
 #include "text/brand.h"
 #include "text/format.h"
@@ -464,6 +466,27 @@ TEST(AnalyticsReply, DevicesShareAndRing) {
         EXPECT_EQ(paths, c.paths) << c.share;
         EXPECT_EQ(view.devices.slices[0].label, "Ordinateur");
     }
+}
+
+TEST(AnalyticsReply, CountsNearTheLargestNumberStayInProportion) {
+    test::ScopedLang fr("fr");
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    AnalyticsInfo info = plain_reply();
+    info.devices = {{"1", most}, {"2", most}, {"3", most}};
+    const AnalyticsReplyView view = analytics_reply_view(info, {}, {});
+    EXPECT_EQ(view.mobile_share_text, "67 %");
+    EXPECT_EQ(view.devices.slices[1].path, donut_segment_path(121, 239));
+    EXPECT_EQ(view.devices.total_text, format_thousands(most));
+
+    LaStats stats = period(100, std::nullopt);
+    stats.origines = {{"google", "Google", most}, {"bing", "Bing", most}};
+    EXPECT_EQ(stats_view(stats, {}).summary_sentences.at(1),
+              "Première source de visites : Google, avec 50 % de vos visites.");
+
+    const struct {
+        std::int64_t total, count, sum;
+    } sums[] = {{0, 5, 5}, {5, -3, 5}, {most - 1, 2, most}, {most, most, most}, {7, std::numeric_limits<std::int64_t>::min(), 7}};
+    for (const auto& c : sums) EXPECT_EQ(add_count(c.total, c.count), c.sum) << c.total << " + " << c.count;
 }
 
 TEST(AnalyticsReply, TheVisitCaption) {

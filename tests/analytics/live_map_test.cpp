@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <string>
 
@@ -65,6 +67,29 @@ TEST(LiveMap, DotsAndPlaces) {
     EXPECT_EQ(view.markers[5].colour, "#4b47c2");
     EXPECT_EQ(view.places[0], (LiveMapPlace{"Lyon (FR)", "4 · 2 en ce moment", 1.0f}));
     EXPECT_EQ(view.places[1], (LiveMapPlace{"Paris (FR)", "1", 0.25f}));
+}
+
+TEST(LiveMap, PlacesOutsideTheDrawingOrWithNegativeCountsAreBounded) {
+    test::ScopedLang fr("fr");
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<LaCartePoint> points = {place(100, 40, -5), place(inf, 40, 3), place(-20, 1e30f, 2),
+                                              place(NAN, 40, 1)};
+    const LiveMapView view = live_map_view(LaCarte{true, false, 30, 1, 0, 0, points, ""});
+    // The places without a finite position (1e39 reads as infinity) are
+    // listed, not drawn; the one far outside is drawn at the edge.
+    ASSERT_EQ(view.markers.size(), 2u);
+    for (const LiveMapMarker& m : view.markers) {
+        EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y) && std::isfinite(m.radius)) << m.tooltip;
+        EXPECT_GE(m.radius, 5);
+        EXPECT_LE(m.radius, 12);
+        EXPECT_GE(m.x, 0);
+        EXPECT_LE(m.x, 1);
+        EXPECT_GE(m.y, 0);
+        EXPECT_LE(m.y, 1);
+    }
+    EXPECT_EQ(view.markers.back().tooltip, "Paris (FR) : 0 visiteur");
+    EXPECT_EQ(view.places.size(), 4u);
+    for (const LiveMapPlace& p : view.places) EXPECT_TRUE(p.ratio >= 0 && p.ratio <= 1) << p.label;
 }
 
 TEST(LiveMap, Summary) {

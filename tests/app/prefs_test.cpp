@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "app/fileio.h"
+#include "app/logger.h"
+#include "log_watch.h"
 #include "startup_support.h"
 
 namespace pm {
@@ -327,6 +329,45 @@ TEST_F(PrefsOnDisk, FailedSaveStillTellsTheHook) {
     save_prefs(filled_prefs());
     EXPECT_EQ(told, 1);
     EXPECT_EQ(read_file(config.file("Pivomark")).value_or(""), "not a folder");
+}
+
+// The log lines of the preferences go to this test's folder.
+class PrefsLogged : public PrefsOnDisk {
+protected:
+    void SetUp() override {
+        start_logging();
+        log_line_at(SystemTime{}, "INFO", "début du test");
+    }
+};
+
+TEST_F(PrefsLogged, AFailedSaveIsLogged) {
+    // prefs.json a folder: the temporary file is written, its rename fails.
+    ASSERT_TRUE(make_dirs(file() + "/occupé"));
+    test::LogWatch log;
+    save_prefs(filled_prefs());
+    const auto lines = log.lines_starting("WARN préférences non enregistrées dans " + file() + " : ");
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(PrefsLogged, AFileFarLargerThanOursIsSetAsideUnread) {
+    // A valid file, padded past the bound: it would turn the theme dark.
+    test::put_file(file(), R"({"dark": true})" + std::string(MAX_PREFS_FILE_BYTES, ' '));
+    test::LogWatch log;
+    const Prefs read = load_prefs();
+    EXPECT_FALSE(read.dark);
+    EXPECT_EQ(read.lang, "de");  // the first-run record
+    EXPECT_FALSE(test::file_exists(file()));
+    std::vector<std::string> aside;
+    for (const auto& e : std::filesystem::directory_iterator(config.file("Pivomark")))
+        if (e.path().filename().string().starts_with("prefs.json.illisible-")) aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(file_size(aside[0]), MAX_PREFS_FILE_BYTES + 14);
+    EXPECT_EQ(log.lines_starting("WARN préférences de " + std::to_string(MAX_PREFS_FILE_BYTES + 14) +
+                                 " octets ignorées, conservées sous " + aside[0]).size(),
+              1u);
+    // One just under the bound is read.
+    test::put_file(file(), R"({"dark": true})" + std::string(MAX_PREFS_FILE_BYTES - 14, ' '));
+    EXPECT_TRUE(load_prefs().dark);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST(ChatActions, TargetsOfButtonsAndLinks) {
         {"applyall!", "fr", {K::none, ""}},
         {"tel:+33123456789", "fr", {K::call_support, "0123456789"}},
         {"tel:+33123456789", "de", {K::support_page, ""}},
+        {"tel:+33+33+3+333", "fr", {K::call_support, "00+303"}},
         {"https://pivomark.fr/logiciel.html?action=ping", "fr", {K::app_page, "ping"}},
         {"https://pivomark.fr/logiciel.php?action=seostats&id=4", "fr", {K::app_page, "seostats&id=4"}},
         {"HTTPS://PIVOMARK.FR/LOGICIEL.HTML?ACTION=PING", "fr", {K::app_page, "menu"}},
@@ -157,4 +158,21 @@ TEST(ChatProposals, KeywordsStopAtThePacksLimit) {
     for (const auto& c : cases)
         EXPECT_EQ(keywords_within_limit(c.current, c.proposal, c.add, c.max), c.expected)
             << c.current << " / " << c.proposal << " / " << c.max;
+}
+
+TEST(ChatProposals, LongListsAndNumbersTakeLinearTime) {
+    // 2 MB of keywords, each new: a quadratic merge takes tens of seconds.
+    std::string current, additions, expected;
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string a = "mot" + std::to_string(i), b = "autre" + std::to_string(i);
+        current += a + ", ";
+        additions += b + ", " + a + ", ";
+        expected += (expected.empty() ? "" : ", ") + a;
+    }
+    for (int i = 0; i < 100'000; ++i) expected += ", autre" + std::to_string(i);
+    EXPECT_EQ(merge_keyword_lists(current, additions), expected);
+
+    std::string number = "tel:";
+    for (int i = 0; i < 200'000; ++i) number += "+33";
+    EXPECT_EQ(read_chat_action(number, "fr").text, std::string(200'000, '0'));
 }

@@ -42,11 +42,16 @@ TEST_F(ExportFolderTest, FollowsDownloadsThenDocumentsThenHome) {
 }
 
 TEST_F(ExportFolderTest, ReadsUserDirsAsTheConventionSays) {
+    using namespace std::string_literals;
     const struct {
-        const char* file;
+        std::string file;
         std::optional<std::string> download;
     } cases[] = {
         {"XDG_DOWNLOAD_DIR=\"/data/dl\"\n", "/data/dl"},
+        // A NUL, escaped or not, would cut the path short: the line is refused.
+        {"XDG_DOWNLOAD_DIR=\"/data/d\\\0l\"\n"s, std::nullopt},
+        {"XDG_DOWNLOAD_DIR=\"/data/d\0l\"\n"s, std::nullopt},
+        {"XDG_DOWNLOAD_DIR=\"/data/a\"\nXDG_DOWNLOAD_DIR=\"/data/b\\\0\"\n"s, "/data/a"},
         {"  XDG_DOWNLOAD_DIR=\"$HOME/Mes \\\"fichiers\\\"/\"  \r\n", "HOME/Mes \"fichiers\""},
         {"XDG_DOWNLOAD_DIR=\"$HOME/a\"\nXDG_DOWNLOAD_DIR=\"$HOME/b\"\n", "HOME/b"},
         {"XDG_DOWNLOAD_DIR=\"$HOME/a\"\nXDG_DOWNLOAD_DIR=\"relatif\"\n", "HOME/a"},

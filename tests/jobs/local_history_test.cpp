@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/fileio.h"
 #include "test_support.h"
@@ -31,27 +32,62 @@ TEST(LocalHistoryFile, WrittenIndentedWithKeysInOrderAndReadBack) {
     EXPECT_EQ(read_local_history(path), entries);
 }
 
-TEST(LocalHistoryFile, DamagedOrStrangeFilesReadAsEmpty) {
+TEST(LocalHistoryFile, DamagedFilesKeepTheEntriesThatRead) {
     struct Case {
         const char* text;
-        size_t entries;
+        std::vector<const char*> times;  // of the entries kept
+        bool damaged;
     } cases[] = {
-        {"{\"ts\": \"x\"}", 0},                                     // one object, no array
-        {"[1]", 0},                                                 // a number in the array
-        {"[] []", 0},                                               // text after the array
-        {"[{\"ts\": \"a\", \"ts\": \"b\"}]", 0},                    // a key twice
-        {"[{\"ts\": \"a\", \"pending\": \"false\"}]", 0},           // pending as a string
-        {"[{\"ts\": \"a\"}, {\"kind\": 3}]", 0},                    // a bad entry drops the whole file
-        {"[\"\xff\"]", 0},                                          // not UTF-8
-        {"  [ {\"ts\": \"a\", \"autre\": [1, {}]} ]  \n", 1},       // white space around, unknown keys
+        {"{\"ts\": \"x\"}", {}, true},                                  // one object, no array
+        {"[1]", {}, true},                                              // a number in the array
+        {"[] []", {}, true},                                            // text after the array
+        {"[{\"ts\": \"a\", \"pending\": \"false\"}, {\"ts\": \"b\"}]", {"b"}, true},  // pending as a string
+        {"[{\"ts\": \"a\"}, {\"kind\": 3}, 2, {\"ts\": \"c\"}]", {"a", "c"}, true},   // one bad entry, one number
+        {"[\"\xff\"]", {}, true},                                        // not UTF-8
+        {"[{\"ts\": \"a\"", {}, true},                                    // cut short
+        {"  [ {\"ts\": \"a\", \"autre\": [1, {}]} ]  \n", {"a"}, false},  // white space around, unknown keys
     };
-    test::TempDir dir;
     for (const Case& c : cases) {
-        const std::string path = dir.write("historique.json", c.text);
-        EXPECT_EQ(read_local_history(path).size(), c.entries) << c.text;
+        SCOPED_TRACE(c.text);
+        const LocalHistoryFile read = read_local_history_text(c.text);
+        std::vector<std::string> times;
+        for (const Entry& e : read.entries) times.push_back(e.ts);
+        EXPECT_EQ(times, std::vector<std::string>(c.times.begin(), c.times.end()));
+        EXPECT_EQ(read.damaged, c.damaged);
     }
+    test::TempDir dir;
     EXPECT_TRUE(read_local_history(dir.file("absent.json")).empty());
     EXPECT_TRUE(read_local_history(std::nullopt).empty());
+}
+
+TEST(LocalHistoryFile, ADamagedFileIsSetAsideBeforeTheFirstSave) {
+    // Five entries of two accounts, one of them with a volume where a text
+    // belongs: the job that ends next keeps the four that read, and the
+    // file as it was stays beside it.
+    const std::string damaged =
+        "[{\"ts\": \"2026-03-01 10:00\", \"account\": \"ana@exemple.fr\"},"
+        " {\"ts\": \"2026-03-01 11:00\", \"account\": \"bob@exemple.fr\", \"pending\": false},"
+        " {\"ts\": \"2026-03-01 12:00\", \"account\": \"ana@exemple.fr\", \"detail\": 7},"
+        " {\"ts\": \"2026-03-01 13:00\", \"account\": \"bob@exemple.fr\"},"
+        " {\"ts\": \"2026-03-01 14:00\", \"account\": \"ana@exemple.fr\"}]";
+    test::TempDir dir;
+    const std::string path = dir.write("historique.json", damaged);
+    std::vector<Entry> entries = read_local_history(path);
+    ASSERT_EQ(entries.size(), 4u);
+    append_finished_entry(entries, entry("2026-03-01 15:00", "ping", "a.fr"));
+    save_local_history(entries, path);
+    EXPECT_EQ(read_local_history(path), entries);
+
+    std::vector<std::string> aside;
+    for (const auto& f : std::filesystem::directory_iterator(dir.path()))
+        if (f.path().filename().string().starts_with("historique.json.illisible-")) aside.push_back(f.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(read_file(aside[0]), damaged);
+
+    // A whole file is replaced as before, nothing more set aside.
+    save_local_history({entry("2026-03-02 10:00", "new", "b.fr")}, path);
+    EXPECT_EQ(read_local_history(path).size(), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 }
 
 TEST(LocalHistoryFile, MissingKeysReadAsEmptyTextsAndPending) {
@@ -182,6 +218,42 @@ TEST(LocalHistoryMerge, KeepsTheNewestJobsOfTheAccount) {
     EXPECT_EQ(merged[0].account, "autre@exemple.fr");
     EXPECT_EQ(merged[1].ts, "2026-03-01 01:40");  // the 101st job: the 100 oldest dropped
     EXPECT_EQ(merged.back().ts, "2026-03-01 09:59");
+}
+
+TEST(LocalHistoryMerge, AMergedListMergesToItself) {
+    // Pending entries and jobs of the same minute keep their order.
+    const std::vector<Entry> entries = {entry("2026-03-01 10:00", "ping", "a.fr"),
+                                        entry("2026-03-01 10:00", "sitemap", "b.fr"),
+                                        entry("2026-03-01 10:00", "new", "c.fr"),
+                                        entry("2026-03-01 09:00", "ping", "d.fr", "autre@exemple.fr")};
+    const std::vector<HistoryItem> service = {{"2026-03-01 09:30", "update", "e.fr", "ok", ""},
+                                              {"2026-03-01 09:30", "update", "f.fr", "ok", ""},
+                                              {"2026-03-01 10:00", "update", "g.fr", "ok", ""}};
+    const std::vector<Entry> once = merge_service_history(entries, "ana@exemple.fr", service);
+    EXPECT_EQ(merge_service_history(once, "ana@exemple.fr", service), once);
+    std::vector<std::string> sites;
+    for (const Entry& e : once) sites.push_back(e.site);
+    EXPECT_EQ(sites, (std::vector<std::string>{"d.fr", "e.fr", "f.fr", "g.fr", "a.fr", "b.fr", "c.fr"}));
+}
+
+TEST(LocalHistoryMerge, ManyJobsAndPendingEntriesTakeLittleTime) {
+    // 50,000 jobs of the service against 2,000 pending entries, half of them
+    // listed: every entry compared with every job takes seconds.
+    std::vector<HistoryItem> service;
+    for (int i = 0; i < 50'000; ++i) {
+        char ts[32];
+        std::snprintf(ts, sizeof ts, "2026-%02d-%02d %02d:%02d", 1 + i / 4000 % 12, 1 + i / 150 % 28, i / 60 % 24, i % 60);
+        service.push_back({ts, "ping", "site" + std::to_string(i % 1000) + ".fr", "ok", ""});
+    }
+    std::vector<Entry> entries;
+    for (int i = 0; i < 2000; ++i) {
+        const HistoryItem& job = service[static_cast<std::size_t>(i * 25)];
+        entries.push_back(entry(job.ts, "ping", i % 2 ? job.site : "inconnu" + std::to_string(i) + ".fr"));
+    }
+    const std::vector<Entry> unlisted = unlisted_pending_entries(entries, "ana@exemple.fr", service);
+    EXPECT_EQ(unlisted.size(), 1000u);
+    for (const Entry& e : unlisted) EXPECT_TRUE(e.site.starts_with("inconnu")) << e.site;
+    EXPECT_EQ(merge_service_history(entries, "ana@exemple.fr", service).size(), MAX_SYNCED_HISTORY);
 }
 
 }  // namespace

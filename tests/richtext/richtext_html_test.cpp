@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -71,6 +72,37 @@ TEST(HtmlToRichText, ConvertsTextStylesAndStructure) {
         const RenderedRichText r = html_to_rich_text(c.html, false);
         EXPECT_EQ(r.plain_text, c.plain) << c.html;
         EXPECT_EQ(r.styled_text, c.styled) << c.html;
+    }
+}
+
+// As many lines copied as shown: every line feed of the plain text is a
+// line break of the styled one.
+TEST(HtmlToRichText, TheTextCopiedHasTheLinesShown) {
+    const struct {
+        const char* html;
+        const char* plain;
+    } cases[] = {
+        {"<p>x</p>a <b\nc\nd", "x\n\na <b\nc\nd"},
+        {"a <b\nc", "a <b\nc"},
+        {"<code>x <i\nj> y</code>", "x <i\nj> y"},
+        {"<pre>1 <span\n2></pre>", "1 <span\n2>"},
+        {"<script>a <b\nc", ""},
+    };
+    for (const auto& c : cases) {
+        for (const bool blank_lines : {false, true}) {
+            const RenderedRichText r = html_to_rich_text(c.html, blank_lines);
+            std::size_t breaks = 0;
+            for (std::size_t at = r.styled_text.find("<br>"); at != std::string::npos; at = r.styled_text.find("<br>", at + 1))
+                ++breaks;
+            EXPECT_EQ(static_cast<std::size_t>(std::count(r.plain_text.begin(), r.plain_text.end(), '\n')), breaks)
+                << c.html << " -> " << r.styled_text;
+            EXPECT_EQ(r.styled_text.find('\n'), std::string::npos) << c.html;
+            if (!blank_lines) EXPECT_EQ(r.plain_text, c.plain) << c.html;
+        }
+    }
+    for (const auto& c : cases) {
+        for (const ProseSection& section : html_to_prose_sections(c.html).sections)
+            EXPECT_EQ(section.styled_text.find('\n'), std::string::npos) << c.html;
     }
 }
 

@@ -94,6 +94,23 @@ TEST(UserMessage, EveryRowOfTheTable) {
 TEST(UserMessage, OtherKindsAndTheDomain) {
     EXPECT_EQ(user_message_for_api_error(ApiNetworkError{"Connection refused"}, "service.example"),
               "Impossible de joindre service.example. Vérifiez votre connexion Internet puis réessayez.");
+    // The host of the request wins over the service's domain.
+    EXPECT_EQ(user_message_for_api_error(
+                  ApiNetworkError{"redirect to another origin refused", "api.example", NetworkCause::redirect_refused},
+                  "service.example"),
+              "api.example a renvoyé la demande vers une autre adresse : redirection refusée.");
+    const struct {
+        const char* url;
+        const char* host;
+    } hosts[] = {
+        {"https://api.example/v1?x=y", "api.example"},
+        {"https://user:pw@api.example:8443/v1", "api.example"},
+        {"http://127.0.0.1:8080", "127.0.0.1"},
+        {"http://[::1]:8080/x", "[::1]"},
+        {"www.pivomark.fr#top", "www.pivomark.fr"},
+        {"", ""},
+    };
+    for (const auto& h : hosts) EXPECT_EQ(url_host(h.url), h.host) << h.url;
     {
         test::ScopedLang french("fr");
         EXPECT_EQ(service_domain(), "www.pivomark.fr");

@@ -25,23 +25,22 @@ void sync_job_history(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(
         window, ctx,
         [account, pending = std::move(pending)](const HandlerContext& c, std::uint64_t epoch) {
-            return sync_job_history_task(c, epoch, account, pending);
+            HistorySyncOutcome outcome = sync_job_history_task(c, epoch, account, pending);
+            apply_history_sync(c, epoch, outcome);
+            return outcome;
         },
-        [](AppWindow& w, const HandlerContext& c, const HistorySyncOutcome& outcome, bool) {
-            apply_history_sync(w, c, outcome);
-            refresh_history_view(w);
-        });
+        [](AppWindow& w, const HandlerContext&, const HistorySyncOutcome&, bool) { refresh_history_view(w); });
 }
 
-void apply_history_sync(AppWindow& window, const HandlerContext&, const HistorySyncOutcome& outcome) {
-    std::vector<Entry> entries = read_local_history();
-    bool changed = !outcome.accepted.empty() && mark_accepted_entries(entries, outcome.account, outcome.accepted);
-    if (history_account_key(ss(window.ui().user_email())) == history_account_key(outcome.account) &&
-        outcome.history && outcome.history->stored) {
-        entries = merge_service_history(entries, outcome.account, outcome.history->items);
-        changed = true;
-    }
-    if (changed) save_local_history(std::move(entries));
+void apply_history_sync(const HandlerContext& ctx, std::uint64_t epoch, const HistorySyncOutcome& outcome) {
+    update_local_history([&](std::vector<Entry>& entries) {
+        bool changed = !outcome.accepted.empty() && mark_accepted_entries(entries, outcome.account, outcome.accepted);
+        if (outcome.history && outcome.history->stored && session_epoch(*ctx.session) == epoch) {
+            entries = merge_service_history(entries, outcome.account, outcome.history->items);
+            changed = true;
+        }
+        return changed;
+    });
 }
 
 std::string history_display_date(std::string_view ts) {

@@ -2,6 +2,7 @@
 // local entries sent to the service, then its history read back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,12 @@ namespace pm {
 // Starts the synchronisation for the signed-in account's pending entries.
 void sync_job_history(AppWindow& window, const HandlerContext& ctx);
 
-// The entries the service accepted are pending no more in the local file
-// (whichever account the window shows now); then, while the window still
-// shows that account, the service's history of it replaces its part of the
-// file, its pending entries the service does not list yet kept.
-void apply_history_sync(AppWindow& window, const HandlerContext& ctx, const HistorySyncOutcome& outcome);
+// On the synchronisation's worker: the entries the service accepted are
+// pending no more in the local file (whichever account signed in since);
+// then, while the session of `epoch` lasts, the service's history of the
+// account replaces its part of the file, its pending entries the service
+// does not list yet kept.
+void apply_history_sync(const HandlerContext& ctx, std::uint64_t epoch, const HistorySyncOutcome& outcome);
 
 // A stored time stamp "YYYY-MM-DD HH:MM" as the list shows it: "DD/MM/YYYY
 // à HH:MM", the date alone without a time, the text unchanged when its date

@@ -387,11 +387,12 @@ void record_finished_process(AppWindow& window, const std::string& kind, const s
                              const std::string& result, const std::string& detail) {
     UiState& ui = window.ui();
     if (ui.demo_mode()) return;
-    const auto path = local_history_path();
-    std::vector<Entry> entries = read_local_history(path);
-    append_finished_entry(entries, Entry{local_time_text("%Y-%m-%d %H:%M"), kind, site, result, detail,
-                                         history_account_key(ss(ui.user_email())), true});
-    save_local_history(std::move(entries), path);
+    Entry finished{local_time_text("%Y-%m-%d %H:%M"), kind, site, result, detail,
+                   history_account_key(ss(ui.user_email())), true};
+    update_local_history([&finished](std::vector<Entry>& entries) {
+        append_finished_entry(entries, std::move(finished));
+        return true;
+    });
     emit ui.refresh_job_history();
 }
 

@@ -51,9 +51,15 @@ bool is_unsafe_in_file_name(unsigned char c) {
     return c < 0x20 || c == 0x7F || std::string_view("<>:\"/\\|?*").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-std::string trimmed_of(std::string_view text, char c) {
-    while (!text.empty() && text.front() == c) text.remove_prefix(1);
-    while (!text.empty() && text.back() == c) text.remove_suffix(1);
+// Without the blanks and dots at either end, however they alternate: ". ."
+// is no name at all.
+std::string without_dotted_edges(std::string_view text) {
+    for (std::size_t before = text.size() + 1; text.size() != before;) {
+        before = text.size();
+        text = trim_white_space(text);
+        while (!text.empty() && text.front() == '.') text.remove_prefix(1);
+        while (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    }
     return std::string(text);
 }
 
@@ -82,7 +88,7 @@ std::string invoice_file_name(std::string_view service_name) {
             name += is_unsafe_in_file_name(c) ? '-' : static_cast<char>(c);
         }
     }
-    name = trimmed_of(trim_white_space(name), '.');
+    name = without_dotted_edges(name);
     if (name.empty()) return "facture.pdf";
     // The file is a PDF whatever the service calls it.
     if (!ends_with_no_case(name, ".pdf")) name += ".pdf";

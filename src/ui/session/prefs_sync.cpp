@@ -118,14 +118,14 @@ void start_prefs_sync(AppWindow& window, const HandlerContext& ctx) {
 
 void apply_server_prefs(AppWindow& window, const ApiResult<PrefsResp>& result, const std::string& account) {
     if (!result) return;
-    if (!result->found) {
+    if (!result->found || !result->prefs) {
         schedule_prefs_sync();
         return;
     }
     PrefsSyncState& s = sync_state();
     Prefs& prefs = ui_thread_state().prefs;
     s.applying = true;
-    const bool in_step = merge_server_prefs(prefs, result->prefs, account);
+    const bool in_step = merge_server_prefs(prefs, *result->prefs, account);
     save_prefs(prefs);
     show_merged_prefs(window, prefs);
     s.applying = false;

@@ -211,13 +211,14 @@ void watch_first_frame(AppWindow& window, bool demo) {
     }, Qt::DirectConnection);
 }
 
-QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio) {
+QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio, const QSize& screen) {
     static constexpr double LARGEST_SIDE = (1 << 24) - 1;  // Qt's largest window side
     const double ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
-    const auto side = [ratio](uint32_t pixels) {
-        return static_cast<int>(std::clamp(std::round(pixels / ratio), 1.0, LARGEST_SIDE));
+    const auto side = [ratio](uint32_t pixels, int screen_side) {
+        const double largest = screen_side > 0 ? std::min<double>(screen_side, LARGEST_SIDE) : LARGEST_SIDE;
+        return static_cast<int>(std::clamp(std::round(pixels / ratio), 1.0, largest));
     };
-    return QSize(side(physical.width), side(physical.height));
+    return QSize(side(physical.width, screen.width()), side(physical.height, screen.height()));
 }
 
 }  // namespace pm

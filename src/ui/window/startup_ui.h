@@ -24,8 +24,9 @@ HandlerContext make_startup_context();
 void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args);
 
 // --size is in physical pixels: the window's size in the logical pixels Qt
-// sizes windows in, at a device pixel ratio (at least one pixel each way).
-QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio);
+// sizes windows in, at a device pixel ratio (at least one pixel each way),
+// at most the screen's available size (logical; an empty side: no bound).
+QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio, const QSize& screen);
 
 // Closing the window asks on_close_requested first, then whether the
 // discovery mode's e-mail prompt keeps it open.

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/errors.h"
 #include "api/executors.h"
 #include "api/executors_acks.h"
 #include "api/executors_sites.h"
@@ -180,6 +181,41 @@ TEST(Transport, AStatusOutside100To599IsAFailedReply) {
         ApiResult<OkResponse> r = request_ok(ctx, "GET", "/bad" + std::to_string(k), "t");
         ASSERT_FALSE(r);
         EXPECT_TRUE(std::holds_alternative<ApiNetworkError>(r.error())) << describe_api_error(r.error());
+    }
+}
+
+TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
+    FakeApi server, elsewhere;
+    server.on("GET", "/away", fakeapi::redirect(302, elsewhere.base_url() + "/me"));
+    server.on("GET", "/status", fakeapi::Reply{.raw = "HTTP/1.1 OK\r\nContent-Length: 2\r\n\r\n{}"});
+    server.on("GET", "/ssh", fakeapi::Reply{.raw = "SSH-2.0-OpenSSH_9.2\r\n"});
+    const ApiContext ctx = test::context_for(server);
+    const ApiContext closed =
+        test::context_with("http://127.0.0.1:" + std::to_string(fakeapi::closed_port()), HttpAgent{});
+    const struct {
+        const ApiContext* context;
+        const char* path;
+        NetworkCause cause;
+        const char* text;
+    } cases[] = {
+        {&ctx, "/away", NetworkCause::redirect_refused,
+         "127.0.0.1 a renvoyé la demande vers une autre adresse : redirection refusée."},
+        {&ctx, "/status", NetworkCause::unreadable_reply,
+         "127.0.0.1 a envoyé une réponse illisible. Réessayez dans un instant."},
+        {&ctx, "/ssh", NetworkCause::unreadable_reply,
+         "127.0.0.1 a envoyé une réponse illisible. Réessayez dans un instant."},
+        {&closed, "/me", NetworkCause::unreachable,
+         "Impossible de joindre 127.0.0.1. Vérifiez votre connexion Internet puis réessayez."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ApiResult<OkResponse> r = request_ok(*c.context, "GET", c.path, "t");
+        ASSERT_FALSE(r);
+        const auto* network = std::get_if<ApiNetworkError>(&r.error());
+        ASSERT_NE(network, nullptr) << describe_api_error(r.error());
+        EXPECT_EQ(network->host, "127.0.0.1");
+        EXPECT_EQ(network->cause, c.cause) << network->text;
+        EXPECT_EQ(user_message_for_api_error(r.error(), "www.pivomark.fr"), c.text);
     }
 }
 

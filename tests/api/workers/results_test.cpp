@@ -73,6 +73,9 @@ TEST(InvoiceFileName, StaysInItsFolder) {
         {" ... ", "facture.pdf"},
         {"", "facture.pdf"},
         {"..", "facture.pdf"},
+        {". .", "facture.pdf"},
+        {" . . . . ", "facture.pdf"},
+        {". Facture .", "Facture.pdf"},
     };
     for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service), c.saved) << c.service;
 }

@@ -1,0 +1,43 @@
+#include "ui/window/picture_decoder.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+namespace pm {
+namespace {
+
+constexpr qint64 kMaxPixels = 40'000'000;
+
+}  // namespace
+
+std::optional<CachedImage> decode_with_qt(std::string_view bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64{size.width()} * size.height() > kMaxPixels) return std::nullopt;
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    const PictureSize shown = capture_display_size(static_cast<std::uint32_t>(image.width()),
+                                                   static_cast<std::uint32_t>(image.height()));
+    if (shown.width != static_cast<std::uint32_t>(image.width()))
+        image = image.scaled(static_cast<int>(shown.width), static_cast<int>(shown.height), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_RGBA8888);
+    CachedImage out;
+    out.width = static_cast<std::uint32_t>(image.width());
+    out.height = static_cast<std::uint32_t>(image.height());
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>();
+    pixels->reserve(std::size_t{out.width} * out.height * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = image.constScanLine(y);
+        pixels->insert(pixels->end(), row, row + std::size_t{out.width} * 4);
+    }
+    out.pixels = std::move(pixels);
+    return out;
+}
+
+}  // namespace pm
