@@ -39,6 +39,7 @@
 #include "ui/dialogs/update_handlers.h"
 #include "ui/session/session_results.h"
 #include "update/update_housekeeping.h"
+#include "update/update_manifest.h"
 #include "ui/window/window_handlers.h"
 #include "ui/window/wiring.h"
 
@@ -96,7 +97,9 @@ int run_startup(int argc, char** argv) {
     const HousekeepingResult housekeeping = run_update_housekeeping(args.demo, default_housekeeping_deps());
 
     // 9: the URL-scheme handler entry, on its own thread once the window shows.
-    if (!args.demo && !args.any_uitest)
+    // A system package's own desktop entry already handles the scheme for
+    // every user: nothing is written then.
+    if (!args.demo && !args.any_uitest && package_kind() == PackageKind::standalone)
         after_first_frame([] { std::thread([] { run_guarded(register_url_scheme); }).detach(); });
 
     // 10: the UI platform and the main window.

@@ -82,6 +82,10 @@ bool is_file_name_version(std::string_view version) {
     return true;
 }
 
+std::string system_package_file_name(std::string_view version) {
+    return "pivomark_" + std::string(version) + "-1_amd64.deb";
+}
+
 std::string system_package_folder() {
     if (auto downloads = xdg_user_dir("XDG_DOWNLOAD_DIR")) return *downloads;
     auto tmp = env_var("TMPDIR");
@@ -93,7 +97,7 @@ std::string system_package_folder() {
 UpdateOutcome download_system_package(const std::string& folder, const std::string& url, const std::string& digest,
                                       const std::string& version, const DownloadOptions& download) {
     if (!is_file_name_version(version)) return outcome::Failed{"numéro de version inutilisable dans un nom de fichier"};
-    const std::string path = folder + "/pivomark_" + version + "-1_amd64.deb";
+    const std::string path = folder + "/" + system_package_file_name(version);
     const std::string notice = package_notice(version, path);
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && sha256_of_file(path) == digest)

@@ -49,7 +49,11 @@ UpdateOutcome install_update(const DownloadOptions& download = {});
 // The installation for a fetched manifest and package kind.
 UpdateOutcome install_from_manifest(const nlohmann::json& manifest, PackageKind kind, const DownloadOptions& download);
 
-// A system package saved as pivomark_<version>-1_amd64.deb in `folder`,
+// The file name of a version's Debian package: pivomark_<version>-1_amd64.deb
+// (the name scripts/package gives it).
+std::string system_package_file_name(std::string_view version);
+
+// A system package saved as system_package_file_name(version) in `folder`,
 // verified, then opened with xdg-open. A file already there is reused only
 // when its digest matches.
 UpdateOutcome download_system_package(const std::string& folder, const std::string& url, const std::string& digest,

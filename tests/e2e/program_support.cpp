@@ -51,6 +51,12 @@ std::string read_day_log(const std::string& config_dir) {
 
 RunResult run_program(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
                       std::chrono::milliseconds timeout, const std::string& until) {
+    return run_program_file(PM_PROGRAM, args, env, timeout, until);
+}
+
+RunResult run_program_file(const std::string& program_file, const std::vector<std::string>& args,
+                           const std::map<std::string, std::string>& env, std::chrono::milliseconds timeout,
+                           const std::string& until) {
     char out_tmpl[] = "/tmp/pm-e2e-out-XXXXXX";
     char err_tmpl[] = "/tmp/pm-e2e-err-XXXXXX";
     int out_fd = mkstemp(out_tmpl);
@@ -61,7 +67,7 @@ RunResult run_program(const std::vector<std::string>& args, const std::map<std::
         dup2(err_fd, 2);
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
         std::vector<char*> argv;
-        std::string program = PM_PROGRAM;
+        std::string program = program_file;
         argv.push_back(program.data());
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(a.data());

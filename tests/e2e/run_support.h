@@ -31,6 +31,10 @@ private:
 // `until` exists as a file (checked every 50 ms) or after the time-out.
 RunResult run_program(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
                       std::chrono::milliseconds timeout, const std::string& until = "");
+// The same for the program file at `program` (an installed copy).
+RunResult run_program_file(const std::string& program, const std::vector<std::string>& args,
+                           const std::map<std::string, std::string>& env, std::chrono::milliseconds timeout,
+                           const std::string& until = "");
 
 // The text of a file, "" when it cannot be read.
 std::string slurp(const std::string& path);
