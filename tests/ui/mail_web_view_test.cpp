@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -26,17 +28,6 @@
 #include "ui/mail/mail_web_view.h"
 #include "ui/window/app_window.h"
 #include "ui/window/ui_state.h"
-
-// Last: Xlib defines names that Qt and the test framework use.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#undef Bool
-#undef None
-#undef Status
-#undef True
-#undef False
-#undef Unsorted
-#undef Success
 
 using namespace pm;
 using pm::fakeapi::FakeApi;
@@ -76,15 +67,30 @@ private:
     qint64 longest_ = 0;
 };
 
-// A left click at a point of the screen, as the user's mouse gives it.
+// A left click at a point of the screen, as the user's mouse gives it,
+// through XTest. Its libraries are opened here rather than linked: the test
+// program links what the program links and nothing more.
 void click_screen_at(QPoint at) {
-    Display* display = XOpenDisplay(nullptr);
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    ASSERT_TRUE(x11 && xtst) << "XTest is needed to click";
+    using OpenDisplay = void* (*)(const char*);
+    using WithDisplay = int (*)(void*);
+    using Motion = int (*)(void*, int, int, int, unsigned long);
+    using Button = int (*)(void*, unsigned, int, unsigned long);
+    const auto open_display = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    const auto flush = reinterpret_cast<WithDisplay>(dlsym(x11, "XFlush"));
+    const auto close_display = reinterpret_cast<WithDisplay>(dlsym(x11, "XCloseDisplay"));
+    const auto motion = reinterpret_cast<Motion>(dlsym(xtst, "XTestFakeMotionEvent"));
+    const auto button = reinterpret_cast<Button>(dlsym(xtst, "XTestFakeButtonEvent"));
+    ASSERT_TRUE(open_display && flush && close_display && motion && button);
+    void* display = open_display(nullptr);
     ASSERT_NE(display, nullptr);
-    XTestFakeMotionEvent(display, -1, at.x(), at.y(), 0);
-    XTestFakeButtonEvent(display, 1, 1, 0);  // pressed
-    XTestFakeButtonEvent(display, 1, 0, 0);  // released
-    XFlush(display);
-    XCloseDisplay(display);
+    motion(display, -1, at.x(), at.y(), 0);
+    button(display, 1, 1, 0);  // pressed
+    button(display, 1, 0, 0);  // released
+    flush(display);
+    close_display(display);
 }
 
 bool wait_for(const std::function<bool()>& done) {
