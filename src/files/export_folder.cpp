@@ -53,17 +53,6 @@ std::string_view strip_name_edges(std::string_view s) {
     return s;
 }
 
-// The longest prefix of s of at most `max` bytes that ends on a character
-// boundary.
-std::string_view utf8_prefix(std::string_view s, size_t max) {
-    size_t end = 0;
-    for (size_t i = 0; i < s.size();) {
-        next_code_point(s, i);
-        if (i > max) break;
-        end = i;
-    }
-    return s.substr(0, end);
-}
 
 // The text cut at every line feed.
 std::vector<std::string_view> split_lines(std::string_view text) {

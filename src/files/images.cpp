@@ -2,9 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <cinttypes>
+#include <array>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -19,6 +18,7 @@
 #include "app/logger.h"
 #include "app/paths.h"
 #include "text/text.h"
+#include "update/selfupdate.h"
 
 namespace pm {
 namespace {
@@ -56,15 +56,6 @@ Locked<PictureDecoder>& picture_decoder() { return never_destroyed<PictureDecode
 constexpr std::chrono::seconds kFailureWindow{90};
 constexpr std::int64_t kFreshSeconds = 86'399;
 
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ULL;
-    }
-    return h;
-}
-
 template <class Map>
 void erase_with_prefix(Map& map, std::string_view prefix) {
     for (auto it = map.lower_bound(prefix); it != map.end() && std::string_view(it->first).starts_with(prefix);)
@@ -81,6 +72,30 @@ PictureSize capture_display_size(std::uint32_t width, std::uint32_t height) {
         return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::lround(side * factor)));
     };
     return {scaled(width), scaled(height)};
+}
+
+std::optional<PictureFormat> picture_format(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\x89PNG"sv)) return PictureFormat::png;
+    if (bytes.starts_with("\xFF\xD8"sv)) return PictureFormat::jpeg;
+    if (bytes.starts_with("GIF8"sv)) return PictureFormat::gif;
+    if (bytes.size() >= 13 && bytes.starts_with("RIFF"sv) && bytes.substr(8, 4) == "WEBP"sv) return PictureFormat::webp;
+    return std::nullopt;
+}
+
+bool png_chunks_within(std::string_view bytes) {
+    if (picture_format(bytes) != PictureFormat::png) return true;
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kFrame = 12;  // length, type and CRC around the data
+    std::size_t at = kSignature;
+    while (at + kFrame <= bytes.size()) {
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+        const std::uint64_t length = (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
+        if (length > bytes.size() - at - kFrame) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kFrame + static_cast<std::size_t>(length);
+    }
+    return true;  // cut short: the reader stops at the end
 }
 
 void set_picture_decoder(PictureDecoder decoder) {
@@ -116,9 +131,8 @@ std::optional<std::string> captures_cache_dir() {
 std::optional<std::string> capture_file_name(std::string_view address) {
     std::optional<std::string> dir = captures_cache_dir();
     if (!dir) return std::nullopt;
-    char name[24];
-    std::snprintf(name, sizeof name, "%016" PRIx64 ".img", fnv1a(address));
-    return *dir + "/" + name;
+    const std::array<unsigned char, 32> digest = sha256_bytes(address);
+    return *dir + "/" + hex_lower(digest.data(), digest.size()) + ".img";
 }
 
 std::optional<std::string> read_cached_bytes(std::string_view address, bool fresh_only) {

@@ -42,6 +42,17 @@ struct PictureSize {
 // kept (1366 x 768 gives 719 x 404, 1280 x 800 gives 720 x 450).
 PictureSize capture_display_size(std::uint32_t width, std::uint32_t height);
 
+// The formats a downloaded picture may have, told by its first bytes: PNG
+// (0x89 "PNG"), JPEG (FF D8), GIF ("GIF8"), WebP ("RIFF", 4 bytes, "WEBP");
+// nothing for anything else.
+enum class PictureFormat { png, jpeg, gif, webp };
+std::optional<PictureFormat> picture_format(std::string_view bytes);
+
+// Whether every chunk of PNG bytes lies within them: a chunk announcing
+// more than the file holds would have the reader allocate what it says.
+// True for bytes that are no PNG.
+bool png_chunks_within(std::string_view bytes);
+
 // Decodes picture bytes (format recognised from the content) into RGBA at
 // the size capture_display_size gives, with a linear filter; nothing when
 // the bytes are no picture. The UI installs the one built on its image
@@ -60,8 +71,9 @@ std::string screenshot_url(std::string_view site);
 // The cache folder's "Pivomark/captures", else the data folder's; nothing
 // without either.
 std::optional<std::string> captures_cache_dir();
-// The file of an address: 16 lower-case hexadecimal digits of the 64-bit
-// FNV-1a hash of its bytes, then ".img".
+// The file of an address: the SHA-256 of its bytes in 64 lower-case
+// hexadecimal digits, then ".img"; no address can be made to share
+// another's file.
 std::optional<std::string> capture_file_name(std::string_view address);
 // The cached bytes; with fresh_only only a file at most 86,399 s old (and
 // not dated in the future).

@@ -32,9 +32,11 @@ const PdfDrawModule* drawing() {
 // dates) reads in its direction.
 bool reads_right_to_left() { return is_right_to_left_lang(current_lang()); }
 
-// Pango reads UTF-8 only: malformed bytes become U+FFFD first.
+// Pango reads UTF-8 only: malformed bytes become U+FFFD first; and it stops
+// at a NUL whatever length it is given, so NULs go.
 std::string valid_text(std::string_view text) {
-    return is_valid_utf8(text) ? std::string(text) : utf8_lossy(text);
+    const std::string kept = without_nul(text);
+    return is_valid_utf8(kept) ? kept : utf8_lossy(kept);
 }
 
 float units_to_mm(double units) { return static_cast<float>(units / PDF_UNITS_PER_POINT / MM); }

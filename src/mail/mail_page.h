@@ -18,8 +18,9 @@ inline constexpr std::string_view MAIL_PAGE_CSP =
 
 // `image_data` holds one data address per entry of `mail.image_urls`
 // (nothing for a picture that could not be used), `font_css` one style
-// sheet per entry of `mail.font_css_urls`. The policy opens the page, so
-// that nothing the e-mail wrote can come before it.
+// sheet per entry of `mail.font_css_urls`; they replace the placeholders
+// where `mail.placeholders` puts them and nowhere else. The policy opens the
+// page, so that nothing the e-mail wrote can come before it.
 std::string original_mail_page(const SanitizedMail& mail, const std::vector<std::optional<std::string>>& image_data,
                                const std::vector<std::string>& font_css);
 

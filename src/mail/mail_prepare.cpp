@@ -2,8 +2,14 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#include "files/images.h"
 #include "mail/mail_page.h"
 #include "mail/mail_sanitize.h"
 #include "text/text.h"
@@ -15,10 +21,14 @@ namespace {
 
 std::optional<std::string_view> picture_type(std::string_view bytes) {
     using namespace std::string_view_literals;
-    if (bytes.starts_with("\x89PNG"sv)) return "image/png";
-    if (bytes.starts_with("\xFF\xD8"sv)) return "image/jpeg";
-    if (bytes.starts_with("GIF8"sv)) return "image/gif";
-    if (bytes.size() >= 13 && bytes.starts_with("RIFF"sv) && bytes.substr(8, 4) == "WEBP"sv) return "image/webp";
+    if (const std::optional<PictureFormat> format = picture_format(bytes)) {
+        switch (*format) {
+        case PictureFormat::png: return "image/png";
+        case PictureFormat::jpeg: return "image/jpeg";
+        case PictureFormat::gif: return "image/gif";
+        case PictureFormat::webp: return "image/webp";
+        }
+    }
     if (bytes.starts_with("\x00\x00\x01\x00"sv)) return "image/x-icon";
     if (ascii_lowercase_copy(bytes.substr(0, 400)).find("<svg") != std::string::npos) return "image/svg+xml";
     return std::nullopt;
@@ -31,36 +41,99 @@ const RE2& font_face_pattern() {
     return pattern;
 }
 
-// A url() (group 1) and its address (group 2).
-const RE2& css_url_pattern() {
-    static const RE2 pattern(R"re((?i)(url\(\s*([^)]*?)\s*\)))re");
-    return pattern;
-}
-
 bool is_font_file_address(std::string_view address) {
     const std::string prefix = "https://" + std::string(MAIL_FONT_FILE_HOST) + "/";
     return address.size() > prefix.size() && address.starts_with(prefix) &&
            address.find_first_of(" \t\r\n\"'()\\") == std::string_view::npos;
 }
 
+// The address inside a url(): blanks around it and matching quotes taken off.
+std::string_view url_target(std::string_view inside) {
+    inside = trim_white_space(inside);
+    if (inside.size() >= 2 && (inside.front() == '"' || inside.front() == '\'') && inside.back() == inside.front())
+        inside = inside.substr(1, inside.size() - 2);
+    return inside;
+}
+
+// Every url() of a block ending with "}": a font file of the font host
+// inlined while the budget lasts, anything else about:invalid; a url()
+// left open runs to the block's end.
 std::string inline_block_urls(std::string_view block, const MailFetch& fetch, std::size_t& budget) {
+    const std::string lower = ascii_lowercase_copy(block);
+    const std::size_t end = block.size() - 1;  // the closing "}"
     std::string out;
-    re2::StringPiece rest(block.data(), block.size());
-    re2::StringPiece whole;
-    re2::StringPiece address;
-    while (RE2::PartialMatch(rest, css_url_pattern(), &whole, &address)) {
-        out.append(rest.data(), static_cast<std::size_t>(whole.data() - rest.data()));
+    std::size_t i = 0;
+    for (std::size_t at = lower.find("url("); at != std::string::npos; at = lower.find("url(", i)) {
+        out.append(block.substr(i, at - i));
+        const std::size_t close = std::min(block.find(')', at + 4), end);
+        const std::string_view target = url_target(block.substr(at + 4, close - at - 4));
         std::optional<std::string> font;
-        const std::string_view target(address.data(), address.size());
         if (is_font_file_address(target) && budget > 0) {
             --budget;
             font = fetch(target, false, std::string(MAIL_FONT_USER_AGENT));
         }
         out += font ? "url(data:font/woff2;base64," + base64_encode(*font) + ")" : std::string("url(about:invalid)");
-        rest.remove_prefix(static_cast<std::size_t>(whole.data() + whole.size() - rest.data()));
+        i = close == end ? end : close + 1;
     }
-    out.append(rest.data(), rest.size());
+    out.append(block.substr(i));
     return out;
+}
+
+using Clock = std::chrono::steady_clock;
+
+struct FetchRequest {
+    std::string address;
+    bool accept_text = false;
+    std::optional<std::string> user_agent;
+};
+
+// The answer to each request, `parallel` fetches at a time on threads of
+// their own; what has not come by `deadline` is nothing. The threads share
+// their state with this call and keep it alive, so one that finishes late
+// touches nothing that is gone.
+std::vector<std::optional<std::string>> fetch_all(std::vector<FetchRequest> requests, const MailFetch& fetch,
+                                                  std::size_t parallel, Clock::time_point deadline) {
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable answered;
+        std::vector<FetchRequest> requests;
+        std::vector<std::optional<std::string>> results;
+        std::size_t next = 0;
+        std::size_t done = 0;
+        MailFetch fetch;
+    };
+    const std::size_t n = requests.size();
+    auto shared = std::make_shared<Shared>();
+    shared->requests = std::move(requests);
+    shared->results.resize(n);
+    shared->fetch = fetch;
+    const auto work = [shared] {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::lock_guard lock(shared->mutex);
+                if (shared->next >= shared->requests.size()) return;
+                i = shared->next++;
+            }
+            const FetchRequest& request = shared->requests[i];
+            std::optional<std::string> bytes;
+            try {
+                bytes = shared->fetch(request.address, request.accept_text, request.user_agent);
+            } catch (...) {
+                // A fetch that throws gave nothing.
+            }
+            {
+                std::lock_guard lock(shared->mutex);
+                shared->results[i] = std::move(bytes);
+                ++shared->done;
+            }
+            shared->answered.notify_all();
+        }
+    };
+    for (std::size_t t = 0; t < std::min(parallel, n); ++t) std::thread(work).detach();
+    std::unique_lock lock(shared->mutex);
+    shared->answered.wait_until(lock, deadline, [&] { return shared->done == n; });
+    return shared->results;
 }
 
 }  // namespace
@@ -82,26 +155,36 @@ std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std:
         if (subset.data() != nullptr && name != "latin" && name != "latin-ext") continue;
         std::string_view face(block.data(), block.size());
         face.remove_prefix(face.find("@font-face"));
+        // An escape could spell a url() no search would see.
+        if (face.find('\\') != std::string_view::npos) continue;
         out += inline_block_urls(face, fetch, budget);
         out += '\n';
     }
     return out;
 }
 
-std::string prepare_mail_page(std::string_view html, const MailFetch& fetch) {
+std::string prepare_mail_page(std::string_view html, const MailFetch& fetch, Clock::duration time_limit) {
+    const Clock::time_point deadline = Clock::now() + time_limit;
     const SanitizedMail mail = sanitize_mail_html(html);
-    std::vector<std::optional<std::string>> pictures;
-    pictures.reserve(mail.image_urls.size());
-    for (const std::string& address : mail.image_urls) {
-        const std::optional<std::string> bytes = fetch(address, false, std::nullopt);
-        pictures.push_back(bytes ? picture_data_address(*bytes) : std::nullopt);
-    }
+    std::vector<FetchRequest> wanted;
+    for (const std::string& address : mail.image_urls) wanted.push_back({address, false, std::nullopt});
+    std::vector<std::optional<std::string>> pictures = fetch_all(std::move(wanted), fetch, MAIL_PARALLEL_FETCHES, deadline);
+    for (std::optional<std::string>& picture : pictures)
+        picture = picture ? picture_data_address(*picture) : std::nullopt;
+
+    wanted.clear();
+    for (const std::string& address : mail.font_css_urls)
+        wanted.push_back({address, true, std::string(MAIL_FONT_USER_AGENT)});
+    const std::vector<std::optional<std::string>> css = fetch_all(std::move(wanted), fetch, MAIL_PARALLEL_FETCHES, deadline);
+    // Each font waits no longer than the preparation may last.
+    const MailFetch font_fetch = [&](std::string_view address, bool accept_text, const std::optional<std::string>& agent) {
+        if (Clock::now() >= deadline) return std::optional<std::string>();
+        return fetch_all({{std::string(address), accept_text, agent}}, fetch, 1, deadline).front();
+    };
     std::vector<std::string> sheets;
     std::size_t budget = MAIL_FONT_FETCH_BUDGET;
-    for (const std::string& address : mail.font_css_urls) {
-        const std::optional<std::string> css = fetch(address, true, std::string(MAIL_FONT_USER_AGENT));
-        sheets.push_back(css ? inline_mail_fonts(*css, fetch, budget) : std::string());
-    }
+    for (const std::optional<std::string>& sheet : css)
+        sheets.push_back(sheet ? inline_mail_fonts(*sheet, font_fetch, budget) : std::string());
     return original_mail_page(mail, pictures, sheets);
 }
 

@@ -4,6 +4,7 @@
 // Runs on a worker thread; everything here is pure but for the fetch given.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,8 +36,18 @@ std::optional<std::string> picture_data_address(std::string_view bytes);
 // becomes about:invalid. A sheet that is not UTF-8 gives "".
 std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std::size_t& budget);
 
-// The page for the web view: sanitised, pictures and fonts fetched one after
-// the other and inlined, the security policy first.
-std::string prepare_mail_page(std::string_view html, const MailFetch& fetch);
+// Downloads run at once while a page is prepared, and the time the whole
+// preparation may take: what has not arrived by then is left out, and the
+// view opens with the rest.
+inline constexpr std::size_t MAIL_PARALLEL_FETCHES = 6;
+inline constexpr std::chrono::seconds MAIL_PREPARE_TIME_LIMIT{30};
+
+// The page for the web view: sanitised, its pictures, then its style sheets
+// fetched MAIL_PARALLEL_FETCHES at a time, then each sheet's fonts, all
+// within `time_limit`, and inlined; the security policy first. A fetch still
+// running at the limit finishes on its own thread unseen, so `fetch` must
+// stay usable after the call returns.
+std::string prepare_mail_page(std::string_view html, const MailFetch& fetch,
+                              std::chrono::steady_clock::duration time_limit = MAIL_PREPARE_TIME_LIMIT);
 
 }  // namespace pm

@@ -1,11 +1,14 @@
 #include "mail/mail_sanitize.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
+#include <utility>
 
 #include "richtext/richtext_helpers.h"
 #include "richtext/richtext_links.h"
 #include "text/text.h"
+#include "text/unicode.h"
 #include "tools/mail_attributes.h"
 
 namespace pm {
@@ -154,11 +157,14 @@ std::optional<std::string> image_value(std::string_view written, SanitizedMail& 
     if (is_tracking_link(address)) return std::nullopt;
     const std::string absolute_scheme = address_scheme(address);
     if (absolute_scheme != "http" && absolute_scheme != "https") return std::nullopt;
-    if (mail.image_urls.size() >= MAIL_IMAGE_LIMIT) return std::string("about:invalid");
     // Pictures are only fetched over https.
     address = "https" + address.substr(absolute_scheme.size());
     auto it = std::find(mail.image_urls.begin(), mail.image_urls.end(), address);
-    if (it == mail.image_urls.end()) it = mail.image_urls.insert(it, address);
+    if (it == mail.image_urls.end()) {
+        // The limit is on distinct pictures: one already collected is reused.
+        if (mail.image_urls.size() >= MAIL_IMAGE_LIMIT) return std::string("about:invalid");
+        it = mail.image_urls.insert(it, address);
+    }
     return "pmimg:" + std::to_string(it - mail.image_urls.begin());
 }
 
@@ -170,18 +176,40 @@ void write_attribute(std::string& out, std::string_view name, std::string_view e
     out += '"';
 }
 
-// The tag written back with its allowed attributes; nothing for an image
-// that lost its source.
-std::string rebuilt_tag(const Tag& tag, SanitizedMail& mail, bool rewritten) {
+// The number that leads `digits`, nothing when none does or it is too large.
+std::optional<std::size_t> leading_number(std::string_view digits) {
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end == digits.data()) return std::nullopt;
+    return value;
+}
+
+// The picture number of a placeholder value, nothing for another value.
+std::optional<std::size_t> picture_placeholder_index(std::string_view value) {
+    if (!value.starts_with("pmimg:") || !is_placeholder_value(value)) return std::nullopt;
+    return leading_number(value.substr(6));
+}
+
+// The tag written back with its allowed attributes, its picture
+// placeholders recorded as they would stand at `at` in the page; nothing
+// for an image that lost its source.
+std::string rebuilt_tag(const Tag& tag, SanitizedMail& mail, bool rewritten, std::size_t at) {
     std::string out = "<" + tag.name;
+    std::vector<MailPlaceholder> found;
     for (const TagAttribute& attribute : tag.attributes) {
         const std::string_view name = attribute.name;
         if (name == "href" || name == "xlink:href") {
             write_attribute(out, "href", escape_attribute(link_value(attribute.value.value_or(""))));
         } else if (name == "src" || name == "background") {
             const std::optional<std::string> value = image_value(attribute.value.value_or(""), mail, rewritten);
-            if (value) write_attribute(out, name, *value);
-            else if (tag.name == "img") return {};
+            if (!value) {
+                if (tag.name == "img") return {};
+                continue;
+            }
+            if (const std::optional<std::size_t> index = picture_placeholder_index(*value))
+                found.push_back({MailPlaceholder::Kind::picture, at + out.size() + name.size() + 2, value->size() + 2,
+                                 *index});
+            write_attribute(out, name, *value);
         } else if (name == "style") {
             const std::string css = sanitize_mail_css(decode_html_entities(attribute.value.value_or("")));
             if (!css.empty()) write_attribute(out, name, escape_attribute(css));
@@ -190,6 +218,7 @@ std::string rebuilt_tag(const Tag& tag, SanitizedMail& mail, bool rewritten) {
             else out += " " + attribute.name;
         }
     }
+    mail.placeholders.insert(mail.placeholders.end(), found.begin(), found.end());
     return out + ">";
 }
 
@@ -203,8 +232,14 @@ std::size_t after_closing_tag(std::string_view lower, std::size_t from, std::str
 }
 
 // One pass over the text. `rewritten` is set for a text this pass wrote
-// before, whose placeholders stay.
+// before, whose placeholders stay. The placeholders of the text written
+// replace those recorded by the pass before.
 std::string sanitize_pass(std::string_view text, SanitizedMail& mail, bool rewritten) {
+    mail.placeholders.clear();
+    const auto font_placeholder = [&mail](std::string& out, std::string_view comment, std::size_t index) {
+        mail.placeholders.push_back({MailPlaceholder::Kind::font_sheet, out.size(), comment.size(), index});
+        out.append(comment);
+    };
     const std::string lower = ascii_lowercase_copy(text);
     const std::size_t n = text.size();
     std::string out;
@@ -218,7 +253,9 @@ std::string sanitize_pass(std::string_view text, SanitizedMail& mail, bool rewri
         const char after = lt + 2 < n ? text[lt + 2] : '\0';
         if (text.substr(lt).starts_with("<!--")) {
             const std::size_t end = text.find("-->", lt + 4);
-            if (rewritten && is_font_placeholder(text.substr(lt))) out.append(text.substr(lt, end + 3 - lt));
+            if (rewritten && is_font_placeholder(text.substr(lt)))
+                if (const std::optional<std::size_t> index = leading_number(text.substr(lt + 11)))
+                    font_placeholder(out, text.substr(lt, end + 3 - lt), *index);
             i = end == std::string_view::npos ? n : end + 3;
         } else if (next == '!' || next == '?' || (next == '/' && !is_ascii_alpha(after))) {
             const std::size_t end = text.find('>', lt);
@@ -245,13 +282,14 @@ std::string sanitize_pass(std::string_view text, SanitizedMail& mail, bool rewri
                     const std::string href = address_value(attribute.value.value_or(""));
                     if (href.size() >= MAIL_FONT_SHEET_PREFIX.size() && href.starts_with(MAIL_FONT_SHEET_PREFIX) &&
                         mail.font_css_urls.size() < MAIL_FONT_SHEET_LIMIT) {
-                        out += "<!--pmfont:" + std::to_string(mail.font_css_urls.size()) + "-->";
+                        font_placeholder(out, "<!--pmfont:" + std::to_string(mail.font_css_urls.size()) + "-->",
+                                         mail.font_css_urls.size());
                         mail.font_css_urls.push_back(href);
                     }
                     break;
                 }
             } else if (is_kept_element(tag.name)) {
-                out += rebuilt_tag(tag, mail, rewritten);
+                out += rebuilt_tag(tag, mail, rewritten, out.size());
             }
         } else {
             out += "&lt;";
@@ -261,32 +299,71 @@ std::string sanitize_pass(std::string_view text, SanitizedMail& mail, bool rewri
     return out;
 }
 
-// One pass of the style sheet cleaning.
-std::string css_pass(std::string_view css) {
+constexpr std::string_view kCssTokens[] = {"url(", "@import", "<!--"};
+enum CssToken { css_url, css_import, css_comment };
+
+// The token that the end of `out` and the text from `i` form together once
+// something between them is taken out, with the length of its part in
+// `out`; none when they form nothing.
+std::optional<std::pair<CssToken, std::size_t>> token_at_junction(const std::string& out, std::string_view lower,
+                                                                  std::size_t i) {
+    for (int t = 0; t < 3; ++t) {
+        const std::string_view token = kCssTokens[t];
+        for (std::size_t k = 1; k < token.size() && k <= out.size(); ++k)
+            if (ascii_lowercase_copy(std::string_view(out).substr(out.size() - k)) == token.substr(0, k) &&
+                lower.substr(i).starts_with(token.substr(k)))
+                return std::pair{static_cast<CssToken>(t), k};
+    }
+    return std::nullopt;
+}
+
+// The text with url() as none, @import rules taken out and "<!--" as a
+// blank. What is taken out may join the text around it into a new token;
+// that one is taken out in turn, where the two parts meet. Each token's next
+// place is searched only once the text has passed it, so the whole text is
+// read a bounded number of times.
+std::string clean_css(std::string_view css) {
     const std::string lower = ascii_lowercase_copy(css);
+    constexpr std::size_t npos = std::string::npos;
     std::string out;
+    out.reserve(css.size());
     std::size_t i = 0;
+    std::size_t next_at[3] = {lower.find(kCssTokens[0]), lower.find(kCssTokens[1]), lower.find(kCssTokens[2])};
     while (i < css.size()) {
-        const std::size_t url = lower.find("url(", i);
-        const std::size_t import = lower.find("@import", i);
-        const std::size_t at = std::min(url, import);
-        out.append(css.substr(i, at == std::string::npos ? std::string::npos : at - i));
-        if (at == std::string::npos) break;
-        if (at == import) {
-            const std::size_t semicolon = css.find(';', at);
-            i = semicolon == std::string::npos ? css.size() : semicolon + 1;
-            continue;
+        for (int t = 0; t < 3; ++t)
+            if (next_at[t] != npos && next_at[t] < i) next_at[t] = lower.find(kCssTokens[t], i);
+        const std::size_t at = std::min({next_at[0], next_at[1], next_at[2]});
+        out.append(css.substr(i, at == npos ? npos : at - i));
+        if (at == npos) break;
+        CssToken token = at == next_at[css_url] ? css_url : at == next_at[css_import] ? css_import : css_comment;
+        std::size_t token_end = at + kCssTokens[token].size();
+        for (;;) {
+            if (token == css_comment) {
+                out += ' ';
+                i = token_end;
+                break;
+            }
+            if (token == css_url) {
+                // The address may be quoted, with ")" inside the quotes.
+                std::size_t j = token_end;
+                while (j < css.size() && is_html_space(css[j])) ++j;
+                if (j < css.size() && (css[j] == '"' || css[j] == '\'')) {
+                    const std::size_t quote = css.find(css[j], j + 1);
+                    j = quote == npos ? css.size() : quote + 1;
+                }
+                const std::size_t close = css.find(')', j);
+                out += "none";
+                i = close == npos ? css.size() : close + 1;
+                break;
+            }
+            const std::size_t semicolon = css.find(';', token_end);
+            i = semicolon == npos ? css.size() : semicolon + 1;
+            const std::optional<std::pair<CssToken, std::size_t>> joined = token_at_junction(out, lower, i);
+            if (!joined) break;
+            out.resize(out.size() - joined->second);
+            token = joined->first;
+            token_end = i + kCssTokens[token].size() - joined->second;
         }
-        // The address may be quoted, with ")" inside the quotes.
-        std::size_t j = at + 4;
-        while (j < css.size() && is_html_space(css[j])) ++j;
-        if (j < css.size() && (css[j] == '"' || css[j] == '\'')) {
-            const std::size_t quote = css.find(css[j], j + 1);
-            j = quote == std::string::npos ? css.size() : quote + 1;
-        }
-        const std::size_t close = css.find(')', j);
-        out += "none";
-        i = close == std::string::npos ? css.size() : close + 1;
     }
     return out;
 }
@@ -307,12 +384,13 @@ std::string sanitize_mail_css(std::string_view css) {
     if (lower.find('\\') != std::string::npos || lower.find("image-set(") != std::string::npos ||
         lower.find("expression(") != std::string::npos)
         return {};
-    return until_unchanged(std::string(css), [](const std::string& text) { return css_pass(text); });
+    return clean_css(css);
 }
 
 SanitizedMail sanitize_mail_html(std::string_view html) {
     SanitizedMail mail;
-    const std::string first = sanitize_pass(html, mail, false);
+    // The page is handed to the web view as a C string.
+    const std::string first = sanitize_pass(without_nul(html), mail, false);
     // A later pass must find nothing more to take away; one that does means
     // the pieces around something removed formed something new.
     mail.html = until_unchanged(first, [&mail](const std::string& text) { return sanitize_pass(text, mail, true); });

@@ -18,6 +18,11 @@ constexpr const char* kRefuseEveryRequest =
     R"({"trigger":{"url-filter":"^about:"},"action":{"type":"ignore-previous-rules"}},)"
     R"({"trigger":{"url-filter":"^data:"},"action":{"type":"ignore-previous-rules"}}])";
 
+// Every connection the view's network side would open goes to this proxy,
+// a closed port of the machine itself: no connection ever leaves it, not
+// even the one WebKit opens ahead to the host of a clicked link.
+constexpr const char* kUnreachableProxy = "http://127.0.0.1:1";
+
 // The one web view of the process, created with the first original view and
 // kept to the end (UI thread only).
 struct MailWebView {
@@ -35,6 +40,9 @@ struct MailWebView {
     bool glued = true;
     // The user closed the window of its own; it stays closed for this e-mail.
     bool dismissed = false;
+    // A page given is being loaded: the one navigation that may load until
+    // it is committed.
+    bool own_load = false;
 };
 
 MailWebView& web_view() {
@@ -68,8 +76,12 @@ void fail(const std::string& why) {
 
 void load_page(const std::string& page) {
     MailWebView& state = web_view();
-    if (state.filter_pending) state.waiting_page = page;
-    else webkit_web_view_load_html(state.view, page.c_str(), nullptr);
+    if (state.filter_pending) {
+        state.waiting_page = page;
+        return;
+    }
+    state.own_load = true;
+    webkit_web_view_load_html(state.view, page.c_str(), nullptr);
 }
 
 void on_filter_saved(GObject* store, GAsyncResult* result, gpointer) {
@@ -110,15 +122,20 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+    MailWebView& state = web_view();
+    const bool own = state.own_load && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && !clicked;
     // A new window is never opened, whatever it would show.
-    if (web_view().hooks.navigate(uri ? uri : "", clicked) && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
-        return FALSE;
+    if (state.hooks.navigate(uri ? uri : "", clicked, own) && own) return FALSE;
     webkit_policy_decision_ignore(decision);
     return TRUE;
 }
 
 void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer) {
     fail(reason == WEBKIT_WEB_PROCESS_CRASHED ? "processus web arrêté" : "processus web sans mémoire");
+}
+
+void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer) {
+    if (event == WEBKIT_LOAD_COMMITTED) web_view().own_load = false;
 }
 
 gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, char*, GError* error, gpointer) {
@@ -174,6 +191,12 @@ std::optional<std::string> create_web_view(const MailWebHooks& hooks, bool glued
     // Nothing kept between e-mails: no cache, no cookies, no storage.
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // No host is left out of the proxy, the machine's own included.
+    const char* const no_exceptions[] = {nullptr};
+    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(kUnreachableProxy, no_exceptions);
+    webkit_website_data_manager_set_network_proxy_settings(webkit_web_context_get_website_data_manager(context),
+                                                           WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+    webkit_network_proxy_settings_free(proxy);
     WebKitSettings* settings = locked_down_settings();
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
@@ -189,6 +212,7 @@ std::optional<std::string> create_web_view(const MailWebHooks& hooks, bool glued
     g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
     g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), nullptr);
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
     gtk_box_pack_start(GTK_BOX(box), view, TRUE, TRUE, 0);
     gtk_widget_set_size_request(view, 1, 1);
     webkit_web_view_load_html(WEBKIT_WEB_VIEW(view), kBlankPage, nullptr);
@@ -206,7 +230,12 @@ std::optional<std::string> create_web_view(const MailWebHooks& hooks, bool glued
 void show_page(const std::string& page, const std::string& title) {
     MailWebView& state = web_view();
     state.dismissed = false;
-    if (!state.glued) gtk_window_set_title(GTK_WINDOW(state.window), title.c_str());
+    if (!state.glued) {
+        // GTK reads the title up to its first NUL.
+        std::string shown_title = title;
+        std::erase(shown_title, '\0');
+        gtk_window_set_title(GTK_WINDOW(state.window), shown_title.c_str());
+    }
     load_page(page);
 }
 

@@ -1,7 +1,8 @@
 // The native side of the e-mail original view, built as the shared module
 // pivomark-mail-view.so: GTK started with the first view, one WebKitGTK web
 // view in a window of its own, locked down (no script, no storage, no load
-// but the page it is given). The program loads it with the first original
+// but the page it is given, and no network: its connections all go to a
+// proxy that cannot be reached). The program loads it with the first original
 // view and drives it from the UI thread only.
 #pragma once
 
@@ -15,13 +16,14 @@ namespace pm {
 inline constexpr const char* MAIL_WEB_MODULE_FILE = "pivomark-mail-view.so";
 inline constexpr const char* MAIL_WEB_MODULE_ENTRY = "pivomark_mail_web_module";
 // Raised whenever the table below changes.
-inline constexpr int MAIL_WEB_MODULE_VERSION = 1;
+inline constexpr int MAIL_WEB_MODULE_VERSION = 2;
 
 // What the view asks of the program, on the UI thread.
 struct MailWebHooks {
     // Whether the view loads `address` itself; the program hands a clicked
-    // link to the desktop meanwhile.
-    bool (*navigate)(const std::string& address, bool user_clicked);
+    // link to the desktop meanwhile. `own_document` is set for the load of
+    // the page the program gave, and for nothing after it.
+    bool (*navigate)(const std::string& address, bool user_clicked, bool own_document);
     // The view can no longer show the page (its process ended, the load failed).
     void (*failed)(const std::string& why);
     void (*warn)(const std::string& message);

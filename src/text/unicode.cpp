@@ -436,6 +436,25 @@ std::string_view trim_end_white_space(std::string_view s) {
     return s.substr(0, end);
 }
 
+std::string without_nul(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != '\0') out += c;
+    return out;
+}
+
+std::string_view utf8_prefix(std::string_view s, std::size_t max_bytes) {
+    if (s.size() <= max_bytes) return s;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        next_code_point(s, i);
+        if (i > max_bytes) break;
+        end = i;
+    }
+    return s.substr(0, end);
+}
+
 std::string_view trim_white_space(std::string_view s) { return trim_end_white_space(trim_start_white_space(s)); }
 
 std::string to_lower_full(std::string_view s) {

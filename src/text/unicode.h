@@ -23,6 +23,14 @@ bool is_valid_utf8(std::string_view s);
 // replaced by U+FFFD.
 std::string utf8_lossy(std::string_view bytes);
 
+// s without its NUL bytes, for what stops reading at the first one (Pango,
+// C strings of GTK and WebKit).
+std::string without_nul(std::string_view s);
+
+// The longest start of s of at most max_bytes that ends between two
+// characters.
+std::string_view utf8_prefix(std::string_view s, std::size_t max_bytes);
+
 // The Unicode Alphabetic property.
 bool is_alphabetic(char32_t c);
 

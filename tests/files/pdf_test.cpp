@@ -97,12 +97,15 @@ TEST(PdfDrawing, MarksAreRecordedAsGiven) {
     pdf_draw_circle(doc, SLATE, 105, 140, 20, 0.7f);
     pdf_text(doc, "Zeza", PdfFont::Bold, Rgb{255, 255, 255}, 15, 17, 18);
     pdf_text(doc, "bad \xFF byte", PdfFont::Mono, BLACK, 0, 297, 9.5f);
+    // Found by fuzzing: Pango stops at a NUL whatever length it is given.
+    pdf_text(doc, std::string_view("/accueil\0 et la suite", 21), PdfFont::Regular, BLACK, 0, 0, 9);
     const PdfPage expected = {
         PdfLine{BLACK, 15, 30, 195, 30, 0.3f},
         PdfRect{{0x4F, 0x46, 0xE5}, 0, 0, 210, 28},
         PdfCircle{SLATE, 105, 140, 20, 0.7f},
         PdfText{"Zeza", PdfFont::Bold, {255, 255, 255}, 15, 17, 18},
         PdfText{"bad \xEF\xBF\xBD byte", PdfFont::Mono, BLACK, 0, 297, 9.5f},
+        PdfText{"/accueil et la suite", PdfFont::Regular, BLACK, 0, 0, 9},
     };
     EXPECT_EQ(doc.current, expected);
     test::ScopedLang hebrew("he");
@@ -289,6 +292,10 @@ TEST(PdfWrap, SplitsParagraphsAndWords) {
     EXPECT_EQ(wrap("日本語の文章"), (Lines{"日本", "語の", "文章"}));
     // ... but after other words it goes whole onto its own line.
     EXPECT_EQ(wrap("ab abcdefghij"), (Lines{"ab", "abcdefghij"}));
+    // A NUL is no character: the wrap neither repeats words nor measures short.
+    EXPECT_EQ(pdf_wrap_text(std::string_view("ab\0 cd", 6), PdfFont::Mono, 10, 10), (Lines{"ab", "cd"}));
+    EXPECT_EQ(pdf_text_width_mm(std::string_view("ab\0cd", 5), PdfFont::Mono, 10),
+              pdf_text_width_mm("abcd", PdfFont::Mono, 10));
     // A width too small for one character still gives one character per piece.
     EXPECT_EQ(pdf_wrap_text("abc", PdfFont::Mono, 10, 1), (Lines{"a", "b", "c"}));
 }

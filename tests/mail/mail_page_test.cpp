@@ -22,20 +22,57 @@ TEST(OriginalMailPage, OpensWithThePolicyWhateverTheMailWrites) {
 }
 
 TEST(OriginalMailPage, InlinesWhatWasFetchedAndBlanksTheRest) {
-    SanitizedMail mail;
-    mail.html = "<img src=\"pmimg:0\"><img src=\"pmimg:1\"><img src=\"pmimg:10\"><img src=\"pmimg:0\">"
-                "<!--pmfont:0--><!--pmfont:1-->";
-    mail.image_urls.assign(11, "https://pics.example/a.png");
-    mail.font_css_urls = {"https://fonts.googleapis.com/css?a", "https://fonts.googleapis.com/css?b"};
-    std::vector<std::optional<std::string>> images(11);
+    const SanitizedMail mail = sanitize_mail_html(
+        "<img src=\"https://pics.example/a.png\"><img src=\"https://pics.example/b.png\">"
+        "<img src=\"https://pics.example/c.png\"><img src=\"https://pics.example/a.png\">"
+        "<link href=\"https://fonts.googleapis.com/css?a\"><link href=\"https://fonts.googleapis.com/css?b\">");
+    ASSERT_EQ(mail.image_urls.size(), 3u);
+    std::vector<std::optional<std::string>> images(3);
     images[0] = "data:image/png;base64,AAAA";
     images[1] = "https://pics.example/b.png";  // not a data address
-    images[10] = "data:image/gif;base64,R0lG\" onerror=\"x";
+    images[2] = "data:image/gif;base64,R0lG\" onerror=\"x";
     const std::string page = original_mail_page(
         mail, images, {"@font-face{font-family:I}", "p{}</style><script>alert(1)</script>"});
     EXPECT_EQ(page.substr(std::string("<!DOCTYPE html>").size() + MAIL_PAGE_CSP.size()),
               "<img src=\"data:image/png;base64,AAAA\"><img src=\"about:invalid\"><img src=\"about:invalid\">"
               "<img src=\"data:image/png;base64,AAAA\"><style>@font-face{font-family:I}</style><style></style>");
+}
+
+std::size_t count_of(const std::string& text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Whether the text at `at` stands inside a style element of the page.
+bool inside_style(const std::string& page, std::size_t at) {
+    const std::size_t opened = page.rfind("<style>", at);
+    const std::size_t closed = page.rfind("</style>", at);
+    return opened != std::string::npos && (closed == std::string::npos || closed < opened);
+}
+
+// Found by fuzzing: placeholders the e-mail wrote itself, inside its own
+// style element or as text, are never filled; only the sanitiser's are.
+TEST(OriginalMailPage, OnlyTheSanitisersOwnPlaceholdersAreFilled) {
+    const struct {
+        const char* what;
+        const char* html;
+        std::size_t pictures;
+    } cases[] = {
+        {"a font placeholder in the e-mail's style element",
+         "<link href=\"https://fonts.googleapis.com/css\"><style><!--pmfont:0--><img src=x onerror=alert(1)></style>", 0},
+        {"a picture placeholder as text", "<img src=\"https://pics.example/a.png\"><p>\"pmimg:0\"</p>", 1},
+    };
+    for (const auto& c : cases) {
+        const SanitizedMail mail = sanitize_mail_html(c.html);
+        const std::string page =
+            original_mail_page(mail, {std::string("data:image/png;base64,AAAA")}, {"@font-face{font-family:I}"});
+        const std::size_t handler = page.find("onerror");
+        EXPECT_TRUE(handler == std::string::npos || inside_style(page, handler)) << c.what << ": " << page;
+        EXPECT_EQ(count_of(page, "base64,AAAA"), c.pictures) << c.what << ": " << page;
+        EXPECT_EQ(count_of(page, "@font-face"), std::string(c.html).find("fonts.") != std::string::npos ? 1u : 0u)
+            << c.what << ": " << page;
+    }
 }
 
 }  // namespace

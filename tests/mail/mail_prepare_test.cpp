@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +19,8 @@ using namespace std::string_literals;
 
 const std::string kPng = "\x89PNG\r\n\x1a\n"s + std::string(8, '\0');
 
-// The service's answers by address; every call is written down.
+// The service's answers by address; every call is written down (the
+// pictures are fetched from several threads).
 struct FakeWeb {
     struct Call {
         std::string address;
@@ -24,9 +29,11 @@ struct FakeWeb {
     };
     std::map<std::string, std::string> replies;
     std::vector<Call> calls;
+    std::mutex mutex;
 
     MailFetch fetch() {
         return [this](std::string_view address, bool accept_text, const std::optional<std::string>& user_agent) {
+            std::lock_guard lock(mutex);
             calls.push_back({std::string(address), accept_text, user_agent});
             const auto it = replies.find(std::string(address));
             return it == replies.end() ? std::nullopt : std::optional<std::string>(it->second);
@@ -140,6 +147,75 @@ TEST(MailPagePreparation, FontDownloadsStopAtTheBudgetAcrossSheets) {
         ++blanked;
     EXPECT_EQ(blanked, 30u);  // none of the 24 tried answered, the last 6 were never tried
     EXPECT_EQ(web.calls_to("https://fonts.gstatic.com/s/inter/2-4"), 0u);
+}
+
+// Found by fuzzing: a url() left open, written in capitals or spelt with
+// an escape stayed in the page pointing at another host.
+TEST(MailPagePreparation, EveryAddressOfAFontSheetIsInlinedOrRemoved) {
+    const struct {
+        const char* what;
+        std::string sheet;
+    } cases[] = {
+        {"a url() never closed", "@font-face{src:url(https://evil.example/x.woff2}"},
+        {"in capitals", "@font-face{src:URL(https://evil.example/x.woff2)}"},
+        {"an escaped u", "@font-face{src:\\75rl(https://evil.example/x.woff2)}"},
+        {"quoted, with a bracket inside", "@font-face{src:url('https://evil.example/)')}"},
+        {"a second url() after a font file", "@font-face{src:url(https://fonts.gstatic.com/a.woff2),url(https://evil.example/b)}"},
+    };
+    for (const auto& c : cases) {
+        FakeWeb web;
+        web.replies["https://fonts.gstatic.com/a.woff2"] = "wOF2";
+        std::size_t budget = MAIL_FONT_FETCH_BUDGET;
+        const std::string kept = inline_mail_fonts(c.sheet, web.fetch(), budget);
+        EXPECT_EQ(kept.find("evil"), std::string::npos) << c.what << ": " << kept;
+        EXPECT_EQ(web.calls_to("https://evil"), 0u) << c.what;
+    }
+}
+
+// A fetch that answers at once, or for a "slow" address only once the test
+// lets it; it counts the fetches running together. Shared with the threads,
+// which may outlive the preparation.
+struct GatedWeb {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::size_t running = 0;
+    std::size_t most_running = 0;
+
+    static MailFetch fetch(const std::shared_ptr<GatedWeb>& web) {
+        return [web](std::string_view address, bool, const std::optional<std::string>&) -> std::optional<std::string> {
+            std::unique_lock lock(web->mutex);
+            web->most_running = std::max(web->most_running, ++web->running);
+            if (address.find("slow") != std::string_view::npos) web->opened.wait(lock, [&] { return web->open; });
+            --web->running;
+            return kPng;
+        };
+    }
+    void let_go() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+TEST(MailPagePreparation, PicturesComeSeveralAtOnceWithinOneTimeLimit) {
+    auto web = std::make_shared<GatedWeb>();
+    std::string html;
+    for (int i = 0; i < 20; ++i) html += "<img src=\"https://pics.example/" + std::to_string(i) + ".png\">";
+    for (int i = 0; i < 40; ++i) html += "<img src=\"https://pics.example/slow" + std::to_string(i) + ".png\">";
+    html += "<link href=\"https://fonts.googleapis.com/css?family=slow\">";
+    // Long enough for the answering pictures on a busy machine.
+    const std::string page = prepare_mail_page(html, GatedWeb::fetch(web), std::chrono::seconds(8));
+    web->let_go();
+    const std::string png = "\"data:image/png;base64," + base64_encode(kPng) + "\"";
+    std::size_t inlined = 0;
+    for (std::size_t at = page.find(png); at != std::string::npos; at = page.find(png, at + 1)) ++inlined;
+    EXPECT_EQ(inlined, 20u) << "the pictures that came in time are shown, the stalled ones left out";
+    std::lock_guard lock(web->mutex);
+    EXPECT_GT(web->most_running, 1u);
+    EXPECT_LE(web->most_running, MAIL_PARALLEL_FETCHES);
 }
 
 TEST(MailPagePreparation, AnUnreadableSheetGivesAnEmptyStyle) {

@@ -137,8 +137,8 @@ TEST(MailSanitiser, StopsCollectingAtTheLimits) {
     const SanitizedMail mail = sanitize_mail_html(html);
     EXPECT_EQ(mail.image_urls.size(), MAIL_IMAGE_LIMIT);
     EXPECT_EQ(mail.font_css_urls.size(), MAIL_FONT_SHEET_LIMIT);
-    // Past the limit even a known address is not inlined.
-    EXPECT_TRUE(mail.html.ends_with("<img src=\"about:invalid\"><img src=\"about:invalid\"><!--pmfont:0--><!--pmfont:1-->"
+    // Past the limit a new address is not inlined; one already collected is.
+    EXPECT_TRUE(mail.html.ends_with("<img src=\"about:invalid\"><img src=\"pmimg:0\"><!--pmfont:0--><!--pmfont:1-->"
                                     "<!--pmfont:2--><!--pmfont:3-->"));
 }
 
@@ -158,10 +158,38 @@ TEST(MailCss, KeepsStylingAndDropsWhatLoads) {
         {"background: url(\"https://evil.example/a).png\") red", "background: none red"},
         {"@import url(a.css); p { color: red }", " p { color: red }"},
         {"@IMPORT 'a.css'", ""},
+        {"@im@import x;port 'https://evil.example/a.css';", ""},
+        {"ur@import x;l(https://evil.example/a.png)", "none"},
+        {"uurl(x)rl(y)", "unonerl(y)"},
+        // A comment opening never stays: the page's own comments could not
+        // be told from it.
+        {"<!--pmfont:0--><img src=x onerror=alert(1)>", " pmfont:0--><img src=x onerror=alert(1)>"},
+        {"<!<!----p{}", "<! --p{}"},
+        {"<!@import x;--p{}", " p{}"},
         {"background: u\\rl(a.png)", ""},
         {"width: expression(alert(1))", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(sanitize_mail_css(c.css), c.kept) << c.css;
+}
+
+// Found by fuzzing: nested rules and many addresses took minutes when the
+// cleaning searched the rest of the text at every step and repeated itself.
+TEST(MailCss, OnePassOverHostileNesting) {
+    const std::size_t n = 400'000;
+    std::string nested;
+    for (std::size_t i = 0; i < n; ++i) nested += "@im";
+    nested += "@import;";
+    for (std::size_t i = 0; i < n; ++i) nested += "port;";
+    std::string addresses;
+    for (std::size_t i = 0; i < n; ++i) addresses += "a{b:url(x)}";
+    for (const std::string& css : {nested, addresses}) {
+        const std::string cleaned = sanitize_mail_css(css);
+        EXPECT_EQ(cleaned.find("@import"), std::string::npos);
+        EXPECT_EQ(cleaned.find("url("), std::string::npos);
+        EXPECT_EQ(sanitize_mail_css(cleaned), cleaned) << "a second cleaning finds nothing more";
+        const SanitizedMail mail = sanitize_mail_html("<style>" + css + "</style>");
+        EXPECT_EQ(mail.html, "<style>" + cleaned + "</style>");
+    }
 }
 
 }  // namespace

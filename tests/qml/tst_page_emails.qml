@@ -39,6 +39,8 @@ Item {
             UiState.mail_detail_subject = ""
             UiState.mail_detail_text = ""
             UiState.mail_detail_body = ""
+            UiState.mail_pictures = []
+            root.width = 1032
             UiState.mail_original_preparing = false
             UiState.mail_original_shown = false
             UiState.mail_web_area_shown = false
@@ -222,10 +224,20 @@ Item {
             if (row.select) mouseClick(findChild(page, "mail_viewer_mode"))
             tryVerify(function() { return shown(page, "mail_viewer_original") === row.frame })
             compare(shown(page, "mail_viewer_body"), row.body)
+            compare(findChild(page, "mail_viewer_body").text !== "", row.body)  // nothing laid out while hidden
             compare(shown(page, "mail_viewer_images"), row.body)
             compare(shown(page, "mail_viewer_preparing"), row.notice)
             if (row.notice)
                 compare(findChild(page, "mail_viewer_preparing").item.text, "Préparation de l'affichage d'origine de l'e-mail…")
+        }
+
+        function test_pictures_stay_40_px_inside_the_page() {
+            root.width = 480
+            var page = make()
+            open_formatted(page)
+            UiState.mail_pictures = ["https://pics.example/a.png"]
+            tryVerify(function() { return findChild(page, "mail_body_image") !== null })
+            compare(findChild(page, "mail_body_image").parent.limit, Math.min(520, page.content_width - 40))
         }
 
         function test_frame_publishes_its_inside_and_hides_under_overlays() {

@@ -38,7 +38,7 @@ MailList two_mails() {
     return list;
 }
 
-ApiResult<MailDetail> detail_of(const MailItem& item) { return MailDetail{item}; }
+OpenedMail detail_of(const MailItem& item) { return opened_mail(MailDetail{item}); }
 
 class MailScreen : public ::testing::Test {
 protected:
@@ -128,7 +128,7 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     }
 
     load_mail_detail(*window, ctx, 1);
-    show_mail_detail(*window, ctx, 1, ApiResult<MailDetail>(ApiError{ApiNetworkError{"délai dépassé"}}), true);
+    show_mail_detail(*window, ctx, 1, opened_mail(ApiError{ApiNetworkError{"délai dépassé"}}), true);
     EXPECT_FALSE(ui().mail_detail_loading());
     EXPECT_NE(ss(ui().mail_detail_body()), "") << "a failure shows its message in the viewer";
 }

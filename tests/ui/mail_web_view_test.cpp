@@ -6,16 +6,25 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <dlfcn.h>
+
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "fake_api.h"
+#include "app/handler_context.h"
 #include "mail/mail_page.h"
+#include "mail/mail_prepare.h"
+#include "ui/mail/mail_results.h"
 #include "ui/mail/mail_web_view.h"
 #include "ui/window/app_window.h"
 #include "ui/window/ui_state.h"
@@ -38,6 +47,51 @@ public:
     Q_INVOKABLE void open(const QUrl& url) { opened.append(url.toString()); }
     QStringList opened;
 };
+
+// The longest time the event loop went without running a 10 ms timer,
+// from creation on.
+class LoopWatch {
+public:
+    LoopWatch() {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.restart());
+        });
+        timer_.start(10);
+    }
+    qint64 longest_gap() const { return std::max(longest_, clock_.elapsed()); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// A left click at a point of the screen, as the user's mouse gives it,
+// through XTest. Its libraries are opened here rather than linked: the test
+// program links what the program links and nothing more.
+void click_screen_at(QPoint at) {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    ASSERT_TRUE(x11 && xtst) << "XTest is needed to click";
+    using OpenDisplay = void* (*)(const char*);
+    using WithDisplay = int (*)(void*);
+    using Motion = int (*)(void*, int, int, int, unsigned long);
+    using Button = int (*)(void*, unsigned, int, unsigned long);
+    const auto open_display = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    const auto flush = reinterpret_cast<WithDisplay>(dlsym(x11, "XFlush"));
+    const auto close_display = reinterpret_cast<WithDisplay>(dlsym(x11, "XCloseDisplay"));
+    const auto motion = reinterpret_cast<Motion>(dlsym(xtst, "XTestFakeMotionEvent"));
+    const auto button = reinterpret_cast<Button>(dlsym(xtst, "XTestFakeButtonEvent"));
+    ASSERT_TRUE(open_display && flush && close_display && motion && button);
+    void* display = open_display(nullptr);
+    ASSERT_NE(display, nullptr);
+    motion(display, -1, at.x(), at.y(), 0);
+    button(display, 1, 1, 0);  // pressed
+    button(display, 1, 0, 0);  // released
+    flush(display);
+    close_display(display);
+}
 
 bool wait_for(const std::function<bool()>& done) {
     QDeadlineTimer deadline(30000);
@@ -107,22 +161,69 @@ TEST_F(MailWebViewOnX11, AHostilePageReachesNoServerAndStartsNoNavigation) {
     }
 }
 
-TEST(MailViewNavigationRule, OwnPagesLoadClickedLinksLeaveTheRestIsRefused) {
+TEST_F(MailWebViewOnX11, ALargeEmailLeavesTheWindowAnsweringAndAClickedLinkConnectsNowhere) {
+    FakeApi listener;
+    const std::string link = listener.base_url() + "/offre";
+    std::string html = "<p style=\"margin:0;font-size:40px\"><a href=\"" + link + "\">Voir l'offre</a></p>";
+    while (html.size() < 5'000'000) html += "<p>Votre site <b>progresse</b> cette semaine.</p>";
+    MailItem item;
+    item.id = 7;
+    item.sujet = "Votre rapport";
+    item.html = html;
+
+    LoopWatch loop;
+    // What the workers do: the detail's body converted, the page prepared.
+    std::atomic<bool> ready = false;
+    std::optional<OpenedMail> opened;
+    std::string page;
+    std::thread worker([&] {
+        opened = opened_mail(MailDetail{item});
+        page = prepare_mail_page(html, [](std::string_view, bool, const std::optional<std::string>&) {
+            return std::optional<std::string>();
+        });
+        ready = true;
+    });
+    const bool prepared = wait_for([&] { return ready.load(); });
+    worker.join();
+    ASSERT_TRUE(prepared);
+    const HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    show_mail_detail(*window, ctx, 7, *opened, true);
+    EXPECT_LT(ui().mail_detail_body().size(), 50'000) << "the formatted body shows the start of the e-mail";
+    show_original_mail(*window, 7, page, true);
+    ASSERT_TRUE(wait_for([] { return mail_web_view_visible() && !mail_web_view_loading(); }));
+    EXPECT_LT(loop.longest_gap(), 1000) << "the window answered all along";
+
+    LinkCatcher desktop;
+    const QPoint origin = window->window()->mapToGlobal(QPoint(0, 0));
+    click_screen_at(origin + QPoint(ui().mail_web_x() + 40, ui().mail_web_y() + 30));
+    ASSERT_TRUE(wait_for([&] { return desktop.opened.contains(QString::fromStdString(link)); }));
+    // The view's network side has done what it would with the click once a
+    // later page has loaded.
+    show_original_mail(*window, 7, "<!DOCTYPE html><p>Bonjour</p>", true);
+    ASSERT_TRUE(wait_for([] { return !mail_web_view_loading(); }));
+    EXPECT_EQ(listener.connection_count(), 0) << "only the desktop's browser goes to the link";
+    EXPECT_TRUE(ui().mail_original_shown());
+}
+
+TEST(MailViewNavigationRule, OnlyItsOwnDocumentLoadsClickedLinksLeaveTheRestIsRefused) {
     const struct {
         const char* address;
         bool clicked;
+        bool own;
         MailViewNavigation expected;
     } cases[] = {
-        {"about:blank", false, MailViewNavigation::load},
-        {"data:text/html,<p>x</p>", false, MailViewNavigation::load},
-        {"https://exemple.fr/offre", true, MailViewNavigation::to_desktop},
-        {"mailto:contact@exemple.fr", true, MailViewNavigation::to_desktop},
-        {"ABOUT:blank", true, MailViewNavigation::to_desktop},  // the desktop's opener ignores it
-        {"javascript:alert(1)", true, MailViewNavigation::to_desktop},
-        {"https://exemple.fr/refresh", false, MailViewNavigation::refuse},
-        {"file:///etc/passwd", false, MailViewNavigation::refuse},
+        {"about:blank", false, true, MailViewNavigation::load},
+        {"about:blank", false, false, MailViewNavigation::refuse},  // after its own document
+        {"data:text/html,<p>x</p>", false, false, MailViewNavigation::refuse},
+        {"https://exemple.fr/offre", true, false, MailViewNavigation::to_desktop},
+        {"mailto:contact@exemple.fr", true, false, MailViewNavigation::to_desktop},
+        {"ABOUT:blank", true, false, MailViewNavigation::to_desktop},  // the desktop's opener ignores it
+        {"javascript:alert(1)", true, false, MailViewNavigation::to_desktop},
+        {"https://exemple.fr/refresh", false, false, MailViewNavigation::refuse},
+        {"file:///etc/passwd", false, false, MailViewNavigation::refuse},
     };
-    for (const auto& c : cases) EXPECT_EQ(mail_view_navigation(c.address, c.clicked), c.expected) << c.address;
+    for (const auto& c : cases)
+        EXPECT_EQ(mail_view_navigation(c.address, c.clicked, c.own), c.expected) << c.address << " " << c.own;
 }
 
 TEST_F(MailWebViewOnX11, TheWindowShowsOnlyWhileTheAreaIsInView) {

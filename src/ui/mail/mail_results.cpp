@@ -4,7 +4,6 @@
 #include <QUrl>
 #include <QVariantMap>
 
-#include <re2/re2.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 
 #include "files/export_folder.h"
 #include "nav/row_toggle.h"
-#include "richtext/richtext_html.h"
 #include "richtext/richtext_lines.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"
@@ -64,16 +62,6 @@ std::string without_dotted_edges(std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<std::string> mail_picture_addresses(std::string_view html) {
-    static const RE2 picture(R"re((?i)<img\b[^>]*?\ssrc\s*=\s*["'](https://[^"'\s>]+)["'])re");
-    std::vector<std::string> addresses;
-    re2::StringPiece rest(html.data(), html.size());
-    std::string address;
-    while (RE2::FindAndConsume(&rest, picture, &address))
-        if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
-    return addresses;
-}
 
 std::string invoice_file_name(std::string_view service_name) {
     std::string name;
@@ -261,19 +249,28 @@ void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
     }
     run_session_worker(
         window, ctx,
-        [email_id](const HandlerContext& c, std::uint64_t epoch) { return fetch_mail_detail_task(c, epoch, email_id); },
-        [email_id](AppWindow& w, const HandlerContext& c, const ApiResult<MailDetail>& result, bool current) {
-            show_mail_detail(w, c, email_id, result, current);
+        [email_id](const HandlerContext& c, std::uint64_t epoch) {
+            return opened_mail(fetch_mail_detail_task(c, epoch, email_id));
+        },
+        [email_id](AppWindow& w, const HandlerContext& c, const OpenedMail& opened, bool current) {
+            show_mail_detail(w, c, email_id, opened, current);
         });
 }
 
-void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id, const ApiResult<MailDetail>& result,
+OpenedMail opened_mail(ApiResult<MailDetail> detail) {
+    OpenedMail opened{std::move(detail), {}};
+    if (opened.detail) opened.body = mail_viewer_body(opened.detail->email.html, opened.detail->email.text);
+    return opened;
+}
+
+void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id, const OpenedMail& opened,
                       bool current) {
     UiState& ui = window.ui();
     // The user opened another e-mail or closed the viewer meanwhile.
     if (email_id != ui.mail_detail_id()) return;
     ui.set_mail_detail_loading(false);
     if (!current) return;
+    const ApiResult<MailDetail>& result = opened.detail;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
             ui.set_mail_detail_body(qs(plain_to_styled_text(*text)));
@@ -285,19 +282,10 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
     ui.set_mail_detail_subject(qs(subject));
     ui.set_mail_detail_date(qs(date));
     ui.set_mail_detail_kind(qs(translate(mail.type)));
-    RenderedRichText body;
-    if (!trim_white_space(mail.html).empty()) {
-        body = html_to_rich_text(mail.html, false);
-    } else {
-        body.plain_text = trim_white_space(mail.text).empty()
-                              ? translate("Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à "
-                                          "l'archivage). Seuls le sujet et la date sont disponibles.")
-                              : mail.text;
-        body.styled_text = plain_to_styled_text(body.plain_text);
-    }
+    const MailViewerBody& body = opened.body;
     ui.set_mail_detail_body(qs(body.styled_text));
     ui.set_mail_detail_text(qs(subject + "\n" + date + "\n\n" + std::string(trim_white_space(body.plain_text))));
-    request_mail_pictures(window, mail_picture_addresses(mail.html));
+    request_mail_pictures(window, body.image_urls);
     if (!trim_white_space(mail.html).empty()) prepare_original_mail(window, ctx, email_id, mail.html);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/workers_mail.h"
+#include "mail/mail_body.h"
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
 
@@ -50,14 +51,20 @@ bool open_local_file(const std::string& path);
 void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page);
 void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailList>& result, bool current);
 
-// The https addresses of the pictures of an e-mail's HTML, in order, once each.
-std::vector<std::string> mail_picture_addresses(std::string_view html);
+// The detail of an e-mail with the body the viewer shows, converted on the
+// worker that fetched it, so that no e-mail holds up the window.
+struct OpenedMail {
+    ApiResult<MailDetail> detail;
+    MailViewerBody body;  // empty for a failed request
+};
+OpenedMail opened_mail(ApiResult<MailDetail> detail);
 
 // One e-mail in the viewer (an id of 0 or below closes it), its header
-// shown at once from its list row, then its body and pictures. A reply for
+// shown at once from its list row, then its body and its pictures (those
+// of the body's conversion, fetched into the picture store). A reply for
 // an e-mail that is no longer open changes nothing.
 void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id);
-void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id, const ApiResult<MailDetail>& result,
+void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id, const OpenedMail& opened,
                       bool current);
 
 }  // namespace pm

@@ -54,8 +54,8 @@ void fall_back_to_formatted_body(const std::string& why) {
         window->ui().set_mail_original_shown(false);
 }
 
-bool navigate(const std::string& address, bool user_clicked) {
-    switch (mail_view_navigation(address, user_clicked)) {
+bool navigate(const std::string& address, bool user_clicked, bool own_document) {
+    switch (mail_view_navigation(address, user_clicked, own_document)) {
     case MailViewNavigation::load:
         return true;
     case MailViewNavigation::to_desktop:
@@ -94,8 +94,8 @@ std::string filter_folder() {
 }
 }  // namespace
 
-MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked) {
-    if (address.starts_with("about:") || address.starts_with("data:")) return MailViewNavigation::load;
+MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked, bool own_document) {
+    if (own_document && address.starts_with("about:")) return MailViewNavigation::load;
     return user_clicked ? MailViewNavigation::to_desktop : MailViewNavigation::refuse;
 }
 

@@ -16,13 +16,13 @@
 
 namespace pm {
 
-// What the view does with a navigation: its own blank and generated pages
-// ("about:") and a page given as a data address ("data:"), both exactly so
-// written, load in it; a link the user clicked goes to the desktop's
-// browser (which opens only web and mail addresses); anything the page
-// would start by itself (a refresh, a frame) is refused.
+// What the view does with a navigation: the page the program gave it
+// (`own_document`, which WebKit names "about:blank") loads; a link the user
+// clicked goes to the desktop's browser (which opens only web and mail
+// addresses); anything else, whatever its address, is refused: after its own
+// document the view loads nothing.
 enum class MailViewNavigation { load, to_desktop, refuse };
-MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked);
+MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked, bool own_document);
 
 // The detail of e-mail `email_id` came with this HTML: its page is made on
 // a worker (pictures and fonts fetched through the capture cache) and handed

@@ -9,13 +9,28 @@ namespace {
 
 constexpr qint64 kMaxPixels = 40'000'000;
 
+QByteArray qt_format_name(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::png: return QByteArrayLiteral("png");
+    case PictureFormat::jpeg: return QByteArrayLiteral("jpeg");
+    case PictureFormat::gif: return QByteArrayLiteral("gif");
+    case PictureFormat::webp: return QByteArrayLiteral("webp");
+    }
+    return {};
+}
+
 }  // namespace
 
+// Downloaded bytes reach only the reader of the format they announce, never
+// whichever installed plugin would take them.
 std::optional<CachedImage> decode_with_qt(std::string_view bytes) {
+    const std::optional<PictureFormat> format = picture_format(bytes);
+    if (!format || !png_chunks_within(bytes)) return std::nullopt;
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, qt_format_name(*format));
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid() || qint64{size.width()} * size.height() > kMaxPixels) return std::nullopt;

@@ -10,8 +10,9 @@
 namespace pm {
 
 // The picture in RGBA, scaled down to the size it is shown at; nothing for
-// bytes no reader takes or a picture of more than 40 million pixels
-// (refused before its pixels are read).
+// bytes that are not PNG, JPEG, GIF or WebP (each read by its own reader
+// only), a PNG whose chunks announce more than the bytes hold, or a picture
+// of more than 40 million pixels (refused before its pixels are read).
 std::optional<CachedImage> decode_with_qt(std::string_view bytes);
 
 }  // namespace pm

@@ -1,5 +1,7 @@
 #include "ui/window/pictures_results.h"
 
+#include <QImageReader>
+
 #include <mutex>
 
 #include "api/workers.h"
@@ -10,6 +12,10 @@
 
 namespace pm {
 namespace {
+
+// What one decoded image may take, in MiB: the largest picture let through
+// (40 million pixels at 4 bytes each) and no more.
+constexpr int kDecoderMemoryMiB = 160;
 
 std::vector<ImageHandle>& viewer_pictures() {
     static auto* pictures = new std::vector<ImageHandle>;
@@ -33,7 +39,10 @@ void start_batch(AppWindow& window, std::vector<std::string> claimed, Posted pos
 
 void install_picture_decoder() {
     static std::once_flag once;
-    std::call_once(once, [] { set_picture_decoder(&decode_with_qt); });
+    std::call_once(once, [] {
+        QImageReader::setAllocationLimit(kDecoderMemoryMiB);
+        set_picture_decoder(&decode_with_qt);
+    });
 }
 
 QImage ui_image(const ImageHandle& picture) {

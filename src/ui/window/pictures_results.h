@@ -17,7 +17,10 @@
 namespace pm {
 
 // Installs the decoder of decode_capture_image (once; later calls do
-// nothing). Pictures of more than 40 million pixels are refused unread.
+// nothing). Only PNG, JPEG, GIF and WebP are read, each by its own reader;
+// pictures of more than 40 million pixels, and PNG files whose chunks
+// announce more than they hold, are refused unread; the readers may take
+// 160 MiB for one picture.
 void install_picture_decoder();
 
 // A UI image over the stored pixels, sharing them; a null image for none.

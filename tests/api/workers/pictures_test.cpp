@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -16,21 +17,32 @@
 #include "fake_api.h"
 #include "app/fileio.h"
 #include "log_watch.h"
-#include "ui/mail/mail_results.h"
+#include "richtext/richtext_html.h"
 #include "ui/window/pictures_results.h"
 #include "replies.h"
 
 namespace pm {
 namespace {
 
-std::string png(int width, int height) {
+std::string picture_bytes(int width, int height, const char* format) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes.toStdString();
+}
+
+std::string png(int width, int height) { return picture_bytes(width, height, "PNG"); }
+
+// A good PNG with a text chunk before its end that announces 1.6 GiB and
+// holds a few bytes.
+std::string png_with_lying_chunk() {
+    std::string bytes = png(1, 1);
+    const std::size_t end = bytes.rfind("IEND") - 4;
+    const std::string chunk = std::string("\x66\x66\x66\x66", 4) + "tEXtComment\0lie" + std::string(4, '\0');
+    return bytes.insert(end, chunk);
 }
 
 // A fetcher that answers from a table and counts what it was asked.
@@ -92,6 +104,28 @@ TEST_F(Pictures, DecodedRgbaAtTheShownSize) {
     EXPECT_EQ(shown.constBits(), handle->pixels->data());
 }
 
+TEST_F(Pictures, OnlyTheExpectedFormatsAreDecoded) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool decoded;
+    } cases[] = {
+        {"PNG", png(3, 2), true},
+        {"JPEG", picture_bytes(3, 2, "JPEG"), true},
+        {"GIF", std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02D\x01\0;", 35),
+         true},
+        {"WebP", picture_bytes(3, 2, "WEBP"), QImageWriter::supportedImageFormats().contains("webp")},
+        {"BMP, read by no expected reader", picture_bytes(3, 2, "BMP"), false},
+        {"PPM", picture_bytes(3, 2, "PPM"), false},
+        {"XPM", picture_bytes(3, 2, "XPM"), false},
+        {"a PNG whose chunk announces more than the file holds", png_with_lying_chunk(), false},
+    };
+    for (const auto& c : cases) {
+        if (c.bytes.empty()) continue;  // no writer for that format here
+        EXPECT_EQ(decode_capture_image(c.bytes).has_value(), c.decoded) << c.what;
+    }
+}
+
 TEST_F(Pictures, DiskCacheFreshnessAndFallbacks) {
     const std::string fresh_png = png(20, 10), new_png = png(30, 10), stale_png = png(40, 10);
     const struct {
@@ -148,13 +182,17 @@ TEST_F(Pictures, OnlySecureAndDiscoveryAddressesAreLoaded) {
 }
 
 TEST_F(Pictures, AnEmailsPicturesAreFetchedWhateverTheSchemesCase) {
-    const std::vector<std::string> addresses = mail_picture_addresses(
-        "<IMG SRC=\"HTTPS://captures.test/upper.png\"><img alt='' src='Https://captures.test/mixed.png'>"
-        "<img src=\"http://captures.test/plain.png\">");
-    EXPECT_EQ(addresses, (std::vector<std::string>{"HTTPS://captures.test/upper.png", "Https://captures.test/mixed.png"}));
+    const std::vector<std::string> addresses =
+        html_to_rich_text("<IMG SRC=\"HTTPS://captures.test/upper.png\"><img alt='' src='Https://captures.test/mixed.png'>"
+                          "<img src=\"http://captures.test/plain.png\">",
+                          false)
+            .image_urls;
+    EXPECT_EQ(addresses, (std::vector<std::string>{"HTTPS://captures.test/upper.png", "Https://captures.test/mixed.png",
+                                                   "http://captures.test/plain.png"}));
     FakeFetch fake;
     for (const std::string& address : addresses) load_cached_image(fake.fetch(), address);
-    EXPECT_EQ(fake.asked, addresses);
+    EXPECT_EQ(fake.asked, (std::vector<std::string>{"HTTPS://captures.test/upper.png", "Https://captures.test/mixed.png"}))
+        << "pictures only over https";
 }
 
 TEST(ScreenshotAddress, FromTheSitesSlug) {
@@ -192,6 +230,10 @@ TEST_F(Pictures, CachedBytesOnlyFreshAndOnlySecure) {
     EXPECT_EQ(fetch_cached_bytes("HTTPS://captures.invalid/Style.css", true), "fresh too");
     // An address with a query has a file of its own.
     EXPECT_NE(capture_file_name(address), capture_file_name(address + "?v=2"));
+    // Named by a cryptographic hash: no crafted address can take another's file.
+    const std::optional<std::string> file = capture_file_name("https://captures.test/a.png");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->ends_with("/3de4929756e21cd3fa461eb18ce5815258b93cb17a8ff6f3b1a015a1ca905146.img")) << *file;
 }
 
 TEST_F(Pictures, DownloadCap) {

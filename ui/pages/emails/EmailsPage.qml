@@ -78,7 +78,7 @@ PageScrollView {
             active: UiState.mail_detail_id > 0
             visible: active
             width: parent.width
-            sourceComponent: MailViewer { width: column.width; viewport: page }
+            sourceComponent: MailViewer { width: column.width; viewport: page; inner_width: page.content_width }
         }
 
         Loader {

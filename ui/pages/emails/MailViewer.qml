@@ -18,6 +18,8 @@ PageCard {
     property bool selection_mode: false
     // The scroll view the card is in: the part of the page in view.
     property Item viewport: null
+    // The page's width inside its margins, which bounds the pictures.
+    property real inner_width: width
     readonly property bool formatted_shown: !UiState.mail_detail_loading && !selection_mode
                                             && !UiState.mail_original_shown
     implicitHeight: body_column.y + body_column.height + 20
@@ -146,7 +148,9 @@ PageCard {
             // Rich text ignores linkColor: its links take their colour from a
             // style sheet.
             readonly property string link_sheet: "<style>a { color: " + Theme.primary_text + "; }</style>"
-            text: link_sheet + UiState.mail_detail_body
+            // Nothing is laid out while the original view or the plain text
+            // stands in its place.
+            text: viewer.formatted_shown ? link_sheet + UiState.mail_detail_body : ""
             textFormat: Text.RichText
             px: 14.5
             wrapMode: Text.Wrap
@@ -181,7 +185,7 @@ PageCard {
                 MailBodyImage {
                     required property string modelData
                     address: modelData
-                    limit: Math.min(520, body_column.width - 40)
+                    limit: Math.min(520, viewer.inner_width - 40)
                 }
             }
         }

@@ -1,0 +1,79 @@
+#include "mail/mail_body.h"
+
+#include "richtext/richtext_html.h"
+#include "richtext/richtext_lines.h"
+#include "text/translate.h"
+#include "text/unicode.h"
+
+namespace pm {
+namespace {
+
+constexpr std::string_view kLineBreak = "<br>";
+
+// The HTML up to the limit, cut before the tag that would straddle it.
+std::string_view html_start(std::string_view html) {
+    if (html.size() <= MAIL_BODY_HTML_LIMIT) return html;
+    const std::string_view start = utf8_prefix(html, MAIL_BODY_HTML_LIMIT);
+    const std::size_t opened = start.rfind('<');
+    const std::size_t closed = start.rfind('>');
+    const bool inside_tag = opened != std::string_view::npos && (closed == std::string_view::npos || closed < opened);
+    return inside_tag ? start.substr(0, opened) : start;
+}
+
+// The whole lines of `text`, split at `separator`, that fit in `limit`
+// bytes; nothing when the first one does not.
+std::string_view whole_lines(std::string_view text, std::string_view separator, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    const std::size_t end = text.substr(0, limit + separator.size()).rfind(separator);
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end);
+}
+
+// The plain text cut to the limit, at a line end where one is close.
+std::string_view plain_start(std::string_view text) {
+    const std::string_view lines = whole_lines(text, "\n", MAIL_BODY_SHOWN_LIMIT);
+    return lines.size() >= MAIL_BODY_SHOWN_LIMIT / 2 ? lines : utf8_prefix(text, MAIL_BODY_SHOWN_LIMIT);
+}
+
+void end_with_notice(MailViewerBody& body, const std::string& notice) {
+    body.cut = true;
+    body.plain_text += (body.plain_text.empty() ? "" : "\n\n") + notice;
+    body.styled_text += std::string(body.styled_text.empty() ? "" : "<br><br>") + "<i>" + escape_markup(notice) + "</i>";
+}
+
+MailViewerBody from_html(std::string_view html) {
+    const std::string_view converted = html_start(html);
+    RenderedRichText rendered = html_to_rich_text(converted, false);
+    MailViewerBody body{std::move(rendered.styled_text), std::move(rendered.plain_text),
+                        std::move(rendered.image_urls), false};
+    const bool too_long = body.styled_text.size() > MAIL_BODY_SHOWN_LIMIT || body.plain_text.size() > MAIL_BODY_SHOWN_LIMIT;
+    if (!too_long && converted.size() == html.size()) return body;
+    if (too_long) {
+        const std::string_view styled = whole_lines(body.styled_text, kLineBreak, MAIL_BODY_SHOWN_LIMIT);
+        const std::string plain(plain_start(body.plain_text));
+        // One line longer than the limit is shown as its plain start.
+        body.styled_text = styled.empty() ? plain_to_styled_text(plain) : std::string(styled);
+        body.plain_text = plain;
+    }
+    end_with_notice(body, translate("La suite de cet e-mail est dans son affichage d'origine."));
+    return body;
+}
+
+}  // namespace
+
+MailViewerBody mail_viewer_body(std::string_view html, std::string_view text) {
+    if (!trim_white_space(html).empty()) return from_html(html);
+    MailViewerBody body;
+    if (trim_white_space(text).empty()) {
+        body.plain_text = translate("Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). "
+                                    "Seuls le sujet et la date sont disponibles.");
+        body.styled_text = plain_to_styled_text(body.plain_text);
+        return body;
+    }
+    body.plain_text = plain_start(text);
+    body.styled_text = plain_to_styled_text(body.plain_text);
+    if (body.plain_text.size() < text.size())
+        end_with_notice(body, translate("La suite de cet e-mail est trop longue pour être affichée ici."));
+    return body;
+}
+
+}  // namespace pm
