@@ -24,6 +24,7 @@
 #include "help/help.h"
 #include "log_watch.h"
 #include "test_support.h"
+#include "tour_support.h"
 #include "text/i18n.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
@@ -111,31 +112,15 @@ void collect_warning(QtMsgType type, const QMessageLogContext& context, const QS
     if (qml_warnings().previous) qml_warnings().previous(type, context, message);
 }
 
-// The item named `name` in the visual tree under `root`.
-const QQuickItem* find_item(const QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) return root;
-    for (const QQuickItem* child : root->childItems())
-        if (const QQuickItem* found = find_item(child, name)) return found;
-    return nullptr;
-}
-
 class SceneTour : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         start_logging();  // into the private home: the skipped steps are read back
         qml_warnings().previous = qInstallMessageHandler(collect_warning);
         if (GetParam().law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
-        UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
-        auto created = create_app_window(engine);
-        if (auto* err = std::get_if<QString>(&created)) FAIL() << err->toStdString();
-        window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
-        window->window()->resize(1280, 800);
-        wire_window_callbacks(*window, ctx);
-        open_ui_dispatch();
-        start_discovery_mode(*window, ctx);
-        window->window()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+        auto opened = open_discovery_window(engine, ctx, QSize(1280, 800));
+        if (auto* err = std::get_if<QString>(&opened)) FAIL() << err->toStdString();
+        window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
     }
     void TearDown() override {
         close_ui_dispatch();
@@ -150,11 +135,7 @@ protected:
         return slot && slot->property("item").value<QQuickItem*>();
     }
 
-    test::TempDir home;
-    test::ScopedEnv home_env{"HOME", home.path()};
-    test::ScopedEnv config_env{"XDG_CONFIG_HOME", home.path() + "/config"};
-    test::ScopedEnv tmp_env{"TMPDIR", home.path()};
-    test::ScopedEnv no_bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.path() + "/no-bus"};
+    PrivateHome home;
     std::optional<test::ScopedEnv> law_firm_env;
     test::ScopedLang french{"fr"};
     QQmlEngine engine;

@@ -22,6 +22,9 @@ Window {
     readonly property bool overlay_open: WindowKeys.overlay_open
     readonly property string page_title: heading.title
     readonly property string page_subtitle: heading.subtitle
+    // The support page's composer bar at the window's bottom: the launcher
+    // and the toast stand above it, clear of its send button.
+    readonly property real bottom_bar_height: in_app && UiState.current_page === "support" ? 150 : 0
 
     // The standard text inputs and their menus follow the theme shown.
     palette.window: Theme.bg_app
@@ -76,9 +79,11 @@ Window {
             objectName: "layer_assistant_teaser"
             active: root.in_app && UiState.assistant_teaser !== "" && !UiState.assistant_open
             full_window: false
-            // Above the launcher, its sharp corner pointing down at it.
-            x: launcher_layer.x + launcher_layer.width - width
-            y: launcher_layer.y - height - 12
+            // Beside the launcher, level with its bottom, its sharp corner
+            // towards it: in the lane that every page keeps free below its
+            // content, so it covers none of the page's controls.
+            x: launcher_layer.x - width - 12
+            y: launcher_layer.y + launcher_layer.height - height
             source: "AssistantTeaser.qml"
         }
         WindowLayer {
@@ -94,8 +99,7 @@ Window {
             width: Theme.launcher_size
             height: Theme.launcher_size
             x: root.width - width - Theme.launcher_margin
-            // Higher on the support page, clear of that page's composer.
-            y: root.height - height - Theme.launcher_margin - (UiState.current_page === "support" ? 150 : 0)
+            y: root.height - height - Theme.launcher_margin - root.bottom_bar_height
             source: "AssistantLauncher.qml"
         }
         WindowLayer {
@@ -164,6 +168,7 @@ Window {
             objectName: "toast_panel"
             window_width: root.width
             window_height: root.height
+            bottom_lift: root.bottom_bar_height
         }
     }
 }

@@ -16,7 +16,7 @@ PageScrollView {
     // Below the widest unbreakable content, the page scrolls sideways.
     content_min_width: 2 * side + Math.max(process_header.implicitWidth, 3 * 92 + 24,
                                            2 * call_to_action.min_width + 24)
-    content_height: column.y + column.height + 112
+    content_height: column.y + column.height + Theme.page_inset
 
     Column {
         id: column
