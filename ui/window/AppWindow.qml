@@ -59,7 +59,13 @@ Window {
         objectName: "key_root"
         anchors.fill: parent
         focus: true
-        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
+        // The window's shortcuts first; otherwise, without modifiers, the
+        // scrolling keys move the page shown.
+        Keys.onPressed: (event) => {
+            event.accepted = WindowKeys.key_pressed(event.key, event.modifiers)
+                || (event.modifiers === Qt.NoModifier && app_layer.item !== null
+                    && app_layer.item.scroll_page_by_key(event.key))
+        }
 
         WindowLayer {
             objectName: "layer_login"
@@ -67,6 +73,7 @@ Window {
             source: "../login/LoginScreen.qml"
         }
         WindowLayer {
+            id: app_layer
             objectName: "layer_app"
             active: root.in_app
             source: "../shell/AppShell.qml"
