@@ -127,6 +127,17 @@ Item {
                 verify(t.y + t.height <= narrow_tabs.height - 3 + 0.5, "tab " + i + " inside the bar's height")
                 verify(!findChild(t, "segment_tab_label").truncated, "label " + i + " whole")
             }
+            // Widened, the tabs come back onto one line, 32 px high.
+            narrow_tabs.width = 500
+            tryVerify(function () {
+                if (narrow_tabs.row_count !== 1 || narrow_tabs.height !== 38) return false
+                for (var k = 0; k < 3; ++k) {
+                    var tab = findChild(narrow_tabs, "segment_tab_" + k)
+                    if (tab.y !== 3 || tab.height !== 32) return false
+                }
+                return true
+            }, 2000, "one line again")
+            narrow_tabs.width = 190
         }
 
         function test_a_label_wider_than_the_bar_is_the_only_one_cut() {

@@ -67,8 +67,10 @@ Rectangle {
                 x += cell.width + spare + tab_gap
             }
         }
-        row_count = Math.max(1, rows.length)
+        // The places first: a new row count changes the height, which
+        // places the tabs again with it.
         placements = out
+        row_count = Math.max(1, rows.length)
     }
     onWidthChanged: place()
     onHeightChanged: place()
