@@ -183,9 +183,15 @@ protected:
 
         const QQuickItem* launcher = find_item(root(), QStringLiteral("layer_assistant_launcher"));
         if (view && launcher && launcher->isVisible()) {
-            view->setProperty("contentY", std::max(0.0, view->property("contentHeight").toReal() - view->height()));
-            view->setProperty("contentX", std::max(0.0, view->property("contentWidth").toReal() - view->width()));
-            settle();
+            // At the end once the page stops growing (a list may come in
+            // after the first scroll).
+            auto end_y = [&] { return std::max(0.0, view->property("contentHeight").toReal() - view->height()); };
+            for (int tries = 0; tries < 5 && view->property("contentY").toReal() != end_y(); ++tries) {
+                view->setProperty("contentY", end_y());
+                view->setProperty("contentX",
+                                  std::max(0.0, view->property("contentWidth").toReal() - view->width()));
+                settle();
+            }
             Walk under;
             under.window_width = w.window_width;
             under.page_view = view;
