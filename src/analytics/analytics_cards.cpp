@@ -78,11 +78,13 @@ TrendBadge trend_badge(double current, double previous, bool lower_is_better) {
             translate(std::string(up ? "+" : kMinus) + change_magnitude(change) + " %"), up};
 }
 
-std::string one_decimal_text(double value) {
-    std::string text = fixed_text(value, 1);
+std::string decimal_text(double value, int decimals) {
+    std::string text = fixed_text(value, decimals);
     if (current_lang() == "fr") std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
+
+std::string one_decimal_text(double value) { return decimal_text(value, 1); }
 
 std::string previous_period_words(std::int32_t days) {
     switch (days) {
@@ -275,7 +277,7 @@ SpeedView speed_view(const LaStats& stats) {
     view.shown = speed.mesures > 0 && !old;
     view.lcp = speed_measure(speed.lcp, ms_text(speed.lcp), 2500, 4000, 6000);
     view.inp = speed_measure(speed.inp, ms_text(speed.inp), 200, 500, 750);
-    view.cls = speed_measure(speed.cls, fixed_text(speed.cls, 2), 0.1, 0.25, 0.4);
+    view.cls = speed_measure(speed.cls, decimal_text(speed.cls, 2), 0.1, 0.25, 0.4);
     view.ttfb = speed_measure(speed.ttfb, ms_text(speed.ttfb), 800, 1800, 2700);
     const std::string fast = std::to_string(rounded(speed.lcp_bon));
     view.fast_pages_text = translate(fast + " %");
@@ -439,8 +441,8 @@ StatsView stats_view(const LaStats& stats, const StatsContext& context) {
                     count_text(r.vues_24h),
                     count_text(r.en_direct),
                     duration_text(rounded(r.duree_moyenne)),
-                    fixed_text(r.pages_par_visite, 1),
-                    translate(count_text(r.conversions) + " (" + fixed_text(r.taux_conversion, 1) + " %)")};
+                    one_decimal_text(r.pages_par_visite),
+                    translate(count_text(r.conversions) + " (" + percent_text(r.taux_conversion) + ")")};
     const std::vector<VisitPoint> previous =
         stats.precedent ? series_buckets(stats.precedent->serie) : std::vector<VisitPoint>();
     std::int32_t largest_before = 0;

@@ -35,7 +35,8 @@ struct TrendBadge {
 };
 TrendBadge trend_badge(double current, double previous, bool lower_is_better);
 
-// One decimal, a comma in French.
+// The value with that many decimals, a comma in French; one decimal.
+std::string decimal_text(double value, int decimals);
 std::string one_decimal_text(double value);
 // The same followed by " %".
 std::string percent_text(double value);

@@ -21,8 +21,9 @@ struct ChatMessage {
     bool operator==(const ChatMessage&) const = default;
 };
 
-// The support line shown in bold in the failure texts; empty leaves the
-// texts at their first sentence.
+// The support line shown in bold in the failure texts, in international
+// form (its "tel:" link is the only one the program opens); empty leaves
+// the texts at their first sentence.
 inline constexpr std::string_view SUPPORT_PHONE = "";
 
 // The id rule of the replies: a JSON integer gives its low 32 bits; a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sites/site_form.h"
 #include "text/text.h"
 #include "text/unicode.h"
 
@@ -145,6 +146,20 @@ std::string merge_keyword_lists(std::string_view current, std::string_view addit
     std::string out;
     for (const std::string& k : merged) out += (out.empty() ? "" : ", ") + k;
     return out;
+}
+
+ProposedKeywords keywords_within_limit(std::string_view current, std::string_view proposal, bool add, int max) {
+    std::string list = add ? merge_keyword_lists(current, proposal) : std::string(proposal);
+    const int limit = std::max(max, add ? count_keywords(current) : 0);
+    const int count = count_keywords(list);
+    if (count <= limit) return {std::move(list), 0};
+    // The list's keywords joined with ", ", none of them holding a comma:
+    // the first `limit` end before the limit-th separator.
+    std::string joined = split_keywords(list);
+    std::size_t end = 0;
+    for (int kept = 0; kept < limit; ++kept) end = joined.find(", ", end + (kept > 0 ? 2 : 0));
+    joined.resize(limit > 0 ? end : 0);
+    return {std::move(joined), count - limit};
 }
 
 }  // namespace pm

@@ -51,4 +51,15 @@ std::optional<ProposalField> proposal_field(std::string_view key);
 // case), joined with ", ".
 std::string merge_keyword_lists(std::string_view current, std::string_view additions);
 
+// A keyword proposal as a form that takes at most `max` keywords receives
+// it: added to the `current` list (`add`) or in its place, the proposed
+// keywords past the limit left out and counted. Keywords already typed are
+// never taken away; a list within the limit stays as written.
+struct ProposedKeywords {
+    std::string keywords;
+    int left_out = 0;
+    bool operator==(const ProposedKeywords&) const = default;
+};
+ProposedKeywords keywords_within_limit(std::string_view current, std::string_view proposal, bool add, int max);
+
 }  // namespace pm

@@ -123,6 +123,16 @@ nlohmann::json healthy_site(Instant now, const WatchedSite& site) {
     return watched_site(now, site, std::move(lines), std::move(stats));
 }
 
+// A site whose watch was just turned on again: no check yet, so no
+// figures, only the wait for the first one.
+nlohmann::json reactivated_site(Instant now, const WatchedSite& site) {
+    nlohmann::json lines = {check("Disponibilité", "http", "Le site répond", "attente",
+                                  "Première vérification dans les 5 minutes.", HELP_ONLINE)};
+    nlohmann::json watched = watched_site(now, site, std::move(lines), nlohmann::json::object());
+    watched["verifie_le"] = "";
+    return watched;
+}
+
 bool reactivated(const DemoState& state, const std::string& ref) {
     const auto& refs = state.reactivated_guardian_refs;
     return std::find(refs.begin(), refs.end(), ref) != refs.end();
@@ -134,10 +144,9 @@ nlohmann::json guardian_reply(DemoCall& call) {
     for (std::size_t n = 0; n < 3; ++n) {
         const WatchedSite site = demo_watched_site(call.sites, n);
         if (site.name.empty()) continue;
-        if (n == 2 && !reactivated(call.state, site.ref))
-            reactivables.push_back({{"site", site.name}, {"site_ref", site.ref}});
-        else
-            watched.push_back(n == 0 ? troubled_site(call.now, site) : healthy_site(call.now, site));
+        if (n < 2) watched.push_back(n == 0 ? troubled_site(call.now, site) : healthy_site(call.now, site));
+        else if (reactivated(call.state, site.ref)) watched.push_back(reactivated_site(call.now, site));
+        else reactivables.push_back({{"site", site.name}, {"site_ref", site.ref}});
     }
     return {{"droit", true}, {"actif", true}, {"message", ""}, {"sites", std::move(watched)},
             {"reactivables", std::move(reactivables)}};

@@ -46,7 +46,9 @@ nlohmann::json demo_activity_items(const nlohmann::json& sites, std::size_t limi
 // Fourteen `VisitPoint` objects, thirteen days ago to today, oldest first.
 nlohmann::json demo_visits_series(const std::array<int32_t, 14>& counts, Instant now);
 
-// The automatic-update list, in site order (the caller sorts it).
+// The automatic-update list, in site order (the caller sorts it): each
+// site's last update as the update page shows it and, while its
+// subscription is active, the next one three days later.
 nlohmann::json demo_majauto_sites(const nlohmann::json& sites, const std::vector<std::string>& cancelled_urls,
                                   Instant now);
 

@@ -169,7 +169,9 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "chat-seo") {
         plan.open("seostats").call("open_assistant_panel").at(900).ask("Comment passer à 100/100 ?");
     } else if (scene == "chat-form") {
-        plan.open("add").set("new_site_url", bakery_address()).call("open_assistant_panel");
+        // The bakery's address goes in first: the form then takes no
+        // example site's title and keywords beside it.
+        plan.set("new_site_url", bakery_address()).open("add").call("open_assistant_panel");
         plan.at(900).ask("🚀 Optimise tout mon formulaire");
     } else if (scene == "chat-new" || scene == "chat-edit") {
         plan.call("open_assistant_panel").at(900).ask(NEW_CHAT_QUESTION).at(9000);

@@ -4,6 +4,7 @@
 
 #include "api/context.h"
 #include "demo/demo_sites.h"
+#include "seo/seo_blocks.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -127,6 +128,28 @@ nlohmann::json page_analysis(const std::string& base, const std::string& title, 
     };
 }
 
+// The audit's strong and weak points: the title's verdict measures the
+// title the analysis holds, as the structure tab does; the other points
+// match the page of page_analysis.
+nlohmann::json audit_breakdown(const std::string& title) {
+    const std::size_t length = seo_text_length(title);
+    const bool fits = length >= 30 && length <= 65;
+    const std::string title_point = fits ? "Titre optimal (" + std::to_string(length) + " caractères)."
+                                         : "Titre non optimal (" + std::to_string(length) +
+                                               " caractères). Visez 30 à 65 caractères.";
+    nlohmann::json good = {"Temps de chargement rapide (0.64s).", "Balise H1 unique présente.",
+                           "Structure H2 présente (4).", "Contenu textuel suffisant (512 mots).",
+                           "Balise 'canonical' présente.", "Balise 'viewport' (compatibilité mobile) présente.",
+                           "La page est indexable (pas de 'noindex').", "Fichier robots.txt trouvé.",
+                           "Fichier sitemap.xml trouvé.", "Données structurées (JSON-LD) détectées.",
+                           "Tags Open Graph (Facebook, etc.) détectés."};
+    nlohmann::json bad = {"1 image n'a pas d'attribut 'alt'.", "1 attribut 'alt' est dupliqué.",
+                          "Ratio Texte/Code faible (12.7%). Visez 15%+.", "Tags Twitter Card manquants."};
+    if (fits) good.insert(good.begin(), title_point);
+    else bad.insert(bad.begin(), title_point);
+    return {{"good", std::move(good)}, {"bad", std::move(bad)}};
+}
+
 }  // namespace
 
 nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view query) {
@@ -172,17 +195,7 @@ nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view 
           {{"name", "Cache-Control"}, {"value", "max-age=600"}},
           {{"name", "Strict-Transport-Security"}, {"value", "max-age=31536000"}}}},
         {"score", 78},
-        {"breakdown",
-         {{"good",
-           {"Temps de chargement rapide (0.64s).", "Balise H1 unique présente.", "Structure H2 présente (4).",
-            "Contenu textuel suffisant (512 mots).", "Balise 'canonical' présente.",
-            "Balise 'viewport' (compatibilité mobile) présente.", "La page est indexable (pas de 'noindex').",
-            "Fichier robots.txt trouvé.", "Fichier sitemap.xml trouvé.", "Données structurées (JSON-LD) détectées.",
-            "Tags Open Graph (Facebook, etc.) détectés."}},
-          {"bad",
-           {"Titre non optimal (68 chars). Visez 30-65 chars.", "1 images n'ont pas d'attribut 'alt'.",
-            "1 attributs 'alt' sont dupliqués.", "Ratio Texte/Code faible (12.7%). Visez 15%+.",
-            "Tags Twitter Card manquants."}}}},
+        {"breakdown", audit_breakdown(title)},
         {"analysis", page_analysis(base, title, description)},
         {"tools",
          {{{"group", "Analyse Moteurs"},

@@ -44,15 +44,34 @@ bool contains_any(std::string_view text, std::initializer_list<std::string_view>
     return false;
 }
 
-std::string form_proposal() {
-    return "<p>🚀 Voici ce que je propose pour <strong>" + demo_site_domain(DemoTrade::bakery, "fr") +
+// What the assistant proposes for one site's form.
+struct FormProposal {
+    DemoTrade trade;
+    std::string_view title;
+    std::string_view description;
+    std::string_view keywords;
+};
+
+constexpr FormProposal BAKERY_PROPOSAL{
+    DemoTrade::bakery, "Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales",
+    "Boulangerie artisanale à Lyon 6 : pains au levain naturel, viennoiseries pur beurre et gâteaux sur commande, "
+    "préparés chaque matin. Click & collect.",
+    "boulangerie lyon 6, pain au levain lyon, viennoiseries pur beurre, gâteau sur commande lyon, boulangerie "
+    "artisanale lyon"};
+
+constexpr FormProposal YOGA_PROPOSAL{
+    DemoTrade::yoga, "Studio Lumière Bordeaux — cours de yoga & méditation tous niveaux",
+    "Studio de yoga à Bordeaux : cours de hatha, vinyasa et yin, méditation guidée et ateliers du week-end, pour "
+    "débutants comme confirmés. Réservation en ligne.",
+    "yoga bordeaux, cours de yoga bordeaux, méditation bordeaux, yoga débutant bordeaux, studio de yoga bordeaux"};
+
+std::string form_proposal(const FormProposal& p) {
+    return "<p>🚀 Voici ce que je propose pour <strong>" + demo_site_domain(p.trade, "fr") +
            "</strong>.</p>\n"
            "<p>Titre, description et mots-clés : tout est prêt à appliquer dans le formulaire :</p>\n"
-           "[PREFILL:sites_titre:Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales]\n"
-           "[PREFILL:sites_description:Boulangerie artisanale à Lyon 6 : pains au levain naturel, viennoiseries pur "
-           "beurre et gâteaux sur commande, préparés chaque matin. Click & collect.]\n"
-           "[PREFILL_ADD:sites_keywords:boulangerie lyon 6, pain au levain lyon, viennoiseries pur beurre, gâteau sur "
-           "commande lyon, boulangerie artisanale lyon]\n"
+           "[PREFILL:sites_titre:" + std::string(p.title) + "]\n"
+           "[PREFILL:sites_description:" + std::string(p.description) + "]\n"
+           "[PREFILL_ADD:sites_keywords:" + std::string(p.keywords) + "]\n"
            "<p>💡 Un titre de 30 à 65 caractères qui cite la ville et le produit phare augmente le taux de clic.</p>\n"
            "[ACTION:applyall:✅ Tout appliquer:#applyall]";
 }
@@ -60,7 +79,7 @@ std::string form_proposal() {
 std::string seo_score_explanation() {
     return "<p>📊 Votre page d'accueil obtient <strong>78/100</strong>. Trois actions suffisent pour viser 100 :</p>\n"
            "<ul>\n"
-           "<li>raccourcir le titre à 60 caractères maximum ;</li>\n"
+           "<li>ajouter les balises Twitter Card à la page ;</li>\n"
            "<li>ajouter un attribut <code>alt</code> sur l'image qui n'en a pas ;</li>\n"
            "<li>enrichir le texte visible pour dépasser 15 % de texte par rapport au code.</li>\n"
            "</ul>\n"
@@ -73,7 +92,7 @@ std::string seo_score_explanation() {
            "<h3>Pages à reprendre</h3>\n"
            "<table>\n"
            "<tr><th>Page</th><th>Score</th><th>À corriger</th></tr>\n"
-           "<tr><td>/</td><td>78</td><td>titre de 74 caractères</td></tr>\n"
+           "<tr><td>/</td><td>78</td><td>balises Twitter Card manquantes</td></tr>\n"
            "<tr><td>/commander</td><td>64</td><td>image sans <code>alt</code></td></tr>\n"
            "</table>\n"
            "<p>Une fois ces corrections faites, lancez une mise à jour du référencement pour que les moteurs en "
@@ -167,7 +186,7 @@ std::string demo_assistant_answer(std::string_view question, std::string_view pa
     const std::string q = to_lower_full(question);
     if (contains_any(page_url, {"referencerunnouveausite", "mettreajourunreferencement", "majupdate"}) ||
         contains_any(q, {"optimise", "titre", "mots-clés", "description"}))
-        return form_proposal();
+        return form_proposal(q.find("yoga") != std::string::npos ? YOGA_PROPOSAL : BAKERY_PROPOSAL);
     if (contains_any(q, {"100", "score"}) || page_url.find("seostats") != std::string_view::npos)
         return seo_score_explanation();
     if (contains_any(q, {"maj", "automatique"})) return automatic_update_explanation();

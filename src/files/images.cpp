@@ -158,9 +158,8 @@ std::optional<std::string> fetch_body(const HttpAgent& agent, std::string_view a
     HttpOutcome outcome = http_send(agent, HttpRequest{"GET", std::string(address), {}, std::nullopt});
     HttpReply* reply = std::get_if<HttpReply>(&outcome);
     if (!reply || reply->status() >= 400) return std::nullopt;
-    if (std::optional<std::string> type = reply->header("Content-Type");
-        !accept_text && type && type->starts_with("text/"))
-        return std::nullopt;
+    // A reply that does not say what it is counts as text, never as a picture.
+    if (!accept_text && reply->header("Content-Type").value_or("text/plain").starts_with("text/")) return std::nullopt;
     CappedBody body = read_capped_body(*reply, MAX_CAPTURE_BYTES);
     if (body.end != CappedBody::End::complete) return std::nullopt;
     return std::move(body.bytes);
@@ -272,6 +271,7 @@ void store_refreshed_picture(const std::string& address, CachedImage picture) {
 }
 
 void forget_cached_image(std::string_view prefix) {
+    if (prefix.empty()) return;
     {
         auto& cache = image_cache();
         std::lock_guard cache_lock(cache.mutex);
@@ -281,6 +281,17 @@ void forget_cached_image(std::string_view prefix) {
         erase_with_prefix(failures.value, prefix);
     }
     if (const std::optional<std::string> file = capture_file_name(prefix)) ::unlink(file->c_str());
+}
+
+std::string hd_screenshot_url(std::string_view address) {
+    constexpr std::string_view png = ".png";
+    if (!address.ends_with(png)) return {};
+    return std::string(address.substr(0, address.size() - png.size())) + "_hd.png";
+}
+
+void forget_site_screenshot(std::string_view address) {
+    forget_cached_image(address);
+    forget_cached_image(hd_screenshot_url(address));
 }
 
 bool begin_screenshot_refresh(const std::string& address) {

@@ -81,13 +81,14 @@ std::shared_ptr<const HttpAgent> new_capture_agent();
 inline constexpr std::size_t MAX_CAPTURE_BYTES = std::size_t{8} << 20;
 
 // GET of the address with the agent and no API header: the body, or nothing
-// on a transport failure, an error status, a "text/" content type or a body
-// over MAX_CAPTURE_BYTES.
+// on a transport failure, an error status, a "text/" content type (a reply
+// without one counts as "text/plain") or a body over MAX_CAPTURE_BYTES.
 std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address);
 
 // Bytes of an "https://" address (the scheme in any case) through the disk cache: a fresh copy as it
 // is, else a download with a new picture agent (its User-Agent replaced when
-// one is given), saved to the cache. A "text/" reply only with accept_text;
+// one is given), saved to the cache. A "text/" reply (or one without a
+// content type) only with accept_text;
 // a transport failure, an error status or a body over MAX_CAPTURE_BYTES gives
 // nothing, and a stale copy is never used.
 std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,
@@ -112,7 +113,7 @@ std::string with_version_parameter(std::string_view address, std::int64_t unix_s
 using MonotonicTime = std::chrono::steady_clock::time_point;
 
 // The stored picture of the address; nothing for an empty address, one not
-// loaded or one whose load failed. UI thread; one lookup under one lock.
+// loaded or one whose load failed. Any thread; one lookup under one lock.
 ImageHandle find_cached_image(std::string_view address);
 
 // What a starter may hand to a batch worker, on the UI thread: failures of
@@ -132,8 +133,17 @@ void store_picture_outcome(const std::string& address, std::optional<CachedImage
 void store_refreshed_picture(const std::string& address, CachedImage picture);
 
 // Removes every stored outcome and failure whose address begins with
-// `prefix`, then the disk file of `prefix` itself.
+// `prefix`, then the disk file of `prefix` itself; an empty prefix does
+// nothing.
 void forget_cached_image(std::string_view prefix);
+
+// The high-definition form of a screenshot address: "_hd.png" in place of
+// its final ".png"; empty for an address that does not end in ".png".
+std::string hd_screenshot_url(std::string_view address);
+
+// Forgets a site's screenshot (its address as the screens ask for it) and
+// its high-definition form, so that the next display fetches them anew.
+void forget_site_screenshot(std::string_view address);
 
 // The refreshes running: true when the address was added (no refresh of it
 // was running), false when one already runs.

@@ -108,11 +108,15 @@ const nlohmann::json& array_or_empty(const nlohmann::json& object, std::string_v
     return v && v->is_array() ? *v : *empty;
 }
 
-size_t code_points(std::string_view text) {
+}  // namespace
+
+size_t seo_text_length(std::string_view text) {
     size_t n = 0;
     for (size_t i = 0; i < text.size(); ++n) next_code_point(text, i);
     return n;
 }
+
+namespace {
 
 std::string first_code_points(std::string_view text, size_t limit) {
     size_t i = 0;
@@ -219,9 +223,12 @@ std::string folded(std::string_view text) { return to_lower_full(trim_white_spac
 
 void add_meta_compare_rows(std::vector<SeoRow>& rows, const std::string& live, const std::string& declared,
                            const std::string& name, size_t min, size_t max) {
-    const size_t n = code_points(live);
+    const size_t n = seo_text_length(live);
     rows.push_back(make_seo_row(name + " — Live", live.empty() ? "Aucun" : live,
-                                n > 0 ? std::to_string(n) + " chars" : "", n < min || n > max ? "warning" : "success"));
+                                n == 0   ? ""
+                                : n == 1 ? "1 caractère"
+                                         : std::to_string(n) + " caractères",
+                                n < min || n > max ? "warning" : "success"));
     const bool in_sync = folded(live) == folded(declared);
     rows.push_back(make_seo_row(name + " — Déclaré", declared.empty() ? "Aucun" : declared,
                                 in_sync ? "Synchro" : "Désynchronisé", in_sync ? "success" : "warning"));

@@ -244,7 +244,11 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     EXPECT_TRUE(view.shown);
     EXPECT_EQ(view.lcp.text, "3000 ms");
     EXPECT_FLOAT_EQ(view.lcp.gauge, 0.5f);
-    EXPECT_EQ(view.cls.text, "0.10");
+    EXPECT_EQ(view.cls.text, "0,10");  // a decimal comma in French
+    {
+        test::ScopedLang en("en");
+        EXPECT_EQ(speed_view(speed_stats(3000)).cls.text, "0.10");
+    }
     EXPECT_EQ(view.cls.level, 0);
     EXPECT_FLOAT_EQ(view.cls.gauge, 0.25f);
     EXPECT_EQ(view.ttfb.level, 1);
@@ -370,8 +374,9 @@ TEST(AnalyticsSummary, TheSentencesAfterTheFirst) {
                                         "En moyenne, chaque visiteur regarde 2,3 page(s) et reste 1 min 05 s par page.",
                                         "12 prise(s) de contact (appel, e-mail, formulaire…) : 3,5 % de vos visiteurs "
                                         "vous ont contacté."}));
-    EXPECT_EQ(view.figures.conversions, "12 (3.5 %)");
-    EXPECT_EQ(view.figures.pages_per_visit, "2.3");
+    // The figures write their decimals as the sentences do.
+    EXPECT_EQ(view.figures.conversions, "12 (3,5 %)");
+    EXPECT_EQ(view.figures.pages_per_visit, "2,3");
     stats.mode = "ancien";
     const StatsView old = stats_view(stats, {});
     EXPECT_EQ(old.summary_sentences.size(), 1u);

@@ -133,3 +133,28 @@ TEST(ChatProposals, KeywordsMergedWithoutRepeats) {
     };
     for (const auto& c : cases) EXPECT_EQ(merge_keyword_lists(c.current, c.additions), c.merged) << c.current;
 }
+
+// A proposal never takes the list past the pack's limit: the proposed
+// keywords beyond it stay out and are counted; those already typed stay.
+TEST(ChatProposals, KeywordsStopAtThePacksLimit) {
+    const struct {
+        const char* current;
+        const char* proposal;
+        bool add;
+        int max;
+        ProposedKeywords expected;
+    } cases[] = {
+        {"a, b", "c, d", true, 4, {"a, b, c, d", 0}},
+        {"a, b", "c, d, e, f", true, 3, {"a, b, c", 3}},
+        {"a, b", "B, c, d", true, 3, {"a, b, c", 1}},       // a repeat is not counted as left out
+        {"a, b, c, d", "e", true, 3, {"a, b, c, d", 1}},   // over the limit already: only the typed stay
+        {"a; b", "c", true, 2, {"a, b", 1}},                // the form's own separators count
+        {"a, b", "x, y, z", false, 2, {"x, y", 1}},          // in place of the typed list
+        {"a", "x ,y", false, 2, {"x ,y", 0}},                // within the limit: as written
+        {"", "x, y", false, 0, {"", 2}},
+        {"a", "", true, 1, {"a", 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keywords_within_limit(c.current, c.proposal, c.add, c.max), c.expected)
+            << c.current << " / " << c.proposal << " / " << c.max;
+}

@@ -60,7 +60,16 @@ TEST_F(DemoGuardian, TheDroppedSiteIsReactivatedOnce) {
     }
     const GdResp after = read<GdResp>("GET", "/analytics/gardien");
     EXPECT_TRUE(after.reactivables.empty());
-    EXPECT_EQ(after.sites.size(), 3u);
+    ASSERT_EQ(after.sites.size(), 3u);
+    // Just turned on again, it has no check yet: no figures of its own, and
+    // none copied from another site.
+    const GdSite& back = after.sites[2];
+    EXPECT_EQ(back.site_ref, ref);
+    EXPECT_EQ(back.verifie_le, "");
+    EXPECT_FALSE(back.stats.dispo || back.stats.temps_moy || back.stats.psi_mobile);
+    EXPECT_TRUE(back.stats.courbe.empty());
+    EXPECT_TRUE(has_state(back, "attente"));
+    EXPECT_NE(back.lignes, after.sites[1].lignes);
 }
 
 TEST_F(DemoGuardian, AlertSwitchesKeepWhatTheUserSet) {

@@ -173,7 +173,7 @@ TEST(MailBodies, TheFrenchBodiesCarryTheServicesWording) {
     EXPECT_EQ(box[1].days_ago, 35);
     for (const char* row : {"45 jours sans MAJ — une mise à jour (ou le mode auto) suffit.", "Bonjour Elvane,",
                             "https://www.cabinet-lefevre-avocats.fr", "n'a pas été mis à jour depuis", "45 jours",
-                            "(déjà 1 mises à jour au total).", "Activer la mise à jour automatique", "En 3 minutes :",
+                            "(déjà 1 mise à jour au total).", "Activer la mise à jour automatique", "En 3 minutes :",
                             "Ne plus recevoir les rappels pour ce site"})
         EXPECT_NE(box[0].html.find(row), std::string::npos) << row;
     for (const char* row : {"⚡ La clé du succès SEO que la plupart des clients oublient",

@@ -81,7 +81,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
           "900 call send_assistant_message", "9000 call reset_assistant_conversation"}},
         {"chat-retry", {"0 call open_assistant_panel", "1200 chat-lost-answer"}},
         {"chat-form",
-         {"0 call open_page add", "0 set new_site_url " + bakery, "0 call open_assistant_panel",
+         {"0 set new_site_url " + bakery, "0 call open_page add", "0 call open_assistant_panel",
           "900 set assistant_input 🚀 Optimise tout mon formulaire (t)", "900 call send_assistant_message"}},
         {"search-site",
          {"0 set search_query plomb (t)", "0 call update_search_results plomb (t)", "0 set search_palette_open 1"}},

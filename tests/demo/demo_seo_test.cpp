@@ -6,6 +6,7 @@
 #include "demo/demo_fixture.h"
 #include "demo/demo_seo.h"
 #include "demo/demo_sites.h"
+#include "seo/seo_blocks.h"
 
 namespace pm::test {
 namespace {
@@ -29,8 +30,9 @@ TEST_F(SeoAudit, TheBakerysHomePageByDefault) {
     EXPECT_EQ(audit["sites"][0], (nlohmann::json{{"url", BAKERY}, {"title", builtin_demo_sites()[0].title}}));
     EXPECT_EQ(audit["site"]["keywords"], ok("GET", "/sites/101")["site"]["keywords_csv"]);
     EXPECT_EQ(audit["site"]["thumb"], "demo://boulangerie");
-    EXPECT_EQ(audit["breakdown"]["good"].size(), 11u);
-    EXPECT_EQ(audit["breakdown"]["bad"][0], "Titre non optimal (68 chars). Visez 30-65 chars.");
+    EXPECT_EQ(audit["breakdown"]["good"].size(), 12u);
+    EXPECT_EQ(audit["breakdown"]["good"][0], "Titre optimal (42 caractères).");
+    EXPECT_EQ(audit["breakdown"]["bad"][0], "1 image n'a pas d'attribut 'alt'.");
     EXPECT_EQ(audit["http_headers"][4], (nlohmann::json{{"name", "Strict-Transport-Security"}, {"value", "max-age=31536000"}}));
 
     const nlohmann::json& page = audit["analysis"];
@@ -91,6 +93,32 @@ TEST_F(SeoAudit, TheChosenSiteIsMatchedExactly) {
     // With the law-firm story on, it comes first.
     state.lesgard_scenario = true;
     EXPECT_EQ(ok("GET", "/seostats")["site"]["url"], LAW_FIRM);
+}
+
+// Each site's audit gives its title one length, the one the structure tab
+// measures, and counts the images the page lists.
+TEST_F(SeoAudit, TheChecksMeasureThePageTheyDescribe) {
+    for (const BuiltinDemoSite& site : builtin_demo_sites()) {
+        const nlohmann::json audit = ok("GET", "/seostats?url=" + site.url);
+        const nlohmann::json& page = audit["analysis"];
+        const std::size_t length = seo_text_length(page["title"].get<std::string>());
+        const std::string measured = "(" + std::to_string(length) + " caractères)";
+        std::size_t mentions = 0;
+        for (const char* side : {"good", "bad"})
+            for (const nlohmann::json& point : audit["breakdown"][side]) {
+                const std::string text = point.get<std::string>();
+                if (text.starts_with("Titre ")) {
+                    ++mentions;
+                    EXPECT_NE(text.find(measured), std::string::npos) << site.url << ": " << text;
+                    EXPECT_EQ(std::string(side) == "good", length >= 30 && length <= 65) << site.url;
+                }
+            }
+        EXPECT_EQ(mentions, 1u) << site.url;
+        std::int64_t missing = 0;
+        for (const nlohmann::json& image : page["images_list"]) missing += image["alt"] == "" ? 1 : 0;
+        EXPECT_EQ(page["img_missing_alt"], missing) << site.url;
+        EXPECT_EQ(page["img_total"], page["images_list"].size()) << site.url;
+    }
 }
 
 TEST_F(SeoAudit, AnotherAuditedPage) {

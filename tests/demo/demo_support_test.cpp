@@ -123,6 +123,11 @@ TEST(AssistantAnswer, TheFormProposalPrefillsTheThreeFieldsAndOffersToApplyAll) 
                           "beurre, gâteau sur commande lyon, boulangerie artisanale lyon]\n"),
               std::string::npos);
     EXPECT_TRUE(answer.ends_with("\n[ACTION:applyall:✅ Tout appliquer:#applyall]"));
+    // A question about the yoga studio gets the studio's proposal.
+    const std::string yoga = demo_assistant_answer("Quels mots-clés choisir pour mon site de yoga ?", "");
+    EXPECT_TRUE(yoga.starts_with("<p>🚀 Voici ce que je propose pour <strong>studio-yoga-lumiere.fr</strong>"));
+    EXPECT_NE(yoga.find("\n[PREFILL_ADD:sites_keywords:yoga bordeaux, "), std::string::npos);
+    EXPECT_EQ(yoga.find("boulangerie"), std::string::npos);
     const std::string seo = demo_assistant_answer("score", "");
     for (const char* bar : {"[BAR:Balises & structure:92:success]", "[BAR:Images:70:warning]", "[BAR:Contenu:64:warning]"})
         EXPECT_NE(seo.find(std::string("\n") + bar + "\n"), std::string::npos) << bar;

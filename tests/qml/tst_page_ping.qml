@@ -257,7 +257,10 @@ Item {
         }
         function test_site_tiles(row) {
             var sites = []
-            for (var i = 0; i < 8; ++i) sites.push({ name: "site" + i + ".fr", url: "https://site" + i + ".fr" })
+            // Every other site has a screenshot.
+            for (var i = 0; i < 8; ++i)
+                sites.push({ name: "site" + i + ".fr", url: "https://site" + i + ".fr",
+                             screenshot_url: i % 2 ? "https://www.pivomark.fr/screenshots/site" + i + "-fr.png" : "" })
             UiState.ping_sites = sites
             var page = sized(row.width)
             var all = tiles(page)
@@ -267,6 +270,9 @@ Item {
             for (var k = 1; k < seen.length; ++k) compare(seen[k].x - seen[k - 1].x, 162)
             // The preview's bar names the site.
             compare(findChild(seen[0], "browser_chip_text").text, "site0.fr")
+            // The picture asked for is the site's screenshot, never its page.
+            compare(findChild(seen[0], "ping_site_preview").address, "")
+            compare(findChild(seen[1], "ping_site_preview").address, "https://www.pivomark.fr/screenshots/site1-fr.png")
             mouseClick(seen[1])
             compare(add_spy.count, 1)
             compare(add_spy.signalArguments[0][0], "https://site1.fr")

@@ -180,6 +180,9 @@ Item {
             compare(shown(page, "run_web_notice"), row.notice)
             compare(shown(page, "run_preview"), row.preview)
             compare(shown(page, "run_ping_tile"), !row.preview)
+            compare(part(page, "run_hint").text, row.paused
+                    ? "Le traitement est en pause : reprenez-le quand vous voulez."
+                    : "Vous pouvez naviguer dans le logiciel : le traitement continue.")
             var cancel = part(page, "run_cancel")
             compare(cancel.enabled, !row.busy)
             compare(cancel.opacity, row.busy ? 0.5 : 1)
@@ -239,6 +242,31 @@ Item {
             verify(Qt.colorEqual(findChild(cards[0], "engine_face").border.color, "#4f46e5"), "the running engine glows")
             compare(findChild(cards[1], "engine_bar").value, 1)
             compare(findChild(cards[2], "engine_bar").value, 0)
+        }
+
+        // The logo tile: the card's own surface in the light theme, a white
+        // plate in the dark one, so the logos read on both.
+        function test_engine_logo_tile_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_engine_logo_tile(row) {
+            UiState.dark = row.dark
+            add_engines()
+            UiState.job_running = true
+            var page = make()
+            var flow = part(page, "engines_flow")
+            tryCompare(flow.children, "length", 4)
+            var card = flow.children[0].engine_state !== undefined ? flow.children[0] : flow.children[1]
+            var tile = findChild(card, "engine_logo_tile")
+            var face = findChild(card, "engine_face")
+            // The grab is the window's (the root stands at its origin).
+            var image = grabImage(root)
+            var expected = row.dark ? Theme.white : face.color
+            // Beside the logo, inside its tile.
+            for (var at of [Qt.point(2, 2), Qt.point(80, 29)]) {
+                var p = tile.mapToItem(root, at.x, at.y)
+                verify(Qt.colorEqual(image.pixel(p.x, p.y), expected), "tile point " + at + " " + image.pixel(p.x, p.y))
+            }
         }
 
         function test_three_cards_a_line_beyond_1100_px() {

@@ -377,6 +377,21 @@ Item {
             verify(!findChild(c, "seo_block_empty"), "an empty key-value block says nothing")
         }
 
+        function test_kv_row_labels_show_code_as_code() {
+            var c = column([{ kind: "kv", title: "Statistiques des Images", subtitle: "", body: "", rows: [
+                row({ label: "Statut `alt`", label_styled: "Statut <code>alt</code>", value: "" }),
+                row({ label: "<b>Server</b>", value: "nginx" })
+            ] }])
+            var rows = all(c, "seo_detail_row")
+            var code = findChild(rows[0], "seo_detail_key")
+            compare(code.textFormat, Text.RichText)
+            compare(code.text, "Statut <code>alt</code>")
+            compare(code.Accessible.name, "Statut alt")
+            var plain = findChild(rows[1], "seo_detail_key")
+            compare(plain.textFormat, Text.PlainText, "a label without code stays plain text")
+            compare(plain.text, "<b>Server</b>")
+        }
+
         function test_bars_rows() {
             var rows = []
             var ratios = [1, 0.5, 0, -1]

@@ -89,6 +89,8 @@ TEST(HtmlHelpers, DecodesCharacterReferences) {
         {"&verylongname; &lt;", "&verylongname; <"},
         {"&nbsp;", " "},
         {"&laquo;&hellip;&raquo;", "\u00AB\u2026\u00BB"},
+        {"Lyon &middot; France", "Lyon \u00B7 France"},  // the separators of e-mail footers
+        {"&bull;&reg;&trade;", "\u2022\u00AE\u2122"},
         {"&amp;lt;", "&lt;"},
         {"&", "&"},
     };

@@ -92,8 +92,10 @@ TEST_F(SeoAuditReply, TheSampleAuditFillsThePage) {
     EXPECT_EQ(view.score, 78);
     EXPECT_EQ(view.score_label, "Moyen");
     EXPECT_EQ(view.score_kind, "warning");
-    EXPECT_EQ(view.good_points.size(), 11u);
-    EXPECT_EQ(view.bad_points.front(), "Titre non optimal (68 chars). Visez 30-65 chars.");
+    // The title's verdict measures the title the analysis holds.
+    EXPECT_EQ(view.good_points.size(), 12u);
+    EXPECT_EQ(view.good_points.front(), "Titre optimal (45 caractères).");
+    EXPECT_EQ(view.bad_points.front(), "1 image n'a pas d'attribut 'alt'.");
 
     std::vector<std::tuple<std::string, std::string, std::string>> rows;
     for (const SeoRow& r : view.summary_rows) rows.emplace_back(r.label, r.value, r.kind);

@@ -139,11 +139,12 @@ TEST_F(SeoBlocks, TheLiveTitleIsMeasuredAndComparedWithTheDeclaredOne) {
         const char* kind;
         const char* sync;
     } cases[] = {
-        {std::string(29, 'a'), "x", "29 chars", "warning", "Désynchronisé"},
-        {std::string(30, 'a'), "x", "30 chars", "success", "Désynchronisé"},
-        {std::string(65, 'a'), "x", "65 chars", "success", "Désynchronisé"},
-        {std::string(66, 'a'), "x", "66 chars", "warning", "Désynchronisé"},
-        {"  Boulangerie Corvel à Lyon, pains au levain ", "BOULANGERIE CORVEL À LYON, PAINS AU LEVAIN", "45 chars",
+        {"a", "x", "1 caractère", "warning", "Désynchronisé"},
+        {std::string(29, 'a'), "x", "29 caractères", "warning", "Désynchronisé"},
+        {std::string(30, 'a'), "x", "30 caractères", "success", "Désynchronisé"},
+        {std::string(65, 'a'), "x", "65 caractères", "success", "Désynchronisé"},
+        {std::string(66, 'a'), "x", "66 caractères", "warning", "Désynchronisé"},
+        {"  Boulangerie Corvel à Lyon, pains au levain ", "BOULANGERIE CORVEL À LYON, PAINS AU LEVAIN", "45 caractères",
          "success", "Synchro"},
     };
     for (const auto& c : cases) {

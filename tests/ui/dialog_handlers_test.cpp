@@ -308,7 +308,7 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
         ui.set_update_url(QString());
         ui.set_new_site_keywords("pain, levain");
         ui.set_update_keywords("pain, levain");
-        EXPECT_EQ(apply_site_form_proposal(window, c.key, c.value, c.mode), c.applied) << c.page << " " << c.key;
+        EXPECT_EQ(apply_site_form_proposal(window, c.key, c.value, c.mode).applied, c.applied) << c.page << " " << c.key;
         EXPECT_EQ(add ? ui.new_site_title() : ui.update_title(), c.title) << c.page << " " << c.key;
         EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), c.keywords) << c.page << " " << c.key;
         EXPECT_EQ(add ? ui.new_site_url() : ui.update_url(), c.url) << c.page << " " << c.key;
@@ -317,7 +317,7 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
     // program's own catalogue.
     set_current_lang("en");
     ui.set_current_page("add");
-    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Tableau de bord", "replace"));
+    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Tableau de bord", "replace").applied);
     set_current_lang("fr");
     EXPECT_EQ(ui.new_site_title(), "Tableau de bord");
     // While the update page still asks which site, its fields are out of
@@ -325,10 +325,10 @@ TEST_F(DialogFixture, AssistantProposalsFillTheOpenForm) {
     ui.set_current_page("update");
     ui.set_update_site_id(0);
     ui.set_update_title("Ancien");
-    EXPECT_FALSE(apply_site_form_proposal(window, "titre", "Corvel", "replace"));
+    EXPECT_FALSE(apply_site_form_proposal(window, "titre", "Corvel", "replace").applied);
     EXPECT_EQ(ui.update_title(), "Ancien");
     ui.set_update_site_id(7);
-    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Corvel", "replace"));
+    EXPECT_TRUE(apply_site_form_proposal(window, "titre", "Corvel", "replace").applied);
     EXPECT_EQ(ui.update_title(), "Corvel");
     ui.set_update_site_id(0);
     ui.set_current_page("dashboard");
@@ -397,6 +397,46 @@ TEST_F(DialogFixture, AssistantAppliesEveryProposalOfTheLastAnswer) {
         EXPECT_EQ(add ? ui.new_site_title() : ui.update_title(), c.title) << c.page;
         if (*c.title) EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), "pain, brioche") << c.page;
     }
+    // What could not go in is said, never reported as applied: keywords past
+    // the pack's limit stay out, the update form takes no address.
+    chat.messages.back().content =
+        "[PREFILL:sites_url:https://corvel.fr][PREFILL_ADD:sites_keywords:brioche, croissant, baguette]";
+    const struct {
+        const char* page;
+        int max;
+        const char* keywords;
+        const char* toast;
+        const char* kind;
+    } limited[] = {
+        {"add", 4, "pain, brioche, croissant, baguette", "Toutes les propositions ont été appliquées au formulaire.",
+         "success"},
+        {"add", 2, "pain, brioche",
+         "Propositions appliquées au formulaire : 2 sur 2. Mots-clés non ajoutés (limite de votre pack : 2) : 2.",
+         "info"},
+        {"update", 4, "pain, brioche, croissant, baguette", "Propositions appliquées au formulaire : 1 sur 2.", "info"},
+        {"update", 3, "pain, brioche, croissant",
+         "Propositions appliquées au formulaire : 1 sur 2. Mots-clés non ajoutés (limite de votre pack : 3) : 1.",
+         "info"},
+    };
+    for (const auto& c : limited) {
+        ui.set_current_page(c.page);
+        ui.set_keywords_max(c.max);
+        ui.set_update_keywords("pain");
+        ui.set_new_site_keywords("pain");
+        follow_assistant_link(window, "#applyall");
+        const bool add = std::string_view(c.page) == "add";
+        EXPECT_EQ(add ? ui.new_site_keywords() : ui.update_keywords(), c.keywords) << c.page << " " << c.max;
+        EXPECT_EQ(ui.toast_message(), c.toast) << c.page << " " << c.max;
+        EXPECT_EQ(ui.toast_kind(), c.kind) << c.page << " " << c.max;
+    }
+    // One proposal on its own says the same.
+    ui.set_current_page("add");
+    ui.set_keywords_max(2);
+    ui.set_new_site_keywords("pain");
+    apply_assistant_proposal(window, "sites_keywords", "brioche, croissant", "add");
+    EXPECT_EQ(ui.new_site_keywords(), "pain, brioche");
+    EXPECT_EQ(ui.toast_message(), "Appliqué au formulaire. Mots-clés non ajoutés (limite de votre pack : 2) : 1.");
+    ui.set_keywords_max(10);
     chat.messages = {{"user", "10:00", "Optimise tout", 4, 0}};
     ui.set_toast_message(QString());
     follow_assistant_link(window, "#applyall");
@@ -503,7 +543,7 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
 // language, cell by cell in a table, code, paths and numbers never.
 TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     ChatState& chat = chat_state();
-    const std::string item = "raccourcir le titre à 60 caractères maximum ;";
+    const std::string item = "ajouter les balises Twitter Card à la page ;";
     chat.messages = {{"bot", "10:01",
                       "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><pre>" + item +
                           "</pre><table><tr><th>À corriger</th><th>Contenu</th></tr>"
@@ -521,8 +561,8 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
                          ss(m["markdown"].toString()));
     }
     EXPECT_EQ(blocks, (std::vector<std::string>{"heading|Score breakdown|Score breakdown",
-                                                "item|shorten the title to 60 characters at most;|"
-                                                "shorten the title to 60 characters at most;",
+                                                "item|add the Twitter Card tags to the page;|"
+                                                "add the Twitter Card tags to the page;",
                                                 "item|Garder Corvel|Garder <b>Corvel</b>",
                                                 "code|" + item + "|" + item,
                                                 "row|To fix  \u00B7  Content|To fix \u00A0\u00B7 \u00A0Content",

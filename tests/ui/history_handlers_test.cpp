@@ -89,7 +89,10 @@ protected:
             {"2026-03-13 11:15", "ping", "=cmd|calc", "erreur", "a;b \"c\"", "lea@exemple.fr", false},
         });
     }
-    void TearDown() override { save_local_history({}); }
+    void TearDown() override {
+        save_local_history({});
+        ui().set_demo_mode(false);
+    }
 
     UiState& ui() { return window->ui(); }
     std::vector<std::string> sites() {
@@ -155,6 +158,26 @@ TEST_F(HistoryUi, KindResultPeriodAndSearchFilters) {
         EXPECT_EQ(sites(), c.sites) << c.kind << "|" << c.result << "|" << c.period << "|" << c.query;
         EXPECT_EQ(ui().history_total(), 4);
     }
+}
+
+// Discovery mode shows its seven sample jobs, never the local file, with
+// the filters applied and the details in the UI language.
+TEST_F(HistoryUi, DiscoveryModeShowsItsSampleJobs) {
+    ui().set_demo_mode(true);
+    refresh_history_view(*window);
+    EXPECT_EQ(ui().history_total(), 7);
+    ASSERT_EQ(ui().history_rows_list().rows().size(), 7u);
+    EXPECT_EQ(ss(ui().history_rows_list().rows().front().kind), "update");
+
+    test::ScopedLang english{"en"};
+    ui().set_history_kind_filter("update");
+    ui().set_history_period_filter("30");
+    refresh_history_view(*window);
+    const std::vector<HistoryRow>& rows = ui().history_rows_list().rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(ss(rows[0].detail), "12 steps completed.");
+    EXPECT_EQ(ss(rows[1].detail), "Cancelled from the app.");
+    EXPECT_EQ(ss(rows[1].result_label), "Stopped");
 }
 
 TEST_F(HistoryUi, TheCsvHoldsTheShownRowsWithCellsEscaped) {

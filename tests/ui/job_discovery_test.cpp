@@ -2,7 +2,7 @@
 // and a sitemap generation each start from their screen,
 // show their progress on the way and end on their finish state (100 %,
 // every engine done), with the follow-up ticking as fast as the replies
-// come back.
+// come back; a new referencing makes its site's screenshot again.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdlib>
@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "demo/demo_pictures.h"
 #include "demo/demo_scene_plan.h"
+#include "files/images.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/window/pictures_results.h"
 #include "ui/window/scene_handlers.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
@@ -117,6 +120,35 @@ TEST_F(JobDiscovery, EachKindRunsThroughToItsFinish) {
         }
         EXPECT_GT(ui().job_log_rows()->count(), 0);
     }
+}
+
+TEST_F(JobDiscovery, ANewReferencingMakesTheSitesScreenshotAgain) {
+    // The site's picture is held (shown by an earlier screen) when its new
+    // referencing starts: it is dropped and made again, as the service
+    // makes a new screenshot of a site it references.
+    UiState& state = ui();
+    const std::string picture = "demo://garage";
+    install_picture_decoder();
+    claim_pictures({picture});
+    store_picture_outcome(picture, decode_capture_image(*demo_screenshot(picture)));
+    ASSERT_TRUE(find_cached_image(picture));
+
+    run_scene_steps(*window, ctx, demo_scene_plan("add-submit", false));
+    follow_until([&] { return !state.new_site_problems().isEmpty(); }, 3000);  // the sample site is the account's
+    state.set_new_site_url(QStringLiteral("https://garage-des-lilas.fr"));
+    if (state.selected_engine_count() == 0) emit state.toggle_new_site_engine(QStringLiteral("google"));
+    emit state.submit_new_site();
+    ASSERT_TRUE(follow_until([&] { return state.job_running() && !state.job_screenshot().isEmpty(); }))
+        << state.new_site_problems().join(" | ").toStdString();
+    EXPECT_EQ(state.job_screenshot(), QString::fromStdString(picture));
+    EXPECT_FALSE(find_cached_image(picture)) << "the held picture is forgotten";
+    EXPECT_FALSE(state.job_screenshot_ready());
+    EXPECT_TRUE(state.job_screenshot_loading()) << "the picture is asked for again";
+    // The new screenshot arrives and is shown.
+    EXPECT_TRUE(follow_until([&] { return state.job_screenshot_ready(); }));
+    EXPECT_FALSE(state.job_screenshot_loading());
+    EXPECT_TRUE(find_cached_image(picture));
+    follow_until([&] { return !state.job_running(); });
 }
 
 }  // namespace

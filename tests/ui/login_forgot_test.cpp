@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/handler_context.h"
+#include "ui/session/session_handlers.h"
+#include "ui/window/app_window.h"
 #include "ui/window/links.h"
+#include "ui/window/ui_state.h"
 
 namespace pm {
 namespace {
@@ -82,23 +86,64 @@ TEST(LoginForgot, OtherFailuresShowTheirUserMessage) {
     EXPECT_FALSE(offline.text.empty());
 }
 
-TEST(Links, OnlyHttpsAndMailAddressesOpen) {
+// Web pages over http and https, e-mail addresses and the support line
+// leave the program; the schemes as written, nothing else.
+TEST(Links, WebMailAndTheSupportLineOpen) {
+    const std::string_view support = "+33 1 85 00 00 00";
     struct Case {
         const char* link;
+        std::string_view support_phone;
         bool openable;
     };
     const Case cases[] = {
-        {"https://www.pivomark.fr/inscription", true},
-        {"HTTPS://www.pivomark.fr", true},
-        {"mailto:contact@pivomark.fr", true},
-        {"https://", false},
-        {"http://www.pivomark.fr", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"", false},
-        {" https://www.pivomark.fr", false},
+        {"https://www.pivomark.fr/inscription", support, true},
+        {"http://www.google.com/search?q=site:boulangerie.fr", support, true},
+        {"http://boulangerie.fr/robots.txt", "", true},
+        {"mailto:contact@pivomark.fr", support, true},
+        {"tel:+33185000000", support, true},
+        {"tel:+33185000000", "", false},       // no number configured: no call
+        {"tel:+33185000001", support, false},  // another number
+        {"tel:", "", false},
+        {"HTTPS://www.pivomark.fr", support, false},
+        {"Mailto:contact@pivomark.fr", support, false},
+        {"https://", support, false},
+        {"http://", support, false},
+        {"file:///etc/passwd", support, false},
+        {"javascript:alert(1)", support, false},
+        {"www.pivomark.fr", support, false},
+        {"/aide", support, false},
+        {"", support, false},
+        {" https://www.pivomark.fr", support, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(is_openable_link(c.link), c.openable) << c.link;
+    for (const Case& c : cases) EXPECT_EQ(is_openable_link(c.link, c.support_phone), c.openable) << c.link;
+}
+
+// A link that does not open says so; the offscreen platform opens nothing.
+TEST(Links, ALinkThatDoesNotOpenTellsTheUser) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    install_session_handlers(window, make_handler_context("http://127.0.0.1:9", ApiContext{}));
+    const struct {
+        const char* link;
+        bool site;
+        const char* toast;
+    } cases[] = {
+        {"javascript:alert(1)", false,
+         "Ce lien n'a pas été ouvert : le logiciel n'ouvre que les adresses web et e-mail."},
+        {"ftp://garage.fr", true, "Ce lien n'a pas été ouvert : le logiciel n'ouvre que les adresses web et e-mail."},
+        {"http://boulangerie.fr/robots.txt", false,
+         "Impossible d'ouvrir le lien : aucune application de votre système ne l'a ouvert."},
+        {"https://garage.fr", true,
+         "Impossible d'ouvrir le lien : aucune application de votre système ne l'a ouvert."},
+    };
+    for (const auto& c : cases) {
+        ui.set_toast_message(QString());
+        if (c.site) emit ui.open_site_address(c.link);
+        else emit ui.open_link(c.link);
+        EXPECT_EQ(ui.toast_message(), c.toast) << c.link;
+        EXPECT_EQ(ui.toast_kind(), "error") << c.link;
+    }
+    ui.set_toast_visible(false);
 }
 
 // A user's own site may live on plain http; nothing but the two web schemes
@@ -124,7 +169,7 @@ TEST(Links, SiteAddressesOpenOverHttpAndHttpsOnly) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_openable_site_address(c.address), c.openable) << c.address;
-    EXPECT_FALSE(open_site_address(QStringLiteral("ftp://garage.fr")));
+    EXPECT_EQ(open_site_address(QStringLiteral("ftp://garage.fr")), LinkOutcome::refused);
 }
 
 }  // namespace

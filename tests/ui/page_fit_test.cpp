@@ -21,7 +21,7 @@
 #include "demo/demo_scene_plan.h"
 #include "screenshot_support.h"
 #include "text/i18n.h"
-#include "tour_support.h"
+#include "discovery_window_support.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/window/nav_hooks.h"
 #include "ui/window/startup_ui.h"
@@ -140,7 +140,7 @@ protected:
     void SetUp() override {
         suppress_chat_teaser();  // its bubble would stand over the pages
         auto opened = open_discovery_window(engine, ctx, QSize(GetParam().width, GetParam().height));
-        if (auto* err = std::get_if<QString>(&opened)) FAIL() << err->toStdString();
+        if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
         apply_ui_language(*window, set_current_lang(GetParam().lang));
     }

@@ -21,10 +21,10 @@
 #include "app/logger.h"
 #include "demo/demo_scene_plan.h"
 #include "demo/demo_state.h"
+#include "discovery_window_support.h"
 #include "help/help.h"
 #include "log_watch.h"
 #include "test_support.h"
-#include "tour_support.h"
 #include "text/i18n.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
@@ -118,8 +118,8 @@ protected:
         start_logging();  // into the private home: the skipped steps are read back
         qml_warnings().previous = qInstallMessageHandler(collect_warning);
         if (GetParam().law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
-        auto opened = open_discovery_window(engine, ctx, QSize(1280, 800));
-        if (auto* err = std::get_if<QString>(&opened)) FAIL() << err->toStdString();
+        auto opened = open_discovery_window(engine, ctx);
+        if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
     }
     void TearDown() override {
@@ -211,8 +211,10 @@ const SceneCase SCENES[] = {
      "the assistant's answer"},
     {"chat-seo", page("seostats", {rows("assistant_messages", 2), is("assistant_busy", false)}),
      "the answer on the SEO page"},
-    {"chat-form", page("add", {filled("new_site_url"), rows("assistant_messages", 2), is("assistant_busy", false)}),
-     "the form answer"},
+    {"chat-form",
+     page("add", {filled("new_site_url"), is("new_site_title", ""),
+                  rows("assistant_messages", 2), is("assistant_busy", false)}),
+     "the form answer, the bakery's form holding nothing of another site"},
     {"chat-new", all({is("assistant_open", true), is("assistant_busy", false)}), "a new conversation"},
     {"chat-edit", all({is("assistant_open", true), [](UiState& ui) { return ui.assistant_edit_message_id() > 0; }}),
      "the last question in edit mode"},

@@ -265,6 +265,24 @@ TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
     }
 }
 
+// The offscreen platform opens nothing: the sitemap's "Ouvrir" and
+// "Dossier" say so rather than nothing.
+TEST_F(ToolsUi, ASitemapThatDoesNotOpenTellsTheUser) {
+    install_tools_handlers(*window, ctx);
+    test::TempDir folder;
+    ui().set_sitemap_saved_path(QString::fromStdString(folder.write("sitemap.xml", "<urlset/>")));
+    ui().set_toast_message("");
+    emit ui().open_sitemap_or_folder();
+    EXPECT_EQ(ui().toast_message(), "Impossible d'ouvrir le fichier : aucune application de votre système ne l'a ouvert.");
+    EXPECT_EQ(ui().toast_kind(), "error");
+    ui().set_toast_message("");
+    emit ui().open_sitemaps_folder();
+    EXPECT_EQ(ui().toast_message(), "Impossible d'ouvrir le dossier : aucune application de votre système ne l'a ouvert.");
+    EXPECT_EQ(ui().toast_kind(), "error");
+    ui().set_sitemap_saved_path(QString());
+    ui().set_toast_visible(false);
+}
+
 TEST_F(ToolsUi, PingCountsFollowTheText) {
     ui().set_ping_urls("https://a.fr\n\nftp://b.fr\r\nhttps://c.fr");
     update_ping_url_counts(*window);

@@ -228,7 +228,7 @@ void open_client_crm(AppWindow& window, const QString& url) {
         log_line("WARN", "mode admin: adresse du CRM refusée");
         return;
     }
-    open_link(url);
+    tell_link_outcome(window, open_link(url));
 }
 
 void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, const std::string& email) {

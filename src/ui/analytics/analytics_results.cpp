@@ -200,11 +200,17 @@ void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_guardian_task, show_guardian_result);
 }
 
-void show_guardian_result(AppWindow& window, const HandlerContext&, const ApiResult<GdResp>& result, bool current) {
+void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
+                          bool current) {
     if (!current) return;
+    // A failed refresh changes nothing the guardian shows, its tab included:
+    // only an expired session is acted on.
+    if (!result) {
+        handle_session_expiry(window, ctx, result.error());
+        return;
+    }
     UiState& ui = window.ui();
-    ui.set_guardian_loaded(result.ok());
-    if (!result) return;
+    ui.set_guardian_loaded(true);
     ui.set_guardian_droit(result->droit);
     ui.set_guardian_actif(result->actif);
     ui.set_guardian_message(qs(translate(result->message)));

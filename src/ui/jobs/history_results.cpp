@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "demo/demo_history.h"
 #include "files/csv.h"
 #include "files/export_folder.h"
 #include "jobs/history_sync.h"
@@ -73,7 +74,7 @@ std::string history_result_label(std::string_view result) {
 HistoryRow history_row(const Entry& e) {
     HistoryRow row;
     row.date = qs(history_display_date(e.ts));
-    row.detail = qs(e.detail);
+    row.detail = qs(translate(e.detail));
     row.kind = qs(e.kind);
     row.kind_label = qs(translate(history_kind_label(e.kind)));
     row.result = qs(e.result);
@@ -84,7 +85,10 @@ HistoryRow history_row(const Entry& e) {
 
 void refresh_history_view(AppWindow& window) {
     UiState& ui = window.ui();
-    const std::vector<Entry> jobs = history_for_account(read_local_history(), ss(ui.user_email()));
+    // Discovery mode records no job of its own: it shows its sample history.
+    const std::vector<Entry> jobs =
+        ui.demo_mode() ? demo_history_entries(static_cast<Instant>(std::time(nullptr)))
+                       : history_for_account(read_local_history(), ss(ui.user_email()));
     HistoryFilterValues values;
     values.kind = ss(ui.history_kind_filter());
     values.result = ss(ui.history_result_filter());

@@ -110,23 +110,6 @@ std::vector<EngineProgressItem> engine_items(const ProcessDto& process, bool all
     return items;
 }
 
-// The site the job works on, as the job screen shows it and its screenshot:
-// a ping shows no screenshot; the picture is fetched when not held.
-void show_job_site(AppWindow& window, const std::string& site) {
-    UiState& ui = window.ui();
-    ui.set_job_site_domain(qs(strip_site_url(site)));
-    const std::string picture =
-        site.empty() || ss(ui.job_kind()) == "ping" ? std::string()
-        : ui.demo_mode()                            ? demo_capture_url(site)
-                                                    : screenshot_url(site);
-    if (ss(ui.job_screenshot()) == picture) return;
-    ui.set_job_screenshot(qs(picture));
-    const bool held = !picture.empty() && find_cached_image(picture);
-    ui.set_job_screenshot_ready(held);
-    ui.set_job_screenshot_loading(!picture.empty() && !held);
-    if (!picture.empty() && !held) refresh_site_screenshot(window, picture, false);
-}
-
 void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOutcome& outcome) {
     UiState& ui = window.ui();
     ctx.follow_generation->fetch_add(1);
@@ -379,6 +362,26 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
 }
 
 void remember_sitemap_site(const std::string& address) { followed().sitemap_site = address; }
+
+std::string site_screenshot(const UiState& ui, const std::string& site) {
+    return ui.demo_mode() ? demo_capture_url(site) : screenshot_url(site);
+}
+
+void show_job_site(AppWindow& window, const std::string& site) {
+    UiState& ui = window.ui();
+    if (!site.empty()) followed().site = site;
+    ui.set_job_site_domain(qs(strip_site_url(site)));
+    const std::string kind = ss(ui.job_kind());
+    const std::string picture = site.empty() || kind == "ping" ? std::string() : site_screenshot(ui, site);
+    if (ss(ui.job_screenshot()) == picture) return;
+    ui.set_job_screenshot(qs(picture));
+    const bool held = !picture.empty() && find_cached_image(picture);
+    ui.set_job_screenshot_ready(held);
+    ui.set_job_screenshot_loading(!picture.empty() && !held);
+    // A new site's first screenshot is being made: in discovery mode it
+    // comes from the refresh alone, as it would from the service.
+    if (!picture.empty() && !held) refresh_site_screenshot(window, picture, false, !(ui.demo_mode() && kind == "new"));
+}
 
 void record_finished_process(AppWindow& window, const std::string& kind, const std::string& site,
                              const std::string& result, const std::string& detail) {

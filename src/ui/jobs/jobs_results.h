@@ -57,6 +57,14 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx);
 // file is saved under that site's folder at the end.
 void remember_sitemap_site(const std::string& address);
 
+// The address of a site's screenshot as the screens ask for it: the
+// built-in picture's in discovery mode, else the service's.
+std::string site_screenshot(const UiState& ui, const std::string& site);
+
+// The site the followed job works on, shown on the job screen with its
+// screenshot: none for a ping; a picture not held is fetched.
+void show_job_site(AppWindow& window, const std::string& site);
+
 // Outside discovery mode: a pending entry of historique.json for the
 // signed-in account, the local time as "%Y-%m-%d %H:%M".
 void record_finished_process(AppWindow& window, const std::string& kind, const std::string& site,

@@ -12,7 +12,6 @@
 #include "ui/window/failure_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/mail/mail_results.h"
-#include "ui/window/pictures_results.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
 #include "sites/site_list.h"
@@ -79,14 +78,18 @@ void add_site_to_ping(AppWindow& window, const std::string& address) {
 
 void open_saved_sitemap(AppWindow& window) {
     const QString path = window.ui().sitemap_saved_path();
-    open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
+    if (!open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path)))
+        show_toast(window, "Impossible d'ouvrir le fichier : aucune application de votre système ne l'a ouvert.",
+                   "error");
 }
 
 // The folder of the saved sitemap, made again when it was removed.
 void open_saved_sitemap_folder(AppWindow& window) {
     const std::string folder = sitemap_result_folder(ss(window.ui().sitemap_saved_path()), sitemaps_dir());
     make_dirs(folder);
-    open_local_file(folder);
+    if (!open_local_file(folder))
+        show_toast(window, "Impossible d'ouvrir le dossier : aucune application de votre système ne l'a ouvert.",
+                   "error");
 }
 
 // Why neither tool may start now, in the UI language; kept up to date as a
@@ -98,13 +101,14 @@ void update_tool_blockers(UiState& ui) {
 }
 
 // The site shortcuts of the ping page: the kept site list, its domains as
-// names (the address when a site has none).
+// names (the address when a site has none), with their screenshots.
 void build_ping_sites(UiState& ui) {
     QVariantList rows;
     for (const SiteItem& site : cached_sites()) {
         QVariantMap row;
         row[QStringLiteral("name")] = qs(card_domain(site));
         row[QStringLiteral("url")] = qs(site.url);
+        row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
         rows << row;
     }
     ui.set_ping_sites(rows);
@@ -328,7 +332,7 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
             sitemap_console().clear();
             state.sitemap_console_list().replace({});
             show_process_started(w, "sitemap");
-            if (!address.empty()) refresh_site_screenshot(w, address, false);
+            show_job_site(w, address);
             begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
         });
 }

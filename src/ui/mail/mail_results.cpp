@@ -89,9 +89,10 @@ std::string invoice_file_name(std::string_view service_name) {
     return safe_file_name(name);
 }
 
-void open_local_file(const std::string& path) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
-        log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + path);
+bool open_local_file(const std::string& path) {
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) return true;
+    log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + path);
+    return false;
 }
 
 void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool busy, std::optional<bool> downloaded) {

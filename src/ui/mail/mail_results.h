@@ -38,9 +38,9 @@ void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, 
 // set when asked (nothing leaves it as it is).
 void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool busy, std::optional<bool> downloaded);
 
-// Opens one of the program's saved files with the desktop's application;
-// a failure is only logged.
-void open_local_file(const std::string& path);
+// Opens one of the program's saved files or folders with the desktop's
+// application; false, and logged, when none opened it.
+bool open_local_file(const std::string& path);
 
 // --- E-mails
 

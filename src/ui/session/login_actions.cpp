@@ -16,8 +16,12 @@ constexpr std::string_view kAccountCreationPath = "/inscription?utm_source=logic
 }  // namespace
 
 void open_account_creation(AppWindow& window, const HandlerContext&) {
-    if (open_link(QString::fromStdString(std::string(PIVOMARK_SITE) + std::string(kAccountCreationPath))))
+    const LinkOutcome outcome =
+        open_link(QString::fromStdString(std::string(PIVOMARK_SITE) + std::string(kAccountCreationPath)));
+    if (outcome == LinkOutcome::opened)
         show_toast(window, "La création de votre compte s'est ouverte dans votre navigateur.", "info");
+    else
+        tell_link_outcome(window, outcome);
 }
 
 }  // namespace pm

@@ -11,6 +11,7 @@
 #include "ui/window/failure_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "app/logger.h"
+#include "files/images.h"
 #include "ui/window/nav_hooks.h"
 #include "ui/session/session_results.h"
 #include "sites/site_form.h"
@@ -330,6 +331,8 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
                 return;
             }
             log_line("INFO", "nouveau référencement lancé (idref " + std::to_string(result->idref) + ")");
+            // The site's new referencing makes a new screenshot: the one held is dropped.
+            forget_site_screenshot(site_screenshot(state, address));
             if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
             reset_new_site_form(w, c);
             show_process_started(w, "new");

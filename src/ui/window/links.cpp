@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <initializer_list>
 
+#include "chat/chat.h"
 #include "sites/site_form.h"
 #include "text/brand.h"
 #include "app/logger.h"
@@ -26,33 +27,50 @@ bool desktop_open(const QString& link) {
 
 }  // namespace
 
-bool is_openable_link(std::string_view link) { return has_scheme(link, {"https://", "mailto:"}); }
+bool is_openable_link(std::string_view link, std::string_view support_phone) {
+    if (link.size() < 7) return false;
+    for (std::string_view scheme : {"https://", "http://", "mailto:"})
+        if (link.starts_with(scheme) && link.size() > scheme.size()) return true;
+    std::string support_link;
+    for (char c : support_phone)
+        if (c != ' ') support_link += c;
+    return !support_link.empty() && link == "tel:" + support_link;
+}
 
 bool is_message_link(std::string_view link) { return has_scheme(link, {"https://", "http://", "mailto:"}); }
 
-bool open_link(const QString& link) {
+LinkOutcome open_link(const QString& link) {
     const std::string adapted = localize_site_link(ss(link));
-    if (!is_openable_link(adapted)) {
+    if (!is_openable_link(adapted, SUPPORT_PHONE)) {
         log_line("WARN", "lien refusé (schéma non autorisé)");
-        return false;
+        return LinkOutcome::refused;
     }
-    if (desktop_open(qs(adapted))) return true;
+    if (desktop_open(qs(adapted))) return LinkOutcome::opened;
     log_line("WARN", "ouverture du lien impossible: le bureau n'a pas ouvert le lien");
-    return false;
+    return LinkOutcome::failed;
+}
+
+void tell_link_outcome(AppWindow& window, LinkOutcome outcome) {
+    if (outcome == LinkOutcome::refused)
+        show_toast(window, "Ce lien n'a pas été ouvert : le logiciel n'ouvre que les adresses web et e-mail.",
+                   "error");
+    else if (outcome == LinkOutcome::failed)
+        show_toast(window, "Impossible d'ouvrir le lien : aucune application de votre système ne l'a ouvert.",
+                   "error");
 }
 
 bool is_openable_site_address(std::string_view address) {
     return has_scheme(address, {"https://", "http://"}) && is_site_address(address);
 }
 
-bool open_site_address(const QString& address) {
+LinkOutcome open_site_address(const QString& address) {
     if (!is_openable_site_address(ss(address))) {
         log_line("WARN", "adresse de site refusée (schéma non autorisé)");
-        return false;
+        return LinkOutcome::refused;
     }
-    if (desktop_open(address)) return true;
+    if (desktop_open(address)) return LinkOutcome::opened;
     log_line("WARN", "ouverture du site impossible: le bureau n'a pas ouvert l'adresse");
-    return false;
+    return LinkOutcome::failed;
 }
 
 void open_message_link(const QString& link) {

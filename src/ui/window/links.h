@@ -1,7 +1,7 @@
 // Handing links and files to the desktop's default applications. Only web
-// pages over HTTPS and e-mail addresses leave the program from its own
-// links; links clicked inside rendered e-mails and messages may also be
-// plain http. Commands are never built from a link: the desktop opener gets
+// pages, e-mail addresses and the support line leave the program from its
+// own links, and the user is told when one does not open; links clicked
+// inside rendered e-mails and messages may be web or e-mail addresses. Commands are never built from a link: the desktop opener gets
 // the URL itself.
 #pragma once
 
@@ -9,16 +9,27 @@
 
 #include <QString>
 
+#include "ui/window/app_window.h"
+
 namespace pm {
 
-// True for a link that starts with "https://" or "mailto:" (any case) and
-// carries something after it.
-bool is_openable_link(std::string_view link);
+// True for a link of the program that may leave it: at least 7 bytes,
+// starting with "https://", "http://" or "mailto:" as written (small
+// letters) and carrying something after it, or exactly the support line's
+// "tel:" link ("tel:" and `support_phone`, the number in international
+// form, without its blanks; none while no number is configured).
+bool is_openable_link(std::string_view link, std::string_view support_phone);
+
+// What became of a link handed to the desktop.
+enum class LinkOutcome { opened, refused, failed };
 
 // Opens a link of the program (adapted to the UI language first) with the
-// desktop; false for a refused link or when the desktop could not open it
-// (then logged at WARN).
-bool open_link(const QString& link);
+// desktop; a refused link and an opener failure are logged at WARN.
+LinkOutcome open_link(const QString& link);
+
+// The toast that tells the user a link was refused or that the desktop did
+// not open it; nothing for an opened link.
+void tell_link_outcome(AppWindow& window, LinkOutcome outcome);
 
 // True for a link clicked inside an e-mail or message that may be opened:
 // "https://", "http://" or "mailto:" in any letter case.
@@ -30,10 +41,9 @@ void open_message_link(const QString& link);
 // site address of the site form that starts with "http://" or "https://"
 // (any letter case).
 bool is_openable_site_address(std::string_view address);
-// Opens such an address unchanged with the desktop's web browser; false for
-// a refused address or when the desktop could not open it (then logged at
-// WARN).
-bool open_site_address(const QString& address);
+// Opens such an address unchanged with the desktop's web browser; a refused
+// address and an opener failure are logged at WARN.
+LinkOutcome open_site_address(const QString& address);
 
 // Opens a file, folder or address with the user's default application; a
 // failure is logged at WARN, nothing is shown.

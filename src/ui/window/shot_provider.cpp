@@ -7,14 +7,31 @@
 #include "files/images.h"
 #include "ui/window/app_window.h"
 #include "ui/window/pictures_results.h"
+#include "ui/window/post.h"
 
 namespace pm {
 namespace {
 
-// UI thread only, like the store's lookups.
+// UI thread only, like the picture loads it starts.
 WeakWindow& shot_window() {
     static WeakWindow window;
     return window;
+}
+
+bool on_application_thread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Asks the window for a picture the store does not hold yet; from an
+// asynchronous Image's loader thread the request goes to the UI thread.
+void ask_for_shot(const std::string& address) {
+    const auto ask = [address] {
+        if (AppWindow* window = shot_window().data()) request_pictures(*window, {address});
+    };
+    if (on_application_thread())
+        ask();
+    else
+        post_to_ui(ask);
 }
 
 }  // namespace
@@ -28,15 +45,11 @@ std::string shot_address(const QString& id) {
 void set_shot_window(AppWindow* window) { shot_window() = window; }
 
 QImage ShotImageProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {
-    QImage image;
-    // The store is the UI thread's: an asynchronous Image gets nothing.
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
-        const std::string address = shot_address(id);
-        if (const ImageHandle stored = find_cached_image(address))
-            image = ui_image(stored);
-        else if (AppWindow* window = shot_window(); window && !address.empty())
-            request_pictures(*window, {address});
-    }
+    // The store answers from any thread: an asynchronous Image gets what it
+    // holds as well as a synchronous one.
+    const std::string address = shot_address(id);
+    QImage image = ui_image(find_cached_image(address));
+    if (image.isNull() && !address.empty()) ask_for_shot(address);
     if (!image.isNull() && requested.isValid() && !requested.isEmpty())
         image = image.scaled(requested, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     if (size) *size = image.size();

@@ -1,7 +1,8 @@
 // Site screenshots for the screens: "image://shot/<address>?r=<revision>"
-// serves the picture store's decoded picture of the address (never decoding
-// anything itself, so nothing over the store's limits is ever read) and asks
-// the store for a picture it does not hold yet. A screen passes
+// serves the picture store's decoded picture of the address, on whatever
+// thread the Image loads (never decoding anything itself, so nothing over
+// the store's limits is ever read), and asks the store for a picture it
+// does not hold yet. A screen passes
 // UiState.pictures_revision as r, so that a picture that arrives later is
 // read again.
 #pragma once

@@ -201,10 +201,14 @@ TEST_F(Pictures, DownloadCap) {
         fakeapi::Reply reply;
         bool kept;
     } cases[] = {
-        {"at the cap", test::file_reply(200, at_cap), true},
-        {"one byte over", test::file_reply(200, at_cap + "x"), false},
+        {"at the cap", test::file_reply(200, at_cap, {{"Content-Type", "image/png"}}), true},
+        {"one byte over", test::file_reply(200, at_cap + "x", {{"Content-Type", "image/png"}}), false},
+        {"a picture with parameters", test::file_reply(200, "png", {{"Content-Type", "image/png; q=1"}}), true},
+        {"no content type: taken as text", test::file_reply(200, "png"), false},
         {"a text page", fakeapi::html(200, "<html>"), false},
-        {"an error status", test::file_reply(404, "x"), false},
+        {"plain text with a charset", test::file_reply(200, "x", {{"Content-Type", "text/plain; charset=utf-8"}}),
+         false},
+        {"an error status", test::file_reply(404, "x", {{"Content-Type", "image/png"}}), false},
     };
     fakeapi::FakeApi server;
     const auto agent = new_capture_agent();
@@ -243,14 +247,58 @@ TEST_F(Pictures, BatchLoadsAndTheFailureWindow) {
 
 TEST_F(Pictures, ForgettingAnAddressAndItsVariants) {
     const std::string shot = "https://captures.test/screenshots/forget.png";
-    claim_pictures({shot, shot + "_hd.png"});
-    store_picture_outcome(shot, decode_capture_image(png(8, 8)));
-    store_picture_outcome(shot + "_hd.png", decode_capture_image(png(8, 8)));
-    save_image_to_cache(shot, png(8, 8));
+    const std::string hd = "https://captures.test/screenshots/forget_hd.png";
+    const std::string versioned = shot + "?v=1700000000";
+    const std::string shorter = "https://captures.test/screenshots/forge.png";  // shares a shorter prefix
+    const std::vector<std::string> all{shot, hd, versioned, shorter};
+    const auto hold_all = [&] {
+        claim_pictures(all);
+        for (const std::string& address : all) store_picture_outcome(address, decode_capture_image(png(8, 8)));
+        save_image_to_cache(shot, png(8, 8));
+        save_image_to_cache(hd, png(8, 8));
+    };
+    hold_all();
+    // An empty address forgets nothing at all.
+    forget_cached_image("");
+    for (const std::string& address : all) EXPECT_TRUE(find_cached_image(address)) << address;
+
+    // The address itself and what begins with it; not its HD form.
     forget_cached_image(shot);
     EXPECT_FALSE(find_cached_image(shot));
-    EXPECT_FALSE(find_cached_image(shot + "_hd.png"));
+    EXPECT_FALSE(find_cached_image(versioned));
     EXPECT_FALSE(read_cached_bytes(shot, false));
+    EXPECT_TRUE(find_cached_image(hd));
+    EXPECT_TRUE(find_cached_image(shorter));
+
+    // A site's screenshot: both forms, from memory and from disk.
+    hold_all();
+    forget_site_screenshot(shot);
+    for (const std::string& address : {shot, hd, versioned}) EXPECT_FALSE(find_cached_image(address)) << address;
+    EXPECT_FALSE(read_cached_bytes(hd, false));
+    EXPECT_TRUE(find_cached_image(shorter));
+
+    // A failure is forgotten with it: the address may be claimed again at once.
+    claim_pictures({shot});
+    store_picture_outcome(shot, std::nullopt);
+    EXPECT_TRUE(claim_pictures({shot}).empty());
+    forget_site_screenshot(shot);
+    EXPECT_EQ(claim_pictures({shot}), std::vector<std::string>{shot});
+    store_picture_outcome(shot, std::nullopt);
+}
+
+TEST(ScreenshotAddress, HighDefinitionForm) {
+    const struct {
+        const char* address;
+        const char* hd;
+    } cases[] = {
+        {"https://www.pivomark.fr/screenshots/cafe-creme-fr.png",
+         "https://www.pivomark.fr/screenshots/cafe-creme-fr_hd.png"},
+        {"https://captures.test/a.png.png", "https://captures.test/a.png_hd.png"},
+        {"demo://garage", ""},
+        {"https://captures.test/a.PNG", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hd_screenshot_url(c.address), c.hd) << c.address;
 }
 
 // A clock that moves only when the refresh sleeps or a download takes time.

@@ -59,7 +59,7 @@ PageCard {
             y: 6
             width: 138
             height: 80
-            address: tile.site.url || ""
+            address: tile.site.screenshot_url || ""
             bar_address: tile.site.name || tile.site.url || ""
             bar_pill_min_width: 0
             logo_size: 36

@@ -72,7 +72,7 @@ Item {
             x: Math.max(0, (column.width - 210) / 2)
             width: 210
             height: 134
-            sourceComponent: JobCaptureFrame {}
+            sourceComponent: JobCaptureFrame { objectName: "finish_capture" }
         }
         TextLabel {
             objectName: "finish_title"

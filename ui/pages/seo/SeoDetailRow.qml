@@ -9,7 +9,8 @@ import Pivomark
 Item {
     id: line
     objectName: "seo_detail_row"
-    // A SeoRow: label, value, badge and kind.
+    // A SeoRow: label (and its styled form when it holds code), value,
+    // badge and kind.
     property var row: ({})
     property bool last: false
     readonly property bool has_badge: (row.badge || "") !== ""
@@ -29,7 +30,12 @@ Item {
             Layout.minimumWidth: 220
             Layout.maximumWidth: 220
             Layout.fillHeight: true
-            text: line.row.label || ""
+            // Our own criterion names may hold inline code, shown as code;
+            // every other label stays plain text.
+            readonly property string styled: line.row.label_styled || ""
+            text: styled !== "" ? styled : (line.row.label || "")
+            textFormat: styled !== "" ? Text.RichText : Text.PlainText
+            Accessible.name: (line.row.label || "").replace(/`/g, "")
             px: 13
             color: Theme.text_secondary
             wrapMode: Text.WordWrap

@@ -28,7 +28,7 @@ Rectangle {
         y: 10
         width: 92
         height: 56
-        address: card.site.url || ""
+        address: card.site.has_thumbnail ? card.site.thumbnail : ""
         logo_size: 25.2
         corner_color: card.color.a > 0 ? Theme.surface_subtle : Theme.surface_raised
     }

@@ -1,15 +1,16 @@
-// Helpers of the tests that play the real main window in discovery mode,
-// as `--demo` opens it: a private home for its files, the window opened at a
-// size, and the lookup of a named item in its tree.
+// The main window of a test in discovery mode, as `--demo` shows it: drawn
+// by the software renderer (at 1280 x 800 unless told), its callbacks wired,
+// the workers' results reaching it, shown and exposed; the private home it
+// runs in; and the lookup of a named item in its tree.
 #pragma once
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
-#include <QString>
 #include <QtTest/QTest>
 #include <memory>
+#include <string>
 #include <variant>
 
 #include "app/handler_context.h"
@@ -20,33 +21,32 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/wiring.h"
 
-// HOME, the configuration and temporary folders in one private folder, and
-// no session bus: nothing the window writes reaches the user's own files.
+// HOME, the configuration, the cache and the temporary folder in one
+// private folder, and no session bus.
 struct PrivateHome {
     pm::test::TempDir home;
     pm::test::ScopedEnv home_env{"HOME", home.path()};
     pm::test::ScopedEnv config_env{"XDG_CONFIG_HOME", home.path() + "/config"};
+    pm::test::ScopedEnv cache_env{"XDG_CACHE_HOME", home.path() + "/cache"};
     pm::test::ScopedEnv tmp_env{"TMPDIR", home.path()};
     pm::test::ScopedEnv no_bus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.path() + "/no-bus"};
 };
 
-// The main window drawn by the software renderer at `size`, its callbacks
-// wired, the dispatch to the UI open and discovery mode started on the
-// dashboard, shown and exposed; the failure's text when it cannot be.
-inline std::variant<std::unique_ptr<pm::AppWindow>, QString> open_discovery_window(QQmlEngine& engine,
-                                                                                   const pm::HandlerContext& ctx,
-                                                                                   QSize size) {
+// The window, or why it could not be shown. The dispatcher stays open: the
+// caller closes it (close_ui_dispatch) before dropping the window.
+inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_window(
+    QQmlEngine& engine, const pm::HandlerContext& ctx, QSize size = QSize(1280, 800)) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
     auto created = pm::create_app_window(engine);
-    if (auto* err = std::get_if<QString>(&created)) return *err;
+    if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));
     window->window()->resize(size);
     pm::wire_window_callbacks(*window, ctx);
     pm::open_ui_dispatch();
     pm::start_discovery_mode(*window, ctx);
     window->window()->show();
-    if (!QTest::qWaitForWindowExposed(window->window())) return QStringLiteral("the window was never exposed");
+    if (!QTest::qWaitForWindowExposed(window->window())) return std::string("the window was never exposed");
     return window;
 }
 
