@@ -5,8 +5,8 @@ import Pivomark
 
 // The page scroll view: the launcher's lane kept free below the content,
 // the wheel and the keys scrolling while a mouse drag does not, the
-// horizontal bar shown whenever the page scrolls sideways, and an item
-// brought into view.
+// horizontal bar shown whenever the page scrolls sideways, an item brought
+// into view, and a form's problems showing themselves.
 Item {
     id: root
     width: 600
@@ -21,6 +21,23 @@ Item {
             content_height: 2000
             Rectangle { objectName: "far_item"; y: 1500; width: 100; height: 80; color: Theme.primary }
             TextLabel { objectName: "text"; y: 20; text: "Un texte à sélectionner" }
+        }
+    }
+    Component {
+        id: form_component
+        PageScrollView {
+            width: 600
+            height: 400
+            shares_offset: false
+            content_height: 2000
+            property alias problems: box_slot.active
+            Loader {
+                id: box_slot
+                y: 60
+                width: 500
+                active: false
+                sourceComponent: FormErrorBox { objectName: "problems_box"; problems: ["L'adresse est vide."] }
+            }
         }
     }
     Component {
@@ -69,6 +86,17 @@ Item {
                 var top = far.mapToItem(view, 0, 0).y
                 return top >= 0 && top + far.height <= view.height
             })
+        }
+
+        function test_problems_shown_at_the_top_come_into_view() {
+            var view = createTemporaryObject(form_component, root)
+            view.contentY = 1200  // the form sent from its bottom
+            view.problems = true
+            var box = findChild(view, "problems_box")
+            tryVerify(function() {
+                var top = box.mapToItem(view, 0, 0).y
+                return top >= 0 && top + box.height <= view.height
+            }, 2000, "the problems in view")
         }
 
         function test_keys_scroll_the_page_shown_data() {
