@@ -36,6 +36,7 @@
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "ui/chat/teaser_results.h"
 #include "ui/dialogs/update_handlers.h"
 #include "ui/session/session_results.h"
 #include "update/update_housekeeping.h"
@@ -144,7 +145,10 @@ int run_startup(int argc, char** argv) {
     // 18: discovery or login screen.
     if (args.demo) {
         start_discovery_mode(*window, ctx);
-        if (args.screenshot) window->ui().set_discovery_email_prompt_suppressed(true);
+        if (args.screenshot) {
+            window->ui().set_discovery_email_prompt_suppressed(true);
+            suppress_chat_teaser();
+        }
         if (args.page) schedule_demo_scene(*window, ctx, *args.page);
     } else {
         show_login_screen(*window);

@@ -244,6 +244,7 @@ Item {
             compare(repeater.count, 10)
             var shown = 0
             var expected_width = 0
+            var widest = 0
             for (var i = 0; i < 10; ++i) {
                 var tab = repeater.itemAt(i)
                 if (tab.available) {
@@ -253,9 +254,25 @@ Item {
                     compare(tab.width, 0)
                 }
                 expected_width += tab.width
+                widest = Math.max(widest, tab.width)
             }
             compare(shown, row.count)
-            fuzzyCompare(bar.implicitWidth, expected_width + 9 * 4, 1)  // a hidden tab keeps its gaps
+            // The bar asks only for its widest tab: narrower than the row,
+            // it wraps the tabs onto more lines, every tab inside it.
+            fuzzyCompare(bar.implicitWidth, widest, 1)
+            if (expected_width + 9 * 4 <= bar.width) {
+                compare(bar.implicitHeight, 34)
+            } else {
+                verify(bar.implicitHeight > 34)
+            }
+            bar.width = 300
+            tryVerify(function() {
+                for (var k = 0; k < 10; ++k) {
+                    var t = repeater.itemAt(k)
+                    if (t.available && t.x + t.width > 300 + 0.5) return false
+                }
+                return bar.implicitHeight > 34
+            }, 2000, "every tab inside a narrow bar")
         }
 
         function test_the_tab_shown_is_drawn_selected_and_a_click_asks_for_another() {

@@ -268,9 +268,14 @@ Item {
             UiState.assistant_edit_message_id = 12
             var banner = findChild(p, "assistant_edit_banner")
             verify(banner)
-            compare(banner.height, 34)
-            compare(scroller.height, height_before - 34)
-            compare(findChild(banner, "edit_banner_text").text, "Modification de votre message : corrigez-le puis envoyez.")
+            // 34 px, or more when its sentence needs a second line: the
+            // sentence is never cut.
+            var text = findChild(banner, "edit_banner_text")
+            compare(text.text, "Modification de votre message : corrigez-le puis envoyez.")
+            compare(banner.height, Math.max(34, text.implicitHeight + 16))
+            verify(!text.truncated)
+            verify(text.lineCount <= 2)
+            compare(scroller.height, height_before - banner.height)
             click(findChild(banner, "edit_banner_cancel"))
             compare(cancel_edit_spy.count, 1)
             UiState.assistant_edit_message_id = 0

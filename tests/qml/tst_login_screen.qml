@@ -87,10 +87,22 @@ Item {
             compare(label.y, root.height - 30)
         }
 
-        function test_column_centred_and_fits() {
+        function test_column_centred_and_clear_of_the_edges_data() {
+            return [
+                { tag: "800 px", height: 800 },
+                { tag: "600 px", height: 600 },
+            ]
+        }
+        function test_column_centred_and_clear_of_the_edges(row) {
+            var saved = root.height
+            root.height = row.height
             var frame = part("login_form_frame")
-            verify(frame.height <= root.height)
-            fuzzyCompare(frame.y, Math.max(0, root.height - frame.height) / 2, 0.01)
+            var label = part("login_version")
+            verify(frame.y >= 24, "clear of the top")
+            verify(frame.y + frame.height <= label.y, "above the version")
+            if (frame.height < row.height - 2 * 40)
+                fuzzyCompare(frame.y, (row.height - frame.height) / 2, 0.01)
+            root.height = saved
         }
 
         function test_parts_by_view_data() {

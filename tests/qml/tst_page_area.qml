@@ -82,7 +82,7 @@ Item {
             var page = page_of("sites")
             page.content_height = 1000
             UiState.page_scroll_y = -900
-            compare(page.contentY, 1000 - area.height)
+            compare(page.contentY, 1000 + Theme.launcher_lane - area.height)
             compare(UiState.page_scroll_y, -900, "the shared offset is left as written")
             page.content_height = 3000
             compare(page.contentY, 900, "taken again once the content is long enough")

@@ -255,13 +255,21 @@ Item {
             compare(UiState.mail_web_height, 638)
             verify(UiState.mail_web_area_shown)
             compare(UiState.mail_web_clip_top, page.mapToItem(null, 0, 0).y)
-            compare(UiState.mail_web_clip_bottom, page.mapToItem(null, 0, 0).y + page.height)
+            // The frame reaches the launcher's lane: the window stops above it.
+            verify(at.x + frame.width > root.Window.width - Theme.launcher_lane)
+            compare(UiState.mail_web_clip_bottom, Math.min(page.mapToItem(null, 0, 0).y + page.height,
+                                                           root.Window.height - Theme.launcher_lane))
 
             UiState.page_scroll_y = -100
             tryCompare(UiState, "mail_web_y", at.y + 1 - 100)
             UiState.assistant_open = true
             tryCompare(UiState, "mail_web_area_shown", false)
             UiState.assistant_open = false
+            tryCompare(UiState, "mail_web_area_shown", true)
+            // Selectable text replaces the frame: the window goes with it.
+            mouseClick(findChild(page, "mail_viewer_mode"))
+            tryCompare(UiState, "mail_web_area_shown", false)
+            mouseClick(findChild(page, "mail_viewer_mode"))
             tryCompare(UiState, "mail_web_area_shown", true)
         }
 

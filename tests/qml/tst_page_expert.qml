@@ -76,6 +76,9 @@ Item {
 
         function test_buttons_raise_their_callbacks() {
             var page = make()
+            // The call to action may stand under the offer: scrolled to.
+            page.contentY = Math.max(0, page.contentHeight - page.height)
+            waitForRendering(page)
             mouseClick(findChild(page, "expert_copy_number").item)
             compare(copy_spy.count, 1)
             compare(copy_spy.signalArguments[0][0], page.support_number)
@@ -96,9 +99,11 @@ Item {
             return [
                 { tag: "wide", width: 1600 },
                 { tag: "narrow", width: 700 },
+                { tag: "narrow in German", width: 776, lang: "de" },
             ]
         }
         function test_steps_share_one_row(row) {
+            UiState.ui_lang = row.lang || "fr"
             var page = createTemporaryObject(sized_component, root, { width: row.width })
             var cards = [findChild(page, "expert_step_1"), findChild(page, "expert_step_2"), findChild(page, "expert_step_3")]
             var steps = findChild(page, "expert_steps")
@@ -115,14 +120,22 @@ Item {
                 compare(badge.x, (width - 32 - 60) / 2)
             }
             compare(steps.height, tallest)
-            compare(findChild(cards[0], "step_title").text, "1. Prise de contact")
-            // The lower cards share their row in two halves, as tall as the row.
+            if (UiState.ui_lang === "fr") compare(findChild(cards[0], "step_title").text, "1. Prise de contact")
+            // The lower cards share their row in two halves, as tall as the
+            // row, while a half holds the call's number and buttons; else
+            // the call goes under the offer, both full width.
             var lower = findChild(page, "expert_lower_row")
             var offer = findChild(page, "expert_offer")
             var cta = findChild(page, "expert_call_to_action")
-            compare(offer.width, (content - 64 - 24) / 2)
-            compare(cta.x, offer.width + 24)
-            compare([offer.height, cta.height], [lower.height, lower.height])
+            if ((content - 64 - 24) / 2 >= cta.min_width) {
+                compare(offer.width, (content - 64 - 24) / 2)
+                compare([cta.x, cta.y], [offer.width + 24, 0])
+                compare([offer.height, cta.height], [lower.height, lower.height])
+            } else {
+                compare([offer.width, cta.width], [content - 64, content - 64])
+                compare([cta.x, cta.y], [0, offer.height + 24])
+                compare(lower.height, offer.height + 24 + cta.height)
+            }
         }
 
         function test_narrow_page_scrolls_sideways() {

@@ -89,7 +89,8 @@ Item {
             var page = createTemporaryObject(page_component, root)
             var bar = findChild(page, row.bar)
             var tab = findChild(bar, "segment_tab_" + row.tab)
-            tryVerify(function() { return bar.width > 0 })
+            tryVerify(function() { return bar.width > 0 && bar.placements.length === bar.labels.length })
+            waitForRendering(page)
             var seen = []
             var record = function() { seen.push(UiState[row.property]) }
             UiState.apply_history_filters.connect(record)
@@ -111,24 +112,40 @@ Item {
             compare(seen, ["a", "ab", "a", ""])
         }
 
-        function test_tab_widths_follow_the_page_data() {
+        function test_tab_bars_keep_their_labels_whole_data() {
             return [
-                { tag: "600", width: 600, compact: false, kind: 266.2, period: 217.8, result: 380 },
-                { tag: "1400", width: 1400, compact: false, kind: 460, period: 300, result: 380 },
-                { tag: "600 compact", width: 600, compact: true, kind: 283.8, period: 232.2, result: 380 },
+                { tag: "600", width: 600, compact: false, lang: "fr" },
+                { tag: "1400", width: 1400, compact: false, lang: "fr" },
+                { tag: "600 compact", width: 600, compact: true, lang: "fr" },
+                { tag: "600 German", width: 600, compact: false, lang: "de" },
+                { tag: "1400 German", width: 1400, compact: false, lang: "de" },
             ]
         }
-        function test_tab_widths_follow_the_page(row) {
+        function test_tab_bars_keep_their_labels_whole(row) {
             UiState.compact = row.compact
+            UiState.ui_lang = row.lang
             var page = createTemporaryObject(page_component, root)
             page.anchors.fill = undefined
             page.width = row.width
-            var near = function(name, value) { return Math.abs(findChild(page, name).width - value) < 0.01 }
+            var card = findChild(page, "history_filters")
+            var names = ["history_kind_tabs", "history_period_tabs", "history_result_tabs"]
             tryVerify(function() {
-                return near("history_kind_tabs", row.kind) && near("history_period_tabs", row.period)
-                       && near("history_result_tabs", row.result)
-            })
-            compare(findChild(page, "history_filters").height, 174)
+                for (var i = 0; i < names.length; ++i) {
+                    var bar = findChild(page, names[i])
+                    var inside = bar.mapToItem(card, 0, 0)
+                    if (inside.x + bar.width > card.width - 16 + 0.5 || inside.y + bar.height > card.height - 16 + 0.5)
+                        return false
+                    for (var t = 0; t < bar.labels.length; ++t)
+                        if (findChild(findChild(bar, "segment_tab_" + t), "segment_tab_label").truncated) return false
+                }
+                return true
+            }, 3000, "every bar inside the card, no label cut")
+            var kinds = findChild(page, "history_kind_tabs"), periods = findChild(page, "history_period_tabs")
+            // Side by side when the line holds both, else one under the other.
+            var one_line = kinds.implicitWidth + 10 + periods.implicitWidth <= card.width - 32
+            tryVerify(function() { return (periods.y === kinds.y) === one_line }, 3000,
+                      one_line ? "side by side" : "one under the other")
+            UiState.ui_lang = "fr"
         }
 
         function test_card_data() {

@@ -275,7 +275,8 @@ Item {
             compare(list.mapToItem(page.contentItem, 0, 0).x, row.inset)
             compare(list.width, 1100 - 2 * row.inset)
             var bottom = list.mapToItem(page.contentItem, 0, 0).y + list.height
-            compare(page.contentHeight, Math.max(800, bottom + 112), "112 px under the last block")
+            compare(page.contentHeight, Math.max(800, bottom + row.inset + Theme.launcher_lane),
+                    "the inset and the launcher's lane under the last block")
         }
 
         function test_another_site_keeps_the_blocks() {

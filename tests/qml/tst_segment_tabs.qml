@@ -4,8 +4,9 @@ import Pivomark
 
 // The segmented tab bar: selection by value (byte for byte), the empty
 // value beyond the end of `values`, clicks reporting the tab's value even
-// when it is selected already, the bar's width with and without tabs, and
-// a bar too narrow for its labels keeping its tabs inside.
+// when it is selected already, the bar's width with and without tabs (no
+// label cut, whichever tab is selected), and a bar too narrow for its
+// labels wrapping its tabs onto more lines inside it.
 Item {
     id: root
     width: 600
@@ -20,7 +21,7 @@ Item {
         id: narrow_tabs
         y: 50
         width: 190
-        height: 38
+        height: implicitHeight
         labels: ["Tous", "Référencement", "Mise à jour"]
         values: ["", "new", "update"]
     }
@@ -95,12 +96,18 @@ Item {
             tabs.current_value = "none"
             settle(tabs)
             var l0 = findChild(tab(0), "segment_tab_label"), l1 = findChild(tab(1), "segment_tab_label")
-            // The layout rounds each tab to whole pixels.
+            // Whole pixels, room for the bold face of a selected label.
             var asked = l0.implicitWidth + 24 + 2 + l1.implicitWidth + 24 + 6
-            tryVerify(function () { return Math.abs(tabs.implicitWidth - asked) <= 2 }, 2000,
+            tryVerify(function () { return tabs.implicitWidth >= asked && tabs.implicitWidth <= asked + 12 }, 2000,
                       "bar " + tabs.implicitWidth + " for " + asked)
+            compare(tabs.implicitWidth, Math.round(tabs.implicitWidth))
             compare(tab(0).height, 32)
             compare(tab(0).mapToItem(tabs, 0, 0).y, 3)
+            var values = ["none", "jour", "semaine"]
+            for (var i = 0; i < values.length; ++i) {
+                tabs.current_value = values[i]
+                tryVerify(function () { return !l0.truncated && !l1.truncated }, 2000, "no label cut with " + values[i])
+            }
         }
 
         function test_right_to_left() {
@@ -110,12 +117,39 @@ Item {
             UiState.right_to_left = false
         }
 
-        function test_a_narrow_bar_keeps_its_tabs_inside() {
+        function test_a_narrow_bar_wraps_its_tabs_inside() {
             settle(narrow_tabs)
-            var last = findChild(narrow_tabs, "segment_tab_2")
-            verify(last.x + last.width <= narrow_tabs.width - 3, "the last tab ends inside the bar")
-            verify(!findChild(findChild(narrow_tabs, "segment_tab_0"), "segment_tab_label").truncated, "a short label stays whole")
-            verify(findChild(findChild(narrow_tabs, "segment_tab_1"), "segment_tab_label").truncated)
+            tryVerify(function () { return narrow_tabs.row_count > 1 }, 2000, "more than one line")
+            compare(narrow_tabs.height, narrow_tabs.row_count * 32 + (narrow_tabs.row_count - 1) * 2 + 6)
+            for (var i = 0; i < 3; ++i) {
+                var t = findChild(narrow_tabs, "segment_tab_" + i)
+                verify(t.x >= 3 && t.x + t.width <= narrow_tabs.width - 3 + 0.5, "tab " + i + " inside the bar's width")
+                verify(t.y + t.height <= narrow_tabs.height - 3 + 0.5, "tab " + i + " inside the bar's height")
+                verify(!findChild(t, "segment_tab_label").truncated, "label " + i + " whole")
+            }
+            // Widened, the tabs come back onto one line, 32 px high.
+            narrow_tabs.width = 500
+            tryVerify(function () {
+                if (narrow_tabs.row_count !== 1 || narrow_tabs.height !== 38) return false
+                for (var k = 0; k < 3; ++k) {
+                    var tab = findChild(narrow_tabs, "segment_tab_" + k)
+                    if (tab.y !== 3 || tab.height !== 32) return false
+                }
+                return true
+            }, 2000, "one line again")
+            narrow_tabs.width = 190
+        }
+
+        function test_a_label_wider_than_the_bar_is_the_only_one_cut() {
+            narrow_tabs.labels = ["Tous", "Une étiquette bien trop longue pour la barre"]
+            settle(narrow_tabs)
+            tryVerify(function () {
+                var long_tab = findChild(narrow_tabs, "segment_tab_1")
+                return long_tab && long_tab.width <= narrow_tabs.width - 6 + 0.5
+                       && findChild(long_tab, "segment_tab_label").truncated
+            }, 2000)
+            verify(!findChild(findChild(narrow_tabs, "segment_tab_0"), "segment_tab_label").truncated)
+            narrow_tabs.labels = ["Tous", "Référencement", "Mise à jour"]
         }
     }
 }

@@ -530,6 +530,7 @@ Item {
             UiState.app_state = "app"
             UiState.dark = row.dark
             UiState.current_page = row.page
+            waitForRendering(menu)  // the menu shows the page's entry first
             var e = entry("sites")
             if (row.hover) mouseMove(e, e.width / 2, e.height / 2)
             else mouseMove(root, root.width - 2, root.height - 2)
@@ -569,6 +570,28 @@ Item {
             compare(findChild(menu, "menu_edge").x, 71)
             UiState.sidebar_collapsed = false
             tryCompare(menu, "side_menu_width", 248, 5000)
+        }
+
+        function test_the_page_entry_scrolls_into_view_data() {
+            return [
+                { tag: "last entry, 680 px", height: 680, page: "faq" },
+                { tag: "last entry, 400 px", height: 400, page: "support" },
+                { tag: "back to the first", height: 400, page: "dashboard" },
+            ]
+        }
+        function test_the_page_entry_scrolls_into_view(row) {
+            root.height = row.height
+            var scroll = findChild(menu, "menu_scroll")
+            UiState.current_page = row.page === "dashboard" ? "faq" : "dashboard"
+            UiState.current_page = row.page
+            var shown = entry(row.page)
+            tryVerify(function() {
+                var top = shown.mapToItem(scroll, 0, 0).y
+                return top >= 0 && top + shown.height <= scroll.height + 0.5
+            }, 2000, row.page + " in view")
+            root.height = 800
+            UiState.current_page = "dashboard"
+            scroll.contentY = 0
         }
 
         function test_short_window_scrolls_the_entries() {

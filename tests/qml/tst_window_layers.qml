@@ -145,6 +145,21 @@ Item {
             verify(live_layers().indexOf("layer_assistant_teaser") >= 0)
         }
 
+        function test_teaser_stands_beside_the_launcher_in_its_lane_data() {
+            return [{ tag: "a page", page: "ping" }, { tag: "the support page", page: "support" }]
+        }
+        function test_teaser_stands_beside_the_launcher_in_its_lane(row) {
+            UiState.app_state = "app"
+            UiState.current_page = row.page
+            UiState.assistant_teaser = "🎯 Prêt pour votre prochaine action SEO ?"
+            var teaser = layer_of("layer_assistant_teaser")
+            var launcher = layer_of("layer_assistant_launcher")
+            tryVerify(function() { return teaser.item !== null && teaser.width > 0 })
+            verify(teaser.x + teaser.width <= launcher.x - 12 + 0.5, "left of the launcher")
+            compare(teaser.y + teaser.height, launcher.y + launcher.height)
+            verify(teaser.height <= Theme.launcher_lane - Theme.launcher_margin, "no taller than the lane")
+        }
+
         function test_no_launcher_on_the_admin_page() {
             UiState.app_state = "app"
             UiState.current_page = "admin"

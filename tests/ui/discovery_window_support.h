@@ -1,10 +1,13 @@
 // The main window of a test in discovery mode, as `--demo` shows it: drawn
-// by the software renderer at 1280 x 800, its callbacks wired, the workers'
-// results reaching it, shown and exposed; and the private home it runs in.
+// by the software renderer (at 1280 x 800 unless told), its callbacks wired,
+// the workers' results reaching it, shown and exposed; the private home it
+// runs in; and the lookup of a named item in its tree.
 #pragma once
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <QtTest/QTest>
 #include <memory>
 #include <string>
@@ -31,18 +34,26 @@ struct PrivateHome {
 
 // The window, or why it could not be shown. The dispatcher stays open: the
 // caller closes it (close_ui_dispatch) before dropping the window.
-inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_window(QQmlEngine& engine,
-                                                                                       const pm::HandlerContext& ctx) {
+inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_window(
+    QQmlEngine& engine, const pm::HandlerContext& ctx, QSize size = QSize(1280, 800)) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
     auto created = pm::create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));
-    window->window()->resize(1280, 800);
+    window->window()->resize(size);
     pm::wire_window_callbacks(*window, ctx);
     pm::open_ui_dispatch();
     pm::start_discovery_mode(*window, ctx);
     window->window()->show();
     if (!QTest::qWaitForWindowExposed(window->window())) return std::string("the window was never exposed");
     return window;
+}
+
+// The item named `name` in the visual tree under `root`.
+inline const QQuickItem* find_item(const QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (const QQuickItem* child : root->childItems())
+        if (const QQuickItem* found = find_item(child, name)) return found;
+    return nullptr;
 }

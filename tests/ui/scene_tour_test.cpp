@@ -112,14 +112,6 @@ void collect_warning(QtMsgType type, const QMessageLogContext& context, const QS
     if (qml_warnings().previous) qml_warnings().previous(type, context, message);
 }
 
-// The item named `name` in the visual tree under `root`.
-const QQuickItem* find_item(const QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) return root;
-    for (const QQuickItem* child : root->childItems())
-        if (const QQuickItem* found = find_item(child, name)) return found;
-    return nullptr;
-}
-
 class SceneTour : public ::testing::TestWithParam<SceneCase> {
 protected:
     void SetUp() override {

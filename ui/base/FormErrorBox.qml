@@ -3,11 +3,24 @@ import Pivomark
 
 // The red-tinted box under a form that cannot be sent: a warning header,
 // one bulleted line per problem, and, while `duplicate_site_id` names a site
-// the user already has, a button to that site's update form.
+// the user already has, a button to that site's update form. The page
+// that holds it brings it into view whenever its problems are shown, so a
+// form sent from its bottom does not seem to do nothing.
 Rectangle {
     id: box
     property var problems: []
     property int duplicate_site_id: 0
+
+    function show_in_page() {
+        for (var p = box.parent; p; p = p.parent) {
+            if (typeof p.show_item === "function") {
+                p.show_item(box)
+                return
+            }
+        }
+    }
+    Component.onCompleted: show_in_page()
+    onProblemsChanged: show_in_page()
 
     implicitHeight: stack.implicitHeight + 28
     radius: Theme.radius_md

@@ -138,7 +138,6 @@ Item {
                 SegmentTabs {
                     objectName: "guide_platforms"
                     Layout.preferredWidth: 360
-                    Layout.preferredHeight: 38
                     labels: [Tr.t("WordPress"), Tr.t("Wix"), Tr.t("Shopify"), "HTML"]
                     values: guide.platform_ids
                     current_value: UiState.analytics_install_platform

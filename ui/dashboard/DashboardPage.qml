@@ -6,7 +6,8 @@ import Pivomark
 // four key figures, the visits chart beside the sites' update modes, then
 // the recent activity beside the quick actions. Above a page width of
 // 1020 px the figures share one line and the cards go two by two;
-// otherwise two figures a line and full-width cards. Rows keep 12 px gaps.
+// otherwise two figures a line and full-width cards. Cards side by side
+// are 16 px apart (the widths below leave those gaps), rows 12 px.
 PageScrollView {
     id: page
     readonly property real page_width: width
@@ -23,7 +24,7 @@ PageScrollView {
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
 
-    content_height: blocks.y + blocks.height + 32
+    content_height: blocks.y + blocks.height + Theme.page_inset
 
     Column {
         id: blocks
@@ -84,7 +85,7 @@ PageScrollView {
         Grid {
             objectName: "stat_cards"
             columns: page.wide ? 4 : 2
-            columnSpacing: 12
+            columnSpacing: 16
             rowSpacing: 12
             Repeater {
                 model: [
@@ -112,7 +113,7 @@ PageScrollView {
         }
         Grid {
             columns: page.wide ? 2 : 1
-            columnSpacing: 12
+            columnSpacing: 16
             rowSpacing: 12
             DashboardPanel {
                 id: visits
@@ -170,7 +171,7 @@ PageScrollView {
         }
         Grid {
             columns: page.wide ? 2 : 1
-            columnSpacing: 12
+            columnSpacing: 16
             rowSpacing: 12
             DashboardPanel {
                 id: activity

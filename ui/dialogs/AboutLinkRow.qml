@@ -2,7 +2,7 @@ import QtQuick
 import Pivomark
 
 // One link line of the About dialog, 34 px high: the icon, a caption in a
-// fixed 120 px column, the value in link colour (cut with "…" when too
+// fixed 120 px column (cut with "…" when too long), the value in link colour (cut with "…" when too
 // long) and a small external-link mark. Lit under the pointer; a click
 // anywhere on it is `clicked`.
 Item {
@@ -48,8 +48,7 @@ Item {
         px: Theme.type_sm
         font.weight: Font.DemiBold
         color: Theme.text_secondary
-        elide: Text.ElideNone
-        clip: true
+        elide: Text.ElideRight
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
     }

@@ -33,9 +33,11 @@ Rectangle {
         Flickable {
             objectName: "login_form_frame"
             x: 0
-            y: Math.max(0, screen.height - height) / 2
+            // Centred, 24 px clear of the top and 40 px of the bottom, where
+            // the version stands; a taller form scrolls in that room.
+            y: Math.max(24, Math.min((screen.height - height) / 2, screen.height - 40 - height))
             width: right_part.width
-            height: Math.min(column.implicitHeight, screen.height)
+            height: Math.max(0, Math.min(column.implicitHeight, screen.height - 24 - 40))
             contentWidth: width
             contentHeight: column.implicitHeight
             interactive: contentHeight > height

@@ -102,10 +102,12 @@ Item {
             onEdited: (value) => UiState.login_password = value
             onAccepted: UiState.start_login()
         }
+        // The box stays beside its label, on the label's reading side.
         RowLayout {
             objectName: "remember_row"
             Layout.fillWidth: true
             spacing: 8
+            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
             Rectangle {
                 objectName: "remember_box"
                 Layout.preferredWidth: 18
@@ -131,7 +133,6 @@ Item {
             }
             TextLabel {
                 objectName: "remember_label"
-                Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: Tr.t("Se souvenir de moi")
                 px: 12.5
@@ -144,6 +145,7 @@ Item {
                     onClicked: UiState.login_remember = !UiState.login_remember
                 }
             }
+            Item { Layout.fillWidth: true }
             TextLabel {
                 objectName: "forgotten_password_link"
                 Layout.fillHeight: true

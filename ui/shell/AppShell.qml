@@ -10,6 +10,9 @@ Item {
     property string page_title: ""
     property string page_subtitle: ""
 
+    // A key the window did not take scrolls the page shown.
+    function scroll_page_by_key(key) { return page_area.scroll_by_key(key) }
+
     Connections {
         target: UiState
         function onCurrent_pageChanged() {

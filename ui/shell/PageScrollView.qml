@@ -10,6 +10,10 @@ import Pivomark
 // horizontal offset is always the page's own. An offset beyond the content
 // shows its end (the content's bottom at the view's bottom), and the offset
 // is taken again once the content or the view changes size.
+// Below its content the view keeps the assistant launcher's lane free, so
+// that once scrolled to the end nothing lies under the floating button.
+// The wheel, the keys and the scroll bars scroll; a mouse drag does not (it
+// selects text), so the view takes no drag of its own.
 Flickable {
     id: view
     property bool shares_offset: true
@@ -19,9 +23,47 @@ Flickable {
     default property alias content: holder.data
 
     contentWidth: Math.max(width, content_min_width)
-    contentHeight: Math.max(height, content_height)
+    contentHeight: Math.max(height, content_height + Theme.launcher_lane)
     boundsBehavior: Flickable.StopAtBounds
+    interactive: false
     clip: true
+
+    // Brings an item of the content into view (a form's problems, an opened
+    // article), whole when it fits, else its top; it is kept in view while
+    // the layout settles, until the user scrolls.
+    property Item shown_item: null
+    function show_item(item) {
+        shown_item = item
+        Qt.callLater(bring_shown_item)
+    }
+    function bring_shown_item() {
+        if (!shown_item) return
+        var top = shown_item.mapToItem(holder, 0, 0).y - 16
+        var bottom = top + shown_item.height + 32
+        var y = contentY
+        if (bottom > y + height) y = bottom - height
+        if (top < y) y = top
+        contentY = Math.min(Math.max(0, contentHeight - height), Math.max(0, y))
+    }
+
+    // One notch of a wheel moves three lines of 20 px; a touchpad moves by
+    // its own pixels. Shift turns the wheel sideways.
+    function scroll_by(dx, dy) {
+        shown_item = null
+        contentX = Math.min(Math.max(0, contentWidth - width), Math.max(0, contentX - dx))
+        contentY = Math.min(Math.max(0, contentHeight - height), Math.max(0, contentY - dy))
+    }
+    WheelHandler {
+        objectName: "page_wheel"
+        target: null
+        onWheel: (event) => {
+            var d = event.pixelDelta.x !== 0 || event.pixelDelta.y !== 0
+                  ? Qt.point(event.pixelDelta.x, event.pixelDelta.y)
+                  : Qt.point(event.angleDelta.x / 2, event.angleDelta.y / 2)
+            if (event.modifiers & Qt.ShiftModifier) view.scroll_by(d.y, d.x)
+            else view.scroll_by(d.x, d.y)
+        }
+    }
 
     property bool taking_shared_offset: false
     function take_shared_offset() {
@@ -30,7 +72,10 @@ Flickable {
         contentY = Math.min(Math.max(0, contentHeight - height), Math.max(0, -UiState.page_scroll_y))
         taking_shared_offset = false
     }
-    onContentHeightChanged: take_shared_offset()
+    onContentHeightChanged: {
+        take_shared_offset()
+        if (shown_item) bring_shown_item()
+    }
     onHeightChanged: take_shared_offset()
     onContentYChanged: {
         if (shares_offset && !taking_shared_offset)
@@ -53,10 +98,11 @@ Flickable {
 
     ScrollBar.vertical: ScrollBar {
         objectName: "page_vertical_bar"
+        onPressedChanged: view.shown_item = null
         policy: view.contentHeight > view.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
     }
     ScrollBar.horizontal: ScrollBar {
         objectName: "page_horizontal_bar"
-        policy: view.contentWidth > view.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }
 }

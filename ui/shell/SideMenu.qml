@@ -43,9 +43,27 @@ Rectangle {
 
     // Brand, a 12 px spacer, then the entries, 2 px apart; the entries
     // scroll (wheel or drag) when the window is too short for all of them,
-    // and the room they do not need stays empty below the last cell.
+    // and the room they do not need stays empty below the last cell. The
+    // entry of the page shown is scrolled into view whenever the page or the
+    // room changes.
+    function show_active_entry() {
+        for (var i = 0; i < entries.children.length; ++i) {
+            var e = entries.children[i]
+            if (e.page_id === undefined || !e.active) continue
+            var top = e.y
+            var bottom = e.y + e.height
+            if (top < entry_area.contentY) entry_area.contentY = top
+            else if (bottom > entry_area.contentY + entry_area.height)
+                entry_area.contentY = Math.min(bottom - entry_area.height,
+                                               Math.max(0, entry_area.contentHeight - entry_area.height))
+            return
+        }
+    }
+    onPageChanged: Qt.callLater(show_active_entry)
+    onSubpageChanged: Qt.callLater(show_active_entry)
     Flickable {
         id: entry_area
+        onHeightChanged: Qt.callLater(menu.show_active_entry)
         objectName: "menu_scroll"
         x: 12
         y: 18 + 44 + 2 + 12 + 2

@@ -22,6 +22,9 @@ Window {
     readonly property bool overlay_open: WindowKeys.overlay_open
     readonly property string page_title: heading.title
     readonly property string page_subtitle: heading.subtitle
+    // The support page's composer bar at the window's bottom: the launcher
+    // and the toast stand above it, clear of its send button.
+    readonly property real bottom_bar_height: in_app && UiState.current_page === "support" ? 150 : 0
 
     // The standard text inputs and their menus follow the theme shown.
     palette.window: Theme.bg_app
@@ -56,7 +59,13 @@ Window {
         objectName: "key_root"
         anchors.fill: parent
         focus: true
-        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
+        // The window's shortcuts first; otherwise, without modifiers, the
+        // scrolling keys move the page shown.
+        Keys.onPressed: (event) => {
+            event.accepted = WindowKeys.key_pressed(event.key, event.modifiers)
+                || (event.modifiers === Qt.NoModifier && app_layer.item !== null
+                    && app_layer.item.scroll_page_by_key(event.key))
+        }
 
         WindowLayer {
             objectName: "layer_login"
@@ -64,6 +73,7 @@ Window {
             source: "../login/LoginScreen.qml"
         }
         WindowLayer {
+            id: app_layer
             objectName: "layer_app"
             active: root.in_app
             source: "../shell/AppShell.qml"
@@ -76,9 +86,11 @@ Window {
             objectName: "layer_assistant_teaser"
             active: root.in_app && UiState.assistant_teaser !== "" && !UiState.assistant_open
             full_window: false
-            // Above the launcher, its sharp corner pointing down at it.
-            x: launcher_layer.x + launcher_layer.width - width
-            y: launcher_layer.y - height - 12
+            // Beside the launcher, level with its bottom, its sharp corner
+            // towards it: in the lane that every page keeps free below its
+            // content, so it covers none of the page's controls.
+            x: launcher_layer.x - width - 12
+            y: launcher_layer.y + launcher_layer.height - height
             source: "AssistantTeaser.qml"
         }
         WindowLayer {
@@ -94,8 +106,7 @@ Window {
             width: Theme.launcher_size
             height: Theme.launcher_size
             x: root.width - width - Theme.launcher_margin
-            // Higher on the support page, clear of that page's composer.
-            y: root.height - height - Theme.launcher_margin - (UiState.current_page === "support" ? 150 : 0)
+            y: root.height - height - Theme.launcher_margin - root.bottom_bar_height
             source: "AssistantLauncher.qml"
         }
         WindowLayer {
@@ -164,6 +175,7 @@ Window {
             objectName: "toast_panel"
             window_width: root.width
             window_height: root.height
+            bottom_lift: root.bottom_bar_height
         }
     }
 }

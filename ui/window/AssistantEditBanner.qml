@@ -2,11 +2,12 @@ import QtQuick
 import Pivomark
 
 // The band over the composer while an earlier question is being corrected,
-// with the button that gives the correction up.
+// with the button that gives the correction up. The sentence wraps rather
+// than being cut; the band grows with it.
 Rectangle {
     id: banner
     objectName: "assistant_edit_banner"
-    height: 34
+    height: Math.max(34, banner_text.implicitHeight + 16)
     color: Theme.primary_soft
 
     Icon {
@@ -18,14 +19,15 @@ Rectangle {
         color: Theme.primary_text
     }
     TextLabel {
+        id: banner_text
         objectName: "edit_banner_text"
         x: 36
         width: cancel.x - 8 - x
-        height: 34
+        height: banner.height
         text: Tr.t("Modification de votre message : corrigez-le puis envoyez.")
         px: 12
         color: Theme.primary_text
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
     }
@@ -33,7 +35,7 @@ Rectangle {
         id: cancel
         objectName: "edit_banner_cancel"
         x: banner.width - 8 - width
-        y: 1
+        y: (banner.height - height) / 2
         width: cancel_label.implicitWidth + 24
         height: 32
         Rectangle {

@@ -187,12 +187,13 @@ Item {
         Rectangle {
             id: separator
             objectName: "assistant_separator"
-            y: composer.y - 12 - (UiState.assistant_edit_message_id > 0 ? 34 : 0)
+            y: composer.y - 12 - (edit_slot.item ? edit_slot.item.height : 0)
             width: parent.width
             height: 1
             color: Theme.border
         }
         Loader {
+            id: edit_slot
             objectName: "assistant_edit_slot"
             active: UiState.assistant_edit_message_id > 0
             visible: active

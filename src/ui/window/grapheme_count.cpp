@@ -11,4 +11,23 @@ int grapheme_count(const QString& text) {
     return count;
 }
 
+// The pieces run from one break opportunity to the next; the blanks that end
+// a piece hang past the line's end, so they do not count.
+QString longest_unbreakable(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    QString longest;
+    int longest_count = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        const QString piece = text.mid(start, end - start).trimmed();
+        start = end;
+        const int count = grapheme_count(piece);
+        if (count > longest_count) {
+            longest = piece;
+            longest_count = count;
+        }
+    }
+    return longest;
+}
+
 }  // namespace pm

@@ -35,7 +35,6 @@ PageCard {
         SegmentTabs {
             objectName: "billing_client_type"
             Layout.preferredWidth: 300
-            Layout.preferredHeight: 38
             labels: [Tr.t("Particulier"), Tr.t("Professionnel")]
             values: ["1", "2"]
             current_value: UiState.billing_professionnel ? "2" : "1"

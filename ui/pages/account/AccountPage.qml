@@ -11,7 +11,7 @@ PageScrollView {
     readonly property real side: Theme.page_inset
     readonly property real card_width: contentWidth - 2 * side
 
-    content_height: column.y + column.height + 112
+    content_height: column.y + column.height + Theme.page_inset
     content_min_width: 404 + 2 * side
 
     Column {

@@ -18,7 +18,7 @@ PageScrollView {
           ? Tr.t("Mis à jour à ") + UiState.admin_live_updated_at + Tr.t(" · actualisation automatique toutes les 15 secondes")
           : Tr.t("Chargement…")
 
-    content_height: results.y + results.height + 112
+    content_height: results.y + results.height + Theme.page_inset
     content_min_width: 2 * side + 560
 
     RoundedBox {

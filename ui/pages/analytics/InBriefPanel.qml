@@ -22,6 +22,7 @@ Rectangle {
 
         RowLayout {
             spacing: 8
+            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
             Icon {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16

@@ -16,7 +16,7 @@ PageScrollView {
 
     function search() { UiState.load_mail_page(1) }
 
-    content_height: column.y + column.height + 32
+    content_height: column.y + column.height + Theme.page_inset
     content_min_width: 2 * side + 320
 
     Column {

@@ -5,7 +5,9 @@ import Pivomark
 // the e-mail's original view. Every 60 ms it tells where the inside of its
 // border is in the window, whether an overlay of the window covers it, and
 // which band of the page is in view, so that the window follows scrolling,
-// resizing and overlays.
+// resizing and overlays. The window stops above the assistant launcher's
+// lane, which it would otherwise cover, and goes when the frame goes (the
+// viewer switched to selectable text, another e-mail, another page).
 Rectangle {
     id: frame
     property Item viewport: null
@@ -24,10 +26,13 @@ Rectangle {
         UiState.mail_web_area_shown = !WindowKeys.overlay_open
         if (frame.viewport) {
             const band = frame.viewport.mapToItem(null, 0, 0)
+            const over_lane = at.x + frame.width > frame.Window.width - Theme.launcher_lane
             UiState.mail_web_clip_top = band.y
-            UiState.mail_web_clip_bottom = band.y + frame.viewport.height
+            UiState.mail_web_clip_bottom = Math.min(band.y + frame.viewport.height,
+                                                    over_lane ? frame.Window.height - Theme.launcher_lane : Infinity)
         }
     }
+    Component.onDestruction: UiState.mail_web_area_shown = false
 
     Timer {
         interval: 60

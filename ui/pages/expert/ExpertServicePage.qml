@@ -14,9 +14,8 @@ PageScrollView {
     readonly property string support_number: "01 99 00 42 42"
 
     // Below the widest unbreakable content, the page scrolls sideways.
-    content_min_width: 2 * side + Math.max(process_header.implicitWidth, 3 * 92 + 24,
-                                           2 * call_to_action.min_width + 24)
-    content_height: column.y + column.height + 112
+    content_min_width: 2 * side + Math.max(process_header.implicitWidth, 3 * 92 + 24, call_to_action.min_width)
+    content_height: column.y + column.height + Theme.page_inset
 
     Column {
         id: column
@@ -104,17 +103,22 @@ PageScrollView {
             }
         }
 
+        // The offer and the call to action side by side, or one under the
+        // other when half the row cannot hold the call's number and buttons.
         Item {
             id: lower
             objectName: "expert_lower_row"
-            readonly property real card_width: (width - 24) / 2
+            readonly property bool stacked: (width - 24) / 2 < call_to_action.min_width
+            readonly property real card_width: stacked ? width : (width - 24) / 2
+            readonly property real offer_height: offer_list.height + 56
             width: parent.width
-            height: Math.max(offer_list.height + 56, call_to_action.content_height)
+            height: stacked ? offer_height + 24 + call_to_action.content_height
+                            : Math.max(offer_height, call_to_action.content_height)
 
             PageCard {
                 objectName: "expert_offer"
                 width: lower.card_width
-                height: lower.height
+                height: lower.stacked ? lower.offer_height : lower.height
                 Column {
                     id: offer_list
                     x: 28
@@ -151,9 +155,10 @@ PageScrollView {
             Item {
                 id: call_to_action
                 objectName: "expert_call_to_action"
-                x: lower.card_width + 24
+                x: lower.stacked ? 0 : lower.card_width + 24
+                y: lower.stacked ? lower.offer_height + 24 : 0
                 width: lower.card_width
-                height: lower.height
+                height: lower.stacked ? content_height : lower.height
                 readonly property real content_height: cta_column.height + 64
                 // The telephone number and the buttons never wrap.
                 readonly property real min_width: Math.max(phone_line.item ? phone_line.item.implicitWidth : 0,

@@ -13,7 +13,7 @@ PageScrollView {
     readonly property real text_width: column_width - 2 * 34
     readonly property bool placeholder_shown: input.text === ""
 
-    content_height: footer.y + footer.height + 112
+    content_height: footer.y + footer.height + Theme.page_inset
     content_min_width: 2 * side + chips.implicitWidth + 2 * 34
 
     HeroBanner {
@@ -167,6 +167,9 @@ PageScrollView {
                 width: sections.width
                 height: implicitHeight
                 section: modelData
+                // An article opened (by a click, a search or a link) is
+                // brought into view with its answer.
+                onOpen_articleChanged: if (open_article) page.show_item(open_article)
             }
         }
         Loader {

@@ -6,11 +6,13 @@ import Pivomark
 // toggle_help_article with its id; the open one shows its blocks under it.
 // Rows are tinted and their question takes the brand colour while open or
 // under the pointer. In right-to-left reading only the texts' alignment
-// changes.
+// changes. `open_article` is the row of the open question, while this
+// section holds it.
 PageCard {
     id: card
     property var section: ({})
     readonly property var articles: section.articles || []
+    property Item open_article: null
     implicitHeight: column.implicitHeight
     clip: true
 
@@ -41,6 +43,7 @@ PageCard {
                 readonly property bool last: index === card.articles.length - 1
                 readonly property bool active: open || pointer.containsMouse
                 objectName: "help_article_" + modelData.id
+                Component.onCompleted: if (open) card.open_article = article
                 width: column.width
                 height: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
                 color: active ? Theme.surface_subtle : "transparent"

@@ -15,7 +15,7 @@ PageScrollView {
     readonly property int row_count: UiState.history_rows.count
     readonly property bool has_rows: row_count > 0
 
-    content_height: column.y + column.height + 112
+    content_height: column.y + column.height + Theme.page_inset
     content_min_width: footnote.implicitWidth + 2 * side
 
     Column {
@@ -28,9 +28,10 @@ PageScrollView {
         PageCard {
             objectName: "history_filters"
             width: parent.width
-            height: 174
+            height: filters.implicitHeight + 32
 
             ColumnLayout {
+                id: filters
                 x: 16
                 y: 16
                 width: parent.width - 32
@@ -69,13 +70,14 @@ PageScrollView {
                         onClicked: UiState.export_job_history_csv()
                     }
                 }
-                RowLayout {
-                    Layout.preferredHeight: 38
+                // Each bar as wide as its labels ask; the period bar goes
+                // under the kinds when the line cannot hold both.
+                Flow {
+                    Layout.fillWidth: true
                     spacing: 10
                     SegmentTabs {
                         objectName: "history_kind_tabs"
-                        Layout.preferredWidth: Math.max(0, Math.min((page.content_width - 52) * 0.55, 460))
-                        Layout.preferredHeight: 38
+                        width: Math.min(implicitWidth, parent.width)
                         labels: [Tr.t("Tous"), Tr.t("Référencement"), Tr.t("Mise à jour"), Tr.t("Ping"), Tr.t("Sitemap")]
                         values: ["", "new", "update", "ping", "sitemap"]
                         current_value: UiState.history_kind_filter
@@ -86,8 +88,7 @@ PageScrollView {
                     }
                     SegmentTabs {
                         objectName: "history_period_tabs"
-                        Layout.preferredWidth: Math.max(0, Math.min((page.content_width - 52) * 0.45, 300))
-                        Layout.preferredHeight: 38
+                        width: Math.min(implicitWidth, parent.width)
                         labels: [Tr.t("Tout"), Tr.t("7 jours"), Tr.t("30 jours"), Tr.t("90 jours")]
                         values: ["0", "7", "30", "90"]
                         current_value: UiState.history_period_filter
@@ -99,12 +100,10 @@ PageScrollView {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 38
                     spacing: 10
                     SegmentTabs {
                         objectName: "history_result_tabs"
-                        Layout.preferredWidth: Math.max(0, Math.min(page.content_width - 32, 380))
-                        Layout.preferredHeight: 38
+                        Layout.preferredWidth: Math.min(implicitWidth, page.content_width - 32)
                         labels: [Tr.t("Tous les résultats"), Tr.t("Terminés"), Tr.t("Échecs"), Tr.t("Arrêtés")]
                         values: ["", "ok", "erreur", "arrete"]
                         current_value: UiState.history_result_filter

@@ -38,7 +38,7 @@ PageScrollView {
         return out
     }
 
-    content_height: history.y + history.height + 112
+    content_height: history.y + history.height + Theme.page_inset
     content_min_width: 2 * side + 300 + 12 + 260
 
     Item {

@@ -10,7 +10,8 @@ Rectangle {
     property string title: ""
     property string description: ""
     // The narrowest the card can be: the unwrappable title, or the longest
-    // word of the explanation.
+    // piece of the explanation that a line cannot break (a word, or a
+    // character or two in Japanese).
     readonly property real minimum_width: Math.ceil(Math.max(title_text.implicitWidth, longest_word.implicitWidth)) + 32
     implicitWidth: Math.ceil(Math.max(title_text.implicitWidth, body_line.implicitWidth)) + 32
     implicitHeight: title_text.implicitHeight + body_text.implicitHeight + 38
@@ -41,7 +42,7 @@ Rectangle {
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
     }
-    // Measures only: the explanation on one line and its longest word.
+    // Measures only: the explanation on one line and its longest piece.
     TextLabel {
         id: body_line
         visible: false
@@ -51,7 +52,7 @@ Rectangle {
     TextLabel {
         id: longest_word
         visible: false
-        text: card.description.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+        text: Graphemes.longest_unbreakable(card.description)
         px: Theme.type_sm
     }
 }

@@ -28,7 +28,7 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: 112
+        bottom_padding: Theme.page_inset
         spacing: 12
 
         RowLayout {

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import Pivomark
 
-// An on/off setting: a SettingRow ending with the toolkit's switch. The
+// An on/off setting: a SettingRow ending with the theme's switch. The
 // switch shows `checked` (it follows every later change of the flag, also
 // after a flip) and reports each flip made by the user with `toggled`;
 // while not `enabled` the title is greyed and the switch ignores input.
@@ -17,13 +16,11 @@ SettingRow {
     control_width: Math.max(40, toggle.implicitWidth)
     title_enabled: enabled
 
-    Switch {
+    ToggleSwitch {
         id: toggle
         objectName: "setting_switch"
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
-        // The track reads the same way in every language.
-        LayoutMirroring.enabled: false
         enabled: row.enabled
         Binding on checked { value: row.checked; restoreMode: Binding.RestoreNone }
         onToggled: row.toggled(checked)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pivomark
 
@@ -13,7 +12,7 @@ PageScrollView {
     readonly property real card_width: contentWidth - 2 * side
     readonly property var lang_codes: ["fr", "en", "es", "de", "it", "pt", "ja", "he"]
 
-    content_height: column.y + column.height + 112
+    content_height: column.y + column.height + Theme.page_inset
     content_min_width: theme_row.implicitWidth + 32 + 2 * side
 
     Column {
@@ -69,7 +68,7 @@ PageScrollView {
                                  ? Tr.t("Français. Dans les autres langues, le logiciel s'appelle Quillstone.")
                                  : Tr.t("Hors français, le logiciel s'appelle {}. Le site web reste en français.",
                                         UiState.brand_name)
-                    ComboBox {
+                    ChoiceBox {
                         objectName: "settings_language_choice"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 150

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // The sites list (page "sites"): the toolbar card (search, status tabs,
@@ -33,8 +32,9 @@ PageScrollView {
         return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
     }
 
-    content_height: column.y + column.height + 112
-    content_min_width: toolbar_row.implicitWidth + 32 + 2 * side
+    content_height: column.y + column.height + Theme.page_inset
+    // The toolbar's first line: the search and the two buttons.
+    content_min_width: search_width + 12 + toolbar.buttons_width + 32 + 2 * side
 
     Column {
         id: column
@@ -43,110 +43,114 @@ PageScrollView {
         width: page.column_width
         spacing: 12
 
+        // The search, then the tabs, and the reload and add buttons at the
+        // end; when the line cannot hold them all, the tabs take a second
+        // line under the search.
         PageCard {
             id: toolbar
             objectName: "sites_toolbar"
+            readonly property real inner_width: width - 32
+            readonly property real buttons_width: 36 + 12 + add_button.implicitWidth
+            readonly property bool wraps: page.search_width + 12 + tabs.implicitWidth + 12 + buttons_width > inner_width
             width: parent.width
-            height: 62
+            height: wraps ? 12 + 36 + 10 + tabs.height + 12 : 62
 
-            RowLayout {
-                id: toolbar_row
+            TextField {
+                objectName: "sites_search"
                 x: 16
                 y: 12
-                width: parent.width - 32
-                spacing: 12
-                LayoutMirroring.enabled: false
-                TextField {
-                    objectName: "sites_search"
-                    Layout.preferredWidth: page.search_width
-                    Layout.minimumWidth: page.search_width
-                    Layout.maximumWidth: page.search_width
-                    Layout.alignment: Qt.AlignTop
-                    compact: true
-                    show_icon: true
-                    icon: Icons.search
-                    placeholder: Tr.t("Rechercher un site…")
-                    text: UiState.sites_search
-                    onEdited: value => UiState.set_sites_list_search(value)
+                width: page.search_width
+                compact: true
+                show_icon: true
+                icon: Icons.search
+                placeholder: Tr.t("Rechercher un site…")
+                text: UiState.sites_search
+                onEdited: value => UiState.set_sites_list_search(value)
+            }
+            SegmentTabs {
+                id: tabs
+                objectName: "sites_tabs"
+                x: toolbar.wraps ? 16 : 16 + page.search_width + 12
+                y: toolbar.wraps ? 12 + 36 + 10 : 12
+                width: Math.min(implicitWidth, toolbar.inner_width)
+                height: implicitHeight
+                labels: [Tr.t("Tous"), Tr.t("MAJ auto"), Tr.t("Manuelle"), Tr.t("À renouveler")]
+                values: ["all", "auto", "manuel", "auto_expiree"]
+                onSelected: value => UiState.set_sites_list_filter(value)
+                Binding on current_value { value: UiState.sites_filter }
+            }
+            Rectangle {
+                id: reload
+                objectName: "sites_reload"
+                x: add_button.x - 12 - width
+                y: 12
+                width: 36
+                height: 36
+                radius: 9
+                border.width: 1
+                border.color: Theme.border
+                color: reload_area.containsMouse ? Theme.surface_muted : "transparent"
+                Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+                Accessible.role: Accessible.Button
+                Accessible.name: Tr.t("Actualiser")
+                Icon {
+                    x: 9
+                    y: 9
+                    width: 18
+                    height: 18
+                    source: Icons.refresh_cw
+                    color: Theme.text_secondary
+                    Accessible.ignored: true
                 }
-                SegmentTabs {
-                    id: tabs
-                    objectName: "sites_tabs"
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: implicitWidth
-                    labels: [Tr.t("Tous"), Tr.t("MAJ auto"), Tr.t("Manuelle"), Tr.t("À renouveler")]
-                    values: ["all", "auto", "manuel", "auto_expiree"]
-                    onSelected: value => UiState.set_sites_list_filter(value)
-                    Binding on current_value { value: UiState.sites_filter }
+                MouseArea {
+                    id: reload_area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: UiState.refresh_sites_list()
                 }
-                Item { Layout.fillWidth: true }
-                Rectangle {
-                    id: reload
-                    objectName: "sites_reload"
-                    Layout.preferredWidth: 36
-                    Layout.preferredHeight: 36
-                    Layout.alignment: Qt.AlignTop
-                    radius: 9
-                    border.width: 1
-                    border.color: Theme.border
-                    color: reload_area.containsMouse ? Theme.surface_muted : "transparent"
-                    Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: Tr.t("Actualiser")
-                    Icon {
-                        x: 9
-                        y: 9
-                        width: 18
-                        height: 18
-                        source: Icons.refresh_cw
-                        color: Theme.text_secondary
-                        Accessible.ignored: true
-                    }
-                    MouseArea {
-                        id: reload_area
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: UiState.refresh_sites_list()
-                    }
-                }
-                PageButton {
-                    id: add_button
-                    objectName: "add_site_button"
-                    Layout.preferredWidth: implicitWidth
-                    Layout.preferredHeight: 32
-                    Layout.alignment: Qt.AlignTop
-                    kind: "primary"
-                    icon: Icons.circle_plus
-                    text: page.add_label
-                    onClicked: UiState.open_page("add")
-                }
+            }
+            PageButton {
+                id: add_button
+                objectName: "add_site_button"
+                x: toolbar.width - 16 - width
+                y: 12
+                width: implicitWidth
+                height: 32
+                kind: "primary"
+                icon: Icons.circle_plus
+                text: page.add_label
+                onClicked: UiState.open_page("add")
             }
         }
 
-        RowLayout {
+        // The summary, and the credits at the line's end, or under the
+        // summary when the line cannot hold both.
+        Item {
+            id: summary_row
             objectName: "sites_summary_row"
+            readonly property bool wraps: summary_text.implicitWidth + 10 + credits.implicitWidth > width
             width: parent.width
-            height: Math.max(24, summary_text.implicitHeight)
-            spacing: 10
-            LayoutMirroring.enabled: false
+            height: wraps ? summary_text.height + 6 + credits.height : Math.max(24, summary_text.height)
             TextLabel {
                 id: summary_text
                 objectName: "sites_summary"
-                Layout.preferredWidth: implicitWidth
-                Layout.minimumWidth: implicitWidth
-                Layout.fillHeight: true
+                width: Math.min(implicitWidth, summary_row.width)
+                height: Math.max(24, implicitHeight)
                 text: page.summary
                 px: 13
                 color: Theme.text_secondary
+                wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Theme.align_start
             }
-            Item { Layout.fillWidth: true }
             Badge {
+                id: credits
                 objectName: "sites_credits"
-                Layout.fillWidth: false
-                Layout.preferredHeight: 24
+                x: summary_row.wraps ? 0 : summary_row.width - width
+                y: summary_row.wraps ? summary_text.height + 6 : (summary_row.height - height) / 2
+                width: Math.min(implicitWidth, summary_row.width)
+                height: 24
                 show_icon: true
                 icon: Icons.zap
                 kind: UiState.credits_remaining > 0 ? "primary" : "warning"

@@ -287,8 +287,11 @@ Item {
                 y: draft.y + draft.height + 10
                 width: composer.width - 20
                 height: 36
+                // The lock stands before the line's first word: at the
+                // right of a right-to-left line.
                 Icon {
-                    x: 2
+                    objectName: "support_security_icon"
+                    x: Theme.rtl ? send_button.x - 12 - width : 2
                     y: (footer.height - 13) / 2
                     width: 13
                     height: 13
@@ -297,8 +300,8 @@ Item {
                 }
                 TextLabel {
                     objectName: "support_security_line"
-                    x: 2 + 13 + 8
-                    width: send_button.x - 12 - x
+                    x: Theme.rtl ? 2 : 2 + 13 + 8
+                    width: send_button.x - 12 - 13 - 8 - 2
                     height: footer.height
                     text: Tr.t("Échanges sécurisés et confidentiels")
                     px: 12

@@ -64,7 +64,6 @@ PageCard {
                 Layout.preferredWidth: 260
                 Layout.minimumWidth: 260
                 Layout.maximumWidth: 260
-                Layout.preferredHeight: 38
                 Layout.alignment: Qt.AlignVCenter
                 labels: [Tr.t("Tous"), Tr.t("Actifs"), Tr.t("Inactifs")]
                 values: ["all", "active", "inactive"]

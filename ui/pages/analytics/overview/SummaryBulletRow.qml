@@ -3,11 +3,13 @@ import QtQuick.Layouts
 import Pivomark
 
 // One sentence of the summary after a red bullet, wrapped at word
-// boundaries; the bullet stays level with the first line.
+// boundaries; the bullet stays level with the first line, on the side the
+// sentence starts from in either reading direction.
 RowLayout {
     id: bullet_row
     property string sentence: ""
     spacing: 8
+    layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
     TextLabel {
         Layout.alignment: Qt.AlignTop

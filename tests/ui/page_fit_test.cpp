@@ -1,0 +1,259 @@
+// Every page of the signed-in window, in discovery mode, in the languages
+// with the longest words (German), without blanks (Japanese), right to left
+// (Hebrew) and in French, at the smallest window and at the usual one:
+// nothing runs past the window's right edge unless the page shows its
+// horizontal scroll bar, no tab or button label is cut short, and once the
+// page is scrolled to its end nothing the user reads or clicks lies under
+// the floating assistant button.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <QTimer>
+
+#include "demo/demo_scene_plan.h"
+#include "screenshot_support.h"
+#include "text/i18n.h"
+#include "discovery_window_support.h"
+#include "ui/chat/teaser_results.h"
+#include "ui/window/nav_hooks.h"
+#include "ui/window/startup_ui.h"
+#include "ui/window/window_handlers.h"
+
+using namespace pm;
+
+namespace {
+
+struct FitCase {
+    const char* lang;
+    int width;
+    int height;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.lang << " " << c.width << "x" << c.height; }
+
+// The pages a discovery user opens from the menu, the header and the
+// dashboard.
+const char* const PAGES[] = {"dashboard", "sites",  "add",     "update",    "progress", "ping",  "sitemap",
+                             "analytics", "majauto", "seostats", "history",   "emails",   "invoices", "support",
+                             "account",   "prefs",   "faq",      "changelog", "expert"};
+
+// Pages in the states whose controls reach furthest: the forms filled, an
+// e-mail and an article open, the administrator's screen. Each is a
+// discovery scene and the page it ends on.
+struct SceneState {
+    const char* scene;
+    const char* page;
+};
+const SceneState SCENE_STATES[] = {{"update-form", "update"}, {"majauto-config", "update"}, {"add-submit", "add"},
+                                   {"emails-open", "emails"}, {"faq-open", "faq"},          {"admin", "admin"}};
+
+bool class_has(const QObject* object, const char* word) {
+    return QByteArray(object->metaObject()->className()).contains(word);
+}
+
+// What a failure names: the item's name or type, and its text.
+std::string describe(const QQuickItem* item) {
+    std::string out = item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString();
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty()) out += " \"" + text.left(40).toStdString() + "\"";
+    return out;
+}
+
+// The part of a text item that holds its letters, in its own coordinates.
+QRectF painted_rect(const QQuickItem* text) {
+    const qreal w = text->property("contentWidth").toReal();
+    const qreal h = text->property("contentHeight").toReal();
+    const int align = text->property("effectiveHorizontalAlignment").toInt();
+    const qreal x = align & Qt::AlignRight ? text->width() - w : align & Qt::AlignHCenter ? (text->width() - w) / 2 : 0;
+    const int valign = text->property("verticalAlignment").toInt();
+    const qreal y = valign & Qt::AlignBottom ? text->height() - h : valign & Qt::AlignVCenter ? (text->height() - h) / 2 : 0;
+    return QRectF(x, y, w, h);
+}
+
+bool is_text(const QQuickItem* item) { return item->inherits("QQuickText"); }
+
+// Whether a text runs past its own box: not wrapped, not elided.
+bool overflows_its_box(const QQuickItem* text) {
+    return is_text(text) && text->property("wrapMode").toInt() == 0 && text->property("elide").toInt() == 0;
+}
+
+// A control or a text the user reads: what must not lie under the button.
+bool user_facing(const QQuickItem* item) {
+    if (item->inherits("QQuickMouseArea"))
+        return item->isEnabled() && item->property("acceptedButtons").toInt() != Qt::NoButton;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return true;
+    return is_text(item) && !item->property("text").toString().trimmed().isEmpty();
+}
+
+struct Walk {
+    qreal window_width = 0;
+    const QQuickItem* page_view = nullptr;  // its own clip is not counted
+    QRectF launcher;                        // empty: not checked
+    bool check_edges = true;
+    std::vector<std::string> faults;
+};
+
+// Walks the visible items under `item`, `clip` being the scene rectangle
+// the clipping ancestors leave (the page view's own clip left out for the
+// right edge, counted for what lies under the button), `in_label` set
+// inside a button or a tab.
+void walk(const QQuickItem* item, QRectF clip, QRectF seen, bool in_label, Walk& w) {
+    if (!item->isVisible() || item->opacity() < 0.01) return;
+    if (class_has(item, "Shadow") || item->inherits("QQuickScrollBar")) return;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    in_label = in_label || class_has(item, "Button") || class_has(item, "SegmentTabs");
+
+    if (in_label && is_text(item) && item->property("truncated").toBool())
+        w.faults.push_back("label cut short: " + describe(item));
+    if (w.check_edges && item->width() > 0 && item->height() > 0) {
+        QRectF drawn = box;
+        if (overflows_its_box(item)) drawn = drawn.united(item->mapRectToScene(painted_rect(item)));
+        const qreal right = std::min(drawn.right(), clip.right());
+        if (right > w.window_width + 0.5 && drawn.left() < clip.right())
+            w.faults.push_back("past the right edge by " + std::to_string(int(right - w.window_width)) +
+                               " px: " + describe(item));
+    }
+    if (!w.launcher.isEmpty() && user_facing(item)) {
+        const QRectF area = is_text(item) ? item->mapRectToScene(painted_rect(item)) : box;
+        if (area.intersected(seen).intersects(w.launcher))
+            w.faults.push_back("under the assistant button: " + describe(item));
+    }
+    if (item->clip()) {
+        seen = seen.intersected(box);
+        if (item != w.page_view) clip = clip.intersected(box);
+    }
+    for (const QQuickItem* child : item->childItems()) walk(child, clip, seen, in_label, w);
+}
+
+const QRectF EVERYWHERE(-1e6, -1e6, 2e6, 2e6);
+
+class PageFit : public ::testing::TestWithParam<FitCase> {
+protected:
+    void SetUp() override {
+        suppress_chat_teaser();  // its bubble would stand over the pages
+        auto opened = open_discovery_window(engine, ctx, QSize(GetParam().width, GetParam().height));
+        if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
+        window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        apply_ui_language(*window, set_current_lang(GetParam().lang));
+    }
+    void TearDown() override {
+        close_ui_dispatch();
+        window.reset();
+    }
+
+    QQuickItem* root() { return window->window()->contentItem(); }
+
+    const QQuickItem* page_item() {
+        const QQuickItem* slot = find_item(root(), QStringLiteral("page_slot_") + window->ui().current_page());
+        return slot ? slot->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    // The page's own scroll view: the page itself, or the first one in it.
+    QQuickItem* page_view(const QQuickItem* page) {
+        if (page->inherits("QQuickFlickable")) return const_cast<QQuickItem*>(page);
+        for (QQuickItem* child : page->childItems())
+            if (QQuickItem* found = page_view(child)) return found;
+        return nullptr;
+    }
+
+    void settle() {
+        wait_until_at_rest(window->window());  // a spinner may turn for good
+    }
+
+    // The faults of the page shown, as they read after settling; then the
+    // same page scrolled to its end, for what lies under the button.
+    std::vector<std::string> page_faults(const std::string& page) {
+        const QQuickItem* item = page_item();
+        if (!item) return {"the page was not built"};
+        QQuickItem* view = page_view(item);
+        Walk w;
+        w.window_width = window->window()->width();
+        w.page_view = view;
+        const bool scrolls_sideways = view && view->property("contentWidth").toReal() > view->width() + 0.5;
+        w.check_edges = !scrolls_sideways;
+        walk(find_item(root(), QStringLiteral("layer_app")), EVERYWHERE, EVERYWHERE, false, w);
+
+        const QQuickItem* launcher = find_item(root(), QStringLiteral("layer_assistant_launcher"));
+        if (view && launcher && launcher->isVisible()) {
+            // At the end once the page stops growing (a list may come in
+            // after the first scroll).
+            auto end_y = [&] { return std::max(0.0, view->property("contentHeight").toReal() - view->height()); };
+            for (int tries = 0; tries < 5 && view->property("contentY").toReal() != end_y(); ++tries) {
+                view->setProperty("contentY", end_y());
+                view->setProperty("contentX",
+                                  std::max(0.0, view->property("contentWidth").toReal() - view->width()));
+                settle();
+            }
+            Walk under;
+            under.window_width = w.window_width;
+            under.page_view = view;
+            under.check_edges = false;
+            under.launcher = launcher->mapRectToScene(QRectF(0, 0, launcher->width(), launcher->height()));
+            walk(item, EVERYWHERE, EVERYWHERE, false, under);
+            w.faults.insert(w.faults.end(), under.faults.begin(), under.faults.end());
+        }
+        for (std::string& f : w.faults) f = page + ": " + f;
+        return w.faults;
+    }
+
+    PrivateHome home;
+    QQmlEngine engine;
+    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    std::unique_ptr<AppWindow> window;
+};
+
+TEST_P(PageFit, EveryPageFitsAndLeavesTheButtonFree) {
+    ASSERT_TRUE(window);
+    std::vector<std::string> faults;
+    auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
+    for (const char* page : PAGES) {
+        open_page(*window, ctx, page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page_item() != nullptr; }, 30000)) << page;
+        settle();
+        add(page_faults(page));
+    }
+    for (const SceneState& state : SCENE_STATES) {
+        // The scene's last step, as the scene tour waits for it.
+        int last_ms = 0;
+        for (const SceneStep& step : demo_scene_plan(state.scene, false)) last_ms = std::max(last_ms, step.at_ms);
+        bool steps_done = false;
+        QTimer mark;
+        mark.setSingleShot(true);
+        QObject::connect(&mark, &QTimer::timeout, [&] { steps_done = true; });
+        schedule_demo_scene(*window, ctx, state.scene);
+        mark.start(900 + last_ms + last_ms / 16 + 50);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return steps_done && window->ui().current_page() == QLatin1String(state.page) && page_item() != nullptr;
+            },
+            60000))
+            << state.scene;
+        settle();
+        add(page_faults(state.scene));
+    }
+
+    std::string all;
+    for (size_t i = 0; i < faults.size() && i < 40; ++i) all += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
+}
+
+const FitCase CASES[] = {
+    {"fr", 1024, 680}, {"de", 1024, 680}, {"ja", 1024, 680}, {"he", 1024, 680},
+    {"fr", 1280, 800}, {"de", 1280, 800}, {"ja", 1280, 800}, {"he", 1280, 800},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PageFit, ::testing::ValuesIn(CASES),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::string(info.param.lang) + "_" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pivomark
+
+// A drop-down choice in the theme's colours: the current entry on the
+// raised surface with a chevron, and the list of `model` (plain texts)
+// opening under it, the current entry tinted. `activated(index)` reports
+// a choice made by the user, as the toolkit's combo box does.
+T.ComboBox {
+    id: box
+    implicitWidth: 150
+    implicitHeight: 36
+    leftPadding: 12
+    rightPadding: 32
+    font.pointSize: Theme.type_base * 72 / 96
+
+    background: Rectangle {
+        radius: Theme.radius_sm
+        color: Theme.surface_raised
+        border.width: 1
+        border.color: box.visualFocus || box.down ? Theme.primary : Theme.border_strong
+    }
+    contentItem: TextLabel {
+        objectName: "choice_current"
+        text: box.displayText
+        color: box.enabled ? Theme.text_primary : Theme.text_tertiary
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Theme.align_start
+        elide: Text.ElideRight
+    }
+    indicator: Icon {
+        x: Theme.rtl ? 10 : box.width - width - 10
+        y: (box.height - height) / 2
+        width: 16
+        height: 16
+        source: Icons.chevron_down
+        color: Theme.text_secondary
+    }
+    delegate: T.ItemDelegate {
+        id: entry
+        required property int index
+        required property var modelData
+        width: box.width - 8
+        implicitHeight: 32
+        leftPadding: 10
+        rightPadding: 10
+        highlighted: box.highlightedIndex === index
+        background: Rectangle {
+            radius: Theme.radius_xs
+            color: entry.highlighted ? Theme.primary_soft_hover
+                 : box.currentIndex === entry.index ? Theme.primary_soft : "transparent"
+        }
+        contentItem: TextLabel {
+            objectName: "choice_entry"
+            text: String(entry.modelData)
+            color: box.currentIndex === entry.index ? Theme.primary_text : Theme.text_primary
+            font.weight: box.currentIndex === entry.index ? Font.DemiBold : Font.Normal
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
+        }
+    }
+    popup: T.Popup {
+        objectName: "choice_popup"
+        y: box.height + 4
+        width: box.width
+        implicitHeight: Math.min(list.contentHeight + 8, 320)
+        padding: 4
+        background: Rectangle {
+            radius: Theme.radius_sm
+            color: Theme.surface_raised
+            border.width: 1
+            border.color: Theme.border_strong
+        }
+        contentItem: ListView {
+            id: list
+            clip: true
+            implicitHeight: contentHeight
+            model: box.popup.visible ? box.delegateModel : null
+            currentIndex: box.highlightedIndex
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pivomark
+
+// An on/off switch in the theme's colours: on, the brand-coloured track
+// with the knob at its end; off, the muted track with the knob at its
+// start. The track reads the same way in every language. Greyed while
+// disabled.
+T.Switch {
+    id: toggle
+    implicitWidth: 44
+    implicitHeight: 24
+    padding: 0
+    opacity: enabled ? 1 : 0.5
+
+    indicator: Rectangle {
+        objectName: "switch_track"
+        width: toggle.width
+        height: toggle.height
+        radius: height / 2
+        color: toggle.checked ? Theme.primary : Theme.border_strong
+        Behavior on color { ColorAnimation { duration: 120 } }
+
+        Rectangle {
+            objectName: "switch_knob"
+            x: toggle.checked ? parent.width - width - 3 : 3
+            y: 3
+            width: parent.height - 6
+            height: width
+            radius: width / 2
+            color: Theme.white
+            Behavior on x { NumberAnimation { duration: 120 } }
+        }
+    }
+    contentItem: Item {}
+}
