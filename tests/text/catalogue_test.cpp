@@ -474,10 +474,11 @@ TEST(Catalogues, UiMessagesFileIsWellFormed) {
         const auto& [key, cells] = *row.begin();
         EXPECT_FALSE(key.empty()) << at;
         EXPECT_TRUE(keys.insert(key).second) << at << ": key given twice";
-        for (const auto& cell : cells)
-            if (!cell.empty()) {
-                EXPECT_EQ(count_of(cell, "{}"), count_of(key, "{}")) << at;
-            }
+        // An empty cell would show the French text in that language.
+        for (size_t k = 1; k < cells.size(); ++k) {
+            EXPECT_FALSE(cells[k].empty()) << at << ": no " << UI_MESSAGE_LANGS[k] << " text";
+            EXPECT_EQ(count_of(cells[k], "{}"), count_of(key, "{}")) << at;
+        }
     }
 }
 
