@@ -28,8 +28,13 @@ constexpr size_t MAX_CACHE_ENTRIES = 20000;
 // collected only while untranslated texts are reported.
 using Missed = std::vector<std::string>;
 
+// A piece is worth reporting when it has words: more than three letters,
+// or letters and no digit ("Ko", not "12,3 Ko": no row can hold a pattern
+// of three letters or fewer).
+bool has_words(std::string_view piece);
+
 void note_missed(Missed* missed, std::string_view piece) {
-    if (missed && has_alphabetic(piece)) missed->emplace_back(piece);
+    if (missed && has_words(piece)) missed->emplace_back(piece);
 }
 
 }  // namespace
@@ -112,6 +117,11 @@ size_t char_count(std::string_view s) {
 
 bool has_ascii_digit(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool has_words(std::string_view piece) {
+    const size_t letters = count_alphabetic(piece);
+    return letters > 3 || (letters > 0 && !has_ascii_digit(piece));
 }
 
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -417,6 +427,12 @@ std::optional<std::string> lookup_in_table(const TranslationTable& table, std::s
 
 bool stays_unchanged(const TranslationTable& table, std::string_view text) {
     if (table.unchanged_exact.find(text) != table.unchanged_exact.end()) return true;
+    if (text.find(DOT) != std::string_view::npos) {
+        const std::vector<std::string_view> parts = split_at(text, DOT);
+        return std::all_of(parts.begin(), parts.end(), [&](std::string_view part) {
+            return !has_words(part) || stays_unchanged(table, part);
+        });
+    }
     std::vector<std::string_view> values;
     return std::any_of(table.unchanged_patterns.begin(), table.unchanged_patterns.end(),
                        [&](const TextPattern& p) { return match_pattern(p, text, values); });

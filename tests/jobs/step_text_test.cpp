@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "text/translate.h"
 
 namespace pm {
 namespace {

@@ -302,7 +302,7 @@ void find_tr_keys(const std::string& source, const std::string& where, std::vect
 // French in every language. Names that stay as they are in every language
 // are allowed.
 void find_bare_shown_literals(const std::string& source, const std::string& where, std::vector<Found>& out) {
-    static const std::set<std::string> names = {"Tavrin", ".com", "CSV", "PDF", "JJ/MM/AAAA", "IP"};
+    static const std::set<std::string> names = {"Tavrin", ".com", "CSV", "PDF", "IP"};
     static const char* const properties[] = {"text", "title", "subtitle", "label", "placeholder", "message", "unit"};
     for (const char* property : properties) {
         const std::string key = std::string(property) + ":";
@@ -452,9 +452,12 @@ std::vector<Found> texts_of_shown_tables() {
             add(article.tag, where);
             add(article.question, "help centre: " + section.title);
             for (const HelpBlock& block : article.blocks)
-                for (const HelpBlockRow& row : help_block_rows(block))
-                    for (const std::string* text : {&row.title, &row.text, &row.position, &row.extra})
-                        if (text->find_first_not_of("0123456789") != std::string::npos) add(*text, where);
+                for (const HelpBlockRow& row : help_block_rows(block)) {
+                    // A step's position is a key the UI draws its box by.
+                    const std::string no_position;
+                    const std::string& position = row.kind == "step" ? no_position : row.position;
+                    for (const std::string* text : {&row.title, &row.text, &position, &row.extra}) add(*text, where);
+                }
         }
     }
     return found;
