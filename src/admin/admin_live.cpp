@@ -101,16 +101,15 @@ AdminLiveView admin_live_view(const AdminLive& live, std::string_view local_time
     view.progress_count = live.web.seo;
 
     const AdminPlatformCounts c = admin_platform_counts(live);
+    // The systems' names stay as they are; the words around them are translated.
     view.platforms = "Windows " + number(c.windows) + " · Mac " + number(c.mac) + " · Linux " + number(c.linux_);
     view.message = "WEB " + number(c.web) + " · WINDOWS " + number(c.windows) + " · MAC " + number(c.mac) +
                    " · LINUX " + number(c.linux_);
     if (c.autre > 0) {
-        view.platforms += " · Autre " + number(c.autre);
-        view.message += " · AUTRE " + number(c.autre);
+        view.platforms += " · " + translate("Autre " + number(c.autre));
+        view.message += " · " + translate("AUTRE " + number(c.autre));
     }
-    view.message += " · TOTAL " + number(c.total);
-    view.platforms = translate(view.platforms);
-    view.message = translate(view.message);
+    view.message += " · " + translate("TOTAL " + number(c.total));
 
     std::vector<std::string> seo_emails;
     for (const AdminLiveUser& user : live.web.users) {

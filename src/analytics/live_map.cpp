@@ -40,12 +40,13 @@ std::string count_text(std::int32_t n, const char* word) {
     return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
 }
 
+// Each piece is translated alone, then the pieces are joined.
 std::string tooltip(const LaCartePoint& p) {
     std::string text = translate(p.ville + " (" + p.pays + ") : " + count_text(p.visiteurs, "visiteur"));
     if (p.actifs > 0) text += translate(", " + std::to_string(p.actifs) + " en ce moment");
     if (p.ia > 0)
         text += translate(", " + std::to_string(p.ia) + " venu" + (p.ia != 1 ? "s" : "") + " d'une IA");
-    return translate(text);
+    return text;
 }
 
 // A place as the service sent it, bounded: no negative count, a position
@@ -82,18 +83,19 @@ LiveMapView live_map_view(const LaCarte& received) {
         const std::string value = p.actifs < 1 ? std::to_string(p.visiteurs)
                                                : translate(std::to_string(p.visiteurs) + " · " +
                                                            std::to_string(p.actifs) + " en ce moment");
-        view.places.push_back({translate(p.ville + " (" + p.pays + ")"), value,
+        view.places.push_back({p.ville + " (" + p.pays + ")", value,
                                std::clamp(static_cast<float>(p.visiteurs) / static_cast<float>(largest), 0.0f, 1.0f)});
     }
     const std::int32_t minutes = map.minutes > 0 ? map.minutes : 30;
-    std::string summary =
-        map.visiteurs == 0
-            ? "Personne sur votre site dans les " + std::to_string(minutes) + " dernières minutes."
-            : count_text(map.visiteurs, "visiteur") + " dans les " + std::to_string(minutes) +
-                  " dernières minutes, dont " + std::to_string(map.actifs) + " en ce moment.";
-    if (map.sans_position > 0) summary += " " + std::to_string(map.sans_position) + " sans position connue.";
-    if (!map.maj.empty()) summary += " Mis à jour à " + map.maj + ".";
-    view.summary = translate(summary);
+    // One sentence at a time: a pattern of one sentence could otherwise
+    // take the sentences before it as its value.
+    view.summary = translate(map.visiteurs == 0
+                                 ? "Personne sur votre site dans les " + std::to_string(minutes) + " dernières minutes."
+                                 : count_text(map.visiteurs, "visiteur") + " dans les " + std::to_string(minutes) +
+                                       " dernières minutes, dont " + std::to_string(map.actifs) + " en ce moment.");
+    if (map.sans_position > 0)
+        view.summary += " " + translate(std::to_string(map.sans_position) + " sans position connue.");
+    if (!map.maj.empty()) view.summary += " " + translate("Mis à jour à " + map.maj + ".");
     view.ia = map.ia;
     return view;
 }

@@ -3,6 +3,7 @@
 #include "text/brand.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_sites.h"
+#include "text/translate.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -184,13 +185,20 @@ DemoAnswer reply_chatbot_history(DemoCall&) {
 
 std::string demo_assistant_answer(std::string_view question, std::string_view page_url) {
     const std::string q = to_lower_full(question);
+    // The question is typed in the UI language: a word is found in French
+    // or in its translation.
+    auto mentions = [&](std::initializer_list<std::string_view> words) {
+        for (std::string_view w : words)
+            if (q.find(w) != std::string::npos || q.find(to_lower_full(translate(w))) != std::string::npos) return true;
+        return false;
+    };
     if (contains_any(page_url, {"referencerunnouveausite", "mettreajourunreferencement", "majupdate"}) ||
-        contains_any(q, {"optimise", "titre", "mots-clés", "description"}))
-        return form_proposal(q.find("yoga") != std::string::npos ? YOGA_PROPOSAL : BAKERY_PROPOSAL);
+        mentions({"optimise", "titre", "mots-clés", "description"}))
+        return form_proposal(mentions({"yoga"}) ? YOGA_PROPOSAL : BAKERY_PROPOSAL);
     if (contains_any(q, {"100", "score"}) || page_url.find("seostats") != std::string_view::npos)
         return seo_score_explanation();
-    if (contains_any(q, {"maj", "automatique"})) return automatic_update_explanation();
-    if (contains_any(q, {"analytics", "script", "visiteur"})) return tracking_script_explanation();
+    if (contains_any(q, {"maj"}) || mentions({"automatique"})) return automatic_update_explanation();
+    if (contains_any(q, {"analytics", "script"}) || mentions({"visiteur"})) return tracking_script_explanation();
     return welcome_answer();
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 
@@ -15,30 +16,42 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// The French words of an article that the search looks in.
+// The words of an article as the help centre shows them (in the UI
+// language), folded: small letters, accents made plain.
 std::string search_text(const HelpArticle& article) {
-    std::string s = article.tag + " " + article.question + " ";
+    std::string s;
+    auto add = [&](const std::string& text) {
+        if (!text.empty()) s.append(translate(text)).push_back(' ');
+    };
+    add(article.tag);
+    add(article.question);
     for (const HelpBlock& block : article.blocks) {
         std::visit(Overloaded{
-                       [&](const HelpParagraph& b) { s += b.text; },
-                       [&](const HelpHeading& b) { s += b.text; },
+                       [&](const HelpParagraph& b) { add(b.text); },
+                       [&](const HelpHeading& b) { add(b.text); },
                        [&](const HelpSteps& b) {
-                           s += b.title;
-                           for (const auto& item : b.items) s += " " + item;
+                           add(b.title);
+                           for (const auto& item : b.items) add(item);
                        },
                        [&](const HelpBullets& b) {
-                           for (const auto& item : b.items) s += " " + item;
+                           for (const auto& item : b.items) add(item);
                        },
-                       [&](const HelpTip& b) { s += b.title + " " + b.text; },
-                       [&](const HelpInfoTip& b) { s += b.title + " " + b.text; },
+                       [&](const HelpTip& b) {
+                           add(b.title);
+                           add(b.text);
+                       },
+                       [&](const HelpInfoTip& b) {
+                           add(b.title);
+                           add(b.text);
+                       },
                        [&](const HelpComparison& b) {
-                           s += b.first_title + " " + b.first_text + " " + b.second_title + " " + b.second_text;
+                           for (const std::string* text : {&b.first_title, &b.first_text, &b.second_title, &b.second_text})
+                               add(*text);
                        },
                    },
                    block);
-        s += " ";
     }
-    return to_lower_full(s);
+    return fold_accents(s);
 }
 
 std::string upper_full(std::string_view s) {
@@ -108,7 +121,7 @@ HelpState& help_state() {
 }
 
 HelpRows build_help_rows(const HelpState& state) {
-    const std::string query = std::string(trim_white_space(to_lower_full(state.query)));
+    const std::string query = fold_accents(trim_white_space(state.query));
     HelpRows rows;
     const auto& sections = help_sections();
     for (size_t s = 0; s < sections.size(); ++s) {
@@ -119,7 +132,7 @@ HelpRows build_help_rows(const HelpState& state) {
             const HelpArticle& article = section.articles[a];
             if (!query.empty() && search_text(article).find(query) == std::string::npos) continue;
             HelpArticleRow row;
-            row.tag = translate(upper_full(translate(article.tag)));
+            row.tag = upper_full(translate(article.tag));
             row.question = translate(article.question);
             row.section = static_cast<int32_t>(s);
             row.article = static_cast<int32_t>(a);

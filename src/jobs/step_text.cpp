@@ -101,7 +101,8 @@ std::string_view first_n_chars(std::string_view text, std::size_t n) {
 }
 
 std::optional<std::string> shorten_log_line(std::string_view text) {
-    const std::string line = bare_log_text(text);
+    // Translated whole, then cut: a cut line would match no row.
+    const std::string line = translate(bare_log_text(text));
     if (line.empty()) return std::nullopt;
     if (char_count(line) <= MAX_LINE_CHARS) return line;
     return append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS)));

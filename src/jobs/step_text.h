@@ -29,8 +29,9 @@ std::string bare_log_text(std::string_view text);
 std::string_view first_n_chars(std::string_view text, std::size_t n);
 
 // A log line as the follow-up shows it: entities decoded, trimmed, one
-// leading "https://", "http://" and "www." removed, and beyond 70
-// characters its first 70 followed by "..."; nothing for an empty line.
+// leading "https://", "http://" and "www." removed, translated into the UI
+// language, and beyond 70 characters its first 70 followed by "...";
+// nothing for an empty line.
 std::optional<std::string> shorten_log_line(std::string_view text);
 
 // The job's shown lines: each distinct line once, the newest 1000 kept.

@@ -68,6 +68,14 @@ SeoRow make_seo_row(std::string_view label, std::string_view value, std::string_
     return SeoRow{translate(badge), std::string(kind), translate(label), {}, translate(value), 0, -1.0f};
 }
 
+// A row whose label and value are the audited page's own content (a
+// heading, a word): shown as the page has them, only the badge translated.
+namespace {
+SeoRow make_seo_content_row(std::string_view label, std::string_view value, std::string_view kind) {
+    return SeoRow{{}, std::string(kind), std::string(label), {}, std::string(value), 0, -1.0f};
+}
+}  // namespace
+
 SeoRow make_seo_status_row(std::string_view label, std::string_view badge, std::string_view kind) {
     return make_seo_row(label, "", badge, kind);
 }
@@ -87,7 +95,7 @@ std::string decimal_comma(double x, int decimals) {
     return text;
 }
 
-std::string kilo_octets(double bytes) { return format_decimal_comma(bytes / 1024.0) + " Ko"; }
+std::string kilo_octets(double bytes) { return format_decimal_comma(bytes / 1024.0) + " " + translate("Ko"); }
 
 std::string count_text(const nlohmann::json& object, std::string_view key) {
     return format_thousands(seo_whole(object, key));
@@ -157,7 +165,7 @@ std::vector<SeoRow> make_bar_rows(const nlohmann::json* entries) {
     for (const nlohmann::json& e : *entries) {
         const double value = seo_number(e, "value");
         const std::string shown = value == std::trunc(value) ? std::to_string(seo_whole(value)) : format_decimal_comma(value);
-        SeoRow row = make_seo_row(seo_text(e, "word"), shown, "", "primary");
+        SeoRow row = make_seo_content_row(seo_text(e, "word"), shown, "primary");
         row.ratio = static_cast<float>(value / largest);
         rows.push_back(std::move(row));
     }
@@ -277,7 +285,7 @@ std::vector<SeoBlock> structure_blocks(const nlohmann::json& reply, const nlohma
         if (outline.size() == 300) break;
         const std::string tag = seo_text(entry, "tag");
         const std::int64_t level = heading_level(tag);
-        SeoRow row = make_seo_row(to_upper_full(tag), seo_text(entry, "text"), "", level == 1 ? "primary" : "neutral");
+        SeoRow row = make_seo_content_row(to_upper_full(tag), seo_text(entry, "text"), level == 1 ? "primary" : "neutral");
         // Indented by its level, read as H1 to H6 whatever the tag says.
         row.level = static_cast<std::int32_t>(std::clamp<std::int64_t>(level, 1, 6) - 1);
         outline.push_back(std::move(row));
@@ -384,8 +392,10 @@ std::vector<SeoBlock> images_blocks(const nlohmann::json& a) {
     for (const nlohmann::json& image : array_or_empty(a, "images_list")) {
         const std::string alt = seo_text(image, "alt");
         const bool has_alt = !trim_white_space(alt).empty();
-        list.push_back(make_seo_row(has_alt ? alt : "(alt manquant)", seo_text(image, "src"), has_alt ? "" : "Sans alt",
-                                    has_alt ? "neutral" : "warning"));
+        SeoRow row = has_alt ? make_seo_content_row(alt, seo_text(image, "src"), "neutral")
+                             : make_seo_row("(alt manquant)", "", "Sans alt", "warning");
+        row.value = seo_text(image, "src");
+        list.push_back(std::move(row));
     }
     return {make_seo_block("Statistiques des Images", "", "kv",
                            {make_seo_row("Total Images (<img>)", format_thousands(total), "", "neutral"),

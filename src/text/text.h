@@ -54,7 +54,8 @@ std::string xml_escape(std::string_view text);
 // empty ones dropped, joined with ", ".
 std::string split_keywords(std::string_view text);
 
-// Lower-cased text with the common French accented letters made plain, for
+// Lower-cased text with the common accented letters of the Latin-script
+// languages (French, Spanish, Italian, Portuguese, German) made plain, for
 // comparisons.
 std::string fold_accents(std::string_view text);
 

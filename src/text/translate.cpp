@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
 
 #include "text/brand.h"
 #include "app/embedded.h"
+#include "app/logger.h"
 #include "text/i18n.h"
 #include "text/text.h"
 #include "text/unicode.h"
@@ -21,6 +23,19 @@ constexpr std::array<std::string_view, 7> TABLE_LANGS = {"en", "de", "es", "it",
 constexpr size_t MAX_TRANSLATED_VALUE_CHARS = 200;
 // A thread's cache is emptied when it holds more entries than this.
 constexpr size_t MAX_CACHE_ENTRIES = 20000;
+
+// The pieces of a text that were left as they came (no row matched them);
+// collected only while untranslated texts are reported.
+using Missed = std::vector<std::string>;
+
+// A piece is worth reporting when it has words: more than three letters,
+// or letters and no digit ("Ko", not "12,3 Ko": no row can hold a pattern
+// of three letters or fewer).
+bool has_words(std::string_view piece);
+
+void note_missed(Missed* missed, std::string_view piece) {
+    if (missed && has_words(piece)) missed->emplace_back(piece);
+}
 
 }  // namespace
 
@@ -104,6 +119,11 @@ bool has_ascii_digit(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool has_words(std::string_view piece) {
+    const size_t letters = count_alphabetic(piece);
+    return letters > 3 || (letters > 0 && !has_ascii_digit(piece));
+}
+
 bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 bool ends_with(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -140,22 +160,28 @@ std::vector<std::string_view> split_at(std::string_view s, std::string_view sep)
     return pieces;
 }
 
-std::optional<std::string> translate_dot_parts(const TranslationTable& table, std::string_view text) {
+std::optional<std::string> lookup_noting_misses(const TranslationTable& table, std::string_view text, Missed* missed);
+
+std::optional<std::string> translate_dot_parts(const TranslationTable& table, std::string_view text, Missed* missed) {
     if (text.find(DOT) == std::string_view::npos) return std::nullopt;
     std::string out;
+    Missed parts_missed;
     bool found = false;
     bool first = true;
     for (std::string_view part : split_at(text, DOT)) {
         if (!first) out.append(DOT);
         first = false;
-        if (auto t = lookup_in_table(table, part)) {
+        if (auto t = lookup_noting_misses(table, part, missed ? &parts_missed : nullptr)) {
             out.append(*t);
             found = true;
         } else {
             out.append(part);
+            note_missed(missed ? &parts_missed : nullptr, part);
         }
     }
-    return found ? std::optional<std::string>(std::move(out)) : std::nullopt;
+    if (!found) return std::nullopt;
+    if (missed) missed->insert(missed->end(), parts_missed.begin(), parts_missed.end());
+    return out;
 }
 
 // The pattern's translation with each "{n}" replaced by the n-th value, in
@@ -187,10 +213,11 @@ std::string fill_translation(const std::string& translation, const std::vector<s
 }
 
 std::optional<std::string> apply_pattern(const TranslationTable& table, const TextPattern& p,
-                                         const std::vector<std::string_view>& captured, std::string_view text) {
+                                         const std::vector<std::string_view>& captured, std::string_view text,
+                                         Missed* missed) {
     if (text.find(DOT) != std::string_view::npos &&
         std::none_of(p.parts.begin(), p.parts.end(), [](const std::string& part) { return part.find(DOT) != std::string::npos; }))
-        if (auto parts = translate_dot_parts(table, text)) return parts;
+        if (auto parts = translate_dot_parts(table, text, missed)) return parts;
     std::vector<std::string> values;
     values.reserve(captured.size());
     for (std::string_view v : captured) {
@@ -201,7 +228,7 @@ std::optional<std::string> apply_pattern(const TranslationTable& table, const Te
     return fill_translation(p.translation, values);
 }
 
-std::optional<std::string> translate_by_sentence(const TranslationTable& table, std::string_view text) {
+std::optional<std::string> translate_by_sentence(const TranslationTable& table, std::string_view text, Missed* missed) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
     for (size_t at = text.find(". "); at != std::string_view::npos; at = text.find(". ", start)) {
@@ -211,42 +238,70 @@ std::optional<std::string> translate_by_sentence(const TranslationTable& table, 
     if (start < text.size()) pieces.push_back(text.substr(start));
     if (pieces.size() < 2) return std::nullopt;
     std::string out;
+    Missed pieces_missed;
+    Missed* noted = missed ? &pieces_missed : nullptr;
     bool found = false;
     for (std::string_view piece : pieces) {
         std::string_view body = trim_end_white_space(piece);
         std::string_view blank = piece.substr(body.size());
-        std::optional<std::string> t = lookup_in_table(table, body);
+        std::optional<std::string> t = lookup_noting_misses(table, body, noted);
         if (!t && ends_with(body, ".")) {
-            if ((t = lookup_in_table(table, body.substr(0, body.size() - 1)))) t->push_back('.');
+            if ((t = lookup_noting_misses(table, body.substr(0, body.size() - 1), noted))) t->push_back('.');
         }
         if (t) {
             out.append(*t).append(blank);
             found = true;
         } else {
             out.append(piece);
+            note_missed(noted, body);
         }
     }
-    return found ? std::optional<std::string>(std::move(out)) : std::nullopt;
+    if (!found) return std::nullopt;
+    if (missed) missed->insert(missed->end(), pieces_missed.begin(), pieces_missed.end());
+    return out;
+}
+
+bool all_digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "12/03/2026", "12/03", "2026-03-12": a date as the program writes one.
+bool is_date_token(std::string_view token) {
+    std::vector<std::string_view> parts = split_at(token, "/");
+    if (parts.size() == 2 || parts.size() == 3) {
+        const bool day_month = all_digits(parts[0]) && parts[0].size() <= 2 && all_digits(parts[1]) && parts[1].size() <= 2;
+        return day_month && (parts.size() == 2 || (all_digits(parts[2]) && (parts[2].size() == 2 || parts[2].size() == 4)));
+    }
+    parts = split_at(token, "-");
+    return parts.size() == 3 && all_digits(parts[0]) && parts[0].size() == 4 && all_digits(parts[1]) &&
+           parts[1].size() == 2 && all_digits(parts[2]) && parts[2].size() == 2;
+}
+
+// Whether `text` starts with a time: "14:32", "9h05", "14:32:10".
+bool starts_with_time(std::string_view text) {
+    size_t hours = 0;
+    while (hours < text.size() && hours < 3 && text[hours] >= '0' && text[hours] <= '9') ++hours;
+    if (hours == 0 || hours > 2 || hours + 3 > text.size() || (text[hours] != ':' && text[hours] != 'h')) return false;
+    return all_digits(text.substr(hours + 1, 2));
 }
 
 // The French " à " between a date and a time: " at " in English, a blank
-// elsewhere ("12/03/2026 à 14:32").
+// elsewhere ("12/03/2026 à 14:32"). Any other " à " (a range "de 30 à 65",
+// a place) stays.
 std::string adapt_date_time_at(std::string_view text, std::string_view lang) {
-    std::vector<char32_t> cps;
-    size_t i = 0;
-    while (i < text.size()) cps.push_back(next_code_point(text, i));
-    auto digit = [](char32_t c) { return c >= '0' && c <= '9'; };
+    constexpr std::string_view AT = " \u00E0 ";
     std::string out;
     out.reserve(text.size());
-    for (size_t k = 0; k < cps.size();) {
-        if (k >= 4 && k + 3 < cps.size() && cps[k] == ' ' && cps[k + 1] == U'à' && cps[k + 2] == ' ' &&
-            digit(cps[k - 1]) && digit(cps[k + 3])) {
-            out.append(lang == "en" ? " at " : " ");
-            k += 3;
-        } else {
-            append_utf8(out, cps[k++]);
-        }
+    size_t done = 0;
+    for (size_t at = text.find(AT); at != std::string_view::npos; at = text.find(AT, at + AT.size())) {
+        const std::string_view head = text.substr(0, at);
+        const size_t blank = head.find_last_of(' ');
+        const std::string_view before = blank == std::string_view::npos ? head : head.substr(blank + 1);
+        if (!is_date_token(before) || !starts_with_time(text.substr(at + AT.size()))) continue;
+        out.append(text.substr(done, at - done)).append(lang == "en" ? " at " : " ");
+        done = at + AT.size();
     }
+    out.append(text.substr(done));
     return out;
 }
 
@@ -271,16 +326,22 @@ TranslationTable parse_translation_table(std::string_view text) {
         if (tab == std::string_view::npos) continue;
         std::string french = unescape_table_text(line.substr(0, tab));
         std::string translation = unescape_table_text(line.substr(tab + 1));
-        if (translation.empty() || translation == french) continue;
+        if (translation.empty()) continue;
+        const bool same = translation == french;
         std::vector<std::string> parts = split_placeholders(french);
         if (parts.size() == 1) {
+            if (same) {
+                table.unchanged_exact.insert(std::move(french));
+                continue;
+            }
             table.longest_exact = std::max(table.longest_exact, french.size());
             table.exact.insert_or_assign(std::move(french), std::move(translation));
             continue;
         }
         size_t letters = 0;
         for (const auto& part : parts) letters += count_alphabetic(part);
-        if (letters > 3) table.patterns.push_back({std::move(parts), std::move(translation)});
+        if (letters <= 3) continue;
+        (same ? table.unchanged_patterns : table.patterns).push_back({std::move(parts), std::move(translation)});
     }
     auto literal_bytes = [](const TextPattern& p) {
         size_t n = 0;
@@ -311,7 +372,9 @@ const TranslationTable* translation_table(std::string_view lang) {
     return nullptr;
 }
 
-std::optional<std::string> lookup_in_table(const TranslationTable& table, std::string_view text) {
+namespace {
+
+std::optional<std::string> lookup_noting_misses(const TranslationTable& table, std::string_view text, Missed* missed) {
     // A text that nothing matches loses its leading list mark ("• ", "✓ ",
     // ...) and its tail is looked up, mark after mark, in one loop. A pattern
     // that failed on a tail it starts fails on every shorter one (same end,
@@ -345,15 +408,34 @@ std::optional<std::string> lookup_in_table(const TranslationTable& table, std::s
             if (auto it = table.prefix_index.find(*key); it != table.prefix_index.end()) scan(it->second);
         scan(table.generic);
         if (best != std::numeric_limits<uint32_t>::max())
-            return marked(*apply_pattern(table, table.patterns[best], captured, rest));
+            return marked(*apply_pattern(table, table.patterns[best], captured, rest, missed));
 
         auto mark = std::find_if(MARKS.begin(), MARKS.end(), [&](std::string_view m) { return starts_with(rest, m); });
         if (rest.size() < 4 || mark == MARKS.end()) break;
         rest.remove_prefix(mark->size());
     }
-    auto parts = translate_dot_parts(table, rest);
+    auto parts = translate_dot_parts(table, rest, missed);
     if (!parts) return std::nullopt;
     return marked(*parts);
+}
+
+}  // namespace
+
+std::optional<std::string> lookup_in_table(const TranslationTable& table, std::string_view text) {
+    return lookup_noting_misses(table, text, nullptr);
+}
+
+bool stays_unchanged(const TranslationTable& table, std::string_view text) {
+    if (table.unchanged_exact.find(text) != table.unchanged_exact.end()) return true;
+    if (text.find(DOT) != std::string_view::npos) {
+        const std::vector<std::string_view> parts = split_at(text, DOT);
+        return std::all_of(parts.begin(), parts.end(), [&](std::string_view part) {
+            return !has_words(part) || stays_unchanged(table, part);
+        });
+    }
+    std::vector<std::string_view> values;
+    return std::any_of(table.unchanged_patterns.begin(), table.unchanged_patterns.end(),
+                       [&](const TextPattern& p) { return match_pattern(p, text, values); });
 }
 
 std::string rebrand_text(std::string_view text, std::string_view lang) {
@@ -380,27 +462,47 @@ std::string rebrand_text(std::string_view text, std::string_view lang) {
     return out;
 }
 
-std::string translate_for_language(std::string_view text, std::string_view lang) {
+namespace {
+
+std::string translate_noting_misses(std::string_view text, std::string_view lang, Missed* missed) {
     const TranslationTable* table = translation_table(lang);
     if (!table) return rebrand_text(text, lang);
-    if (auto t = lookup_in_table(*table, text)) return *t;
+    if (auto t = lookup_noting_misses(*table, text, missed)) return *t;
     if (text.find('\n') != std::string_view::npos) {
         std::string out;
         bool first = true;
         for (std::string_view line : split_at(text, "\n")) {
             if (!first) out.push_back('\n');
             first = false;
-            if (auto t = lookup_in_table(*table, line))
+            if (auto t = lookup_noting_misses(*table, line, missed)) {
                 out.append(*t);
-            else if (auto s = translate_by_sentence(*table, line))
+            } else if (auto s = translate_by_sentence(*table, line, missed)) {
                 out.append(*s);
-            else
+            } else {
                 out.append(rebrand_text(line, lang));
+                note_missed(missed, line);
+            }
         }
         return out;
     }
-    if (auto s = translate_by_sentence(*table, text)) return *s;
+    if (auto s = translate_by_sentence(*table, text, missed)) return *s;
+    note_missed(missed, text);
     return rebrand_text(text, lang);
+}
+
+}  // namespace
+
+bool untranslated_texts_reported() {
+    const char* value = std::getenv(REPORT_UNTRANSLATED_ENV);
+    return value && *value && std::string_view(value) != "0";
+}
+
+std::string untranslated_report_line(std::string_view lang, std::string_view piece) {
+    return std::string(UNTRANSLATED_REPORT_PREFIX).append(lang).append(") : ").append(piece);
+}
+
+std::string translate_for_language(std::string_view text, std::string_view lang) {
+    return translate_noting_misses(text, lang, nullptr);
 }
 
 std::string translate(std::string_view text) {
@@ -416,7 +518,13 @@ std::string translate(std::string_view text) {
     if (cache.lang == "fr" || text.size() < 2) return std::string(text);
     if (auto it = cache.results.find(text); it != cache.results.end()) return it->second;
     if (!has_alphabetic(text)) return std::string(text);
-    std::string result = demo_domain_for_lang(cache.lang, translate_for_language(text, cache.lang));
+    Missed missed;
+    const bool report = untranslated_texts_reported();
+    std::string result =
+        demo_domain_for_lang(cache.lang, translate_noting_misses(text, cache.lang, report ? &missed : nullptr));
+    if (const TranslationTable* table = missed.empty() ? nullptr : translation_table(cache.lang))
+        for (const std::string& piece : missed)
+            if (!stays_unchanged(*table, piece)) log_line("WARN", untranslated_report_line(cache.lang, piece));
     cache.results.emplace(std::string(text), result);
     return result;
 }

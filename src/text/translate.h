@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pm {
@@ -36,6 +37,11 @@ struct TranslationTable {
     std::unordered_map<std::string, std::vector<uint32_t>, TextHash, std::equal_to<>> prefix_index;
     // Ranks of the patterns whose first part is shorter than three characters.
     std::vector<uint32_t> generic;
+    // The rows whose translation is the French text itself: texts that stay
+    // as they are in this language. Never used to translate; they tell such
+    // a text from one that has no row.
+    std::unordered_set<std::string, TextHash, std::equal_to<>> unchanged_exact;
+    std::vector<TextPattern> unchanged_patterns;
 };
 
 // A table column unescaped: \n is a line feed, \t a tab, a backslash
@@ -54,6 +60,9 @@ const TranslationTable* translation_table(std::string_view lang);
 // The table lookup: exact entry, best pattern, marked text, " · " parts.
 std::optional<std::string> lookup_in_table(const TranslationTable& table, std::string_view text);
 
+// Whether a row of the table says that `text` stays as it is.
+bool stays_unchanged(const TranslationTable& table, std::string_view text);
+
 // The brand names of the French brand replaced by those of `lang`'s brand,
 // and the French " à " between a date and a time adapted.
 std::string rebrand_text(std::string_view text, std::string_view lang);
@@ -62,7 +71,20 @@ std::string rebrand_text(std::string_view text, std::string_view lang);
 std::string translate_for_language(std::string_view text, std::string_view lang);
 
 // `text` in the current UI language, or unchanged when nothing applies.
-// Cached per thread; safe from any thread.
+// Cached per thread; safe from any thread. While untranslated texts are
+// reported, each piece of `text` that no row matched (the whole text, a
+// line, a sentence, a " · " part) is logged once per thread and language
+// as a WARN line `untranslated_report_line` builds; French is never
+// reported, a text without letters neither.
 std::string translate(std::string_view text);
+
+// Set to anything but "" or "0", this variable turns the report on: a test
+// switch that finds the texts shown in French in another language.
+inline constexpr const char* REPORT_UNTRANSLATED_ENV = "PM_REPORT_UNTRANSLATED";
+bool untranslated_texts_reported();
+
+// The logged message of one reported piece: "texte sans traduction (de) : " + piece.
+inline constexpr std::string_view UNTRANSLATED_REPORT_PREFIX = "texte sans traduction (";
+std::string untranslated_report_line(std::string_view lang, std::string_view piece);
 
 }  // namespace pm

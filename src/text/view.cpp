@@ -161,7 +161,7 @@ std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs) {
     rows.reserve(store.lines.size());
     for (auto it = store.lines.rbegin(); it != store.lines.rend(); ++it)
         rows.push_back({"", it->percent < 0 ? std::string() : translate(std::to_string(it->percent)),
-                        translate(it->text), translate(it->time)});
+                        it->text, translate(it->time)});
     return rows;
 }
 

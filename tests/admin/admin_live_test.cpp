@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/admin_live.h"
+#include "test_support.h"
 
 using namespace pm;
 
@@ -61,6 +62,11 @@ TEST(AdminLiveView, SystemLines) {
         EXPECT_EQ(view.platforms, c.platforms) << c.what;
         EXPECT_EQ(view.message, c.message) << c.what;
     }
+    // In another language the words are translated, the systems' names kept.
+    test::ScopedLang german("de");
+    const AdminLiveView view = admin_live_view(counted, "09:00:00");
+    EXPECT_EQ(view.platforms, "Windows 2 · Mac 1 · Linux 1 · Andere 1");
+    EXPECT_EQ(view.message, "WEB 3 · WINDOWS 2 · MAC 1 · LINUX 1 · ANDERE 1 · GESAMT 8");
 }
 
 TEST(AdminLiveView, JobsOfTheWebsitesUsersOnTheProgressPage) {

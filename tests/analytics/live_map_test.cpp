@@ -106,6 +106,38 @@ TEST(LiveMap, Summary) {
     for (const auto& c : cases) EXPECT_EQ(live_map_view(c.map).summary, c.summary);
 }
 
+// The sentences, the dots' texts and the places' counts in other languages.
+TEST(LiveMap, SentencesInTheUiLanguage) {
+    std::vector<LaCartePoint> points = {place(100, 40, 5, 1, 0), place(101, 40, 1, 0, 2)};
+    points[0].ville = "Lyon";
+    const LaCarte map{true, false, 30, 19, 3, 1, points, "01:51"};
+    const struct {
+        const char* lang;
+        const char* summary;
+        const char* busy_dot;
+        const char* ai_dot;
+        const char* busy_count;
+    } cases[] = {
+        {"en", "19 visitors in the last 30 minutes, 3 of them right now. 1 without a known location. Updated at 01:51.",
+         "Lyon (FR): 5 visitors, 1 right now", "Paris (FR): 1 visitor, 2 from an AI", "5 · 1 right now"},
+        {"de", "19 Besucher in den letzten 30 Minuten, davon 3 gerade jetzt. 1 ohne bekannten Standort. "
+               "Aktualisiert um 01:51.",
+         "Lyon (FR): 5 Besucher, 1 gerade jetzt", "Paris (FR): 1 Besucher, 2 über eine KI", "5 · 1 gerade jetzt"},
+        {"ja", "過去30分間の訪問者は19人、うち3人が現在閲覧中です。 1人は位置が不明です。 01:51に更新しました。",
+         "Lyon（FR）：訪問者5人、うち1人が閲覧中", "Paris（FR）：訪問者1人、2人がAI経由", "5 · 閲覧中 1"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        const LiveMapView view = live_map_view(map);
+        EXPECT_EQ(view.summary, c.summary) << c.lang;
+        ASSERT_EQ(view.markers.size(), 2u);
+        EXPECT_EQ(view.markers[1].tooltip, c.busy_dot) << c.lang;
+        EXPECT_EQ(view.markers[0].tooltip, c.ai_dot) << c.lang;
+        EXPECT_EQ(view.places.at(0).value, c.busy_count) << c.lang;
+        EXPECT_EQ(view.places.at(0).label, "Lyon (FR)") << c.lang;
+    }
+}
+
 TEST(LiveMap, TheAiFlagComesWithTheView) {
     for (const bool ai : {false, true})
         EXPECT_EQ(live_map_view(LaCarte{true, ai, 30, 1, 0, 0, {place(10, 10)}, ""}).ia, ai);

@@ -14,6 +14,7 @@
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
 #include "api/records_sites.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -102,6 +103,21 @@ TEST(ProcessStatus, WithTwentyFiveStepsDoneTheLogShowsTheLastTenNewestFirst) {
     EXPECT_EQ(p.engines[0].done, 12);
     EXPECT_EQ(p.engines[0].progress, 30);
     EXPECT_EQ(p.engines[1].done, 10);
+}
+
+// The current step of a keyword reads in every language: its label
+// translated, the keyword and the engine as they are.
+TEST(ProcessStatus, TheCurrentStepOfAKeywordIsTranslated) {
+    for (std::size_t position = 3; position < 11; ++position) {
+        const DemoJob job = referencing_job(position);
+        const DemoStep& step = job.steps[position];
+        const std::string action = status_of(job, DEMO_NOW).current_action;
+        for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"}) {
+            const std::string label = translate_for_language(step.label, lang);
+            ASSERT_NE(label, step.label) << lang;
+            EXPECT_EQ(translate_for_language(action, lang), label + " — mot 1 @ " + step.engine) << lang << ": " << action;
+        }
+    }
 }
 
 TEST(ProcessStatus, TheLogTimesWrapAroundMidnight) {

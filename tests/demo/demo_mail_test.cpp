@@ -49,6 +49,20 @@ TEST_F(Mail, TheSearchLooksAtTheSubjectOnlyAndKeepsEachMailsPosition) {
     }
 }
 
+// The subjects are searched as they are shown, in the UI language.
+TEST_F(Mail, TheSearchReadsTheSubjectsInTheUiLanguage) {
+    ScopedLang german("de");
+    auto ids = [&](const char* query) {
+        std::vector<int32_t> found;
+        for (const MailItem& item : read<std::vector<MailItem>>("GET", std::string("/emails?q=") + query, "items"))
+            found.push_back(item.id);
+        return found;
+    };
+    EXPECT_EQ(ids("warnung"), std::vector<int32_t>{1});
+    EXPECT_EQ(ids("BRAUCHEN"), std::vector<int32_t>{2});
+    EXPECT_TRUE(ids("alerte").empty()) << "the French word is not shown";
+}
+
 TEST_F(Mail, OneMailByItsNumberTheFirstForAnyOtherNumber) {
     const struct {
         const char* path;

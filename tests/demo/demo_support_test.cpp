@@ -5,6 +5,8 @@
 #include "api/records_mail.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_support.h"
+#include "test_support.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -110,6 +112,22 @@ TEST(AssistantAnswer, TheFirstMatchingRuleChoosesTheAnswer) {
     for (const auto& c : cases)
         EXPECT_NE(demo_assistant_answer(c.question, c.page).find(c.answer), std::string::npos)
             << c.question << " / " << c.page;
+}
+
+// The sample questions, typed in the UI language, get the answer the French
+// question gets.
+TEST(AssistantAnswer, TheQuestionIsRecognisedInTheUiLanguage) {
+    for (const char* question : {"Quels mots-clés choisir pour mon site de yoga ?", "Comment passer à 100/100 ?",
+                                 "🚀 Optimise tout mon formulaire"}) {
+        const std::string french = demo_assistant_answer(question, "");
+        ASSERT_NE(french, demo_assistant_answer("bonjour", "")) << question;
+        for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"}) {
+            ScopedLang current(lang);
+            const std::string typed = translate(question);
+            ASSERT_NE(typed, question) << lang;
+            EXPECT_EQ(demo_assistant_answer(typed, ""), french) << lang << ": " << typed;
+        }
+    }
 }
 
 TEST(AssistantAnswer, TheFormProposalPrefillsTheThreeFieldsAndOffersToApplyAll) {

@@ -53,7 +53,7 @@ TEST(HelpContent, HasTheFiveSectionsInOrder) {
     EXPECT_EQ(entries[14].article, 2u);
 }
 
-TEST(HelpSearch, FiltersOnTheFrenchTexts) {
+TEST(HelpSearch, FiltersOnTheTextsShown) {
     HelpState state;
     HelpRows all = build_help_rows(state);
     EXPECT_EQ(all.count, 21);
@@ -78,10 +78,26 @@ TEST(HelpSearch, FiltersOnTheFrenchTexts) {
     EXPECT_EQ(none.count, 0);
     EXPECT_TRUE(none.sections.empty());
 
+    // Accents and case are ignored.
+    set_help_query(state, "referencement");
+    const int32_t accented = [&] {
+        HelpState s;
+        set_help_query(s, "Référencement");
+        return build_help_rows(s).count;
+    }();
+    EXPECT_GT(accented, 0);
+    EXPECT_EQ(build_help_rows(state).count, accented);
+
+    // The search reads what the user reads: the texts in the UI language.
+    {
+        test::ScopedLang de("de");
+        set_help_query(state, "Rechnung");
+        EXPECT_GT(build_help_rows(state).count, 0);
+    }
     test::ScopedLang en("en");
-    set_help_query(state, "dark");
-    EXPECT_EQ(build_help_rows(state).count, 0);
     set_help_query(state, "sombre");
+    EXPECT_EQ(build_help_rows(state).count, 0);
+    set_help_query(state, "dark");
     const HelpRows translated = build_help_rows(state);
     ASSERT_EQ(translated.count, 1);
     EXPECT_EQ(translated.sections[0].title, "What's new in version 14");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "text/translate.h"
 
 namespace pm {
 namespace {
@@ -24,6 +25,19 @@ TEST(StepLogLine, ShortenedAsTheFollowUpShowsIt) {
         {"https://", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(shorten_log_line(c.in), c.out) << c.in;
+}
+
+// A long line is translated before it is cut: the cut French line would
+// match no row and show in French.
+TEST(StepLogLine, TranslatedBeforeItIsCut) {
+    const std::string line = "Vérification de la pertinence pour le mot-clé « avocat droit du travail » sur ChatGPT";
+    for (const char* lang : {"de", "ja"}) {
+        test::ScopedLang current(lang);
+        const std::string whole = translate(line);
+        ASSERT_NE(whole, line) << lang;
+        EXPECT_EQ(shorten_log_line(line), char_count(whole) <= 70 ? whole : append_ellipsis(std::string(first_n_chars(whole, 70))))
+            << lang;
+    }
 }
 
 TEST(StepLogLine, EachLineListedOnceNewestThousandKept) {

@@ -99,6 +99,9 @@ Item {
                 { tag: "empty", lang: "fr", query: "", want: "Tapez quelques lettres." },
                 { tag: "no match", lang: "fr", query: "abc", want: "Aucun résultat pour « abc »." },
                 { tag: "blanks", lang: "fr", query: "  ", want: "Aucun résultat pour «    »." },
+                // Each language quotes the query its own way.
+                { tag: "no match de", lang: "de", query: "plomb", want: "Keine Ergebnisse für „plomb“." },
+                { tag: "no match ja", lang: "ja", query: "plomb", want: "「plomb」に該当する結果はありません。" },
             ]
         }
         function test_empty_state_texts(row) {

@@ -2,6 +2,7 @@
 // translate, and every key of a Tr call in the UI files, must have its rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "app/embedded.h"
+#include "help/help.h"
+#include "test_support.h"
+#include "ui/window/release_notes.h"
 #include "text/translate.h"
 #include "text/ui_messages.h"
 #include "text/unicode.h"
@@ -298,7 +302,7 @@ void find_tr_keys(const std::string& source, const std::string& where, std::vect
 // French in every language. Names that stay as they are in every language
 // are allowed.
 void find_bare_shown_literals(const std::string& source, const std::string& where, std::vector<Found>& out) {
-    static const std::set<std::string> names = {"Tavrin", ".com", "CSV", "PDF", "JJ/MM/AAAA", "IP"};
+    static const std::set<std::string> names = {"Tavrin", ".com", "CSV", "PDF", "IP"};
     static const char* const properties[] = {"text", "title", "subtitle", "label", "placeholder", "message", "unit"};
     for (const char* property : properties) {
         const std::string key = std::string(property) + ":";
@@ -426,6 +430,50 @@ TEST(Catalogues, EveryTranslatedLiteralHasItsRows) {
     }
 }
 
+// The texts of the built-in tables the program shows through translate:
+// the release notes and the help centre (icon names are not texts).
+std::vector<Found> texts_of_shown_tables() {
+    std::vector<Found> found;
+    auto add = [&](const std::string& text, const std::string& where) {
+        if (!text.empty()) found.push_back({text, where});
+    };
+    for (const ReleaseSection& section : release_sections()) {
+        add(section.title, "release notes");
+        add(section.summary, "release notes: " + section.title);
+        for (const ReleaseItem& item : section.items)
+            for (const std::string* text : {&item.title, &item.body, &item.tag, &item.tag2})
+                add(*text, "release notes: " + section.title);
+    }
+    for (const HelpSection& section : help_sections()) {
+        add(section.title, "help centre");
+        add(section.description, "help centre: " + section.title);
+        for (const HelpArticle& article : section.articles) {
+            const std::string where = "help centre: " + article.question;
+            add(article.tag, where);
+            add(article.question, "help centre: " + section.title);
+            for (const HelpBlock& block : article.blocks)
+                for (const HelpBlockRow& row : help_block_rows(block)) {
+                    // A step's position is a key the UI draws its box by.
+                    const std::string no_position;
+                    const std::string& position = row.kind == "step" ? no_position : row.position;
+                    for (const std::string* text : {&row.title, &row.text, &position, &row.extra}) add(*text, where);
+                }
+        }
+    }
+    return found;
+}
+
+TEST(Catalogues, EveryTextOfTheShownTablesHasItsRows) {
+    const test::ScopedLang french("fr");  // the rows of the blocks in their French words
+    const std::vector<Found> texts = texts_of_shown_tables();
+    ASSERT_GT(texts.size(), 200u);
+    for (const char* lang : TABLE_LANGS) {
+        TableRows rows = rows_of(lang);
+        for (const auto& [text, where] : texts)
+            EXPECT_TRUE(rows_cover(rows, text)) << lang << ".tsv lacks \"" << text << "\" (" << where << ")";
+    }
+}
+
 TEST(Catalogues, TablesAreWellFormed) {
     for (const char* lang : TABLE_LANGS) {
         std::string name = std::string(lang) + ".tsv";
@@ -474,10 +522,11 @@ TEST(Catalogues, UiMessagesFileIsWellFormed) {
         const auto& [key, cells] = *row.begin();
         EXPECT_FALSE(key.empty()) << at;
         EXPECT_TRUE(keys.insert(key).second) << at << ": key given twice";
-        for (const auto& cell : cells)
-            if (!cell.empty()) {
-                EXPECT_EQ(count_of(cell, "{}"), count_of(key, "{}")) << at;
-            }
+        // An empty cell would show the French text in that language.
+        for (size_t k = 1; k < cells.size(); ++k) {
+            EXPECT_FALSE(cells[k].empty()) << at << ": no " << UI_MESSAGE_LANGS[k] << " text";
+            EXPECT_EQ(count_of(cells[k], "{}"), count_of(key, "{}")) << at;
+        }
     }
 }
 
@@ -506,6 +555,38 @@ TEST(Catalogues, UiFilesShowNoBareLiteral) {
         find_bare_shown_literals(without_comments(read_all(file)), fs::relative(file, PM_SOURCE_DIR).string(), found);
     for (const auto& [text, where] : found)
         ADD_FAILURE() << where << " shows \"" << text << "\" without Tr.t: it stays French in every language";
+}
+
+// In a right-to-left sentence a piece of code ("</body>", "<img>") is
+// isolated (U+2066 ... U+2069), so that it reads as written instead of
+// "<body/>". Markup the text is rendered with (<strong>, <br>) is not code.
+std::vector<std::string> unisolated_code(const std::string& text) {
+    static const std::set<std::string> markup = {"strong", "br", "b", "i", "em", "p", "span", "u"};
+    std::vector<std::string> out;
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        const std::string tag = text.substr(open, close + 1 - open);
+        std::string name = tag.substr(tag[1] == '/' ? 2 : 1, tag.size() - (tag[1] == '/' ? 3 : 2));
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return std::islower(c); }) ||
+            markup.count(name))
+            continue;
+        const bool isolated =
+            open >= 3 && text.compare(open - 3, 3, "\u2066") == 0 && text.compare(close + 1, 3, "\u2069") == 0;
+        if (!isolated) out.push_back(tag);
+    }
+    return out;
+}
+
+TEST(Catalogues, HebrewIsolatesTheCodeItQuotes) {
+    EXPECT_EQ(unisolated_code("avant </body> et \u2066<img>\u2069, en <strong>gras</strong>"),
+              std::vector<std::string>{"</body>"});
+    for (const auto& [key, cells] : load_ui_messages())
+        for (const std::string& tag : unisolated_code(cells[4])) ADD_FAILURE() << "ui_messages.tsv he: " << tag << " in " << cells[4];
+    std::istringstream lines{std::string(embedded_file("he.tsv"))};
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t tab = line.find('\t'); tab != std::string::npos)
+            for (const std::string& tag : unisolated_code(line.substr(tab + 1))) ADD_FAILURE() << "he.tsv: " << tag << " in " << line;
 }
 
 TEST(UiMessages, ParsesRowsInFileColumnOrder) {

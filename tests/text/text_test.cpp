@@ -112,7 +112,8 @@ TEST(AccentFolding, FullLowerCaseVersusSearchFolding) {
         {"ÉTÉ", "ete", "ete"},
         {"Ángel", "angel", "Ángel"},
         {"Ça Où Île Ôter Ünter", "ca ou ile oter unter", "ca ou ile oter unter"},
-        {"ãåìñòõæœ", "ãåìñòõæœ", "ãåìñòõæœ"},
+        // Spanish, Italian and Portuguese accents are folded too; other letters stay.
+        {"ãåìñòõæœ", "aåinooæœ", "ãåìñòõæœ"},
         {"ÍÓÚ íóú", "iou iou", "ÍÓÚ íóú"},
         {"ΣΑΒ İ", "σαβ i\u0307", "ΣΑΒ İ"},
     };

@@ -12,6 +12,8 @@
 #include "text/i18n.h"
 #include "text/brand.h"
 #include "l10n_support.h"
+#include "app/logger.h"
+#include "log_watch.h"
 #include "text/translate.h"
 
 namespace pm {
@@ -201,7 +203,11 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
         {"en", "Merci d'utiliser Pivomark", "Merci d'utiliser Quillstone"},
         {"en", "Le 12/03/2026 à 14:32", "Le 12/03/2026 at 14:32"},
         {"de", "Le 12/03/2026 à 14:32", "Le 12/03/2026 14:32"},
-        {"he", "2026 à 9 et 1 à 2", "2026 9 et 1 2"},
+        {"en", "Le 2026-03-12 à 9h05, puis le 12/03 à 18:00", "Le 2026-03-12 at 9h05, puis le 12/03 at 18:00"},
+        // Only a date followed by a time loses its " à ": ranges and places keep it.
+        {"he", "2026 à 9 et 1 à 2", "2026 à 9 et 1 à 2"},
+        {"de", "Un titre de 30 à 65 caractères", "Un titre de 30 à 65 caractères"},
+        {"de", "Le 12/03/2026 à 65 km", "Le 12/03/2026 à 65 km"},
         {"en", "1 à 2", "1 à 2"},
         {"en", "Paris à 14h", "Paris à 14h"},
         {"en", "Voir boulangerie-martin.fr et garage-moreau.fr", "Voir martins-bakery.co.uk et moreau-motors.co.uk"},
@@ -213,6 +219,40 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
     }
     EXPECT_EQ(translate_for_language("Pivomark", "zz"), "Quillstone");
     EXPECT_EQ(translate_for_language("Pivomark", "fr"), "Pivomark");
+}
+
+// With the report on, each piece that no row matched is logged once, in
+// every language but French; what a row matched, a captured value and a
+// text without letters are not.
+TEST(Translate, ReportsTheTextsItFindsNoRowFor) {
+    BrandPlaces places;
+    start_logging();  // into the private configuration folder
+    const test::LogWatch log;
+    auto reported = [&] {
+        std::vector<std::string> pieces;
+        for (const std::string& line : log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX)))
+            pieces.push_back(line.substr(line.find(") : ") + 4));
+        return pieces;
+    };
+    {
+        test::ScopedEnv off(REPORT_UNTRANSLATED_ENV, "0");
+        ScopedLang de("de");
+        translate("Texte resté en français");
+    }
+    EXPECT_TRUE(reported().empty());
+    test::ScopedEnv on(REPORT_UNTRANSLATED_ENV, "1");
+    {
+        ScopedLang fr("fr");
+        translate("Texte resté en français");
+    }
+    EXPECT_TRUE(reported().empty());
+    ScopedLang de("de");
+    for (const char* text : {"Tableau de bord", "page abc sur 10", "12:30 · 42 %", "Texte resté en français",
+                             "Texte resté en français", "Tableau de bord · Onglet inconnu",
+                             "Action annulée. Phrase inconnue.", "Tableau de bord\nLigne inconnue"})
+        translate(text);
+    EXPECT_EQ(reported(), (std::vector<std::string>{"Texte resté en français", "Onglet inconnu", "Phrase inconnue.",
+                                                    "Ligne inconnue"}));
 }
 
 TEST(Translate, RebrandingUsesTheBrandFile) {

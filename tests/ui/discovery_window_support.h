@@ -19,6 +19,7 @@
 #include "ui/window/post.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 #include "ui/window/wiring.h"
 
 // HOME, the configuration, the cache and the temporary folder in one
@@ -35,12 +36,13 @@ struct PrivateHome {
 // The window, or why it could not be shown. The dispatcher stays open: the
 // caller closes it (close_ui_dispatch) before dropping the window.
 inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_window(
-    QQmlEngine& engine, const pm::HandlerContext& ctx, QSize size = QSize(1280, 800)) {
+    QQmlEngine& engine, const pm::HandlerContext& ctx, QSize size = QSize(1280, 800), const std::string& lang = "fr") {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
     auto created = pm::create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));
+    pm::apply_ui_language(*window, pm::set_current_lang(lang));
     window->window()->resize(size);
     pm::wire_window_callbacks(*window, ctx);
     pm::open_ui_dispatch();

@@ -161,4 +161,24 @@ TEST_F(MailScreen, AnHtmlEmailIsPreparedAndWithoutAWebViewTheFormattedBodyStays)
     EXPECT_FALSE(ui().mail_original_preparing()) << "another e-mail starts afresh";
 }
 
+// An invoice's name is the service's French text, shown in the UI language.
+TEST_F(MailScreen, InvoiceNamesInTheUiLanguage) {
+    const test::TempDir home;
+    const test::ScopedEnv home_env("HOME", home.path());
+    const test::ScopedEnv config_env("XDG_CONFIG_HOME", home.path() + "/config");
+    InvoiceDto invoice;
+    invoice.id = 7;
+    invoice.name = "Facture n°15-12-2026-4820";
+    invoice.date_label = "15/12/2026";
+    invoice.year = "2026";
+    invoice.month = "décembre";
+    invoice.file_name = "facture-7.pdf";
+    for (const auto& [lang, name] : {std::pair{"fr", "Facture n°15-12-2026-4820"}, {"en", "Invoice no. 15-12-2026-4820"}}) {
+        test::ScopedLang current(lang);
+        show_invoices(*window, ctx, InvoicesResponse{{invoice}}, true);
+        ASSERT_EQ(ui().invoice_rows().size(), 1);
+        EXPECT_EQ(ui().invoice_rows().front().toMap().value("name").toString().toStdString(), name) << lang;
+    }
+}
+
 }  // namespace

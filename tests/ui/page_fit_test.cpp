@@ -139,10 +139,10 @@ class PageFit : public ::testing::TestWithParam<FitCase> {
 protected:
     void SetUp() override {
         suppress_chat_teaser();  // its bubble would stand over the pages
-        auto opened = open_discovery_window(engine, ctx, QSize(GetParam().width, GetParam().height));
+        auto opened =
+            open_discovery_window(engine, ctx, QSize(GetParam().width, GetParam().height), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
-        apply_ui_language(*window, set_current_lang(GetParam().lang));
     }
     void TearDown() override {
         close_ui_dispatch();

@@ -2,7 +2,10 @@
 // plays it: after the scene's last delayed step the one thing that shows
 // it worked is there (the page, the filled form, the running job, the open
 // e-mail, the chosen tab, the written report), no step was skipped for want
-// of a handler, and the screens it showed raised no QML warning.
+// of a handler, and the screens it showed raised no QML warning. The tour
+// runs in French and again in each of the seven other languages, with
+// untranslated texts reported: a text of the program's own left in French
+// fails the run; user data (site titles, addresses, names) does not.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -16,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "app/handler_context.h"
 #include "app/logger.h"
@@ -25,7 +29,9 @@
 #include "help/help.h"
 #include "log_watch.h"
 #include "test_support.h"
+#include "text/brand.h"
 #include "text/i18n.h"
+#include "text/translate.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/window/scene_handlers.h"
@@ -87,7 +93,63 @@ struct SceneCase {
     bool page_built = true;  // false: the scene names no page of the table
 };
 
-void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.scene; }
+// One scene in one UI language.
+struct TourCase {
+    SceneCase scene;
+    const char* lang = "fr";
+};
+
+void PrintTo(const TourCase& c, std::ostream* out) { *out << c.lang << ":" << c.scene.scene; }
+
+// Texts that reach `translate` as they are and rightly stay so: the brand's
+// names, and the sample account's own data, which the service hands over
+// untranslated (its names, page paths, addresses, codes).
+bool is_user_data(const std::string& text, std::string_view lang) {
+    static const std::set<std::string> names = {
+        "Elvane", "Julien Durand", "Boulangerie Corvel", "plomb", "lesgard", "mobile paris",
+    };
+    const BrandEntry brand = brand_for_lang(lang);
+    if (names.count(text) || text == brand.name || text == brand.short_name) return true;
+    const bool one_word = text.find(' ') == std::string::npos;
+    return text.starts_with("/") ||                                                                   // a page
+           (one_word && (text.find('.') != std::string::npos || text.find('@') != std::string::npos)) ||  // an address
+           (one_word && text.size() <= 5);                                                            // a code
+}
+
+// Whether a reported piece reads as a French sentence: it holds one of the
+// French words that sentences are built with and the other languages do not
+// use (the sample data's names, places, paths and codes hold none).
+bool reads_as_french(const std::string& piece) {
+    static const std::set<std::string> words = {"du", "des", "les", "une", "pour", "sur", "votre", "vos", "avec",
+                                                "et", "est", "dans", "au", "aux", "cette", "qui", "pas", "vous",
+                                                "nous", "sont", "ou", "ont", "leur", "être"};
+    std::string word;
+    for (size_t i = 0; i <= piece.size(); ++i) {
+        const char c = i < piece.size() ? piece[i] : ' ';
+        // A hyphen or a slash joins a name or a path into one word.
+        if (std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) || c == '-' || c == '/') {
+            word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            continue;
+        }
+        if (words.count(word)) return true;
+        word.clear();
+    }
+    return false;
+}
+
+// The French sentences `translate` reported since the watch began; the
+// other reported pieces (user data, names) are not the program's own.
+std::vector<std::string> reported_french(const test::LogWatch& log, std::string_view lang) {
+    std::vector<std::string> out;
+    for (const std::string& line : log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX))) {
+        const size_t at = line.find(") : ");
+        const std::string piece = at == std::string::npos ? line : line.substr(at + 4);
+        if (reads_as_french(piece) && !is_user_data(piece, lang) &&
+            std::find(out.begin(), out.end(), piece) == out.end())
+            out.push_back(piece);
+    }
+    return out;
+}
 
 // The QML warnings raised while a scene plays (any thread).
 struct QmlWarnings {
@@ -112,13 +174,15 @@ void collect_warning(QtMsgType type, const QMessageLogContext& context, const QS
     if (qml_warnings().previous) qml_warnings().previous(type, context, message);
 }
 
-class SceneTour : public ::testing::TestWithParam<SceneCase> {
+class SceneTour : public ::testing::TestWithParam<TourCase> {
 protected:
     void SetUp() override {
         start_logging();  // into the private home: the skipped steps are read back
         qml_warnings().previous = qInstallMessageHandler(collect_warning);
-        if (GetParam().law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
-        auto opened = open_discovery_window(engine, ctx);
+        if (GetParam().scene.law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
+        if (std::string_view(GetParam().lang) != "fr") report_env.emplace(REPORT_UNTRANSLATED_ENV, "1");
+        install_catalogue_switch();
+        auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
     }
@@ -136,17 +200,19 @@ protected:
     }
 
     PrivateHome home;
+    // From before the window exists: its first screens are read back too.
+    const test::LogWatch log;
     std::optional<test::ScopedEnv> law_firm_env;
-    test::ScopedLang french{"fr"};
+    std::optional<test::ScopedEnv> report_env;
+    test::ScopedLang lang{"fr"};
     QQmlEngine engine;
     HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
     std::unique_ptr<AppWindow> window;
 };
 
 TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
-    const SceneCase& c = GetParam();
+    const SceneCase& c = GetParam().scene;
     ASSERT_TRUE(window);
-    const test::LogWatch log;
     // The scene's last delayed step, plus the time its actions take.
     int last_ms = 0;
     for (const SceneStep& step : demo_scene_plan(c.scene, c.law_firm)) last_ms = std::max(last_ms, step.at_ms);
@@ -171,6 +237,7 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     }
     EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
         << log.lines_starting("INFO scène : étape non disponible").front();
+    for (const std::string& piece : reported_french(log, GetParam().lang)) ADD_FAILURE() << "shown in French: \"" << piece << "\"";
     std::lock_guard lock(qml_warnings().mutex);
     EXPECT_TRUE(qml_warnings().lines.empty()) << qml_warnings().lines.front();
 }
@@ -182,7 +249,10 @@ const SceneCase SCENES[] = {
     // The sample form is the law firm's, a site of the account: the service
     // refuses it and offers to update that site instead.
     {"add-submit",
-     page("add", {[](UiState& ui) { return ui.new_site_problems().join("").contains("déjà dans votre compte"); }}),
+     page("add", {[](UiState& ui) {
+              return ui.new_site_problems().join("").contains(QString::fromStdString(translate(
+                  "Ce nom de domaine est déjà dans votre compte. Vous pouvez mettre à jour le référencement existant.")));
+          }}),
      "the form sent and answered"},
     {"lesgard-add", page("add", {filled("new_site_url")}), "the law firm's form"},
     {"lesgard-add2", page("add", {is("new_site_current_step", 2)}), "the law firm's second step"},
@@ -285,12 +355,28 @@ const SceneCase SCENES[] = {
      "the statistics scrolled down"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneTour, ::testing::ValuesIn(SCENES),
-                         [](const ::testing::TestParamInfo<SceneCase>& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.scene))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+// The scenes in one language; in another language than French the scenes
+// that switch the language themselves are left out.
+std::vector<TourCase> tour_in(const char* lang) {
+    std::vector<TourCase> cases;
+    for (const SceneCase& scene : SCENES)
+        if (std::string_view(lang) == "fr" || std::string_view(scene.scene).find(':') != 2) cases.push_back({scene, lang});
+    return cases;
+}
+
+std::string case_name(const ::testing::TestParamInfo<TourCase>& info) {
+    std::string name;
+    for (char ch : std::string(info.param.scene.scene)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneTour, ::testing::ValuesIn(tour_in("fr")), case_name);
+INSTANTIATE_TEST_SUITE_P(en, SceneTour, ::testing::ValuesIn(tour_in("en")), case_name);
+INSTANTIATE_TEST_SUITE_P(de, SceneTour, ::testing::ValuesIn(tour_in("de")), case_name);
+INSTANTIATE_TEST_SUITE_P(es, SceneTour, ::testing::ValuesIn(tour_in("es")), case_name);
+INSTANTIATE_TEST_SUITE_P(he, SceneTour, ::testing::ValuesIn(tour_in("he")), case_name);
+INSTANTIATE_TEST_SUITE_P(it, SceneTour, ::testing::ValuesIn(tour_in("it")), case_name);
+INSTANTIATE_TEST_SUITE_P(ja, SceneTour, ::testing::ValuesIn(tour_in("ja")), case_name);
+INSTANTIATE_TEST_SUITE_P(pt, SceneTour, ::testing::ValuesIn(tour_in("pt")), case_name);
 
 }  // namespace

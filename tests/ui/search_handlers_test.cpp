@@ -80,7 +80,8 @@ TEST_F(PaletteFixture, FindsTheAccountsSites) {
         set_current_lang(c.lang);
         run_palette_search(window, ctx, QString::fromUtf8(c.query));
         ASSERT_EQ(rows().size(), 1u) << c.lang << " " << c.query;
-        EXPECT_EQ(rows()[0].group, "Sites");
+        // The group's name in the UI language (the row's icon is chosen by it).
+        EXPECT_EQ(rows()[0].group, std::string_view(c.lang) == "he" ? QStringLiteral("אתרים") : QStringLiteral("Sites"));
         EXPECT_EQ(rows()[0].title, c.title) << c.lang << " " << c.query;
         EXPECT_EQ(rows()[0].subtitle, c.subtitle) << c.lang << " " << c.query;
         EXPECT_EQ(rows()[0].target, c.target) << c.lang << " " << c.query;

@@ -398,8 +398,7 @@ TEST(ReleaseNotes, EachOpeningShowsTheNotesInTheCurrentLanguage) {
     EXPECT_EQ(english[0].title, "Version 14.0.6 — November 2026");
     const auto item = english[0].items[0].value<ReleaseItemRow>();
     EXPECT_EQ(item.title, "8 languages to choose from");
-    EXPECT_EQ(item.blocks[0].value<HelpBlockItem>().text,
-              QString::fromStdString(release_sections()[0].items[0].body))
-        << "a text without an English entry stays in French";
+    EXPECT_TRUE(item.blocks[0].value<HelpBlockItem>().text.startsWith("The program speaks French, German"));
+    EXPECT_EQ(item.icon, "sliders") << "an icon name is never translated";
     set_current_lang("fr");
 }

@@ -11,5 +11,5 @@ TextLabel {
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     text: UiState.search_query === "" ? Tr.t("Tapez quelques lettres.")
-                                      : Tr.t("Aucun résultat pour « ") + UiState.search_query + " »."
+                                      : Tr.t("Aucun résultat pour « {} ».", UiState.search_query)
 }

@@ -300,8 +300,8 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
 void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& d) {
     UiState& ui = window.ui();
     ui.set_dashboard_received(true);
-    ui.set_greeting(tr_qs(greeting_for_hour(d.prenom)));
-    ui.set_dashboard_date_text(tr_qs(long_date_text()));
+    ui.set_greeting(qs(greeting_for_hour(d.prenom)));  // already in the UI language
+    ui.set_dashboard_date_text(qs(long_date_text()));
     ui.set_stat_sites_value(tr_qs(format_thousands(d.sites_count)));
     if (d.maj_auto_active > 0)
         ui.set_stat_sites_caption(

@@ -4,6 +4,7 @@
 #include "text/unicode.h"
 #include "ui/analytics/analytics_exports.h"
 #include "ui/window/pictures_results.h"
+#include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 
@@ -118,7 +119,7 @@ QVariantList filter_chips(const AnalyticsData& data) {
     if (data.last_stats)
         for (const LaPuce& filter : data.last_stats->filtres)
             chips.append(QVariantMap{{QStringLiteral("key"), qs(filter.cle)},
-                                     {QStringLiteral("label"), qs(filter.label)},
+                                     {QStringLiteral("label"), qs(translate(filter.label))},
                                      {QStringLiteral("text"), qs(filter.texte)}});
     return chips;
 }

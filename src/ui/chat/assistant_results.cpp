@@ -161,6 +161,15 @@ std::string translated_row(std::string_view row) {
     }
 }
 
+// An answer the catalogue holds whole (the program's welcome) in the UI
+// language; any other answer as it came: its blocks are translated one by
+// one, never its raw markup line by line.
+std::string answer_in_ui_language(const std::string& content) {
+    const TranslationTable* table = translation_table(current_lang());
+    std::optional<std::string> whole = table ? lookup_in_table(*table, content) : std::nullopt;
+    return whole ? *whole : content;
+}
+
 // An answer's prose and table cells in the UI language where the catalogue
 // knows them (the program's own texts, as the discovery answers are); a
 // stretch that is translated loses its inline styling. Code stays as written.
@@ -184,7 +193,7 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
-        const std::string content = translate(m.content);
+        const std::string content = user ? translate(m.content) : answer_in_ui_language(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
                         message_block_rows(user ? parse_assistant_markup(content, MarkupProse::plain)
                                                 : translated_answer(parse_assistant_markup(

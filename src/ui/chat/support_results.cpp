@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "files/images.h"
+#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "text/text.h"
 #include "ui/chat/message_blocks.h"
@@ -80,12 +81,30 @@ std::vector<SupportMessageDto>& support_messages_cache() {
 
 }  // namespace
 
-MarkupMessage support_message_markup(const SupportMessageDto& m) {
+namespace {
+
+MarkupMessage parsed_support_message(const SupportMessageDto& m) {
     if (!m.from_support) return parse_assistant_markup(m.text, MarkupProse::plain);
     if (!trim_white_space(m.html).empty()) return parse_assistant_markup(m.html, MarkupProse::html);
     std::string text = m.text;
     replace_all(text, "\n", "<br>");
     return parse_assistant_markup(text, MarkupProse::html);
+}
+
+}  // namespace
+
+MarkupMessage support_message_markup(const SupportMessageDto& m) {
+    MarkupMessage message = parsed_support_message(m);
+    // A block whose text has a row shows its translation, without the
+    // markup's styles: a row holds plain text.
+    for (MarkupBlock& block : message.blocks) {
+        if (block.plain_text.empty()) continue;
+        std::string shown = translate(block.plain_text);
+        if (shown == block.plain_text) continue;
+        block.styled_text = plain_to_styled_text(shown);
+        block.plain_text = std::move(shown);
+    }
+    return message;
 }
 
 std::vector<std::string> render_support_messages(AppWindow& window) {

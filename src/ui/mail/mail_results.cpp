@@ -141,7 +141,7 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
         const std::string name = invoice_file_name(invoice.file_name);
         names[invoice.id] = name;
         rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
-                                {QStringLiteral("name"), qs(invoice.name)},
+                                {QStringLiteral("name"), qs(translate(invoice.name))},
                                 {QStringLiteral("date_label"), qs(invoice.date_label)},
                                 {QStringLiteral("year"), qs(invoice.year)},
                                 {QStringLiteral("month"), qs(invoice.month)},

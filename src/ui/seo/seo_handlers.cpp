@@ -156,7 +156,7 @@ void start_custom_page_audit(AppWindow& window, const HandlerContext& ctx, std::
 }
 
 void select_seo_tab(AppWindow& window, std::string_view tab) {
-    window.ui().set_seo_tab(qs(translate(tab)));
+    window.ui().set_seo_tab(qs(std::string(tab)));  // an id the page switches on, never translated
     refresh_seo_blocks(window);
 }
 

@@ -267,14 +267,14 @@ std::vector<ReleaseSectionRow> release_note_rows() {
     std::vector<ReleaseSectionRow> rows;
     for (const ReleaseSection& section : release_sections()) {
         ReleaseSectionRow row;
-        row.icon = tr_ui(section.icon);
+        row.icon = QString::fromStdString(section.icon);  // a name of the icon table, never translated
         row.summary = tr_ui(section.summary);
         row.title = tr_ui(section.title);
         row.accent = section.accent;
         int index = 0;
         for (const ReleaseItem& item : section.items) {
             ReleaseItemRow item_row;
-            item_row.icon = tr_ui(item.icon);
+            item_row.icon = QString::fromStdString(item.icon);
             item_row.title = tr_ui(item.title);
             item_row.blocks.append(block_value(make_help_block("p", "", item.body, "", "", 0)));
             if (!item.tag.empty()) item_row.blocks.append(block_value(make_help_block("tags", item.tag, "", "", item.tag2, 0)));

@@ -36,7 +36,7 @@ DashboardCard {
         Layout.minimumWidth: 128
         Layout.maximumWidth: 128
         compact: Theme.compact
-        placeholder: "JJ/MM/AAAA"
+        placeholder: Tr.t("JJ/MM/AAAA")
         text: UiState[state_key]
         onEdited: (typed) => UiState[state_key] = typed
         onAccepted: panel.apply()

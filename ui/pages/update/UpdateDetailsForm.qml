@@ -129,7 +129,7 @@ PageCard {
                     objectName: "details_fact"
                     spacing: 5
                     TextLabel {
-                        text: modelData.label + " :"
+                        text: Tr.t("{} :", modelData.label)
                         px: 12
                         color: Theme.text_tertiary
                     }

@@ -21,7 +21,7 @@ Rectangle {
     TextLabel {
         id: measure
         visible: false
-        text: chip.label + " : " + chip.value
+        text: Tr.t("{} : {}", chip.label, chip.value)
         px: 12
     }
     TextLabel {

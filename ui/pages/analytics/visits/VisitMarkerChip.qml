@@ -18,6 +18,6 @@ Rectangle {
         px: 10
         color: Theme.white
         horizontalAlignment: Theme.align_start
-        text: parent.contact ? Tr.t("contact") : "IA"
+        text: parent.contact ? Tr.t("contact") : Tr.t("IA")
     }
 }
