@@ -169,8 +169,17 @@ std::string prepare_mail_page(std::string_view html, const MailFetch& fetch, Clo
     std::vector<FetchRequest> wanted;
     for (const std::string& address : mail.image_urls) wanted.push_back({address, false, std::nullopt});
     std::vector<std::optional<std::string>> pictures = fetch_all(std::move(wanted), fetch, MAIL_PARALLEL_FETCHES, deadline);
-    for (std::optional<std::string>& picture : pictures)
-        picture = picture ? picture_data_address(*picture) : std::nullopt;
+    std::size_t inlined = 0;
+    for (std::optional<std::string>& picture : pictures) {
+        if (!picture) continue;
+        const std::size_t bytes = picture->size();
+        if (bytes > MAIL_PICTURES_TOTAL_BYTES - inlined) {
+            picture.reset();
+            continue;
+        }
+        picture = picture_data_address(*picture);
+        if (picture) inlined += bytes;
+    }
 
     wanted.clear();
     for (const std::string& address : mail.font_css_urls)

@@ -36,6 +36,10 @@ std::optional<std::string> picture_data_address(std::string_view bytes);
 // becomes about:invalid. A sheet that is not UTF-8 gives "".
 std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std::size_t& budget);
 
+// The pictures inlined in one page, in bytes as downloaded: a picture that
+// would take the page past it is left out, the e-mail's others kept in order.
+inline constexpr std::size_t MAIL_PICTURES_TOTAL_BYTES = std::size_t{24} << 20;
+
 // Downloads run at once while a page is prepared, and the time the whole
 // preparation may take: what has not arrived by then is left out, and the
 // view opens with the rest.

@@ -96,6 +96,25 @@ TEST(MailPagePreparation, PicturesAreFetchedOnceAndInlined) {
     }
 }
 
+// Large pictures: the page inlines them in the e-mail's order while their
+// total lasts, then only those that still fit.
+TEST(MailPagePreparation, PicturesStopAtTheTotalOfTheirBytes) {
+    FakeWeb web;
+    const std::string large = kPng + std::string(MAIL_PICTURES_TOTAL_BYTES / 4, 'x');
+    std::string html;
+    for (int i = 0; i < 8; ++i) {
+        const std::string address = "https://pics.example/" + std::to_string(i) + ".png";
+        web.replies[address] = i == 7 ? kPng : large;
+        html += "<img src=\"" + address + "\">";
+    }
+    const std::string page = prepare_mail_page(html, web.fetch());
+    std::size_t inlined = 0;
+    for (std::size_t at = page.find("data:image/png"); at != std::string::npos; at = page.find("data:image/png", at + 1))
+        ++inlined;
+    EXPECT_EQ(inlined, 4u);  // three large ones and the small last one
+    EXPECT_LT(page.size(), MAIL_PICTURES_TOTAL_BYTES / 3 * 4 + (std::size_t{1} << 20));
+}
+
 TEST(MailPagePreparation, TrackingPixelsAreNeverFetchedAndPicturesOnlyOverHttps) {
     FakeWeb web;
     const std::string page = prepare_mail_page(
