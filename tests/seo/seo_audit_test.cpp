@@ -193,7 +193,7 @@ TEST_F(SeoAuditReply, ThePointsReadInTheUiLanguage) {
     const SeoAuditView french = read_seo_audit(sample_seo_reply());
     test::ScopedLang english("en");
     const SeoAuditView view = read_seo_audit(sample_seo_reply());
-    EXPECT_EQ(view.bad_points.front(), "Title not optimal (68 chars). Aim for 30-65 chars.");
+    EXPECT_EQ(view.bad_points.front(), "1 image has no 'alt' attribute.");
     ASSERT_EQ(view.good_points.size(), french.good_points.size());
     ASSERT_EQ(view.bad_points.size(), french.bad_points.size());
     for (size_t k = 0; k < view.good_points.size(); ++k) EXPECT_NE(view.good_points[k], french.good_points[k]);

@@ -206,7 +206,7 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
         {"en", "Le 2026-03-12 à 9h05, puis le 12/03 à 18:00", "Le 2026-03-12 at 9h05, puis le 12/03 at 18:00"},
         // Only a date followed by a time loses its " à ": ranges and places keep it.
         {"he", "2026 à 9 et 1 à 2", "2026 à 9 et 1 à 2"},
-        {"de", "Un titre de 30 à 65 caractères", "Un titre de 30 à 65 caractères"},
+        {"de", "Un titre de 30 à 65 mots", "Un titre de 30 à 65 mots"},
         {"de", "Le 12/03/2026 à 65 km", "Le 12/03/2026 à 65 km"},
         {"en", "1 à 2", "1 à 2"},
         {"en", "Paris à 14h", "Paris à 14h"},

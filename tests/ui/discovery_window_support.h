@@ -15,6 +15,7 @@
 
 #include "app/handler_context.h"
 #include "test_support.h"
+#include "text/i18n.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/window/startup_ui.h"
