@@ -70,6 +70,7 @@ TEST(HistoryRows, EnglishLabels) {
             history_row({"2026-03-13 09:30", c.kind, "boulangerie.fr", c.result, "", "lea@exemple.fr", false});
         EXPECT_EQ(ss(row.kind_label), c.kind_label) << c.kind;
         EXPECT_EQ(ss(row.result_label), c.result_label) << c.result;
+        EXPECT_EQ(ss(row.date), "13/03/2026 at 09:30");
     }
 }
 

@@ -72,7 +72,7 @@ std::string history_result_label(std::string_view result) {
 
 HistoryRow history_row(const Entry& e) {
     HistoryRow row;
-    row.date = qs(history_display_date(e.ts));
+    row.date = qs(translate(history_display_date(e.ts)));
     row.detail = qs(translate(e.detail));
     row.kind = qs(e.kind);
     row.kind_label = qs(translate(history_kind_label(e.kind)));
