@@ -107,12 +107,13 @@ std::vector<std::optional<std::string>> fetch_all(std::vector<FetchRequest> requ
     shared->requests = std::move(requests);
     shared->results.resize(n);
     shared->fetch = fetch;
-    const auto work = [shared] {
+    // Past the deadline nothing new starts: the page opens with what arrived.
+    const auto work = [shared, deadline] {
         for (;;) {
             std::size_t i = 0;
             {
                 std::lock_guard lock(shared->mutex);
-                if (shared->next >= shared->requests.size()) return;
+                if (shared->next >= shared->requests.size() || Clock::now() >= deadline) return;
                 i = shared->next++;
             }
             const FetchRequest& request = shared->requests[i];
@@ -130,6 +131,7 @@ std::vector<std::optional<std::string>> fetch_all(std::vector<FetchRequest> requ
             shared->answered.notify_all();
         }
     };
+    if (Clock::now() >= deadline) return shared->results;
     for (std::size_t t = 0; t < std::min(parallel, n); ++t) std::thread(work).detach();
     std::unique_lock lock(shared->mutex);
     shared->answered.wait_until(lock, deadline, [&] { return shared->done == n; });
