@@ -1,6 +1,6 @@
 // The number of characters a reader sees in a text (extended grapheme
 // clusters), for the QML counters: `Graphemes.count(text)`; and the longest
-// piece of a text that a line cannot break, by the Unicode line-break rules
+// stretch of a text that a line cannot break, by the Unicode line-break rules
 // (a word in French, one or two characters in Japanese), for the narrowest
 // width a wrapped text can take: `Graphemes.longest_unbreakable(text)`.
 #pragma once

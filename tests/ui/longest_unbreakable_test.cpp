@@ -1,4 +1,4 @@
-// The longest piece of a text that a line cannot break: the narrowest a
+// The longest stretch of a text that a line cannot break: the narrowest a
 // wrapped text can be, in languages with blanks and without.
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 
 namespace {
 
-struct PieceCase {
+struct UnbreakableCase {
     const char* text;
     const char* longest;
 };
 
 TEST(LongestUnbreakable, FollowsTheLineBreakRules) {
-    const PieceCase cases[] = {
+    const UnbreakableCase cases[] = {
         {"", ""},
         {"   ", ""},
         {"Mise à jour automatique", "automatique"},
@@ -23,7 +23,7 @@ TEST(LongestUnbreakable, FollowsTheLineBreakRules) {
         {"SEO-Indikatoren", "Indikatoren"},
         {"mot\u00A0insécable suite", "mot\u00A0insécable"},
     };
-    for (const PieceCase& c : cases)
+    for (const UnbreakableCase& c : cases)
         EXPECT_EQ(pm::longest_unbreakable(QString::fromUtf8(c.text)).toStdString(), c.longest) << c.text;
 }
 
