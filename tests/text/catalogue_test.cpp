@@ -557,9 +557,10 @@ TEST(Catalogues, UiFilesShowNoBareLiteral) {
         ADD_FAILURE() << where << " shows \"" << text << "\" without Tr.t: it stays French in every language";
 }
 
-// In a right-to-left sentence a piece of code ("</body>", "<img>") is
-// isolated (U+2066 ... U+2069), so that it reads as written instead of
-// "<body/>". Markup the text is rendered with (<strong>, <br>) is not code.
+// In a right-to-left sentence a piece of code ("</body>", "<img>") or a web
+// address is isolated (U+2066 ... U+2069), so that it reads as written
+// instead of "<body/>" or "…//:https" once elided. Markup the text is
+// rendered with (<strong>, <br>) is not code.
 std::vector<std::string> unisolated_code(const std::string& text) {
     static const std::set<std::string> markup = {"strong", "br", "b", "i", "em", "p", "span", "u"};
     std::vector<std::string> out;
@@ -575,12 +576,22 @@ std::vector<std::string> unisolated_code(const std::string& text) {
             open >= 3 && text.compare(open - 3, 3, "\u2066") == 0 && text.compare(close + 1, 3, "\u2069") == 0;
         if (!isolated) out.push_back(tag);
     }
+    for (size_t at = text.find("http"); at != std::string::npos; at = text.find("http", at + 1)) {
+        if (text.compare(at, 7, "http://") != 0 && text.compare(at, 8, "https://") != 0) continue;
+        const size_t end = text.find_first_of(" \t", at);
+        const std::string address = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const bool isolated = at >= 3 && text.compare(at - 3, 3, "\u2066") == 0 &&
+                              address.find("\u2069") != std::string::npos;
+        if (!isolated) out.push_back(address);
+    }
     return out;
 }
 
 TEST(Catalogues, HebrewIsolatesTheCodeItQuotes) {
     EXPECT_EQ(unisolated_code("avant </body> et \u2066<img>\u2069, en <strong>gras</strong>"),
               std::vector<std::string>{"</body>"});
+    EXPECT_EQ(unisolated_code("(ex \u2066https://a.fr/b\u2069) ou https://c.fr."),
+              std::vector<std::string>{"https://c.fr."});
     for (const auto& [key, cells] : load_ui_messages())
         for (const std::string& tag : unisolated_code(cells[4])) ADD_FAILURE() << "ui_messages.tsv he: " << tag << " in " << cells[4];
     std::istringstream lines{std::string(embedded_file("he.tsv"))};

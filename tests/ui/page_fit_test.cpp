@@ -245,6 +245,39 @@ TEST_P(PageFit, EveryPageFitsAndLeavesTheButtonFree) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 
+// The assistant's invitation stands beside the launcher, in the lane each
+// page keeps free below its content: it waits while content passes under
+// that lane and shows once the page is scrolled to its end.
+class TeaserLane : public PageFit {};
+
+TEST_P(TeaserLane, TheInvitationWaitsWhileContentPassesUnderIt) {
+    ASSERT_TRUE(window);
+    open_page(*window, ctx, "dashboard");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page_item() != nullptr; }, 30000));
+    settle();
+    QQuickItem* view = page_view(page_item());
+    ASSERT_TRUE(view);
+    ASSERT_GT(view->property("contentHeight").toReal(), view->height() + 200) << "the dashboard scrolls here";
+    const QQuickItem* teaser = find_item(root(), QStringLiteral("layer_assistant_teaser"));
+    ASSERT_TRUE(teaser);
+    auto shown = [&] { return teaser->property("active").toBool(); };
+
+    view->setProperty("contentY", 0);
+    window->ui().set_assistant_teaser(QStringLiteral("Besoin d'aide pour votre référencement ?"));
+    settle();
+    EXPECT_FALSE(shown()) << "over the page's content";
+
+    view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "at the end of the page";
+
+    view->setProperty("contentY", 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "scrolled back up";
+    window->ui().set_assistant_teaser(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Smallest, TeaserLane, ::testing::Values(FitCase{"fr", 1024, 680}),
+                         [](const ::testing::TestParamInfo<FitCase>&) { return std::string("fr_1024x680"); });
+
 const FitCase CASES[] = {
     {"fr", 1024, 680}, {"de", 1024, 680}, {"ja", 1024, 680}, {"he", 1024, 680},
     {"fr", 1280, 800}, {"de", 1280, 800}, {"ja", 1280, 800}, {"he", 1280, 800},

@@ -11,7 +11,8 @@ import Pivomark
 // shows its end (the content's bottom at the view's bottom), and the offset
 // is taken again once the content or the view changes size.
 // Below its content the view keeps the assistant launcher's lane free, so
-// that once scrolled to the end nothing lies under the floating button.
+// that once scrolled to the end nothing lies under the floating button;
+// `lane_clear` says whether that lane is what the view shows at its bottom.
 // The wheel, the keys and the scroll bars scroll; a mouse drag does not (it
 // selects text), so the view takes no drag of its own.
 Flickable {
@@ -24,6 +25,7 @@ Flickable {
 
     contentWidth: Math.max(width, content_min_width)
     contentHeight: Math.max(height, content_height + Theme.launcher_lane)
+    readonly property bool lane_clear: contentY + height - Theme.launcher_lane >= content_height - 0.5
     boundsBehavior: Flickable.StopAtBounds
     interactive: false
     clip: true
