@@ -7,6 +7,7 @@
 #include <set>
 
 #include "chat/chat.h"
+#include "test_support.h"
 
 using namespace pm;
 using nlohmann::json;
@@ -146,7 +147,7 @@ TEST(ChatMarkup, OpenBracketsWithoutEndReadOnce) {
     EXPECT_EQ(chat_plain_text(std::string(1000000, '<')), "");
     EXPECT_EQ(chat_plain_text("x<br>y" + std::string(1000000, '<')), "x\ny");
     EXPECT_EQ(chat_plain_text(std::string(500000, '<') + "<br>z"), "z");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1) * test::TIME_BOUND_FACTOR);
 }
 
 TEST(ChatConversationId, ThirtyTwoHexDigitsNeverRepeated) {

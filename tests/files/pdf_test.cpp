@@ -264,7 +264,7 @@ TEST(PdfFit, LongestPrefixThatFitsWithTheEllipsis) {
     for (int k = 0; k < 25000; ++k) cell += "Wié ";
     const auto start = std::chrono::steady_clock::now();
     const std::string fitted = fit_pdf_text(cell, PdfFont::Regular, 8.5f, 40);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1) * test::TIME_BOUND_FACTOR);
     ASSERT_GE(fitted.size(), 3u);
     const std::string kept = fitted.substr(0, fitted.size() - 3);
     EXPECT_EQ(fitted.substr(kept.size()), "…");

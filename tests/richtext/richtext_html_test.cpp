@@ -7,6 +7,7 @@
 
 #include "richtext/richtext_html.h"
 #include "richtext/richtext_lines.h"
+#include "test_support.h"
 
 namespace pm {
 namespace {
@@ -139,7 +140,7 @@ TEST(HtmlToRichText, StaysLinearOnHostileInput) {
         const auto start = std::chrono::steady_clock::now();
         const RenderedRichText r = html_to_rich_text(html, true);
         const auto spent = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(spent, std::chrono::seconds(2)) << html.substr(0, 20);
+        EXPECT_LT(spent, std::chrono::seconds(2) * test::TIME_BOUND_FACTOR) << html.substr(0, 20);
         EXPECT_LE(r.plain_text.size(), html.size() * 2);
     }
 }

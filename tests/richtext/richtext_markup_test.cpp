@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "richtext/richtext_markup.h"
+#include "test_support.h"
 
 namespace pm {
 namespace {
@@ -159,7 +160,7 @@ TEST(AssistantMarkup, StaysLinearOnManyMarkers) {
     for (int i = 0; i < 20000; ++i) text += "[BAR:x:" + std::to_string(i % 100) + "]<br>[PREFILL:a:" ;
     const auto start = std::chrono::steady_clock::now();
     const MarkupMessage m = parse_assistant_markup(text, MarkupProse::html);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3) * test::TIME_BOUND_FACTOR);
     EXPECT_GE(m.blocks.size(), 20000u);
 }
 

@@ -8,6 +8,14 @@
 
 namespace pm::test {
 
+// The factor on the time bounds of the tests that check a hostile input's
+// cost grows linearly: a sanitizer build runs several times slower.
+#ifdef PM_SANITIZE_BUILD
+inline constexpr int TIME_BOUND_FACTOR = 10;
+#else
+inline constexpr int TIME_BOUND_FACTOR = 1;
+#endif
+
 struct ToolRun {
     int status = -1;     // exit status, -1 when the tool could not run
     std::string output;  // standard output and standard error together

@@ -15,6 +15,7 @@
 #include "app/logger.h"
 #include "log_watch.h"
 #include "text/translate.h"
+#include "test_support.h"
 
 namespace pm {
 namespace {
@@ -164,7 +165,7 @@ TEST(TranslationTable, LongRunsOfListMarks) {
     EXPECT_EQ(translate_for_language(marks + "Tableau de bord", "en"), marks + "Dashboard");
     EXPECT_EQ(translate_for_language(repeat("\u2713 \u2192 ", 50000) + "page 3 sur 10", "ja"),
               repeat("\u2713 \u2192 ", 50000) + "3 / 10 ページ");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1) * test::TIME_BOUND_FACTOR);
 }
 
 TEST(Translate, FrenchShortAndLetterlessTextsUnchanged) {
