@@ -9,19 +9,13 @@
 
 #include "api/http_curl.h"
 #include "app/child_process.h"
+#include "text/text.h"
 
 namespace pm {
 namespace {
 
 // Idle transfer slots (each with the connections it keeps) an agent holds on to.
 constexpr std::size_t kIdleSlotsKept = 32;
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool same_ascii_case_blind(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
-}
 
 std::string_view trim_blanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -339,7 +333,7 @@ const std::vector<HttpHeader>& HttpReply::headers() const { return transfer_->he
 
 std::optional<std::string> HttpReply::header(std::string_view name) const {
     for (const HttpHeader& h : transfer_->headers)
-        if (same_ascii_case_blind(h.name, name)) return h.value;
+        if (equals_no_case(h.name, name)) return h.value;
     return std::nullopt;
 }
 
@@ -462,7 +456,7 @@ HttpOutcome http_send(const HttpAgent& agent, HttpRequest request) {
             request.method = "GET";
             request.body.reset();
             std::erase_if(request.headers,
-                          [](const HttpHeader& h) { return same_ascii_case_blind(h.name, "Content-Type"); });
+                          [](const HttpHeader& h) { return equals_no_case(h.name, "Content-Type"); });
         }
     }
 }

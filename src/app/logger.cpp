@@ -11,6 +11,7 @@
 
 #include "app/fileio.h"
 #include "app/paths.h"
+#include "text/text.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -29,8 +30,6 @@ struct LogState {
 // Created once by start_logging() and never destroyed, so a thread that logs
 // while the process ends never meets a dead object.
 std::atomic<LogState*> g_state{nullptr};
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Byte length of the white-space character at `pos`, 0 when there is none.
 size_t white_space_length(std::string_view s, size_t pos) {
@@ -112,8 +111,7 @@ UtcStamp utc_date_and_time() { return utc_date_and_time_at(std::chrono::system_c
 
 std::string clean_log_message(std::string_view message) {
     constexpr std::string_view kWord = "bearer";
-    std::string lowered(message);
-    for (char& c : lowered) c = ascii_lower(c);
+    const std::string lowered = ascii_lowercase_copy(message);
     std::string out;
     out.reserve(message.size());
     size_t from = 0;  // start of the text not copied yet

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "text/text.h"
+
 namespace pm {
 namespace {
 
@@ -29,8 +31,6 @@ std::string_view trim_view(std::string_view s) {
     while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
     return s;
 }
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 bool valid_utf8(std::string_view s) {
     size_t i = 0;

@@ -1,5 +1,6 @@
 #include "text/text.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -161,11 +162,8 @@ std::optional<std::string> base64_decode(std::string_view text) {
 
 bool starts_with_no_case(std::string_view text, std::string_view lower_prefix) {
     if (text.size() < lower_prefix.size()) return false;
-    for (std::size_t i = 0; i < lower_prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower_prefix[i]) return false;
-    }
+    for (std::size_t i = 0; i < lower_prefix.size(); ++i)
+        if (ascii_lower(text[i]) != lower_prefix[i]) return false;
     return true;
 }
 
@@ -176,9 +174,13 @@ bool ends_with_no_case(std::string_view text, std::string_view lower_suffix) {
 
 std::string ascii_lowercase_copy(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : out) c = ascii_lower(c);
     return out;
+}
+
+bool equals_no_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
 std::string collapse_white_space(std::string_view text) { return join(split_trimmed(text, is_white_space), " "); }

@@ -14,9 +14,14 @@ namespace pm {
 // without rescanning replaced text.
 void replace_all(std::string& text, std::string_view from, std::string_view to);
 
+// The byte lower-cased when it is one of "A" to "Z", else unchanged.
+constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 // A copy with the bytes "A" to "Z" lower-cased; every other byte, those of
 // multi-byte characters included, unchanged.
 std::string ascii_lowercase_copy(std::string_view text);
+// True when the texts are equal but for the case of their ASCII letters
+// ("Content-Type" and "content-type").
+bool equals_no_case(std::string_view a, std::string_view b);
 
 // A plausible e-mail address: 1 to 190 bytes once trimmed, no blank or
 // control character, a non-empty part before the first "@" and a domain
