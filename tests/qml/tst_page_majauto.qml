@@ -357,6 +357,25 @@ Item {
             compare(c[0].width, findChild(page, "majauto_subscriptions_card").width - 32)
         }
 
+        // The message block 16 px in, the button 12 px under it, centred in
+        // its 40 px row, 14 px of room above and below.
+        function test_empty_state_geometry() {
+            UiState.majauto_loading = false
+            var page = sized(1280, [])
+            var empty = findChild(page, "majauto_empty").item
+            var message = findChild(empty, "majauto_empty_message")
+            var row = findChild(empty, "majauto_add_site_row")
+            var add = findChild(empty, "majauto_add_site")
+            compare(message.x, 16)
+            compare(message.y, 14)
+            compare(message.width, empty.width - 32)
+            compare(row.y, message.y + message.height + 12)
+            compare(row.width, empty.width - 32)
+            compare(empty.height, 14 + message.height + 12 + 40 + 14)
+            compare(add.height, 40)
+            fuzzyCompare(add.x, (row.width - add.width) / 2, 0.5)
+        }
+
         function test_head_buttons_open_their_pages() {
             var page = sized(1280, [])
             mouseClick(findChild(findChild(page, "majauto_wide_manual"), "majauto_manual"))
