@@ -138,8 +138,13 @@ Item {
             UiState.analytics_visit_search = data.search
             var j = journal({ rows: [] })
             var empty = loaded(j, "journal_empty")
-            compare(findChild(empty, "journal_empty_title").text, data.title)
+            var title = findChild(empty, "journal_empty_title")
+            compare(title.text, data.title)
             compare(findChild(empty, "journal_empty_hint").active, data.hint)
+            // 16 px in from the card's content on both sides.
+            compare(title.x, 16)
+            compare(title.width, j.inner_width - 32)
+            if (data.hint) compare(findChild(empty, "journal_empty_hint").width, j.inner_width - 32)
         }
 
         function visit_rows(j) {

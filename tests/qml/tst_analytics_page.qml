@@ -16,6 +16,7 @@ Item {
         id: section_component
         Item {
             property real content_width: -1
+            property real screen_width: -1
             property string shown_tab: "?"
             property bool show_onboarding: true
         }
@@ -180,6 +181,7 @@ Item {
             var section = createTemporaryObject(section_component, root)
             page.hand_over(section)
             compare(section.content_width, 936)
+            compare(section.screen_width, 1000)
             compare(section.shown_tab, "sources")
             compare(section.show_onboarding, false)
             verify(!("preview_all_tabs" in section))
@@ -187,6 +189,7 @@ Item {
             compare(section.shown_tab, "pages")
             page.width = 1100
             compare(section.content_width, 1036)
+            compare(section.screen_width, 1100)
         }
 
         function test_widths_data() {

@@ -165,6 +165,23 @@ Item {
             verify(top.height >= 230 && contact.height >= 230 && recent.height >= 230)
         }
 
+        // Too narrow for its texts: the tab title keeps its whole width
+        // (the tab grows instead), an empty text stays on one cut line.
+        function test_narrow_tab_cuts_only_the_empty_text() {
+            var panel = createTemporaryObject(panel_component, root, { width: 150, top_rows: [], contact_rows: [], recent_rows: [] })
+            waitForRendering(panel)
+            var title = findChild(panel, "paths_tab_title")
+            verify(!title.truncated)
+            verify(title.width >= Math.ceil(title.implicitWidth))
+            verify(panel.implicitWidth >= 24 + Math.ceil(title.implicitWidth))
+            panel.width = 300
+            var card = findChild(panel, "recent_paths_card")
+            var empty = loaded(card, "path_list_empty")
+            verify(empty.implicitWidth > card.inner_width, "the message is wider than its card")
+            compare(empty.lineCount, 1)
+            verify(empty.clip)
+        }
+
         function test_panel_follows_the_language() {
             var panel = createTemporaryObject(panel_component, root, { top_rows: [], contact_rows: [], recent_rows: [] })
             UiState.ui_lang = "en"

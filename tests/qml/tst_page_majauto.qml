@@ -207,6 +207,37 @@ Item {
             tryCompare(hero, "height", Math.max(hero.implicitHeight, row.at_least))
         }
 
+        // 26 px inside the card all round, the tile 10 px before the title,
+        // each chip 11 px either side of its words and 10 px from the next.
+        function test_hero_card_geometry() {
+            var page = sized(1280)
+            var hero = findChild(page, "majauto_hero")
+            var tile = findChild(hero, "majauto_icon_tile")
+            var title = findChild(hero, "majauto_hero_title")
+            var body = findChild(hero, "majauto_hero_body")
+            var origin = tile.mapToItem(hero, 0, 0)
+            compare(origin.x, 26)
+            compare(origin.y, 26)
+            compare(title.mapToItem(hero, 0, 0).x, 26 + 34 + 10)
+            compare(body.width, hero.width - 52)
+            var last = body.mapToItem(hero, 0, body.height).y
+            var chips = []
+            function walk(it) {
+                for (var k = 0; k < it.children.length; ++k) {
+                    if (it.children[k].objectName === "majauto_chip") chips.push(it.children[k])
+                    walk(it.children[k])
+                }
+            }
+            walk(hero)
+            compare(chips.length, 3)
+            for (var i = 0; i < chips.length; ++i) {
+                compare(chips[i].height, 28)
+                if (i > 0) compare(chips[i].x, chips[i - 1].x + chips[i - 1].width + 10)
+            }
+            compare(chips[0].mapToItem(hero, 0, 0).y, last + 10)
+            compare(hero.implicitHeight, 26 + Math.max(34, title.implicitHeight) + 10 + body.height + 10 + 28 + 26)
+        }
+
         function test_list_states_data() {
             return [
                 { tag: "first load", loading: true, sites: [], rows: true, empty: false, list: false },
@@ -324,6 +355,25 @@ Item {
             compare(c[1].y, c[0].y + c[0].height + 2)
             compare(c[2].y, c[1].y + c[1].height + 2)
             compare(c[0].width, findChild(page, "majauto_subscriptions_card").width - 32)
+        }
+
+        // The message block 16 px in, the button 12 px under it, centred in
+        // its 40 px row, 14 px of room above and below.
+        function test_empty_state_geometry() {
+            UiState.majauto_loading = false
+            var page = sized(1280, [])
+            var empty = findChild(page, "majauto_empty").item
+            var message = findChild(empty, "majauto_empty_message")
+            var row = findChild(empty, "majauto_add_site_row")
+            var add = findChild(empty, "majauto_add_site")
+            compare(message.x, 16)
+            compare(message.y, 14)
+            compare(message.width, empty.width - 32)
+            compare(row.y, message.y + message.height + 12)
+            compare(row.width, empty.width - 32)
+            compare(empty.height, 14 + message.height + 12 + 40 + 14)
+            compare(add.height, 40)
+            fuzzyCompare(add.x, (row.width - add.width) / 2, 0.5)
         }
 
         function test_head_buttons_open_their_pages() {

@@ -296,5 +296,45 @@ TEST(ReplyRecords, StatisticsGuardianAndHistory) {
     });
 }
 
+// A watched site's figures: a missing figure is not a zero, a decimal is
+// never a whole number, and the short array forms fill their fields in
+// order.
+TEST(ReplyRecords, TheGuardiansFiguresKeepMissingApartFromZero) {
+    auto site = [](GdSite s) {
+        GdResp r;
+        r.sites.push_back(std::move(s));
+        return r;
+    };
+    auto stats = [&](GdStats st) { return site(GdSite{.stats = std::move(st)}); };
+    run({
+        reads<GdResp>(R"({"sites":[{"stats":{}}]})", guardian, stats(GdStats{})),
+        reads<GdResp>(R"({"sites":[{"stats":{"dispo":100}}]})", guardian, stats(GdStats{.dispo = 100.0})),
+        reads<GdResp>(R"({"sites":[{"stats":{"dispo":99.97,"temps_moy":null}}]})", guardian,
+                      stats(GdStats{.dispo = 99.97})),
+        fails<GdResp>(R"({"sites":[{"stats":{"dispo":"99.9"}}]})", guardian),
+        fails<GdResp>(R"({"sites":[{"stats":{"psi_mobile":87.5}}]})", guardian),
+        fails<GdResp>(R"({"sites":[{"stats":{"temps_moy":1.0}}]})", guardian),
+        // A day without measurement and a measured 0 ms.
+        reads<GdResp>(R"({"sites":[{"stats":{"courbe":[{"court":"lun.","ms":null},["mar.",0],["mer."]]}}]})",
+                      guardian,
+                      stats(GdStats{.courbe = {GdPoint{.court = "lun."}, GdPoint{.court = "mar.", .ms = 0},
+                                               GdPoint{.court = "mer."}}})),
+        fails<GdResp>(R"({"sites":[{"stats":{"courbe":[{"court":"x","ms":1.5}]}}]})", guardian),
+        fails<GdResp>(R"({"sites":[{"stats":{"courbe":[["x",250,1]]}}]})", guardian),
+        fails<GdResp>(R"({"sites":[{"stats":{"courbe":["x"]}}]})", guardian),
+        reads<GdResp>(R"({"sites":[{"stats":{"pannes":[["2 mars","5 min"]]}}]})", guardian,
+                      stats(GdStats{.pannes = {GdPanne{.debut = "2 mars", .duree = "5 min"}}})),
+        fails<GdResp>(R"({"sites":[{"stats":{"pannes":[{"en_cours":"true"}]}}]})", guardian),
+        reads<GdResp>(R"({"sites":[{"lignes":[["ssl","Certificat","ok"]]}]})", guardian,
+                      site(GdSite{.lignes = {GdLigne{.cle = "ssl", .libelle = "Certificat", .etat = "ok"}}})),
+        reads<GdResp>(R"({"sites":[{"lignes":[{"Etat":"panne","groupe":"Sécurité","x":{"y":[1,{}]}}]}]})",
+                      guardian, site(GdSite{.lignes = {GdLigne{.groupe = "Sécurité"}}})),
+        fails<GdResp>(R"({"sites":[{"lignes":[{"etat":null}]}]})", guardian),
+        fails<GdResp>(R"({"sites":[{"lignes":[{"groupe":"a","groupe":"a"}]}]})", guardian, false),
+        reads<GdResp>(R"({"reactivables":[["ref-1","garage.fr"]]})", guardian,
+                      GdResp{.reactivables = {GdReac{.site_ref = "ref-1", .site = "garage.fr"}}}),
+    });
+}
+
 }  // namespace
 }  // namespace pm

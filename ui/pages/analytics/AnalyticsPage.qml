@@ -20,6 +20,9 @@ PageScrollView {
     readonly property real side: Theme.page_inset
     readonly property real content_width: width - 2 * side
     readonly property real column_width: contentWidth - 2 * side
+    // The whole screen's width, by which the visit journal sizes its search
+    // box and shows its page column.
+    readonly property real screen_width: width
     readonly property string mode: UiState.analytics_script_mode
     readonly property bool no_site: UiState.no_site
     readonly property bool loaded: UiState.stats_loaded
@@ -43,7 +46,7 @@ PageScrollView {
         if (tab === "gardien" && !UiState.guardian_loaded) return "ensemble"
         return tab
     }
-    readonly property var handed_over: ["content_width", "column_width", "show_onboarding", "preview_all_tabs", "shown_tab"]
+    readonly property var handed_over: ["content_width", "column_width", "screen_width", "show_onboarding", "preview_all_tabs", "shown_tab"]
 
     // Binds each page value that the section declares.
     function hand_over(section) {

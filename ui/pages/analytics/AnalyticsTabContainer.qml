@@ -14,6 +14,7 @@ Item {
     // own values over.
     property string shown_tab: UiState.analytics_active_tab
     property real content_width: width
+    property real screen_width: width
     property bool preview_all_tabs: !UiState.stats_loaded || UiState.analytics_script_mode === "aucun"
     readonly property bool stats: UiState.stats_loaded
 
@@ -104,7 +105,7 @@ Item {
         Slot {
             objectName: "slot_visit_journal"
             shown: container.on_tab("ip")
-            sourceComponent: VisitJournal { }
+            sourceComponent: VisitJournal { screen_width: container.screen_width }
         }
     }
 }

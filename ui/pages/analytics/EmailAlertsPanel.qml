@@ -29,7 +29,7 @@ DashboardCard {
                 objectName: "alerts_icon"
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
-                source: Icons.bell
+                source: Icons.zap
                 color: Theme.warning
             }
             TextLabel {

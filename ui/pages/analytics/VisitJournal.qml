@@ -148,10 +148,11 @@ Item {
             sourceComponent: Column {
                 topPadding: 14
                 bottomPadding: 14
+                leftPadding: 16
                 spacing: 6
                 TextLabel {
                     objectName: "journal_empty_title"
-                    width: journal.inner_width
+                    width: journal.inner_width - 32
                     text: UiState.analytics_visit_search !== "" ? Tr.t("Aucune visite ne correspond à votre recherche.")
                                                                 : Tr.t("Aucune visite enregistrée pour ce site.")
                     color: Theme.text_secondary
@@ -161,7 +162,7 @@ Item {
                     objectName: "journal_empty_hint"
                     active: UiState.analytics_visit_search === ""
                     visible: active
-                    width: journal.inner_width
+                    width: journal.inner_width - 32
                     sourceComponent: TextLabel {
                         text: Tr.t("Assurez-vous d'avoir correctement installé le script de suivi sur toutes les pages de votre site.")
                         px: 12.5

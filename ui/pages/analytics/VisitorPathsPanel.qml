@@ -29,9 +29,10 @@ ColumnLayout {
             text: Tr.t("Parcours des visiteurs")
             px: 15
             font.weight: Font.Bold
-            elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
+            // Never cut: a long title widens the tab instead.
+            Layout.minimumWidth: Math.ceil(implicitWidth)
             Layout.fillWidth: true
         }
     }

@@ -8,41 +8,45 @@ Item {
     id: hero
     objectName: "majauto_hero"
     // The minimum: the title and the chips never wrap.
-    readonly property real minimum_width: Math.ceil(Math.max(46 + hero_title.implicitWidth, chips.implicitWidth)) + 52
-    implicitHeight: hero_column.implicitHeight + 2 * 24
+    readonly property real minimum_width: Math.ceil(Math.max(44 + hero_title.implicitWidth, chips.implicitWidth)) + 52
+    implicitHeight: hero_column.implicitHeight + 2 * 26
 
     Shadow {
         target: hero_frame
         radius: Theme.radius_lg
-        offset_y: 4
-        blur: 14
-        color: "#404F46E5"
+        offset_y: 8
+        blur: 22
+        color: "#334F46E5"
     }
     RoundedBox {
         id: hero_frame
+        objectName: "majauto_hero_frame"
         anchors.fill: parent
         radius: Theme.radius_lg
-        gradient: Theme.brand_gradient
+        // Indigo to violet at 60 %; the pink stop lies past the end, at
+        // 120 %, so the far corner shows the colour two thirds of the way
+        // from the violet to it.
+        gradient: ({ angle: 120, stops: [[0, "#4F46E5"], [0.6, "#7C3AED"], [1, "#BB2D9E"]] })
     }
 
     Column {
         id: hero_column
         x: 26
-        y: 24
+        y: 26
         width: hero.width - 52
         spacing: 10
 
         Row {
             id: title_row
             width: parent.width
-            height: 34
-            spacing: 12
+            height: Math.max(34, hero_title.implicitHeight)
+            spacing: 10
             Rectangle {
                 objectName: "majauto_icon_tile"
                 width: 34
                 height: 34
                 radius: 10
-                color: "#33FFFFFF"
+                color: "#26FFFFFF"
                 Icon {
                     x: 8
                     y: 8
@@ -55,8 +59,8 @@ Item {
             TextLabel {
                 id: hero_title
                 objectName: "majauto_hero_title"
-                width: title_row.width - 34 - 12
-                height: 34
+                width: title_row.width - 34 - 10
+                height: title_row.height
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Theme.align_start
                 text: Tr.t("Ne perdez plus votre temps !")
@@ -77,13 +81,13 @@ Item {
         }
         Row {
             id: chips
-            spacing: 8
+            spacing: 10
             Repeater {
                 model: [Tr.t("✓ Tous les 3 jours"), Tr.t("✓ Sans engagement"), Tr.t("✓ Paiement sécurisé Stripe")]
                 delegate: Rectangle {
                     required property string modelData
                     objectName: "majauto_chip"
-                    width: chip_text.implicitWidth + 24
+                    width: Math.ceil(chip_text.implicitWidth) + 22
                     height: 28
                     radius: 14
                     color: "#22FFFFFF"

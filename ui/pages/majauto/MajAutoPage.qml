@@ -165,20 +165,36 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
-                    sourceComponent: EmptyState {
-                        icon: Icons.bot
-                        title: Tr.t("Aucun référencement")
-                        message: Tr.t("Ajoutez un site pour pouvoir activer ses mises à jour automatiques.")
-                        GradientButton {
-                            objectName: "majauto_add_site"
-                            x: (parent.width - width) / 2
-                            width: Math.min(implicitWidth, parent.width)
+                    // The message 16 px in from both sides, then 12 px
+                    // lower the button centred in a 40 px row, 14 px
+                    // above and below.
+                    sourceComponent: Column {
+                        topPadding: 14
+                        bottomPadding: 14
+                        leftPadding: 16
+                        spacing: 12
+                        EmptyState {
+                            objectName: "majauto_empty_message"
+                            width: parent.width - 32
+                            icon: Icons.bot
+                            title: Tr.t("Aucun référencement")
+                            message: Tr.t("Ajoutez un site pour pouvoir activer ses mises à jour automatiques.")
+                        }
+                        Item {
+                            objectName: "majauto_add_site_row"
+                            width: parent.width - 32
                             height: 40
-                            px: Theme.type_base
-                            side_padding: 16
-                            label: Tr.t("Ajouter un site")
-                            icon: Icons.circle_plus
-                            onClicked: UiState.open_page("add")
+                            GradientButton {
+                                objectName: "majauto_add_site"
+                                x: Math.max(0, parent.width - width) / 2
+                                width: implicitWidth
+                                height: 40
+                                px: Theme.type_base
+                                side_padding: 16
+                                label: Tr.t("Ajouter un site")
+                                icon: Icons.circle_plus
+                                onClicked: UiState.open_page("add")
+                            }
                         }
                     }
                 }

@@ -25,7 +25,7 @@ RowLayout {
         objectName: "langues_panel"
         block_key: "langues"
         title: Tr.t("Langues")
-        icon: Icons.languages
+        icon: Icons.message_square
         accent: Theme.warning
         locked: card.locked
         rows: card.langues_rows

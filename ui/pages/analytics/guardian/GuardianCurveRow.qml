@@ -20,6 +20,7 @@ Item {
             spacing: 6
             TextLabel {
                 objectName: "guardian_curve_title"
+                Layout.minimumWidth: Math.ceil(implicitWidth)
                 Layout.preferredWidth: Math.ceil(implicitWidth)
                 Layout.fillHeight: true
                 px: 12

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Pivomark
 
-// The rows of one visitor-path card, one under another, or its empty text
-// while it has none (no text at all when `empty_text` is empty). `rows` is
-// the state's list model or, in tests, a plain array.
+// The rows of one visitor-path card, one under another, or its one-line
+// empty text while it has none (no text at all when `empty_text` is
+// empty). `rows` is the state's list model or, in tests, a plain array.
 ColumnLayout {
     id: list
     property var rows: []
@@ -29,8 +29,9 @@ ColumnLayout {
             text: list.empty_text
             px: 12.5
             color: Theme.text_tertiary
-            wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
+            // One line: a translation wider than the card is cut at its edge.
+            clip: true
         }
     }
 }
