@@ -233,6 +233,39 @@ TEST_F(SessionUi, SessionExpiryInsideAClientAccountReturnsToTheAdministrator) {
     EXPECT_EQ(ui().toast_kind(), "warning");
 }
 
+TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
+    server.on("POST", "/admin/return", fakeapi::json(200, "{}"));
+    const StoredSession admin{"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""});
+        ctx.session->value.admin_saved = admin;
+    }
+    ui().set_app_state("app");
+    ui().set_admin_acting_as_client(true);
+    ui().set_toast_visible(false);
+    return_to_admin_account(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().client_session_returning(); }));
+    EXPECT_FALSE(ui().admin_acting_as_client());
+    EXPECT_EQ(ui().app_state(), "app");
+    EXPECT_EQ(ui().user_first_name(), "Sam");
+    EXPECT_TRUE(ui().toast_visible());
+    EXPECT_EQ(ui().toast_kind(), "success");
+    EXPECT_EQ(ui().toast_message(), "Vous êtes revenu sur votre compte administrateur.");
+
+    // Nothing to return to: the session has ended, and the login screen says so.
+    {
+        auto lock = lock_session(*ctx.session);
+        end_session(ctx.session->value);
+    }
+    ui().set_admin_acting_as_client(true);
+    return_to_admin_account(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return ui().login_message() != ""; }));
+    EXPECT_EQ(ui().app_state(), "login");
+    EXPECT_FALSE(ui().admin_acting_as_client());
+    EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.");
+}
+
 TEST_F(SessionUi, OtherFailuresAreLeftToTheCompletion) {
     test::LogWatch log;
     EXPECT_FALSE(handle_session_expiry(*window, ctx, ApiNetworkError{"refused"}));

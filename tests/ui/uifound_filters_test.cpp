@@ -44,6 +44,7 @@ TEST(HistoryFilter, KindResultPeriodAndSearch) {
         entry("2026-02-30 10:00", "ping", "jour-faux.fr", "ok", ""),                       // no such day
         entry("2026-11-1\xC3\xA9", "ping", "coupe.fr", "ok", ""),                          // ten bytes cut a letter
         entry("2026-11-20", "new", "court.fr", "acme", "résultat seulement"),              // exactly ten bytes
+        entry("2026-11-5 10:00", "ping", "sans-zero.fr", "ok", ""),                        // day not padded
     };
     struct Case {
         const char* what;
@@ -52,7 +53,7 @@ TEST(HistoryFilter, KindResultPeriodAndSearch) {
     } cases[] = {
         {"nothing set keeps every entry", {"", "", 0, TODAY, ""},
          {"ACME Shop", "plombier.fr", "boulangerie.fr", "demain.fr", "sans-date.fr", "mois-faux.fr", "jour-faux.fr",
-          "coupe.fr", "court.fr"}},
+          "coupe.fr", "court.fr", "sans-zero.fr"}},
         {"kind, byte for byte", {"maj", "", 0, TODAY, ""}, {"plombier.fr", "boulangerie.fr"}},
         {"kind in another case", {"MAJ", "", 0, TODAY, ""}, {}},
         {"result", {"", "erreur", 0, TODAY, ""}, {"plombier.fr"}},
@@ -60,9 +61,11 @@ TEST(HistoryFilter, KindResultPeriodAndSearch) {
          {"", "", 7, TODAY, ""}, {"ACME Shop", "plombier.fr", "demain.fr", "court.fr"}},
         {"a negative period is no period", {"", "", -3, TODAY, ""},
          {"ACME Shop", "plombier.fr", "boulangerie.fr", "demain.fr", "sans-date.fr", "mois-faux.fr", "jour-faux.fr",
-          "coupe.fr", "court.fr"}},
+          "coupe.fr", "court.fr", "sans-zero.fr"}},
         {"search in site and detail, not in result", {"", "", 0, TODAY, "acme"}, {"ACME Shop", "plombier.fr"}},
         {"search with accents lower-cased", {"", "", 0, TODAY, "référencement"}, {"ACME Shop"}},
+        {"thirty days keep the month's well-written stamps only", {"", "", 30, TODAY, ""},
+         {"ACME Shop", "plombier.fr", "boulangerie.fr", "demain.fr", "court.fr"}},
         {"all tests together", {"maj", "ok", 30, TODAY, "mise"}, {"boulangerie.fr"}},
     };
     for (const Case& c : cases) EXPECT_EQ(collect(filter_history_entries(entries, c.values), &Entry::site), c.sites) << c.what;

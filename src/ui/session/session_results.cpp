@@ -329,12 +329,11 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
             u.set_client_session_name(QString());
             u.set_client_session_email(QString());
             if (after.current.access_token.empty()) {
-                show_session_epoch(ctx, after.epoch);
-                show_login_screen_after(w);
-                prefill_login_form(w);
+                handle_session_expiry(w, ctx, ApiSessionError{std::string(SESSION_EXPIRED_TEXT)});
                 return;
             }
             switch_account_session(w, ctx, after.current, after.epoch);
+            show_toast(w, "Vous êtes revenu sur votre compte administrateur.", "success");
         });
     });
 }

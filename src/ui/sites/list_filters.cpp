@@ -16,7 +16,9 @@ std::optional<std::chrono::year_month_day> stamp_date(const std::string& ts) {
     if (ts.size() > 10 && (static_cast<unsigned char>(ts[10]) & 0xC0) == 0x80) return std::nullopt;
     const std::string head = ts.substr(0, 10);
     std::tm tm{};
-    if (!strptime(head.c_str(), "%Y-%m-%d", &tm)) return std::nullopt;
+    // The whole ten bytes are the date: "2026-11-5 " is no date.
+    const char* end = strptime(head.c_str(), "%Y-%m-%d", &tm);
+    if (!end || *end != '\0') return std::nullopt;
     std::chrono::year_month_day date{std::chrono::year(tm.tm_year + 1900), std::chrono::month(tm.tm_mon + 1),
                                      std::chrono::day(tm.tm_mday)};
     if (!date.ok()) return std::nullopt;
