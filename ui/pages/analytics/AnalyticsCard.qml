@@ -31,54 +31,14 @@ Item {
         width: card.inner_width
         spacing: 12
 
-        RowLayout {
+        CardHeaderRow {
             id: header
-            objectName: "card_header"
             Layout.fillWidth: true
-            spacing: 8
-            Icon {
-                objectName: "card_icon"
-                source: card.icon
-                color: card.icon_tint
-                Layout.preferredWidth: 16
-                Layout.preferredHeight: 16
-                Layout.alignment: Qt.AlignVCenter
-            }
-            TextLabel {
-                objectName: "card_title"
-                text: card.title
-                px: 14
-                font.weight: Font.Bold
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                horizontalAlignment: Theme.align_start
-                verticalAlignment: Text.AlignVCenter
-                Layout.fillWidth: card.help_text === ""
-                Layout.fillHeight: true
-            }
-            Loader {
-                objectName: "card_help"
-                active: card.help_text !== ""
-                visible: active
-                Layout.preferredWidth: 16
-                Layout.preferredHeight: 16
-                Layout.alignment: Qt.AlignVCenter
-                sourceComponent: HelpTip {
-                    text: card.help_text
-                    open_leftward: false
-                }
-            }
-            Item {
-                objectName: "card_header_spacer"
-                visible: card.help_text !== ""
-                Layout.fillWidth: true
-            }
-            Loader {
-                active: card.header_tool !== null
-                visible: active
-                sourceComponent: card.header_tool
-                Layout.alignment: Qt.AlignVCenter
-            }
+            icon: card.icon
+            icon_color: card.icon_tint
+            title: card.title
+            help_text: card.help_text
+            tool: card.header_tool
         }
         Loader {
             active: card.search_row !== null

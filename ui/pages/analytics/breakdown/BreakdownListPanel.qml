@@ -32,7 +32,7 @@ DashboardCard {
 
     // Never narrower than its header's fixed parts and an ellipsis.
     readonly property real minimum_width: 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
-                                          (locked ? 15 : export_loader.implicitWidth)
+                                          (locked ? 15 : header.tool_width)
 
     implicitHeight: Math.max(230, content_height)
     Layout.preferredWidth: {
@@ -44,8 +44,12 @@ DashboardCard {
 
     TextMetrics {
         id: ellipsis
-        font: title_text.font
+        font: header.title_font
         text: "\u2026"
+    }
+    Component {
+        id: export_button
+        BlockExportButton { block_key: panel.block_key }
     }
 
     StackedBlocks {
@@ -57,56 +61,18 @@ DashboardCard {
         side_padding: 16
         spacing: 12
 
-        RowLayout {
+        CardHeaderRow {
             id: header
-            objectName: "panel_header"
             Layout.fillWidth: true
-            spacing: 8
-
-            Icon {
-                objectName: "panel_icon"
-                Layout.preferredWidth: 16
-                Layout.preferredHeight: 16
-                Layout.alignment: Qt.AlignVCenter
-                source: panel.icon
-                color: panel.locked ? Theme.text_tertiary : panel.accent
-            }
-            TextLabel {
-                id: title_text
-                objectName: "panel_title"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                text: panel.title
-                px: 14
-                font.weight: Font.Bold
-                color: panel.locked ? Theme.text_tertiary : Theme.text_primary
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Theme.align_start
-            }
-            Loader {
-                objectName: "panel_padlock"
-                active: panel.locked
-                visible: active
-                Layout.preferredWidth: 15
-                Layout.preferredHeight: 15
-                Layout.alignment: Qt.AlignVCenter
-                sourceComponent: Icon {
-                    source: Icons.lock
-                    color: Theme.text_tertiary
-                }
-            }
-            Loader {
-                id: export_loader
-                objectName: "panel_export"
-                active: !panel.locked
-                visible: active
-                Layout.fillHeight: true
-                sourceComponent: BlockExportButton {
-                    block_key: panel.block_key
-                }
-            }
+            name_prefix: "panel"
+            icon: panel.icon
+            icon_color: panel.locked ? Theme.text_tertiary : panel.accent
+            title: panel.title
+            title_color: panel.locked ? Theme.text_tertiary : Theme.text_primary
+            locked: panel.locked
+            tool: export_button
+            tool_name: "panel_export"
+            tool_fills_height: true
         }
         Loader {
             objectName: "panel_search"

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import Pivomark
+
+// The header row of a statistics card or block: the 16 px icon in its tint,
+// the bold title cut with "…", then, while there is a help text, its help
+// tip and a spacer; a padlock while `locked`, else the card's `tool`. The
+// parts are named `name_prefix` + "_header", "_icon", "_title", "_help",
+// "_header_spacer" and "_padlock"; the tool's loader is `tool_name`.
+RowLayout {
+    id: row
+    property string name_prefix: "card"
+    property string icon: ""
+    property color icon_color: Theme.primary
+    property string title: ""
+    property color title_color: Theme.text_primary
+    property string help_text: ""
+    property bool locked: false
+    property Component tool: null
+    property string tool_name: ""
+    property bool tool_fills_height: false
+    readonly property real tool_width: tool_loader.implicitWidth
+    readonly property font title_font: title_text.font
+
+    objectName: name_prefix + "_header"
+    spacing: 8
+
+    Icon {
+        objectName: row.name_prefix + "_icon"
+        source: row.icon
+        color: row.icon_color
+        Layout.preferredWidth: 16
+        Layout.preferredHeight: 16
+        Layout.alignment: Qt.AlignVCenter
+    }
+    TextLabel {
+        id: title_text
+        objectName: row.name_prefix + "_title"
+        text: row.title
+        px: 14
+        font.weight: Font.Bold
+        color: row.title_color
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        horizontalAlignment: Theme.align_start
+        verticalAlignment: Text.AlignVCenter
+        Layout.fillWidth: row.help_text === ""
+        Layout.fillHeight: true
+    }
+    Loader {
+        objectName: row.name_prefix + "_help"
+        active: row.help_text !== ""
+        visible: active
+        Layout.preferredWidth: 16
+        Layout.preferredHeight: 16
+        Layout.alignment: Qt.AlignVCenter
+        sourceComponent: HelpTip {
+            text: row.help_text
+            open_leftward: false
+        }
+    }
+    Item {
+        objectName: row.name_prefix + "_header_spacer"
+        visible: row.help_text !== ""
+        Layout.fillWidth: true
+    }
+    Loader {
+        objectName: row.name_prefix + "_padlock"
+        active: row.locked
+        visible: active
+        Layout.preferredWidth: 15
+        Layout.preferredHeight: 15
+        Layout.alignment: Qt.AlignVCenter
+        sourceComponent: Icon {
+            source: Icons.lock
+            color: Theme.text_tertiary
+        }
+    }
+    Loader {
+        id: tool_loader
+        objectName: row.tool_name
+        active: row.tool !== null && !row.locked
+        visible: active
+        sourceComponent: row.tool
+        Layout.fillHeight: row.tool_fills_height
+        Layout.alignment: Qt.AlignVCenter
+    }
+}
