@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Pivomark
 
 // The blue gradient banner that opens the help pages: a soft glow near the
@@ -23,33 +22,28 @@ RoundedBox {
     clip: true
 
     // A white light fading out from its centre: 19 % at the middle, none
-    // from 70 % of the way to the corners of its square, about its rim.
-    Shape {
+    // from 70 % of the way to the corners of its square, about its rim. The
+    // circle overhangs the banner's upper right corner and shows only
+    // within the banner's rounded outline.
+    Item {
+        id: glow
         objectName: banner.name + "_banner_glow"
         readonly property real radius: width / 2
         width: banner.height * 1.6
         height: width
         x: banner.width - width * 0.6
         y: -height * 0.45
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: RadialGradient {
-                centerX: banner.height * 0.8
-                centerY: centerX
-                centerRadius: banner.height * 0.8 * Math.SQRT2
-                focalX: centerX
-                focalY: centerY
-                GradientStop { position: 0; color: "#30FFFFFF" }
-                GradientStop { position: 0.7; color: "#00FFFFFF" }
-            }
-            PathAngleArc {
-                centerX: banner.height * 0.8
-                centerY: centerX
-                radiusX: centerX
-                radiusY: centerX
-                sweepAngle: 360
-            }
-        }
+    }
+    RoundedLight {
+        width: banner.width
+        height: banner.height
+        radius: banner.radius
+        center_x: glow.x + glow.radius
+        center_y: glow.y + glow.radius
+        reach: glow.radius * Math.SQRT2
+        color: "#30FFFFFF"
+        hold: 0
+        fade_end: 0.7
     }
 
     Column {
