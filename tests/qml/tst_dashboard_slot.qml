@@ -10,6 +10,9 @@ Item {
     width: 1200
     height: 700
 
+    // The window's background, as under the page area.
+    Rectangle { anchors.fill: parent; color: Theme.bg_app }
+
     PageArea {
         id: area
         width: root.width
@@ -148,6 +151,10 @@ Item {
             UiState.dashboard_loading = row.loading
             var card = cards(page())[0]
             compare(findChild(card, "stat_placeholder").item !== null, row.placeholder)
+            // The header 16 px from the top, its 36 px and 8 px of spacing
+            // above the placeholder or the figure.
+            compare(findChild(card, "stat_icon_box").mapToItem(card, 0, 0).y, 16)
+            compare(findChild(card, row.loading ? "stat_placeholder" : "stat_value").y, 60)
             var value = findChild(card, "stat_value").item
             compare(value !== null, !row.loading)
             if (value) {
@@ -189,6 +196,27 @@ Item {
         function test_update_button(row) {
             root.width = row.width
             compare(findChild(page(), "banner_update").active, row.shown)
+        }
+
+        // The discs bleed out of the banner's right end but stop at its
+        // rounded corner.
+        function test_banner_discs_stop_at_the_rounded_corner() {
+            // On the dark page a light that spills over would show.
+            UiState.dark = true
+            var p = page()
+            var clip = findChild(p, "banner_clip")
+            var image = grabImage(p)
+            var at = clip.mapToItem(p, 0, 0)
+            var right = at.x + clip.width
+            // The corner's outside shows the page, as just above the banner.
+            verify(Qt.colorEqual(image.pixel(right - 1, at.y + 1), image.pixel(right - 1, at.y - 3)))
+            verify(!Qt.colorEqual(image.pixel(right - 40, at.y + 20), image.pixel(right - 40, at.y - 3)))
+        }
+
+        function test_banner_button_keeps_16_px_either_side_of_its_content() {
+            var button = findChild(page(), "banner_button")
+            compare(button.width, findChild(button, "banner_button_row").width + 32)
+            compare(button.height, 40)
         }
 
         // Which parts the page holds for each state of the dashboard data.

@@ -84,7 +84,7 @@ Item {
             var box = findChild(notice, "notice_snippet_box")
             var text = findChild(notice, "notice_snippet")
             settle(notice)
-            tryVerify(function () { return box.height === text.implicitHeight + 16 && (box.height > 60) === r.tall }, 2000,
+            tryVerify(function () { return box.height === Math.max(32, text.implicitHeight + 16) && (box.height > 60) === r.tall }, 2000,
                       "box " + box.height + " for a text " + text.implicitHeight + " high")
             verify(text.width <= box.width - 20 + 0.5)
         }

@@ -137,6 +137,11 @@ Item {
             verify(!present("remember_tick"))
             mouseClick(part("remember_box"))
             compare(UiState.login_remember, true)
+            // The free room up to the spacing before the link belongs to
+            // the label.
+            var row = part("remember_row")
+            mouseClick(row, part("forgotten_password_link").x - 8 - 4, row.height / 2)
+            compare(UiState.login_remember, false)
         }
 
         function test_enter_and_button_sign_in() {

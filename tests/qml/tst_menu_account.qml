@@ -131,8 +131,18 @@ Item {
             verify(!UiState.account_menu_open)
         }
 
-        function test_version_line() {
-            compare(findChild(make(), "account_menu_version").text, "Version installée : 14.0.6")
+        function test_version_line_data() {
+            return [
+                { tag: "light", dark: false, color: "#475569" },
+                { tag: "dark", dark: true, color: "#a3adc2" },
+            ]
+        }
+        function test_version_line(row) {
+            UiState.dark = row.dark
+            var line = findChild(make(), "account_menu_version")
+            compare(line.text, "Version installée : 14.0.6")
+            compare(line.font.weight, Font.DemiBold)
+            compare(String(line.color), row.color)
         }
 
         function test_update_row_data() {

@@ -10,6 +10,9 @@ Item {
     width: 1032
     height: 700
 
+    // The window's background, as under the page area.
+    Rectangle { anchors.fill: parent; color: Theme.bg_app }
+
     Component {
         id: page_component
         HelpCenterPage { anchors.fill: parent }
@@ -186,6 +189,22 @@ Item {
             compare(glow.width, banner.height * 1.6)
             compare(glow.height, glow.width)
             compare(glow.radius, glow.width / 2)
+        }
+
+        // The glow overhangs the upper right corner: past the rounded
+        // corner nothing is drawn, inside the banner it lightens the blue.
+        function test_glow_stops_at_the_rounded_corner() {
+            // On the dark page a light that spills over would show.
+            UiState.dark = true
+            var page = make()
+            var banner = findChild(page, "help_banner")
+            var image = grabImage(page)
+            var at = banner.mapToItem(page, 0, 0)
+            var right = at.x + banner.width
+            // The corner's outside shows the page, as just above the banner.
+            verify(Qt.colorEqual(image.pixel(right - 2, at.y + 2), image.pixel(right - 2, at.y - 3)))
+            var lit = image.pixel(right - 40, at.y + 40)
+            verify(lit.r > 0x4B / 255 + 0.02, "the glow lightens the banner near the corner")
         }
     }
 }

@@ -85,7 +85,9 @@ Item {
         function test_counter_counts_the_messages(row) {
             UiState.support_messages = messages(row.n)
             var page = make()
-            compare(findChild(page, "support_counter_number").text, String(row.n))
+            var number = findChild(page, "support_counter_number")
+            compare(number.text, String(row.n))
+            verify(Qt.colorEqual(number.color, "#4B47C2"))
             compare(findChild(page, "support_conversation").active, row.n > 0)
         }
 

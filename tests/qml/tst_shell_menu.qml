@@ -77,6 +77,7 @@ Item {
             UiState.admin_live_web_count = 0
             UiState.admin_live_rerezez_count = 0
             UiState.admin_live_running_count = 0
+            UiState.admin_live_progress_count = 0
             UiState.brand_short_name = "Pivomark"
             UiState.compact = false
             UiState.right_to_left = false
@@ -228,9 +229,9 @@ Item {
 
         function test_admin_live_badge_data() {
             return [
-                { tag: "never loaded", at: "", web: 3, desk: 4, run: 2, want: "" },
-                { tag: "loaded", at: "10:42", web: 3, desk: 4, run: 2, want: "7 · 2" },
-                { tag: "zero", at: "10:42", web: 0, desk: 0, run: 0, want: "0 · 0" },
+                { tag: "never loaded", at: "", web: 3, desk: 4, progress: 2, want: "" },
+                { tag: "loaded", at: "10:42", web: 3, desk: 4, progress: 2, want: "7 · 2" },
+                { tag: "zero", at: "10:42", web: 0, desk: 0, progress: 0, want: "0 · 0" },
             ]
         }
         function test_admin_live_badge(row) {
@@ -238,7 +239,9 @@ Item {
             UiState.admin_live_updated_at = row.at
             UiState.admin_live_web_count = row.web
             UiState.admin_live_rerezez_count = row.desk
-            UiState.admin_live_running_count = row.run
+            UiState.admin_live_progress_count = row.progress
+            // The jobs listed are not the figure the badge reads.
+            UiState.admin_live_running_count = 9
             var badge = findChild(entry("admin"), "entry_badge").item
             if (row.want === "") compare(badge, null)
             else compare(badge.text, row.want)

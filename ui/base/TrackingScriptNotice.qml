@@ -93,7 +93,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredHeight: snippet.implicitHeight + 16
+                Layout.preferredHeight: Math.max(32, snippet.implicitHeight + 16)
                 radius: 8
                 color: UiState.dark ? Theme.bg_app : Theme.surface_subtle
                 border.width: 1

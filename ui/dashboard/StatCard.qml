@@ -14,9 +14,11 @@ DashboardCard {
     property color accent: Theme.primary
     implicitHeight: 138
 
+    // 16 px in from the top, 18 px from the sides; the placeholder or the
+    // figure 8 px under the 36 px header.
     FigureCardHeader {
         x: 18
-        y: 18
+        y: 16
         width: card.width - 36
         title: card.label
         icon: card.icon
@@ -27,7 +29,7 @@ DashboardCard {
         active: UiState.dashboard_loading
         visible: active
         x: 18
-        y: 62
+        y: 60
         sourceComponent: LoadingBlock { width: 90; height: 26 }
     }
     Loader {
@@ -35,7 +37,7 @@ DashboardCard {
         active: !UiState.dashboard_loading
         visible: active
         x: 18
-        y: 64
+        y: 60
         width: card.width - 36
         sourceComponent: Column {
             spacing: 8

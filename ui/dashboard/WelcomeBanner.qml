@@ -25,21 +25,27 @@ Item {
             radius: 20
             gradient: Theme.brand_gradient
         }
-        Rectangle {
-            x: banner.width - 300
-            y: -140
-            width: 380
-            height: 380
-            radius: 190
+        // Two soft discs bleeding out of the right end, cut at the
+        // banner's rounded outline.
+        RoundedLight {
+            objectName: "banner_disc_large"
+            anchors.fill: parent
+            radius: 20
+            center_x: banner.width - 300 + 190
+            center_y: -140 + 190
+            reach: 190
             color: "#12FFFFFF"
+            hold: 0.998
         }
-        Rectangle {
-            x: banner.width - 140
-            y: 40
-            width: 220
-            height: 220
-            radius: 110
+        RoundedLight {
+            objectName: "banner_disc_small"
+            anchors.fill: parent
+            radius: 20
+            center_x: banner.width - 140 + 110
+            center_y: 40 + 110
+            reach: 110
             color: "#0DFFFFFF"
+            hold: 0.998
         }
     }
     RowLayout {
@@ -74,7 +80,7 @@ Item {
         Rectangle {
             id: button
             objectName: "banner_button"
-            Layout.preferredWidth: button_row.implicitWidth + 36
+            Layout.preferredWidth: button_row.implicitWidth + 32
             Layout.preferredHeight: 40
             Layout.alignment: Qt.AlignVCenter
             radius: 10
@@ -82,6 +88,7 @@ Item {
             Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
             Row {
                 id: button_row
+                objectName: "banner_button_row"
                 anchors.centerIn: parent
                 spacing: 8
                 Icon {

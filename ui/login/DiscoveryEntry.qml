@@ -35,13 +35,16 @@ Item {
             radius: 16
             gradient: ({ angle: 140, stops: [[0, "#312E81"], [0.45, Theme.primary], [0.75, "#7C3AED"], [1, "#B12FAB"]] })
         }
-        Rectangle {
-            x: card.width - 110
-            y: -80
-            width: 170
-            height: 170
-            radius: 85
+        // A soft disc at the upper right, cut at the card's rounded outline.
+        RoundedLight {
+            objectName: "discovery_disc"
+            anchors.fill: parent
+            radius: 16
+            center_x: card.width - 110 + 85
+            center_y: -80 + 85
+            reach: 85
             color: "#14FFFFFF"
+            hold: 0.998
         }
         Column {
             id: texts

@@ -131,8 +131,11 @@ Item {
                     onClicked: UiState.login_remember = !UiState.login_remember
                 }
             }
+            // The label takes the row's free width, so a click anywhere
+            // between the box and the link toggles the box.
             TextLabel {
                 objectName: "remember_label"
+                Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: Tr.t("Se souvenir de moi")
                 px: 12.5
@@ -145,7 +148,6 @@ Item {
                     onClicked: UiState.login_remember = !UiState.login_remember
                 }
             }
-            Item { Layout.fillWidth: true }
             TextLabel {
                 objectName: "forgotten_password_link"
                 Layout.fillHeight: true

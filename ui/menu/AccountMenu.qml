@@ -154,8 +154,9 @@ Item {
                 width: parent.width
                 height: 28
                 text: Tr.t("Version installée : {}", UiState.version_label)
-                px: 11.5
-                color: Theme.text_tertiary
+                px: 12
+                font.weight: Font.DemiBold
+                color: Theme.text_secondary
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

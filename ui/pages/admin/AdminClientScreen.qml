@@ -130,7 +130,7 @@ PageScrollView {
                 objectName: "live_tab_web"
                 width: tabs.tab_width
                 key: "web"
-                accent: Theme.success
+                accent: "#16A34A"
                 icon: Icons.globe
                 title: Tr.t("Connecté(s) au site")
                 subtitle: UiState.admin_live_progress_count > 0
@@ -151,7 +151,7 @@ PageScrollView {
                 objectName: "live_tab_running"
                 width: tabs.tab_width
                 key: "running"
-                accent: Theme.info
+                accent: "#0891B2"
                 icon: Icons.rocket
                 title: Tr.t("En cours")
                 subtitle: Tr.t("comme sur le site")

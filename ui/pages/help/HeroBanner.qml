@@ -1,7 +1,7 @@
 import QtQuick
 import Pivomark
 
-// The gradient banner that opens the help pages: a soft glow near the
+// The blue gradient banner that opens the help pages: a soft glow near the
 // upper right corner, a pill badge with an icon, a large title and a
 // subtitle, all centred; a page adds its own items under them. Element
 // names start with `name` ("help_badge", "help_title"...).
@@ -18,17 +18,32 @@ RoundedBox {
     objectName: name + "_banner"
     height: banner_column.implicitHeight + 2 * 34
     radius: Theme.radius_xl
-    gradient: Theme.brand_gradient
+    gradient: ({ angle: 135, stops: [[0, "#4B76D8"], [1, "#4B47C2"]] })
     clip: true
 
-    Rectangle {
+    // A white light fading out from its centre: 19 % at the middle, none
+    // from 70 % of the way to the corners of its square, about its rim. The
+    // circle overhangs the banner's upper right corner and shows only
+    // within the banner's rounded outline.
+    Item {
+        id: glow
         objectName: banner.name + "_banner_glow"
+        readonly property real radius: width / 2
         width: banner.height * 1.6
         height: width
-        radius: width / 2
         x: banner.width - width * 0.6
         y: -height * 0.45
-        color: "#1AFFFFFF"
+    }
+    RoundedLight {
+        width: banner.width
+        height: banner.height
+        radius: banner.radius
+        center_x: glow.x + glow.radius
+        center_y: glow.y + glow.radius
+        reach: glow.radius * Math.SQRT2
+        color: "#30FFFFFF"
+        hold: 0
+        fade_end: 0.7
     }
 
     Column {

@@ -98,7 +98,7 @@ Item {
                             text: String(screen.messages.length)
                             px: 19
                             font.weight: Font.Bold
-                            color: Theme.primary_deep
+                            color: "#4B47C2"
                             horizontalAlignment: Text.AlignHCenter
                         }
                         TextLabel {
