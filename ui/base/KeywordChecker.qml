@@ -27,7 +27,6 @@ Item {
         id: status_text
         objectName: "keyword_status"
         width: checker.width - count_text.width
-        x: Theme.rtl ? count_text.width : 0
         px: 12
         font.weight: Font.DemiBold
         color: checker.status_color
@@ -38,7 +37,7 @@ Item {
     TextLabel {
         id: count_text
         objectName: "keyword_count"
-        x: Theme.rtl ? 0 : checker.width - width
+        x: checker.width - width
         px: 12
         font.weight: Font.Bold
         color: checker.count > checker.max ? Theme.danger_text : Theme.text_secondary
