@@ -240,10 +240,9 @@ Item {
             var status = findChild(checker, "keyword_status")
             var count = findChild(checker, "keyword_count")
             compare(status.horizontalAlignment, row.align)
-            // The cells keep their order in Hebrew too: the status first,
-            // the count at the right end; only the texts' alignment changes.
-            compare(status.x, 0)
-            compare(count.x + count.width, checker.width)
+            // The count stays at the line's end side: right in French, left in
+            // Hebrew, so the right-aligned status never runs into it.
+            verify(row.rtl ? count.x < status.x : count.x > status.x)
             compare(findChild(page, "keyword_tip_icon").x, 14, "the tip's icon stays first")
             var line = findChild(findChild(page, "form_problems").item, "error_line")
             compare(line.x, 25)

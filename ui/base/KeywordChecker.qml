@@ -27,6 +27,7 @@ Item {
         id: status_text
         objectName: "keyword_status"
         width: checker.width - count_text.width
+        x: Theme.rtl ? count_text.width : 0
         px: 12
         font.weight: Font.DemiBold
         color: checker.status_color
@@ -37,7 +38,7 @@ Item {
     TextLabel {
         id: count_text
         objectName: "keyword_count"
-        x: checker.width - width
+        x: Theme.rtl ? 0 : checker.width - width
         px: 12
         font.weight: Font.Bold
         color: checker.count > checker.max ? Theme.danger_text : Theme.text_secondary
