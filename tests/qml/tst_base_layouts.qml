@@ -272,12 +272,13 @@ Rectangle {
         }
 
         // A previous-period bar stands beside each bar that has a previous
-        // ratio, never while the placeholder shows.
+        // ratio, never while the placeholder shows; an empty previous
+        // period keeps a 3 px stub, as an empty bar does.
         function test_second_bar_conditions_data() {
             return [
                 { tag: "no previous period", previous: [], placeholder: false, shown: [false, false] },
-                { tag: "shorter previous period", previous: [0.5], placeholder: false, shown: [true, false] },
-                { tag: "both", previous: [0.5, 0], placeholder: false, shown: [true, true] },
+                { tag: "shorter previous period", previous: [0.5], placeholder: false, shown: [true, false], heights: [81] },
+                { tag: "both", previous: [0.5, 0], placeholder: false, shown: [true, true], heights: [81, 3] },
                 { tag: "placeholder", previous: [0.5, 0.2], placeholder: true, shown: [false, false] },
             ]
         }
@@ -285,6 +286,8 @@ Rectangle {
             var chart = make(chart_component, { bars: bars_of([3, 4]), previous_ratios: row.previous, placeholder: row.placeholder })
             var loaders = children_named(chart, "second_bar")
             compare(loaders.map(function(l) { return l.active }), row.shown)
+            for (var i = 0; i < (row.heights || []).length; ++i)
+                tryCompare(loaders[i].item, "height", row.heights[i])
         }
 
         // The bubble is max(text width + 20, 64) wide, 32 high, 40 above the

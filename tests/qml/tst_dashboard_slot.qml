@@ -83,6 +83,7 @@ Item {
             fuzzyCompare(first.width, row.row, 0.001)
             compare(first.height, 62)
             compare(first.mapToItem(quick, 0, 0).x, 16)
+            compare(findChild(quick, "quick_action_update").y - first.y, 62 + 8)
             fuzzyCompare(findChild(p, "welcome_banner").width, row.inner, 0.001)
         }
 
@@ -161,6 +162,8 @@ Item {
                 compare(value.children[0].text, row.value)
                 compare(value.children[0].textFormat, Text.PlainText)
                 compare(value.children[1].item !== null, row.hint_shown)
+                compare(value.children[0].elide, Text.ElideNone, "a figure is never shortened")
+                if (row.hint_shown) compare(value.children[1].item.px, 11)
             }
             UiState.dashboard_loading = false
         }
@@ -196,6 +199,14 @@ Item {
         function test_update_button(row) {
             root.width = row.width
             compare(findChild(page(), "banner_update").active, row.shown)
+            // The add-site button: 16 px, the icon, 8 px, its label, 16 px.
+            var button = findChild(page(), "banner_button")
+            var label = findChild(button, "banner_button_label")
+            // The banner's row lays itself out again once the update button
+            // comes or goes.
+            tryVerify(function() { return Math.abs(label.mapToItem(button, 0, 0).x - (16 + 17 + 8)) < 0.5 },
+                      5000, "16 px, the icon and 8 px before the label")
+            fuzzyCompare(button.width - label.mapToItem(button, 0, 0).x - label.width, 16, 0.5)
         }
 
         // The discs bleed out of the banner's right end but stop at its

@@ -79,9 +79,12 @@ Item {
         }
 
         function test_help_bubble_geometry_data() {
-            return [{ tag: "leftward", left: true, x: -256 }, { tag: "rightward", left: false, x: -8 }]
+            // The bubble is the page's inverse in either theme.
+            return [{ tag: "leftward, light", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF" },
+                    { tag: "rightward, dark", left: false, x: -8, dark: true, bg: "#F1F5F9", fg: "#0F172A" }]
         }
         function test_help_bubble_geometry(row) {
+            UiState.dark = row.dark
             var tip = make(tip_component, { open_leftward: row.left })
             mouseClick(tip, 7, 7)
             tryVerify(function() { return tip.bubble_open })
@@ -92,6 +95,8 @@ Item {
             compare(box.width, 280)
             var words = findChild(tip, "help_bubble_text")
             compare(box.height, words.height + 20)
+            verify(same_colour(box.color, row.bg), "bubble " + box.color)
+            verify(same_colour(words.color, row.fg), "text " + words.color)
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return !tip.bubble_open })
         }

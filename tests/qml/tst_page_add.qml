@@ -240,8 +240,10 @@ Item {
             var status = findChild(checker, "keyword_status")
             var count = findChild(checker, "keyword_count")
             compare(status.horizontalAlignment, row.align)
-            // The count stays at the line's end side: right in French, left in Hebrew.
+            // The count stays at the line's end side: right in French, left in
+            // Hebrew, so the right-aligned status never runs into it.
             verify(row.rtl ? count.x < status.x : count.x > status.x)
+            compare(findChild(page, "keyword_tip_icon").x, 14, "the tip's icon stays first")
             var line = findChild(findChild(page, "form_problems").item, "error_line")
             compare(line.x, 25)
             compare(line.children[1].horizontalAlignment, row.align)
@@ -454,7 +456,14 @@ Item {
                 cells.push(lines[k].height)
                 compare(lines[k].y, cells.slice(0, k + 1).reduce(function(a, b) { return a + b }, 0) + 6 * (k + 1))
             }
-            if (row.duplicate > 0) cells.push(36)
+            if (row.duplicate > 0) {
+                cells.push(36)
+                // The button keeps the lines' 25 px indent and never runs
+                // past the box's padding.
+                var button = findChild(box, "update_existing_button")
+                compare(button.mapToItem(box, 0, 0).x, 14 + 25)
+                verify(button.width <= box.width - 53)
+            }
             var sum = cells.reduce(function(a, b) { return a + b }, 0)
             compare(box.height, sum + 6 * (cells.length - 1) + 28)
         }
@@ -539,6 +548,16 @@ Item {
             compare(findChild(blocker, "blocker_message").text, "Un référencement est déjà en cours.")
             var progress = findChild(blocker, "blocker_progress")
             verify(progress.item)
+            // Both buttons 40 px high, their content 16 px from each end, side
+            // by side 10 px apart.
+            var sites = findChild(blocker, "blocker_sites")
+            for (var b of [progress.item, sites]) {
+                compare(b.height, 40)
+                compare(findChild(b, "button_label").item.mapToItem(b, 0, 0).x
+                        + findChild(b, "button_label").item.width, b.width - 16)
+            }
+            compare(findChild(progress.item, "button_icon").item.mapToItem(progress.item, 0, 0).x, 16)
+            compare(sites.mapToItem(blocker, 0, 0).x - progress.item.mapToItem(blocker, 0, 0).x, progress.item.width + 10)
             mouseClick(progress.item)
             compare(open_spy.signalArguments[0][0], "progress")
             UiState.job_running = false

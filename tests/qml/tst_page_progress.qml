@@ -125,6 +125,12 @@ Item {
             var page = make()
             compare(part(page, "job_empty_state").height, 360)
             compare(part(page, "empty_title").text, "Aucun traitement en cours")
+            verify(part(page, "empty_icon").source.toString().indexOf("activity") >= 0)
+            // Both buttons 40 px high, 8 px into their row, 10 px apart.
+            var add = part(page, "empty_add"), update = part(page, "empty_update")
+            for (var b of [add, update]) compare(b.height, 40)
+            compare(part(page, "empty_buttons").y, 8)
+            compare(update.x - add.x, add.width + 10)
             mouseClick(part(page, "empty_add"))
             mouseClick(part(page, "empty_update"))
             compare(open_page_spy.count, 2)
@@ -345,7 +351,10 @@ Item {
                   actions: ["finish_sites", "finish_dashboard"], window: true },
                 { tag: "other word", kind: "Ping", height: 330, title: "Mise à jour terminée avec succès !",
                   sentence: "boulangerie.fr est désormais optimisé auprès des moteurs sélectionnés.",
-                  actions: ["finish_sites", "finish_dashboard"], window: true },
+                  actions: ["finish_dashboard"], window: true },
+                { tag: "no kind", kind: "", height: 330, title: "Mise à jour terminée avec succès !",
+                  sentence: "boulangerie.fr est désormais optimisé auprès des moteurs sélectionnés.",
+                  actions: ["finish_dashboard"], window: true },
                 { tag: "ping", kind: "ping", height: 230, title: "PING terminé avec succès !",
                   sentence: "Les moteurs ont été notifiés de vos URLs. Le rapport vous a été envoyé par e-mail.",
                   actions: ["finish_ping_more", "finish_dashboard"], window: false },
@@ -374,10 +383,77 @@ Item {
             }
             var pages = []
             for (var i = 0; i < open_page_spy.count; ++i) pages.push(open_page_spy.signalArguments[i][0])
-            var want_pages = row.kind === "ping" ? ["ping", "dashboard"] : row.kind === "sitemap" ? ["dashboard"] : ["sites", "dashboard"]
+            var want_pages = row.actions.indexOf("finish_sites") >= 0 ? ["sites", "dashboard"]
+                : row.kind === "ping" ? ["ping", "dashboard"] : ["dashboard"]
             compare(pages, want_pages)
             compare(sitemap_spy.count, row.kind === "sitemap" ? 1 : 0)
             compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
+        }
+
+        // The card's face: the green gradient from its top-left corner to its
+        // bottom-right one, the light disc in its top-right corner, the
+        // page's colour outside the rounded outline; the buttons on one line
+        // centred, the neutral ones in the theme's text colour.
+        function test_finish_card_look_data() {
+            return [
+                { tag: "light", dark: false, compact: false, page_bg: "#F4F6FB", text: "#0F172A" },
+                { tag: "dark", dark: true, compact: false, page_bg: "#0B1020", text: "#E8EBF3" },
+                { tag: "compact", dark: false, compact: true, page_bg: "#F4F6FB", text: "#0F172A" },
+            ]
+        }
+        function test_finish_card_look(row) {
+            UiState.dark = row.dark
+            UiState.compact = row.compact
+            UiState.job_kind = "sitemap"
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_finish_card")
+            compare(card.mapToItem(page, 0, 0).x, row.compact ? 16 : 32)
+            compare(card.width, page.width - (row.compact ? 32 : 64))
+            function near(c, to) {
+                var t = Qt.color(to)
+                return Math.abs(c.r - t.r) + Math.abs(c.g - t.g) + Math.abs(c.b - t.b) < 0.05
+            }
+            var w = card.width, h = card.height
+            var at = card.mapToItem(root, 0, 0)
+            var image = null
+            function px(x, y) { return image.pixel(at.x + x, at.y + y) }
+            // The painted face may take a frame to appear.
+            tryVerify(function() { image = grabImage(root); return near(px(8, 8), "#059669") }, 5000, "the gradient starts at the top-left corner")
+            verify(near(px(1, 1), row.page_bg), "outside the rounded corner " + px(1, 1))
+            verify(near(px(w - 2, 1), row.page_bg), "no disc outside the corner " + px(w - 2, 1))
+            verify(near(px(w - 8, h - 8), "#14B8A6"), "gradient end " + px(w - 8, h - 8))
+            var under_disc = px(w - 30, 30), beside = px(w - 30, h - 30)
+            verify(under_disc.r > beside.r + 0.02, "the disc lightens the top-right corner")
+
+            compare(part(page, "finish_title").font.pixelSize, 24)
+            verify(Qt.colorEqual(part(page, "finish_sentence").color, "#D9FFFFFF"))
+            var names = ["finish_open_sitemap", "finish_folder", "finish_dashboard"]
+            var left = 0, right = 0, top = -1
+            for (var i = 0; i < names.length; ++i) {
+                var it = part(page, names[i])
+                var b = it.item !== undefined ? it.item : it
+                var at = b.mapToItem(card, 0, 0)
+                compare(b.height, 40)
+                if (top < 0) { top = at.y; left = at.x } else fuzzyCompare(at.x, right + 10, 0.5)
+                compare(at.y, top, names[i] + " on the row's line")
+                right = at.x + b.width
+            }
+            fuzzyCompare(left, w - right, 1, "the row is centred")
+            var folder = part(page, "finish_folder").item
+            var dashboard = part(page, "finish_dashboard")
+            for (var neutral of [folder, dashboard]) {
+                verify(Qt.colorEqual(neutral.content_color, row.text))
+                verify(Qt.colorEqual(findChild(neutral, "button_face").color, "transparent"))
+            }
+            compare(findChild(dashboard, "button_icon").active, false)
+            verify(Qt.colorEqual(part(page, "finish_open_sitemap").item.content_color, "#4F46E5"))
+
+            // A change of kind while shown: the sitemap's parts go, the ping's come.
+            UiState.job_kind = "ping"
+            tryCompare(card, "height", 230)
+            verify(!shown(page, "finish_open_sitemap") && !shown(page, "finish_folder") && !shown(page, "finish_site_window"))
+            verify(shown(page, "finish_kind_badge") && shown(page, "finish_ping_more"))
         }
 
         function test_screenshot_states_data() {
@@ -399,6 +475,15 @@ Item {
             compare(window.height, 134)
             for (var n of ["capture_placeholder", "capture_loading", "capture_shot"])
                 compare(findChild(window.item, n).active, n === row.want, n)
+            // The window is one drawing scaled to its 134 px: an 11 % title
+            // bar, the logo 45 % of the height, centred in the picture area.
+            fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
+            fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
+            if (row.want === "capture_placeholder") {
+                var logo = findChild(window.item, "capture_logo")
+                fuzzyCompare(logo.width, 60.3, 0.01)
+                fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
+            }
         }
 
         function test_hebrew_and_dark() {

@@ -303,7 +303,12 @@ Item {
         function test_the_two_modes(row) {
             on_site(7, row.mode)
             var page = settled(make())
-            compare(findChild(findChild(page, "change_site_button"), "button_label").text, row.back)
+            var back = findChild(page, "change_site_button")
+            compare(findChild(back, "button_label").item.text, row.back)
+            // 12 px, the 15 px chevron, 8 px, the label, 12 px; 32 px high.
+            compare(back.height, 32)
+            compare(findChild(back, "button_icon").item.mapToItem(back, 0, 0).x, 12)
+            fuzzyCompare(back.width, 12 + 15 + 8 + findChild(back, "button_label").item.implicitWidth + 12, 0.5)
             var button = findChild(page, "update_launch_button")
             compare(button.label, row.button)
             compare(button.icon, row.mode === "config" ? Icons.check : Icons.rocket)

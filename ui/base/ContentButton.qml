@@ -2,8 +2,8 @@ import QtQuick
 import Pivomark
 
 // A button whose face holds an optional icon and an optional label in one
-// centred row: `padding` at both ends, 8 px between the parts, the icon
-// before the label (after it with `icon_after`). The face takes
+// centred row: `padding` at both ends, `spacing` (8 px) between the parts,
+// the icon before the label (after it with `icon_after`). The face takes
 // `hover_color` under the pointer and `pressed_color` while pressed, over
 // 120 ms; with a `shadow_color` a soft shadow spreads from 8 to 14 px while
 // hovered. While `busy` the turning indicator (`busy_size`) stands in the
@@ -17,6 +17,7 @@ Item {
     property bool busy: false
     property real busy_size: 16
     property real padding: 16
+    property real spacing: 8
     property real label_px: Theme.type_base
     property real radius: 10
     property color content_color: Theme.text_primary
@@ -64,7 +65,7 @@ Item {
         id: row
         x: Math.max(button.padding, (button.width - implicitWidth) / 2)
         height: button.height
-        spacing: 8
+        spacing: button.spacing
         layoutDirection: button.icon_after ? Qt.RightToLeft : Qt.LeftToRight
         Loader {
             objectName: "button_busy"

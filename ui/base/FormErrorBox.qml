@@ -26,7 +26,7 @@ Rectangle {
     radius: Theme.radius_md
     color: Theme.danger_soft
     border.width: 1
-    border.color: Qt.alpha(Theme.danger, 0.35)
+    border.color: Qt.alpha(Theme.danger, 0.2)
 
     Column {
         id: stack
@@ -41,11 +41,10 @@ Rectangle {
             Icon { width: 17; height: 17; source: Icons.triangle_alert; color: Theme.danger_text }
             TextLabel {
                 width: parent.width - 25
-                px: Theme.type_base
-                font.weight: Font.DemiBold
+                px: 13
+                font.weight: Font.Bold
                 color: Theme.danger_text
                 horizontalAlignment: Theme.align_start
-                wrapMode: Text.WordWrap
                 text: Tr.t("Veuillez corriger les points suivants :")
             }
         }
@@ -74,13 +73,21 @@ Rectangle {
             width: stack.width
             height: active ? 36 : 0
             sourceComponent: Item {
-                PageButton {
+                ContentButton {
+                    objectName: "update_existing_button"
                     x: 25
                     y: 4
+                    width: Math.max(0, Math.min(implicitWidth, stack.width - 25))
                     height: 32
-                    kind: "outline"
+                    padding: 12
+                    radius: 9
                     icon: Icons.refresh_cw
+                    icon_size: 15
+                    label_px: Theme.type_sm
                     text: Tr.t("Mettre à jour le référencement existant")
+                    face_color: Theme.surface_raised
+                    hover_color: Theme.surface_muted
+                    border_width: 1
                     onClicked: UiState.open_site_update(box.duplicate_site_id)
                 }
             }

@@ -29,7 +29,7 @@ Popup {
             width: 280
             height: words.height + 20
             radius: 10
-            color: Theme.text_primary
+            color: Theme.dark ? "#F1F5F9" : "#0F172A"
             TextLabel {
                 id: words
                 objectName: "help_bubble_text"
@@ -38,7 +38,7 @@ Popup {
                 width: 256
                 text: popup.text
                 px: Theme.type_sm
-                color: Theme.surface_raised
+                color: Theme.dark ? "#0F172A" : Theme.white
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
                 Accessible.name: popup.text

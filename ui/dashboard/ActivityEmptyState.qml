@@ -13,17 +13,12 @@ EmptyState {
     Item {
         width: empty.content_width
         height: 40
-        ContentButton {
+        AccentButton {
             objectName: "empty_add_button"
             width: Math.max(Math.min(implicitWidth, empty.content_width), 17 + 32)
             x: Math.max(0, empty.content_width - width) * 0.5
             text: Tr.t("Ajouter un site")
             icon: Icons.circle_plus
-            content_color: Theme.white
-            face_color: Theme.primary
-            hover_color: Theme.primary_deep
-            pressed_color: Theme.primary_deeper
-            shadow_color: "#404F46E5"
             onClicked: UiState.open_page("add")
         }
     }

@@ -172,6 +172,13 @@ Item {
                     color: "#404F46E5"
                     Behavior on blur { NumberAnimation { duration: 120 } }
                 }
+                Rectangle {
+                    objectName: "guide_check_body"
+                    anchors.fill: parent
+                    radius: 10
+                    color: check.hovered ? Theme.primary_deep : Theme.primary
+                    Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+                }
                 RoundedBox {
                     id: check_face
                     objectName: "guide_check_face"

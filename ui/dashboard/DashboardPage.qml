@@ -182,7 +182,7 @@ PageScrollView {
                 subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
                 show_action: true
                 action_text: page.see_all_text
-                gap: 10
+                gap: 4
                 onAction_clicked: UiState.open_page("sites")
                 Column {
                     id: feed

@@ -47,7 +47,6 @@ DashboardCard {
                 px: 28
                 font.weight: Font.Bold
                 horizontalAlignment: Theme.align_start
-                elide: Text.ElideRight
             }
             Loader {
                 active: card.hint !== ""
@@ -55,7 +54,7 @@ DashboardCard {
                 width: parent.width
                 sourceComponent: TextLabel {
                     text: card.hint
-                    px: 12
+                    px: 11
                     font.weight: Font.Medium
                     color: Theme.kind_text_color(card.hint_kind)
                     horizontalAlignment: Theme.align_start

@@ -80,7 +80,9 @@ Item {
         Rectangle {
             id: button
             objectName: "banner_button"
+            // The greeting gives way (it elides), never the button.
             Layout.preferredWidth: button_row.implicitWidth + 32
+            Layout.minimumWidth: Layout.preferredWidth
             Layout.preferredHeight: 40
             Layout.alignment: Qt.AlignVCenter
             radius: 10
@@ -99,6 +101,7 @@ Item {
                     color: Theme.primary
                 }
                 Loader {
+                    objectName: "banner_button_label"
                     active: banner.button_text !== ""
                     visible: active
                     anchors.verticalCenter: parent.verticalCenter
@@ -106,6 +109,7 @@ Item {
                         text: banner.button_text
                         font.weight: Font.DemiBold
                         color: Theme.primary
+                        horizontalAlignment: Theme.align_start
                     }
                 }
             }
@@ -123,6 +127,7 @@ Item {
             active: banner.show_update
             visible: active
             Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.minimumWidth: Layout.preferredWidth
             Layout.preferredHeight: 40
             Layout.alignment: Qt.AlignVCenter
             sourceComponent: ContentButton {

@@ -61,20 +61,19 @@ PageCard {
                     objectName: "blocker_progress"
                     active: UiState.job_running
                     visible: active
-                    sourceComponent: CtaButton {
-                        height: 40
-                        radius: 10
+                    sourceComponent: AccentButton {
+                        objectName: "blocker_progress_button"
                         icon: Icons.activity
                         text: Tr.t("Suivre la progression")
                         onClicked: UiState.open_page("progress")
                     }
                 }
-                PageButton {
+                ContentButton {
                     objectName: "blocker_sites"
-                    height: 40
-                    radius: 10
-                    px: Theme.type_base
                     text: Tr.t("Vos référencements")
+                    face_color: Theme.surface_raised
+                    hover_color: Theme.surface_muted
+                    border_width: 1
                     onClicked: UiState.open_page("sites")
                 }
             }

@@ -72,7 +72,8 @@ Column {
         radius: 12
         color: Theme.info_soft
         Icon {
-            x: Theme.rtl ? parent.width - 14 - width : 14
+            objectName: "keyword_tip_icon"
+            x: 14
             y: 14
             width: 17
             height: 17
@@ -81,7 +82,7 @@ Column {
         }
         TextLabel {
             id: tip
-            x: Theme.rtl ? 14 : 41
+            x: 41
             y: 14
             width: parent.width - 55
             px: Theme.type_sm

@@ -5,7 +5,9 @@ import Pivomark
 // which shows its kind badge instead of the site's window), with the title
 // and the sentence of its kind and the actions that follow from it: the
 // saved sitemap and its folder, pinging other URLs, or the list of the
-// account's sites; then the dashboard.
+// account's sites after a referencing or its update; then the dashboard.
+// A light disc shows in its top-right corner; the page's colour in the
+// corners keeps the disc and the buttons inside the rounded outline.
 Item {
     id: card
     readonly property string kind: UiState.job_kind
@@ -21,30 +23,30 @@ Item {
           : UiState.job_target + Tr.t(" est désormais optimisé auprès des moteurs sélectionnés.")
 
     implicitHeight: ping ? 230 : 330
+    clip: true
 
-    Shadow {
-        target: face
-        radius: Theme.radius_lg
-        offset_y: 4
-        blur: 14
-        color: "#4010B981"
+    RoundedBox {
+        objectName: "finish_face"
+        anchors.fill: parent
+        radius: 20
+        gradient: ({ angle: 135, stops: [[0, "#059669"], [0.55, "#10B981"], [1, "#14B8A6"]] })
     }
     Rectangle {
-        id: face
-        anchors.fill: parent
-        radius: Theme.radius_lg
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#10B981" }
-            GradientStop { position: 1; color: "#059669" }
-        }
+        objectName: "finish_circle"
+        x: card.width - 260
+        y: -120
+        width: 360
+        height: 360
+        radius: 180
+        color: "#14FFFFFF"
     }
 
     Column {
         id: column
         x: 28
-        y: Math.max(20, (card.height - height) / 2)
+        y: (card.height - height) / 2
         width: card.width - 56
-        spacing: 12
+        spacing: 10
 
         Loader {
             objectName: "finish_kind_badge"
@@ -55,12 +57,13 @@ Item {
             height: 64
             sourceComponent: Rectangle {
                 radius: 32
-                color: "#33FFFFFF"
+                color: "#2EFFFFFF"
                 Icon {
-                    anchors.centerIn: parent
+                    x: 17
+                    y: 17
                     width: 30
                     height: 30
-                    source: Icons.radio_tower
+                    source: Icons.party_popper
                     color: Theme.white
                 }
             }
@@ -78,34 +81,28 @@ Item {
             objectName: "finish_title"
             width: column.width
             text: card.title
-            px: Theme.type_xl
+            px: 24
             font.weight: Font.Bold
             color: Theme.white
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
         }
         TextLabel {
             objectName: "finish_sentence"
             width: column.width
             text: card.sentence
-            px: Theme.type_base
-            color: "#ECFDF5"
+            px: 13.5
+            color: "#D9FFFFFF"
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
-        Flow {
+        // The buttons keep their widths on one line, centred; what a narrow
+        // card cannot hold is cut at its edges.
+        Row {
             id: actions
             objectName: "finish_actions"
-            x: Math.max(0, (column.width - width) / 2)
-            width: Math.min(column.width, one_line_width)
+            x: (column.width - width) / 2
+            topPadding: 6
             spacing: 10
-            // The row's width when every button stands on one line.
-            readonly property real one_line_width: {
-                var w = 0, n = 0
-                for (var i = 0; i < children.length; ++i)
-                    if (children[i].visible) { w += children[i].width; ++n }
-                return w + Math.max(0, n - 1) * spacing
-            }
             Loader {
                 objectName: "finish_open_sitemap"
                 active: card.kind === "sitemap"
@@ -124,8 +121,6 @@ Item {
                     text: Tr.t("Dossier")
                     icon: Icons.folder_open
                     accent: false
-                    content_color: Theme.white
-                    hover_color: "#26FFFFFF"
                     onClicked: UiState.open_sitemaps_folder()
                 }
             }
@@ -141,7 +136,7 @@ Item {
             }
             Loader {
                 objectName: "finish_sites"
-                active: card.kind !== "ping" && card.kind !== "sitemap"
+                active: card.kind === "new" || card.kind === "update"
                 visible: active
                 sourceComponent: FinishActionButton {
                     text: Tr.t("Voir mes référencements")
@@ -152,14 +147,10 @@ Item {
             FinishActionButton {
                 objectName: "finish_dashboard"
                 text: Tr.t("Tableau de bord")
-                icon: Icons.layout_dashboard
                 accent: false
-                content_color: Theme.white
-                border_width: 1
-                border_color: "#80FFFFFF"
-                hover_color: "#26FFFFFF"
                 onClicked: UiState.open_page("dashboard")
             }
         }
     }
+    FrameCorners { radius: 20; color: Theme.bg_app }
 }

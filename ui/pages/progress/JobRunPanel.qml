@@ -23,15 +23,16 @@ Item {
     Shadow {
         target: card
         radius: Theme.radius_lg
-        offset_y: 2
-        blur: 10
+        offset_y: 1
+        blur: 2
         color: Theme.shadow
     }
     Rectangle {
         id: card
+        objectName: "run_card"
         anchors.fill: parent
         radius: Theme.radius_lg
-        color: Theme.surface
+        color: Theme.surface_raised
         border.width: 1
         border.color: Theme.border
     }

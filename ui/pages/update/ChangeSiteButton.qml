@@ -10,13 +10,16 @@ Item {
                                     ? Tr.t("Retour aux MAJ automatiques") : Tr.t("Choisir un autre site")
     implicitHeight: 32
 
-    PageButton {
+    ContentButton {
         objectName: "change_site_button"
-        width: implicitWidth
         height: 32
-        kind: "plain"
+        padding: 12
+        radius: 9
         icon: Icons.chevron_left
+        icon_size: 15
+        label_px: Theme.type_sm
         text: row.label
+        hover_color: Theme.surface_muted
         onClicked: UiState.open_site_update(0)
     }
 }

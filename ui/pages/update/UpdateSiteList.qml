@@ -114,12 +114,10 @@ PageCard {
                     width: empty_state.content_width
                     height: active ? 40 : 0
                     sourceComponent: Item {
-                        CtaButton {
+                        AccentButton {
                             objectName: "update_list_add_button"
-                            width: Math.min(implicitWidth, parent.width)
+                            width: Math.max(Math.min(implicitWidth, parent.width), 17 + 32)
                             x: Math.max(0, parent.width - width) / 2
-                            height: 40
-                            radius: 10
                             icon: Icons.circle_plus
                             text: Tr.t("Ajouter un site")
                             onClicked: UiState.open_page("add")
