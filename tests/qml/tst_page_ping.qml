@@ -18,6 +18,10 @@ Item {
         id: step_component
         NumberedStep {}
     }
+    Component {
+        id: banner_component
+        NoticeBanner { width: 400 }
+    }
 
     LayoutSettle { id: layouts }
     SignalSpy { id: start_spy; target: UiState; signalName: "start_ping" }
@@ -179,6 +183,32 @@ Item {
             compare(button.x + button.width, button.parent.width)
         }
 
+        // The tool pages' notice: the triangle 14 px in, the text 42 px in
+        // and 14 px from the end; the box hugs its text (never below 46 px)
+        // and keeps the triangle at the top when the text wraps.
+        function test_notice_banner_data() {
+            return [
+                { tag: "empty", text: "" },
+                { tag: "one line", text: "Un traitement est en cours." },
+                { tag: "wrapping", text: "Un traitement est déjà en cours sur votre compte : attendez qu'il se termine avant de lancer un nouveau PING, ou annulez-le depuis sa page." },
+            ]
+        }
+        function test_notice_banner(row) {
+            var banner = createTemporaryObject(banner_component, root, { text: row.text })
+            var icon = findChild(banner, "banner_icon")
+            var text = findChild(banner, "banner_text")
+            compare(Qt.point(icon.x, icon.y), Qt.point(14, 14))
+            compare(icon.width, 18)
+            compare(text.x, 42)
+            compare(text.width, 400 - 56)
+            compare(banner.implicitHeight, Math.max(18, Math.ceil(text.implicitHeight)) + 28)
+            verify(banner.implicitHeight >= 46)
+            if (row.tag === "wrapping") verify(text.lineCount > 1)
+            compare(banner.radius, 12)
+            compare(banner.border.width, 1)
+            verify(Qt.colorEqual(banner.color, "#fff6e5"))
+        }
+
         function test_sending() {
             UiState.ping_urls = "https://a.fr"
             UiState.ping_valid_count = 1
@@ -244,6 +274,8 @@ Item {
             compare(findChild(tile, "quota_value").text, "120")
             compare(findChild(tile, "quota_detail").text, "/ 500 pings restants")
             compare(findChild(tile, "quota_bar").value, 0.24)
+            var badge = findChild(tile, "quota_badge")
+            compare(Qt.point(badge.x, badge.y), Qt.point(16, 14))
             UiState.ping_per_send = 12000
             compare(findChild(findChild(page, "ping_per_send").item, "figure_value").text, "12000 URLs")
         }

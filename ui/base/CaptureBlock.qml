@@ -10,6 +10,7 @@ ColumnLayout {
     property string message: ""
     property color color: Theme.primary
     property color message_color: Theme.text_secondary
+    property real message_px: Theme.type_sm
     spacing: 6
 
     Item {
@@ -32,7 +33,7 @@ ColumnLayout {
         Layout.fillWidth: true
         sourceComponent: TextLabel {
             objectName: "capture_text"
-            px: Theme.type_sm
+            px: block.message_px
             color: block.message_color
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

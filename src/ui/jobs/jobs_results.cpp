@@ -230,7 +230,9 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
         return;
     }
     ui.set_job_paused(pause);
-    ui.set_process_step_text(pause ? qs(translate("En pause")) : QString());
+    // The estimate line says so until the next step brings an estimate; the
+    // current action stays as it was.
+    ui.set_job_time_left_text(pause ? qs(translate("En pause")) : QString());
     update_music(window);
     show_toast(window, pause ? "Traitement mis en pause." : "Reprise du traitement.", "info");
     // The new state shows at once, not a period later.

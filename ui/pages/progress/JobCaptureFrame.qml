@@ -1,17 +1,27 @@
 import QtQuick
 import Pivomark
 
-// The job's site in a small browser window: a title bar with the three
-// window dots and the site's address, and below it the site's screenshot
-// once held, a light band sweeping over the accent gradient while it is
-// being made, or the rocket placeholder when there is none.
+// The job's site in a small browser window, 184 x 118: a title bar with the
+// three window dots and the site's address, and below it the site's
+// screenshot once held, a light band sweeping over a neutral panel while it
+// is being made, or the rocket placeholder when there is none. The window is
+// drawn the same in both reading directions; a larger window (the finish
+// card's) scales every length of its title bar and placeholder.
 Item {
     id: frame
-    readonly property real bar_height: Math.round(height * 0.11)
+    readonly property real scale_x: width / 184
+    readonly property real bar_height: 12.98 * height / 118
+    readonly property real dot_size: 3.894 * scale_x
+    readonly property real dot_gap: 2.8556 * scale_x
+    readonly property real bar_padding: 5.841 * scale_x
+    readonly property real field_height: 8.0476 * scale_x
     readonly property string shot_source: UiState.job_screenshot === "" ? ""
         : "image://shot/" + encodeURIComponent(UiState.job_screenshot) + "?r=" + UiState.pictures_revision
     readonly property string state_name: UiState.job_screenshot_ready ? "shot"
         : UiState.job_screenshot_loading ? "loading" : "placeholder"
+
+    implicitWidth: 184
+    implicitHeight: 118
 
     Shadow {
         target: window_box
@@ -34,43 +44,42 @@ Item {
         top_left_radius: 12
         top_right_radius: 12
         color: Theme.dark ? "#1F2937" : "#EEF0F5"
-        Row {
-            x: 7
-            height: parent.height
-            spacing: 4
-            Repeater {
-                model: ["#FF5F57", "#FEBC2E", "#28C840"]
-                Rectangle {
-                    required property string modelData
-                    y: (title_bar.height - 5) / 2
-                    width: 5
-                    height: 5
-                    radius: 2.5
-                    color: modelData
-                }
+        Repeater {
+            model: ["#FF5F57", "#FEBC2E", "#28C840"]
+            Rectangle {
+                required property string modelData
+                required property int index
+                x: frame.bar_padding + index * (frame.dot_size + frame.dot_gap)
+                y: (frame.bar_height - frame.dot_size) / 2
+                width: frame.dot_size
+                height: frame.dot_size
+                radius: frame.dot_size / 2
+                color: modelData
             }
-            Item { width: 4; height: 1 }
-            Loader {
-                objectName: "capture_address"
-                active: UiState.job_site_domain !== ""
-                visible: active
-                y: 2
-                width: Math.max(0, frame.width - 7 - 3 * 9 - 8 - 7)
-                height: title_bar.height - 4
-                sourceComponent: Rectangle {
-                    radius: height / 2
-                    color: Theme.surface_raised
-                    TextLabel {
-                        anchors.fill: parent
-                        leftPadding: 6
-                        rightPadding: 6
-                        text: UiState.job_site_domain
-                        px: 8
-                        color: Theme.text_secondary
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: Text.AlignHCenter
-                    }
+        }
+        Loader {
+            objectName: "capture_address"
+            active: UiState.job_site_domain !== ""
+            visible: active
+            x: frame.bar_padding + 3 * (frame.dot_size + frame.dot_gap)
+            y: (frame.bar_height - frame.field_height) / 2
+            width: Math.max(0, frame.width - x - frame.bar_padding)
+            height: frame.field_height
+            sourceComponent: Rectangle {
+                radius: frame.field_height / 2
+                color: Theme.dark ? "#111827" : Theme.white
+                TextLabel {
+                    objectName: "capture_address_text"
+                    x: 8 * frame.scale_x
+                    width: Math.max(0, parent.width - 16 * frame.scale_x)
+                    y: (parent.height - height) / 2
+                    text: UiState.job_site_domain
+                    px: 8 * frame.scale_x
+                    color: Theme.text_tertiary
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.name: UiState.job_site_domain
                 }
             }
         }
@@ -83,7 +92,7 @@ Item {
         height: frame.height - frame.bar_height
         bottom_left_radius: 12
         bottom_right_radius: 12
-        gradient: Theme.brand_gradient
+        gradient: Theme.brand_gradient_soft
         clip: true
 
         Loader {
@@ -95,6 +104,7 @@ Item {
                 source: frame.shot_source
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
+                horizontalAlignment: Image.AlignHCenter
                 asynchronous: true
                 smooth: true
             }
@@ -104,32 +114,32 @@ Item {
             active: frame.state_name === "loading"
             visible: active
             anchors.fill: parent
-            sourceComponent: Item {
-                id: sweep
-                clip: true
+            sourceComponent: RoundedBox {
+                id: panel
+                objectName: "capture_panel"
+                bottom_left_radius: 12
+                bottom_right_radius: 12
+                color: Theme.surface_subtle
+                // A band 45 % of the panel wide, wholly left of the panel
+                // when the clock is at a multiple of 1400 ms and wholly right
+                // of it at the end of the sweep.
                 Rectangle {
-                    id: band
                     objectName: "capture_band"
-                    width: sweep.width * 0.45
-                    height: sweep.height
+                    width: panel.width * 0.45
+                    height: panel.height
+                    x: (AnimationClock.elapsed_ms % 1400) / 1400 * (panel.width + width) - width
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: "#00FFFFFF" }
-                        GradientStop { position: 0.5; color: "#55FFFFFF" }
+                        GradientStop { position: 0.5; color: "#66FFFFFF" }
                         GradientStop { position: 1; color: "#00FFFFFF" }
-                    }
-                    NumberAnimation on x {
-                        from: -band.width
-                        to: sweep.width
-                        duration: 1400
-                        loops: Animation.Infinite
                     }
                 }
                 CaptureBlock {
-                    anchors.centerIn: parent
-                    width: parent.width - 16
-                    color: Theme.white
-                    message_color: Theme.white
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    message_color: Theme.text_tertiary
+                    message_px: Theme.type_xs
                     message: Tr.t("Capture en cours…")
                 }
             }
@@ -140,14 +150,27 @@ Item {
             visible: active
             anchors.fill: parent
             sourceComponent: Item {
-                Icon {
-                    anchors.centerIn: parent
-                    width: 36
-                    height: 36
-                    source: Icons.rocket
-                    color: Theme.white
+                Image {
+                    objectName: "capture_placeholder_picture"
+                    x: (parent.width - width) / 2
+                    y: (parent.height - height) / 2
+                    width: 53.1 * frame.scale_x
+                    height: width
+                    source: Icons.screenshot_placeholder
+                    sourceSize: Qt.size(106, 106)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    Accessible.role: Accessible.Graphic
                 }
             }
         }
+    }
+    // The window's border, over its content.
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.border
     }
 }

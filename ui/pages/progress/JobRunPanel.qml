@@ -31,7 +31,7 @@ Item {
         id: card
         anchors.fill: parent
         radius: Theme.radius_lg
-        color: Theme.surface
+        color: Theme.surface_raised
         border.width: 1
         border.color: Theme.border
     }
@@ -46,7 +46,7 @@ Item {
         RowLayout {
             objectName: "run_header"
             Layout.fillWidth: true
-            spacing: 16
+            spacing: 12
             Loader {
                 objectName: "run_preview"
                 active: !panel.ping
@@ -65,9 +65,10 @@ Item {
                     radius: 14
                     gradient: Theme.brand_gradient
                     Icon {
-                        anchors.centerIn: parent
-                        width: 26
-                        height: 26
+                        x: 14
+                        y: 14
+                        width: 24
+                        height: 24
                         source: Icons.radio_tower
                         color: Theme.white
                     }
@@ -105,7 +106,7 @@ Item {
                     }
                     Component {
                         id: paused_badge
-                        Badge { kind: "warning"; text: Tr.t("En pause") }
+                        Badge { kind: "warning"; text: Tr.t("En pause"); show_icon: true; icon: Icons.pause }
                     }
                     Component {
                         id: running_badge
@@ -117,7 +118,7 @@ Item {
                     Layout.fillWidth: true
                     text: UiState.job_target
                     px: 13
-                    color: Theme.text_secondary
+                    color: Theme.primary_text
                     elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
@@ -128,7 +129,7 @@ Item {
                 text: UiState.job_progress + " %"
                 px: 34
                 font.weight: Font.Bold
-                color: Theme.primary_text
+                color: Theme.text_primary
             }
         }
 
@@ -143,23 +144,27 @@ Item {
         RowLayout {
             objectName: "run_status"
             Layout.fillWidth: true
-            spacing: 8
-            Loader {
-                objectName: "run_spinner"
-                active: !UiState.job_paused
-                visible: active
-                Layout.preferredWidth: 15
-                Layout.preferredHeight: 15
-                sourceComponent: LoadingSpinner { color: Theme.primary }
-            }
-            TextLabel {
-                objectName: "run_action"
+            spacing: 12
+            RowLayout {
                 Layout.fillWidth: true
-                text: UiState.process_step_text
-                px: 13
-                color: Theme.text_primary
-                elide: Text.ElideRight
-                horizontalAlignment: Theme.align_start
+                spacing: 8
+                Loader {
+                    objectName: "run_spinner"
+                    active: !UiState.job_paused
+                    visible: active
+                    Layout.preferredWidth: 15
+                    Layout.preferredHeight: 15
+                    sourceComponent: LoadingSpinner { color: Theme.primary }
+                }
+                TextLabel {
+                    objectName: "run_action"
+                    Layout.fillWidth: true
+                    text: UiState.process_step_text
+                    px: 13
+                    color: Theme.text_secondary
+                    elide: Text.ElideRight
+                    horizontalAlignment: Theme.align_start
+                }
             }
             TextLabel {
                 objectName: "run_step"
@@ -176,6 +181,7 @@ Item {
                     px: 12.5
                     color: Theme.text_tertiary
                     horizontalAlignment: Theme.align_start
+                    verticalAlignment: Text.AlignVCenter
                 }
             }
         }
@@ -187,7 +193,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: Rectangle {
-                implicitHeight: Math.max(17, notice_text.implicitHeight) + 24
+                implicitHeight: Math.max(17, Math.ceil(notice_text.implicitHeight)) + 24
                 radius: 12
                 color: Theme.info_soft
                 Icon {
@@ -204,6 +210,8 @@ Item {
                     x: 39
                     y: 12
                     width: parent.width - 51
+                    height: parent.height - 24
+                    verticalAlignment: Text.AlignVCenter
                     text: Tr.t("Ce traitement a été lancé depuis le logiciel en ligne : il avance tant que sa page de progression reste ouverte sur le site. Son avancement est suivi ici automatiquement.")
                     px: 12.5
                     color: Theme.info_text
@@ -228,6 +236,7 @@ Item {
                     icon: Icons.pause
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
+                    face_color: Theme.surface_raised
                     border_width: 1
                     border_color: Theme.border_strong
                     hover_color: Theme.surface_muted
@@ -246,6 +255,8 @@ Item {
                     content_color: Theme.white
                     face_color: Theme.primary
                     hover_color: Theme.primary_deep
+                    pressed_color: Theme.primary_deeper
+                    shadow_color: "#404F46E5"
                     onClicked: UiState.resume_process()
                 }
             }
@@ -256,7 +267,7 @@ Item {
                 enabled: !panel.busy
                 opacity: panel.busy ? 0.5 : 1
                 content_color: Theme.danger_text
-                hover_color: Theme.danger_soft
+                hover_color: Theme.surface_muted
                 onClicked: UiState.cancel_job_confirm_open = true
             }
             SoundToggle {
