@@ -165,7 +165,9 @@ Item {
             }
         }
     }
-    // The window's border, over its content.
+    // The screenshot and the sweeping band end on the window's rounded
+    // corners, the card's surface around them; the border over it all.
+    FrameCorners { radius: 12; color: Theme.surface_raised }
     Rectangle {
         anchors.fill: parent
         radius: 12
