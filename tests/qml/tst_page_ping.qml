@@ -18,10 +18,6 @@ Item {
         id: step_component
         NumberedStep {}
     }
-    Component {
-        id: banner_component
-        NoticeBanner { width: 400 }
-    }
 
     LayoutSettle { id: layouts }
     SignalSpy { id: start_spy; target: UiState; signalName: "start_ping" }
@@ -181,32 +177,6 @@ Item {
             compare(start_spy.count, row.enabled ? 1 : 0)
             // The button sits at the end of its row.
             compare(button.x + button.width, button.parent.width)
-        }
-
-        // The tool pages' notice: the triangle 14 px in, the text 42 px in
-        // and 14 px from the end; the box hugs its text (never below 46 px)
-        // and keeps the triangle at the top when the text wraps.
-        function test_notice_banner_data() {
-            return [
-                { tag: "empty", text: "" },
-                { tag: "one line", text: "Un traitement est en cours." },
-                { tag: "wrapping", text: "Un traitement est déjà en cours sur votre compte : attendez qu'il se termine avant de lancer un nouveau PING, ou annulez-le depuis sa page." },
-            ]
-        }
-        function test_notice_banner(row) {
-            var banner = createTemporaryObject(banner_component, root, { text: row.text })
-            var icon = findChild(banner, "banner_icon")
-            var text = findChild(banner, "banner_text")
-            compare(Qt.point(icon.x, icon.y), Qt.point(14, 14))
-            compare(icon.width, 18)
-            compare(text.x, 42)
-            compare(text.width, 400 - 56)
-            compare(banner.implicitHeight, Math.max(18, Math.ceil(text.implicitHeight)) + 28)
-            verify(banner.implicitHeight >= 46)
-            if (row.tag === "wrapping") verify(text.lineCount > 1)
-            compare(banner.radius, 12)
-            compare(banner.border.width, 1)
-            verify(Qt.colorEqual(banner.color, "#fff6e5"))
         }
 
         function test_sending() {

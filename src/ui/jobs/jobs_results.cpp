@@ -30,7 +30,7 @@ namespace pm {
 
 namespace {
 
-constexpr int PAUSED_POLL_MS = 2500;
+constexpr int WATCH_POLL_MS = 2500;
 constexpr int WARN_AFTER_FAILURES = 5;
 
 // What the UI thread keeps of the followed job.
@@ -201,7 +201,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
         refresh_sitemap_console(ui);
     }
 
-    const int interval = paused ? PAUSED_POLL_MS : poll_interval_ms(process.temps_etape_ms);
+    // A job that this client does not advance (paused, or driven by the web
+    // app's page) only needs to be watched.
+    const int interval = paused || !process.advanceable ? WATCH_POLL_MS : poll_interval_ms(process.temps_etape_ms);
     if (interval != followed().interval_ms) start_process_polling(window, ctx, interval, generation);
 }
 
