@@ -129,13 +129,14 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
     std::vector<EngineProgressRow> rows;
     rows.reserve(process.engines.size());
     for (const auto& e : process.engines) {
-        const std::string& key = e.key.empty() ? e.engine : e.key;
+        // The logos are looked up by the lower-case key.
+        std::string key = ascii_lowercase_copy(e.key.empty() ? e.engine : e.key);
         std::string_view state = "waiting";
         if (e.total >= 1 && e.done >= e.total)
             state = "done";
         else if (!active.empty() && (ascii_iequals(key, active) || ascii_iequals(e.engine, active)))
             state = "running";
-        rows.push_back({key, translate(engine_display_name(e.engine.empty() ? e.key : e.engine)),
+        rows.push_back({std::move(key), translate(engine_display_name(e.engine.empty() ? e.key : e.engine)),
                         std::string(state), e.done, e.progress, e.total});
     }
     return rows;

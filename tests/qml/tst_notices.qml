@@ -13,6 +13,8 @@ Rectangle {
     Component { id: notice_component; StatusNotice { x: 10; y: 10; width: 360 } }
     Component { id: box_component; NoticeBox { x: 10; y: 10; width: 360 } }
     Component { id: hint_component; HintBox { x: 10; y: 10; width: 300 } }
+    Component { id: account_component; AccountCard { x: 10; y: 10; width: 360 } }
+    Component { id: banner_component; NoticeBanner { x: 10; y: 10; width: 360 } }
 
     TestCase {
         name: "Notices"
@@ -58,6 +60,34 @@ Rectangle {
             verify(n.height > one + 10, "grows with each line")
             compare(n.height, message.implicitHeight + 22)
             compare(icon.y, 11, "the icon stays at the top")
+        }
+
+        // The account screens' card and the tool pages' amber banner are the
+        // same box with their own margins, icon and text sizes.
+        function test_variants_data() {
+            return [
+                { tag: "account card", component: account_component, kind: "danger", margin: 10, icon: 16,
+                  text_x: 34, px: 12.5, radius: 10, border: "", bg: "#fdecec" },
+                { tag: "tool notice", component: banner_component, kind: "warning", margin: 14, icon: 18,
+                  text_x: 42, px: 13, radius: 12, border: "#44f59e0b", bg: "#fff6e5" },
+            ]
+        }
+        function test_variants(row) {
+            var n = make(row.component, { kind: row.kind, text: "" })
+            compare(n.height, row.icon + 2 * row.margin, "the icon alone")
+            var icon = findChild(n, "notice_icon")
+            var message = findChild(n, "notice_message")
+            compare([icon.x, icon.y, icon.width, icon.height], [row.margin, row.margin, row.icon, row.icon])
+            compare([message.x, message.y], [row.text_x, row.margin])
+            compare(message.width, 360 - row.text_x - row.margin)
+            compare(message.font.pointSize * 96 / 72, row.px)
+            compare(n.radius, row.radius)
+            if (row.border !== "") verify(Qt.colorEqual(n.border.color, row.border))
+            verify(Qt.colorEqual(n.color, row.bg))
+            n.text = "Un message bien plus long, qui ne tient pas sur une seule ligne de la boîte et passe donc à la ligne suivante, puis encore à la suivante."
+            verify(message.lineCount > 1)
+            compare(n.height, message.implicitHeight + 2 * row.margin)
+            compare(icon.y, row.margin, "the icon stays at the top")
         }
 
         function test_notice_box_shows_its_message() {

@@ -244,6 +244,8 @@ Item {
             compare(findChild(tile, "quota_value").text, "120")
             compare(findChild(tile, "quota_detail").text, "/ 500 pings restants")
             compare(findChild(tile, "quota_bar").value, 0.24)
+            var badge = findChild(tile, "quota_badge")
+            compare(Qt.point(badge.x, badge.y), Qt.point(16, 14))
             UiState.ping_per_send = 12000
             compare(findChild(findChild(page, "ping_per_send").item, "figure_value").text, "12000 URLs")
         }

@@ -61,6 +61,7 @@ Item {
             UiState.job_screenshot = ""
             UiState.job_screenshot_ready = false
             UiState.job_screenshot_loading = false
+            UiState.job_site_domain = ""
             UiState.sound_muted = false
             UiState.volume = 0.7
             engine_rows.clear()
@@ -484,6 +485,79 @@ Item {
                 fuzzyCompare(logo.width, 60.3, 0.01)
                 fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
             }
+        }
+
+        // The running job's site window at its exact lengths: the dots keep
+        // their places with or without the address, which takes the rest of
+        // the bar; the placeholder and the capture caption sit centred.
+        function test_site_window_lengths_data() {
+            return [
+                { tag: "with its address", domain: "boulangerie-paris.fr", loading: false },
+                { tag: "without an address", domain: "", loading: false },
+                { tag: "while the capture runs", domain: "boulangerie-paris.fr", loading: true },
+            ]
+        }
+        function test_site_window_lengths(row) {
+            UiState.job_site_domain = row.domain
+            UiState.job_screenshot_loading = row.loading
+            UiState.job_running = true
+            var page = make()
+            var frame = part(page, "run_preview").item
+            compare(frame.width, 184)
+            compare(frame.height, 118)
+            var bar = findChild(frame, "capture_title_bar")
+            fuzzyCompare(bar.height, 12.98, 0.0001)
+            var dots = []
+            for (var i = 0; i < bar.children.length; ++i)
+                if (bar.children[i].modelData !== undefined) dots.push(bar.children[i])
+            compare(dots.length, 3)
+            var want_x = [5.841, 12.5906, 19.3402]
+            for (var k = 0; k < 3; ++k) {
+                fuzzyCompare(dots[k].x, want_x[k], 0.0001)
+                fuzzyCompare(dots[k].y, 4.543, 0.0001)
+                fuzzyCompare(dots[k].width, 3.894, 0.0001)
+            }
+            var address = findChild(frame, "capture_address")
+            compare(address.active, row.domain !== "")
+            if (row.domain !== "") {
+                fuzzyCompare(address.x, 26.0898, 0.0001)
+                fuzzyCompare(address.width, 152.0692, 0.0001)
+                fuzzyCompare(address.y, 2.4662, 0.0001)
+                compare(findChild(address.item, "capture_address_text").text, row.domain)
+            }
+            if (row.loading) {
+                var caption = findChild(frame, "capture_text")
+                compare(caption.text, "Capture en cours…")
+                compare(caption.px, 11)
+                verify(Qt.colorEqual(findChild(frame, "capture_panel").color, "#f8fafc"))
+            } else {
+                var picture = findChild(frame, "capture_placeholder_picture")
+                fuzzyCompare(picture.x, 65.45, 0.0001)
+                fuzzyCompare(picture.y, 25.96, 0.0001)
+                fuzzyCompare(picture.width, 53.1, 0.0001)
+                tryCompare(picture, "status", Image.Ready)
+            }
+        }
+
+        // The controls' looks: the pause button on the card's surface with a
+        // border, the paused badge with its pause icon, the resume button
+        // filled and pressed darker, the cancel button greyed under the
+        // pointer, not reddened.
+        function test_controls_look() {
+            UiState.job_running = true
+            var page = make()
+            var pause = part(page, "run_pause").item
+            verify(Qt.colorEqual(findChild(pause, "button_face").color, "#ffffff"))
+            compare(pause.border_width, 1)
+            verify(Qt.colorEqual(part(page, "run_cancel").hover_color, "#f1f4f9"))
+            UiState.job_paused = true
+            var resume = null
+            tryVerify(function() { resume = part(page, "run_resume").item; return resume !== null })
+            verify(Qt.colorEqual(resume.pressed_color, "#3730a3"))
+            verify(Qt.colorEqual(resume.shadow_color, "#404f46e5"))
+            var badge = part(page, "run_paused_badge").item
+            compare(badge.show_icon, true)
+            compare(badge.icon, Icons.pause)
         }
 
         function test_hebrew_and_dark() {

@@ -414,13 +414,13 @@ Item {
             if (row.side_by_side) {
                 compare(card.width, row.content - 378)
                 compare(side.width, 360)
-                compare(side.x, row.content - 366)
+                compare(side.x, row.content - 360, "18 px right of the card")
                 compare(side.y, 0)
             } else {
                 compare(card.width, row.content)
                 compare(side.width, row.content)
                 compare(side.x, 0)
-                compare(side.y, card.height + 12)
+                compare(side.y, card.height + 18)
             }
         }
 

@@ -127,6 +127,8 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
     EXPECT_EQ(rows[2].state, "waiting");
     EXPECT_EQ(rows[3].state, "running");
     EXPECT_EQ(rows[3].label, "Google");
+    EXPECT_EQ(rows[3].key, "google") << "keys reach the logo lookup in lower case";
+    EXPECT_EQ(rows[1].key, "bing");
 
     process.active_engine = "yahoo";
     EXPECT_EQ(engine_progress_rows(process)[2].state, "running");

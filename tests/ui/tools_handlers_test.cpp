@@ -55,6 +55,7 @@ protected:
         p.process_url = "https://boulangerie.fr";
         p.progress = progress;
         p.temps_etape_ms = 100;
+        p.advanceable = true;
         p.logs = {LogDto{1, "https://www.boulangerie.fr/pain", "", "", "", 0}};
         return StepOutcome{ProcessResponse{true, p}, std::nullopt};
     }
@@ -77,12 +78,27 @@ TEST_F(ToolsUi, AStepShowsProgressAndLogAndKeepsThePeriodAtLeast300Ms) {
     EXPECT_EQ(ui().job_log_rows()->count(), 1);  // the same line is listed once
 }
 
-TEST_F(ToolsUi, APausedJobIsPolledEvery2500Ms) {
-    StepOutcome paused = running(10);
-    paused.process.process->paused = true;
-    reply(paused);
-    EXPECT_TRUE(ui().job_paused());
-    EXPECT_EQ(ctx.poll_interval_ms->load(), 2500u);
+TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {
+    struct Case {
+        const char* name;
+        bool paused;
+        bool advanceable;
+        std::uint64_t interval;
+    } cases[] = {
+        {"paused", true, true, 2500},
+        {"driven by the web app's page", false, false, 2500},
+        {"advanced here again", false, true, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StepOutcome step = running(10);
+        step.process.process->paused = c.paused;
+        step.process.process->advanceable = c.advanceable;
+        reply(step);
+        EXPECT_EQ(ui().job_paused(), c.paused);
+        EXPECT_EQ(ui().job_web_driven(), !c.advanceable);
+        EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
+    }
 }
 
 TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) {

@@ -114,13 +114,23 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: Row {
                     spacing: 12
-                    // The logo on a white plate in the dark theme, on the card in the light one.
+                    // The logo on a white plate with a soft shadow in the dark
+                    // theme, on the card in the light one.
                     Rectangle {
+                        id: plate
                         objectName: "engine_plate"
                         width: 96
                         height: 36
                         anchors.verticalCenter: parent.verticalCenter
                         color: Theme.dark ? Theme.white : "transparent"
+                        Shadow {
+                            z: -1
+                            target: plate
+                            radius: 0
+                            offset_y: Theme.dark ? 2 : 0
+                            blur: Theme.dark ? 6 : 0
+                            color: Theme.dark ? "#40000000" : "transparent"
+                        }
                         Image {
                             x: 9
                             y: 7

@@ -4,34 +4,39 @@ import Pivomark
 // A rounded message box in the colours of a status kind: the check icon for
 // exactly "success", the warning triangle for any other kind, then the
 // message wrapping over as many lines as it needs. The box hugs its text:
-// max(17, message height) + 11 above and below.
+// max(icon, message height) + `padding` above and below; the icon stays at
+// the top, level with the first line.
 Rectangle {
     id: notice
     property string kind: "danger"
     property string text: ""
+    property real padding: 11
+    property real icon_size: 17
+    property real gap: 10
+    property real text_px: 13
     readonly property color tint: Theme.kind_text_color(kind)
 
-    implicitHeight: Math.max(17, message.implicitHeight) + 22
+    implicitHeight: Math.max(icon_size, message.implicitHeight) + 2 * padding
     radius: 10
     color: Theme.kind_background_color(kind)
 
     Icon {
         objectName: "notice_icon"
-        x: 11
-        y: 11
-        width: 17
-        height: 17
+        x: notice.padding
+        y: notice.padding
+        width: notice.icon_size
+        height: notice.icon_size
         source: notice.kind === "success" ? Icons.circle_check : Icons.triangle_alert
         color: notice.tint
     }
     TextLabel {
         id: message
         objectName: "notice_message"
-        x: 11 + 17 + 10
-        y: 11
-        width: Math.max(0, notice.width - x - 11)
+        x: notice.padding + notice.icon_size + notice.gap
+        y: notice.padding
+        width: Math.max(0, notice.width - x - notice.padding)
         text: notice.text
-        px: 13
+        px: notice.text_px
         color: notice.tint
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start

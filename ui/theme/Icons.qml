@@ -163,6 +163,9 @@ QtObject {
     readonly property string logo_quillstone: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-light.svg"
     readonly property string logo_quillstone_dark: "qrc:/Pivomark/assets/logos/brand/quillstone-wordmark-dark.svg"
 
+    // What a job's site window shows while the site has no screenshot.
+    readonly property string screenshot_placeholder: "qrc:/Pivomark/assets/logos/brand/screenshot-placeholder.svg"
+
     // Social networks; the white X is for the dark theme.
     readonly property string social_facebook: "qrc:/Pivomark/assets/logos/brand/facebook.svg"
     readonly property string social_instagram: "qrc:/Pivomark/assets/logos/brand/instagram.svg"

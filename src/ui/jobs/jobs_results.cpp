@@ -30,7 +30,7 @@ namespace pm {
 
 namespace {
 
-constexpr int PAUSED_POLL_MS = 2500;
+constexpr int WATCH_POLL_MS = 2500;
 constexpr int WARN_AFTER_FAILURES = 5;
 
 // What the UI thread keeps of the followed job.
@@ -201,7 +201,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
         refresh_sitemap_console(ui);
     }
 
-    const int interval = paused ? PAUSED_POLL_MS : poll_interval_ms(process.temps_etape_ms);
+    // A job that this client does not advance (paused, or driven by the web
+    // app's page) only needs to be watched.
+    const int interval = paused || !process.advanceable ? WATCH_POLL_MS : poll_interval_ms(process.temps_etape_ms);
     if (interval != followed().interval_ms) start_process_polling(window, ctx, interval, generation);
 }
 
@@ -230,7 +232,9 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
         return;
     }
     ui.set_job_paused(pause);
-    ui.set_process_step_text(pause ? qs(translate("En pause")) : QString());
+    // The estimate line says so until the next step brings an estimate; the
+    // current action stays as it was.
+    ui.set_job_time_left_text(pause ? qs(translate("En pause")) : QString());
     update_music(window);
     show_toast(window, pause ? "Traitement mis en pause." : "Reprise du traitement.", "info");
     // The new state shows at once, not a period later.

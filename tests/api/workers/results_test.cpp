@@ -204,26 +204,30 @@ TEST_F(Results, PauseAndResume) {
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
+    ui.set_process_step_text("Soumission à Google");
+    ui.set_job_time_left_text("≈ 2 min");
 
     toggle_process_pause(window, ctx, true);
     toggle_process_pause(window, ctx, true);  // a second press while the first runs
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_EQ(server.request_count(), 1u);
     EXPECT_TRUE(ui.job_paused());
-    EXPECT_EQ(ui.process_step_text(), "En pause");
+    EXPECT_EQ(ui.job_time_left_text(), "En pause");
+    EXPECT_EQ(ui.process_step_text(), "Soumission à Google") << "the current action is kept";
     EXPECT_EQ(ui.toast_message(), "Traitement mis en pause.");
 
     toggle_process_pause(window, ctx, false);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_FALSE(ui.job_paused());
-    EXPECT_EQ(ui.process_step_text(), "");
+    EXPECT_EQ(ui.job_time_left_text(), "");
     EXPECT_EQ(ui.toast_message(), "Reprise du traitement.");
 
     // A failure changes nothing but lets the user press again.
     toggle_process_pause(window, ctx, true);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_FALSE(ui.job_paused());
-    EXPECT_EQ(ui.process_step_text(), "");
+    EXPECT_EQ(ui.job_time_left_text(), "");
+    EXPECT_EQ(ui.process_step_text(), "Soumission à Google");
     EXPECT_EQ(ui.toast_kind(), "error");
     EXPECT_EQ(ui.toast_message(), "Erreur du serveur (code 500). Réessayez dans un instant.");
 }

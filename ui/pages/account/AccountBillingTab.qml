@@ -225,7 +225,7 @@ PageCard {
             active: UiState.billing_message !== ""
             visible: active
             Layout.fillWidth: true
-            sourceComponent: StatusNotice {
+            sourceComponent: AccountCard {
                 kind: UiState.billing_message_kind
                 text: UiState.billing_message
             }

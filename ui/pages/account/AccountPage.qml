@@ -42,7 +42,7 @@ PageScrollView {
             active: UiState.account_error !== ""
             visible: active
             width: parent.width
-            sourceComponent: StatusNotice {
+            sourceComponent: AccountCard {
                 kind: "danger"
                 text: UiState.account_error
             }

@@ -73,7 +73,7 @@ PageCard {
             active: UiState.password_change_message !== ""
             visible: active
             Layout.fillWidth: true
-            sourceComponent: StatusNotice {
+            sourceComponent: AccountCard {
                 kind: UiState.password_change_message_kind
                 text: UiState.password_change_message
             }
@@ -151,7 +151,7 @@ PageCard {
             active: UiState.email_change_message !== ""
             visible: active
             Layout.fillWidth: true
-            sourceComponent: StatusNotice {
+            sourceComponent: AccountCard {
                 kind: UiState.email_change_message_kind
                 text: UiState.email_change_message
             }

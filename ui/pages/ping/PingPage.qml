@@ -16,7 +16,7 @@ PageScrollView {
     readonly property bool can_launch: UiState.ping_notice === "" && UiState.ping_valid_count > 0
                                        && UiState.ping_selected_count > 0
     // The URL field's hint: addresses, the same in every language.
-    readonly property var example_urls: ["https://www.example.com", "https://www.example.com/page1.html",
+    readonly property var example_urls: ["https://www.example.com/", "https://www.example.com/page1.html",
                                          "https://www.example.com/page2.html"]
     readonly property int engine_columns: content_width < 760 ? 1 : content_width <= 980 ? 3 : 2
 
@@ -82,10 +82,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            sourceComponent: StatusNotice {
-                kind: "warning"
-                text: UiState.ping_notice
-            }
+            sourceComponent: NoticeBanner { text: UiState.ping_notice }
         }
         Loader {
             objectName: "ping_sites"

@@ -4,7 +4,8 @@ import Pivomark
 // One engine of the running job, 92 px high: its logo, its state badge
 // ("Terminé", "En cours" with its dot, "En attente"), a bar of the items
 // done (green once done) and the count "done / total". The engine being
-// worked on glows indigo.
+// worked on glows indigo; the glow and the border's colour fade over 200 ms
+// when the state or the theme changes while the card lives.
 Item {
     id: card
     property string key: ""
@@ -18,11 +19,12 @@ Item {
     height: 92
 
     Shadow {
+        objectName: "engine_glow"
         target: face
         radius: 14
         blur: card.is_running ? 16 : 0
         color: "#304F46E5"
-        visible: card.is_running
+        Behavior on blur { NumberAnimation { duration: 200; easing.type: Easing.Linear } }
     }
     Rectangle {
         id: face
@@ -32,6 +34,7 @@ Item {
         color: Theme.surface_raised
         border.width: card.is_running ? 1.5 : 1
         border.color: card.is_running ? Theme.primary : Theme.border
+        Behavior on border.color { ColorAnimation { duration: 200; easing.type: Easing.Linear } }
     }
     Item {
         id: header
@@ -39,7 +42,17 @@ Item {
         y: 14
         width: card.width - 28
         height: 32
+        // A white plate with a soft shadow in the dark theme, so the logos
+        // read; nothing in the light one.
+        Shadow {
+            target: tile
+            radius: 0
+            offset_y: Theme.dark ? 2 : 0
+            blur: Theme.dark ? 6 : 0
+            color: Theme.dark ? "#40000000" : "transparent"
+        }
         Rectangle {
+            id: tile
             objectName: "engine_logo_tile"
             width: 84
             height: 32

@@ -1,22 +1,27 @@
 import QtQuick
 import Pivomark
 
-// The job's site in a small browser window: a title bar with the three
-// window dots and the site's address, and below it the site's screenshot
-// once held, a light band sweeping over the turning indicator while it is
-// being made, or the program's logo when there is none. One drawing scaled
-// to the window's height (134 px on the finish card): the bar takes 11 % of
-// it, the picture area the rest.
+// The job's site in a small browser window, 184 x 118: a title bar with the
+// three window dots and the site's address, and below it the site's
+// screenshot once held, a light band sweeping over a neutral panel while it
+// is being made, or the rocket placeholder when there is none. The window is
+// drawn the same in both reading directions; a larger window (the finish
+// card's) scales every length of its title bar and placeholder.
 Item {
     id: frame
-    readonly property real bar_height: height * 0.11
-    readonly property real dot: height * 0.033
-    readonly property real bar_padding: height * 0.0495
-    readonly property real bar_spacing: height * 0.0242
+    readonly property real scale_x: width / 184
+    readonly property real bar_height: 12.98 * height / 118
+    readonly property real dot_size: 3.894 * scale_x
+    readonly property real dot_gap: 2.8556 * scale_x
+    readonly property real bar_padding: 5.841 * scale_x
+    readonly property real field_height: 8.0476 * scale_x
     readonly property string shot_source: UiState.job_screenshot === "" ? ""
         : "image://shot/" + encodeURIComponent(UiState.job_screenshot) + "?r=" + UiState.pictures_revision
     readonly property string state_name: UiState.job_screenshot_ready ? "shot"
         : UiState.job_screenshot_loading ? "loading" : "placeholder"
+
+    implicitWidth: 184
+    implicitHeight: 118
 
     Shadow {
         target: window_box
@@ -39,43 +44,42 @@ Item {
         top_left_radius: 12
         top_right_radius: 12
         color: Theme.dark ? "#1F2937" : "#EEF0F5"
-        // The dots and the address keep their places in every language.
-        Row {
-            x: frame.bar_padding
-            height: parent.height
-            spacing: frame.bar_spacing
-            Repeater {
-                model: ["#FF5F57", "#FEBC2E", "#28C840"]
-                Rectangle {
-                    required property string modelData
-                    y: (title_bar.height - height) / 2
-                    width: frame.dot
-                    height: frame.dot
-                    radius: frame.dot / 2
-                    color: modelData
-                }
+        Repeater {
+            model: ["#FF5F57", "#FEBC2E", "#28C840"]
+            Rectangle {
+                required property string modelData
+                required property int index
+                x: frame.bar_padding + index * (frame.dot_size + frame.dot_gap)
+                y: (frame.bar_height - frame.dot_size) / 2
+                width: frame.dot_size
+                height: frame.dot_size
+                radius: frame.dot_size / 2
+                color: modelData
             }
-            Loader {
-                objectName: "capture_address"
-                active: UiState.job_site_domain !== ""
-                visible: active
-                y: (title_bar.height - height) / 2
-                width: Math.max(0, frame.width - 2 * frame.bar_padding - 3 * (frame.dot + frame.bar_spacing))
-                height: frame.height * 0.0682
-                sourceComponent: Rectangle {
-                    radius: height / 2
-                    color: Theme.dark ? "#111827" : "#FFFFFF"
-                    TextLabel {
-                        x: 8
-                        y: (parent.height - height) / 2
-                        width: Math.max(0, parent.width - 16)
-                        text: UiState.job_site_domain
-                        px: 8
-                        color: Theme.text_tertiary
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignHCenter
-                        Accessible.name: text
-                    }
+        }
+        Loader {
+            objectName: "capture_address"
+            active: UiState.job_site_domain !== ""
+            visible: active
+            x: frame.bar_padding + 3 * (frame.dot_size + frame.dot_gap)
+            y: (frame.bar_height - frame.field_height) / 2
+            width: Math.max(0, frame.width - x - frame.bar_padding)
+            height: frame.field_height
+            sourceComponent: Rectangle {
+                radius: frame.field_height / 2
+                color: Theme.dark ? "#111827" : Theme.white
+                TextLabel {
+                    objectName: "capture_address_text"
+                    x: 8 * frame.scale_x
+                    width: Math.max(0, parent.width - 16 * frame.scale_x)
+                    y: (parent.height - height) / 2
+                    text: UiState.job_site_domain
+                    px: 8 * frame.scale_x
+                    color: Theme.text_tertiary
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.name: UiState.job_site_domain
                 }
             }
         }
@@ -100,6 +104,7 @@ Item {
                 source: frame.shot_source
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
+                horizontalAlignment: Image.AlignHCenter
                 asynchronous: true
                 smooth: true
             }
@@ -109,16 +114,20 @@ Item {
             active: frame.state_name === "loading"
             visible: active
             anchors.fill: parent
-            sourceComponent: Rectangle {
-                id: sweep
+            sourceComponent: RoundedBox {
+                id: panel
+                objectName: "capture_panel"
+                bottom_left_radius: 12
+                bottom_right_radius: 12
                 color: Theme.surface_subtle
-                clip: true
+                // A band 45 % of the panel wide, wholly left of the panel
+                // when the clock is at a multiple of 1400 ms and wholly right
+                // of it at the end of the sweep.
                 Rectangle {
-                    id: band
                     objectName: "capture_band"
-                    width: sweep.width * 0.45
-                    height: sweep.height
-                    x: (AnimationClock.elapsed_ms % 1400) / 1400 * (sweep.width + width) - width
+                    width: panel.width * 0.45
+                    height: panel.height
+                    x: (AnimationClock.elapsed_ms % 1400) / 1400 * (panel.width + width) - width
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: "#00FFFFFF" }
@@ -127,11 +136,10 @@ Item {
                     }
                 }
                 CaptureBlock {
-                    anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
-                    color: Theme.primary
+                    anchors.verticalCenter: parent.verticalCenter
                     message_color: Theme.text_tertiary
-                    message_px: 11
+                    message_px: Theme.type_xs
                     message: Tr.t("Capture en cours…")
                 }
             }
@@ -143,17 +151,28 @@ Item {
             anchors.fill: parent
             sourceComponent: Item {
                 Image {
-                    objectName: "capture_logo"
-                    readonly property real side: frame.height * 0.45
-                    x: (parent.width - side) / 2
-                    y: (parent.height - side) / 2
-                    width: side
-                    height: side
-                    sourceSize: Qt.size(128, 128)
-                    source: Icons.app_logo
-                    Accessible.ignored: true
+                    objectName: "capture_placeholder_picture"
+                    x: (parent.width - width) / 2
+                    y: (parent.height - height) / 2
+                    width: 53.1 * frame.scale_x
+                    height: width
+                    source: Icons.screenshot_placeholder
+                    sourceSize: Qt.size(106, 106)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    Accessible.role: Accessible.Graphic
                 }
             }
         }
+    }
+    // The screenshot and the sweeping band end on the window's rounded
+    // corners, the card's surface around them; the border over it all.
+    FrameCorners { radius: 12; color: Theme.surface_raised }
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.border
     }
 }

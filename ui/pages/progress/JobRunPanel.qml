@@ -47,7 +47,7 @@ Item {
         RowLayout {
             objectName: "run_header"
             Layout.fillWidth: true
-            spacing: 16
+            spacing: 12
             Loader {
                 objectName: "run_preview"
                 active: !panel.ping
@@ -66,9 +66,10 @@ Item {
                     radius: 14
                     gradient: Theme.brand_gradient
                     Icon {
-                        anchors.centerIn: parent
-                        width: 26
-                        height: 26
+                        x: 14
+                        y: 14
+                        width: 24
+                        height: 24
                         source: Icons.radio_tower
                         color: Theme.white
                     }
@@ -106,7 +107,7 @@ Item {
                     }
                     Component {
                         id: paused_badge
-                        Badge { kind: "warning"; text: Tr.t("En pause") }
+                        Badge { kind: "warning"; text: Tr.t("En pause"); show_icon: true; icon: Icons.pause }
                     }
                     Component {
                         id: running_badge
@@ -118,7 +119,7 @@ Item {
                     Layout.fillWidth: true
                     text: UiState.job_target
                     px: 13
-                    color: Theme.text_secondary
+                    color: Theme.primary_text
                     elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
@@ -129,7 +130,7 @@ Item {
                 text: UiState.job_progress + " %"
                 px: 34
                 font.weight: Font.Bold
-                color: Theme.primary_text
+                color: Theme.text_primary
             }
         }
 
@@ -144,23 +145,27 @@ Item {
         RowLayout {
             objectName: "run_status"
             Layout.fillWidth: true
-            spacing: 8
-            Loader {
-                objectName: "run_spinner"
-                active: !UiState.job_paused
-                visible: active
-                Layout.preferredWidth: 15
-                Layout.preferredHeight: 15
-                sourceComponent: LoadingSpinner { color: Theme.primary }
-            }
-            TextLabel {
-                objectName: "run_action"
+            spacing: 12
+            RowLayout {
                 Layout.fillWidth: true
-                text: UiState.process_step_text
-                px: 13
-                color: Theme.text_primary
-                elide: Text.ElideRight
-                horizontalAlignment: Theme.align_start
+                spacing: 8
+                Loader {
+                    objectName: "run_spinner"
+                    active: !UiState.job_paused
+                    visible: active
+                    Layout.preferredWidth: 15
+                    Layout.preferredHeight: 15
+                    sourceComponent: LoadingSpinner { color: Theme.primary }
+                }
+                TextLabel {
+                    objectName: "run_action"
+                    Layout.fillWidth: true
+                    text: UiState.process_step_text
+                    px: 13
+                    color: Theme.text_secondary
+                    elide: Text.ElideRight
+                    horizontalAlignment: Theme.align_start
+                }
             }
             TextLabel {
                 objectName: "run_step"
@@ -177,6 +182,7 @@ Item {
                     px: 12.5
                     color: Theme.text_tertiary
                     horizontalAlignment: Theme.align_start
+                    verticalAlignment: Text.AlignVCenter
                 }
             }
         }
@@ -188,7 +194,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: Rectangle {
-                implicitHeight: Math.max(17, notice_text.implicitHeight) + 24
+                implicitHeight: Math.max(17, Math.ceil(notice_text.implicitHeight)) + 24
                 radius: 12
                 color: Theme.info_soft
                 Icon {
@@ -205,6 +211,8 @@ Item {
                     x: 39
                     y: 12
                     width: parent.width - 51
+                    height: parent.height - 24
+                    verticalAlignment: Text.AlignVCenter
                     text: Tr.t("Ce traitement a été lancé depuis le logiciel en ligne : il avance tant que sa page de progression reste ouverte sur le site. Son avancement est suivi ici automatiquement.")
                     px: 12.5
                     color: Theme.info_text
@@ -229,6 +237,7 @@ Item {
                     icon: Icons.pause
                     enabled: !panel.busy
                     opacity: panel.busy ? 0.5 : 1
+                    face_color: Theme.surface_raised
                     border_width: 1
                     border_color: Theme.border_strong
                     hover_color: Theme.surface_muted
@@ -247,6 +256,8 @@ Item {
                     content_color: Theme.white
                     face_color: Theme.primary
                     hover_color: Theme.primary_deep
+                    pressed_color: Theme.primary_deeper
+                    shadow_color: "#404F46E5"
                     onClicked: UiState.resume_process()
                 }
             }
@@ -257,7 +268,7 @@ Item {
                 enabled: !panel.busy
                 opacity: panel.busy ? 0.5 : 1
                 content_color: Theme.danger_text
-                hover_color: Theme.danger_soft
+                hover_color: Theme.surface_muted
                 onClicked: UiState.cancel_job_confirm_open = true
             }
             SoundToggle {

@@ -90,10 +90,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            sourceComponent: StatusNotice {
-                kind: "warning"
-                text: UiState.sitemap_notice
-            }
+            sourceComponent: NoticeBanner { text: UiState.sitemap_notice }
         }
         Loader {
             objectName: "sitemap_last_result"

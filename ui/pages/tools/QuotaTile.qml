@@ -4,6 +4,8 @@ import Pivomark
 // How much of a quota is left: the symbol on a round brand-gradient badge,
 // the remaining number in large type with "/ total unit" beside it, and a
 // thin bar of remaining over total (empty while the total is not above 0).
+// The badge stands at the top of the 14 px padding, the column is centred
+// in the 68 px left between the paddings.
 Item {
     id: tile
     property string icon: ""
@@ -18,7 +20,7 @@ Item {
         id: badge
         objectName: "quota_badge"
         x: 16
-        y: (tile.height - height) / 2
+        y: 14
         width: 58
         height: 58
         radius: 29
@@ -34,8 +36,8 @@ Item {
     }
     Column {
         x: badge.x + badge.width + 12
+        y: 14 + (68 - height) / 2
         width: Math.max(0, tile.width - 16 - 58 - 12 - 16)
-        anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Item {
             id: line

@@ -8,7 +8,7 @@ import Pivomark
 // and AI-engine cards, the launch button and, while another job runs, the
 // notice that explains why it waits). The two stand side by side above
 // 860 px of content width, the column 360 px wide, and one under the other
-// below, 12 px apart either way. In the "config" mode the same form saves
+// below, 18 px apart either way. In the "config" mode the same form saves
 // the site's automatic-update settings.
 Item {
     id: panel
@@ -27,6 +27,7 @@ Item {
     CardFlow {
         id: flow
         width: panel.width
+        spacing: 18
         LayoutMirroring.enabled: false
 
         PageCard {
