@@ -115,7 +115,13 @@ Item {
             mouseClick(save)
             compare(submit_spy.count, row.saves ? 1 : 0)
             // The spinner turns inside the save button while the number is sent.
-            compare(findChild(save, "cta_spinner") !== null, row.busy, "the spinner shows the save")
+            compare(findChild(save, "gradient_spinner").active, row.busy, "the spinner shows the save")
+            compare(save.opacity, row.saves ? 1 : 0.5, "dimmed while it cannot save")
+            // "Later" waits, dimmed, for a running save.
+            var later = findChild(d, "company_number_later")
+            compare(later.opacity, row.busy ? 0.5 : 1)
+            mouseClick(later)
+            compare(close_spy.count, row.busy ? 0 : 1)
         }
 
         function test_company_number_later_escape_and_scrim() {
