@@ -59,7 +59,6 @@ PageScrollView {
         HeroBanner {
             name: "changelog"
             width: parent.width
-            gradient: ({ angle: 135, stops: [[0, "#4B76D8"], [1, "#4B47C2"]] })
             badge_icon: Icons.rocket
             badge_text: Tr.t("Mise à Jour Majeure v{}", UiState.version_label)
             title: Tr.t("Bienvenue dans l'ère de l'Intelligence Artificielle")
