@@ -63,6 +63,8 @@ Item {
                 { tag: "company, under the limit", component: company_prompt, w: 570, card: 530 },
                 { tag: "company, at the limit", component: company_prompt, w: 580, card: 540 },
                 { tag: "company, wide", component: company_prompt, w: 1280, card: 540 },
+                { tag: "about, narrow", component: about_dialog, w: 300, card: 260 },
+                { tag: "about, wide", component: about_dialog, w: 1000, card: 540 },
                 { tag: "tiny window", component: company_prompt, w: 30, card: 0 },
             ]
         }
@@ -113,7 +115,13 @@ Item {
             mouseClick(save)
             compare(submit_spy.count, row.saves ? 1 : 0)
             // The spinner turns inside the save button while the number is sent.
-            compare(findChild(save, "cta_spinner") !== null, row.busy, "the spinner shows the save")
+            compare(findChild(save, "gradient_spinner").active, row.busy, "the spinner shows the save")
+            compare(save.opacity, row.saves ? 1 : 0.5, "dimmed while it cannot save")
+            // "Later" waits, dimmed, for a running save.
+            var later = findChild(d, "company_number_later")
+            compare(later.opacity, row.busy ? 0.5 : 1)
+            mouseClick(later)
+            compare(close_spy.count, row.busy ? 0 : 1)
         }
 
         function test_company_number_later_escape_and_scrim() {
@@ -201,9 +209,52 @@ Item {
             UiState.discovery_email_consent = row.consent
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
-            compare(findChild(findChild(d, "discovery_email_submit"), "cta_spinner") !== null, row.sending)
-            mouseClick(findChild(d, "discovery_email_submit"))
+            var submit = findChild(d, "discovery_email_submit")
+            // The spinner takes the mail icon's place while the address is sent.
+            compare(findChild(submit, "gradient_spinner").active, row.sending)
+            compare(findChild(submit, "gradient_icon").active, !row.sending)
+            compare(submit.opacity, row.sends ? 1 : 0.5, "dimmed while it cannot send")
+            mouseClick(submit)
             compare(offers_spy.count, row.sends ? 1 : 0)
+        }
+
+        // The offers button wears the brand gradient over indigo; the later
+        // button is a quiet text until the pointer finds it.
+        function test_discovery_buttons_look_data() {
+            return [
+                { tag: "light", dark: false, surface: "#f1f4f9" },
+                { tag: "dark", dark: true, surface: "#1d2842" },
+            ]
+        }
+        function test_discovery_buttons_look(row) {
+            UiState.dark = row.dark
+            UiState.discovery_email = "a@exemple.fr"
+            UiState.discovery_email_consent = true
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            var submit = findChild(d, "discovery_email_submit")
+            compare(submit.height, 40)
+            var label = findChild(submit, "gradient_label").item
+            var icon = findChild(submit, "gradient_icon").item
+            compare(Qt.size(icon.width, icon.height), Qt.size(17, 17))
+            compare(label.px, 13.5)
+            compare(submit.width, 16 + 17 + 8 + label.implicitWidth + 16)
+            var face = findChild(submit, "gradient_face")
+            compare(face.gradient.angle, 135)
+            compare(JSON.stringify(face.gradient.stops), JSON.stringify([[0, "#4F46E5"], [0.55, "#7C3AED"], [1, "#DB2777"]]))
+            compare(findChild(submit, "gradient_base").color, "#4f46e5")
+            mouseMove(submit, 5, 5)
+            tryCompare(face, "opacity", 0.92)
+            tryCompare(findChild(submit, "gradient_base"), "color", "#4338ca")
+
+            var later = findChild(d, "discovery_email_later")
+            var later_face = findChild(later, "button_face")
+            compare(later_face.color.a, 0, "transparent at rest")
+            compare(later_face.border.width, 0)
+            compare(later.x + later.width + 10, submit.x)
+            var form = findChild(d, "discovery_email_form")
+            compare(submit.mapToItem(form, 0, 0).x + submit.width, form.width, "packed at the end")
+            mouseMove(later, 5, 5)
+            tryCompare(later_face, "color", row.surface)
         }
 
         function test_discovery_later_label_and_escape_data() {
@@ -218,7 +269,9 @@ Item {
             UiState.discovery_email_no_thanks = row.at_exit
             UiState.discovery_email_sending = row.sending
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
-            compare(findChild(d, "discovery_email_later").text, row.label)
+            var later = findChild(d, "discovery_email_later")
+            compare(later.text, row.label)
+            compare(later.opacity, row.later ? 1 : 0.5, "dimmed while inert")
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, row.later)
         }
@@ -262,7 +315,7 @@ Item {
             var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
             compare(findChild(d, "discovery_email_form"), null)
             verify(findChild(d, "discovery_email_thanks"))
-            compare(findChild(d, "discovery_email_close").text, "Continuer")
+            compare(findChild(d, "discovery_email_close").label, "Continuer")
         }
 
         function test_link_row_cells_data() {
@@ -319,11 +372,13 @@ Item {
             compare(link_spy.count, 2)
             compare(link_spy.signalArguments[0][0], "https://www.pivomark.fr")
             compare(link_spy.signalArguments[1][0], "mailto:contact@pivomark.fr")
-            mouseClick(findChild(d, "about_support"))
-            compare(page_spy.signalArguments[0][0], "support")
             mouseClick(findChild(d, "about_licences"))
             compare(licences_spy.count, 1)
             verify(UiState.about_open, "the links leave the card open")
+            mouseClick(findChild(d, "about_support"))
+            compare(page_spy.count, 1)
+            compare(page_spy.signalArguments[0][0], "support")
+            verify(!UiState.about_open, "the support page takes the card's place")
         }
 
         function test_about_publisher_credit_and_copyright_data() {

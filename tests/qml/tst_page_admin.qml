@@ -87,13 +87,14 @@ Item {
             var page = make()
             var keys = ["web", "rerezez", "running"]
             var counts = [4, 3, 2]
+            // Green for the website, indigo for the program, cyan for the running jobs.
             var accents = ["#16a34a", "#4f46e5", "#0891b2"]
             for (var i = 0; i < 3; ++i) {
                 var tab = findChild(page, "live_tab_" + keys[i])
                 compare(tab.key, keys[i])
+                compare(String(tab.accent), accents[i], keys[i])
                 compare(tab.subtitle, row.subtitles[i], keys[i])
                 compare(tab.count, counts[i], keys[i])
-                compare(String(tab.accent), accents[i], keys[i])
                 compare(findChild(tab, "live_tab_subtitle").active, row.subtitles[i] !== "", keys[i])
             }
         }

@@ -182,6 +182,22 @@ Item {
             tryVerify(function() { return Qt.colorEqual(face.color, "#FFFFFF") })
         }
 
+        function test_banner_and_search_box_geometry() {
+            var page = make()
+            var banner = findChild(page, "help_banner")
+            // 34 px above the badge, 30 px under the last row.
+            compare(findChild(page, "help_badge").mapToItem(banner, 0, 0).y, 34)
+            var field = findChild(page, "help_search_field")
+            var column = field.parent.parent
+            compare(banner.height, 34 + column.implicitHeight + 30)
+            compare(field.parent.height, 62)
+            compare(field.y, 10)
+            compare(findChild(page, "help_search_icon").x, 20)
+            var input = findChild(page, "help_search_input")
+            compare(input.x, 51)
+            compare(input.x + input.width, field.width - 16, "an empty field reaches 16 px from the end")
+        }
+
         function test_glow_is_a_circle_over_the_banner() {
             var page = make()
             var banner = findChild(page, "help_banner")

@@ -206,6 +206,97 @@ Item {
             compare(findChild(second, "help_question").x, 26)
         }
 
+        // Each kind's text: size, weight and colour, and where the mark in
+        // front of a bullet or a step leaves it.
+        function test_block_texts_data() {
+            return [
+                { tag: "paragraph", kind: "p", px: 14, bold: false, strong: false, x: 0, mark: 0 },
+                { tag: "heading", kind: "h", px: 14.5, bold: true, strong: true, x: 0, mark: 0 },
+                { tag: "box title", kind: "box-title", px: 14, bold: true, strong: true, x: 22, mark: 0 },
+                { tag: "bullet", kind: "bullet", px: 14, bold: false, strong: false, x: 16, mark: 6 },
+                { tag: "step", kind: "step", px: 14, bold: false, strong: false, x: 22 + 36, mark: 24 },
+            ]
+        }
+        function test_block_texts(row) {
+            var b = createTemporaryObject(block_component, root, { row: {
+                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "only", extra: "", number: 3 } })
+            var text = findChild(b, "help_block_text")
+            compare(text.px, row.px)
+            compare(text.font.weight, row.bold ? Font.Bold : Font.Normal)
+            compare(text.color, row.strong ? Theme.text_primary : Theme.text_secondary)
+            compare(text.mapToItem(b, 0, 0).x, row.x)
+            var mark = findChild(b, "help_block_mark")
+            compare(mark.active, row.mark > 0)
+            if (row.mark === 0) return
+            compare(Qt.size(mark.item.width, mark.item.height), Qt.size(row.mark, row.mark))
+            compare(mark.item.color, Theme.primary)
+            // A one-line step stands centred against its 24 px disc.
+            if (row.kind === "step") {
+                compare(text.height, 24)
+                compare(text.verticalAlignment, Text.AlignVCenter)
+            } else {
+                compare(mark.item.y, 8)
+            }
+        }
+
+        function test_tip_look_data() {
+            return [
+                { tag: "tip", kind: "tip", dark: false, fill: "#fff8e1", edge: "#ffeeba", ink: "#b76e00" },
+                { tag: "tip, dark", kind: "tip", dark: true, fill: "#22f59e0b", edge: "#55f59e0b", ink: "#fcd34d" },
+                { tag: "information", kind: "tip-info", dark: false, fill: "#e3f2fd", edge: "#bbdefb", ink: "#0d47a1" },
+                { tag: "information, no title", kind: "tip-info", dark: true, fill: "#220984e3", edge: "#550984e3", ink: "#93c5fd", untitled: true },
+            ]
+        }
+        function test_tip_look(row) {
+            UiState.dark = row.dark
+            var b = createTemporaryObject(block_component, root, { row: {
+                kind: row.kind, title: row.untitled ? "" : "Astuce", text: "Un texte court.", position: "", extra: "", number: 0 } })
+            var tip = findChild(b, "help_block_tip")
+            compare(String(tip.color), row.fill)
+            compare(tip.border.width, 1)
+            compare(String(tip.border.color), row.edge)
+            compare(tip.radius, 10)
+            var icon = findChild(tip, "help_tip_icon")
+            compare(Qt.point(icon.x, icon.y), Qt.point(14, 14))
+            compare(icon.width, 19)
+            compare(String(icon.color), row.ink)
+            var title = findChild(tip, "help_tip_title")
+            compare(title.visible, !row.untitled)
+            var body = findChild(tip, "help_tip_text")
+            // The text starts level with the icon when there is no title.
+            compare(body.mapToItem(tip, 0, 0).y, row.untitled ? 14 : 14 + title.height + 3)
+            compare(tip.height, Math.max(19, body.mapToItem(tip, 0, 0).y - 14 + body.height) + 28)
+            UiState.dark = false
+        }
+
+        function test_compare_card() {
+            var b = createTemporaryObject(block_component, root, { row: {
+                kind: "compare", title: "Avant", text: "Un long texte qui passe sur plusieurs lignes dans sa colonne étroite du comparatif.",
+                position: "Avec Pivomark", extra: "Court.", number: 0 } })
+            var card = findChild(b, "help_block_compare")
+            compare(card.radius, 12)
+            compare(card.border.width, 1)
+            var rule = findChild(card, "help_compare_rule")
+            var titles = [], texts = []
+            for (var i = 0; i < card.children.length; ++i) {
+                var side = card.children[i]
+                if (side.objectName !== "") continue
+                titles.push(findChild(side, "help_compare_title"))
+                texts.push(findChild(side, "help_compare_text"))
+                compare(side.width, (card.width - 85) / 2)
+                compare(side.y, 14)
+            }
+            compare(titles.length, 2)
+            compare(rule.x, 16 + (card.width - 85) / 2 + 26)
+            compare(rule.height, card.height - 28)
+            compare(titles[0].color, Theme.text_tertiary)
+            compare(titles[1].color, Theme.primary_text)
+            compare(titles[1].text, "Avec Pivomark")
+            compare(texts[1].text, "Court.")
+            // The card is as high as its taller column.
+            compare(card.height, texts[0].mapToItem(card, 0, 0).y + texts[0].height + 14)
+        }
+
         function test_tags_line_data() {
             return [
                 { tag: "two tags, room enough", width: 600, first: "IA Connectors", second: "Schema.org", shrunk: false },

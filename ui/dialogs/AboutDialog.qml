@@ -4,11 +4,14 @@ import Pivomark
 // The About card: the program's logo, name and version, what it does, and
 // its publisher, the links to the web site, the support, the contact
 // address and the components' licences, then the toolkit's credit and the
-// copyright line. The close button, the scrim and Escape close it.
+// copyright line. The close button, the scrim and Escape close it, and so
+// does the support row on its way to the support page.
 DialogFrame {
     id: about
     objectName: "about_dialog"
-    card_max_width: 460
+    card_max_width: 540
+    padding: 22
+    spacing: 14
     // The publisher, as the build names it (not translated).
     readonly property string publisher_name: "Pivomark SAS"
     readonly property string publisher_address: "Paris, France"
@@ -21,7 +24,7 @@ DialogFrame {
             width: 64
             height: 64
             radius: 16
-            gradient: Theme.brand_gradient
+            gradient: Theme.brand_gradient_soft
             Image {
                 objectName: "about_logo"
                 x: 8
@@ -131,7 +134,11 @@ DialogFrame {
             icon: Icons.headset
             label: Tr.t("Support")
             value: Tr.t("Contacter le support")
-            onClicked: UiState.open_page("support")
+            // The card gives way to the support page it opens.
+            onClicked: {
+                UiState.about_open = false
+                UiState.open_page("support")
+            }
         }
         AboutLinkRow {
             objectName: "about_email"

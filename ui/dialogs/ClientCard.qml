@@ -52,15 +52,15 @@ DialogFrame {
         width: card.content_width
         sourceComponent: Rectangle {
             width: card.content_width
-            height: notice_text.implicitHeight + 20
+            height: Math.max(16, notice_text.implicitHeight) + 20
             radius: 10
             color: Theme.danger_soft
-            Icon { x: 12; y: 11; width: 16; height: 16; source: Icons.triangle_alert; color: Theme.danger_text }
+            Icon { x: 10; y: 10; width: 16; height: 16; source: Icons.triangle_alert; color: Theme.danger_text }
             TextLabel {
                 id: notice_text
-                x: 38
+                x: 34
                 y: 10
-                width: parent.width - 50
+                width: parent.width - 44
                 text: Tr.t("Ce client demande la résiliation. Pour la valider, connectez-vous à son compte puis cliquez sur « Résiliation demandée : valider » (comme sur le site).")
                 px: 12.5
                 color: Theme.danger_text
@@ -108,12 +108,15 @@ DialogFrame {
                 enabled: card.record.crm_url !== ""
                 onClicked: UiState.open_client_crm(card.record.crm_url)
             }
-            CtaButton {
+            ContentButton {
                 objectName: "client_card_connect"
-                implicitHeight: 40
-                radius: 10
                 text: Tr.t("Se connecter à ce compte")
                 icon: Icons.sign_in
+                content_color: Theme.white
+                face_color: Theme.primary
+                hover_color: Theme.primary_deep
+                pressed_color: Theme.primary_deeper
+                shadow_color: "#404F46E5"
                 enabled: UiState.admin_connecting_email === ""
                 opacity: enabled ? 1 : 0.5
                 onClicked: {

@@ -23,7 +23,7 @@ DialogFrame {
         sourceComponent: Component {
             Column {
                 objectName: "company_number_form"
-                spacing: 12
+                spacing: 14
                 Item {
                     objectName: "company_number_header"
                     width: parent.width
@@ -89,16 +89,20 @@ DialogFrame {
                 Row {
                     anchors.right: parent.right
                     spacing: 10
-                    DialogButton {
+                    ContentButton {
                         objectName: "company_number_later"
                         text: UiState.company_number_button_later
+                        hover_color: Theme.surface_muted
+                        enabled: !UiState.company_number_busy
+                        opacity: enabled ? 1 : 0.5
                         onClicked: UiState.close_company_number_form()
                     }
-                    CtaButton {
+                    GradientButton {
                         objectName: "company_number_save"
                         height: 40
-                        text: UiState.company_number_button_save
-                        icon: Icons.save
+                        side_padding: 16
+                        px: Theme.type_base
+                        label: UiState.company_number_button_save
                         busy: UiState.company_number_busy
                         enabled: prompt.can_save
                         onClicked: UiState.submit_company_number()

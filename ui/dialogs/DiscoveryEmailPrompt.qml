@@ -34,24 +34,30 @@ DialogFrame {
             Column {
                 objectName: "discovery_email_form"
                 spacing: 16
-                Row {
-                    spacing: 14
+                Item {
+                    objectName: "discovery_email_header"
+                    width: parent.width
+                    height: Math.max(52, title_column.implicitHeight)
                     RoundedBox {
-                        width: 44
-                        height: 44
-                        radius: Theme.radius_md
-                        gradient: Theme.brand_gradient
-                        Icon { anchors.centerIn: parent; width: 22; height: 22; source: Icons.gift; color: Theme.white }
+                        width: 52
+                        height: 52
+                        radius: 14
+                        gradient: Theme.brand_gradient_soft
+                        Icon { x: 13; y: 13; width: 26; height: 26; source: Icons.gift; color: Theme.primary }
                     }
                     Column {
-                        width: prompt.content_width - 58
+                        id: title_column
+                        x: 66
+                        width: parent.width - 66
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 3
+                        spacing: 4
                         TextLabel {
+                            objectName: "discovery_email_badge"
                             width: parent.width
                             text: Tr.t("FIN DU MODE DÉCOUVERTE")
                             px: Theme.type_xs
-                            font.weight: Font.Bold
+                            font.weight: Font.ExtraBold
+                            font.letterSpacing: 0.6
                             color: Theme.primary_text
                             horizontalAlignment: Theme.align_start
                         }
@@ -59,8 +65,8 @@ DialogFrame {
                             objectName: "discovery_email_title"
                             width: parent.width
                             text: Tr.t("Recevez nos offres et réductions")
-                            px: Theme.type_lg
-                            font.weight: Font.Bold
+                            px: 20
+                            font.weight: Font.ExtraBold
                             wrapMode: Text.WordWrap
                             horizontalAlignment: Theme.align_start
                         }
@@ -68,6 +74,7 @@ DialogFrame {
                 }
                 TextLabel {
                     width: parent.width
+                    height: Math.max(38, implicitHeight)
                     text: Tr.t("Laissez votre adresse mail : vous recevrez nos offres du moment et des réductions sur les packs du logiciel.")
                     color: Theme.text_secondary
                     wrapMode: Text.WordWrap
@@ -77,6 +84,9 @@ DialogFrame {
                     objectName: "discovery_email_field"
                     width: parent.width
                     label: Tr.t("Votre adresse mail")
+                    placeholder: Tr.t("vous@exemple.fr")
+                    show_icon: true
+                    icon: Icons.mail
                     text: UiState.discovery_email
                     error: UiState.discovery_email_error
                     enabled: !UiState.discovery_email_sending
@@ -127,6 +137,7 @@ DialogFrame {
                         TextLabel {
                             objectName: "discovery_email_consent_text"
                             width: parent.width
+                            height: Math.max(51, implicitHeight)
                             // The sentence names the brand this language's UI shows.
                             text: Tr.t("J'accepte de recevoir par e-mail les offres et réductions de {}. Je peux me désinscrire à tout moment, en un clic, depuis chaque e-mail.", UiState.brand_name)
                             px: Theme.type_sm
@@ -158,19 +169,25 @@ DialogFrame {
                         }
                     }
                 }
+                // The quiet later button, then the offers button, packed at the end.
                 Row {
                     anchors.right: parent.right
+                    height: 40
                     spacing: 10
-                    DialogButton {
+                    ContentButton {
                         objectName: "discovery_email_later"
                         text: prompt.at_exit ? Tr.t("Non merci") : Tr.t("Plus tard")
+                        hover_color: Theme.surface_muted
                         enabled: prompt.later_enabled
+                        opacity: enabled ? 1 : 0.5
                         onClicked: UiState.postpone_discovery_email()
                     }
-                    CtaButton {
+                    GradientButton {
                         objectName: "discovery_email_submit"
                         height: 40
-                        text: Tr.t("Recevoir les offres")
+                        side_padding: 16
+                        px: Theme.type_base
+                        label: Tr.t("Recevoir les offres")
                         icon: Icons.mail
                         busy: UiState.discovery_email_sending
                         enabled: prompt.can_submit
@@ -187,34 +204,40 @@ DialogFrame {
         sourceComponent: Component {
             Column {
                 objectName: "discovery_email_thanks"
-                spacing: 14
+                spacing: 16
                 Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 52
-                    height: 52
-                    radius: 26
+                    objectName: "discovery_email_thanks_badge"
+                    x: (parent.width - width) / 2
+                    width: 56
+                    height: 56
+                    radius: 28
                     color: Theme.success_soft
-                    Icon { anchors.centerIn: parent; width: 26; height: 26; source: Icons.check; color: Theme.success_text }
+                    Icon { x: 14; y: 14; width: 28; height: 28; source: Icons.check; color: Theme.success_text }
                 }
                 TextLabel {
                     width: parent.width
                     text: Tr.t("Merci !")
-                    px: Theme.type_lg
-                    font.weight: Font.Bold
+                    px: 20
+                    font.weight: Font.ExtraBold
                     horizontalAlignment: Text.AlignHCenter
                 }
                 TextLabel {
+                    objectName: "discovery_email_thanks_message"
                     width: parent.width
+                    height: Math.max(38, implicitHeight)
                     text: Tr.t("C'est noté : nos prochaines offres et réductions arriveront à l'adresse mail indiquée.")
                     color: Theme.text_secondary
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                 }
-                CtaButton {
+                // Centred; a label wider than the card keeps its button from the start.
+                GradientButton {
                     objectName: "discovery_email_close"
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    x: Math.max(0, parent.width - width) / 2
                     height: 40
-                    text: prompt.at_exit ? Tr.t("Fermer") : Tr.t("Continuer")
+                    side_padding: 16
+                    px: Theme.type_base
+                    label: prompt.at_exit ? Tr.t("Fermer") : Tr.t("Continuer")
                     onClicked: UiState.quit_after_discovery_email()
                 }
             }

@@ -27,7 +27,7 @@ PageScrollView {
         x: page.side
         y: 8
         width: page.content_width
-        height: Math.max(44, header_texts.implicitHeight) + 2 * 16
+        height: Math.max(44, header_texts.implicitHeight) + 2 * 14
         radius: Theme.radius_lg
         gradient: Theme.brand_gradient_soft
         border_width: 1
@@ -36,7 +36,7 @@ PageScrollView {
         RoundedBox {
             id: header_tile
             x: 16
-            y: (parent.height - height) / 2
+            y: 14
             width: 44
             height: 44
             radius: 12
@@ -45,14 +45,14 @@ PageScrollView {
                 anchors.centerIn: parent
                 width: 22
                 height: 22
-                source: Icons.user_cog
+                source: Icons.shield_check
                 color: Theme.white
             }
         }
         Column {
             id: header_texts
             x: header_tile.x + header_tile.width + 12
-            y: (parent.height - implicitHeight) / 2
+            y: 14
             width: parent.width - x - 16
             spacing: 3
             TextLabel {
@@ -79,7 +79,7 @@ PageScrollView {
         id: live_card
         objectName: "admin_live_card"
         x: page.side
-        y: header_card.y + header_card.height + 16
+        y: header_card.y + header_card.height + 12
         width: page.content_width
         height: live_list.y + live_list.height + 18
 
@@ -217,7 +217,7 @@ PageScrollView {
         id: search_card
         objectName: "admin_search_card"
         x: page.side
-        y: live_card.y + live_card.height + 16
+        y: live_card.y + live_card.height + 12
         width: page.content_width
         height: status_line.y + status_line.height + 16
 

@@ -46,7 +46,7 @@ Item {
     }
     Column {
         x: tile.x + tile.width + 12
-        width: tab.width - x - 14
+        width: tab.width - x - 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         TextLabel {

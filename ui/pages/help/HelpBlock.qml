@@ -48,26 +48,24 @@ Item {
 
         // Paragraphs, headings, box titles, steps and bullets.
         Loader {
+            objectName: "help_block_mark"
             active: block.lead
             visible: active
             sourceComponent: Component {
-                Item {
-                    width: 22
-                    height: 22
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: block.kind === "step" ? 22 : 6
-                        height: width
-                        radius: width / 2
-                        color: block.kind === "step" ? Theme.primary_soft : Theme.primary
-                    }
+                Rectangle {
+                    // A step's numbered disc, or a bullet's dot beside the first line.
+                    y: block.kind === "step" ? 0 : 8
+                    width: block.kind === "step" ? 24 : 6
+                    height: width
+                    radius: width / 2
+                    color: Theme.primary
                     TextLabel {
                         anchors.centerIn: parent
                         visible: block.kind === "step"
                         text: String(block.row.number || 0)
-                        px: Theme.type_xs
+                        px: 12
                         font.weight: Font.Bold
-                        color: Theme.primary_text
+                        color: Theme.white
                     }
                 }
             }
@@ -75,72 +73,116 @@ Item {
         TextLabel {
             id: body
             objectName: "help_block_text"
+            readonly property real lead_width: block.kind === "step" ? 36 : block.kind === "bullet" ? 16 : 0
             visible: !block.boxed && block.kind !== "compare" && block.kind !== "tags"
-            x: block.lead ? 32 : 0
-            width: inner.width - (block.lead ? 32 : 0)
-            height: block.kind === "p" && text === "" ? 0 : implicitHeight
+            x: lead_width
+            width: inner.width - lead_width
+            height: block.kind === "p" && text === "" ? 0
+                  : block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
             text: block.row.text || ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            px: block.kind === "h" ? Theme.type_base : Theme.type_sm
+            px: block.kind === "h" ? 14.5 : 14
             font.weight: block.kind === "h" || block.kind === "box-title" ? Font.Bold : Font.Normal
             color: block.kind === "h" || block.kind === "box-title" ? Theme.text_primary : Theme.text_secondary
+            verticalAlignment: block.kind === "step" ? Text.AlignVCenter : Text.AlignTop
             horizontalAlignment: Theme.align_start
         }
 
+        // A tip in amber with the information mark, an information tip in
+        // blue with the calendar.
         Rectangle {
             id: tip
+            objectName: "help_block_tip"
+            readonly property bool info: block.kind === "tip-info"
+            readonly property color ink: info ? (Theme.dark ? "#93C5FD" : "#0D47A1") : (Theme.dark ? "#FCD34D" : "#B76E00")
             visible: block.boxed
             width: inner.width
-            height: visible ? tip_column.implicitHeight + 24 : 0
-            radius: Theme.radius_sm
-            color: block.kind === "tip-info" ? Theme.info_soft : Theme.warning_soft
+            height: visible ? Math.max(19, tip_column.implicitHeight) + 28 : 0
+            radius: 10
+            color: info ? (Theme.dark ? "#220984E3" : "#E3F2FD") : (Theme.dark ? "#22F59E0B" : "#FFF8E1")
+            border.width: 1
+            border.color: info ? (Theme.dark ? "#550984E3" : "#BBDEFB") : (Theme.dark ? "#55F59E0B" : "#FFEEBA")
+            Icon {
+                objectName: "help_tip_icon"
+                x: 14
+                y: 14
+                width: 19
+                height: 19
+                source: tip.info ? Icons.calendar : Icons.info
+                color: tip.ink
+            }
             Column {
                 id: tip_column
-                x: 14
-                y: 12
-                width: parent.width - 28
-                spacing: 4
+                x: 45
+                y: 14
+                width: parent.width - 59
+                spacing: 3
                 TextLabel {
+                    objectName: "help_tip_title"
                     width: parent.width
+                    visible: text !== ""
                     text: block.row.title || ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    px: Theme.type_sm
+                    px: 14
                     font.weight: Font.Bold
-                    color: block.kind === "tip-info" ? Theme.info_text : Theme.warning_text
+                    color: tip.ink
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
+                    objectName: "help_tip_text"
                     width: parent.width
                     text: block.row.text || ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    px: Theme.type_sm
-                    color: Theme.text_secondary
+                    px: 13.5
+                    color: tip.info ? (Theme.dark ? "#BFDBFE" : "#0D47A1") : (Theme.dark ? "#FDE68A" : "#8A5300")
                     horizontalAlignment: Theme.align_start
                 }
             }
         }
 
-        Item {
+        // Two ways side by side on one card, a rule between them: the old
+        // one muted, the better one in the brand colour.
+        Rectangle {
             id: compare
+            objectName: "help_block_compare"
             visible: block.kind === "compare"
             width: inner.width
-            height: visible ? Math.max(first.implicitHeight, second.implicitHeight) + 20 : 0
-            readonly property real side_width: (width - 12) / 2
+            height: visible ? Math.max(first.implicitHeight, second.implicitHeight) + 28 : 0
+            radius: 12
+            color: Theme.surface_subtle
+            border.width: 1
+            border.color: Theme.border
+            readonly property real side_width: Math.max(0, (width - 85) / 2)
             HelpCompareSide {
                 id: first
+                x: 16
+                y: 14
                 width: compare.side_width
-                height: compare.height
+                icon: Icons.history
+                accent: Theme.text_tertiary
+                body_color: Theme.text_secondary
                 title: block.row.title || ""
                 text: block.row.text || ""
             }
+            Rectangle {
+                objectName: "help_compare_rule"
+                x: 16 + compare.side_width + 26
+                y: 14
+                width: 1
+                height: Math.max(0, compare.height - 28)
+                color: Theme.border
+            }
             HelpCompareSide {
                 id: second
-                x: compare.side_width + 12
+                x: 16 + compare.side_width + 26 + 1 + 26
+                y: 14
                 width: compare.side_width
-                height: compare.height
+                icon: Icons.wand_sparkles
+                accent: Theme.primary_text
+                body_color: Theme.text_primary
                 title: block.row.position || ""
                 text: block.row.extra || ""
             }

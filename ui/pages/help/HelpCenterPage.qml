@@ -30,7 +30,7 @@ PageScrollView {
 
         Item {
             width: parent.width
-            height: 52 + 6
+            height: 62
             Shadow {
                 target: field
                 radius: 26
@@ -42,7 +42,7 @@ PageScrollView {
                 id: field
                 objectName: "help_search_field"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 6
+                y: 10
                 width: Math.min(parent.width, 620)
                 height: 52
                 radius: 26
@@ -50,7 +50,7 @@ PageScrollView {
 
                 Icon {
                     objectName: "help_search_icon"
-                    x: 22
+                    x: 20
                     y: 16.5
                     width: 19
                     height: 19
@@ -73,8 +73,8 @@ PageScrollView {
                 TextInput {
                     id: input
                     objectName: "help_search_input"
-                    x: 22 + 19 + 12
-                    width: parent.width - x - (clear_button.active ? 16 + 26 + 12 : 22)
+                    x: 20 + 19 + 12
+                    width: parent.width - x - (clear_button.active ? 16 + 26 + 12 : 16)
                     height: 52
                     verticalAlignment: TextInput.AlignVCenter
                     horizontalAlignment: Theme.align_start

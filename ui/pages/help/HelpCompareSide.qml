@@ -1,38 +1,48 @@
 import QtQuick
 import Pivomark
 
-// One column of a help article's comparison: a title over a text on a
-// muted surface; implicitHeight is its content's.
-Rectangle {
+// One column of a help article's comparison: its icon and bold title in
+// `accent`, the text under it 10 px lower; implicitHeight is its content's.
+Column {
     id: side
     property string title: ""
     property string text: ""
-    implicitHeight: column.implicitHeight
-    radius: Theme.radius_sm
-    color: Theme.surface_muted
-    Column {
-        id: column
-        x: 12
-        y: 10
-        width: parent.width - 24
-        spacing: 4
+    property string icon: ""
+    property color accent: Theme.text_tertiary
+    property color body_color: Theme.text_secondary
+    spacing: 10
+    Item {
+        width: side.width
+        height: Math.max(16, heading.implicitHeight)
+        Icon {
+            objectName: "help_compare_icon"
+            width: 16
+            height: 16
+            source: side.icon
+            color: side.accent
+        }
         TextLabel {
-            width: parent.width
+            id: heading
+            objectName: "help_compare_title"
+            x: 24
+            width: Math.max(0, side.width - 24)
             text: side.title
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            px: Theme.type_sm
-            font.weight: Font.Bold
+            px: 13
+            font.weight: Font.ExtraBold
+            color: side.accent
             horizontalAlignment: Theme.align_start
         }
-        TextLabel {
-            width: parent.width
-            text: side.text
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            px: Theme.type_sm
-            color: Theme.text_secondary
-            horizontalAlignment: Theme.align_start
-        }
+    }
+    TextLabel {
+        objectName: "help_compare_text"
+        width: side.width
+        text: side.text
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        px: 13.5
+        color: side.body_color
+        horizontalAlignment: Theme.align_start
     }
 }

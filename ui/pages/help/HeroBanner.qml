@@ -1,11 +1,12 @@
 import QtQuick
 import Pivomark
 
-// The blue gradient banner that opens the help pages: a soft glow near the
-// upper right corner, a pill badge with an icon, a large title and a
-// subtitle, all centred; a page adds its own items under them. Element
-// names start with `name` ("help_badge", "help_title"...).
-RoundedBox {
+// The blue-to-indigo banner that opens the help pages, its shadow in its
+// own colour: a soft glow near the upper right corner, a pill badge with an
+// icon, a large title and a subtitle, all centred; a page adds its own
+// items under them. Element names start with `name` ("help_badge",
+// "help_title"...).
+Item {
     id: banner
     property string name: ""
     property real text_width: width - 2 * 34
@@ -16,11 +17,22 @@ RoundedBox {
     default property alias extra: banner_column.data
 
     objectName: name + "_banner"
-    height: banner_column.implicitHeight + 2 * 34
-    radius: Theme.radius_xl
-    gradient: ({ angle: 135, stops: [[0, "#4B76D8"], [1, "#4B47C2"]] })
-    clip: true
+    height: banner_column.implicitHeight + 34 + 30
 
+    // The card's own colour, a quarter opaque, spread under it.
+    Shadow {
+        target: face
+        radius: Theme.radius_xl
+        offset_y: 12
+        blur: 30
+        color: "#404B47C2"
+    }
+    RoundedBox {
+        id: face
+        anchors.fill: parent
+        radius: Theme.radius_xl
+        gradient: ({ angle: 135, stops: [[0, "#4B76D8"], [1, "#4B47C2"]] })
+    }
     // A white light fading out from its centre: 19 % at the middle, none
     // from 70 % of the way to the corners of its square, about its rim. The
     // circle overhangs the banner's upper right corner and shows only
@@ -37,7 +49,7 @@ RoundedBox {
     RoundedLight {
         width: banner.width
         height: banner.height
-        radius: banner.radius
+        radius: Theme.radius_xl
         center_x: glow.x + glow.radius
         center_y: glow.y + glow.radius
         reach: glow.radius * Math.SQRT2
@@ -45,64 +57,68 @@ RoundedBox {
         hold: 0
         fade_end: 0.7
     }
+    Item {
+        anchors.fill: parent
+        clip: true
 
-    Column {
-        id: banner_column
-        x: 34
-        y: 34
-        width: banner.text_width
-        spacing: 14
+        Column {
+            id: banner_column
+            x: 34
+            y: 34
+            width: banner.text_width
+            spacing: 12
 
-        Rectangle {
-            objectName: banner.name + "_badge"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, badge_row.implicitWidth + 28)
-            height: 32
-            radius: 14
-            color: "#2EFFFFFF"
-            border.width: 1
-            border.color: "#4DFFFFFF"
-            Row {
-                id: badge_row
-                anchors.centerIn: parent
-                spacing: 8
-                Icon {
-                    width: 15
-                    height: 15
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: banner.badge_icon
-                    color: Theme.white
-                }
-                TextLabel {
-                    objectName: banner.name + "_badge_text"
-                    height: 32
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Theme.align_start
-                    text: banner.badge_text
-                    px: Theme.type_sm
-                    font.weight: Font.Bold
-                    color: Theme.white
+            Rectangle {
+                objectName: banner.name + "_badge"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, badge_row.implicitWidth + 30)
+                height: 32
+                radius: 14
+                color: "#2EFFFFFF"
+                border.width: 1
+                border.color: "#4DFFFFFF"
+                Row {
+                    id: badge_row
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Icon {
+                        width: 15
+                        height: 15
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: banner.badge_icon
+                        color: Theme.white
+                    }
+                    TextLabel {
+                        objectName: banner.name + "_badge_text"
+                        height: 32
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Theme.align_start
+                        text: banner.badge_text
+                        px: Theme.type_sm
+                        font.weight: Font.Bold
+                        color: Theme.white
+                    }
                 }
             }
-        }
-        TextLabel {
-            objectName: banner.name + "_title"
-            width: parent.width
-            text: banner.title
-            px: 30
-            font.weight: Font.ExtraBold
-            color: Theme.white
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-        }
-        TextLabel {
-            objectName: banner.name + "_subtitle"
-            width: parent.width
-            text: banner.subtitle
-            px: 14.5
-            color: "#E6FFFFFF"
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            TextLabel {
+                objectName: banner.name + "_title"
+                width: parent.width
+                text: banner.title
+                px: 30
+                font.weight: Font.ExtraBold
+                color: Theme.white
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            TextLabel {
+                objectName: banner.name + "_subtitle"
+                width: parent.width
+                text: banner.subtitle
+                px: 14.5
+                color: "#E6FFFFFF"
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
         }
     }
 }
