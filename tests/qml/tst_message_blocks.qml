@@ -265,6 +265,20 @@ Item {
             compare(apply_spy.signalArguments[0][2], data.mode)
         }
 
+        // A proposal button is its icon and label with 12 px on each side
+        // and 8 px between; without a label, the icon alone in 39 px.
+        Component { id: prefill_button_component; PrefillButton { icon: Icons.copy } }
+        function test_prefill_button_width_data() {
+            return [{ tag: "labelled", label: "Copier" }, { tag: "icon only", label: "" }]
+        }
+        function test_prefill_button_width(data) {
+            var button = createTemporaryObject(prefill_button_component, root, { label_text: data.label })
+            var label = findChild(button, "prefill_button_label")
+            compare(button.width, data.label === "" ? 39 : Math.ceil(label.implicitWidth) + 47)
+            compare(label.visible, data.label !== "")
+            compare(button.height, 32)
+        }
+
         // The buttons and links of an answer are the assistant's (they can
         // fill the form), not the support chat's.
         function test_assistant_answers_follow_their_own_links() {
