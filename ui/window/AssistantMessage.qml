@@ -156,6 +156,7 @@ Item {
                     px: 10.5
                     color: Theme.text_tertiary
                     verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
                 }
             }
         }
