@@ -168,6 +168,17 @@ Item {
             compare(findChild(p, "assistant_typing"), null)
             UiState.assistant_busy = true
             verify(findChild(p, "assistant_typing"))
+            // The bubble beside the picture is as wide as its one-line text + 49.
+            var bubble = findChild(p, "assistant_typing_bubble")
+            var text = findChild(p, "assistant_typing_text")
+            compare(bubble.x, 36)
+            compare(bubble.height, 38)
+            compare(bubble.width, Math.ceil(text.implicitWidth) + 49)
+            UiState.assistant_progress_text = "Analyse de votre fiche Google Business Profile et des avis récents en cours"
+            compare(text.text, UiState.assistant_progress_text)
+            compare(text.lineCount, 1)
+            compare(bubble.width, Math.ceil(text.implicitWidth) + 49)
+            UiState.assistant_progress_text = ""
             UiState.assistant_loading = true
             verify(findChild(p, "assistant_loading"))
         }
@@ -193,9 +204,18 @@ Item {
         }
 
         function test_status_line() {
-            var status = findChild(make(), "assistant_status")
+            var p = make()
+            var status = findChild(p, "assistant_status")
             compare(status.text, "Votre assistant IA SEO & GEO · en ligne")
             compare(status.elide, Text.ElideRight)
+            verify(Qt.colorEqual(status.color, "#D0FFFFFF"))
+            // On the 400 px card's gradient header: the picture at 16, the
+            // name column from 59, the two buttons at 319 and 356.
+            var card = findChild(p, "assistant_panel")
+            compare(findChild(p, "assistant_header_avatar").mapToItem(card, 0, 0), Qt.point(16, 13))
+            compare(status.mapToItem(card, 0, 0).x, 59)
+            compare(findChild(p, "assistant_new_conversation").mapToItem(card, 0, 0), Qt.point(319, 16))
+            compare(findChild(p, "assistant_close").mapToItem(card, 0, 0), Qt.point(356, 16))
         }
 
         // Which rows end the conversation: loading, typing, the offer to ask

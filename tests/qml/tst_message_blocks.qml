@@ -265,6 +265,20 @@ Item {
             compare(apply_spy.signalArguments[0][2], data.mode)
         }
 
+        // A proposal button is its icon and label with 12 px on each side
+        // and 8 px between; without a label, the icon alone in 39 px.
+        Component { id: prefill_button_component; PrefillButton { icon: Icons.copy } }
+        function test_prefill_button_width_data() {
+            return [{ tag: "labelled", label: "Copier" }, { tag: "icon only", label: "" }]
+        }
+        function test_prefill_button_width(data) {
+            var button = createTemporaryObject(prefill_button_component, root, { label_text: data.label })
+            var label = findChild(button, "prefill_button_label")
+            compare(button.width, data.label === "" ? 39 : Math.ceil(label.implicitWidth) + 47)
+            compare(label.visible, data.label !== "")
+            compare(button.height, 32)
+        }
+
         // The buttons and links of an answer are the assistant's (they can
         // fill the form), not the support chat's.
         function test_assistant_answers_follow_their_own_links() {
@@ -277,6 +291,62 @@ Item {
             compare(assistant_link_spy.signalArguments[0][0], "#applyall")
             compare(assistant_link_spy.signalArguments[1][0], "https://exemple.fr")
             compare(link_spy.count, 0)
+        }
+
+        // A bubble is as wide as its content plus 24, never narrower than
+        // the buttons under it, at most 300 and never past the room beside
+        // the picture; an empty answer with nothing under it is 24 x 18.
+        function test_bubble_fits_its_content_data() {
+            var long_text = "Votre fiche Google est complète, mais trois avis restent sans réponse depuis plus d'un mois."
+            return [
+                { tag: "empty answer", from_user: false, text: "", time: "", id: 0, blocks: [], fits: "empty" },
+                { tag: "short answer", from_user: false, text: "Oui", time: "", id: 0,
+                  blocks: [row({ kind: "text", markdown: "Oui", text: "Oui" })], fits: "content" },
+                { tag: "short answer under wider buttons", from_user: false, text: "x", time: "10:03", id: 9,
+                  blocks: [row({ kind: "text", markdown: "x", text: "x" })], fits: "actions" },
+                { tag: "widest block wins", from_user: false, text: "Oui", time: "", id: 0,
+                  blocks: [row({ kind: "text", markdown: "Oui", text: "Oui" }),
+                           row({ kind: "item", markdown: "Ajoutez vos horaires", text: "Ajoutez vos horaires" })],
+                  fits: "widest" },
+                { tag: "long answer", from_user: false, text: long_text, time: "", id: 0,
+                  blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 300 },
+                { tag: "long answer in a narrow list", from_user: false, text: long_text, time: "", id: 0, width: 200,
+                  blocks: [row({ kind: "text", markdown: long_text, text: long_text })], fits: 164 },
+                { tag: "short question", from_user: true, text: "Merci beaucoup", time: "", id: 0, blocks: [],
+                  fits: "content" },
+                { tag: "long question", from_user: true, text: long_text, time: "", id: 0, blocks: [], fits: 300 },
+            ]
+        }
+        function test_bubble_fits_its_content(data) {
+            var message = createTemporaryObject(assistant_component, root, {
+                from_user: data.from_user, text: data.text, time: data.time, id: data.id, blocks: data.blocks,
+                width: data.width || 500 })
+            var bubble = findChild(message, "assistant_bubble")
+            var actions = findChild(message, "assistant_actions")
+            var blocks = findChild(message, "assistant_message_blocks")
+            var expected = data.fits
+            if (data.fits === "empty") {
+                compare(actions.width, 0)
+                compare(bubble.height, 18)
+                expected = 24
+            } else if (data.fits === "content") {
+                var shown = data.from_user ? findChild(message, "assistant_message_text")
+                                           : findChild(message, "text_block_paragraph")
+                expected = Math.ceil(shown.implicitWidth) + 24
+                verify(expected > actions.width && expected < 300, expected)
+            } else if (data.fits === "actions") {
+                expected = actions.width
+                verify(expected > 24)
+            } else if (data.fits === "widest") {
+                expected = Math.ceil(findChild(message, "list_item_text").implicitWidth) + 13 + 24
+            }
+            tryCompare(bubble, "width", expected)
+            if (!data.from_user) {
+                compare(blocks.width, expected - 24)
+                compare(bubble.x, 36)
+            } else {
+                compare(bubble.x + bubble.width, message.width)
+            }
         }
 
         // Under each message: correction of a known question (not while an
@@ -308,14 +378,24 @@ Item {
 
         function test_message_action_clicks() {
             var question = createTemporaryObject(assistant_component, root, { from_user: true, id: 4, index: 2, blocks: [] })
+            var pen = findChild(findChild(question, "assistant_edit"), "action_button_icon")
+            compare(pen.color, Theme.text_tertiary)
+            UiState.assistant_edit_message_id = 4
+            compare(pen.color, Theme.primary)
+            UiState.assistant_edit_message_id = 5  // another question is being corrected
+            compare(pen.color, Theme.text_tertiary)
+            UiState.assistant_edit_message_id = 0
             mouseClick(findChild(question, "assistant_edit"))
             compare(edit_spy.count, 1)
             compare(edit_spy.signalArguments[0][0], 2)
             mouseClick(findChild(question, "assistant_copy"))
             compare(copy_spy.signalArguments[0][0], "x")
             var answer = createTemporaryObject(assistant_component, root, { from_user: false, id: 9, feedback: -1, blocks: [] })
-            compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.primary_text)
+            compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.danger)
             compare(findChild(findChild(answer, "assistant_vote_up"), "action_button_icon").color, Theme.text_tertiary)
+            answer.feedback = 1
+            compare(findChild(findChild(answer, "assistant_vote_up"), "action_button_icon").color, Theme.success)
+            compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.text_tertiary)
             mouseClick(findChild(answer, "assistant_vote_up"))
             compare(vote_spy.count, 1)
             compare(vote_spy.signalArguments[0][0], "9")
@@ -354,7 +434,7 @@ Item {
             UiState.right_to_left = data.rtl
             var body = createTemporaryObject(body_component, root, { message: message(data.support) })
             compare(findChild(body, "message_bubble").x, data.x)
-            compare(findChild(body, "message_bubble").color, data.support ? Theme.surface_muted : Theme.primary)
+            compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
         }
 
         function test_copy_and_view_switch() {

@@ -154,10 +154,19 @@ Item {
             tryVerify(function() { return shown(page, "mails_pager") })
             compare(findChild(page, "mails_pager_position").text, "1 / 2")
             verify(!findChild(page, "mails_pager_previous").enabled)
+            compare(findChild(page, "mails_pager_previous").opacity, 0.5)
             verify(findChild(page, "mails_pager_next").enabled)
+            compare(findChild(page, "mails_pager_next").opacity, 1)
             UiState.mail_loading = true
             verify(!findChild(page, "mails_pager_next").enabled)
-            verify(!findChild(page, "mails_search_button").enabled)
+            var search = findChild(page, "mails_search_button")
+            verify(!search.enabled)
+            // The search button turns into the loading indicator meanwhile.
+            verify(findChild(search, "button_busy").active)
+            verify(!findChild(search, "button_icon").visible)
+            UiState.mail_loading = false
+            verify(!findChild(search, "button_busy").active)
+            verify(findChild(search, "button_icon").visible)
         }
 
         function test_viewer_states() {
@@ -171,8 +180,16 @@ Item {
             verify(shown(page, "mail_viewer_loading"))
             verify(!shown(page, "mail_viewer_body"))
             verify(!findChild(page, "mail_viewer_copy").enabled)
+            compare(findChild(page, "mail_viewer_copy").opacity, 0.5)
+            verify(findChild(page, "mail_viewer_mode").enabled)
+            // Two short bars and a tall one, 8 px apart, stand in for the e-mail.
+            compare(findChild(page, "mail_viewer_loading").height, 172)
+            compare(findChild(page, "mail_viewer_separator").height, 1)
+            compare(findChild(page, "mail_viewer_footnote").text,
+                    "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
 
             UiState.mail_detail_loading = false
+            compare(findChild(page, "mail_viewer_copy").opacity, 1)
             UiState.mail_detail_body = "Bonjour <b>Anne</b>"
             UiState.mail_detail_text = "Votre rapport mensuel\n\nBonjour Anne"
             verify(!shown(page, "mail_viewer_loading"))

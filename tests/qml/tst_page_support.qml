@@ -30,6 +30,7 @@ Item {
             UiState.support_messages = []
             UiState.support_draft = ""
             UiState.support_sending = false
+            UiState.support_loading = false
             UiState.support_error = ""
             UiState.support_composer_error = ""
         }
@@ -79,6 +80,31 @@ Item {
             compare(view.contentY, end_offset(view))
         }
 
+        // Three bubble-shaped blocks, 12 px apart: support, user at the
+        // right, support again, 222 px in all.
+        function test_loading_skeleton_shape_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_loading_skeleton_shape(row) {
+            UiState.right_to_left = row.rtl
+            UiState.support_messages = []
+            UiState.support_loading = true
+            var page = make()
+            var skeleton = findChild(page, "support_skeleton")
+            compare(skeleton.height, 222)
+            var blocks = []
+            for (var i = 0; i < skeleton.item.children.length; ++i)
+                if (skeleton.item.children[i].children.length > 0) blocks.push(skeleton.item.children[i].children[0])
+            compare(blocks.length, 3)
+            var shares = [0.6, 0.5, 0.65], heights = [64, 54, 80], at_start = [true, false, true]
+            for (var b = 0; b < 3; ++b) {
+                compare(blocks[b].width, skeleton.width * shares[b])
+                compare(blocks[b].height, heights[b])
+                var start_edge = row.rtl ? skeleton.width - blocks[b].x - blocks[b].width : blocks[b].x
+                compare(start_edge === 0, at_start[b], "block " + b)
+            }
+        }
+
         function test_counter_counts_the_messages_data() {
             return [{ tag: "none", n: 0 }, { tag: "one", n: 1 }, { tag: "many", n: 125 }]
         }
@@ -121,6 +147,15 @@ Item {
             var page = make()
             compare(findChild(page, "support_error").item.text, "Service indisponible")
             compare(findChild(page, "support_notice").item.text, "Merci d’indiquer votre message")
+            // The notice stands 6 px under the bar's top, 8 px above the
+            // composer card, which keeps 20 px below it; the send button is 40 px high.
+            var bar = findChild(page, "support_composer_bar")
+            var send = findChild(page, "support_send_button")
+            var notice = findChild(page, "support_notice")
+            compare(notice.y, 6)
+            compare(send.height, 40)
+            var card_bottom = send.mapToItem(bar, 0, send.height).y + 10
+            compare(bar.height - card_bottom, 20)
             compare(findChild(page, "support_draft").error, "")
             mouseClick(findChild(page, "support_refresh_button"))
             compare(refresh_spy.count, 1)

@@ -160,6 +160,31 @@ Item {
             verify(teaser.height <= Theme.launcher_lane - Theme.launcher_margin, "no taller than the lane")
         }
 
+        // The bubble is its text's one-line width + 54, at most 300, and
+        // 22 px taller than the wrapped text, which stays 44 px narrower.
+        function test_teaser_fits_its_text_data() {
+            return [{ tag: "short", text: "Une question ?", one_line: true },
+                    { tag: "long", text: "Besoin d'un coup de main pour améliorer votre référencement local ? Je suis là.",
+                      one_line: false }]
+        }
+        function test_teaser_fits_its_text(row) {
+            UiState.app_state = "app"
+            UiState.current_page = "ping"
+            UiState.assistant_teaser = row.text
+            var teaser = layer_of("layer_assistant_teaser")
+            tryVerify(function() { return teaser.item !== null && teaser.width > 0 })
+            var text = findChild(teaser.item, "teaser_text")
+            compare(text.width, teaser.item.width - 44)
+            compare(teaser.item.height, text.implicitHeight + 22)
+            if (row.one_line) {
+                verify(teaser.item.width < 300)
+                compare(text.lineCount, 1)
+            } else {
+                compare(teaser.item.width, 300)
+                verify(text.lineCount > 1)
+            }
+        }
+
         function test_no_launcher_on_the_admin_page() {
             UiState.app_state = "app"
             UiState.current_page = "admin"

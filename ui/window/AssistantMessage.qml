@@ -16,8 +16,12 @@ Item {
     required property int feedback
     required property int index
     required property var blocks
-    readonly property real column_width: Math.min(300, width - (from_user ? 0 : 36))
-    readonly property real bubble_width: from_user ? Math.min(column_width, body.implicitWidth + 24) : column_width
+    // The bubble fits its content (the text, or the widest block) plus its
+    // padding, at least as wide as the buttons under it, at most 300 and
+    // never past the room beside the picture.
+    readonly property real content_width: from_user ? Math.ceil(body.implicitWidth) : answer.widest_block
+    readonly property real column_width: Math.max(0, Math.min(300, Math.max(content_width + 24, actions.width),
+                                                              width - (from_user ? 0 : 36)))
 
     implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
 
@@ -36,7 +40,7 @@ Item {
         id: bubble
         objectName: "assistant_bubble"
         x: message.from_user ? message.width - width : 36
-        width: message.bubble_width
+        width: message.column_width
         height: (message.from_user ? body.height : answer.implicitHeight) + 18
         top_left_radius: message.from_user ? 14 : 4
         top_right_radius: message.from_user ? 4 : 14
@@ -68,8 +72,21 @@ Item {
             width: bubble.width - 24
             visible: !message.from_user
             spacing: 7
+            property int block_revision: 0
+            readonly property real widest_block: {
+                block_revision // read again when a block view comes or goes
+                var widest = 0
+                for (var i = 0; i < answer_blocks.count; ++i) {
+                    var block = answer_blocks.itemAt(i)
+                    if (block) widest = Math.max(widest, block.preferred_width)
+                }
+                return widest
+            }
             Repeater {
+                id: answer_blocks
                 model: message.from_user ? [] : message.blocks
+                onItemAdded: ++answer.block_revision
+                onItemRemoved: ++answer.block_revision
                 MessageBlock {
                     required property var modelData
                     width: answer.width
@@ -120,6 +137,8 @@ Item {
                 MessageActionButton {
                     objectName: "assistant_edit"
                     icon: Icons.square_pen
+                    // The pen of the question being corrected is indigo.
+                    icon_color: UiState.assistant_edit_message_id === message.id ? Theme.primary : Theme.text_tertiary
                     onClicked: UiState.begin_message_edit(message.index)
                 }
             }
@@ -130,11 +149,14 @@ Item {
             sourceComponent: Component {
                 TextLabel {
                     objectName: "assistant_time"
-                    height: 22
+                    // Centred on the buttons beside it; alone, as high as its line.
+                    height: message.text !== "" || message.id > 0 && !(message.from_user && UiState.assistant_busy)
+                            ? 22 : implicitHeight
                     text: message.time
                     px: 10.5
                     color: Theme.text_tertiary
                     verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
                 }
             }
         }
@@ -155,7 +177,9 @@ Item {
                 required property int modelData
                 objectName: modelData > 0 ? "assistant_vote_up" : "assistant_vote_down"
                 icon: modelData > 0 ? Icons.thumbs_up : Icons.thumbs_down
-                chosen: modelData > 0 ? message.feedback > 0 : message.feedback < 0
+                // A recorded rating shows in green (helpful) or red (not).
+                icon_color: message.feedback !== modelData ? Theme.text_tertiary
+                            : modelData > 0 ? Theme.success : Theme.danger
                 onClicked: UiState.send_assistant_feedback(String(message.id), modelData > 0 ? "up" : "down")
             }
         }

@@ -49,22 +49,55 @@ Item {
             id: header
             width: parent.width
             height: 66
-            AssistantAvatarBadge {
+            // The brand gradient under the name; its top corners follow the card's.
+            RoundedBox {
+                objectName: "assistant_header_background"
+                anchors.fill: parent
+                top_left_radius: panel.radius
+                top_right_radius: panel.radius
+                gradient: Theme.brand_gradient
+            }
+            Rectangle {
+                objectName: "assistant_header_avatar"
                 x: 16
-                y: 15
-                width: 36
-                height: 36
+                y: 13
+                width: 40
+                height: 40
+                radius: 20
+                color: Theme.white
+                Image {
+                    x: 6
+                    y: 6
+                    width: 28
+                    height: 28
+                    sourceSize: Qt.size(56, 56)
+                    source: Icons.ai_sparkle
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
+                Rectangle {
+                    objectName: "assistant_online_dot"
+                    x: 29
+                    y: 29
+                    width: 11
+                    height: 11
+                    radius: 6
+                    color: "#22C55E"
+                    border.width: 2
+                    border.color: Theme.white
+                }
             }
             Column {
-                x: 62
-                width: parent.width - 62 - 84
+                x: 59
+                width: parent.width - 59 - 3 - 34 - 3 - 34 - 10
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                spacing: 1
                 TextLabel {
                     width: parent.width
                     text: "Tavrin"
-                    px: 14.5
+                    px: 15
                     font.weight: Font.Bold
+                    color: Theme.white
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
@@ -72,15 +105,15 @@ Item {
                     objectName: "assistant_status"
                     text: Tr.t("Votre assistant IA SEO & GEO · en ligne")
                     px: 11.5
-                    color: Theme.success_text
+                    color: "#D0FFFFFF"
                     elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
             }
             Row {
-                x: parent.width - width - 12
+                x: parent.width - width - 10
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
+                spacing: 3
                 AssistantIconButton {
                     objectName: "assistant_new_conversation"
                     icon: Icons.refresh_cw
@@ -93,7 +126,6 @@ Item {
                     onClicked: root.close_clicked()
                 }
             }
-            Divider { y: parent.height - 1; width: parent.width }
         }
 
         ScrollView {
@@ -155,15 +187,8 @@ Item {
                     visible: active
                     width: parent.width
                     sourceComponent: Component {
-                        Row {
-                            objectName: "assistant_typing"
-                            spacing: 8
-                            LoadingSpinner { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter }
-                            TextLabel {
-                                text: UiState.assistant_progress_text !== "" ? UiState.assistant_progress_text : Tr.t("Tavrin écrit…")
-                                px: 12.5
-                                color: Theme.text_secondary
-                            }
+                        AssistantTypingRow {
+                            status: UiState.assistant_progress_text !== "" ? UiState.assistant_progress_text : Tr.t("Tavrin écrit…")
                         }
                     }
                 }

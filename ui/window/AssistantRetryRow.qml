@@ -10,7 +10,7 @@ Item {
         id: pill
         objectName: "retry_pill"
         x: 36
-        width: label.implicitWidth + 47
+        width: Math.ceil(label.implicitWidth) + 47
         height: 32
         radius: 9
         color: area.containsMouse ? Theme.surface_muted : Theme.surface_raised

@@ -7,9 +7,12 @@ import Pivomark
 // to the launcher.
 Item {
     id: teaser
-    readonly property real text_width: Math.min(Math.ceil(measure.advanceWidth), 232)
-    implicitWidth: text_width + 14 + 36
-    implicitHeight: Math.max(44, label.implicitHeight + 24)
+    // The bubble is the text's one-line width + 54, at most 300; the text
+    // wraps 14 px in from its start and 30 px from its end, clear of the
+    // close button.
+    implicitWidth: Math.min(Math.ceil(measure.advanceWidth) + 54, 300)
+    readonly property real text_width: implicitWidth - 44
+    implicitHeight: label.implicitHeight + 22
 
     TextMetrics {
         id: measure
@@ -57,7 +60,7 @@ Item {
             id: dismiss
             objectName: "teaser_dismiss"
             x: parent.width - width - 8
-            y: 8
+            y: 6
             width: 22
             height: 22
             opacity: 1
@@ -66,9 +69,7 @@ Item {
                 anchors.fill: parent
                 radius: 9
                 color: dismiss_area.containsMouse ? Theme.surface_muted : "transparent"
-                border.width: 1
-                border.color: Theme.border
-                Behavior on color { ColorAnimation { duration: 120 } }
+                Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
 
                 Icon {
                     x: 5.5

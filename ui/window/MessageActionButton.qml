@@ -1,13 +1,13 @@
 import QtQuick
 import Pivomark
 
-// A 22 × 22 button under a message (edit, copy, rating): its icon, drawn in
-// the accent colour once chosen, over a hover background that fades in
+// A 22 × 22 button under a message (edit, copy, rating): its 11 px icon in
+// the colour its message gives it, over a hover background that fades in
 // and out over 120 ms.
 Item {
     id: button
     property string icon: ""
-    property bool chosen: false
+    property color icon_color: Theme.text_tertiary
     signal clicked()
 
     width: 22
@@ -16,18 +16,18 @@ Item {
     Rectangle {
         objectName: "action_button_background"
         anchors.fill: parent
-        radius: 7
+        radius: 9
         color: area.containsMouse ? Theme.surface_muted : "transparent"
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
     }
     Icon {
         objectName: "action_button_icon"
-        x: 4.5
-        y: 4.5
-        width: 13
-        height: 13
+        x: 5.5
+        y: 5.5
+        width: 11
+        height: 11
         source: button.icon
-        color: button.chosen ? Theme.primary_text : Theme.text_tertiary
+        color: button.icon_color
     }
     MouseArea {
         id: area

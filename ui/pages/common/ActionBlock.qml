@@ -8,6 +8,7 @@ Item {
     id: action_block
     property var block: ({})
     property var follow_link: (link) => UiState.follow_message_link(link)
+    implicitWidth: button.implicitWidth
     implicitHeight: button.height + 8
 
     PageButton {

@@ -16,6 +16,7 @@ Item {
                                       : tone === "orange" || tone === "warning" ? [Theme.warning, "#EA580C"]
                                       : tone === "red" || tone === "danger" ? [Theme.danger, "#DC2626"]
                                       : [Theme.primary, Theme.pink]
+    implicitWidth: caption.implicitWidth + 8 + value.implicitWidth
     implicitHeight: 4 + caption.height + 4 + 10 + 8
 
     TextLabel {

@@ -10,6 +10,7 @@ Item {
     property color text_color: Theme.text_primary
     property color accent_color: Theme.primary_text
     property var follow_link: (link) => UiState.follow_message_link(link)
+    implicitWidth: 13 + item_text.implicitWidth
     implicitHeight: item_text.implicitHeight
 
     FontMetrics { id: metrics; font: item_text.font }

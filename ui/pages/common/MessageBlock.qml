@@ -14,6 +14,14 @@ Column {
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property string kind: block && block.kind ? block.kind : ""
+    // The width the block would take unwrapped, in whole pixels: what a
+    // bubble that fits its content is sized from.
+    readonly property real preferred_width: {
+        var widest = 0
+        for (var i = 0; i < children.length; ++i)
+            if (children[i].active) widest = Math.max(widest, children[i].implicitWidth)
+        return Math.ceil(widest)
+    }
 
     Loader {
         objectName: "text_block"

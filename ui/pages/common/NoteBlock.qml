@@ -8,6 +8,7 @@ Item {
     id: note_block
     property var block: ({})
     readonly property string level: block.color || "info"
+    implicitWidth: note.implicitWidth + 28
     implicitHeight: box.height + 8
 
     Rectangle {

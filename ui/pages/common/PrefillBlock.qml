@@ -9,6 +9,7 @@ Item {
     property var block: ({})
     readonly property bool adds: block.mode === "add"
     readonly property bool on_site_form: UiState.current_page === "add" || UiState.current_page === "update"
+    implicitWidth: Math.max(label.implicitWidth, value.implicitWidth, buttons.implicitWidth) + 24
     implicitHeight: box.height + 8
 
     Rectangle {
@@ -28,6 +29,7 @@ Item {
             width: box.width - 24
             spacing: 8
             TextLabel {
+                id: label
                 objectName: "prefill_label"
                 width: parent.width
                 text: (prefill_block.adds ? "+ " : "") + (prefill_block.block.label || "")
@@ -38,6 +40,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {
+                id: value
                 objectName: "prefill_value"
                 width: parent.width
                 text: prefill_block.block.text || ""
@@ -46,6 +49,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             Row {
+                id: buttons
                 spacing: 8
                 PrefillButton {
                     objectName: "prefill_copy"

@@ -11,7 +11,8 @@ Item {
     property string icon: ""
     signal clicked()
 
-    implicitWidth: label.implicitWidth + 59
+    // 12 px on each side of the icon, and of the label when there is one.
+    implicitWidth: label_text === "" ? 15 + 24 : 15 + 8 + Math.ceil(label.implicitWidth) + 24
     implicitHeight: 32
 
     Shadow {
@@ -33,7 +34,7 @@ Item {
         border.color: Theme.border_strong
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
         Icon {
-            x: 12
+            x: button.label_text === "" ? (button.width - 15) / 2 : 12
             y: 8.5
             width: 15
             height: 15
@@ -43,6 +44,7 @@ Item {
         TextLabel {
             id: label
             objectName: "prefill_button_label"
+            visible: text !== ""
             x: 35
             height: 32
             text: button.label_text

@@ -53,8 +53,15 @@ PageScrollView {
                     x: parent.width - width
                     height: 40
                     kind: "primary"
+                    radius: 10
+                    padding: 16
+                    px: 13.5
+                    icon_size: 17
                     icon: Icons.search
                     text: Tr.t("Rechercher")
+                    // While a page is fetched the busy indicator stands in
+                    // for the icon and clicks are refused.
+                    busy: UiState.mail_loading
                     enabled: !UiState.mail_loading
                     onClicked: page.search()
                 }
@@ -137,12 +144,13 @@ PageScrollView {
                 height: 40
                 Row {
                     anchors.centerIn: parent
-                    spacing: 12
+                    spacing: 10
                     PageButton {
                         objectName: "mails_pager_previous"
                         kind: "outline"
                         text: Tr.t("Précédent")
                         enabled: UiState.mail_page > 1 && !UiState.mail_loading
+                        opacity: enabled ? 1 : 0.5
                         onClicked: UiState.load_mail_page(UiState.mail_page - 1)
                     }
                     TextLabel {
@@ -157,6 +165,7 @@ PageScrollView {
                         kind: "outline"
                         text: Tr.t("Suivant")
                         enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_loading
+                        opacity: enabled ? 1 : 0.5
                         onClicked: UiState.load_mail_page(UiState.mail_page + 1)
                     }
                 }

@@ -16,7 +16,7 @@ Rectangle {
     Behavior on color { ColorAnimation { duration: 120 } }
 
     Rectangle {
-        x: 12
+        x: 14
         y: 12
         width: 36
         height: 36
@@ -25,7 +25,7 @@ Rectangle {
         Icon { x: 9; y: 9; width: 18; height: 18; source: Icons.mail; color: Theme.primary }
     }
     Column {
-        x: 12 + 36 + 12
+        x: 14 + 36 + 12
         width: badge.x - x - 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3

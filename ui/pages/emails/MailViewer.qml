@@ -22,50 +22,54 @@ PageCard {
     property real inner_width: width
     readonly property bool formatted_shown: !UiState.mail_detail_loading && !selection_mode
                                             && !UiState.mail_original_shown
-    implicitHeight: body_column.y + body_column.height + 20
+    implicitHeight: body_column.y + body_column.height + 14
 
     Column {
         id: header
-        x: 20
-        y: 18
-        width: buttons.x - 20 - 12
+        x: 16
+        y: 14
+        width: Math.max(0, buttons.x - 16 - 8)
         spacing: 4
         TextLabel {
             objectName: "mail_viewer_subject"
             width: parent.width
             text: UiState.mail_detail_subject
-            px: 17
+            px: 16
             font.weight: Font.Bold
             wrapMode: Text.Wrap
             horizontalAlignment: Theme.align_start
         }
         Row {
+            height: Math.max(24, date.implicitHeight)
             spacing: 8
-            TextLabel {
-                objectName: "mail_viewer_date"
-                anchors.verticalCenter: parent.verticalCenter
-                text: UiState.mail_detail_date
-                px: 12.5
-                color: Theme.text_tertiary
-            }
             Badge {
                 objectName: "mail_viewer_kind"
                 visible: UiState.mail_detail_kind !== ""
+                anchors.verticalCenter: parent.verticalCenter
                 kind: "primary"
                 text: UiState.mail_detail_kind
+            }
+            TextLabel {
+                id: date
+                objectName: "mail_viewer_date"
+                anchors.verticalCenter: parent.verticalCenter
+                text: UiState.mail_detail_date
+                px: 12
+                color: Theme.text_tertiary
+                horizontalAlignment: Theme.align_start
             }
         }
     }
     Row {
         id: buttons
-        x: viewer.width - 20 - width
-        y: 16
+        x: viewer.width - 16 - width
+        y: 14
         spacing: 8
         PageButton {
             objectName: "mail_viewer_mode"
             kind: "outline"
+            icon: Icons.square_pen
             text: viewer.selection_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
-            enabled: !UiState.mail_detail_loading
             onClicked: viewer.selection_mode = !viewer.selection_mode
         }
         PageButton {
@@ -74,6 +78,7 @@ PageCard {
             icon: Icons.copy
             text: Tr.t("Copier")
             enabled: !UiState.mail_detail_loading && UiState.mail_detail_text !== ""
+            opacity: UiState.mail_detail_loading ? 0.5 : 1
             onClicked: {
                 UiState.copy_text(UiState.mail_detail_text)
                 viewer.copied = true
@@ -81,17 +86,29 @@ PageCard {
         }
         PageButton {
             objectName: "mail_viewer_close"
+            width: 34
+            height: 34
             kind: "plain"
-            icon: Icons.circle_x
-            text: Tr.t("Fermer")
+            icon: Icons.x
+            icon_size: 17
+            Accessible.name: Tr.t("Fermer")
             onClicked: UiState.mail_detail_id = 0
         }
     }
+    Rectangle {
+        id: separator
+        objectName: "mail_viewer_separator"
+        x: 16
+        y: Math.max(header.y + header.height, buttons.y + 34) + 12
+        width: viewer.width - 32
+        height: 1
+        color: Theme.border
+    }
     Column {
         id: body_column
-        x: 20
-        y: Math.max(header.y + header.height, buttons.y + buttons.height) + 16
-        width: viewer.width - 40
+        x: 16
+        y: separator.y + 1 + 12
+        width: viewer.width - 32
         spacing: 12
         Loader {
             objectName: "mail_viewer_copied"
@@ -111,10 +128,10 @@ PageCard {
             visible: active
             width: parent.width
             sourceComponent: Column {
-                spacing: 10
+                spacing: 8
                 Repeater {
-                    model: [1, 0.8, 0.6]
-                    LoadingBlock { width: body_column.width * modelData; height: 14; radius: 7 }
+                    model: [18, 18, 120]
+                    LoadingBlock { width: body_column.width; height: modelData; radius: 8 }
                 }
             }
         }
@@ -152,7 +169,7 @@ PageCard {
             // stands in its place.
             text: viewer.formatted_shown ? link_sheet + UiState.mail_detail_body : ""
             textFormat: Text.RichText
-            px: 14.5
+            px: 14
             wrapMode: Text.Wrap
             linkColor: Theme.primary_text
             horizontalAlignment: Theme.align_start
@@ -188,6 +205,14 @@ PageCard {
                     limit: Math.min(520, viewer.inner_width - 40)
                 }
             }
+        }
+        TextLabel {
+            objectName: "mail_viewer_footnote"
+            width: parent.width
+            text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
+            px: 11
+            color: Theme.text_tertiary
+            horizontalAlignment: Theme.align_start
         }
     }
     function open_menu(item, x, y) {

@@ -14,8 +14,12 @@ Item {
     property bool select_mode: false
     readonly property bool from_support: message.from_support === true
     readonly property bool at_start: from_support !== Theme.rtl
-    readonly property color link_color: from_support ? Theme.primary_text : Theme.white
-    readonly property color soft_text: from_support ? Theme.text_tertiary : Qt.rgba(1, 1, 1, 0.75)
+    // Support's replies: a grey bubble with indigo links; the user's own: a
+    // deep indigo bubble with white text.
+    readonly property color support_accent: Theme.dark ? Theme.primary_text : "#4B47C2"
+    readonly property color support_line: Theme.dark ? Theme.border_strong : "#DEE2E6"
+    readonly property color link_color: from_support ? support_accent : Theme.white
+    readonly property color soft_text: from_support ? "#868E96" : Qt.rgba(1, 1, 1, 0.75)
     readonly property real content_width: bubble_width - 38
 
     implicitHeight: bubble.height
@@ -35,21 +39,21 @@ Item {
         objectName: "message_bubble"
         x: body.at_start ? 0 : body.width - width
         width: body.bubble_width
-        height: column.implicitHeight + 24
+        height: 15 + column.implicitHeight + 12
         top_left_radius: 12
         top_right_radius: 12
         bottom_left_radius: body.from_support ? 2 : 12
         bottom_right_radius: body.from_support ? 12 : 2
-        color: body.from_support ? Theme.surface_muted : Theme.primary
+        color: body.from_support ? (Theme.dark ? Theme.surface_muted : "#F1F3F5") : "#4B47C2"
         border_width: body.from_support ? 1 : 0
-        border_color: Theme.border_strong
+        border_color: body.support_line
 
         Column {
             id: column
             x: 19
-            y: 12
+            y: 15
             width: body.content_width
-            spacing: 8
+            spacing: 6
             TextLabel {
                 objectName: "message_author"
                 width: parent.width
@@ -57,7 +61,7 @@ Item {
                 px: 11.5
                 font.weight: body.from_support ? Font.Bold : Font.Medium
                 font.letterSpacing: 0.5
-                color: body.from_support ? Theme.primary_text : Qt.rgba(1, 1, 1, 0.9)
+                color: body.from_support ? body.support_accent : Qt.rgba(1, 1, 1, 0.9)
                 horizontalAlignment: body.at_start ? Text.AlignLeft : Text.AlignRight
                 elide: Text.ElideRight
             }
@@ -100,11 +104,12 @@ Item {
                     address: modelData
                 }
             }
+            Item { width: parent.width; height: 2 }
             Rectangle {
                 objectName: "message_rule"
                 width: parent.width
                 height: 1
-                color: body.from_support ? Theme.border_strong : Qt.rgba(1, 1, 1, 0.2)
+                color: body.from_support ? body.support_line : Qt.rgba(1, 1, 1, 0.2)
             }
             Row {
                 id: footer

@@ -38,7 +38,7 @@ Item {
             id: header_card
             objectName: "support_header_card"
             x: screen.side
-            y: 16
+            y: 8
             width: screen.content_width
             height: Math.max(titles.implicitHeight, counter.implicitHeight, 32) + 28
             radius: Theme.radius_md
@@ -48,7 +48,7 @@ Item {
                 y: 14
                 width: 20
                 height: 20
-                source: Icons.headset
+                source: Icons.circle_help
                 color: Theme.primary
             }
             Column {
@@ -155,10 +155,10 @@ Item {
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
             width: screen.content_width
             sourceComponent: Column {
-                spacing: 16
+                spacing: 12
                 Repeater {
-                    model: [{ start: true, share: 0.55, tall: 64 }, { start: false, share: 0.4, tall: 48 },
-                            { start: true, share: 0.7, tall: 96 }]
+                    model: [{ start: true, share: 0.6, tall: 64 }, { start: false, share: 0.5, tall: 54 },
+                            { start: true, share: 0.65, tall: 80 }]
                     Item {
                         required property var modelData
                         width: skeleton_loader.width
@@ -166,8 +166,8 @@ Item {
                         LoadingBlock {
                             width: skeleton_loader.width * parent.modelData.share
                             height: parent.height
-                            radius: 12
-                            x: parent.modelData.start !== Theme.rtl ? 0 : parent.width - width
+                            radius: 8
+                            x: parent.modelData.start !== Theme.rtl ? 0 : Math.max(0, parent.width - width)
                         }
                     }
                 }
@@ -183,7 +183,7 @@ Item {
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
             width: screen.content_width
             sourceComponent: EmptyState {
-                icon: Icons.headset
+                icon: Icons.message_square
                 title: Tr.t("Bienvenue sur le support.")
                 message: Tr.t("Posez votre question ci-dessous, un expert vous répondra rapidement.")
             }
@@ -198,7 +198,9 @@ Item {
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
             width: screen.content_width
             sourceComponent: Rectangle {
-                height: list.implicitHeight + 32
+                // 14 px above the first message; the last keeps 16 px below
+                // it rather than touching the card's edge.
+                height: 14 + list.implicitHeight + 16
                 radius: 12
                 color: Theme.surface_raised
                 border.width: 1
@@ -206,7 +208,7 @@ Item {
                 Column {
                     id: list
                     x: 16
-                    y: 16
+                    y: 14
                     width: parent.width - 32
                     spacing: 16
                     Repeater {
@@ -228,7 +230,7 @@ Item {
         objectName: "support_composer_bar"
         y: screen.height - height
         width: screen.width
-        height: notice_loader.height + composer.height + 24
+        height: notice_loader.height + composer.height + 6 + 20
         color: Theme.bg_app
 
         Loader {
@@ -237,7 +239,7 @@ Item {
             active: UiState.support_composer_error !== ""
             visible: active
             x: screen.side
-            y: 8
+            y: 6
             width: screen.content_width
             height: active ? item.implicitHeight + 8 : 0
             sourceComponent: TextLabel {
@@ -252,9 +254,9 @@ Item {
         Item {
             id: composer
             x: screen.side
-            y: 12 + notice_loader.height
+            y: 6 + notice_loader.height
             width: screen.width - screen.side - Math.max(screen.side, Theme.launcher_lane)
-            height: draft.implicitHeight + footer.height + 30
+            height: 10 + draft.implicitHeight + 8 + footer.height + 10
             Shadow {
                 target: composer_card
                 radius: Theme.radius_lg
@@ -284,9 +286,9 @@ Item {
             Item {
                 id: footer
                 x: 10
-                y: draft.y + draft.height + 10
+                y: draft.y + draft.height + 8
                 width: composer.width - 20
-                height: 36
+                height: 40
                 // The lock stands before the line's first word: at the
                 // right of a right-to-left line.
                 Icon {
@@ -314,9 +316,10 @@ Item {
                     id: send_button
                     objectName: "support_send_button"
                     x: footer.width - width
-                    height: 36
+                    height: 40
                     kind: "primary"
                     radius: 10
+                    padding: 16
                     icon: Icons.send
                     busy: UiState.support_sending
                     text: Tr.t("Envoyer")
