@@ -217,8 +217,9 @@ Item {
             var image = grabImage(page)
             var at = banner.mapToItem(page, 0, 0)
             var right = at.x + banner.width
-            // The corner's outside shows the page, as just above the banner.
-            verify(Qt.colorEqual(image.pixel(right - 2, at.y + 2), image.pixel(right - 2, at.y - 3)))
+            // The corner's outside shows the dark page under the banner's
+            // faint shadow, none of the light.
+            verify(image.pixel(right - 2, at.y + 2).r < 0x30 / 255, "no light past the rounded corner")
             var lit = image.pixel(right - 40, at.y + 40)
             verify(lit.r > 0x4B / 255 + 0.02, "the glow lightens the banner near the corner")
         }

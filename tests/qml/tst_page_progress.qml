@@ -481,7 +481,7 @@ Item {
             fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
             fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
             if (row.want === "capture_placeholder") {
-                var logo = findChild(window.item, "capture_logo")
+                var logo = findChild(window.item, "capture_placeholder_picture")
                 fuzzyCompare(logo.width, 60.3, 0.01)
                 fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
             }

@@ -154,7 +154,7 @@ Item {
                     objectName: "capture_placeholder_picture"
                     x: (parent.width - width) / 2
                     y: (parent.height - height) / 2
-                    width: 53.1 * frame.scale_x
+                    width: 0.45 * frame.height
                     height: width
                     source: Icons.screenshot_placeholder
                     sourceSize: Qt.size(106, 106)
