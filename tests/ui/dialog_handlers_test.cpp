@@ -571,6 +571,41 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     reset_chat(ui);
 }
 
+// A proposal shows the text the catalogue gives in the UI language, and
+// "apply all" fills the form with that same text.
+TEST_F(DialogFixture, AssistantProposalsInTheUiLanguage) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "10:01",
+                      "<p>Voici :</p>[PREFILL:sites_titre:Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries "
+                      "artisanales][ACTION:applyall:✅ Tout appliquer:#applyall]",
+                      5, 0}};
+    const struct {
+        const char* lang;
+        const char* title;
+    } cases[] = {
+        {"fr", "Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales"},
+        {"en", "Boulangerie Corvel Lyon 6 — sourdough bread & artisan pastries"},
+        {"ja", "Boulangerie Corvel リヨン6区 — 天然酵母パンと職人のヴィエノワズリー"},
+    };
+    ui.set_current_page("add");
+    for (const auto& c : cases) {
+        set_current_lang(c.lang);
+        render_conversation(ui, chat);
+        ui.set_new_site_title(QString());
+        follow_assistant_link(window, "#applyall");
+        set_current_lang("fr");
+        const auto& rows = ui.assistant_messages_list().rows();
+        ASSERT_EQ(rows.size(), 1u);
+        QString shown;
+        for (const QVariant& b : rows[0].blocks)
+            if (b.toMap()["kind"].toString() == "prefill") shown = b.toMap()["text"].toString();
+        EXPECT_EQ(shown, c.title) << c.lang;
+        EXPECT_EQ(ui.new_site_title(), c.title) << c.lang;
+    }
+    ui.set_current_page("dashboard");
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     ChatState& chat = chat_state();
     chat.loaded = true;

@@ -37,6 +37,7 @@ std::string translated_row(std::string_view row) {
 
 MarkupMessage translated_markup(MarkupMessage message) {
     for (MarkupBlock& b : message.blocks) {
+        if (b.kind == MarkupKind::prefill) b.text = translate(b.text);
         if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item &&
             b.kind != MarkupKind::row)
             continue;
