@@ -474,6 +474,29 @@ TEST_F(DialogFixture, AssistantLostAnswerIsAskedAgain) {
     reset_chat(ui);
 }
 
+// The user's own words are shown as typed, whatever language they are in;
+// the question the program asks in the user's place is in the UI language,
+// and the retry sends that same question.
+TEST_F(DialogFixture, AssistantShowsTheUsersWordsAsTyped) {
+    ChatState& chat = chat_state();
+    chat.loaded = true;
+    chat.messages = {{"user", "10:00", "Tableau de bord", 1, 0}};
+    set_current_lang("en");
+    render_conversation(ui, chat);
+    ASSERT_EQ(ui.assistant_messages_list().rows().size(), 1u);
+    EXPECT_EQ(ui.assistant_messages_list().rows()[0].text, "Tableau de bord");
+    stage_lost_answer(window);
+    set_current_lang("fr");
+    const auto& rows = ui.assistant_messages_list().rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].text, "How long until I show up on Google?");
+    EXPECT_EQ(ui.assistant_failed_question(), "How long until I show up on Google?");
+    retry_failed_question(window, ctx);
+    ASSERT_EQ(chat.messages.size(), 2u) << "the question sent again replaces the one that was lost";
+    EXPECT_EQ(chat.messages.back().content, "How long until I show up on Google?");
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "", "Bonjour", 0, 0}};

@@ -153,7 +153,8 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
-        const std::string content = user ? translate(m.content) : answer_in_ui_language(m.content);
+        // The user's own words are shown as typed.
+        const std::string content = user ? m.content : answer_in_ui_language(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
                         message_block_rows(user ? parse_assistant_markup(content, MarkupProse::plain)
                                                 : translated_markup(parse_assistant_markup(
@@ -383,9 +384,11 @@ void stage_lost_answer(AppWindow& window) {
     static constexpr std::string_view QUESTION = "Combien de temps pour être visible sur Google ?";
     ChatState& chat = chat_state();
     const std::string time = local_time_hhmm();
-    chat.messages.push_back({"user", time, std::string(QUESTION), 0, 0});
+    // The question as the user would have typed it, in the UI language.
+    const std::string question = translate(QUESTION);
+    chat.messages.push_back({"user", time, question, 0, 0});
     chat.messages.push_back({"bot", time, lost_connection_answer().text, 0, 0});
-    window.ui().set_assistant_failed_question(qs(translate(QUESTION)));
+    window.ui().set_assistant_failed_question(qs(question));
     render_conversation(window.ui(), chat);
 }
 
