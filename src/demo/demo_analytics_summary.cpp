@@ -44,7 +44,10 @@ std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann:
         if (!list.is_array() || list.empty()) continue;
         std::string items;
         for (std::size_t i = 0; i < std::min<std::size_t>(list.size(), 5); ++i)
-            items += (i == 0 ? "" : ", ") + fill_placeholders("{} ({})", {text_of(member(list[i], "label")), member(list[i], "total").dump()});
+            // A source or conversion named by the program ("Accès direct",
+            // "Formulaire envoyé") reads in the UI language inside its line.
+            items += (i == 0 ? "" : ", ") +
+                     fill_placeholders("{} ({})", {translate(text_of(member(list[i], "label"))), member(list[i], "total").dump()});
         text += "\n" + fill_placeholders("{} : {}", {std::string(title), items});
     }
     return text;

@@ -118,13 +118,16 @@ DemoAnswer route(DemoCall& call, std::string_view method) {
     return ApiError(unknown_endpoint(call.route));
 }
 
-// The body with the demo sites' foreign domains made French; the body as
-// received when that text no longer reads as JSON.
-nlohmann::json body_with_french_domains(const nlohmann::json& body) {
-    if (body.is_null()) return body;
-    const std::string text = demo_domain_to_french(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    nlohmann::json translated = nlohmann::json::parse(text, nullptr, false);
-    return translated.is_discarded() ? body : translated;
+// The value with the sample domains in its text changed by `change`; the
+// value as it was when the changed text no longer reads as JSON.
+template <typename Change>
+nlohmann::json with_domains_changed(const nlohmann::json& value, Change change) {
+    if (value.is_null()) return value;
+    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string changed = change(text);
+    if (changed == text) return value;
+    nlohmann::json parsed = nlohmann::json::parse(changed, nullptr, false);
+    return parsed.is_discarded() ? value : parsed;
 }
 
 }  // namespace
@@ -132,7 +135,10 @@ nlohmann::json body_with_french_domains(const nlohmann::json& body) {
 DemoAnswer demo_respond(DemoState& state, std::string_view method, std::string_view raw_path,
                         const nlohmann::json& raw_body) {
     const std::string path = demo_domain_to_french(raw_path);
-    const nlohmann::json body = body_with_french_domains(raw_body);
+    // The sample is written with the French domains; the user reads and
+    // types those of the UI language, so one site keeps one address on
+    // every page.
+    const nlohmann::json body = with_domains_changed(raw_body, demo_domain_to_french);
     state.clock.sleep(path.starts_with("/process") ? std::chrono::nanoseconds(20ms) : std::chrono::nanoseconds(260ms));
 
     const std::string_view full(path);
@@ -147,7 +153,10 @@ DemoAnswer demo_respond(DemoState& state, std::string_view method, std::string_v
         nlohmann::json sites = demo_site_list(state, now);
         nlohmann::json user = demo_user(state, sites);
         DemoCall call{state, now, route_path, query, body, current_lang(), std::move(sites), std::move(user)};
-        return route(call, method);
+        DemoAnswer answer = route(call, method);
+        if (nlohmann::json* reply = std::get_if<nlohmann::json>(&answer))
+            *reply = with_domains_changed(*reply, [&](std::string_view text) { return demo_domain_for_lang(call.lang, text); });
+        return answer;
     } catch (const std::exception& e) {
         // A fault of the sample data must not escape into the worker that asked.
         return ApiError(demo_error(500, "server_error", std::string("Erreur du mode découverte : ") + e.what()));

@@ -6,6 +6,7 @@
 #include "demo/demo_sites.h"
 #include "seo/seo_blocks.h"
 #include "text/unicode.h"
+#include "text/unicode_count.h"
 
 namespace pm {
 namespace {
@@ -132,7 +133,7 @@ nlohmann::json page_analysis(const std::string& base, const std::string& title, 
 // title the analysis holds, as the structure tab does; the other points
 // match the page of page_analysis.
 nlohmann::json audit_breakdown(const std::string& title) {
-    const std::size_t length = seo_text_length(title);
+    const std::size_t length = code_point_count(title);
     const bool fits = length >= 30 && length <= 65;
     const std::string title_point = fits ? "Titre optimal (" + std::to_string(length) + " caractères)."
                                          : "Titre non optimal (" + std::to_string(length) +

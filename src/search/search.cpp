@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "text/text.h"
-#include "text/unicode.h"
+#include "text/unicode_count.h"
 
 namespace pm {
 
@@ -11,15 +11,6 @@ namespace {
 
 bool ascii_alnum(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-size_t code_points(std::string_view s) {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size();) {
-        next_code_point(s, i);
-        ++n;
-    }
-    return n;
 }
 
 uint8_t candidate_score(const SearchCandidate& c, std::string_view folded_query) {
@@ -40,7 +31,7 @@ uint8_t search_match_score(std::string_view text, std::string_view folded_query)
 
 std::vector<SearchCandidate> palette_search(std::string_view query, const std::vector<SearchCandidate>& candidates) {
     const std::string folded = fold_search_text(query);
-    const bool with_help = code_points(folded) > 2;
+    const bool with_help = code_point_count(folded) > 2;
     struct Scored {
         uint8_t score;
         const SearchCandidate* candidate;

@@ -13,6 +13,7 @@
 #include "text/format.h"
 #include "text/translate.h"
 #include "text/unicode.h"
+#include "text/unicode_count.h"
 
 namespace pm {
 
@@ -115,16 +116,6 @@ const nlohmann::json& array_or_empty(const nlohmann::json& object, std::string_v
     const nlohmann::json* v = seo_member(object, key);
     return v && v->is_array() ? *v : *empty;
 }
-
-}  // namespace
-
-size_t seo_text_length(std::string_view text) {
-    size_t n = 0;
-    for (size_t i = 0; i < text.size(); ++n) next_code_point(text, i);
-    return n;
-}
-
-namespace {
 
 std::string first_code_points(std::string_view text, size_t limit) {
     size_t i = 0;
@@ -231,7 +222,7 @@ std::string folded(std::string_view text) { return to_lower_full(trim_white_spac
 
 void add_meta_compare_rows(std::vector<SeoRow>& rows, const std::string& live, const std::string& declared,
                            const std::string& name, size_t min, size_t max) {
-    const size_t n = seo_text_length(live);
+    const size_t n = code_point_count(live);
     rows.push_back(make_seo_row(name + " — Live", live.empty() ? "Aucun" : live,
                                 n == 0   ? ""
                                 : n == 1 ? "1 caractère"

@@ -62,9 +62,6 @@ SeoRow make_seo_status_row(std::string_view label, std::string_view badge, std::
 SeoBlock make_seo_block(std::string_view title, std::string_view subtitle, std::string_view kind,
                         std::vector<SeoRow> rows);
 
-// The length of a text as the structure tab gives it: its code points.
-size_t seo_text_length(std::string_view text);
-
 // x with exactly one decimal and a decimal comma: 3 gives "3,0", 12.5 "12,5".
 std::string format_decimal_comma(double x);
 // The text itself when it is not blank, else "Manquante" (feminine) or "Manquant".

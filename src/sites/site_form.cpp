@@ -7,6 +7,7 @@
 #include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
+#include "text/unicode_count.h"
 
 namespace pm {
 
@@ -15,12 +16,6 @@ namespace {
 constexpr size_t title_max = 200;
 constexpr size_t description_min = 20;
 constexpr int majauto_keywords_min = 10;
-
-size_t code_point_count(std::string_view s) {
-    size_t count = 0;
-    for (size_t i = 0; i < s.size(); ++count) next_code_point(s, i);
-    return count;
-}
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 

@@ -186,6 +186,37 @@ TEST(AnalyticsCross, EightLinesUnlessSearchedAndTwoCardsFirst) {
     EXPECT_FALSE(cross_tables_view({}).shown());
 }
 
+// The card's words are the UI language's: title, help, lines and sentences;
+// a place name in a line stays as the service wrote it.
+TEST(AnalyticsCross, TextsInTheUiLanguage) {
+    AnalyticsData data;
+    data.cross_blocks = {{"x_villes", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", false, {},
+                          {{"Neuilly-sur-Seine · Accès direct", "1", 1.f, {}}},
+                          {"Paris reste votre première ville, surtout via Google."}}};
+    const struct {
+        const char* lang;
+        std::string title, help, line, sentence;
+    } cases[] = {
+        {"fr", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", "Neuilly-sur-Seine · Accès direct",
+         "Paris reste votre première ville, surtout via Google."},
+        {"de", "Städte und Quellen", "Woher Ihre Besucher kommen, Stadt für Stadt.", "Neuilly-sur-Seine · Direktzugriff",
+         "Paris bleibt Ihre wichtigste Stadt, vor allem über Google."},
+        {"ja", "都市と流入元", "訪問者がどこから来ているか、都市ごとに。", "Neuilly-sur-Seine · 直接アクセス",
+         "パリが引き続きトップの都市で、主にGoogle経由です。"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        const CrossTablesView view = cross_tables_view(data);
+        ASSERT_EQ(view.first.size(), 1u);
+        const CrossCardView& card = view.first[0];
+        EXPECT_EQ(card.title, c.title) << c.lang;
+        EXPECT_EQ(card.help, c.help) << c.lang;
+        ASSERT_EQ(card.lines.size(), 1u);
+        EXPECT_EQ(card.lines[0].label, c.line) << c.lang;
+        EXPECT_EQ(card.phrases, std::vector<std::string>{c.sentence}) << c.lang;
+    }
+}
+
 TEST(AnalyticsPaths, HeaderGoalAndRecentVisits) {
     test::ScopedLang fr("fr");
     LaParcours paths;

@@ -286,7 +286,7 @@ TEST_F(Analytics, TheSummaryIsTranslatedLineByLine) {
     // The sample domain is shown in the language's variant, as everywhere.
     const std::string english_bakery = demo_site_address(DemoTrade::bakery, "en");
     EXPECT_TRUE(summary.starts_with("Zeza Vevivozar — " + english_bakery + " — last 30 days\n")) << summary;
-    EXPECT_NE(summary.find("\nSources: Google (247), Accès direct (104)"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nSources: Google (247), Direct access (104)"), std::string::npos) << summary;
     for (const auto& [jours, period] : {std::pair{"1", "last 24 hours"}, {"365", "last 12 months"}}) {
         const std::string other = analytics(std::string("jours=") + jours).la_resume;
         EXPECT_TRUE(other.starts_with("Zeza Vevivozar — " + english_bakery + " — " + period + "\n")) << other;

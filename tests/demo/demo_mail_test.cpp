@@ -94,10 +94,12 @@ TEST_F(Mail, OneMailByItsNumberTheFirstForAnyOtherNumber) {
     }
 }
 
+// A subject is stored in French and translated where it is shown; the site
+// it names is the language's sample site, as on every other page.
 TEST_F(Mail, BodiesFollowTheUiLanguageWhileSubjectsStayFrench) {
     ScopedLang lang("he");
     const MailItem mail = read<MailItem>("GET", "/emails/1", "email");
-    EXPECT_EQ(mail.sujet, ALERT_SUBJECT);
+    EXPECT_EQ(mail.sujet, demo_domain_for_lang("he", ALERT_SUBJECT));
     EXPECT_NE(mail.html.find("<html lang=\"he\" dir=\"rtl\">"), std::string::npos);
     EXPECT_NE(mail.html.find("www." + std::string(DEMO_DOMAINS[2][7])), std::string::npos);
 }

@@ -9,7 +9,9 @@
 #include "api/executors.h"
 #include "demo/demo_fixture.h"
 #include "test_support.h"
+#include "demo/demo_sites.h"
 #include "text/text.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -118,6 +120,48 @@ TEST_F(Router, ForeignSampleDomainsInPathAndBodyAreTakenAsTheFrenchOnes) {
         {"clients_prenom", "Elvane"},
         {"clients_adresse", "chez " + std::string(DEMO_DOMAINS[0][6])}});
     EXPECT_EQ(ok("GET", "/account")["account"]["adresse"], "chez " + std::string(DEMO_DOMAINS[0][0]));
+}
+
+// In a language with sample domains of its own, every reply names each
+// sample site by that language's address, so the sites list, the audit, the
+// e-mails, the support messages and the assistant show one address per
+// site; the messages that name a site still read in that language.
+TEST_F(Router, RepliesNameTheSampleSitesByTheLanguagesAddresses) {
+    const std::string bakery = "?url=" + demo_site_address(DemoTrade::bakery, "fr");
+    const struct {
+        const char* method;
+        std::string path;
+        nlohmann::json body;
+        DemoTrade named;
+    } replies[] = {
+        {"GET", "/sites", nullptr, DemoTrade::garage},
+        {"GET", "/sites/103", nullptr, DemoTrade::law_firm},
+        {"GET", "/me/dashboard", nullptr, DemoTrade::bakery},
+        {"GET", "/emails", nullptr, DemoTrade::law_firm},
+        {"GET", "/support", nullptr, DemoTrade::yoga},
+        {"GET", "/seostats" + bakery, nullptr, DemoTrade::bakery},
+        {"POST", "/chatbot", {{"message", "Optimise mon titre"}, {"page_url", ""}}, DemoTrade::bakery},
+    };
+    for (std::string_view lang : {"de", "he", "ja"}) {
+        ScopedLang scoped{std::string(lang)};
+        for (const auto& r : replies) {
+            const std::string text = ok(r.method, r.path, r.body).dump();
+            for (const auto& domains : DEMO_DOMAINS)
+                EXPECT_EQ(text.find(domains[0]), std::string::npos) << lang << " " << r.path << ": " << domains[0];
+            EXPECT_NE(text.find(demo_site_domain(r.named, lang)), std::string::npos) << lang << " " << r.path;
+        }
+        const nlohmann::json sites = ok("GET", "/sites")["sites"];
+        for (const nlohmann::json& site : sites) {
+            const auto trade = static_cast<DemoTrade>(site["id"].get<int>() - 101);
+            EXPECT_EQ(site["url"], demo_site_address(trade, lang)) << lang;
+            EXPECT_EQ(site["domain"], demo_site_domain(trade, lang)) << lang;
+        }
+        for (const nlohmann::json& message : ok("GET", "/support")["messages"]) {
+            const std::string said = message["text"].get<std::string>();
+            if (!message["from_support"].get<bool>())
+                EXPECT_NE(translate_for_language(said, lang), said) << lang << ": " << said;
+        }
+    }
 }
 
 TEST_F(Router, ABodyThatIsNotAnObjectReadsAsMissingKeys) {

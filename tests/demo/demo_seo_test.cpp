@@ -7,6 +7,7 @@
 #include "demo/demo_seo.h"
 #include "demo/demo_sites.h"
 #include "seo/seo_blocks.h"
+#include "text/unicode_count.h"
 
 namespace pm::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(SeoAudit, TheChecksMeasureThePageTheyDescribe) {
     for (const BuiltinDemoSite& site : builtin_demo_sites()) {
         const nlohmann::json audit = ok("GET", "/seostats?url=" + site.url);
         const nlohmann::json& page = audit["analysis"];
-        const std::size_t length = seo_text_length(page["title"].get<std::string>());
+        const std::size_t length = code_point_count(page["title"].get<std::string>());
         const std::string measured = "(" + std::to_string(length) + " caractères)";
         std::size_t mentions = 0;
         for (const char* side : {"good", "bad"})

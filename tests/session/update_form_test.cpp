@@ -375,6 +375,44 @@ TEST_F(UpdateForm, AFailedDetailsFetchEndsTheLoadingWithItsProblem) {
     EXPECT_EQ(ui().update_site().value("title").toString(), "Boulangerie (cache)") << "the cached card stays";
 }
 
+// The form starts from the texts its card shows: a sample site's title and
+// description in the UI language, anyone else's as they are.
+TEST_F(UpdateForm, TheFormShowsTheTitleAndDescriptionOfItsCard) {
+    const std::string title = "Boulangerie Corvel — pain artisanal à Lyon";
+    const std::string description = "Boulangerie artisanale à Lyon : pains au levain, viennoiseries pur beurre et "
+                                    "pâtisseries maison, préparés chaque matin.";
+    server.on("GET", "/sites/7",
+              fakeapi::json(200, nlohmann::json{{"site",
+                                                 {{"id", 7},
+                                                  {"url", "https://www.boulangerie-martin.fr"},
+                                                  {"title", title},
+                                                  {"description", description},
+                                                  {"keywords_csv", "pain"}}},
+                                                {"engines", nlohmann::json::array()},
+                                                {"keywords_min", 10},
+                                                {"keywords_max", 50}}
+                                     .dump()));
+    const struct {
+        const char* lang;
+        const char* title;
+        const char* description;
+    } cases[] = {
+        {"fr", title.c_str(), description.c_str()},
+        {"de", "Boulangerie Corvel — handwerkliches Brot in Lyon",
+         "Handwerksbäckerei in Lyon: Sauerteigbrote, Buttergebäck und hausgemachte Kuchen, jeden Morgen frisch "
+         "zubereitet."},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang scoped(c.lang);
+        open_site_update(*window, ctx, 0);
+        open_site_update(*window, ctx, 7);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
+        EXPECT_EQ(ui().update_title(), c.title) << c.lang;
+        EXPECT_EQ(ui().update_description(), c.description) << c.lang;
+        EXPECT_EQ(ui().update_site().value("title").toString(), c.title) << c.lang;
+    }
+}
+
 TEST_F(UpdateForm, TheSiteKeywordsFillTheFormWholeAndAreCounted) {
     cached_sites().front().keywords_csv = "pain, levain";
     server.on("GET", "/sites/7",

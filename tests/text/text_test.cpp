@@ -5,6 +5,7 @@
 
 #include "text/text.h"
 #include "text/unicode.h"
+#include "text/unicode_count.h"
 
 namespace pm {
 namespace {
@@ -204,6 +205,9 @@ TEST(Unicode, DecodesTrimsAndMapsCase) {
     EXPECT_TRUE(is_valid_utf8("été 日本 \U0001F600"));
     for (std::string bad : {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80"})
         EXPECT_FALSE(is_valid_utf8(bad)) << bad;
+    for (auto [text, count] : {std::pair<std::string_view, size_t>{"", 0}, {"abc", 3}, {"été", 3},
+                               {"日本 \U0001F600", 4}, {"a\x80\xC3", 3}})
+        EXPECT_EQ(code_point_count(text), count) << text;
     EXPECT_EQ(trim_white_space("\u3000\u00A0 a b\u2029\n"), "a b");
     EXPECT_EQ(trim_end_white_space(" a "), " a");
     EXPECT_EQ(to_lower_full("ÀÉÎ ABC Ωmega ДОМ"), "àéî abc ωmega дом");

@@ -474,6 +474,29 @@ TEST_F(DialogFixture, AssistantLostAnswerIsAskedAgain) {
     reset_chat(ui);
 }
 
+// The user's own words are shown as typed, whatever language they are in;
+// the question the program asks in the user's place is in the UI language,
+// and the retry sends that same question.
+TEST_F(DialogFixture, AssistantShowsTheUsersWordsAsTyped) {
+    ChatState& chat = chat_state();
+    chat.loaded = true;
+    chat.messages = {{"user", "10:00", "Tableau de bord", 1, 0}};
+    set_current_lang("en");
+    render_conversation(ui, chat);
+    ASSERT_EQ(ui.assistant_messages_list().rows().size(), 1u);
+    EXPECT_EQ(ui.assistant_messages_list().rows()[0].text, "Tableau de bord");
+    stage_lost_answer(window);
+    set_current_lang("fr");
+    const auto& rows = ui.assistant_messages_list().rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].text, "How long until I show up on Google?");
+    EXPECT_EQ(ui.assistant_failed_question(), "How long until I show up on Google?");
+    retry_failed_question(window, ctx);
+    ASSERT_EQ(chat.messages.size(), 2u) << "the question sent again replaces the one that was lost";
+    EXPECT_EQ(chat.messages.back().content, "How long until I show up on Google?");
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "", "Bonjour", 0, 0}};
@@ -568,6 +591,41 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
                                                 "row|To fix  \u00B7  Content|To fix \u00A0\u00B7 \u00A0Content",
                                                 "row|/commander  \u00B7  64  \u00B7  Garder Corvel|"
                                                 "/commander \u00A0\u00B7 \u00A064 \u00A0\u00B7 \u00A0Garder Corvel"}));
+    reset_chat(ui);
+}
+
+// A proposal shows the text the catalogue gives in the UI language, and
+// "apply all" fills the form with that same text.
+TEST_F(DialogFixture, AssistantProposalsInTheUiLanguage) {
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "10:01",
+                      "<p>Voici :</p>[PREFILL:sites_titre:Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries "
+                      "artisanales][ACTION:applyall:✅ Tout appliquer:#applyall]",
+                      5, 0}};
+    const struct {
+        const char* lang;
+        const char* title;
+    } cases[] = {
+        {"fr", "Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales"},
+        {"en", "Boulangerie Corvel Lyon 6 — sourdough bread & artisan pastries"},
+        {"ja", "Boulangerie Corvel リヨン6区 — 天然酵母パンと職人のヴィエノワズリー"},
+    };
+    ui.set_current_page("add");
+    for (const auto& c : cases) {
+        set_current_lang(c.lang);
+        render_conversation(ui, chat);
+        ui.set_new_site_title(QString());
+        follow_assistant_link(window, "#applyall");
+        set_current_lang("fr");
+        const auto& rows = ui.assistant_messages_list().rows();
+        ASSERT_EQ(rows.size(), 1u);
+        QString shown;
+        for (const QVariant& b : rows[0].blocks)
+            if (b.toMap()["kind"].toString() == "prefill") shown = b.toMap()["text"].toString();
+        EXPECT_EQ(shown, c.title) << c.lang;
+        EXPECT_EQ(ui.new_site_title(), c.title) << c.lang;
+    }
+    ui.set_current_page("dashboard");
     reset_chat(ui);
 }
 

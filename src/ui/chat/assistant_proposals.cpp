@@ -4,6 +4,7 @@
 #include "richtext/richtext_markup.h"
 #include "text/translate.h"
 #include "ui/chat/assistant_results.h"
+#include "ui/chat/message_blocks.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
@@ -78,7 +79,8 @@ void apply_all_assistant_proposals(AppWindow& window) {
     int proposals = 0;
     int applied = 0;
     int left_out = 0;
-    for (const MarkupBlock& b : parse_assistant_markup(last->content, MarkupProse::html).blocks) {
+    // The texts applied are those the message shows.
+    for (const MarkupBlock& b : translated_markup(parse_assistant_markup(last->content, MarkupProse::html)).blocks) {
         if (b.kind != MarkupKind::prefill) continue;
         ++proposals;
         const ProposalOutcome outcome = apply_site_form_proposal(window, b.key, b.text, b.add ? "add" : "replace");

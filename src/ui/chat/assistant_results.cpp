@@ -1,8 +1,6 @@
 #include "ui/chat/assistant_results.h"
 
 #include "chat/chat_actions.h"
-#include "richtext/richtext_html.h"
-#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/message_blocks.h"
@@ -139,28 +137,6 @@ ChatState& chat_state() {
 
 namespace {
 
-// A table cell in the UI language, unless it is a number or code (no
-// letter at all, or a path or markup).
-std::string translated_cell(std::string_view cell) {
-    const bool has_letter = std::any_of(cell.begin(), cell.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    });
-    if (!has_letter || cell.starts_with('/') || cell.starts_with('<')) return std::string(cell);
-    return translate(cell);
-}
-
-// A table row translated cell by cell.
-std::string translated_row(std::string_view row) {
-    std::string out;
-    while (true) {
-        const size_t end = row.find(CELL_SEPARATOR);
-        out += translated_cell(row.substr(0, end));
-        if (end == std::string_view::npos) return out;
-        out += CELL_SEPARATOR;
-        row.remove_prefix(end + CELL_SEPARATOR.size());
-    }
-}
-
 // An answer the catalogue holds whole (the program's welcome) in the UI
 // language; any other answer as it came: its blocks are translated one by
 // one, never its raw markup line by line.
@@ -170,22 +146,6 @@ std::string answer_in_ui_language(const std::string& content) {
     return whole ? *whole : content;
 }
 
-// An answer's prose and table cells in the UI language where the catalogue
-// knows them (the program's own texts, as the discovery answers are); a
-// stretch that is translated loses its inline styling. Code stays as written.
-MarkupMessage translated_answer(MarkupMessage message) {
-    for (MarkupBlock& b : message.blocks) {
-        if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item &&
-            b.kind != MarkupKind::row)
-            continue;
-        std::string translated = b.kind == MarkupKind::row ? translated_row(b.plain_text) : translate(b.plain_text);
-        if (translated == b.plain_text) continue;
-        b.styled_text = plain_to_styled_text(translated);
-        b.plain_text = std::move(translated);
-    }
-    return message;
-}
-
 }  // namespace
 
 void render_conversation(UiState& ui, const ChatState& chat) {
@@ -193,10 +153,11 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     int index = 0;
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
-        const std::string content = user ? translate(m.content) : answer_in_ui_language(m.content);
+        // The user's own words are shown as typed.
+        const std::string content = user ? m.content : answer_in_ui_language(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
                         message_block_rows(user ? parse_assistant_markup(content, MarkupProse::plain)
-                                                : translated_answer(parse_assistant_markup(
+                                                : translated_markup(parse_assistant_markup(
                                                       content, MarkupProse::html_sections)))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
@@ -423,9 +384,11 @@ void stage_lost_answer(AppWindow& window) {
     static constexpr std::string_view QUESTION = "Combien de temps pour être visible sur Google ?";
     ChatState& chat = chat_state();
     const std::string time = local_time_hhmm();
-    chat.messages.push_back({"user", time, std::string(QUESTION), 0, 0});
+    // The question as the user would have typed it, in the UI language.
+    const std::string question = translate(QUESTION);
+    chat.messages.push_back({"user", time, question, 0, 0});
     chat.messages.push_back({"bot", time, lost_connection_answer().text, 0, 0});
-    window.ui().set_assistant_failed_question(qs(translate(QUESTION)));
+    window.ui().set_assistant_failed_question(qs(question));
     render_conversation(window.ui(), chat);
 }
 

@@ -1,11 +1,53 @@
 #include "ui/chat/message_blocks.h"
 
 #include <QVariantMap>
+#include <algorithm>
 
+#include "richtext/richtext_html.h"
+#include "richtext/richtext_lines.h"
 #include "text/translate.h"
 #include "ui/window/window_handlers.h"
 
 namespace pm {
+namespace {
+
+// A table cell in the UI language, unless it is a number or code (no
+// letter at all, or a path or markup).
+std::string translated_cell(std::string_view cell) {
+    const bool has_letter = std::any_of(cell.begin(), cell.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (!has_letter || cell.starts_with('/') || cell.starts_with('<')) return std::string(cell);
+    return translate(cell);
+}
+
+// A table row translated cell by cell.
+std::string translated_row(std::string_view row) {
+    std::string out;
+    while (true) {
+        const size_t end = row.find(CELL_SEPARATOR);
+        out += translated_cell(row.substr(0, end));
+        if (end == std::string_view::npos) return out;
+        out += CELL_SEPARATOR;
+        row.remove_prefix(end + CELL_SEPARATOR.size());
+    }
+}
+
+}  // namespace
+
+MarkupMessage translated_markup(MarkupMessage message) {
+    for (MarkupBlock& b : message.blocks) {
+        if (b.kind == MarkupKind::prefill) b.text = translate(b.text);
+        if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item &&
+            b.kind != MarkupKind::row)
+            continue;
+        std::string translated = b.kind == MarkupKind::row ? translated_row(b.plain_text) : translate(b.plain_text);
+        if (translated == b.plain_text) continue;
+        b.styled_text = plain_to_styled_text(translated);
+        b.plain_text = std::move(translated);
+    }
+    return message;
+}
 
 QVariantList message_block_rows(const MarkupMessage& message) {
     QVariantList rows;

@@ -14,4 +14,10 @@ namespace pm {
 // it fills it; the fixed French labels are shown in the UI language.
 QVariantList message_block_rows(const MarkupMessage& message);
 
+// A message's prose, table cells and proposed form texts in the UI language
+// where the catalogue knows them (the program's own texts, as the discovery
+// answers are); a stretch that is translated loses its inline styling, a row
+// is translated cell by cell. Code, numbers and paths stay as written.
+MarkupMessage translated_markup(MarkupMessage message);
+
 }  // namespace pm

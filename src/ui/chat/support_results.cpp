@@ -3,7 +3,6 @@
 #include <QVariantMap>
 
 #include "files/images.h"
-#include "richtext/richtext_lines.h"
 #include "richtext/richtext_markup.h"
 #include "text/text.h"
 #include "ui/chat/message_blocks.h"
@@ -93,19 +92,7 @@ MarkupMessage parsed_support_message(const SupportMessageDto& m) {
 
 }  // namespace
 
-MarkupMessage support_message_markup(const SupportMessageDto& m) {
-    MarkupMessage message = parsed_support_message(m);
-    // A block whose text has a row shows its translation, without the
-    // markup's styles: a row holds plain text.
-    for (MarkupBlock& block : message.blocks) {
-        if (block.plain_text.empty()) continue;
-        std::string shown = translate(block.plain_text);
-        if (shown == block.plain_text) continue;
-        block.styled_text = plain_to_styled_text(shown);
-        block.plain_text = std::move(shown);
-    }
-    return message;
-}
+MarkupMessage support_message_markup(const SupportMessageDto& m) { return translated_markup(parsed_support_message(m)); }
 
 std::vector<std::string> render_support_messages(AppWindow& window) {
     QVariantList messages;

@@ -77,10 +77,4 @@ void open_message_link(const QString& link) {
     if (is_message_link(ss(link))) desktop_open(link);
 }
 
-void open_with_system(const QString& target) {
-    const QUrl url = target.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(target) : QUrl(target, QUrl::StrictMode);
-    if (url.isValid() && QDesktopServices::openUrl(url)) return;
-    log_line("WARN", "ouverture impossible: le bureau n'a pas ouvert " + std::string(url.isLocalFile() ? "le fichier" : "l'adresse"));
-}
-
 }  // namespace pm

@@ -45,8 +45,4 @@ bool is_openable_site_address(std::string_view address);
 // address and an opener failure are logged at WARN.
 LinkOutcome open_site_address(const QString& address);
 
-// Opens a file, folder or address with the user's default application; a
-// failure is logged at WARN, nothing is shown.
-void open_with_system(const QString& target);
-
 }  // namespace pm

@@ -263,11 +263,11 @@ std::string nav_context_label(AppWindow& window) {
     }
     if (page == QLatin1String("emails") && ui.mail_detail_id() > 0) {
         const std::string subject = ss(ui.mail_detail_subject());
-        return subject.empty() ? "E-mail" : subject;
+        return subject.empty() ? translate("E-mail") : subject;
     }
     if (page == QLatin1String("update") && ui.update_site_id() > 0) {
         const std::string domain = update_form_domain(ui);
-        return domain.empty() ? "Site" : domain;
+        return domain.empty() ? translate("Site") : domain;
     }
     return {};
 }
@@ -281,7 +281,7 @@ void nav_refresh_controls(AppWindow& window) {
         qs(translate(c.back ? "Précédent : " + nav_entry_title(*c.back_entry) : std::string("Précédent"))));
     ui.set_next_label(
         qs(translate(c.forward ? "Suivant : " + nav_entry_title(*c.forward_entry) : std::string("Suivant"))));
-    const QString label = qs(translate(nav_context_label(window)));
+    const QString label = qs(nav_context_label(window));
     if (label != ui.subpage_title()) ui.set_subpage_title(label);
 }
 
@@ -293,7 +293,7 @@ void nav_record_current(AppWindow& window) {
     const NavRecordOutcome out = nav_record(ui_nav_history(), shown, Clock::now());
     if (out.set_scroll) ui.set_page_scroll_y(*out.set_scroll);
     if (ui.nav_restoring() && out.restore_marker_left) ui.set_nav_restoring(false);
-    if (out.changed || qs(translate(nav_context_label(window))) != ui.subpage_title()) nav_refresh_controls(window);
+    if (out.changed || qs(nav_context_label(window)) != ui.subpage_title()) nav_refresh_controls(window);
 }
 
 void nav_step(AppWindow& window, const HandlerContext& ctx, int step) {

@@ -31,6 +31,9 @@ void nav_refresh_controls(AppWindow& window);
 // What the window shows, as the history sees it.
 std::string nav_current_key(AppWindow& window);
 NavState nav_save_page_state(AppWindow& window);
+// What the open page shows in particular, as shown: an open e-mail's
+// subject (already in the UI language), a client's name or e-mail address,
+// the chosen site's domain; empty when the page shows nothing in particular.
 std::string nav_context_label(AppWindow& window);
 
 // The history of the UI thread (tests read it).

@@ -20,6 +20,7 @@
 #include "ui/seo/seo_handlers.h"
 #include "ui/sites/site_form_results.h"
 #include "text/translate.h"
+#include "text/text.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
@@ -38,8 +39,10 @@ void log_skipped(const SceneAction& action) {
     log_line("INFO", "scène : étape non disponible pour l'instant : " + what);
 }
 
+// A step's text in the UI language; the sample addresses it types are those
+// of the language's sample sites, as every page shows them.
 QString scene_text(const SceneAction& action) {
-    return qs(action.translated ? translate(action.text) : action.text);
+    return qs(action.translated ? translate(action.text) : demo_domain_for_lang(current_lang(), action.text));
 }
 
 // Raises the window callback `name` with these arguments; the callback must
