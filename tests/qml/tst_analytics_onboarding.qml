@@ -109,6 +109,11 @@ Item {
             compare(code.text, root.script)
             compare(code.textFormat, TextEdit.PlainText)
             verify(code.readOnly)
+            // The snippet starts at the box's top-left corner, 12 px in; the 22 px to spare stay below it.
+            var first = code.mapToItem(code.parent, code.positionToRectangle(0).x, code.positionToRectangle(0).y)
+            compare(first.x, 12)
+            compare(first.y, 0)
+            fuzzyCompare(code.parent.height, code.contentHeight + 22, 0.5)
             compare(part(card, "install_title").horizontalAlignment, Text.AlignLeft)
             UiState.right_to_left = true
             compare(part(card, "install_title").horizontalAlignment, Text.AlignRight)
@@ -120,10 +125,13 @@ Item {
                 { tag: "900", width: 900, note: false },
                 { tag: "901", width: 901, note: true },
                 { tag: "600", width: 600, note: false },
+                // A page scrolling sideways lays the card out wider than the screen's content.
+                { tag: "content 880 in a 1000 px card", width: 1000, content: 880, note: false },
+                { tag: "content 901 in a 1000 px card", width: 1000, content: 901, note: true },
             ]
         }
         function test_the_no_cookie_note_needs_more_than_900_px(row) {
-            var card = make(install_component, { width: row.width })
+            var card = make(install_component, { width: row.width, content_width: row.content || row.width })
             compare(present(card, "install_cookieless_note"), row.note)
         }
 

@@ -17,6 +17,7 @@ Item {
     Component { id: brief_component; InBriefPanel { width: 800 } }
     Component { id: chart_component; VisitsChartCard { width: 1000 } }
     Component { id: lists_component; TopListsPanel { width: 1000 } }
+    Component { id: devices_component; DeviceBreakdownCard { } }
 
     LayoutSettle { id: layouts }
 
@@ -234,6 +235,38 @@ Item {
             var before = brief.implicitHeight
             UiState.summary_sentences = ["Une phrase bien plus longue que la largeur du bloc, ".repeat(6), "Deux."]
             tryVerify(function() { return brief.implicitHeight > before })  // the long sentence wraps
+        }
+
+        function test_the_devices_card_stacks_its_legend_under_the_ring_data() {
+            return [{ tag: "no device", rows: 0 }, { tag: "three devices", rows: 3 }, { tag: "more rows than room", rows: 9 }]
+        }
+        function test_the_devices_card_stacks_its_legend_under_the_ring(row) {
+            var slices = []
+            for (var i = 0; i < row.rows; ++i)
+                slices.push({ key: "", label: "Appareil " + i, path: "", color: Theme.primary, value: 10 - i })
+            var card = make(devices_component, { rows: slices })
+            compare(card.width, 300)
+            compare(card.height, 320)
+            var ring = findChild(card, "devices_ring")
+            var at = ring.mapToItem(card, 0, 0)
+            compare(ring.width, 156)
+            compare(ring.height, 156)
+            compare(at.x, 72)  // centred in the 268 px between the side paddings
+            var rows = []
+            var legend = findChild(card, "devices_legend")
+            for (var j = 0; j < legend.children.length; ++j)
+                if (legend.children[j].objectName === "legend_row") rows.push(legend.children[j])
+            compare(rows.length, row.rows)
+            var y = at.y + 156 + 12
+            for (var k = 0; k < rows.length; ++k) {
+                var p = rows[k].mapToItem(card, 0, 0)
+                compare(p.x, 16)
+                compare(rows[k].width, 268)
+                fuzzyCompare(p.y, y, 0.5)
+                compare(findChild(rows[k], "legend_label").px, 12.5)
+                y += rows[k].height + 6
+            }
+            compare(card.height, 320)  // extra rows run past the bottom, the card keeps its size
         }
 
         function test_the_chart_card_data() {

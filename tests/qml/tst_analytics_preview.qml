@@ -57,10 +57,12 @@ Item {
                 { tag: "900", width: 900, wide: false, per_row: 2, chart: 900 },
                 { tag: "900.5", width: 900.5, wide: true, per_row: 3, chart: 900.5 - 312 },
                 { tag: "1200", width: 1200, wide: true, per_row: 3, chart: 1200 - 312 },
+                // A page scrolling sideways lays the panel out wider than the screen's content.
+                { tag: "content 880 in 1000", width: 1000, content: 880, wide: false, per_row: 2, chart: 1000 },
             ]
         }
         function test_wide_elements_need_more_than_900_px(row) {
-            var preview = make(preview_component, { width: row.width })
+            var preview = make(preview_component, { width: row.width, content_width: row.content || row.width })
             compare(preview.wide, row.wide)
             compare(shown(all(preview, "preview_wide_tile")), row.wide ? 1 : 0)
             compare(shown(all(preview, "preview_side_card")), row.wide ? 1 : 0)

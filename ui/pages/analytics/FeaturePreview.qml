@@ -7,13 +7,15 @@ import Pivomark
 // "Ce que vous verrez une fois le script installé" and "(exemple)", four
 // key-figure tiles, the 30-day chart, three rows of two breakdown cards, the
 // site speed and the visit journal, all built-in sample shapes dimmed under
-// lock badges, never the user's data. While `wide` (the screen is wider
-// than 900 px) each row gains one element at its end: the "Conversions"
-// tile, the 300 px "Appareils" card beside the chart, and a third card per
-// row. The panel reads no data, takes no input and raises nothing.
+// lock badges, never the user's data. While `wide` (the screen's content,
+// which the page hands over as `content_width`, is wider than 900 px) each
+// row gains one element at its end: the "Conversions" tile, the 300 px
+// "Appareils" card beside the chart, and a third card per row. The panel
+// reads no data, takes no input and raises nothing.
 Column {
     id: panel
-    property bool wide: width > 900
+    property real content_width: width
+    property bool wide: content_width > 900
     readonly property int per_row: wide ? 3 : 2
     readonly property real card_width: Math.max(0, (width - 12 * (per_row - 1)) / per_row)
     readonly property real full_width: Math.max(0, width)

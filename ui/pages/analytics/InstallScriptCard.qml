@@ -4,11 +4,14 @@ import Pivomark
 // Shown in place of the statistics while the chosen site has no script and
 // no visit yet: what to do, in three numbered steps, the site's tracking
 // snippet in a selectable box, "Copier le script" and "Extension WordPress",
-// and on a screen wider than 900 px the note that the script sets no
-// cookie. A thin indigo strip runs along the card's left edge.
+// and while the screen's content is wider than 900 px the note that the
+// script sets no cookie. A thin indigo strip runs along the card's left edge.
 PageCard {
     id: card
     objectName: "install_script_card"
+    // The screen's width less its side paddings (the page hands it over); it
+    // stays below the card's width while the page scrolls sideways.
+    property real content_width: width
     readonly property real inner_width: Math.max(0, width - 40)
     readonly property var steps: [
         { number: "1", text: Tr.t("Copiez le script ci-dessous.") },
@@ -102,7 +105,7 @@ PageCard {
             WordpressExtensionButton {}
             Loader {
                 objectName: "install_cookieless_note"
-                active: card.width > 900
+                active: card.content_width > 900
                 visible: active
                 height: 40
                 sourceComponent: Row {

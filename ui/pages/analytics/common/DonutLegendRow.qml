@@ -10,6 +10,7 @@ Rectangle {
     // {key, label, color, value}
     property var slice: ({})
     property string block_key: ""
+    property real text_px: 12
     readonly property string slice_key: slice && slice.key ? String(slice.key) : ""
     readonly property bool clickable: block_key !== "" && slice_key !== ""
 
@@ -33,7 +34,7 @@ Rectangle {
         width: Math.max(0, row.width - 18 - 8 - count.width)
         height: row.height
         text: row.slice && row.slice.label !== undefined ? String(row.slice.label) : ""
-        px: 12
+        px: row.text_px
         color: Theme.text_secondary
         elide: Text.ElideRight
         horizontalAlignment: Theme.align_start
@@ -45,7 +46,7 @@ Rectangle {
         width: Math.ceil(implicitWidth)
         height: row.height
         text: row.slice && row.slice.value !== undefined ? String(Math.trunc(Number(row.slice.value))) : "0"
-        px: 12
+        px: row.text_px
         font.weight: Font.Bold
         color: Theme.text_primary
         horizontalAlignment: Theme.align_start

@@ -1,8 +1,9 @@
 import QtQuick
 import Pivomark
 
-// One preset period of the period bar: accent red while it is the period in
-// force, tinted under the pointer otherwise; a click asks for that period.
+// One preset period of the period bar: filled indigo while it is the period
+// in force, tinted under the pointer otherwise; a click asks for that period,
+// the one in force included.
 Rectangle {
     id: chip
     property real days: 0

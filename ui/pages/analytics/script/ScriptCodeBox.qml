@@ -3,7 +3,8 @@ import Pivomark
 
 // The tracking snippet of the chosen site in a rounded box: monospace,
 // wrapped at any character, selectable but not editable, `extra` px taller
-// than its text. Shown as plain text, whatever it holds.
+// than its text, which starts at the box's top, 12 px in from its left edge.
+// Shown as plain text, whatever it holds.
 Rectangle {
     id: box
     property string code: ""
@@ -21,7 +22,6 @@ Rectangle {
         x: 12
         width: Math.max(0, box.width - 24)
         height: box.height
-        topPadding: box.extra / 2
         text: box.code
         textFormat: TextEdit.PlainText
         readOnly: true
