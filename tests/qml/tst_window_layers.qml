@@ -102,7 +102,8 @@ Item {
 
         function test_each_condition_data() {
             return [
-                { tag: "teaser", app: true, set: function() { UiState.assistant_teaser = "Besoin d'aide ?" }, want: "layer_assistant_teaser" },
+                // At the page's end, where the launcher's lane shows no content.
+                { tag: "teaser", app: true, set: function() { UiState.page_scroll_y = -1e6; UiState.assistant_teaser = "Besoin d'aide ?" }, want: "layer_assistant_teaser" },
                 { tag: "panel", app: true, set: function() { UiState.assistant_open = true }, want: "layer_assistant_panel" },
                 { tag: "palette", app: true, set: function() { UiState.search_palette_open = true }, want: "layer_search_palette" },
                 { tag: "account menu", app: false, set: function() { UiState.account_menu_open = true }, want: "layer_account_menu" },
@@ -138,6 +139,7 @@ Item {
 
         function test_teaser_waits_for_the_panel_to_close() {
             UiState.app_state = "app"
+            UiState.page_scroll_y = -1e6
             UiState.assistant_open = true
             UiState.assistant_teaser = "Une question ?"
             verify(live_layers().indexOf("layer_assistant_teaser") < 0)

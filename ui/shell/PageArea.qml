@@ -106,6 +106,7 @@ Item {
             visible: active
             sourceComponent: modelData.page
             onLoaded: area.shown_view = area.current_view()
+            onActiveChanged: area.shown_view = area.current_view()
         }
     }
 }
