@@ -235,6 +235,8 @@ TEST_F(SessionUi, SessionExpiryInsideAClientAccountReturnsToTheAdministrator) {
 
 TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     server.on("POST", "/admin/return", fakeapi::json(200, "{}"));
+    // Back in the administrator's account, the profile is the administrator's.
+    server.on("GET", "/me", fakeapi::json(200, R"({"user":{"email":"admin@pivomark.example","prenom":"Sam"}})"));
     const StoredSession admin{"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
     {
         auto lock = lock_session(*ctx.session);
@@ -245,8 +247,8 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     ui().set_admin_acting_as_client(true);
     ui().set_toast_visible(false);
     return_to_admin_account(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().client_session_returning(); }));
-    EXPECT_FALSE(ui().admin_acting_as_client());
+    ASSERT_TRUE(test::run_events_until(
+        [&] { return !ui().admin_acting_as_client() && !ui().client_session_returning(); }));
     EXPECT_EQ(ui().app_state(), "app");
     EXPECT_EQ(ui().user_first_name(), "Sam");
     EXPECT_TRUE(ui().toast_visible());
