@@ -166,14 +166,15 @@ const SiteItem* cached_site(int site_id) {
     return found == sites.end() ? nullptr : &*found;
 }
 
-// The form's texts from a site: its title and description as its card shows
-// them, its keywords text whole, and counted.
+// The form's texts from a site: its title, description and keywords text
+// (whole) as its card shows them, and the keywords shown counted.
 void fill_update_form(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
     ui.set_update_title(tr_qs(site.title));
     ui.set_update_description(tr_qs(site.description));
-    ui.set_update_keywords(qs(site.keywords_csv));
-    ui.set_auto_update_keyword_count(count_keywords(site.keywords_csv));
+    const std::string keywords = translate(site.keywords_csv);
+    ui.set_update_keywords(qs(keywords));
+    ui.set_auto_update_keyword_count(count_keywords(keywords));
 }
 
 void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id) {
