@@ -57,13 +57,13 @@ bool is_tag_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\
 std::optional<int> colour_component(std::string_view piece) {
     piece = trim_white_space(piece);
     if (piece.starts_with('+')) piece.remove_prefix(1);
-    if (piece.empty() || piece.size() > 3) return std::nullopt;
+    if (piece.empty()) return std::nullopt;
     int value = 0;
     for (char c : piece) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
+        if (value > 255) return std::nullopt;
     }
-    if (value > 255) return std::nullopt;
     return value;
 }
 

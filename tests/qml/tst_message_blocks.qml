@@ -13,6 +13,7 @@ Item {
 
     Component { id: block_component; MessageBlock { width: 400 } }
     Component { id: body_component; MessageBody { width: 600; bubble_width: 500 } }
+    Component { id: image_component; MessageImage {} }
     Component { id: page_component; SupportChatScreen { anchors.fill: parent } }
     Component {
         id: assistant_component
@@ -424,17 +425,53 @@ Item {
 
         function test_bubble_side_data() {
             return [
-                { tag: "support, left to right", support: true, rtl: false, x: 0 },
-                { tag: "user, left to right", support: false, rtl: false, x: 100 },
-                { tag: "support, right to left", support: true, rtl: true, x: 100 },
-                { tag: "user, right to left", support: false, rtl: true, x: 0 },
+                { tag: "support, left to right", support: true, rtl: false, dark: false, x: 0, text: "#212529" },
+                { tag: "user, left to right", support: false, rtl: false, dark: false, x: 100, text: "#ffffff" },
+                { tag: "support, right to left", support: true, rtl: true, dark: false, x: 100, text: "#212529" },
+                { tag: "user, right to left", support: false, rtl: true, dark: false, x: 0, text: "#ffffff" },
+                { tag: "support, dark", support: true, rtl: false, dark: true, x: 0, text: "#e8ebf3" },
+                { tag: "user, dark", support: false, rtl: false, dark: true, x: 100, text: "#ffffff" },
             ]
         }
         function test_bubble_side(data) {
             UiState.right_to_left = data.rtl
+            UiState.dark = data.dark
             var body = createTemporaryObject(body_component, root, { message: message(data.support) })
             compare(findChild(body, "message_bubble").x, data.x)
-            compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
+            if (!data.dark) compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
+            // The formatted blocks and the text to select from share one colour.
+            verify(Qt.colorEqual(findChild(body, "text_block").item.color, data.text))
+            body.select_mode = true
+            tryVerify(function() { return findChild(body, "message_plain_text").item !== null })
+            verify(Qt.colorEqual(findChild(body, "message_plain_text").item.color, data.text))
+        }
+
+        // Square test pictures from the icon set, drawn at the asked width.
+        function test_message_picture_size_data() {
+            return [
+                { tag: "large, capped at 420", room: 562, side: 2000, dark: false, shown: 420, plate: 420 },
+                { tag: "large, narrow bubble", room: 262, side: 2000, dark: false, shown: 262, plate: 262 },
+                { tag: "small, never enlarged", room: 562, side: 40, dark: false, shown: 40, plate: 40 },
+                { tag: "dark: on a white plate", room: 562, side: 2000, dark: true, shown: 420, plate: 436 },
+                { tag: "dark: no picture yet", room: 562, side: 0, dark: true, shown: 0, plate: 16 },
+            ]
+        }
+        function test_message_picture_size(data) {
+            UiState.dark = data.dark
+            var plate = createTemporaryObject(image_component, root, { room: data.room })
+            var picture = findChild(plate, "message_image")
+            if (data.side > 0) {
+                picture.sourceSize = Qt.size(data.side, 0)
+                picture.source = "image://icon/check"
+                tryCompare(picture, "status", Image.Ready)
+            }
+            compare(picture.width, data.shown)
+            compare(picture.height, data.shown)
+            compare(plate.width, data.plate)
+            compare(plate.height, data.plate)
+            compare(picture.x, (data.plate - data.shown) / 2)
+            compare(plate.radius, data.dark ? 8 : 0)
+            verify(Qt.colorEqual(plate.color, data.dark ? "#ffffff" : "transparent"))
         }
 
         function test_copy_and_view_switch() {

@@ -123,7 +123,7 @@ TEST(HtmlHelpers, ReadsCssColours) {
         {"rgb( 10 , x , 20 , 30 )", "#0a141e"},           {"rgb(256,0,0)", std::nullopt},
         {"rgb(1,2)", std::nullopt}, {"rgba(1,2,3,4)", std::nullopt}, {"hsl(0,0%,0%)", std::nullopt},
         {"DarkGreen", "#166534"}, {"pink", std::nullopt}, {";", std::nullopt},
-        {"rgb(+1,2,3)", "#010203"},
+        {"rgb(+1,2,3)", "#010203"}, {"rgb(0255,007,0000)", "#ff0700"}, {"rgb(00256,0,0)", std::nullopt},
     };
     for (const auto& [value, hex] : cases) EXPECT_EQ(css_color_to_hex(value), hex) << value;
 }

@@ -4,7 +4,7 @@ import Pivomark
 // A read-only plain text whose every part can be selected with the pointer
 // or the keyboard, and copied with the usual shortcut.
 TextEdit {
-    property real px: Theme.type_base
+    property real px: 14
     font.pointSize: px * 72 / 96
     textFormat: TextEdit.PlainText
     readOnly: true
@@ -13,7 +13,8 @@ TextEdit {
     persistentSelection: true
     wrapMode: TextEdit.Wrap
     color: Theme.text_primary
-    selectionColor: Theme.primary
+    // The indigo at 40 %: the selected words stay readable through it.
+    selectionColor: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.4)
     selectedTextColor: Theme.white
     horizontalAlignment: Theme.align_start
     Accessible.role: Accessible.EditableText

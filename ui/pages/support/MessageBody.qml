@@ -20,6 +20,7 @@ Item {
     readonly property color support_line: Theme.dark ? Theme.border_strong : "#DEE2E6"
     readonly property color link_color: from_support ? support_accent : Theme.white
     readonly property color soft_text: from_support ? "#868E96" : Qt.rgba(1, 1, 1, 0.75)
+    readonly property color message_text: from_support ? (Theme.dark ? Theme.text_primary : "#212529") : Theme.white
     readonly property real content_width: bubble_width - 38
 
     implicitHeight: bubble.height
@@ -73,7 +74,7 @@ Item {
                 sourceComponent: SelectableText {
                     text: body.message.text || ""
                     px: 14.5
-                    color: body.from_support ? Theme.text_primary : Theme.white
+                    color: body.message_text
                 }
             }
             Loader {
@@ -90,7 +91,7 @@ Item {
                             width: body.content_width
                             block: modelData
                             light_surface: body.from_support && !Theme.dark
-                            text_color: body.from_support ? Theme.text_primary : Theme.white
+                            text_color: body.message_text
                             accent_color: body.link_color
                         }
                     }
@@ -100,7 +101,7 @@ Item {
                 model: body.message.images || []
                 MessageImage {
                     required property var modelData
-                    width: body.content_width
+                    room: body.content_width
                     address: modelData
                 }
             }
