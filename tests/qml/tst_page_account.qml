@@ -131,6 +131,30 @@ Item {
             compare([password_spy.count, email_spy.count], [1, 1])
         }
 
+        // The filled button's content is white; the plain one's icon, spinner
+        // and label all take the theme's text colour.
+        function test_security_button_content_colours_data() {
+            return [
+                { tag: "password light", button: "password_button", dark: false, colour: "#ffffff" },
+                { tag: "password dark", button: "password_button", dark: true, colour: "#ffffff" },
+                { tag: "e-mail light", button: "email_button", dark: false, colour: "#0f172a" },
+                { tag: "e-mail dark", button: "email_button", dark: true, colour: "#e8ebf3" },
+            ]
+        }
+        function test_security_button_content_colours(row) {
+            UiState.account_tab = "securite"
+            UiState.dark = row.dark
+            var page = make()
+            var button = findChild(page, row.button)
+            compare(String(findChild(button, "button_label").color), row.colour)
+            compare(String(findChild(button, "button_icon").color), row.colour)
+            UiState.account_busy = true
+            var busy = findChild(button, "button_busy")
+            tryVerify(function() { return busy.item !== null })
+            compare(String(busy.item.color), row.colour)
+            compare(busy.width, 16)  // the spinner is a pixel smaller than the 17 px icon
+        }
+
         function test_notices_follow_their_message() {
             UiState.account_tab = "securite"
             var page = make()

@@ -243,6 +243,7 @@ PageCard {
                 radius: 10
                 padding: 16
                 icon_size: 17
+                busy_size: 16
                 px: 13.5
                 kind: "primary"
                 icon: Icons.check
