@@ -131,6 +131,30 @@ Item {
             compare([password_spy.count, email_spy.count], [1, 1])
         }
 
+        // The filled button's content is white; the plain one's icon, spinner
+        // and label all take the theme's text colour.
+        function test_security_button_content_colours_data() {
+            return [
+                { tag: "password light", button: "password_button", dark: false, colour: "#ffffff" },
+                { tag: "password dark", button: "password_button", dark: true, colour: "#ffffff" },
+                { tag: "e-mail light", button: "email_button", dark: false, colour: "#0f172a" },
+                { tag: "e-mail dark", button: "email_button", dark: true, colour: "#e8ebf3" },
+            ]
+        }
+        function test_security_button_content_colours(row) {
+            UiState.account_tab = "securite"
+            UiState.dark = row.dark
+            var page = make()
+            var button = findChild(page, row.button)
+            compare(String(findChild(button, "button_label").color), row.colour)
+            compare(String(findChild(button, "button_icon").color), row.colour)
+            UiState.account_busy = true
+            var busy = findChild(button, "button_busy")
+            tryVerify(function() { return busy.item !== null })
+            compare(String(busy.item.color), row.colour)
+            compare(busy.width, 16)  // the spinner is a pixel smaller than the 17 px icon
+        }
+
         function test_notices_follow_their_message() {
             UiState.account_tab = "securite"
             var page = make()
@@ -284,6 +308,62 @@ Item {
             var flag = findChild(findChild(page, "billing_dial_code"), "picker_flag")
             verify(flag.visible)
             compare(flag.flag, 0)  // no choice yet: the first cell
+        }
+
+        // Where flag, text and chevron sit inside each closed field, from its left edge.
+        function test_picker_cells_data() {
+            return [
+                { tag: "dial code", name: "billing_dial_code", index: 1, flag: 10, text: 42, text_width: 58, chevron_from_end: 24 },
+                { tag: "country with a flag", name: "billing_country_picker", index: 1, flag: 12, text: 45, text_width: -78, chevron_from_end: 24 },
+                { tag: "country without a flag", name: "billing_country_picker", index: 0, flag: -1, text: 12, text_width: -45, chevron_from_end: 24 },
+            ]
+        }
+        function test_picker_cells(row) {
+            UiState.billing_country_labels = ["Atlantide", "France"]
+            UiState.billing_country_values = ["Atlantide", "France"]
+            UiState.billing_country_flags = [-1, 0]
+            UiState.billing_country_index = row.index
+            var page = make()
+            var field = findChild(page, row.name)
+            if (field.item !== undefined)
+                field = field.item
+            tryVerify(function() { return field.width > 0 })
+            function left(name) { return findChild(field, name).mapToItem(field, 0, 0).x }
+            var text = findChild(field, "picker_text")
+            tryVerify(function() { return left("picker_text") === row.text })
+            compare(text.width, row.text_width > 0 ? row.text_width : field.width + row.text_width)
+            compare(left("picker_chevron"), field.width - row.chevron_from_end)
+            var flag = findChild(field, "picker_flag")
+            compare(flag.visible, row.flag >= 0)
+            if (row.flag >= 0)
+                compare(left("picker_flag"), row.flag)
+        }
+
+        function test_country_list_opens_at_its_first_entry() {
+            var names = []
+            for (var i = 0; i < 40; ++i)
+                names.push("Pays " + i)
+            UiState.billing_country_labels = names
+            UiState.billing_country_values = names
+            UiState.billing_country_flags = names.map(function() { return 0 })
+            UiState.billing_country_index = 35
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return popup.opened })
+            compare(popup.height, 320)
+            compare(popup.width, Math.max(300, picker.width))
+            compare(findChild(picker, "picker_panel").radius, 10)
+            var list = findChild(picker, "picker_list")
+            compare(list.contentY, list.originY)  // the current entry is not scrolled into view
+            list.positionViewAtEnd()
+            popup.close()
+            tryVerify(function() { return !popup.visible })
+            mouseClick(picker)
+            tryVerify(function() { return popup.opened })
+            compare(list.contentY, list.originY)
+            popup.close()
         }
 
         function test_save_raises_its_callback_once_and_waits_while_busy() {

@@ -245,10 +245,12 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     }
     ui().set_app_state("app");
     ui().set_admin_acting_as_client(true);
+    ui().set_client_resiliation(1);  // the client had asked to cancel
     ui().set_toast_visible(false);
     return_to_admin_account(*window, ctx);
     ASSERT_TRUE(test::run_events_until(
         [&] { return !ui().admin_acting_as_client() && !ui().client_session_returning(); }));
+    EXPECT_EQ(ui().client_resiliation(), 0) << "the client's cancellation state stays with the client";
     EXPECT_EQ(ui().app_state(), "app");
     EXPECT_EQ(ui().user_first_name(), "Sam");
     EXPECT_TRUE(ui().toast_visible());

@@ -88,13 +88,16 @@ void show_client_rows(UiState& ui, const AdminClients& found) {
 }  // namespace
 
 void check_admin_status(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
     const bool inside = acting_in_client_account(ctx);
-    window.ui().set_admin_acting_as_client(inside);
+    ui.set_admin_acting_as_client(inside);
     if (in_discovery_mode(ctx)) return;
     if (inside) {
+        ui.set_user_is_admin(false);  // the client's account offers no admin mode
         refresh_impersonation_status(window, ctx);
         return;
     }
+    ui.set_client_resiliation(0);  // a client's cancellation state ends with the client's account
     run_session_worker(window, ctx, fetch_admin_status_task, show_admin_status);
 }
 

@@ -118,6 +118,8 @@ PageCard {
                         Layout.alignment: Qt.AlignTop
                         list_height: 288
                         text_follows_direction: false
+                        lead_padding: 10
+                        cell_spacing: 8
                         model: UiState.phone_code_choices
                         entry_text: function(entry) { return entry.label }
                         current_index: UiState.phone_code_index
@@ -241,6 +243,7 @@ PageCard {
                 radius: 10
                 padding: 16
                 icon_size: 17
+                busy_size: 16
                 px: 13.5
                 kind: "primary"
                 icon: Icons.check

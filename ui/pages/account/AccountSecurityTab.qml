@@ -89,6 +89,7 @@ PageCard {
                 radius: 10
                 padding: 16
                 icon_size: 17
+                busy_size: 16
                 px: 13.5
                 kind: "primary"
                 icon: Icons.shield_check
@@ -167,9 +168,11 @@ PageCard {
                 radius: 10
                 padding: 16
                 icon_size: 17
+                busy_size: 16
                 px: 13.5
                 kind: "outline"
                 icon: Icons.mail
+                icon_color: label_color
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
                 text: Tr.t("Modifier mon adresse mail")

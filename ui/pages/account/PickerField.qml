@@ -19,6 +19,9 @@ Rectangle {
     property real list_height: 320
     // The dialling code and its list read left to right in every language.
     property bool text_follows_direction: true
+    // The row's inset from the left edge and the gap between flag, text and chevron.
+    property int lead_padding: 12
+    property int cell_spacing: 9
     // The text of an entry, given the delegate's model object.
     property var entry_text: function(entry) { return entry.modelData }
     // The flag cell of the shown entry and of an entry of the list; -1: no flag.
@@ -37,9 +40,9 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
+        anchors.leftMargin: field.lead_padding
         anchors.rightMargin: 8
-        spacing: 9
+        spacing: field.cell_spacing
         LayoutMirroring.enabled: false
         FlagIcon {
             objectName: "picker_flag"
@@ -60,6 +63,7 @@ Rectangle {
             elide: Text.ElideRight
         }
         Icon {
+            objectName: "picker_chevron"
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
             source: Icons.chevron_down
@@ -80,21 +84,33 @@ Rectangle {
         y: field.height + 4
         width: field.list_width
         height: field.list_height
-        padding: 6
+        padding: 0
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        background: Rectangle {
-            radius: 12
-            color: Theme.surface_raised
-            border.width: 1
-            border.color: Theme.border
+        // Each opening lists from the first entry; the current one is only highlighted.
+        onAboutToShow: list.positionViewAtBeginning()
+        background: Item {
+            Shadow {
+                target: panel
+                radius: 10
+                offset_y: 6
+                blur: 18
+                color: Theme.shadow
+            }
+            Rectangle {
+                id: panel
+                objectName: "picker_panel"
+                anchors.fill: parent
+                radius: 10
+                color: Theme.surface_raised
+                border.width: 1
+                border.color: Theme.border
+            }
         }
         contentItem: ListView {
             id: list
             objectName: "picker_list"
             clip: true
             model: field.model
-            currentIndex: field.current_index
-            Component.onCompleted: positionViewAtIndex(Math.max(0, field.current_index), ListView.Center)
             ScrollBar.vertical: ScrollBar {}
             delegate: Rectangle {
                 id: entry

@@ -19,6 +19,7 @@ Item {
     property bool busy: false
     property real radius: 9
     property real icon_size: 15
+    property real busy_size: icon_size
     property real px: Theme.type_sm
     property real padding: 12
     signal clicked()
@@ -28,13 +29,14 @@ Item {
     readonly property bool pressed: pointer.pressed && enabled
     readonly property bool soft: kind === "soft"
     readonly property color label_color: primary ? Theme.white : soft ? Theme.primary_text : Theme.text_primary
-    readonly property color icon_color: primary ? Theme.white : soft ? Theme.primary_text : Theme.text_secondary
+    // The icon and busy indicator colour; a caller may give them the label's colour.
+    property color icon_color: primary ? Theme.white : soft ? Theme.primary_text : Theme.text_secondary
 
     implicitHeight: 32
     implicitWidth: icon_room + label.implicitWidth + 2 * padding
     // A button narrower than its content elides its label inside its frame.
     readonly property bool icon_shown: icon !== "" || busy
-    readonly property real icon_room: !icon_shown ? 0 : text === "" ? icon_size : icon_size + 8
+    readonly property real icon_room: !icon_shown ? 0 : (busy ? busy_size : icon_size) + (text === "" ? 0 : 8)
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -70,8 +72,8 @@ Item {
             objectName: "button_busy"
             active: button.busy
             visible: active
-            width: button.icon_size
-            height: button.icon_size
+            width: button.busy_size
+            height: button.busy_size
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: LoadingSpinner { color: button.icon_color }
         }
