@@ -19,6 +19,7 @@ Item {
     property bool busy: false
     property real radius: 9
     property real icon_size: 15
+    property real busy_size: icon_size
     property real px: Theme.type_sm
     property real padding: 12
     signal clicked()
@@ -70,8 +71,8 @@ Item {
             objectName: "button_busy"
             active: button.busy
             visible: active
-            width: button.icon_size
-            height: button.icon_size
+            width: button.busy_size
+            height: button.busy_size
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: LoadingSpinner { color: button.icon_color }
         }
