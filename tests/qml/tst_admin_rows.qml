@@ -74,6 +74,15 @@ Item {
             }
         }
 
+        function test_live_row_lines_centred_between_the_paddings() {
+            var row = createTemporaryObject(live_row, root, { entry: user_entry({}), height: 140 })
+            var lines = findChild(row, "live_row_text")
+            var top = lines.mapToItem(row, 0, 0).y
+            fuzzyCompare(top - 8, row.height - 8 - (top + lines.height), 1, "the three lines sit in the middle")
+            compare(findChild(row, "live_row_avatar").mapToItem(row, 0, 0).y, 8)
+            compare(findChild(row, "live_row_connect").mapToItem(row, 0, 0).y, 8)
+        }
+
         function test_live_row_connect_data() {
             return [
                 { tag: "free", connecting: "", opacity: 1, clicks: 1 },

@@ -167,10 +167,10 @@ Item {
 
         function test_buttons_while_their_request_runs_data() {
             return [
-                { tag: "refresh idle", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "", count: 1 },
+                { tag: "refresh idle", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "", count: 1, size: 15 },
                 { tag: "refresh running", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "admin_live_refreshing", count: 0 },
-                { tag: "search idle", button: "admin_search_button", signal: "search_admin_clients", busy: "", count: 1 },
-                { tag: "search running", button: "admin_search_button", signal: "search_admin_clients", busy: "admin_search_loading", count: 0 },
+                { tag: "search idle", button: "admin_search_button", signal: "search_admin_clients", busy: "", count: 1, size: 17 },
+                { tag: "search running", button: "admin_search_button", signal: "search_admin_clients", busy: "admin_search_loading", count: 0, size: 16 },
             ]
         }
         function test_buttons_while_their_request_runs(row) {
@@ -183,6 +183,12 @@ Item {
             spy.clear()
             mouseMove(button, button.width / 2, button.height / 2)
             compare(findChild(button, "button_busy").active, row.busy !== "", "the spinner while it runs")
+            if (row.size) {
+                var part = findChild(button, row.busy !== "" ? "button_busy" : "button_icon")
+                compare(part.width, row.size)
+                compare(part.height, row.size)
+                fuzzyCompare(part.mapToItem(button, 0, 0).y, (button.height - row.size) / 2, 0.5, "centred in the button")
+            }
             if (row.count === 0) {
                 compare(button.hovered, false, "a busy button takes no hover")
                 compare(String(face.color), resting)

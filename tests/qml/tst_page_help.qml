@@ -198,6 +198,31 @@ Item {
             compare(input.x + input.width, field.width - 16, "an empty field reaches 16 px from the end")
         }
 
+        function test_support_card_geometry() {
+            var page = make()
+            var footer = findChild(page, "help_footer")
+            var title = findChild(page, "help_footer_title")
+            var text = findChild(page, "help_footer_text")
+            var support = findChild(page, "help_support_button")
+            compare(title.mapToItem(footer, 0, 0).y, 34)
+            compare(text.mapToItem(footer, 0, 0).y, 34 + title.height + 8)
+            var row_top = text.mapToItem(footer, 0, 0).y + text.height + 8
+            compare(support.mapToItem(footer, 0, 0).y, row_top + 12, "the buttons 12 px down their 60 px row")
+            compare(support.height, 48)
+            compare(findChild(page, "help_assistant_button").height, 48)
+            compare(footer.height, row_top + 60 + 34)
+        }
+
+        function test_a_long_support_title_widens_the_page_instead_of_wrapping() {
+            var page = make()
+            var title = findChild(page, "help_footer_title")
+            var before = page.content_min_width
+            title.text = "Vous ne trouvez pas votre réponse ? ".repeat(8)
+            compare(title.lineCount, 1)
+            tryVerify(function() { return page.content_min_width >= 2 * 32 + 2 * 34 + title.implicitWidth })
+            verify(page.content_min_width > before)
+        }
+
         function test_glow_is_a_circle_over_the_banner() {
             var page = make()
             var banner = findChild(page, "help_banner")

@@ -243,6 +243,8 @@ PageScrollView {
             kind: "primary"
             radius: 10
             icon: Icons.search
+            icon_size: 17
+            busy_size: 16
             text: Tr.t("Rechercher")
             px: Theme.type_base
             busy: UiState.admin_search_loading

@@ -35,6 +35,7 @@ Item {
         x: 12
         y: 8
         width: row.width - 22
+        height: row.height - 16
         spacing: 10
         Avatar {
             objectName: "live_row_avatar"
@@ -43,6 +44,7 @@ Item {
             Layout.alignment: Qt.AlignTop
         }
         ColumnLayout {
+            objectName: "live_row_text"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignVCenter

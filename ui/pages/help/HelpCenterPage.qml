@@ -14,7 +14,10 @@ PageScrollView {
     readonly property bool placeholder_shown: input.text === ""
 
     content_height: footer.y + footer.height + Theme.page_inset
-    content_min_width: 2 * side + chips.implicitWidth + 2 * 34
+    // The support card's title stays on one line and its buttons side by
+    // side: they widen the page rather than wrap.
+    content_min_width: 2 * side + 2 * 34 + Math.max(chips.implicitWidth, footer_title.implicitWidth,
+                                                    footer_buttons.implicitWidth)
 
     HeroBanner {
         id: banner
@@ -159,7 +162,7 @@ PageScrollView {
         x: page.side
         y: banner.y + banner.height + 22
         width: page.column_width
-        spacing: 16
+        spacing: 22
         Repeater {
             model: UiState.help_sections
             delegate: HelpSectionCard {
@@ -186,22 +189,22 @@ PageScrollView {
         x: page.side
         y: sections.y + sections.height + 22
         width: page.column_width
-        height: footer_column.implicitHeight + 2 * 28
+        height: footer_column.implicitHeight + 2 * 34
 
         Column {
             id: footer_column
             x: 34
-            y: 28
+            y: 34
             width: page.text_width
-            spacing: 10
+            spacing: 8
             TextLabel {
+                id: footer_title
                 objectName: "help_footer_title"
                 width: parent.width
                 text: Tr.t("Vous ne trouvez pas votre réponse ?")
                 px: 20
                 font.weight: Font.ExtraBold
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
             }
             TextLabel {
                 objectName: "help_footer_text"
@@ -212,26 +215,32 @@ PageScrollView {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
             }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 10
-                PageButton {
-                    objectName: "help_support_button"
-                    kind: "primary"
-                    radius: 10
-                    height: 40
-                    icon: Icons.headset
-                    text: Tr.t("Contacter le Support")
-                    onClicked: UiState.open_page("support")
-                }
-                PageButton {
-                    objectName: "help_assistant_button"
-                    kind: "outline"
-                    radius: 10
-                    height: 40
-                    icon: Icons.bot
-                    text: Tr.t("Poser la question à l'assistant IA")
-                    onClicked: UiState.open_assistant_panel()
+            Item {
+                width: parent.width
+                height: 60
+                Row {
+                    id: footer_buttons
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 12
+                    spacing: 10
+                    PageButton {
+                        objectName: "help_support_button"
+                        kind: "primary"
+                        radius: 10
+                        height: 48
+                        icon: Icons.headset
+                        text: Tr.t("Contacter le Support")
+                        onClicked: UiState.open_page("support")
+                    }
+                    PageButton {
+                        objectName: "help_assistant_button"
+                        kind: "outline"
+                        radius: 10
+                        height: 48
+                        icon: Icons.bot
+                        text: Tr.t("Poser la question à l'assistant IA")
+                        onClicked: UiState.open_assistant_panel()
+                    }
                 }
             }
         }
