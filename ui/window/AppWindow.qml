@@ -85,7 +85,7 @@ Window {
         WindowLayer {
             objectName: "layer_assistant_teaser"
             active: root.in_app && UiState.assistant_teaser !== "" && !UiState.assistant_open
-                    && !(app_layer.item && app_layer.item.lane_clear === false)
+                    && app_layer.item !== null && app_layer.item.lane_clear
             full_window: false
             // Beside the launcher, level with its bottom, its sharp corner
             // towards it: in the lane that every page keeps free below its
