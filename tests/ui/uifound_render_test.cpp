@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -240,43 +241,61 @@ int largest_difference(const QImage& a, const QImage& b) {
     return worst;
 }
 
+// A box shadow of a box of `box` as the scene graph draws it, alone in a
+// window of its size, and the plain reference over the same white.
+struct ShadowCase {
+    QSizeF box;
+    qreal radius, blur, offset_x, offset_y;
+    QColor color;
+};
+
+struct DrawnShadow {
+    QImage drawn, expected;
+};
+
+DrawnShadow draw_shadow(const ShadowCase& c) {
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    auto* item = new BoxShadow(window.contentItem());
+    item->set_radius(c.radius);
+    item->set_blur(c.blur);
+    item->set_offset_x(c.offset_x);
+    item->set_offset_y(c.offset_y);
+    item->set_color(c.color);
+    const qreal r = item->reach();
+    item->setSize(QSizeF(c.box.width() + 2 * r, c.box.height() + 2 * r));
+    const QSize px(static_cast<int>(std::ceil(item->width())), static_cast<int>(std::ceil(item->height())));
+    window.resize(px);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    DrawnShadow out{window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied), QImage(px, QImage::Format_ARGB32_Premultiplied)};
+    out.expected.fill(Qt::white);
+    QPainter p(&out.expected);
+    p.drawImage(0, 0, reference_shadow(px, QRectF(r + c.offset_x, r + c.offset_y, c.box.width(), c.box.height()),
+                                       c.radius, c.blur / 2, c.color));
+    return out;
+}
+
 }  // namespace
 
 TEST(BoxShadowShape, DrawnShadowMatchesAPlainGaussianBlur) {
-    struct Case {
-        QSizeF item;
-        qreal radius, blur, offset_x, offset_y;
-        QColor color;
-    };
-    // Small boxes, long cards, a fractional width, a glow without blur,
-    // offsets, corner radii larger than the blur and the other way round.
-    const Case cases[] = {
+    // Small boxes, long cards (whose tile is cut and stretched back), a
+    // fractional width, a glow without blur, offsets, corner radii larger
+    // than the blur and the other way round.
+    const ShadowCase cases[] = {
         {{40, 30}, 6, 12, 0, 4, QColor(15, 23, 42, 60)},
         {{260, 90}, 12, 16, 0, 6, QColor(15, 23, 42, 40)},
         {{90, 240}, 20, 6, 2, 0, QColor(124, 58, 237, 110)},
         {{301.5, 120}, 14, 24, 0, 8, QColor(0, 0, 0, 90)},
         {{200, 64}, 32, 2, 0, 1, QColor(255, 255, 255, 200)},
         {{120, 50}, 8, 0, 0, 0, QColor(16, 185, 129, 255)},
+        {{1100, 700}, 14, 2, 0, 1, QColor(15, 23, 42, 20)},
+        {{60, 500}, 24, 32, 0, 8, QColor(15, 23, 42, 70)},
     };
-    for (const Case& c : cases) {
-        BoxShadow item;
-        item.set_radius(c.radius);
-        item.set_blur(c.blur);
-        item.set_offset_x(c.offset_x);
-        item.set_offset_y(c.offset_y);
-        item.set_color(c.color);
-        const qreal r = item.reach();
-        item.setSize(QSizeF(c.item.width() + 2 * r, c.item.height() + 2 * r));
-        const QSize px(static_cast<int>(std::ceil(item.width())), static_cast<int>(std::ceil(item.height())));
-        QImage drawn(px, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        {
-            QPainter p(&drawn);
-            item.paint(&p);
-        }
-        const QRectF shape(r + c.offset_x, r + c.offset_y, c.item.width(), c.item.height());
-        const QImage expected = reference_shadow(px, shape, c.radius, c.blur / 2, c.color);
-        EXPECT_LE(largest_difference(drawn, expected), 2) << c.item.width() << "x" << c.item.height() << " blur " << c.blur;
+    for (const ShadowCase& c : cases) {
+        const DrawnShadow d = draw_shadow(c);
+        ASSERT_EQ(d.drawn.size(), d.expected.size());
+        EXPECT_LE(largest_difference(d.drawn, d.expected), 2) << c.box.width() << "x" << c.box.height() << " blur " << c.blur;
     }
 }
 
@@ -285,13 +304,14 @@ TEST(BoxShadowShape, TileMadeAheadIsWaitedForAndDrawnTheSame) {
     const QSize size(90, 70);
     const QRectF shape(20, 24, 50, 30);
     const qreal radius = 6, sigma = 5.5;
-    prepare_shadow_image(size, shape, radius, sigma);
+    prepare_blurred_tile(size, shape, radius, sigma);
     std::vector<QImage> drawn(4);
     std::vector<std::thread> painters;
     for (QImage& image : drawn)
-        painters.emplace_back([&] { image = shadow_image(size, shape, radius, sigma, Qt::black); });
+        painters.emplace_back([&] { image = blurred_tile(size, shape, radius, sigma); });
     for (std::thread& painter : painters) painter.join();
-    const QImage expected = blurred_shape(size, shape, radius, sigma);
+    const ShadowTile t = shadow_tile(size, shape, radius, sigma);
+    const QImage expected = blurred_shape(t.size, t.shape, radius, sigma);
     for (const QImage& image : drawn) EXPECT_EQ(image, expected);
 }
 
@@ -308,15 +328,6 @@ TEST(BoxShadowShape, OneBlurredTileServesShadowsOfEveryLength) {
     const int bound = static_cast<int>(2 * (margin + radius + 3 * sigma) + 4);
     EXPECT_LE(large.size.width(), bound);
     EXPECT_LE(large.size.height(), bound);
-
-    const QColor color(15, 23, 42, 70);
-    for (QSize card : {QSize(240, 180), QSize(1400, 900), QSize(60, 500)}) {
-        const QSize size = card + QSize(2 * margin, 2 * margin);
-        const QRectF shape(QPointF(margin, margin + 8), QSizeF(card));
-        EXPECT_LE(largest_difference(shadow_image(size, shape, radius, sigma, color),
-                                     reference_shadow(size, shape, radius, sigma, color)), 2)
-            << card.width() << "x" << card.height();
-    }
     const ShadowTile narrow = shadow_of({40, 40});
     EXPECT_EQ(narrow.cut_x + narrow.cut_y, 0) << "too short to cut";
 }

@@ -75,10 +75,14 @@ void visit_next(const std::shared_ptr<Probe>& p) {
     p->window->update();
 }
 
-void start(const std::shared_ptr<Probe>& p) {
+// `only`: the pages to visit, comma-separated ("1": every page).
+void start(const std::shared_ptr<Probe>& p, const QString& only) {
     p->clock.start();
+    const QStringList chosen = only == QLatin1String("1") ? QStringList() : only.split(u',', Qt::SkipEmptyParts);
     for (const char* page : PAGES)
-        if (QLatin1String(page) != QLatin1String("admin") || p->ui->user_is_admin()) p->pages.emplace_back(page);
+        if ((QLatin1String(page) != QLatin1String("admin") || p->ui->user_is_admin()) &&
+            (chosen.isEmpty() || chosen.contains(QLatin1String(page))))
+            p->pages.emplace_back(page);
     p->tick.setTimerType(Qt::PreciseTimer);
     p->tick.setInterval(TICK_MS);
     QObject::connect(&p->tick, &QTimer::timeout, p->window, [p] { on_tick(p); });
@@ -98,7 +102,8 @@ void start(const std::shared_ptr<Probe>& p) {
 }  // namespace
 
 void watch_page_changes(AppWindow& window) {
-    if (!env_var("PM_PAGE_PROBE")) return;
+    const std::optional<std::string> only = env_var("PM_PAGE_PROBE");
+    if (!only) return;
     auto p = std::make_shared<Probe>();
     p->window = window.window();
     p->ui = &window.ui();
@@ -106,11 +111,11 @@ void watch_page_changes(AppWindow& window) {
     // the start-up to settle.
     auto* ready = new QTimer(p->window);
     ready->setInterval(200);
-    QObject::connect(ready, &QTimer::timeout, p->window, [p, ready] {
+    QObject::connect(ready, &QTimer::timeout, p->window, [p, ready, pages = QString::fromStdString(*only)] {
         if (p->ui->dashboard_loading() || p->ui->dashboard_alerts()->count() + p->ui->activity_feed()->count() == 0)
             return;
         ready->deleteLater();
-        QTimer::singleShot(1500, p->window, [p] { start(p); });
+        QTimer::singleShot(1500, p->window, [p, pages] { start(p, pages); });
     });
     ready->start();
 }

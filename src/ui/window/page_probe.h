@@ -2,7 +2,8 @@
 // mode, once the dashboard is filled, the window visits every page twice
 // and prints, per visit, the time from the page change to the first frame
 // of the new page and the longest block of the UI thread in the second
-// after that frame, then quits.
+// after that frame, then quits. PM_PAGE_PROBE=sites,analytics visits
+// only the pages named.
 #pragma once
 
 #include "ui/window/app_window.h"

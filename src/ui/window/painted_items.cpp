@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <algorithm>
 #include <cmath>
 #include <future>
@@ -128,23 +130,27 @@ void RoundedBox::paint(QPainter* painter) {
 
 // --- BoxShadow
 
-BoxShadow::BoxShadow(QQuickItem* parent) : PaintedBox(parent) {
-    connect(this, &PaintedBox::changed, this, &BoxShadow::prepare_tile);
+BoxShadow::BoxShadow(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &BoxShadow::changed, this, &BoxShadow::prepare_tile);
 }
 
 void BoxShadow::componentComplete() {
-    PaintedBox::componentComplete();
+    QQuickItem::componentComplete();
     prepare_tile();
 }
 
 void BoxShadow::geometryChange(const QRectF& now, const QRectF& before) {
-    PaintedBox::geometryChange(now, before);
-    if (now.size() != before.size()) prepare_tile();
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        prepare_tile();
+        update();
+    }
 }
 
 void BoxShadow::prepare_tile() {
     if (!isComponentComplete() || color_.alpha() == 0) return;
-    if (const std::optional<Body> b = body()) prepare_shadow_image(b->size, b->shape, b->radius, b->sigma);
+    if (const std::optional<Body> b = body()) prepare_blurred_tile(b->size, b->shape, b->radius, b->sigma);
 }
 
 qreal BoxShadow::reach() const { return std::ceil(blur_) + std::max(std::abs(offset_x_), std::abs(offset_y_)); }
@@ -269,38 +275,13 @@ TileKey tile_key(const QSize& size, const QRectF& shape, qreal radius, qreal sig
     return {t.size, t.shape, radius, sigma};
 }
 
-// The image of `size` made of the tile, its pixel first_x (first_y) repeated
-// over the cut columns (rows).
-QImage stretch_tile(const QImage& tile, const QSize& size, const ShadowTile& t) {
-    QImage out(size, tile.format());
-    const int w = size.width(), left = t.cut_x > 0 ? t.first_x + 1 : w;
-    for (int y = 0; y < size.height(); ++y) {
-        const int from = y <= t.first_y || t.cut_y == 0 ? y : (y <= t.first_y + t.cut_y ? t.first_y : y - t.cut_y);
-        const QRgb* src = reinterpret_cast<const QRgb*>(tile.constScanLine(from));
-        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        std::copy(src, src + left, dst);
-        if (left < w) {
-            std::fill(dst + left, dst + left + t.cut_x, src[t.first_x]);
-            std::copy(src + left, src + tile.width(), dst + left + t.cut_x);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
-QImage shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, const QColor& color) {
-    ShadowTile t;
-    QImage tile = cached_blurred_shape(tile_key(size, shape, radius, sigma, &t));
-    {
-        QPainter tint(&tile);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(tile.rect(), color);
-    }
-    return t.cut_x == 0 && t.cut_y == 0 ? tile : stretch_tile(tile, size, t);
+QImage blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+    return cached_blurred_shape(tile_key(size, shape, radius, sigma));
 }
 
-void prepare_shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+void prepare_blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
     const TileKey key = tile_key(size, shape, radius, sigma);
     {
         TileCache& cache = tile_cache();
@@ -326,13 +307,68 @@ std::optional<BoxShadow::Body> BoxShadow::body() const {
     return Body{px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radius_ * dpr, blur_ / 2 * dpr, dpr};
 }
 
-void BoxShadow::paint(QPainter* painter) {
-    if (color_.alpha() == 0) return;
-    const std::optional<Body> b = body();
-    if (!b) return;
-    QImage image = shadow_image(b->size, b->shape, b->radius, b->sigma, color_);
-    image.setDevicePixelRatio(b->dpr);
-    painter->drawImage(QPointF(0, 0), image);
+namespace {
+
+// The nodes of one shadow: its coloured tile as one texture, which this
+// node owns (its parts only borrow it), and the parts drawing it.
+class ShadowNode : public QSGNode {
+public:
+    ~ShadowNode() override { delete texture; }
+
+    QSGTexture* texture = nullptr;
+    std::optional<TileKey> key;
+    QColor color;
+};
+
+// The tile's pixels of one axis, in stretches: the tile's pixels from
+// `from` on for `count` of them are drawn over `length` pixels from `at`.
+struct Stretch {
+    int from, count, at, length;
+};
+
+std::vector<Stretch> stretches(int tile_length, int first, int cut) {
+    if (cut == 0) return {{0, tile_length, 0, tile_length}};
+    return {{0, first + 1, 0, first + 1}, {first, 1, first + 1, cut},
+            {first + 1, tile_length - first - 1, first + 1 + cut, tile_length - first - 1}};
+}
+
+}  // namespace
+
+QSGNode* BoxShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const std::optional<Body> b = color_.alpha() == 0 ? std::nullopt : body();
+    if (!b || !window()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<ShadowNode*>(old) : new ShadowNode;
+    ShadowTile t;
+    const TileKey key = tile_key(b->size, b->shape, b->radius, b->sigma, &t);
+    if (!node->texture || node->key != key || node->color != color_) {
+        QImage tile = cached_blurred_shape(key);
+        {
+            QPainter tint(&tile);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(tile.rect(), color_);
+        }
+        delete node->texture;
+        node->texture = window()->createTextureFromImage(tile, QQuickWindow::TextureHasAlphaChannel);
+        node->key = key;
+        node->color = color_;
+    }
+    while (QSGNode* part = node->firstChild()) delete part;
+    // Whole device pixels copied as they are: the parts meet without seams
+    // and the stretched ones repeat their single row or column exactly.
+    for (const Stretch& row : stretches(t.size.height(), t.first_y, t.cut_y))
+        for (const Stretch& column : stretches(t.size.width(), t.first_x, t.cut_x)) {
+            QSGImageNode* part = window()->createImageNode();
+            part->setTexture(node->texture);
+            part->setOwnsTexture(false);
+            part->setFiltering(QSGTexture::Nearest);
+            part->setSourceRect(QRectF(column.from, row.from, column.count, row.count));
+            part->setRect(QRectF(column.at / b->dpr, row.at / b->dpr, column.length / b->dpr, row.length / b->dpr));
+            node->appendChildNode(part);
+        }
+    return node;
 }
 
 }  // namespace pm

@@ -1,6 +1,6 @@
-// Painted items for what plain QML rectangles cannot draw on every
-// renderer: rounded boxes with their own radius per corner and angled
-// gradients, and soft box shadows.
+// Items for what plain QML rectangles cannot draw on every renderer:
+// rounded boxes with their own radius per corner and angled gradients, and
+// soft box shadows.
 #pragma once
 
 #include <QColor>
@@ -15,7 +15,16 @@
 
 namespace pm {
 
-// The base of the two items: one change signal for every property, and
+// Stores a property's new value; then the item is drawn again and says so.
+template <class Item, class T>
+void assign_property(Item& item, T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    item.update();
+    emit item.changed();
+}
+
+// The base of the painted items: one change signal for every property, and
 // nothing painted while a side is below one pixel (the painter would get an
 // empty surface).
 class PaintedBox : public QQuickPaintedItem {
@@ -31,10 +40,7 @@ protected:
     // Stores a new property value and repaints.
     template <class T>
     void assign(T& field, const T& value) {
-        if (field == value) return;
-        field = value;
-        update();
-        emit changed();
+        assign_property(*this, field, value);
     }
 };
 
@@ -97,10 +103,13 @@ private:
 // moved by the offset and blurred with a Gaussian of σ = blur / 2, in the
 // colour. The shape is this item's rectangle shrunk by `reach` on every side,
 // so that the blur has room: place the item over its target with margins of
-// −reach (Shadow.qml does). Once its geometry is known, the item has its
-// blurred tile made on a worker, so that the frame that first draws it (the
-// first frame of the login screen, for one) finds the tile made.
-class BoxShadow : public PaintedBox {
+// −reach (Shadow.qml does). The scene graph draws it from one small tile
+// (shadow_tile) in up to nine parts, the middle ones stretched over what the
+// tile cuts, so a long card's shadow costs no bigger picture than a short
+// one's. Once its geometry is known, the item has its blurred tile made on a
+// worker, so that the frame that first draws it (the first frame of the
+// login screen, for one) finds the tile made.
+class BoxShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY changed)
@@ -112,7 +121,7 @@ class BoxShadow : public PaintedBox {
 
 public:
     explicit BoxShadow(QQuickItem* parent = nullptr);
-    void paint(QPainter* painter) override;
+    Q_SIGNAL void changed();
 
     QColor color() const { return color_; }
     qreal blur() const { return blur_; }
@@ -128,11 +137,12 @@ public:
     void set_offset_y(qreal v) { assign(offset_y_, v); }
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
-    // What paint draws, in device pixels: the body's size, the shape, its
+    // What is drawn, in device pixels: the body's size, the shape, its
     // corner radius and σ. Nothing while there is nothing to draw.
     struct Body {
         QSize size;
@@ -141,6 +151,10 @@ private:
     };
     std::optional<Body> body() const;
     void prepare_tile();
+    template <class T>
+    void assign(T& field, const T& value) {
+        assign_property(*this, field, value);
+    }
 
     QColor color_ = Qt::transparent;
     qreal blur_ = 0;
@@ -168,12 +182,12 @@ struct ShadowTile {
 };
 ShadowTile shadow_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
 
-// The shadow body in `color`: blurred_shape's image, made of a tile blurred
-// once per process for every shadow of that tile.
-QImage shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, const QColor& color);
-// Starts blurring, on a worker, the tile that shadow_image will use for
-// these arguments, unless it is made or being made; shadow_image then waits
+// blurred_shape's image of shadow_tile's size and shape for these
+// arguments, blurred once per process for every shadow of that tile.
+QImage blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+// Starts blurring, on a worker, the tile that blurred_tile will give for
+// these arguments, unless it is made or being made; blurred_tile then waits
 // for it rather than blurring it again.
-void prepare_shadow_image(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+void prepare_blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
 
 }  // namespace pm

@@ -74,12 +74,14 @@ Item {
             id: body
             objectName: "help_block_text"
             readonly property real lead_width: block.kind === "step" ? 36 : block.kind === "bullet" ? 16 : 0
-            visible: !block.boxed && block.kind !== "compare" && block.kind !== "tags"
+            readonly property bool shown: !block.boxed && block.kind !== "compare" && block.kind !== "tags"
+            visible: shown
             x: lead_width
             width: inner.width - lead_width
             height: block.kind === "p" && text === "" ? 0
                   : block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
-            text: block.row.text || ""
+            // Laid out only where it shows: the other kinds draw their own.
+            text: shown ? block.row.text || "" : ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             px: block.kind === "h" ? 14.5 : 14
@@ -91,128 +93,149 @@ Item {
 
         // A tip in amber with the information mark, an information tip in
         // blue with the calendar.
-        Rectangle {
+        Loader {
             id: tip
-            objectName: "help_block_tip"
-            readonly property bool info: block.kind === "tip-info"
-            readonly property color ink: info ? (Theme.dark ? "#93C5FD" : "#0D47A1") : (Theme.dark ? "#FCD34D" : "#B76E00")
-            visible: block.boxed
+            active: block.boxed
+            visible: active
             width: inner.width
-            height: visible ? Math.max(19, tip_column.implicitHeight) + 28 : 0
-            radius: 10
-            color: info ? (Theme.dark ? "#220984E3" : "#E3F2FD") : (Theme.dark ? "#22F59E0B" : "#FFF8E1")
-            border.width: 1
-            border.color: info ? (Theme.dark ? "#550984E3" : "#BBDEFB") : (Theme.dark ? "#55F59E0B" : "#FFEEBA")
-            Icon {
-                objectName: "help_tip_icon"
-                x: 14
-                y: 14
-                width: 19
-                height: 19
-                source: tip.info ? Icons.calendar : Icons.info
-                color: tip.ink
-            }
-            Column {
-                id: tip_column
-                x: 45
-                y: 14
-                width: parent.width - 59
-                spacing: 3
-                TextLabel {
-                    objectName: "help_tip_title"
-                    width: parent.width
-                    visible: text !== ""
-                    text: block.row.title || ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    px: 14
-                    font.weight: Font.Bold
-                    color: tip.ink
-                    horizontalAlignment: Theme.align_start
-                }
-                TextLabel {
-                    objectName: "help_tip_text"
-                    width: parent.width
-                    text: block.row.text || ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    px: 13.5
-                    color: tip.info ? (Theme.dark ? "#BFDBFE" : "#0D47A1") : (Theme.dark ? "#FDE68A" : "#8A5300")
-                    horizontalAlignment: Theme.align_start
+            sourceComponent: Component {
+                Rectangle {
+                    id: tip_card
+                    objectName: "help_block_tip"
+                    readonly property bool info: block.kind === "tip-info"
+                    readonly property color ink: info ? (Theme.dark ? "#93C5FD" : "#0D47A1") : (Theme.dark ? "#FCD34D" : "#B76E00")
+                    width: inner.width
+                    height: Math.max(19, tip_column.implicitHeight) + 28
+                    radius: 10
+                    color: info ? (Theme.dark ? "#220984E3" : "#E3F2FD") : (Theme.dark ? "#22F59E0B" : "#FFF8E1")
+                    border.width: 1
+                    border.color: info ? (Theme.dark ? "#550984E3" : "#BBDEFB") : (Theme.dark ? "#55F59E0B" : "#FFEEBA")
+                    Icon {
+                        objectName: "help_tip_icon"
+                        x: 14
+                        y: 14
+                        width: 19
+                        height: 19
+                        source: tip_card.info ? Icons.calendar : Icons.info
+                        color: tip_card.ink
+                    }
+                    Column {
+                        id: tip_column
+                        x: 45
+                        y: 14
+                        width: parent.width - 59
+                        spacing: 3
+                        TextLabel {
+                            objectName: "help_tip_title"
+                            width: parent.width
+                            visible: text !== ""
+                            text: block.row.title || ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            px: 14
+                            font.weight: Font.Bold
+                            color: tip_card.ink
+                            horizontalAlignment: Theme.align_start
+                        }
+                        TextLabel {
+                            objectName: "help_tip_text"
+                            width: parent.width
+                            text: block.row.text || ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            px: 13.5
+                            color: tip_card.info ? (Theme.dark ? "#BFDBFE" : "#0D47A1") : (Theme.dark ? "#FDE68A" : "#8A5300")
+                            horizontalAlignment: Theme.align_start
+                        }
+                    }
                 }
             }
         }
 
         // Two ways side by side on one card, a rule between them: the old
         // one muted, the better one in the brand colour.
-        Rectangle {
+        Loader {
             id: compare
-            objectName: "help_block_compare"
-            visible: block.kind === "compare"
+            active: block.kind === "compare"
+            visible: active
             width: inner.width
-            height: visible ? Math.max(first.implicitHeight, second.implicitHeight) + 28 : 0
-            radius: 12
-            color: Theme.surface_subtle
-            border.width: 1
-            border.color: Theme.border
-            readonly property real side_width: Math.max(0, (width - 85) / 2)
-            HelpCompareSide {
-                id: first
-                x: 16
-                y: 14
-                width: compare.side_width
-                icon: Icons.history
-                accent: Theme.text_tertiary
-                body_color: Theme.text_secondary
-                title: block.row.title || ""
-                text: block.row.text || ""
-            }
-            Rectangle {
-                objectName: "help_compare_rule"
-                x: 16 + compare.side_width + 26
-                y: 14
-                width: 1
-                height: Math.max(0, compare.height - 28)
-                color: Theme.border
-            }
-            HelpCompareSide {
-                id: second
-                x: 16 + compare.side_width + 26 + 1 + 26
-                y: 14
-                width: compare.side_width
-                icon: Icons.wand_sparkles
-                accent: Theme.primary_text
-                body_color: Theme.text_primary
-                title: block.row.position || ""
-                text: block.row.extra || ""
+            sourceComponent: Component {
+                Rectangle {
+                    id: compare_card
+                    objectName: "help_block_compare"
+                    width: inner.width
+                    height: Math.max(first.implicitHeight, second.implicitHeight) + 28
+                    radius: 12
+                    color: Theme.surface_subtle
+                    border.width: 1
+                    border.color: Theme.border
+                    readonly property real side_width: Math.max(0, (width - 85) / 2)
+                    HelpCompareSide {
+                        id: first
+                        x: 16
+                        y: 14
+                        width: compare_card.side_width
+                        icon: Icons.history
+                        accent: Theme.text_tertiary
+                        body_color: Theme.text_secondary
+                        title: block.row.title || ""
+                        text: block.row.text || ""
+                    }
+                    Rectangle {
+                        objectName: "help_compare_rule"
+                        x: 16 + compare_card.side_width + 26
+                        y: 14
+                        width: 1
+                        height: Math.max(0, compare_card.height - 28)
+                        color: Theme.border
+                    }
+                    HelpCompareSide {
+                        id: second
+                        x: 16 + compare_card.side_width + 26 + 1 + 26
+                        y: 14
+                        width: compare_card.side_width
+                        icon: Icons.wand_sparkles
+                        accent: Theme.primary_text
+                        body_color: Theme.text_primary
+                        title: block.row.position || ""
+                        text: block.row.extra || ""
+                    }
+                }
             }
         }
-        Row {
+
+        Loader {
             id: tags
-            objectName: "help_block_tags"
-            visible: block.kind === "tags"
-            height: visible ? (tag_repeater.count > 0 ? 26 : 2) : 0
-            topPadding: 2
-            spacing: 8
-            // Too narrow a line takes the lack out of the tags evenly; a tag
-            // never shrinks below 60 px (or its own width when smaller).
-            readonly property real natural_width: {
-                var total = 0
-                for (var i = 0; i < children.length; ++i)
-                    if (children[i].objectName === "help_tag") total += children[i].implicitWidth + spacing
-                return Math.max(0, total - spacing)
-            }
-            readonly property real lack_each: tag_repeater.count > 0
-                ? Math.max(0, natural_width - inner.width) / tag_repeater.count : 0
-            Repeater {
-                id: tag_repeater
-                model: [block.row.title || "", block.row.extra || ""].filter(t => t !== "")
-                delegate: Badge {
-                    required property string modelData
-                    objectName: "help_tag"
-                    kind: "neutral"
-                    width: Math.max(Math.min(implicitWidth, 60), implicitWidth - tags.lack_each)
-                    text: modelData
+            active: block.kind === "tags"
+            visible: active
+            sourceComponent: Component {
+                Row {
+                    id: tags_row
+                    objectName: "help_block_tags"
+                    height: tag_repeater.count > 0 ? 26 : 2
+                    topPadding: 2
+                    spacing: 8
+                    // Too narrow a line takes the lack out of the tags evenly; a tag
+                    // never shrinks below 60 px (or its own width when smaller).
+                    readonly property real natural_width: {
+                        var total = 0
+                        for (var i = 0; i < children.length; ++i)
+                            if (children[i].objectName === "help_tag") total += children[i].implicitWidth + spacing
+                        return Math.max(0, total - spacing)
+                    }
+                    readonly property real lack_each: tag_repeater.count > 0
+                        ? Math.max(0, natural_width - inner.width) / tag_repeater.count : 0
+                    Repeater {
+                        id: tag_repeater
+                        model: [block.row.title || "", block.row.extra || ""].filter(t => t !== "")
+                        delegate: Badge {
+                            required property string modelData
+                            objectName: "help_tag"
+                            kind: "neutral"
+                            width: Math.max(Math.min(implicitWidth, 60), implicitWidth - tags_row.lack_each)
+                            text: modelData
+                        }
+                    }
                 }
             }
         }
