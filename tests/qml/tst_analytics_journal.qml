@@ -95,6 +95,17 @@ Item {
             compare(sort_spy.count, 0)
         }
 
+        function test_sort_header_never_shortens_its_title() {
+            var header = createTemporaryObject(header_component, root, { key: "lieu", label: "LOCALISATION", width: 30 })
+            waitForRendering(header)
+            var title = findChild(header, "sort_header_label")
+            var mark = findChild(header, "sort_header_mark")
+            compare(title.width, Math.ceil(title.implicitWidth))
+            verify(title.width > 30)
+            compare(mark.x, title.width + 4)
+            compare(header.implicitWidth, title.width + 4 + mark.width)
+        }
+
         function test_head_sorts_by_its_columns() {
             var j = journal()
             var head = findChild(j, "journal_head")

@@ -282,15 +282,24 @@ Item {
         function test_export_while_running() {
             var bar = make(toolbar_component)
             var button = findChild(bar, "analytics_csv_export")
+            var face = findChild(button, "button_face")
             verify(findChild(button, "button_icon").active)
+            mouseMove(button, 20, 20)
+            tryVerify(function() { return same(face.color, "#F1F4F9") })
             mouseClick(button)
             compare(export_spy.count, 1)
             UiState.analytics_csv_busy = true
             verify(findChild(button, "button_busy").active)
             verify(!findChild(button, "button_icon").active)
             verify(findChild(button, "button_label").active)
-            mouseMove(button, 20, 20)
-            verify(!button.hovered)
+            verify(same(findChild(button, "button_busy").item.color, "#0F172A"))
+            // Under the pointer it keeps its rest face and the hand cursor,
+            // and a click asks for nothing.
+            mouseMove(button, 24, 20)
+            tryVerify(function() { return same(face.color, "#FFFFFF") })
+            var touch = findChild(button, "button_touch")
+            verify(touch.enabled)
+            compare(touch.cursorShape, Qt.PointingHandCursor)
             mouseClick(button)
             compare(export_spy.count, 1)
             UiState.analytics_csv_busy = false
@@ -327,8 +336,10 @@ Item {
         }
 
         function test_toolbar_colours_data() {
-            return [{ tag: "light", dark: false, card: "#FFFFFF", border: "#F1F4F9" },
-                    { tag: "dark", dark: true, card: "#121A2B", border: "#1D2842" }]
+            return [{ tag: "light", dark: false, card: "#FFFFFF", border: "#F1F4F9", button_border: "#D5DAE5",
+                      content: "#0F172A", refresh: "#475569" },
+                    { tag: "dark", dark: true, card: "#121A2B", border: "#1D2842", button_border: "#314061",
+                      content: "#E8EBF3", refresh: "#A3ADC2" }]
         }
         function test_toolbar_colours(row) {
             UiState.dark = row.dark
@@ -337,6 +348,27 @@ Item {
             verify(same(card.color, row.card))
             verify(same(card.border.color, row.border))
             compare(card.radius, 14)
+            var names = ["analytics_script_toggle", "analytics_csv_export"]
+            for (var i = 0; i < names.length; ++i) {
+                var button = findChild(bar, names[i])
+                var face = findChild(button, "button_face")
+                verify(same(face.color, row.card), names[i])
+                verify(same(face.border.color, row.button_border), names[i])
+                compare(face.border.width, 1)
+                compare(face.radius, 10)
+                verify(same(findChild(button, "button_icon").item.color, row.content), names[i])
+                var label = findChild(button, "button_label").item
+                verify(same(label.color, row.content), names[i])
+                compare(label.px, 13.5)
+                compare(label.font.weight, Font.DemiBold)
+            }
+            var refresh = findChild(bar, "analytics_refresh")
+            verify(same(findChild(refresh, "button_face").color, "transparent"))
+            compare(findChild(refresh, "button_face").radius, 9)
+            var icon = findChild(refresh, "button_icon")
+            verify(same(icon.item.color, row.refresh))
+            compare(icon.item.width, 17)
+            compare(icon.mapToItem(refresh, 0, 0).y, 8.5)
         }
 
         // --- Error strip

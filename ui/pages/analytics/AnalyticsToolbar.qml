@@ -108,12 +108,13 @@ Item {
             Layout.minimumWidth: implicitWidth
             icon: Icons.download
             busy: UiState.analytics_csv_busy
-            enabled: !busy
             text: toolbar.export_label
             face_color: Theme.surface_raised
-            hover_color: Theme.surface_muted
+            // While an export runs the button keeps its pointer but neither
+            // lights up under it nor takes the click.
+            hover_color: busy ? face_color : Theme.surface_muted
             border_width: 1
-            onClicked: UiState.export_analytics()
+            onClicked: if (!busy) UiState.export_analytics()
         }
         ContentButton {
             objectName: "analytics_refresh"

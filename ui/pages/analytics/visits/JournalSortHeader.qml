@@ -12,7 +12,9 @@ Item {
     property string label: ""
     readonly property bool active: UiState.visits_sort_column === key
     signal sort_requested(string key)
-    implicitWidth: row.implicitWidth
+    // The title and the mark at their whole widths, never elided: a title
+    // wider than the column pushes the mark past its edge.
+    implicitWidth: Math.ceil(title.implicitWidth) + 4 + Math.ceil(mark.implicitWidth)
     implicitHeight: row.implicitHeight
 
     RowLayout {
@@ -21,6 +23,8 @@ Item {
         height: header.height
         spacing: 4
         TextLabel {
+            id: title
+            Layout.preferredWidth: Math.ceil(implicitWidth)
             objectName: "sort_header_label"
             text: header.label
             px: 11.5
@@ -32,6 +36,8 @@ Item {
             Layout.fillHeight: true
         }
         TextLabel {
+            id: mark
+            Layout.preferredWidth: Math.ceil(implicitWidth)
             objectName: "sort_header_mark"
             text: !header.active ? "↕" : UiState.visits_sort_ascending ? "▲" : "▼"
             px: 9.5
