@@ -132,6 +132,39 @@ Item {
             verify(label_end <= badge.x, "the label ends before the padlock badge: " + label_end)
         }
 
+        function test_tiles_share_the_rows_room_equally_data() {
+            return [
+                { tag: "wide, room to spare", width: 1200, tiles: 5 },
+                { tag: "narrow, room to spare", width: 880, tiles: 4 },
+                { tag: "narrow, short of room", width: 700, tiles: 4 },
+                { tag: "below the minimums", width: 400, tiles: 4 },
+            ]
+        }
+        function test_tiles_share_the_rows_room_equally(row) {
+            var preview = make(preview_component, { width: row.width })
+            var tiles = []
+            var children = all(preview, "preview_tiles")[0].children
+            for (var i = 0; i < children.length; ++i) {
+                var c = children[i]
+                if (!c.visible) continue
+                tiles.push(c.item !== undefined ? c.item : c)
+            }
+            compare(tiles.length, row.tiles)
+            var total = 12 * (tiles.length - 1), share = null
+            for (i = 0; i < tiles.length; ++i) {
+                var t = tiles[i]
+                total += t.width
+                verify(t.width >= t.minimum_width - 0.01, "tile " + i + " above its minimum")
+                if (t.width <= t.minimum_width + 0.01) continue
+                // Every tile that is not held at its minimum moves by the same amount.
+                if (share === null) share = t.width - t.preferred_width
+                fuzzyCompare(t.width - t.preferred_width, share, 0.01)
+            }
+            var minimums = 12 * (tiles.length - 1)
+            for (i = 0; i < tiles.length; ++i) minimums += tiles[i].minimum_width
+            fuzzyCompare(total, Math.max(row.width, minimums), 0.01)
+        }
+
         function test_chart_bars_share_the_width_and_stand_on_the_bottom() {
             var preview = make(preview_component, { width: 944 })
             var bars = all(preview, "preview_chart_bar")

@@ -16,6 +16,10 @@ Item {
         id: page_component
         EmailsPage { anchors.fill: parent }
     }
+    Component {
+        id: row_component
+        MailListRow { width: 600 }
+    }
 
     SignalSpy { id: spy; target: UiState }
 
@@ -81,6 +85,19 @@ Item {
             var line = findChild(make(), "mails_status_line")
             compare(line.text, row.text)
             compare(String(line.color), row.colour)
+        }
+
+        function test_a_long_error_wraps_and_the_card_grows() {
+            var page = make()
+            var line = findChild(page, "mails_status_line")
+            var card = findChild(page, "mails_header_card")
+            compare(line.font.pointSize, 12 * 72 / 96)
+            var card_height = card.height, line_height = line.height
+            UiState.mail_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
+            verify(line.lineCount > 1)
+            compare(line.truncated, false)
+            verify(line.height > line_height)
+            compare(card.height - card_height, line.height - line_height)
         }
 
         function test_status_line_follows_the_reading_direction() {
@@ -153,6 +170,7 @@ Item {
             UiState.mail_page_count = 2
             tryVerify(function() { return shown(page, "mails_pager") })
             compare(findChild(page, "mails_pager_position").text, "1 / 2")
+            compare(findChild(page, "mails_pager").height, 32)
             verify(!findChild(page, "mails_pager_previous").enabled)
             compare(findChild(page, "mails_pager_previous").opacity, 0.5)
             verify(findChild(page, "mails_pager_next").enabled)
@@ -163,6 +181,8 @@ Item {
             verify(!search.enabled)
             // The search button turns into the loading indicator meanwhile.
             verify(findChild(search, "button_busy").active)
+            compare(findChild(search, "button_busy").width, 16)
+            compare(findChild(search, "button_busy").mapToItem(search, 0, 0).y, 12)
             verify(!findChild(search, "button_icon").visible)
             UiState.mail_loading = false
             verify(!findChild(search, "button_busy").active)
@@ -182,6 +202,11 @@ Item {
             verify(!findChild(page, "mail_viewer_copy").enabled)
             compare(findChild(page, "mail_viewer_copy").opacity, 0.5)
             verify(findChild(page, "mail_viewer_mode").enabled)
+            // The mode and copy icons take the label's colour.
+            compare(String(findChild(findChild(page, "mail_viewer_mode"), "button_icon").color), "#0f172a")
+            compare(String(findChild(findChild(page, "mail_viewer_copy"), "button_icon").color), "#0f172a")
+            // The type badge holds its place, even with no type yet.
+            verify(findChild(page, "mail_viewer_kind").visible)
             // Two short bars and a tall one, 8 px apart, stand in for the e-mail.
             compare(findChild(page, "mail_viewer_loading").height, 172)
             compare(findChild(page, "mail_viewer_separator").height, 1)
@@ -207,10 +232,15 @@ Item {
             verify(!shown(page, "mail_viewer_body"))
             compare(findChild(page, "mail_viewer_selectable").item.text, UiState.mail_detail_text)
             compare(mode.text, "Mise en forme")
-            UiState.mail_detail_id = 4  // another e-mail opens formatted
+            // Another e-mail opens in the selectable text too, once loaded.
+            UiState.mail_detail_loading = true
+            UiState.mail_detail_id = 4
             tryVerify(function() { return !shown(page, "mail_viewer_selectable") })
-            verify(shown(page, "mail_viewer_body"))
-            compare(mode.text, "Sélectionner")
+            verify(shown(page, "mail_viewer_loading"))
+            UiState.mail_detail_loading = false
+            tryVerify(function() { return shown(page, "mail_viewer_selectable") })
+            verify(!shown(page, "mail_viewer_body"))
+            compare(mode.text, "Mise en forme")
 
             mouseClick(findChild(page, "mail_viewer_close"))
             compare(UiState.mail_detail_id, 0)
@@ -254,7 +284,53 @@ Item {
             open_formatted(page)
             UiState.mail_pictures = ["https://pics.example/a.png"]
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
-            compare(findChild(page, "mail_body_image").parent.limit, Math.min(520, page.content_width - 40))
+            var holder = findChild(page, "mail_body_image").parent
+            compare(holder.limit, Math.min(520, page.content_width - 40))
+            // Each picture stands centred under the text.
+            var stack = findChild(page, "mail_viewer_images")
+            compare(stack.width, findChild(page, "mail_viewer_body").width)
+            compare(holder.x, (stack.width - holder.width) / 2)
+        }
+
+        function test_row_colours_change_at_once_data() {
+            return [
+                { tag: "rest light", dark: false, open: 0, fill: "#ffffff", border: "#e7eaf1" },
+                { tag: "open light", dark: false, open: 7, fill: "#eef0ff", border: "#4f46e5" },
+                { tag: "rest dark", dark: true, open: 0, fill: "#121a2b", border: "#232f49" },
+                { tag: "open dark", dark: true, open: 7, fill: "#2e4f46e5", border: "#4f46e5" },
+            ]
+        }
+        function test_row_colours_change_at_once(row) {
+            UiState.dark = row.dark
+            var card = createTemporaryObject(row_component, root, { entry: { id: 7, subject: "Rapport", date_label: "12/03/2026", type_label: "Rapport" } })
+            UiState.mail_detail_id = row.open
+            // No fade: the colours are there on the same frame.
+            compare(String(card.color), row.fill)
+            compare(String(card.border.color), row.border)
+        }
+
+        function test_the_subject_gives_way_before_the_badge_data() {
+            // 114 px of paddings, icon square, chevron and gaps; the badge
+            // keeps its width until the subject has no room, then goes down
+            // to 60 px and no further.
+            return [
+                { tag: "room for both", width: 600 },
+                { tag: "badge squeezed", width: 114 + 80 },
+                { tag: "badge at its floor", width: 150 },
+            ]
+        }
+        function test_the_subject_gives_way_before_the_badge(row) {
+            var card = createTemporaryObject(row_component, root, { width: row.width,
+                entry: { id: 7, subject: "Votre rapport mensuel de visibilité", date_label: "12/03/2026", type_label: "Rapport mensuel détaillé" } })
+            var badge = findChild(card, "mail_row_kind")
+            var subject = findChild(card, "mail_row_subject")
+            var natural = badge.implicitWidth
+            verify(natural > 80, "the badge's label is long enough for the table")
+            var expected = Math.max(60, Math.min(natural, row.width - 114))
+            compare(badge.width, expected)
+            compare(badge.x + badge.width, row.width - 12 - 16 - 12)
+            compare(subject.parent.width, Math.max(0, row.width - 114 - expected))
+            compare(card.height, 60)
         }
 
         function test_frame_publishes_its_inside_and_hides_under_overlays() {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // What the statistics screen will hold once the tracking script sends
@@ -74,23 +73,57 @@ Column {
         }
     }
 
-    RowLayout {
+    // Each tile starts at the width it asks for, and every tile gains, or
+    // gives up, the same share of what the row has left over, none below
+    // its minimum: a tile with a longer label stays the wider one.
+    function shared_widths(preferred, minimum, room) {
+        var widths = preferred.slice()
+        var open = preferred.map(function() { return true })
+        for (;;) {
+            var count = 0, used = 0
+            for (var i = 0; i < widths.length; ++i) {
+                used += widths[i]
+                if (open[i]) ++count
+            }
+            if (count === 0) return widths
+            var share = (room - used) / count
+            var capped = false
+            for (i = 0; i < widths.length; ++i)
+                if (open[i] && widths[i] + share < minimum[i]) {
+                    widths[i] = minimum[i]
+                    open[i] = false
+                    capped = true
+                }
+            if (!capped) {
+                for (i = 0; i < widths.length; ++i) if (open[i]) widths[i] += share
+                return widths
+            }
+        }
+    }
+
+    Row {
+        id: tiles
         objectName: "preview_tiles"
-        width: panel.width
         spacing: 12
-        PreviewKpiTile { label: Tr.t("Pages vues"); icon: Icons.eye; accent: "#6366F1" }
-        PreviewKpiTile { label: Tr.t("Visiteurs"); icon: Icons.users; accent: "#0EA5E9" }
-        PreviewKpiTile { label: Tr.t("En direct"); icon: Icons.activity; accent: "#10B981" }
-        PreviewKpiTile { label: Tr.t("Temps moyen / page"); icon: Icons.timer; accent: "#F59E0B" }
+        readonly property var shown: [tile_1, tile_2, tile_3, tile_4].concat(wide_tile.item ? [wide_tile.item] : [])
+        readonly property var widths: panel.shared_widths(shown.map(function(t) { return t.preferred_width }),
+                                                          shown.map(function(t) { return t.minimum_width }),
+                                                          panel.width - 12 * (shown.length - 1))
+        PreviewKpiTile { id: tile_1; width: tiles.widths[0]; label: Tr.t("Pages vues"); icon: Icons.eye; accent: "#6366F1" }
+        PreviewKpiTile { id: tile_2; width: tiles.widths[1]; label: Tr.t("Visiteurs"); icon: Icons.users; accent: "#0EA5E9" }
+        PreviewKpiTile { id: tile_3; width: tiles.widths[2]; label: Tr.t("En direct"); icon: Icons.activity; accent: "#10B981" }
+        PreviewKpiTile { id: tile_4; width: tiles.widths[3]; label: Tr.t("Temps moyen / page"); icon: Icons.timer; accent: "#F59E0B" }
         Loader {
+            id: wide_tile
             objectName: "preview_wide_tile"
             active: panel.wide
             visible: active
-            Layout.fillWidth: true
-            Layout.preferredWidth: item ? item.Layout.preferredWidth : 0
-            Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
-            Layout.preferredHeight: 104
-            sourceComponent: PreviewKpiTile { label: Tr.t("Conversions"); icon: Icons.phone_call; accent: "#EC4899" }
+            sourceComponent: PreviewKpiTile {
+                width: tiles.widths.length > 4 ? tiles.widths[4] : preferred_width
+                label: Tr.t("Conversions")
+                icon: Icons.phone_call
+                accent: "#EC4899"
+            }
         }
     }
 

@@ -57,6 +57,7 @@ PageScrollView {
                     padding: 16
                     px: 13.5
                     icon_size: 17
+                    busy_size: 16
                     icon: Icons.search
                     text: Tr.t("Rechercher")
                     // While a page is fetched the busy indicator stands in
@@ -73,9 +74,10 @@ PageScrollView {
                 y: search_row.y + search_row.height + 10
                 width: parent.width - 32
                 text: page.status_text
-                px: 14
+                px: 12
                 color: UiState.mail_error !== "" ? Theme.danger_text : Theme.text_tertiary
-                elide: Text.ElideRight
+                // A long error goes on over further lines; the card grows.
+                wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
             }
         }
@@ -141,7 +143,7 @@ PageScrollView {
             width: parent.width
             sourceComponent: Item {
                 width: column.width
-                height: 40
+                height: 32
                 Row {
                     anchors.centerIn: parent
                     spacing: 10

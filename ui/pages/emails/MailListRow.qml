@@ -1,19 +1,24 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One e-mail of the list: a 60 px card with the mail icon, the subject
 // above the date, the e-mail's type as a badge and a chevron. The open
-// e-mail's row wears the accent border. A click opens the e-mail.
+// e-mail's row wears the accent border; colours change at once. A click
+// opens the e-mail. A long subject is cut first; once the text column has
+// no room left the badge gives way too, down to 60 px at most.
 Rectangle {
     id: row
     property var entry: ({})
     readonly property bool selected: entry.id === UiState.mail_detail_id
+    // The row's fixed parts: paddings 14 and 12, the 36 px icon square, the
+    // 16 px chevron and the three 12 px gaps between the cells.
+    readonly property real fixed_width: 14 + 36 + 12 + 12 + 12 + 16 + 12
     height: 60
     radius: 12
     border.width: 1
     border.color: selected ? Theme.primary : Theme.border
     color: selected ? Theme.primary_soft : (area.containsMouse ? Theme.surface_subtle : Theme.surface_raised)
-    Behavior on color { ColorAnimation { duration: 120 } }
 
     Rectangle {
         x: 14
@@ -26,7 +31,7 @@ Rectangle {
     }
     Column {
         x: 14 + 36 + 12
-        width: badge.x - x - 12
+        width: Math.max(0, badge.x - x - 12)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         TextLabel {
@@ -54,6 +59,7 @@ Rectangle {
         objectName: "mail_row_kind"
         x: chevron.x - 12 - width
         y: 18
+        width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, row.width - row.fixed_width))
         kind: "primary"
         text: row.entry.type_label || ""
     }

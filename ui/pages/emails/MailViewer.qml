@@ -44,7 +44,6 @@ PageCard {
             spacing: 8
             Badge {
                 objectName: "mail_viewer_kind"
-                visible: UiState.mail_detail_kind !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 kind: "primary"
                 text: UiState.mail_detail_kind
@@ -69,6 +68,7 @@ PageCard {
             objectName: "mail_viewer_mode"
             kind: "outline"
             icon: Icons.square_pen
+            icon_color: Theme.text_primary
             text: viewer.selection_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
             onClicked: viewer.selection_mode = !viewer.selection_mode
         }
@@ -76,6 +76,7 @@ PageCard {
             objectName: "mail_viewer_copy"
             kind: "outline"
             icon: Icons.copy
+            icon_color: Theme.text_primary
             text: Tr.t("Copier")
             enabled: !UiState.mail_detail_loading && UiState.mail_detail_text !== ""
             opacity: UiState.mail_detail_loading ? 0.5 : 1
@@ -136,6 +137,16 @@ PageCard {
             }
         }
         Loader {
+            objectName: "mail_viewer_original"
+            active: !UiState.mail_detail_loading && !viewer.selection_mode && UiState.mail_original_shown
+            visible: active
+            width: parent.width
+            sourceComponent: MailOriginalFrame {
+                width: body_column.width
+                viewport: viewer.viewport
+            }
+        }
+        Loader {
             objectName: "mail_viewer_preparing"
             active: viewer.formatted_shown && UiState.mail_original_preparing
             visible: active
@@ -145,16 +156,6 @@ PageCard {
                 px: 12
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
-            }
-        }
-        Loader {
-            objectName: "mail_viewer_original"
-            active: !UiState.mail_detail_loading && !viewer.selection_mode && UiState.mail_original_shown
-            visible: active
-            width: parent.width
-            sourceComponent: MailOriginalFrame {
-                width: body_column.width
-                viewport: viewer.viewport
             }
         }
         TextLabel {
@@ -196,11 +197,13 @@ PageCard {
         Column {
             objectName: "mail_viewer_images"
             visible: viewer.formatted_shown
+            width: parent.width
             spacing: 8
             Repeater {
                 model: UiState.mail_pictures
                 MailBodyImage {
                     required property string modelData
+                    anchors.horizontalCenter: parent.horizontalCenter
                     address: modelData
                     limit: Math.min(520, viewer.inner_width - 40)
                 }
@@ -211,6 +214,7 @@ PageCard {
             width: parent.width
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
+            wrapMode: Text.WordWrap
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
         }
@@ -239,11 +243,10 @@ PageCard {
             }
         }
     }
+    // Another e-mail opened in the card keeps its view: formatted, or the
+    // selectable text.
     Connections {
         target: UiState
-        function onMail_detail_idChanged() {
-            viewer.copied = false
-            viewer.selection_mode = false
-        }
+        function onMail_detail_idChanged() { viewer.copied = false }
     }
 }

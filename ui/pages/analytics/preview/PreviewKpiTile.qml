@@ -1,25 +1,24 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // One key-figure tile of the statistics preview, 104 px high: the figure's
 // icon in a tinted 40 px box, its label (one line, cut with "…") over two
 // grey bars where the number and its trend will stand, and a small padlock
 // badge 12 px below the top and 14 px from the right edge. It never shows a
-// number. In a row it asks for its label's width plus 112 px (the paddings,
-// the icon box and the badge's room) and shrinks down to "…" plus 112 px.
+// number. Of its row it asks for its label's width plus 112 px (the
+// paddings, the icon box and the badge's room) and shrinks down to "…" plus
+// 112 px.
 PageCard {
     id: tile
     property string label: ""
     property string icon: ""
     property color accent: Theme.primary
     readonly property real column_width: Math.max(0, width - 84)
+    readonly property real preferred_width: label_text.implicitWidth + 112
+    readonly property real minimum_width: Math.min(label_text.implicitWidth, ellipsis.implicitWidth) + 112
 
+    implicitWidth: preferred_width
     implicitHeight: 104
-    Layout.preferredWidth: label_text.implicitWidth + 112
-    Layout.minimumWidth: Math.min(label_text.implicitWidth, ellipsis.implicitWidth) + 112
-    Layout.preferredHeight: 104
-    Layout.fillWidth: true
 
     Item {
         anchors.fill: parent
