@@ -186,6 +186,35 @@ TEST(AnalyticsCross, EightLinesUnlessSearchedAndTwoCardsFirst) {
     EXPECT_FALSE(cross_tables_view({}).shown());
 }
 
+// A cross line is found by its label, else by its first cell when that is a
+// text; accents are searched without them, other letters as they are.
+TEST(AnalyticsCross, SearchedByLabelOrFirstTextCell) {
+    const std::vector<LaXLigne> lines = {
+        {"Évry-Courcouronnes · Google", "3", 1.f, {"Évry-Courcouronnes", 3}},
+        {"Accès direct", "2", 0.5f, {"Rouen", 2}},
+        {"Réseaux sociaux", "1", 0.2f, {42, "Nantes"}},
+        {"Cæsar", "1", 0.1f, {}},
+    };
+    const struct {
+        const char* search;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"  EVRY ", {"Évry-Courcouronnes · Google"}},
+        {"rouen", {"Accès direct"}},        // the first cell is a text
+        {"nantes", {}},                     // the first cell is a number: never searched
+        {"42", {}},
+        {"acces", {"Accès direct"}},
+        {"æ", {"Cæsar"}},
+        {"ae", {}},                         // æ is not folded
+        {" ", {"Évry-Courcouronnes · Google", "Accès direct", "Réseaux sociaux", "Cæsar"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> kept;
+        for (const LaXLigne& line : filter_cross_lines(lines, c.search)) kept.push_back(line.l);
+        EXPECT_EQ(kept, c.kept) << "[" << c.search << "]";
+    }
+}
+
 // The card's words are the UI language's: title, help, lines and sentences;
 // a place name in a line stays as the service wrote it.
 TEST(AnalyticsCross, TextsInTheUiLanguage) {

@@ -127,6 +127,33 @@ TEST_F(PageOpener, PagesWithConditions) {
     EXPECT_FALSE(ui().job_finished());
 }
 
+// A page chosen in the side menu comes without the client card or the site
+// shown there before, and is in the history at once.
+TEST_F(PageOpener, AMenuChoiceOpensThePageFreshAndRecordsIt) {
+    ui().set_user_is_admin(true);
+    ui().set_client_card_open(true);
+    open_menu_page(*window, ctx, "admin");
+    EXPECT_EQ(ui().current_page(), "admin");
+    EXPECT_FALSE(ui().client_card_open());
+
+    ui().set_update_site_id(7);
+    open_menu_page(*window, ctx, "update");
+    EXPECT_EQ(ui().current_page(), "update");
+    EXPECT_EQ(ui().update_site_id(), 0) << "the list to choose a site from";
+    raised();
+
+    ui().set_mail_detail_id(42);
+    ui().set_mail_loading(true);
+    open_menu_page(*window, ctx, "emails");
+    EXPECT_EQ(ui().mail_detail_id(), 0);
+
+    open_menu_page(*window, ctx, "faq");
+    ASSERT_FALSE(ui_nav_history().entries.empty());
+    EXPECT_EQ(ui_nav_history().entries.back().page, "faq") << "recorded without waiting for the recorder";
+    EXPECT_TRUE(ui().nav_can_back());
+    ui().set_client_card_open(false);
+}
+
 TEST_F(PageOpener, HistoryBackAndForward) {
     nav_record_current(*window);
     EXPECT_FALSE(ui().nav_can_back());

@@ -205,6 +205,25 @@ TEST_F(AnalyticsExports, FilesGoIntoTheAnalyticsFolderUnderASafeName) {
     EXPECT_TRUE(ui().toast_message().startsWith("Impossible d'enregistrer l'export : ")) << toast();
 }
 
+TEST(AnalyticsFileNames, TheSiteIsOneComponentOfTheName) {
+    const struct {
+        const char* slug;
+        const char* start;
+    } cases[] = {
+        {"mysite", "zezavevivozar_export_mysite_"},
+        {"", "zezavevivozar_export__"},
+        {"a/b", "zezavevivozar_export_a_b_"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = analytics_file_name("zezavevivozar_export_", c.slug, "csv");
+        EXPECT_TRUE(name.starts_with(c.start)) << name;
+        // "_" + YYYYmmdd_HHMMSS + ".csv"
+        ASSERT_EQ(name.size(), std::string(c.start).size() + 15 + 4) << name;
+        EXPECT_EQ(name[std::string(c.start).size() + 8], '_') << name;
+        EXPECT_TRUE(name.ends_with(".csv")) << name;
+    }
+}
+
 TEST_F(AnalyticsExports, OnlyTheNewestFetchsLiveMapIsKept) {
     LaCarteResp reply;
     reply.carte.visiteurs = 3;

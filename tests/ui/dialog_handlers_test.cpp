@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/window/app_window.h"
+#include "app/logger.h"
+#include "log_watch.h"
 #include "text/i18n.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/assistant_results.h"
@@ -69,6 +71,16 @@ TEST_F(DialogFixture, CompanyNumberPromptOpensOnlyWhenTheServiceAsks) {
         EXPECT_EQ(ui.company_number_title() == "Votre numéro SIREN", c.opens);
     }
     EXPECT_EQ(ui.company_number_step(), "form");
+}
+
+TEST_F(DialogFixture, AnUnreadPromptStateShowsNothingAndIsLogged) {
+    start_logging();  // into the test program's private configuration folder
+    const test::LogWatch log;
+    show_company_number_prompt(window, ctx, ApiResult<NumeroProEtat>(ApiNetworkError{"délai dépassé"}), true);
+    EXPECT_FALSE(ui.company_number_open());
+    EXPECT_TRUE(ui.toast_message().isEmpty());
+    EXPECT_EQ(log.lines_starting("INFO numéro d'entreprise"),
+              std::vector<std::string>{"INFO numéro d'entreprise: état non lu"});
 }
 
 TEST_F(DialogFixture, AnOpenPromptIsNeverRefilled) {

@@ -70,6 +70,34 @@ TEST_F(MailScreen, OneListRequestAtATimeAndTheRowsStayMeanwhile) {
     EXPECT_EQ(ui().mail_rows_list().rows().size(), 2u) << "a failure keeps the rows shown";
 }
 
+TEST_F(MailScreen, APageIsShownAsTheServiceNumbersItAndOnlyForTheAccountThatAskedIt) {
+    MailList first = two_mails();
+    first.page = 0;
+    first.pages = 0;
+    show_mail_page(*window, ctx, first, true);
+    EXPECT_EQ(ui().mail_page(), 1);
+    EXPECT_EQ(ui().mail_page_count(), 1);
+    EXPECT_EQ(ui().mail_total(), 2);
+    ASSERT_EQ(ui().mail_rows_list().rows().size(), 2u);
+    EXPECT_EQ(ui().mail_rows_list().rows()[0].subject, "Votre rapport mensuel") << "in the reply's order";
+
+    // The page of the account signed in before changes nothing, not even the
+    // loading flag of the request the new account has under way.
+    ui().set_mail_loading(true);
+    MailList other = two_mails();
+    other.items.pop_back();
+    other.total = 1;
+    show_mail_page(*window, ctx, other, false);
+    EXPECT_TRUE(ui().mail_loading());
+    EXPECT_EQ(ui().mail_total(), 2);
+    EXPECT_EQ(ui().mail_rows_list().rows().size(), 2u);
+
+    show_mail_page(*window, ctx, MailList{}, true);
+    EXPECT_FALSE(ui().mail_loading());
+    EXPECT_EQ(ui().mail_total(), 0);
+    EXPECT_TRUE(ui().mail_rows_list().rows().empty());
+}
+
 TEST_F(MailScreen, AReplyOnlyFillsTheViewerOfItsOwnEmail) {
     show_mail_page(*window, ctx, two_mails(), true);
     struct Case {

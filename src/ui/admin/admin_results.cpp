@@ -266,7 +266,8 @@ void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
 
 void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    if (ui.validate_cancellation_busy()) return;
+    // Only from inside the client's account, whose address it sends.
+    if (!ui.admin_acting_as_client() || ui.validate_cancellation_busy()) return;
     ui.set_validate_cancellation_busy(true);
     const std::string email = ss(ui.client_session_email());
     run_session_worker(

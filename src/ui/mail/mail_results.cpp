@@ -206,9 +206,12 @@ void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page) {
 }
 
 void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailList>& result, bool current) {
+    // A page of an account the window no longer shows is dropped whole: the
+    // change of account emptied the list, and its loading flag now belongs
+    // to the new account's request.
+    if (!current) return;
     UiState& ui = window.ui();
     ui.set_mail_loading(false);
-    if (!current) return;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
             ui.set_mail_error(qs(*text));

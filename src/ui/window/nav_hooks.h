@@ -14,6 +14,10 @@ namespace pm {
 // fresh (its load, a local rebuild, a reset). Closes the account menu. Does
 // not record the history: the recorder notices the new page.
 void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
+// A page chosen in the side menu: opened fresh, without the client card on
+// the admin page and without a chosen site on the update page, then
+// recorded in the history.
+void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
 // Opens the current page again so that its hand-built texts are rebuilt.
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
 

@@ -158,15 +158,32 @@ TEST(AnalyticsEndpoints, FileDownloadsCheckWhatCameBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.on("GET", c.path, test::file_reply(200, c.body));
+        test::LogTail log;
         const ApiResult<std::string> got = c.download(ctx);
         const fakeapi::Request r = server.last_request();
         EXPECT_EQ(r.target, c.target);
         EXPECT_EQ(r.header("Accept"), c.accept);
         EXPECT_EQ(r.header("Authorization"), "Bearer t");
+        EXPECT_EQ(r.header("X-PM-Token"), "t");
+        // The reply is logged by its path alone, whatever became of its body.
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(test::without_millis(lines[0].message), std::string("GET ") + c.path + " -> 200 (N ms)");
         ASSERT_EQ(got.ok(), c.ok);
         if (c.ok) EXPECT_EQ(*got, c.body);
         else EXPECT_EQ(got.error(), ApiError(ApiDecodeError{"réponse inattendue"}));
     }
+
+    // A refusal is the service's error, and the download itself logs nothing.
+    server.on("GET", "/analytics/export", fakeapi::json(404, R"({"error":"not_found","message":"Site inconnu."})"));
+    test::LogTail log;
+    const ApiResult<std::string> missing = journal(ctx);
+    ASSERT_FALSE(missing);
+    const auto* refused = std::get_if<ApiHttpError>(&missing.error());
+    ASSERT_NE(refused, nullptr) << describe_api_error(missing.error());
+    EXPECT_EQ(refused->status, 404);
+    EXPECT_EQ(refused->message, "Site inconnu.");
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

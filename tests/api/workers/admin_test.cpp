@@ -1,9 +1,13 @@
 // The entry into a client's account: the session swapped under one hold of
-// its lock, only while it is still the administrator's own one.
+// its lock, only while it is still the administrator's own one; the
+// confirmation of that client's cancellation.
 #include <gtest/gtest.h>
 
 #include "api/workers_admin.h"
 #include "session/session_support.h"
+#include "ui/admin/admin_results.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
 
 namespace pm {
 namespace {
@@ -103,6 +107,34 @@ TEST(Impersonation, DisplayName) {
         user.nom = c.nom;
         EXPECT_EQ(client_display_name(user), c.name);
     }
+}
+
+// The cancellation is confirmed from inside the client's account only, once
+// at a time, for the address of the account shown.
+TEST(ClientCancellation, ConfirmedOnceFromInsideTheClientsAccountOnly) {
+    FakeApi server;
+    server.on("POST", "/admin/resiliation/confirm", fakeapi::json(200, R"([true,"Résiliation validée."])"));
+    const HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_validate_cancellation_busy(false);
+    ui.set_client_session_email(QStringLiteral(" client@b.fr"));
+
+    ui.set_admin_acting_as_client(false);  // the administrator's own account, a client card open
+    start_resiliation_confirmation(window, ctx);
+    EXPECT_FALSE(ui.validate_cancellation_busy());
+
+    ui.set_admin_acting_as_client(true);
+    start_resiliation_confirmation(window, ctx);
+    EXPECT_TRUE(ui.validate_cancellation_busy());
+    start_resiliation_confirmation(window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
+    test::drain_events();
+    ASSERT_EQ(test::requests_to(server, "/admin/resiliation/confirm"), 1u);
+    for (const fakeapi::Request& r : server.requests())
+        if (r.path == "/admin/resiliation/confirm") EXPECT_EQ(r.body, R"({"email":" client@b.fr"})");
+    ui.set_admin_acting_as_client(false);
+    ui.set_client_session_email(QString());
 }
 
 }  // namespace

@@ -4,10 +4,19 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "api/workers_analytics.h"
 #include "api/workers_mail.h"
 #include "app/fileio.h"
+#include "files/export_folder.h"
 #include "session/session_support.h"
+#include "ui/analytics/analytics_results.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
 #include "test_support.h"
 #include "replies.h"
 
@@ -174,6 +183,44 @@ TEST(AnalyticsFiles, SavedOnceAfterTheDownloadWentThrough) {
         const ApiResult<FileSaved> refused = c.save(ctx, session_epoch(*ctx.session), in_the_way);
         ASSERT_FALSE(refused);
         EXPECT_EQ(failure_text_of(refused.error()).rfind(c.write_failure, 0), 0u) << failure_text_of(refused.error());
+    }
+}
+
+// The statistics screen's journal button: a second click while the journal
+// is being fetched starts nothing; once the result is in, a click starts a
+// new download.
+TEST(AnalyticsFiles, TheServicesJournalIsDownloadedOnceAtATime) {
+    test::TempDir home;
+    test::ScopedEnv home_env("HOME", home.path());
+    FakeApi server;
+    std::atomic<bool> released{false};
+    server.on("GET", "/analytics/export", [&released](const fakeapi::Request&) {
+        for (int i = 0; i < 3000 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return test::file_reply(200, "Ligne;Date\n1;x\n");
+    });
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    analytics_screen().query = default_analytics_query();
+    analytics_screen().query.site = "boulangerie";
+    ui.set_analytics_csv_busy(false);
+
+    start_visits_csv_save(window, ctx);
+    EXPECT_TRUE(ui.analytics_csv_busy());
+    start_visits_csv_save(window, ctx);
+    released = true;
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.analytics_csv_busy(); }));
+    EXPECT_EQ(test::requests_to(server, "/analytics/export"), 1u);
+    EXPECT_EQ(ui.toast_kind(), "success");
+
+    start_visits_csv_save(window, ctx);
+    EXPECT_TRUE(ui.analytics_csv_busy());
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.analytics_csv_busy(); }));
+    EXPECT_EQ(test::requests_to(server, "/analytics/export"), 2u);
+    for (const auto& entry : std::filesystem::directory_iterator(get_analytics_export_dir())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.starts_with("zezavevivozar_export_boulangerie_") && name.ends_with(".csv")) << name;
+        EXPECT_EQ(read_file(entry.path().string()), "Ligne;Date\n1;x\n");
     }
 }
 

@@ -17,7 +17,8 @@ Column {
     property bool wide: content_width > 900
     readonly property int per_row: wide ? 3 : 2
     readonly property real card_width: Math.max(0, (width - 12 * (per_row - 1)) / per_row)
-    readonly property real full_width: Math.max(0, width)
+    // Never negative, and 0 for a width that is not a number.
+    readonly property real full_width: width > 0 ? width : 0
     spacing: 12
 
     // The sample chart's 30 days, between 0 and 1 of its 190 px height.
