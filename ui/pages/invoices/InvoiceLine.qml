@@ -124,6 +124,7 @@ Rectangle {
                     px: 12.5
                     font.weight: Font.DemiBold
                     verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
                 }
             }
             MouseArea {
