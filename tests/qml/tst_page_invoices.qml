@@ -308,6 +308,22 @@ Item {
             compare(findChild(page, "invoices_years_frame").radius, 12)
         }
 
+        // The line stays tinted while the pointer is over its button.
+        function test_line_hover_takes_the_button_in() {
+            var line = createTemporaryObject(line_component, root, {
+                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: false, downloaded: false } })
+            var button = findChild(line, "invoice_button")
+            tryVerify(function() { return button.width > 0 })
+            compare(String(line.color), "#ffffff")
+            mouseMove(line, 100, 29)
+            tryCompare(line, "color", Theme.surface_subtle)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryCompare(line, "color", Theme.surface_subtle)
+            compare(String(line.color), "#f8fafc")
+            mouseMove(root, 5, root.height - 5)
+            tryCompare(line, "color", Theme.surface_raised)
+        }
+
         function test_invoice_line_by_state_data() {
             return [
                 { tag: "to download", busy: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1 },
