@@ -165,17 +165,45 @@ Item {
             return [
                 { tag: "account light", button: "invoices_account_button", dark: false, border: 1, fill: "#ffffff" },
                 { tag: "account dark", button: "invoices_account_button", dark: true, border: 1, fill: "#121a2b" },
-                { tag: "folder", button: "invoices_folder_button", dark: false, border: 0, fill: "#00000000" },
-                { tag: "refresh", button: "invoices_refresh_button", dark: true, border: 0, fill: "#00000000" },
+                { tag: "folder", button: "invoices_folder_button", dark: false, border: 1, fill: "#00000000" },
+                { tag: "refresh", button: "invoices_refresh_button", dark: true, border: 1, fill: "#00000000" },
             ]
         }
         function test_button_faces(row) {
             UiState.dark = row.dark
             var page = make()
-            var face = findChild(findChild(page, row.button), "button_face")
+            var button = findChild(page, row.button)
+            var face = findChild(button, "button_face")
             compare(face.border.width, row.border)
+            compare(String(face.border.color), row.dark ? "#314061" : "#d5dae5")
             compare(face.radius, 9)
+            compare(button.height, 32)
             compare(String(face.color), row.fill)
+            // The icon takes the label's colour.
+            compare(String(findChild(button, "button_icon").color), row.dark ? "#e8ebf3" : "#0f172a")
+        }
+
+        // The count circle: 14 px under the card's top, the brand gradient,
+        // the number in white; the two lines centred in the 68 px beside it.
+        function test_count_circle() {
+            UiState.invoice_rows = invoices(3)
+            var page = make()
+            var card = findChild(page, "invoices_summary_card")
+            var circle = findChild(page, "invoices_count_circle")
+            var at = circle.mapToItem(card, 0, 0)
+            compare([at.x, at.y, circle.width, circle.height, circle.radius], [16, 14, 54, 54, 27])
+            compare(circle.gradient, Theme.brand_gradient)
+            var number = findChild(page, "invoices_count_number")
+            compare(number.text, "3")
+            compare(number.px, 20)
+            compare(number.font.weight, Font.ExtraBold)
+            compare(String(number.color), "#ffffff")
+            var line = findChild(page, "invoices_count_line")
+            var note = findChild(page, "invoices_storage_line")
+            var top = line.mapToItem(card, 0, 0).y
+            var bottom = note.mapToItem(card, 0, note.height).y
+            fuzzyCompare(top - 14, 14 + 68 - bottom, 1)
+            compare(line.mapToItem(card, 0, 0).x, 16 + 54 + 12)
         }
 
         // Rows as the reply handler leaves them: newest year and month first.
@@ -229,6 +257,71 @@ Item {
             spy.signalName = "toggle_detail_row"
             mouseClick(findChild(list.item, "month_header"))
             compare(spy.signalArguments[0][0], "2024-11")
+        }
+
+        // The history heading starts 6 px in and stops 12 px before the
+        // refresh button, which ends the row.
+        function test_history_header() {
+            var page = make()
+            var heading = findChild(page, "invoices_history_heading")
+            var button = findChild(page, "invoices_refresh_button")
+            compare(heading.x, 6)
+            compare(heading.x + heading.width + 12, button.x)
+            compare(button.x + button.width, heading.parent.width)
+        }
+
+        // The year and month headers' cells, the months box inside an open
+        // year, and the rounded corners over the first and last groups.
+        function test_group_geometry() {
+            UiState.invoice_rows = grouped_rows()
+            var page = make()
+            var list = findChild(page, "invoices_years")
+            tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
+            var cases = [
+                { header: "year_header", height: 58, icon: [20, 20, 18], spacing: 14, chevron: 16, right: 16, pill_y: 18 },
+                { header: "month_header", height: 46, icon: [16, 15, 16], spacing: 12, chevron: 15, right: 14, pill_y: 12 },
+            ]
+            for (var i = 0; i < cases.length; ++i) {
+                var c = cases[i]
+                var header = findChild(list.item, c.header)
+                compare(header.height, c.height, c.header)
+                var title = findChild(header, "group_title")
+                var pill = findChild(header, "group_pill")
+                var chevron = findChild(header, "group_chevron")
+                var icon = title.parent.children[0]
+                var x = function(item) { return item.mapToItem(header, 0, 0).x }
+                var y = function(item) { return item.mapToItem(header, 0, 0).y }
+                compare([x(icon), y(icon), icon.width], c.icon, c.header + " icon")
+                compare(x(title), c.icon[0] + c.icon[2] + c.spacing, c.header + " title")
+                compare(y(pill), c.pill_y, c.header + " pill")
+                compare(chevron.width, c.chevron, c.header + " chevron")
+                // Centred, on a whole pixel (15.5 draws at 16).
+                fuzzyCompare(y(chevron), (c.height - c.chevron) / 2, 0.5, c.header + " chevron y")
+                compare(header.width - x(chevron) - chevron.width, c.right, c.header + " right padding")
+                fuzzyCompare(x(chevron) - x(pill) - pill.width, c.spacing, 0.5, c.header + " spacing")
+            }
+            var box = findChild(list.item, "months_box")
+            var year = findChild(list.item, "year_header")
+            compare([box.x, box.y, box.width], [16, 10, year.width - 32])
+            compare(box.parent.height, box.height + 26)
+            compare(findChild(page, "invoices_years_corners").radius, 12)
+            compare(findChild(page, "invoices_years_frame").radius, 12)
+        }
+
+        // The line stays tinted while the pointer is over its button.
+        function test_line_hover_takes_the_button_in() {
+            var line = createTemporaryObject(line_component, root, {
+                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: false, downloaded: false } })
+            var button = findChild(line, "invoice_button")
+            tryVerify(function() { return button.width > 0 })
+            compare(String(line.color), "#ffffff")
+            mouseMove(line, 100, 29)
+            tryCompare(line, "color", Theme.surface_subtle)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryCompare(line, "color", Theme.surface_subtle)
+            compare(String(line.color), "#f8fafc")
+            mouseMove(root, 5, root.height - 5)
+            tryCompare(line, "color", Theme.surface_raised)
         }
 
         function test_invoice_line_by_state_data() {

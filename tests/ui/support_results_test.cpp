@@ -43,4 +43,26 @@ TEST(SupportMessages, BlocksInTheUiLanguage) {
     }
 }
 
+// Support's answer comes from its HTML, else from its text with each line
+// feed a line break; the user's own message is always read as plain text.
+TEST(SupportMessages, EachAuthorsBodyReadInItsOwnWay) {
+    const struct {
+        bool from_support;
+        const char* html;
+        const char* text;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {true, "<p>Votre site est en ligne.</p>", "autre texte", {"Votre site est en ligne."}},
+        {true, " \n ", "Bonjour,\nÀ bientôt", {"Bonjour,\nÀ bientôt"}},
+        {false, "<p>Autre chose</p>", "Ma <b>question</b>", {"Ma <b>question</b>"}},
+    };
+    for (const auto& c : cases) {
+        SupportMessageDto message;
+        message.from_support = c.from_support;
+        message.html = c.html;
+        message.text = c.text;
+        EXPECT_EQ(block_texts(support_message_markup(message)), c.texts) << c.text;
+    }
+}
+
 }  // namespace

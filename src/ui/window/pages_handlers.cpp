@@ -1,5 +1,7 @@
 #include "ui/window/pages_handlers.h"
 
+#include <algorithm>
+
 #include "ui/admin/admin_results.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/session/discovery_results.h"
@@ -21,24 +23,37 @@ std::string invoice_month_key_of(const QVariantMap& row) {
     return invoice_month_key(text("year"), text("date_label"), text("month"));
 }
 
+std::string whole_list(const QVariantMap&) { return std::string(); }
+
 // One open at a time over the invoice rows: `flag` of the rows whose key is
-// `key` inverted, every other open one cleared.
+// `key` inverted, every other open one of the same scope cleared (a month
+// closes the other months of its year only); scopes without the key keep
+// their rows as they were.
 void toggle_invoice_flag(UiState& ui, const QString& flag, std::string (*key_of)(const QVariantMap&),
-                         const QString& key) {
+                         std::string (*scope_of)(const QVariantMap&), const QString& key) {
     QVariantList rows = ui.invoice_rows();
-    std::vector<std::string> keys;
-    std::vector<bool> open;
+    const std::string wanted = key.toStdString();
+    std::vector<std::string> scopes;
     for (const QVariant& row : rows) {
         const QVariantMap fields = row.toMap();
+        if (key_of(fields) == wanted) scopes.push_back(scope_of(fields));
+    }
+    std::vector<qsizetype> at;
+    std::vector<std::string> keys;
+    std::vector<bool> open;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantMap fields = rows[i].toMap();
+        if (std::find(scopes.begin(), scopes.end(), scope_of(fields)) == scopes.end()) continue;
+        at.push_back(i);
         keys.push_back(key_of(fields));
         open.push_back(fields.value(flag).toBool());
     }
-    const std::vector<bool> toggled = toggle_one_open(keys, open, key.toStdString());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (toggled[static_cast<size_t>(i)] == open[static_cast<size_t>(i)]) continue;
-        QVariantMap fields = rows[i].toMap();
-        fields[flag] = toggled[static_cast<size_t>(i)];
-        rows[i] = fields;
+    const std::vector<bool> toggled = toggle_one_open(keys, open, wanted);
+    for (size_t n = 0; n < at.size(); ++n) {
+        if (toggled[n] == open[n]) continue;
+        QVariantMap fields = rows[at[n]].toMap();
+        fields[flag] = toggled[n];
+        rows[at[n]] = fields;
     }
     ui.set_invoice_rows(rows);
 }
@@ -86,11 +101,11 @@ void toggle_help_question(UiState& ui, const QString& id) {
 }
 
 void toggle_invoice_year(UiState& ui, const QString& year) {
-    toggle_invoice_flag(ui, QStringLiteral("year_open"), invoice_year_key, year);
+    toggle_invoice_flag(ui, QStringLiteral("year_open"), invoice_year_key, whole_list, year);
 }
 
 void toggle_invoice_month(UiState& ui, const QString& month_key) {
-    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, month_key);
+    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, invoice_year_key, month_key);
 }
 
 void keep_help_query(AppWindow& window, const QString& query) {

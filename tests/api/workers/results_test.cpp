@@ -155,7 +155,8 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
                   {"id":1,"name":"A","date_label":"05/11/2023","year":"2023","month":"Novembre"}]})"));
     load_invoices(window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 3 && shown().front() == "2025-01 --"; }));
-    EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 --", "2023-11 YM"}));
+    // 2024's month stays open inside its closed year; the new year starts closed.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 -M", "2023-11 YM"}));
 }
 
 TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {

@@ -6,7 +6,7 @@ import Pivomark
 // 14 px under the pointer), "outline" (surface with a strong border, tinted
 // while hovered), "soft" (brand-tinted face and brand-coloured content,
 // deeper tint while hovered) and "plain" (no border, transparent until
-// hovered). An
+// hovered; `framed` gives it the strong border too). An
 // optional icon sits before the label (elided when the button is narrower
 // than its content); while `busy` the turning busy indicator takes the
 // icon's place. Colours glide over 120 ms. A button
@@ -22,6 +22,7 @@ Item {
     property real busy_size: icon_size
     property real px: Theme.type_sm
     property real padding: 12
+    property bool framed: kind === "outline"
     signal clicked()
 
     readonly property bool primary: kind === "primary"
@@ -55,7 +56,7 @@ Item {
         objectName: "button_face"
         anchors.fill: parent
         radius: button.radius
-        border.width: button.kind === "outline" ? 1 : 0
+        border.width: button.framed ? 1 : 0
         border.color: Theme.border_strong
         color: button.primary
                ? (button.pressed ? Theme.primary_deeper : button.hovered ? Theme.primary_deep : Theme.primary)

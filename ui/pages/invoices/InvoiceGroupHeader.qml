@@ -15,18 +15,22 @@ Rectangle {
     property int title_weight: Font.DemiBold
     property color closed_title_color: Theme.text_primary
     property real left_padding: 20
+    property real right_padding: 16
+    property real spacing: 14
+    property real icon_size: 18
+    property real chevron_size: 16
     readonly property bool hovered: touch.containsMouse
     signal toggled()
 
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: header.left_padding
-        anchors.rightMargin: 16
-        spacing: 14
+        anchors.rightMargin: header.right_padding
+        spacing: header.spacing
         LayoutMirroring.enabled: false
         Icon {
-            Layout.preferredWidth: 18
-            Layout.preferredHeight: 18
+            Layout.preferredWidth: header.icon_size
+            Layout.preferredHeight: header.icon_size
             source: Icons.calendar
             color: Theme.text_tertiary
         }
@@ -51,8 +55,8 @@ Rectangle {
         }
         Icon {
             objectName: "group_chevron"
-            Layout.preferredWidth: 16
-            Layout.preferredHeight: 16
+            Layout.preferredWidth: header.chevron_size
+            Layout.preferredHeight: header.chevron_size
             source: header.expanded ? Icons.chevron_up : Icons.chevron_down
             color: header.expanded ? Theme.primary_text : Theme.text_tertiary
         }

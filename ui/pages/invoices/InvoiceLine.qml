@@ -18,14 +18,10 @@ Rectangle {
 
     implicitHeight: 58
     height: 58
-    color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
+    color: hover.hovered ? Theme.surface_subtle : Theme.surface_raised
 
-    MouseArea {
-        id: hover
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-    }
+    // Anywhere over the line, its button included.
+    HoverHandler { id: hover }
 
     RowLayout {
         anchors.fill: parent
@@ -124,6 +120,7 @@ Rectangle {
                     px: 12.5
                     font.weight: Font.DemiBold
                     verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
                 }
             }
             MouseArea {

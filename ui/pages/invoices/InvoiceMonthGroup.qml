@@ -19,7 +19,11 @@ Column {
         title_px: 14
         title_weight: Font.Medium
         closed_title_color: Theme.text_secondary
-        left_padding: 24
+        left_padding: 16
+        right_padding: 14
+        spacing: 12
+        icon_size: 16
+        chevron_size: 15
         color: expanded || hovered ? Theme.surface_muted : Theme.surface_subtle
         onToggled: UiState.toggle_detail_row(group.month.key)
     }

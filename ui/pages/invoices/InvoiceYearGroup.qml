@@ -2,7 +2,7 @@ import QtQuick
 import Pivomark
 
 // One year of invoices: its 58 px header and, while open, the year's months
-// newest first in a bordered box. At most one year is open at a time: a
+// newest first in a box with rounded corners and an outline. At most one year is open at a time: a
 // click asks for this one to open or close.
 Column {
     id: group
@@ -29,21 +29,15 @@ Column {
             Item {
                 width: parent.width
                 height: months.height + 26
-                Rectangle {
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    height: months.height + 2
-                    radius: 10
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Theme.border
-                    clip: true
+                Item {
+                    objectName: "months_box"
+                    x: 16
+                    y: 10
+                    width: parent.width - 32
+                    height: months.height
                     Column {
                         id: months
-                        x: 1
-                        y: 1
-                        width: parent.width - 2
+                        width: parent.width
                         Repeater {
                             model: group.year.months
                             InvoiceMonthGroup {
@@ -54,6 +48,15 @@ Column {
                                 is_last: index === group.year.months.length - 1
                             }
                         }
+                    }
+                    // The months end on the box's rounded corners, under its outline.
+                    FrameCorners { radius: 8; visible: months.height > 0 }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Theme.border
                     }
                 }
             }

@@ -54,45 +54,53 @@ PageScrollView {
             width: parent.width - 12 - billing_card.width
             height: parent.height
 
-            Rectangle {
+            RoundedBox {
                 id: count_circle
                 objectName: "invoices_count_circle"
                 x: 16
-                anchors.verticalCenter: parent.verticalCenter
+                y: 14
                 width: 54
                 height: 54
                 radius: 27
-                color: Theme.primary_soft
+                gradient: Theme.brand_gradient
                 TextLabel {
+                    objectName: "invoices_count_number"
                     anchors.centerIn: parent
                     text: String(page.count)
-                    px: Theme.type_lg
-                    font.weight: Font.Bold
-                    color: Theme.primary_text
+                    px: 20
+                    font.weight: Font.ExtraBold
+                    color: Theme.white
+                    Accessible.name: text
                 }
             }
-            Column {
+            // The two lines stand centred in the 68 px beside the circle.
+            Item {
                 x: 16 + 54 + 12
+                y: 14
                 width: parent.width - 16 - 54 - 12 - 16
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 3
-                TextLabel {
-                    objectName: "invoices_count_line"
+                height: parent.height - 2 * 14
+                Column {
                     width: parent.width
-                    text: page.count_text
-                    px: 16
-                    font.weight: Font.Bold
-                    horizontalAlignment: Theme.align_start
-                    elide: Text.ElideRight
-                }
-                TextLabel {
-                    objectName: "invoices_storage_line"
-                    width: parent.width
-                    text: Tr.t("Les PDF sont enregistrés dans votre dossier Téléchargements › {}", UiState.brand_name)
-                    px: Theme.type_sm
-                    color: Theme.text_secondary
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Theme.align_start
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 3
+                    TextLabel {
+                        objectName: "invoices_count_line"
+                        width: parent.width
+                        text: page.count_text
+                        px: 16
+                        font.weight: Font.Bold
+                        horizontalAlignment: Theme.align_start
+                        elide: Text.ElideRight
+                    }
+                    TextLabel {
+                        objectName: "invoices_storage_line"
+                        width: parent.width
+                        text: Tr.t("Les PDF sont enregistrés dans votre dossier Téléchargements › {}", UiState.brand_name)
+                        px: Theme.type_sm
+                        color: Theme.text_secondary
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Theme.align_start
+                    }
                 }
             }
         }
@@ -128,7 +136,8 @@ PageScrollView {
                         objectName: "invoices_account_button"
                         width: Math.min(implicitWidth, 268 - 8 - folder_button.implicitWidth)
                         kind: "outline"
-                        icon: Icons.user_cog
+                        icon_color: label_color
+                        icon: Icons.user
                         text: Tr.t("Gérer mon compte")
                         onClicked: {
                             UiState.account_tab = "compte"
@@ -140,6 +149,8 @@ PageScrollView {
                         objectName: "invoices_folder_button"
                         width: 268 - 8 - account_button.width
                         kind: "plain"
+                        framed: true
+                        icon_color: label_color
                         icon: Icons.folder_open
                         text: Tr.t("Dossier")
                         onClicked: UiState.open_downloads_folder()
@@ -173,7 +184,10 @@ PageScrollView {
                     wrap: true
                     id: heading
                     objectName: "invoices_history_heading"
-                    width: parent.width - refresh_button.width - 12
+                    // 6 px in from the start; 12 px short of the button, so that a
+                    // right-aligned title does not run into it.
+                    x: 6
+                    width: parent.width - 6 - 12 - refresh_button.width
                     title: Tr.t("Historique de facturation")
                     subtitle: Tr.t("Consultez et téléchargez toutes vos factures")
                 }
@@ -182,6 +196,8 @@ PageScrollView {
                     objectName: "invoices_refresh_button"
                     x: parent.width - width
                     kind: "plain"
+                    framed: true
+                    icon_color: label_color
                     icon: Icons.refresh_cw
                     text: Tr.t("Actualiser")
                     onClicked: UiState.load_invoices()
@@ -245,7 +261,13 @@ PageScrollView {
                             }
                         }
                     }
+                    // The first and last years end on the frame's rounded corners.
+                    FrameCorners {
+                        objectName: "invoices_years_corners"
+                        radius: 12
+                    }
                     Rectangle {
+                        objectName: "invoices_years_frame"
                         anchors.fill: parent
                         radius: 12
                         color: "transparent"
