@@ -45,9 +45,9 @@ ApiResult<nlohmann::json> fetch_seo_audit_task(const HandlerContext& ctx, std::u
     });
 }
 
-ApiResult<nlohmann::json> send_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
-                                                 const std::string& conversation_id, const std::string& message,
-                                                 const std::string& page_url) {
+ChatSendOutcome send_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                       const std::string& conversation_id, const std::string& message,
+                                       const std::string& page_url) {
     const auto send_on = [&](const std::string& id) {
         return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
             return send_chat_message(api, token, id, message, page_url);
@@ -55,9 +55,9 @@ ApiResult<nlohmann::json> send_chat_message_task(const HandlerContext& ctx, std:
     };
     ApiResult<nlohmann::json> first = send_on(conversation_id);
     const ApiHttpError* refused = first ? nullptr : http_error(first.error());
-    if (!refused || refused->status != 403 || conversation_id.empty()) return first;
+    if (!refused || refused->status != 403 || conversation_id.empty()) return {std::move(first), false};
     log_line("WARN", "chatbot: conversation refusée, reprise sur la conversation courante");
-    return send_on("");
+    return {send_on(""), true};
 }
 
 HistorySyncOutcome sync_job_history_task(const HandlerContext& ctx, std::uint64_t epoch, const std::string& account,

@@ -28,13 +28,20 @@ ApiResult<nlohmann::json> send_chat_feedback_task(const HandlerContext& ctx, std
 ApiResult<nlohmann::json> fetch_seo_audit_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                const std::string& query);
 
+// The answer to a question, and whether it came on the account's current
+// conversation because the service refused the one it was asked in.
+struct ChatSendOutcome {
+    ApiResult<nlohmann::json> reply;
+    bool restarted = false;
+};
+
 // POST /chatbot with the conversation id; when the service refuses that
 // conversation (HTTP 403, after any renewal) and the id was not empty, one
 // WARN line and a second send with an empty id, which carries the message on
-// the account's current conversation. Never a third.
-ApiResult<nlohmann::json> send_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
-                                                 const std::string& conversation_id, const std::string& message,
-                                                 const std::string& page_url);
+// the account's current conversation (`restarted`). Never a third.
+ChatSendOutcome send_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                       const std::string& conversation_id, const std::string& message,
+                                       const std::string& page_url);
 
 // The job history sent, then read back.
 struct HistorySyncOutcome {

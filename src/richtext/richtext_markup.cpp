@@ -53,6 +53,35 @@ bool took_part(const re2::StringPiece& piece) { return piece.data() != nullptr; 
 
 std::string trimmed(std::string_view text) { return std::string(trim_white_space(text)); }
 
+// The brand's site host, without its scheme and "www.".
+std::string_view brand_site_host() {
+    std::string_view host = PIVOMARK_SITE;
+    host.remove_prefix(host.find("www.") + 4);
+    return host;
+}
+
+// A button's caption: the customers' reviews page has its own.
+std::string action_button_label(std::string_view target, std::string label) {
+    if (target.find("/avis-utilisateurs") != std::string_view::npos) return "\u2B50 Voir les avis clients";
+    return label;
+}
+
+// Markdown's bold markers, which the assistant sometimes writes: a pair
+// goes and its text stays; a pair never spans two lines.
+std::string without_bold_markers(std::string_view text, std::string_view line_break) {
+    static const RE2 pair(R"re(\*\*(.+?)\*\*)re");
+    std::string out;
+    while (true) {
+        const size_t end = text.find(line_break);
+        std::string line(text.substr(0, end));
+        RE2::GlobalReplace(&line, pair, "\\1");
+        out += line;
+        if (end == std::string_view::npos) return out;
+        out += line_break;
+        text.remove_prefix(end + line_break.size());
+    }
+}
+
 void strip_edge_breaks(std::string& segment) {
     static const RE2 leading(R"re((?i)^(?:\s|<br\s*/?\s*>)+)re");
     static const RE2 trailing(R"re((?i)(?:\s|<br\s*/?\s*>)+$)re");
@@ -78,7 +107,12 @@ public:
                 part.kind = section_kind(section.kind);
                 part.styled_text = std::move(section.styled_text);
                 part.plain_text = std::move(section.plain_text);
-                add(std::move(part), std::string());
+                if (section.kind != ProseKind::code && section.kind != ProseKind::row) {
+                    part.styled_text = without_bold_markers(part.styled_text, "<br>");
+                    part.plain_text = without_bold_markers(part.plain_text, "\n");
+                }
+                if (part.kind == MarkupKind::text) add_paragraph_lines(std::move(part));
+                else add(std::move(part), std::string());
             }
             return;
         }
@@ -124,6 +158,64 @@ private:
             case ProseKind::row: return MarkupKind::row;
         }
         return MarkupKind::text;
+    }
+
+    // The lines of a paragraph that start with "- ", "* " or "• " are list
+    // items, as the assistant writes its lists in plain text; the lines
+    // between them stay paragraphs.
+    void add_paragraph_lines(MarkupBlock part) {
+        const std::vector<std::string_view> plain = lines_of(part.plain_text, "\n");
+        const std::vector<std::string_view> styled = lines_of(part.styled_text, "<br>");
+        if (plain.size() != styled.size() ||
+            std::none_of(plain.begin(), plain.end(), [](std::string_view l) { return list_mark_length(l) > 0; })) {
+            add(std::move(part), std::string());
+            return;
+        }
+        MarkupBlock paragraph;
+        const auto flush = [&] {
+            strip_edge_breaks(paragraph.styled_text);
+            paragraph.plain_text = trimmed(paragraph.plain_text);
+            if (!paragraph.plain_text.empty()) add(std::move(paragraph), std::string());
+            paragraph = MarkupBlock{};
+        };
+        for (size_t i = 0; i < plain.size(); ++i) {
+            const std::string_view line = trim_white_space(plain[i]);
+            if (const size_t mark = list_mark_length(line); mark > 0) {
+                flush();
+                MarkupBlock item;
+                item.kind = MarkupKind::item;
+                item.plain_text = trimmed(line.substr(mark));
+                const std::string_view styled_line = trim_white_space(styled[i]);
+                item.styled_text = styled_line.substr(0, mark) == line.substr(0, mark)
+                                       ? trimmed(styled_line.substr(mark))
+                                       : plain_to_styled_text(item.plain_text);
+                if (!item.plain_text.empty()) add(std::move(item), std::string());
+                continue;
+            }
+            if (!paragraph.plain_text.empty() || !paragraph.styled_text.empty()) {
+                paragraph.plain_text += '\n';
+                paragraph.styled_text += "<br>";
+            }
+            paragraph.plain_text += plain[i];
+            paragraph.styled_text += styled[i];
+        }
+        flush();
+    }
+
+    static size_t list_mark_length(std::string_view line) {
+        for (std::string_view mark : {"- ", "* ", "\u2022 "})
+            if (line.starts_with(mark)) return mark.size();
+        return 0;
+    }
+
+    static std::vector<std::string_view> lines_of(std::string_view text, std::string_view line_break) {
+        std::vector<std::string_view> out;
+        while (true) {
+            const size_t end = text.find(line_break);
+            out.push_back(text.substr(0, end));
+            if (end == std::string_view::npos) return out;
+            text.remove_prefix(end + line_break.size());
+        }
     }
 
     void add(MarkupBlock block, std::string plain_part) {
@@ -199,9 +291,7 @@ private:
                 break;
             }
         if (rest.starts_with("www.")) rest.remove_prefix(4);
-        std::string_view host = PIVOMARK_SITE;
-        host.remove_prefix(host.find("www.") + 4);
-        if (rest.starts_with(host)) rest.remove_prefix(host.size());
+        if (const std::string_view host = brand_site_host(); rest.starts_with(host)) rest.remove_prefix(host.size());
         if (rest.starts_with('/')) rest.remove_prefix(1);
         if (!rest.starts_with("logiciel.html")) return false;
         rest.remove_prefix(13);
@@ -221,8 +311,7 @@ private:
         const std::string lower = ascii_lowercase_copy(target);
         if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
             if (std::optional<std::string> url = normalize_message_link(target)) {
-                if (target.find("/avis-utilisateurs") != std::string::npos) label = "\u2B50 Voir les avis clients";
-                action(std::move(label), std::move(*url));
+                action(action_button_label(target, std::move(label)), std::move(*url));
                 return;
             }
         }
@@ -278,7 +367,74 @@ private:
     std::vector<std::string> plain_parts_;
 };
 
+// Every address on the brand's site in a text: "https://", an optional
+// "www.", the host, "/" and what follows up to a blank, "<" or a double
+// quote, without the ".", ",", "!" and ")" that end its sentence.
+struct SiteLink {
+    std::string written;  // as it stands in the text, its sentence's end included
+    std::string address;
+};
+
+std::vector<SiteLink> site_links_in(std::string_view text) {
+    static const RE2 link("(https://(?:www\\.)?" + RE2::QuoteMeta(brand_site_host()) + "/[^\\s<\"]*)");
+    std::vector<SiteLink> out;
+    re2::StringPiece rest(text.data(), text.size());
+    std::string found;
+    while (RE2::FindAndConsume(&rest, link, &found)) {
+        const size_t end = found.find_last_not_of(".,!)");
+        std::string address = found.substr(0, end == std::string::npos ? 0 : end + 1);
+        out.push_back({std::move(found), std::move(address)});
+    }
+    return out;
+}
+
+void erase_all(std::string& text, const std::string& part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+}
+
+// The text without the addresses (and the stop after the one that ends
+// it), the colon that led to them and the blanks around.
+std::string without_links(std::string text, const std::vector<SiteLink>& links) {
+    text = trimmed(text);
+    if (text.ends_with(links.back().written)) text.resize(text.size() - links.back().written.size());
+    for (const SiteLink& link : links) erase_all(text, link.address);
+    std::string_view rest = trim_white_space(text);
+    while (!rest.empty() && rest.back() == ':') rest.remove_suffix(1);
+    return trimmed(rest);
+}
+
 }  // namespace
+
+MarkupMessage with_site_link_buttons(MarkupMessage message) {
+    std::vector<MarkupBlock> blocks;
+    blocks.reserve(message.blocks.size());
+    const std::string prefix = "https://www." + std::string(brand_site_host());
+    for (MarkupBlock& block : message.blocks) {
+        const bool prose = block.kind == MarkupKind::text || block.kind == MarkupKind::item;
+        const std::vector<SiteLink> links = prose ? site_links_in(block.plain_text) : std::vector<SiteLink>{};
+        if (links.empty()) {
+            blocks.push_back(std::move(block));
+            continue;
+        }
+        std::string rest = without_links(block.plain_text, links);
+        if (!rest.empty()) {
+            block.styled_text = plain_to_styled_text(rest);
+            block.plain_text = std::move(rest);
+            blocks.push_back(std::move(block));
+        }
+        for (const SiteLink& link : links) {
+            std::string path = link.address;
+            erase_all(path, prefix);
+            MarkupBlock button;
+            button.kind = MarkupKind::action;
+            button.label = action_button_label(link.address, std::move(path));
+            button.url = link.address;
+            blocks.push_back(std::move(button));
+        }
+    }
+    message.blocks = std::move(blocks);
+    return message;
+}
 
 std::string_view markup_kind_name(MarkupKind kind) {
     switch (kind) {

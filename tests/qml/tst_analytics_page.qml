@@ -243,6 +243,19 @@ Item {
             compare(preview.width, row.preview)
             compare(preview.height, row.height - 24)
             compare(preview.bar_height, row.bar)
+            // Without a screenshot the logo stands centred in the picture area.
+            var logo = findChild(preview, "thumbnail_logo")
+            var logo_size = row.width > 900 ? 28.8 : 23.4
+            fuzzyCompare(logo.width, logo_size, 0.001)
+            fuzzyCompare(logo.x, (row.preview - logo_size) / 2, 0.001)
+            fuzzyCompare(logo.y, (52 - logo_size) / 2, 0.001)
+            // The window dots: a fraction of the bar height each, none without a bar.
+            var dots = all(preview, "browser_dot")
+            compare(dots.length, 3)
+            for (var i = 0; i < 3; ++i) {
+                fuzzyCompare(dots[i].x, row.bar * (0.45 + 0.52 * i), 0.001)
+                fuzzyCompare(dots[i].width, row.bar * 0.3, 0.001)
+            }
             var at = preview.mapToItem(bar, 0, 0)
             compare(at.x, 16)
             compare(at.y, 12)
@@ -257,6 +270,41 @@ Item {
             compare(refresh.width, 34)
             compare(refresh.height, 34)
             compare(refresh.mapToItem(bar, 0, 0).x + refresh.width, row.width - 16)
+        }
+
+        function test_live_badge_data() {
+            return [
+                { tag: "light fr", dark: false, lang: "fr", rtl: false, pill: "#E7F8F1", label: "#047857", text: "Temps réel" },
+                { tag: "dark he", dark: true, lang: "he", rtl: true, pill: "#2610B981", label: "#6EE7B7", text: "זמן אמת" },
+                { tag: "light de", dark: false, lang: "de", rtl: false, pill: "#E7F8F1", label: "#047857", text: "Echtzeit" },
+            ]
+        }
+        function test_live_badge(row) {
+            UiState.dark = row.dark
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.rtl
+            var bar = make(toolbar_component, { width: 1300, content_width: 1300 })
+            var slot = findChild(bar, "analytics_live_slot")
+            var pill = findChild(bar, "live_badge_pill")
+            var dot = findChild(bar, "live_badge_dot")
+            var label = findChild(bar, "live_badge_label")
+            verify(pill !== null)
+            compare(label.text, row.text)
+            compare(pill.height, 26)
+            compare(pill.radius, 13)
+            compare(pill.width, Math.ceil(label.implicitWidth) + 44)
+            var at = pill.mapToItem(slot, 0, 0)
+            compare(at.x, 0)
+            compare(at.y, (slot.height - 26) / 2)
+            verify(same(pill.color, row.pill))
+            compare([dot.x, dot.y, dot.width, dot.height, dot.radius], [10, 9, 8, 8, 4])
+            verify(same(dot.color, "#10B981"))
+            compare(label.x, 24)
+            compare(label.font.pointSize * 96 / 72, 12)
+            compare(label.font.weight, Font.Bold)
+            verify(same(label.color, row.label))
+            compare(label.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            verify(slot.width >= pill.width)
         }
 
         function test_csv_label_is_the_format_name_in_every_language() {

@@ -101,8 +101,21 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"<pre><code>x = 1</code></pre>", {"code|x = 1"}},
         {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"heading|Score", "bar|SEO|80|", "item|Titre"}},
         {"[CHART:bar:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100|"}},
+        {"<p>Un **mot** et **deux**</p>", {"text|Un mot et deux"}},
+        {"**début<br>fin**", {"text|**début\nfin**"}},
+        {"<h3>**Score**</h3><ul><li>**Titre** : court</li></ul>", {"heading|Score", "item|Titre : court"}},
+        {"<pre>x**2** + y**2**</pre>", {"code|x**2** + y**2**"}},
+        {"Intro<br>- un<br>* <b>deux</b><br>\u2022 trois<br>Fin", {"text|Intro", "item|un", "item|deux", "item|trois",
+                                                                    "text|Fin"}},
+        {"-x<br>-<br>- ", {"text|-x\n-\n-"}},
     };
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
+    const MarkupMessage bold = parse_assistant_markup("<p><b>Un</b> **mot**<br>**x**</p>", MarkupProse::html_sections);
+    ASSERT_EQ(bold.blocks.size(), 1u);
+    EXPECT_EQ(bold.blocks[0].styled_text.find("**"), std::string::npos) << bold.blocks[0].styled_text;
+    const MarkupMessage listed = parse_assistant_markup("Voici :<br>- <b>un</b>", MarkupProse::html_sections);
+    ASSERT_EQ(listed.blocks.size(), 2u);
+    EXPECT_EQ(listed.blocks[1].styled_text, "<b>un</b>");
     // Without sections the same prose stays one text block with its bullets.
     EXPECT_EQ(blocks_of("Avant<ul><li>un</li></ul>"), (V{"text|Avant\n\u2022  un"}));
 }
@@ -149,6 +162,35 @@ TEST(AssistantMarkup, JoinsPlainPartsAndPictures) {
         MarkupProse::html);
     EXPECT_EQ(m.plain_text, "Score\n\nSEO : 80 %\n\nVoir : https://a.fr\n\nTitre SEO : T\n\nBien\n\nx");
     EXPECT_EQ(m.image_urls, (std::vector<std::string>{"https://a.fr/1.png", "https://a.fr/2.png"}));
+}
+
+// An address on the brand's site written out in a paragraph or an item
+// becomes a button after it, labelled with its path; what the block says
+// besides stays, without the colon that led to the address.
+TEST(AssistantMarkup, SiteAddressesInProseBecomeButtons) {
+    const Case cases[] = {
+        {"<p>Consultez la page : https://www.pivomark.fr/tarifs.</p>",
+         {"text|Consultez la page", "action|/tarifs|https://www.pivomark.fr/tarifs"}},
+        {"<p>https://www.pivomark.fr/aide</p>", {"action|/aide|https://www.pivomark.fr/aide"}},
+        {"<p>Le blog : https://pivomark.fr/blog/seo, et encore https://www.pivomark.fr/blog/seo</p>",
+         {"text|Le blog : , et encore", "action|https://pivomark.fr/blog/seo|https://pivomark.fr/blog/seo",
+          "action|/blog/seo|https://www.pivomark.fr/blog/seo"}},
+        {"<p>https://www.pivomark.fr/aide https://www.pivomark.fr/aide</p>",
+         {"action|/aide|https://www.pivomark.fr/aide", "action|/aide|https://www.pivomark.fr/aide"}},
+        {"<ul><li>Avis : https://www.pivomark.fr/avis-utilisateurs)</li></ul>",
+         {"item|Avis", "action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+        {"<p>Un autre site : https://www.exemple.fr/tarifs</p>", {"text|Un autre site : https://www.exemple.fr/tarifs"}},
+        {"<p>Sans chemin : https://www.pivomark.fr</p>", {"text|Sans chemin : https://www.pivomark.fr"}},
+        {"<h3>https://www.pivomark.fr/tarifs</h3><pre>https://www.pivomark.fr/x</pre>",
+         {"heading|https://www.pivomark.fr/tarifs", "code|https://www.pivomark.fr/x"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const MarkupBlock& b :
+             with_site_link_buttons(parse_assistant_markup(c.text, MarkupProse::html_sections)).blocks)
+            got.push_back(describe(b));
+        EXPECT_EQ(got, c.blocks) << c.text;
+    }
 }
 
 TEST(AssistantMarkup, StripsTags) {

@@ -10,6 +10,7 @@
 #include "api/renewal.h"
 #include "api/vault.h"
 #include "ui/window/app_window.h"
+#include "ui/chat/assistant_results.h"
 #include "ui/session/session_results.h"
 #include "session_support.h"
 #include "test_support.h"
@@ -376,7 +377,22 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         ui().set_mail_page(3);
         ui().set_mail_total(41);
         ui().set_account_tab("securite");
+        ChatState& chat = chat_state();
+        chat.sid = "conversation-du-compte";
+        chat.loaded = true;
+        chat.messages = {{"user", "10:00", "Mon site ?", 3, 0}};
+        chat.last_send_ms = 42;
+        const std::uint64_t generation = chat.generation;
+        ui().set_assistant_open(true);
         e.end();
+        // The next account's assistant starts from its own conversation.
+        EXPECT_TRUE(chat.messages.empty()) << e.how;
+        EXPECT_EQ(chat.sid, "") << e.how;
+        EXPECT_FALSE(chat.loaded) << e.how;
+        EXPECT_GT(chat.generation, generation) << e.how;
+        EXPECT_EQ(chat.last_send_ms, 42) << e.how;
+        EXPECT_FALSE(ui().assistant_open()) << e.how;
+        EXPECT_TRUE(ui().assistant_messages_list().rows().empty()) << e.how;
         EXPECT_TRUE(ui().majauto_sites_list().rows().empty()) << e.how;
         EXPECT_TRUE(ui().dashboard_alerts_list().rows().empty()) << e.how;
         EXPECT_TRUE(ui().mail_rows_list().rows().empty()) << e.how;

@@ -4,6 +4,7 @@
 // proposals put into the site forms, the lost question asked again and
 // the questions offered per page.
 #include <QSignalSpy>
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include "ui/window/app_window.h"
@@ -641,6 +642,117 @@ TEST_F(DialogFixture, AssistantProposalsInTheUiLanguage) {
     reset_chat(ui);
 }
 
+// The panel's first opening loads the conversation, once; a question typed
+// meanwhile goes out when the load ends; later openings reload in the
+// background only when the copy is more than 15 s old and nothing is
+// under way; a failed first load shows its own welcome and is tried again.
+TEST_F(DialogFixture, AssistantPanelLoadsOnceAndReloadsWhenOld) {
+    using nlohmann::json;
+    ChatState& chat = chat_state();
+    reset_chat(ui);
+    chat.last_send_ms.reset();  // no question of an earlier test holds this one back
+    const auto ms_ago = [](std::int64_t ms) {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() - ms;
+    };
+    const auto reply = [](const char* text) { return ApiResult<json>(json::parse(text)); };
+    const char* conversation = R"({"sid": "s1", "messages": [{"id": 1, "role": "user", "content": "Bonjour"},
+        {"id": 2, "role": "assistant", "content": "Oui ?"}, {"id": 3, "role": "user", "content": "Mon site"}]})";
+
+    ui.set_assistant_teaser("Une question ?");
+    ui.set_assistant_unread_count(2);
+    open_assistant_panel(window, ctx);
+    EXPECT_TRUE(ui.assistant_open());
+    EXPECT_TRUE(ui.assistant_teaser().isEmpty());
+    EXPECT_EQ(ui.assistant_unread_count(), 0);
+    EXPECT_TRUE(chat.loading);
+    EXPECT_TRUE(ui.assistant_loading());
+    send_chat_question(window, ctx, "Première");
+    send_chat_question(window, ctx, "  Seconde ");
+    EXPECT_TRUE(ui.assistant_input().isEmpty());
+    EXPECT_TRUE(chat.messages.empty()) << "nothing shown before the load ends";
+
+    on_conversation_loaded(window, ctx, chat.generation, "Bienvenue", reply(conversation));
+    EXPECT_TRUE(chat.loaded);
+    EXPECT_FALSE(ui.assistant_loading());
+    EXPECT_EQ(chat.sid, "s1");
+    ASSERT_EQ(chat.messages.size(), 4u) << "the question typed meanwhile is sent, the last one only";
+    EXPECT_EQ(chat.messages.back().content, "Seconde");
+    EXPECT_TRUE(ui.assistant_busy());
+
+    // The answer arrives; the copy is now checked at each opening.
+    on_chat_answer(window, ctx, chat.generation, "Seconde",
+                   reply(R"({"response": "Voici", "message_id": 5, "user_message_id": 4})"), false);
+    const struct {
+        const char* name;
+        std::int64_t age_ms;
+        bool busy;
+        int editing;
+        bool reloads;
+    } openings[] = {
+        {"10 s old", 10000, false, 0, false},
+        {"20 s old", 20000, false, 0, true},
+        {"20 s old, an answer awaited", 20000, true, 0, false},
+        {"20 s old, a question being corrected", 20000, false, 4, false},
+    };
+    for (const auto& o : openings) {
+        chat.last_load_ms = ms_ago(o.age_ms);
+        const std::int64_t before = *chat.last_load_ms;
+        ui.set_assistant_busy(o.busy);
+        ui.set_assistant_edit_message_id(o.editing);
+        open_assistant_panel(window, ctx);
+        EXPECT_EQ(*chat.last_load_ms > before, o.reloads) << o.name;
+        EXPECT_EQ(ui.assistant_messages_list().rows().size(), 5u) << o.name << ": the copy shows at once";
+    }
+    ui.set_assistant_busy(false);
+    ui.set_assistant_edit_message_id(0);
+
+    // A reload of the same conversation changes nothing; another one
+    // replaces the copy; one for an earlier conversation is dropped.
+    chat.messages[1].content = "Oui ? (copie)";
+    on_conversation_reloaded(window, chat.generation, reply(R"({"sid": "s1", "messages": [{"id": 1}, {"id": 2},
+        {"id": 3}, {"id": 4}, {"id": 5}]})"));
+    EXPECT_EQ(chat.messages[1].content, "Oui ? (copie)");
+    on_conversation_reloaded(window, chat.generation - 1, reply(conversation));
+    EXPECT_EQ(chat.messages.size(), 5u);
+    on_conversation_reloaded(window, chat.generation, reply(R"({"sid": "s1", "messages": []})"));
+    EXPECT_EQ(chat.messages.size(), 5u) << "a reply without messages is no conversation";
+    on_conversation_reloaded(window, chat.generation, reply(conversation));
+    EXPECT_EQ(chat.messages.size(), 3u);
+
+    // A new conversation with nothing asked in it is never reloaded.
+    start_new_conversation(window, ctx);
+    EXPECT_EQ(chat.sid.size(), 32u);
+    ASSERT_EQ(chat.messages.size(), 1u);
+    EXPECT_EQ(chat.messages[0].content, welcome_text(false));
+    chat.last_load_ms = ms_ago(30000);
+    const std::int64_t fresh = *chat.last_load_ms;
+    open_assistant_panel(window, ctx);
+    EXPECT_EQ(*chat.last_load_ms, fresh);
+
+    // A first load that fails shows the failed-load welcome, drops the
+    // question typed meanwhile and is tried again at the next opening.
+    reset_chat(ui);
+    open_assistant_panel(window, ctx);
+    send_chat_question(window, ctx, "Perdue");
+    on_conversation_loaded(window, ctx, chat.generation, "Bienvenue", ApiNetworkError{"hors ligne"});
+    EXPECT_FALSE(chat.loaded);
+    EXPECT_FALSE(chat.loading);
+    EXPECT_FALSE(chat.pending_question);
+    ASSERT_EQ(chat.messages.size(), 1u);
+    EXPECT_EQ(chat.messages[0].content, failed_load_welcome_text());
+    open_assistant_panel(window, ctx);
+    EXPECT_TRUE(chat.loading);
+
+    // An empty conversation shows the welcome carried by the load.
+    on_conversation_loaded(window, ctx, chat.generation, "Bienvenue", reply(R"({"sid": "", "messages": []})"));
+    EXPECT_TRUE(chat.loaded);
+    EXPECT_EQ(chat.sid, "");
+    ASSERT_EQ(chat.messages.size(), 1u);
+    EXPECT_EQ(chat.messages[0], (ChatMessage{"bot", "", "Bienvenue", 0, 0}));
+    reset_chat(ui);
+}
+
 TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     ChatState& chat = chat_state();
     chat.loaded = true;
@@ -649,7 +761,8 @@ TEST_F(DialogFixture, AssistantResultsOfAnEarlierConversationAreDropped) {
     reset_chat(ui);
     EXPECT_EQ(chat.generation, before + 1);
     ui.set_assistant_busy(true);
-    on_chat_answer(window, ctx, before, "q", ApiResult<nlohmann::json>(nlohmann::json::parse(R"({"response": "tard"})")));
+    on_chat_answer(window, ctx, before, "q", ApiResult<nlohmann::json>(nlohmann::json::parse(R"({"response": "tard"})")),
+                   false);
     EXPECT_TRUE(chat.messages.empty());
     EXPECT_TRUE(ui.assistant_busy()) << "untouched by a dropped result";
     ui.set_assistant_busy(false);
@@ -663,7 +776,8 @@ TEST_F(DialogFixture, AssistantAnswerArrivingWhilePanelClosed) {
     ui.set_assistant_busy(true);
     on_chat_answer(window, ctx, chat.generation, "Ma question",
                    ApiResult<nlohmann::json>(
-                       nlohmann::json::parse(R"({"response": "Voici", "message_id": 9, "user_message_id": 8})")));
+                       nlohmann::json::parse(R"({"response": "Voici", "message_id": 9, "user_message_id": 8})")),
+                   false);
     EXPECT_FALSE(ui.assistant_busy());
     EXPECT_EQ(ui.assistant_unread_count(), 1);
     EXPECT_EQ(ui.assistant_failed_question(), "");
@@ -672,9 +786,39 @@ TEST_F(DialogFixture, AssistantAnswerArrivingWhilePanelClosed) {
     EXPECT_EQ(chat.messages[1].content, "Voici");
 
     ui.set_assistant_busy(true);
-    on_chat_answer(window, ctx, chat.generation, "Encore", ApiNetworkError{"hors ligne"});
+    on_chat_answer(window, ctx, chat.generation, "Encore", ApiNetworkError{"hors ligne"}, false);
     EXPECT_EQ(ui.assistant_failed_question(), "Encore");
     EXPECT_EQ(chat.messages.back().id, 0);
     EXPECT_EQ(ui.assistant_unread_count(), 2);
+    reset_chat(ui);
+}
+
+// An answer given on the account's current conversation, because the
+// service refused the one asked in, leaves the refused id behind.
+TEST_F(DialogFixture, AssistantForgetsAConversationTheServiceRefused) {
+    ChatState& chat = chat_state();
+    const struct {
+        const char* name;
+        bool reply;
+        bool restarted;
+        const char* sid;
+    } cases[] = {
+        {"answered in the same conversation", true, false, "c1"},
+        {"answered on the current conversation", true, true, ""},
+        {"no answer at all", false, true, "c1"},
+    };
+    for (const auto& c : cases) {
+        reset_chat(ui);
+        chat.loaded = true;
+        chat.sid = "c1";
+        chat.messages = {{"user", "10:00", "Ma question", 0, 0}};
+        ui.set_assistant_busy(true);
+        const ApiResult<nlohmann::json> result =
+            c.reply ? ApiResult<nlohmann::json>(nlohmann::json::parse(R"({"response": "Voici"})"))
+                    : ApiResult<nlohmann::json>(ApiNetworkError{"hors ligne"});
+        on_chat_answer(window, ctx, chat.generation, "Ma question", result, c.restarted);
+        EXPECT_EQ(chat.sid, c.sid) << c.name;
+        EXPECT_EQ(chat.messages.size(), 2u) << c.name;
+    }
     reset_chat(ui);
 }

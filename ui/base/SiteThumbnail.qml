@@ -60,7 +60,7 @@ Item {
                 objectName: "thumbnail_logo"
                 active: !thumb.has_screenshot
                 visible: active
-                x: (parent.width - thumb.logo_size) / 2
+                x: Math.max(0, (parent.width - thumb.logo_size) / 2)
                 y: (parent.height - thumb.logo_size) / 2
                 width: thumb.logo_size
                 height: thumb.logo_size

@@ -71,10 +71,13 @@ void save_export_file(AppWindow& window, const std::string& name, const std::str
         return;
     }
     show_toast(window, message, "success");
-    if (!open_in_desktop(saved.path)) {
-        log_line("WARN", "ouverture de l'export impossible: aucune application n'a ouvert " + saved.path);
-        open_in_desktop(folder);
-    }
+    open_saved_export(saved.path);
+}
+
+void open_saved_export(const std::string& path) {
+    if (open_in_desktop(path)) return;
+    log_line("WARN", "ouverture de l'export impossible: aucune application n'a ouvert " + path);
+    open_in_desktop(get_analytics_export_dir());
 }
 
 void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const std::string& key,

@@ -14,6 +14,7 @@
 #include "ui/window/ui_thread_state.h"
 #include "ui/analytics/analytics_publish.h"
 
+#include "ui/analytics/analytics_exports.h"
 #include "ui/window/failure_results.h"
 #include "ui/mail/mail_results.h"
 #include "ui/session/session_results.h"
@@ -593,7 +594,7 @@ using BusySetter = void (UiState::*)(const bool&);
 // result is shown.
 template <class Task>
 void save_analytics_file(AppWindow& window, const HandlerContext& ctx, bool busy, BusySetter set_busy,
-                         const std::string& target, std::string success, Task task) {
+                         const std::string& target, std::string success, std::string failure, Task task) {
     if (busy) return;
     (window.ui().*set_busy)(true);
     run_session_worker(
@@ -601,15 +602,15 @@ void save_analytics_file(AppWindow& window, const HandlerContext& ctx, bool busy
         [task = std::move(task), target](const HandlerContext& c, std::uint64_t epoch) {
             return task(c, epoch, target);
         },
-        [set_busy, target, success = std::move(success)](AppWindow& w, const HandlerContext& c,
-                                                          const ApiResult<FileSaved>& result, bool current) {
+        [set_busy, target, success = std::move(success), failure = std::move(failure)](
+            AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
             (w.ui().*set_busy)(false);
             if (!current) return;
             if (result) {
                 show_toast(w, success, "success");
-                open_local_file(target);
+                open_saved_export(target);
             } else if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error())) {
-                show_toast(w, "Téléchargement impossible : " + *text, "error");
+                show_toast(w, failure + *text, "error");
             }
         });
 }
@@ -632,6 +633,7 @@ void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
     save_analytics_file(window, ctx, window.ui().analytics_pdf_busy(), &UiState::set_analytics_pdf_busy,
                         export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf")),
                         "Rapport PDF enregistré dans Téléchargements › Pivomark › Analytics.",
+                        "Téléchargement impossible : ",
                         [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
                             return save_analytics_pdf_report_task(c, epoch, query, target);
                         });
@@ -643,6 +645,7 @@ void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
                         export_target("pivomark-zeza-vevivozar.zip"),
                         "Extension enregistrée. Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce "
                         "fichier .zip puis Activer.",
+                        "Téléchargement impossible : ",
                         [slug](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
                             return download_wordpress_extension_task(c, epoch, slug, target);
                         });
@@ -652,7 +655,7 @@ void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsQuery query = analytics_screen().query;
     save_analytics_file(window, ctx, window.ui().analytics_csv_busy(), &UiState::set_analytics_csv_busy,
                         export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv")),
-                        "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.",
+                        "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.", "Export impossible : ",
                         [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
                             return save_analytics_csv_task(c, epoch, query, target);
                         });

@@ -157,8 +157,8 @@ void render_conversation(UiState& ui, const ChatState& chat) {
         const std::string content = user ? m.content : answer_in_ui_language(m.content);
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
                         message_block_rows(user ? parse_assistant_markup(content, MarkupProse::plain)
-                                                : translated_markup(parse_assistant_markup(
-                                                      content, MarkupProse::html_sections)))});
+                                                : translated_markup(with_site_link_buttons(parse_assistant_markup(
+                                                      content, MarkupProse::html_sections))))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
     // The questions offered until the first one is asked, in the UI language.
@@ -286,20 +286,20 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
         [sid = chat.sid, question, page = assistant_page_context(ui)](const HandlerContext& c, std::uint64_t epoch) {
             return send_chat_message_task(c, epoch, sid, question, page);
         },
-        [generation, question](AppWindow& w, const HandlerContext& c, const ApiResult<nlohmann::json>& result,
-                               bool current) {
+        [generation, question](AppWindow& w, const HandlerContext& c, const ChatSendOutcome& outcome, bool current) {
             if (!current) {
                 w.ui().set_assistant_busy(false);
                 return;
             }
-            on_chat_answer(w, c, generation, question, result);
+            on_chat_answer(w, c, generation, question, outcome.reply, outcome.restarted);
         });
 }
 
 void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
-                    const std::string& question, const ApiResult<nlohmann::json>& result) {
+                    const std::string& question, const ApiResult<nlohmann::json>& result, bool restarted) {
     ChatState& chat = chat_state();
     if (generation != chat.generation) return;
+    if (restarted && result) chat.sid.clear();
     UiState& ui = window.ui();
     stop_progress_timers();
     ui.set_assistant_busy(false);
@@ -419,10 +419,6 @@ void reset_chat(UiState& ui) {
 }
 
 void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
-    UiState* ui = &window.ui();
-    QObject::connect(ui, &UiState::app_state_changed, &window, [ui] {
-        if (ui->app_state() == QLatin1String("login")) reset_chat(*ui);
-    });
     install_handler(window, &UiState::open_assistant_panel, ctx, open_assistant_panel);
     install_handler(window, &UiState::open_assistant_from_teaser, ctx, open_assistant_panel);
     install_handler(window, &UiState::send_assistant_message, ctx, [](AppWindow& w, const HandlerContext& c) {

@@ -60,8 +60,11 @@ std::string assistant_page_context(const UiState& ui);
 // while an answer is awaited or within 1.5 s of the last one; held until
 // the first load ends when the conversation is not loaded yet.
 void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std::string& text);
+// An answer that came on the account's current conversation (`restarted`)
+// leaves the refused conversation id behind: the next questions go without
+// one until a load brings the service's.
 void on_chat_answer(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
-                    const std::string& question, const ApiResult<nlohmann::json>& result);
+                    const std::string& question, const ApiResult<nlohmann::json>& result, bool restarted);
 
 // Puts the user message at `index` back in the composer for a correction.
 void begin_message_edit(AppWindow& window, int index);
@@ -87,12 +90,12 @@ void stage_lost_answer(AppWindow& window);
 // is -1, anything else 0 (not sent).
 std::int32_t feedback_score(const QString& vote);
 
-// The session ended: the conversation is forgotten (results still on their
-// way are dropped) and the panel closes.
+// The session ended or the window moved to another account's session: the
+// conversation is forgotten (results still on their way are dropped) and
+// the panel closes.
 void reset_chat(UiState& ui);
 
-// Installs the assistant's callbacks, and the reset at every return to the
-// login screen.
+// Installs the assistant's callbacks.
 void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx);
 
 }  // namespace pm

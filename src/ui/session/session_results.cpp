@@ -19,6 +19,7 @@
 #include "text/format.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/chat/assistant_results.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/window/nav_hooks.h"
 #include "ui/session/prefs_sync.h"
@@ -225,6 +226,7 @@ void reset_session_ui(AppWindow& window) {
     ui.set_current_page(QStringLiteral("dashboard"));
     ui.set_account_tab(QStringLiteral("compte"));
     nav_clear(window);
+    reset_chat(ui);
     reset_chat_teaser();
     stop_admin_live_timer();
     reset_admin_screen(ui);

@@ -29,12 +29,14 @@ TEST(ChatSend, RefusedConversationIsRetriedOnceOnTheCurrentOne) {
         bool renewal;               // the first answer is 401 and the tokens are renewed
         std::vector<std::string> sent_ids;
         int final_status;  // 0: success
+        bool restarted;    // the outcome says the current conversation answered
     } cases[] = {
-        {"refused conversation", "c1", {403, 200}, false, {"c1", ""}, 0},
-        {"no conversation id: no retry", "", {403}, false, {""}, 403},
-        {"refused again: no third send", "c1", {403, 403}, false, {"c1", ""}, 403},
-        {"refused after a renewal", "c1", {401, 403, 200}, true, {"c1", "c1", ""}, 0},
-        {"another failure: no retry", "c1", {500}, false, {"c1"}, 500},
+        {"refused conversation", "c1", {403, 200}, false, {"c1", ""}, 0, true},
+        {"no conversation id: no retry", "", {403}, false, {""}, 403, false},
+        {"refused again: no third send", "c1", {403, 403}, false, {"c1", ""}, 403, true},
+        {"refused after a renewal", "c1", {401, 403, 200}, true, {"c1", "c1", ""}, 0, true},
+        {"another failure: no retry", "c1", {500}, false, {"c1"}, 500, false},
+        {"answered at once", "c1", {200}, false, {"c1"}, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,7 +50,9 @@ TEST(ChatSend, RefusedConversationIsRetriedOnceOnTheCurrentOne) {
         server.on("POST", "/auth/refresh", fakeapi::json(200, test::login_reply("t2", "r2")));
         const HandlerContext ctx = test::context_for_server(server, "t1", "r1");
         test::LogWatch log;
-        const ApiResult<nlohmann::json> answer = send_chat_message_task(ctx, epoch_of(ctx), c.conversation, "Bonjour", "/");
+        const ChatSendOutcome outcome = send_chat_message_task(ctx, epoch_of(ctx), c.conversation, "Bonjour", "/");
+        const ApiResult<nlohmann::json>& answer = outcome.reply;
+        EXPECT_EQ(outcome.restarted, c.restarted);
 
         std::vector<std::string> sent;
         for (const fakeapi::Request& r : requests_to(server, "/chatbot"))

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "ui/admin/admin_results.h"
+#include "ui/analytics/analytics_results.h"
 #include "ui/session/discovery_results.h"
 #include "app/fileio.h"
 #include "ui/jobs/jobs_results.h"
@@ -173,6 +174,50 @@ TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
     EXPECT_FALSE(invoice_row(9).value("busy").toBool());
     EXPECT_TRUE(invoice_row(9).value("downloaded").toBool());
     EXPECT_TRUE(opened_files(log_).empty());
+}
+
+// The visit journal's CSV: saved into the analytics folder and said so,
+// the folder offered when no application opens the file; a reply that is
+// no CSV is an export that failed.
+TEST_F(Results, TheJournalCsvIsSavedAndOpenedOrSaysWhyNot) {
+    const struct {
+        const char* name;
+        const char* body;
+        const char* toast;
+        const char* kind;
+    } cases[] = {
+        {"saved", "N°;Date\n1;2026-03-05\n", "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.",
+         "success"},
+        {"not a CSV", "{\"error\":\"x\"}",
+         "Export impossible : Réponse inattendue du serveur. Réessayez dans un instant.", "error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        fakeapi::Reply reply;
+        reply.headers = {{"Content-Type", "text/csv; charset=utf-8"}};
+        reply.body = c.body;
+        server.on("GET", "/analytics/export", reply);
+        const HandlerContext ctx = test::context_for_server(server, "t", "r");
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        ui.set_toast_visible(false);
+        analytics_screen().query = default_analytics_query();
+        analytics_screen().query.site = "boulangerie";
+        const std::string unopened_prefix = "WARN ouverture de l'export impossible: aucune application n'a ouvert " +
+                                            home_.file("Pivomark/Analytics/zezavevivozar_export_boulangerie_");
+        const std::size_t unopened_before = log_.lines_starting(unopened_prefix).size();
+        start_visits_csv_save(window, ctx);
+        EXPECT_TRUE(ui.analytics_csv_busy());
+        start_visits_csv_save(window, ctx);  // once at a time
+        ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
+        EXPECT_FALSE(ui.analytics_csv_busy());
+        EXPECT_EQ(ui.toast_message(), c.toast);
+        EXPECT_EQ(ui.toast_kind(), c.kind);
+        EXPECT_EQ(test::requests_to(server, "/analytics/export", "GET"), 1u);
+        EXPECT_EQ(log_.lines_starting(unopened_prefix).size() - unopened_before,
+                  std::string_view(c.kind) == "success" ? 1u : 0u);
+    }
 }
 
 TEST_F(Results, AResultForAClosedWindowIsDropped) {

@@ -76,17 +76,14 @@ Item {
             objectName: "analytics_live_slot"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumWidth: live_badge.item ? live_badge.item.implicitWidth : 0
             Loader {
+                id: live_badge
                 objectName: "analytics_live_badge"
+                anchors.fill: parent
                 active: toolbar.content_width > 1250
                 visible: active
-                y: (parent.height - 26) / 2
-                sourceComponent: Badge {
-                    kind: "success"
-                    show_dot: true
-                    height: 26
-                    text: Tr.t("Temps réel")
-                }
+                sourceComponent: LiveBadge {}
             }
         }
         ContentButton {
