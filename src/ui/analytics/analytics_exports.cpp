@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <filesystem>
+
 #include "analytics/export_file.h"
 #include "analytics/live_map.h"
 #include "ui/analytics/analytics_results.h"
@@ -71,10 +73,13 @@ void save_export_file(AppWindow& window, const std::string& name, const std::str
         return;
     }
     show_toast(window, message, "success");
-    if (!open_in_desktop(saved.path)) {
-        log_line("WARN", "ouverture de l'export impossible: aucune application n'a ouvert " + saved.path);
-        open_in_desktop(folder);
-    }
+    open_saved_export(saved.path);
+}
+
+void open_saved_export(const std::string& path) {
+    if (open_in_desktop(path)) return;
+    log_line("WARN", "ouverture de l'export impossible: aucune application n'a ouvert " + path);
+    open_in_desktop(std::filesystem::path(path).parent_path().string());
 }
 
 void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const std::string& key,

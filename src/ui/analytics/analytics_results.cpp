@@ -15,7 +15,7 @@
 #include "ui/analytics/analytics_publish.h"
 
 #include "ui/window/failure_results.h"
-#include "ui/mail/mail_results.h"
+#include "ui/analytics/analytics_exports.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
@@ -607,7 +607,7 @@ void save_analytics_file(AppWindow& window, const HandlerContext& ctx, bool busy
             if (!current) return;
             if (result) {
                 show_toast(w, success, "success");
-                open_local_file(target);
+                open_saved_export(target);
             } else if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error())) {
                 show_toast(w, "Téléchargement impossible : " + *text, "error");
             }
