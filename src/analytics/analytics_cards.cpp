@@ -442,7 +442,7 @@ StatsView stats_view(const LaStats& stats, const StatsContext& context) {
                     count_text(r.visiteurs),
                     count_text(r.vues_24h),
                     count_text(r.en_direct),
-                    duration_text(rounded(r.duree_moyenne)),
+                    translate(duration_text(rounded(r.duree_moyenne))),
                     one_decimal_text(r.pages_par_visite),
                     translate(count_text(r.conversions) + " (" + percent_text(r.taux_conversion) + ")")};
     const std::vector<VisitPoint> previous =

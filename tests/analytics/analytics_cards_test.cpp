@@ -473,6 +473,11 @@ TEST(AnalyticsSummary, TheSentencesInAnotherLanguage) {
     EXPECT_EQ(stats_view(month, preset).summary_sentences.at(0),
               "Your page views rose by 50 % compared with the 30 days before.");
     EXPECT_EQ(stats_view(month, preset).comparison.legend, "In grey: the 30 days before (01/01/2025 to 07/01/2025)");
+    // The key figures' durations too.
+    test::ScopedLang ja("ja");
+    LaStats timed = period(3, 2);
+    timed.resume.duree_moyenne = 125;
+    EXPECT_EQ(stats_view(timed, preset).figures.avg_duration, "2分05秒");
 }
 
 TEST(AnalyticsPeriod, TheLabelFollowsTheRangeOrTheDays) {

@@ -2,6 +2,8 @@
 // pages and the complete workbook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analytics/export_file.h"
 #include "pdf_check.h"
 #include "test_support.h"
@@ -82,6 +84,54 @@ TEST(ExportFile, PdfPagesRepeatTheHeader) {
     EXPECT_EQ(count_of(text, "Visites"), 2u) << text;  // one header row per page
     EXPECT_NE(text.find("Ville 59"), std::string::npos);
     EXPECT_NE(test::checked_pdf_text(build_export_pdf("Villes", "S", {})).find("Aucune donnée."), std::string::npos);
+}
+
+// Where the texts of a table land: the first column on the left, a column of
+// numbers (its header too) ending on its right edge, any other column on its
+// left; the columns share the 182 mm, the text smaller from seven columns on.
+TEST(ExportFile, PdfColumnsShareTheWidthAndAlignByTheirCells) {
+    ScopedLang fr("fr");
+    constexpr float MM = 2.8346457f;  // points per millimetre
+    const auto text_row = [](std::initializer_list<const char*> texts) {
+        ExportRow row;
+        for (const char* text : texts) row.push_back(std::string(text));
+        return row;
+    };
+    const ExportTable three{text_row({"Ville", "Visites", "Détail"}),
+                            {std::string("Lyon"), 12.0, std::string("texte"), std::string("ignorée")},
+                            {std::string("Nice"), 3.0, 4.0}};
+    const ExportTable five{text_row({"Page", "Col1", "Col2", "Col3", "Col4"}), {std::string("/a"), 11.0, 22.0, 33.0, 44.0}};
+    const ExportTable seven{text_row({"K0", "K1", "K2", "K3", "K4", "K5", "K6"}),
+                            {std::string("z"), 1.0, 2.0, 3.0, 4.0, 5.0, 6.0}};
+    const ExportTable header_only{text_row({"Nom", "Visites"})};
+    const struct {
+        const ExportTable& table;
+        const char* word;
+        bool right;  // which edge of the word is placed
+        float mm;
+    } cases[] = {
+        {three, "Ville", false, 15.5f},        {three, "Lyon", false, 15.5f},
+        {three, "Visites", true, 162.5f},      {three, "12", true, 162.5f},  // 14 + 118 + 32 - 1.5
+        {three, "Détail", false, 165.5f},      {three, "4", false, 165.5f},  // a text above: left
+        {five, "Col3", true, 158.1f},          {five, "33", true, 158.1f},   // 14 + 4 × 36.4 - 1.5
+        {seven, "K3", true, 116.5f},           {seven, "5", true, 168.5f},   // 26 mm each
+        {header_only, "Visites", true, 194.5f},  // no data row: numbers as far as anyone knows
+    };
+    for (const auto& c : cases) {
+        const std::vector<test::PdfWordBox> words = test::pdf_word_boxes(build_export_pdf("T", "S", c.table));
+        const auto found = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.word == c.word; });
+        ASSERT_NE(found, words.end()) << c.word;
+        EXPECT_NEAR(c.right ? found->x_max : found->x_min, c.mm * MM, 0.6f) << c.word;
+    }
+    // Cells past the header's length are left out; seven columns are drawn smaller.
+    const std::vector<test::PdfWordBox> words = test::pdf_word_boxes(build_export_pdf("T", "S", three));
+    EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](const auto& w) { return w.word == "ignorée"; }));
+    const auto height = [](const ExportTable& table, const std::string& word) {
+        for (const test::PdfWordBox& w : test::pdf_word_boxes(build_export_pdf("T", "S", table)))
+            if (w.word == word) return w.y_max - w.y_min;
+        return 0.f;
+    };
+    EXPECT_NEAR(height(seven, "K3") / height(five, "Col3"), 6.5f / 8.5f, 0.03f);
 }
 
 TEST(ExportFile, LongTextsShortened) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -28,21 +27,8 @@ int page_count(const std::string& pdf) {
     return run.status == 0 ? std::stoi(run.output) : -1;
 }
 
-// The words pdftotext finds with their boxes, in points from the top-left.
-// (pdftotext gives each letter of a right-to-left run as a word of its own.)
-struct WordBox {
-    std::string word;
-    float x_min, x_max, y_min;
-};
-std::vector<WordBox> word_boxes(const std::string& pdf) {
-    const std::string html = checked_pdf_text(pdf, {"-bbox"});
-    const std::regex re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
-    std::vector<WordBox> words;
-    for (std::sregex_iterator it(html.begin(), html.end(), re), end; it != end; ++it)
-        words.push_back({(*it)[4].str(), std::stof((*it)[1].str()), std::stof((*it)[3].str()), std::stof((*it)[2].str())});
-    std::sort(words.begin(), words.end(), [](const WordBox& a, const WordBox& b) { return a.x_min < b.x_min; });
-    return words;
-}
+using WordBox = test::PdfWordBox;
+constexpr auto word_boxes = test::pdf_word_boxes;
 
 // The words of a one-line document from left to right, joined by blanks.
 std::string seen_left_to_right(const std::string& text) {

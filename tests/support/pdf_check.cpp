@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <regex>
 
 #include "test_support.h"
 
@@ -25,6 +27,17 @@ std::string checked_pdf_text(const std::string& pdf, const std::vector<std::stri
     std::vector<std::string> argv = {"pdftotext", "-enc", "UTF-8", "-q"};
     argv.insert(argv.end(), options.begin(), options.end());
     return run_on_file(pdf, argv, {"-"}).output;
+}
+
+std::vector<PdfWordBox> pdf_word_boxes(const std::string& pdf) {
+    const std::string html = checked_pdf_text(pdf, {"-bbox"});
+    const std::regex re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<PdfWordBox> words;
+    for (std::sregex_iterator it(html.begin(), html.end(), re), end; it != end; ++it)
+        words.push_back({(*it)[5].str(), std::stof((*it)[1].str()), std::stof((*it)[3].str()), std::stof((*it)[2].str()),
+                         std::stof((*it)[4].str())});
+    std::sort(words.begin(), words.end(), [](const PdfWordBox& a, const PdfWordBox& b) { return a.x_min < b.x_min; });
+    return words;
 }
 
 std::string pdf_fonts(const std::string& pdf) { return run_on_file(pdf, {"pdffonts"}, {}).output; }

@@ -15,6 +15,15 @@ namespace pm::test {
 // failing fails the calling test.
 std::string checked_pdf_text(const std::string& pdf, const std::vector<std::string>& options = {"-layout"});
 
+// The words pdftotext finds with their boxes, in points from the top-left
+// of their page, from left to right. (pdftotext gives each letter of a
+// right-to-left run as a word of its own.)
+struct PdfWordBox {
+    std::string word;
+    float x_min, x_max, y_min, y_max;
+};
+std::vector<PdfWordBox> pdf_word_boxes(const std::string& pdf);
+
 // The table pdffonts prints for the file: one font a line with its name,
 // type, encoding and whether it is embedded and a subset.
 std::string pdf_fonts(const std::string& pdf);

@@ -303,6 +303,15 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
     ASSERT_EQ(chips.size(), 2);
     EXPECT_EQ(chips[0].toMap(), (QVariantMap{{"key", "pays"}, {"label", "Pays"}, {"text", "France"}}));
     EXPECT_EQ(chips[1].toMap().value("key"), "source");
+    {
+        // The chip names the filter and its value as the blocks do, in the UI language.
+        test::ScopedLang german("de");
+        info.la->filtres = {{"source", "direct", "Source", "Accès direct"}};
+        show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+        const QVariantMap chip = ui().analytics_filter_chips().value(0).toMap();
+        EXPECT_EQ(chip.value("label").toString().toStdString(), "Quelle");
+        EXPECT_EQ(chip.value("text").toString().toStdString(), "Direktzugriff");
+    }
     show_analytics_info(*window, ctx, ++analytics_screen().generation, built(two_sites_reply()), true);
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
 }

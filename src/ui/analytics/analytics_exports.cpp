@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <filesystem>
+
 #include "analytics/export_file.h"
 #include "analytics/live_map.h"
 #include "ui/analytics/analytics_results.h"
@@ -77,7 +79,7 @@ void save_export_file(AppWindow& window, const std::string& name, const std::str
 void open_saved_export(const std::string& path) {
     if (open_in_desktop(path)) return;
     log_line("WARN", "ouverture de l'export impossible: aucune application n'a ouvert " + path);
-    open_in_desktop(get_analytics_export_dir());
+    open_in_desktop(std::filesystem::path(path).parent_path().string());
 }
 
 void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const std::string& key,

@@ -28,8 +28,8 @@ void apply_journal_export_result(AppWindow& window, const HandlerContext& ctx, c
 // shown, the file opened (the folder when it cannot be).
 void save_export_file(AppWindow& window, const std::string& name, const std::string& bytes,
                       const std::string& message);
-// Opens a saved file with the desktop's application for it; when none
-// opens it, a WARN line and the analytics export folder instead.
+// A saved file opened in the user's default application; when none opens
+// it, a WARN line and its folder opened instead.
 void open_saved_export(const std::string& path);
 void export_complete_workbook(AppWindow& window);
 

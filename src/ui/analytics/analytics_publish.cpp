@@ -120,7 +120,7 @@ QVariantList filter_chips(const AnalyticsData& data) {
         for (const LaPuce& filter : data.last_stats->filtres)
             chips.append(QVariantMap{{QStringLiteral("key"), qs(filter.cle)},
                                      {QStringLiteral("label"), qs(translate(filter.label))},
-                                     {QStringLiteral("text"), qs(filter.texte)}});
+                                     {QStringLiteral("text"), qs(translate(filter.texte))}});
     return chips;
 }
 

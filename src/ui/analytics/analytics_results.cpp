@@ -16,7 +16,6 @@
 
 #include "ui/analytics/analytics_exports.h"
 #include "ui/window/failure_results.h"
-#include "ui/mail/mail_results.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
