@@ -42,6 +42,9 @@ Item {
             UiState.app_state = "app"
             UiState.ui_lang = "fr"
             UiState.right_to_left = false
+            UiState.export_menu_block_key = ""
+            UiState.search_block_key = ""
+            UiState.search_block_text = ""
             filter_spy.clear()
             copy_spy.clear()
             export_spy.clear()
@@ -79,6 +82,7 @@ Item {
             if (row.loading) compare(all(list, "skeleton_bar").length, 5)
             compare(present(list, "rows_empty"), row.empty !== "")
             if (row.empty !== "") compare(findChild(list, "rows_empty").item.text, row.empty)
+            if (row.empty !== "") compare(list.height, findChild(list, "rows_empty").height + 12)
             var rows = all(list, "card_row")
             compare(rows.length, row.shown)
             for (var i = 0; i < rows.length; ++i) {
@@ -168,7 +172,9 @@ Item {
             compare(label.x + label.width + 8, value.x)
             var tip = findChild(r, "row_tooltip")
             mouseMove(label, 20, 5)
-            tryVerify(function() { return tip.showing })
+            // Moving over the label does not put the tooltip off.
+            var step = 0
+            tryVerify(function() { mouseMove(label, 20 + (++step % 40), 5); return tip.showing }, 5000)
             compare(tip.text, whole)
             mouseMove(root, 890, 690)
             tryVerify(function() { return !tip.showing })
@@ -261,6 +267,28 @@ Item {
             compare(export_spy.count, 0)
         }
 
+        function test_export_menu_on_request() {
+            UiState.export_menu_block_key = "villes"
+            var countries = make(export_component, { block_key: "pays" })
+            var cities = make(export_component, { block_key: "villes", x: 100 })
+            var unnamed = make(export_component, { x: 200 })
+            // A key that already matches when the block is built opens nothing.
+            compare(cities.menu, null)
+            UiState.export_menu_block_key = "pays"
+            tryVerify(function() { return countries.menu !== null && countries.menu.opened })
+            compare(cities.menu, null)
+            var first = countries.menu
+            UiState.export_menu_block_key = "pays"
+            compare(countries.menu, first)
+            UiState.export_menu_block_key = ""
+            verify(first.opened)
+            compare(unnamed.menu, null)
+            UiState.export_menu_block_key = "pays"
+            tryVerify(function() { return countries.menu !== first && countries.menu.opened })
+            tryVerify(function() { return !first || !first.opened })
+            countries.menu.close()
+        }
+
         function test_export_row_hover() {
             var pair = make(export_component, { block_key: "pays" })
             pair.open_menu()
@@ -303,6 +331,25 @@ Item {
             compare(args(search_spy, 1), ["pays", ""])
             compare(field.text, "")
             verify(present(field, "search_placeholder"))
+        }
+
+        function test_search_field_takes_a_named_text() {
+            var countries = make(search_component, { block_key: "pays" })
+            var unnamed = make(search_component, { y: 60 })
+            UiState.search_block_text = "belgique"
+            UiState.search_block_key = "villes"
+            compare(search_spy.count, 0)
+            UiState.search_block_key = "pays"
+            compare(countries.text, "belgique")
+            compare(search_spy.count, 1)
+            compare(args(search_spy, 0), ["pays", "belgique"])
+            verify(present(countries, "search_clear"))
+            UiState.search_block_key = "pays"
+            compare(search_spy.count, 1)
+            UiState.search_block_key = ""
+            compare(unnamed.text, "")
+            compare(countries.text, "belgique")
+            compare(search_spy.count, 1)
         }
 
         function test_search_field_colours_data() {
@@ -413,13 +460,18 @@ Item {
             ]
         }
         function test_picker_label(row) {
-            var p = make(picker_component, { entries: row.sites, current_index: row.index })
+            var p = make(picker_component, { sites: row.sites, current_index: row.index })
             compare(findChild(p, "picker_text").text, row.text)
             compare(findChild(p, "picker_globe").x, 12)
             compare(findChild(p, "picker_text").x, 36)
             compare(findChild(p, "picker_text").width, 300 - 70)
             compare(findChild(p, "picker_chevron").x, 300 - 26)
             verify(same(findChild(p, "picker_box").border.color, "#D5DAE5"))
+            // New names at the same index, or too few of them for it.
+            p.sites = ["primeur.fr", "caviste.fr"]
+            compare(findChild(p, "picker_text").text, row.index === 1 ? "caviste.fr" : row.index === 0 ? "primeur.fr" : "Choisir un site")
+            p.sites = []
+            compare(findChild(p, "picker_text").text, "Choisir un site")
         }
 
         function test_picker_list_height_data() {
@@ -429,9 +481,9 @@ Item {
         function test_picker_list_height(row) {
             var sites = []
             for (var i = 0; i < row.n; ++i) sites.push("site" + i + ".fr")
-            var p = make(picker_component, { entries: sites })
+            var p = make(picker_component, { sites: sites })
             mouseClick(findChild(p, "picker_touch"))
-            tryVerify(function() { return p.open })
+            tryVerify(function() { return p.list_open })
             var list = findChild(p, "picker_list")
             compare(list.height, row.height)
             compare(list.y, 42)
@@ -446,15 +498,15 @@ Item {
                 compare(entries[0].width, 300 - 12)
             }
             keyClick(Qt.Key_Escape)
-            tryVerify(function() { return !p.open })
+            tryVerify(function() { return !p.list_open })
         }
 
         function test_picker_choice_and_current_row() {
-            var p = make(picker_component, { entries: ["boulangerie.fr", "fleuriste.fr"], current_index: 0 })
+            var p = make(picker_component, { sites: ["boulangerie.fr", "fleuriste.fr"], current_index: 0 })
             var chosen = []
-            p.selected.connect(function(i) { chosen.push(i) })
+            p.site_selected.connect(function(i) { chosen.push(i) })
             mouseClick(findChild(p, "picker_touch"))
-            tryVerify(function() { return p.open })
+            tryVerify(function() { return p.list_open })
             var entries = all(findChild(p, "picker_list").contentItem, "picker_entry")
             verify(same(entries[0].color, "#EEF0FF"))
             compare(findChild(entries[0], "picker_entry_text").font.weight, Font.Bold)
@@ -462,7 +514,7 @@ Item {
             compare(findChild(entries[1], "picker_entry_text").font.weight, Font.Medium)
             mouseClick(entries[0])
             compare(chosen, [0])
-            tryVerify(function() { return !p.open })
+            tryVerify(function() { return !p.list_open })
             verify(same(findChild(p, "picker_box").border.color, "#D5DAE5"))
         }
     }

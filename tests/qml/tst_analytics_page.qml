@@ -361,7 +361,7 @@ Item {
             var picker = findChild(bar, "analytics_site_picker")
             compare(findChild(picker, "picker_text").text, "boulangerie-martin.fr")
             mouseClick(findChild(picker, "picker_touch"))
-            tryVerify(function() { return picker.open })
+            tryVerify(function() { return picker.list_open })
             var entries = all(findChild(picker, "picker_list").contentItem, "picker_entry")
             compare(entries.length, 2)
             mouseClick(entries[1])

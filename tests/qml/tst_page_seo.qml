@@ -230,13 +230,13 @@ Item {
             var picker = findChild(h, "seo_site_picker")
             compare(findChild(picker, "picker_text").text, "https://www.boulangerie.fr")
             mouseClick(findChild(picker, "picker_touch"))
-            tryVerify(function() { return picker.open })
+            tryVerify(function() { return picker.list_open })
             var entries = all(findChild(picker, "picker_list").contentItem, "picker_entry")
             compare(entries.length, 2)
             mouseClick(entries[1])
             compare(site_spy.count, 1)
             compare(site_spy.signalArguments[0][0], 1)
-            tryVerify(function() { return !picker.open })
+            tryVerify(function() { return !picker.list_open })
         }
 
         function test_breakpoints_data() {

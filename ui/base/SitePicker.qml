@@ -2,28 +2,29 @@ import QtQuick
 import Pivomark
 
 // The drop-down box of the account's sites: a globe, the current site's
-// name ("Choisir un site" while no entry is current) and a chevron in a
-// rounded field; a click opens the list of `entries` (a model of texts, or
+// name ("Choisir un site" while no site is current) and a chevron in a
+// rounded field; a click opens the list of `sites` (a model of texts, or
 // an array) 4 px under the box, the current one tinted, and choosing one
-// raises `selected` with its index. The box changes nothing itself: the
-// screen answers `selected` and moves `current_index`.
+// raises `site_selected` with its index. The box changes nothing itself:
+// the screen answers `site_selected` and moves `current_index`.
 Item {
     id: picker
-    property var entries: []
+    property var sites: []
     property int current_index: 0
-    signal selected(int index)
+    signal site_selected(int index)
 
-    readonly property int entry_count: entries ? (entries.length !== undefined ? entries.length : entries.count) : 0
+    readonly property int entry_count: sites ? (sites.length !== undefined ? sites.length : sites.count) : 0
     function entry(i) {
-        if (!entries || i < 0 || i >= entry_count) return ""
-        var e = entries.length !== undefined ? entries[i] : entries.get(i)
+        if (!sites || i < 0 || i >= entry_count) return ""
+        var e = sites.length !== undefined ? sites[i] : sites.get(i)
         return e === undefined || e === null ? "" : String(e)
     }
     readonly property bool has_current: current_index >= 0 && current_index < entry_count
     readonly property string current_text: has_current ? entry(current_index) : Tr.t("Choisir un site")
-    readonly property bool open: list.opened
+    readonly property bool list_open: list.opened
 
-    implicitWidth: 240
+    // The two icons, the paddings and the gaps around the name's width.
+    implicitWidth: label.implicitWidth + 70
     implicitHeight: 38
 
     Rectangle {
@@ -32,7 +33,7 @@ Item {
         radius: 10
         color: box_touch.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         border.width: 1
-        border.color: picker.open ? Theme.primary : Theme.border_strong
+        border.color: picker.list_open ? Theme.primary : Theme.border_strong
     }
     Icon {
         objectName: "picker_globe"
@@ -44,6 +45,7 @@ Item {
         color: Theme.primary
     }
     TextLabel {
+        id: label
         objectName: "picker_text"
         x: 36
         width: Math.max(0, picker.width - 70)

@@ -4,7 +4,7 @@ import Pivomark
 
 // The list of a SitePicker, 4 px under its box and as wide: a shadowed
 // rounded panel of one 34 px row per site, the current one tinted. Choosing
-// a row raises the picker's `selected` and closes the list; a press outside
+// a row raises the picker's `site_selected` and closes the list; a press outside
 // it or Escape closes it without a choice. Past 320 px the rows scroll.
 Popup {
     id: list
@@ -78,7 +78,7 @@ Popup {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
                             var picker = list.picker
-                            if (picker) picker.selected(entry_row.index)
+                            if (picker) picker.site_selected(entry_row.index)
                             list.close()
                         }
                     }

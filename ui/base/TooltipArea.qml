@@ -6,13 +6,16 @@ import Pivomark
 // one it is given): once the pointer has rested `delay` ms (each movement
 // restarts the wait; 0 or less shows at once), a bubble with the full `text`
 // opens with its corner at the pointer, 8 px below it, in the window's popup
-// layer. Only leaving the area closes it, never a click; it takes no clicks
-// itself, so a touch area beneath it keeps its clicks, hover and cursor.
+// layer; with `wait_restarts` false the wait runs from the pointer's entry
+// and moving does not prolong it. Only leaving the area closes it, never a
+// click; it takes no clicks itself, so a touch area beneath it keeps its
+// clicks, hover and cursor.
 // The text is plain text, shown in full whatever its length.
 MouseArea {
     id: area
     property string text: ""
     property int delay: 500
+    property bool wait_restarts: true
     // The pointer's last position in the area.
     property real pointer_x: 0
     property real pointer_y: 0
@@ -58,7 +61,7 @@ MouseArea {
         track(px, py)
         if (showing) return
         if (delay <= 0) open_bubble()
-        else wait.restart()
+        else if (wait_restarts || !wait.running) wait.restart()
     }
     onEntered: moved(mouseX, mouseY)
     onPositionChanged: (mouse) => moved(mouse.x, mouse.y)

@@ -81,6 +81,13 @@ public:
     PM_PROPERTY(QString, analytics_view_1, "")
     PM_PROPERTY(QString, analytics_view_2, "")
     PM_PROPERTY(QString, analytics_view_3, "")
+    // Blocks of the statistics page a discovery scene names by their key:
+    // the block whose key becomes `export_menu_block_key` opens its export
+    // menu; the one whose key becomes `search_block_key` takes
+    // `search_block_text` into its search field.
+    PM_PROPERTY(QString, export_menu_block_key, "")
+    PM_PROPERTY(QString, search_block_key, "")
+    PM_PROPERTY(QString, search_block_text, "")
 
     // --- Sound and notifications
     PM_PROPERTY(bool, sound_muted, false)

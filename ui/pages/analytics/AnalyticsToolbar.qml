@@ -68,9 +68,9 @@ Item {
             Layout.minimumWidth: toolbar.picker_width
             Layout.maximumWidth: toolbar.picker_width
             Layout.preferredHeight: 38
-            entries: UiState.analytics_site_names
+            sites: UiState.analytics_site_names
             current_index: UiState.analytics_site_index
-            onSelected: (index) => UiState.select_analytics_site(index)
+            onSite_selected: (index) => UiState.select_analytics_site(index)
         }
         Item {
             objectName: "analytics_live_slot"

@@ -43,9 +43,9 @@ StackedBlocks {
                 Layout.preferredWidth: Math.min(0.36 * header.content_width, 360)
                 Layout.preferredHeight: 38
                 Layout.alignment: Qt.AlignTop
-                entries: UiState.seo_sites
+                sites: UiState.seo_sites
                 current_index: UiState.seo_site_index
-                onSelected: (index) => UiState.select_seo_site(index)
+                onSite_selected: (index) => UiState.select_seo_site(index)
             }
             SeoPageField {
                 Layout.fillWidth: true

@@ -5,18 +5,24 @@ import Pivomark
 // block's table on the clipboard, download opens the block's export menu
 // under it (its right edge on the button's, 4 px below). Both name the
 // block by `block_key`; the handlers find its data. One menu at a time: a
-// new opening replaces the menu still shown.
+// new opening replaces the menu still shown. The menu also opens when
+// `UiState.export_menu_block_key` comes to name this block.
 Row {
     id: pair
     property string block_key: ""
     // The export menu this pair shows, or null.
     property var menu: null
+    readonly property bool menu_requested: block_key !== "" && block_key === UiState.export_menu_block_key
+    // Only a request that begins once the block is built opens the menu.
+    property bool watching: false
     signal copy_clicked()
     signal export_clicked()
 
     spacing: 2
     onCopy_clicked: UiState.copy_analytics_block(block_key)
     onExport_clicked: open_menu()
+    onMenu_requestedChanged: if (watching && menu_requested) open_menu()
+    Component.onCompleted: watching = true
 
     function open_menu() {
         var next = menu_component.createObject(download, { owner: pair })

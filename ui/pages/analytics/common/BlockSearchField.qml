@@ -5,19 +5,23 @@ import Pivomark
 // with a grey placeholder, and a clear button while some text is typed.
 // It filters nothing itself: every edit, and the clearing, reports the
 // block's key and the new text; the block links `text` to its own search
-// text both ways.
+// text both ways. When `UiState.search_block_key` comes to name this block,
+// the field takes `UiState.search_block_text` and reports it.
 Rectangle {
     id: field
     property alias text: input.text
     property string placeholder_text: Tr.t("Rechercher…")
     property string block_key: ""
+    readonly property bool is_active: block_key !== "" && block_key === UiState.search_block_key
     readonly property bool has_text: input.text !== ""
     readonly property bool focused: input.activeFocus
     // The box that holds the input: between the glyph and the clear button.
     readonly property real input_x: 29
     readonly property real input_width: Math.max(0, width - (has_text ? 62 : 33))
 
-    implicitWidth: 200
+    // The glyph, the paddings and gaps, and the clear button while shown:
+    // the input takes whatever width the block gives beyond that.
+    implicitWidth: has_text ? 62 : 33
     implicitHeight: 30
     height: 30
     radius: 8
@@ -28,6 +32,12 @@ Rectangle {
         : Theme.border
 
     function report(value) { UiState.block_search_changed(block_key, value) }
+    onIs_activeChanged: {
+        if (!is_active) return
+        var taken = UiState.search_block_text
+        input.text = taken
+        report(taken)
+    }
 
     Icon {
         objectName: "search_glyph"

@@ -4,8 +4,9 @@ import Pivomark
 // One entry of a ranked statistics list: its rank, label and value on one
 // line and, under them, a bar as long as the entry's share (at least 2 % of
 // the width) that grows or shrinks over 450 ms when the share changes. A
-// cut label reads whole in a tooltip. With a block key and an entry key the
-// row lights up under the pointer and a click filters the statistics by it.
+// cut label reads whole in a tooltip, 500 ms after the pointer enters it.
+// With a block key and an entry key the row lights up under the pointer and
+// a click filters the statistics by it.
 Rectangle {
     id: row
     property int row_index: 0
@@ -73,7 +74,7 @@ Rectangle {
             height: 6
             radius: 3
             color: row.bar_color
-            Behavior on width { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
+            Behavior on width { NumberAnimation { duration: 450; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
         }
     }
     // Handlers rather than a touch area: they see the pointer through the
@@ -93,5 +94,6 @@ Rectangle {
         width: label.width
         height: line.height
         text: label.text
+        wait_restarts: false
     }
 }

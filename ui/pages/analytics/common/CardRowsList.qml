@@ -17,6 +17,9 @@ Column {
     readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
 
     spacing: 12
+    // The ranked part stays, with no row, under the empty text: a Column
+    // leaves out an empty item, so its gap is kept here.
+    bottomPadding: !loading && row_count === 0 ? 12 : 0
 
     Loader {
         objectName: "rows_skeleton"
