@@ -297,6 +297,7 @@ struct AnalyticsInfo {
     std::string la_resume;
     std::string script_ancien;
     std::map<std::string, bool> la_options;
+    Reserved<bool> after_locked;  // the array form's fifth element
     bool operator==(const AnalyticsInfo&) const = default;
 };
 
@@ -307,6 +308,7 @@ struct LaAlerte {
     std::string aide;
     bool droit = false;
     bool actif = false;
+    Reserved<std::string> after_actif;  // the array form's sixth element
     bool operator==(const LaAlerte&) const = default;
 };
 
@@ -608,6 +610,7 @@ struct RecordDecl<AnalyticsInfo> {
         Field{"site", &AnalyticsInfo::site},
         Field{"site_url", &AnalyticsInfo::site_url},
         Field{"locked", &AnalyticsInfo::locked},
+        Field{"", &AnalyticsInfo::after_locked},
         Field{"script", &AnalyticsInfo::script},
         Field{"total", &AnalyticsInfo::total},
         Field{"page", &AnalyticsInfo::page},
@@ -635,6 +638,7 @@ struct RecordDecl<LaAlerte> {
         Field{"aide", &LaAlerte::aide},
         Field{"droit", &LaAlerte::droit},
         Field{"actif", &LaAlerte::actif},
+        Field{"", &LaAlerte::after_actif},
     };
 };
 

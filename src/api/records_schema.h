@@ -14,7 +14,9 @@
 // form (by position), from JSON text and from a parsed value. A field's kind
 // follows from its member's type: std::string (text), bool, std::int32_t,
 // std::int64_t, float, double, nlohmann::json (any value), std::optional<X>
-// (null or absent gives none), std::vector<X> (list) and declared records.
+// (null or absent gives none), std::vector<X> (list), Reserved<X> (a
+// position of the array form only, declared with an empty key) and
+// declared records.
 #pragma once
 
 #include <array>
@@ -122,6 +124,30 @@ struct Kind<nlohmann::json> {
     }
 };
 
+// A position of the array form that the service fills and the program does
+// not use: its element must be of kind X and is not kept. Declared with an
+// empty key, it has no key in the object form.
+template <class X>
+struct Reserved {
+    bool operator==(const Reserved&) const = default;
+};
+template <class T>
+inline constexpr bool is_reserved_v = false;
+template <class X>
+inline constexpr bool is_reserved_v<Reserved<X>> = true;
+
+template <class X>
+struct Kind<Reserved<X>> {
+    static bool text(JsonReader& r, Reserved<X>&) {
+        X ignored{};
+        return Kind<X>::text(r, ignored);
+    }
+    static bool value(ValueReader& v, const nlohmann::json& j, Reserved<X>&) {
+        X ignored{};
+        return Kind<X>::value(v, j, ignored);
+    }
+};
+
 template <class X>
 struct Kind<std::optional<X>> {
     static bool text(JsonReader& r, std::optional<X>& out) {
@@ -186,12 +212,13 @@ inline constexpr std::uint64_t required_fields_v = []<std::size_t... I>(std::ind
 }(std::make_index_sequence<field_count_v<T>>{});
 
 // The field index of a key in declared order, or the field count for a key
-// the record does not declare. Exact bytes, length first; allocates nothing.
+// the record does not declare (a reserved position has none). Exact bytes,
+// length first; allocates nothing.
 template <DeclaredRecord T>
 constexpr std::size_t match_field(std::string_view key) {
     constexpr const auto& keys = field_keys_v<T>;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == key) return i;
+        if (!keys[i].empty() && keys[i] == key) return i;
     return keys.size();
 }
 

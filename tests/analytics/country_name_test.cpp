@@ -29,5 +29,22 @@ TEST(CountryName, EveryCountryOfTheTableIsNamedInTheUiLanguage) {
     }
 }
 
+TEST(CountryName, TheCountriesOfTheStatisticsHaveTheirFrenchNames) {
+    test::ScopedLang fr("fr");
+    const std::pair<const char*, const char*> names[] = {
+        {"FR", "France"},       {"BE", "Belgique"},        {"CH", "Suisse"},         {"CA", "Canada"},
+        {"US", "États-Unis"},   {"ES", "Espagne"},         {"IT", "Italie"},         {"DE", "Allemagne"},
+        {"GB", "Royaume-Uni"},  {"NL", "Pays-Bas"},        {"PT", "Portugal"},       {"LU", "Luxembourg"},
+        {"MC", "Monaco"},       {"IE", "Irlande"},         {"MA", "Maroc"},          {"DZ", "Algérie"},
+        {"TN", "Tunisie"},      {"SN", "Sénégal"},         {"CI", "Côte d'Ivoire"},  {"CM", "Cameroun"},
+        {"BR", "Brésil"},       {"CN", "Chine"},           {"JP", "Japon"},          {"IN", "Inde"},
+        {"RU", "Russie"},       {"TR", "Turquie"},         {"AU", "Australie"},      {"PL", "Pologne"},
+        {"AT", "Autriche"},     {"SE", "Suède"},           {"NO", "Norvège"},        {"DK", "Danemark"},
+        {"FI", "Finlande"},     {"GR", "Grèce"},           {"RO", "Roumanie"},       {"MX", "Mexique"},
+        {"AR", "Argentine"},    {"ZA", "Afrique du Sud"},  {"KR", "Corée du Sud"},   {"NZ", "Nouvelle-Zélande"},
+    };
+    for (const auto& [code, name] : names) EXPECT_EQ(country_name(code), name) << code;
+}
+
 }  // namespace
 }  // namespace pm

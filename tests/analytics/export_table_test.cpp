@@ -263,6 +263,22 @@ TEST(ExportTable, TitlesAndSubtitles) {
     EXPECT_EQ(export_subtitle(q, data, "serie", kNow), "inconnu - Dernières 24 heures - 02/03/2025 14:05");
 }
 
+TEST(ExportTable, PeriodLabelsAreTranslatedWithTheirNumber) {
+    const struct {
+        const char* lang;
+        int days;
+        const char* label;
+    } cases[] = {
+        {"fr", 1, "Dernières 24 heures"}, {"fr", 365, "12 derniers mois"}, {"fr", 0, "0 derniers jours"},
+        {"en", 1, "Last 24 hours"},       {"en", 7, "last 7 days"},        {"en", 365, "last 12 months"},
+        {"de", 90, "letzte 90 Tage"},
+    };
+    for (const auto& c : cases) {
+        ScopedLang lang(c.lang);
+        EXPECT_EQ(period_label_text(c.days), c.label) << c.lang << " " << c.days;
+    }
+}
+
 TEST(ExportTable, EveryStoredRowKeepsItsOwnItemKey) {
     ScopedLang fr("fr");
     AnalyticsInfo info = small_reply();

@@ -3,6 +3,8 @@
 #include "api/records_analytics.h"
 #include "record_forms.h"
 
+#include <limits>
+
 namespace pm {
 namespace {
 
@@ -158,6 +160,188 @@ TEST(VisitorStatisticsRecord, ArrayFormWithEveryFieldReadsWhole) {
         {R"({"parcours":3})", "invalid type: integer `3`, expected struct LaParcours"},
         {R"({"carte":"x"})", "invalid type: string \"x\", expected struct LaCarte"},
     });
+}
+
+}  // namespace
+}  // namespace pm
+
+namespace pm {
+namespace {
+
+// The same record through both readers when it is too long: the value
+// reader names the length, the text reader stops at the extra element.
+template <class T>
+void expect_too_long(const std::string& array_json) {
+    SCOPED_TRACE(array_json);
+    const std::size_t length = nlohmann::json::parse(array_json).size();
+    expect_fails<T>(array_json, "trailing characters", Forms::text_only);
+    EXPECT_EQ(read_json_value<T>(nlohmann::json::parse(array_json)).error().message,
+              "invalid length " + std::to_string(length) + ", expected fewer elements in array");
+}
+
+TEST(AnalyticsRecords, EveryFieldReadsInObjectAndArrayForm) {
+    expect_full_record<AnalyticsSiteDto>(R"({"slug":"boulangerie","url":"https://b.fr","title":"Boulangerie"})",
+                                         AnalyticsSiteDto{.slug = "boulangerie", .title = "Boulangerie", .url = "https://b.fr"});
+    expect_full_record<AnalyticsRankDto>(R"({"code":"FR","url":"/contact","total":-3})",
+                                         AnalyticsRankDto{.code = "FR", .url = "/contact", .total = -3});
+    expect_full_record<AnalyticsRowDto>(
+        R"({"row":42,"date":"12/03/2025 14:05","ip":"1.2.3.4","ville":"Lyon","cp":"69001","region":"Rhône",
+            "pays":"FR","device":"Mobile","url":"/tarifs"})",
+        AnalyticsRowDto{.row = 42, .date = "12/03/2025 14:05", .ip = "1.2.3.4", .ville = "Lyon", .cp = "69001",
+                        .region = "Rhône", .pays = "FR", .device = "Mobile", .url = "/tarifs"});
+    expect_full_record<AnalyticsStatusSite>(
+        R"({"url":"https://b.fr","title":"B","slug":"b","script":"<s>","total":40,"visits_7d":-1,
+            "last_visit_label":"hier","state":"stale"})",
+        AnalyticsStatusSite{"https://b.fr", "B", "b", "<s>", 40, -1, "hier", "stale"});
+    expect_full_record<LaItem>(R"({"cle":"google","label":"Google","total":-2})",
+                               LaItem{.cle = "google", .label = "Google", .total = -2});
+    expect_full_record<LaPoint>(R"({"date":"2025-03-12","label":"mer. 12","court":"12/03","vues":9,"visiteurs":4})",
+                                LaPoint{.date = "2025-03-12", .label = "mer. 12", .court = "12/03", .vues = 9, .visiteurs = 4});
+    expect_full_record<LaResume>(
+        R"({"vues":120,"visiteurs":80,"vues_24h":7,"en_direct":1,"duree_moyenne":65.5,"pages_par_visite":1.5,
+            "conversions":3,"taux_conversion":2.5})",
+        LaResume{120, 80, 7, 1, 65.5, 1.5, 3, 2.5});
+    expect_full_record<LaVitesse>(R"({"mesures":1,"lcp":2,"inp":3,"cls":4,"ttfb":5,"lcp_bon":6})",
+                                  LaVitesse{1, 2, 3, 4, 5, 6});
+    expect_full_record<LaPrecedent>(
+        R"({"jours":7,"du":"2025-03-01","au":"2025-03-07","resume":{"vues":5},"vitesse":[1],"serie":[["d"]]})",
+        LaPrecedent{.jours = 7, .du = "2025-03-01", .au = "2025-03-07", .resume = {.vues = 5},
+                    .vitesse = {.mesures = 1}, .serie = {{.date = "d"}}});
+    expect_full_record<LaCartePoint>(R"({"ville":"Lyon","pays":"FR","x":184.8,"y":-3,"visiteurs":4,"actifs":2,"ia":1})",
+                                     LaCartePoint{"Lyon", "FR", 184.8f, -3, 4, 2, 1});
+    expect_full_record<LaCarte>(
+        R"({"ok":true,"ia":true,"minutes":-5,"visiteurs":6,"actifs":2,"sans_position":1,"points":[["Lyon"]],
+            "maj":"14:05"})",
+        LaCarte{true, true, -5, 6, 2, 1, {{.ville = "Lyon"}}, "14:05"});
+    expect_full_record<LaCroisements>(R"({"ok":true,"ia":true,"blocs":{"a":[1]}})",
+                                      LaCroisements{true, true, nlohmann::json::parse(R"({"a":[1]})")});
+    // The array form's sixth element is filled by the service and not kept.
+    expect_full_record<LaAlerte>(R"({"cle":"baisse","libelle":"Baisse","aide":"Moins de visites","droit":true,"actif":true})",
+                                 LaAlerte{.cle = "baisse", .libelle = "Baisse", .aide = "Moins de visites",
+                                          .droit = true, .actif = true});
+    AnalyticsInfo info{.sites = {{.slug = "b"}}, .site = "b", .site_url = "https://b.fr", .locked = true,
+                       .script = "<s>", .total = 2147483648, .page = 2, .pages = 3, .limit = 25, .total_24h = -1,
+                       .devices = {{"1", 3}}, .countries = {{.code = "FR"}}, .top_pages = {{.url = "/"}},
+                       .series = {{.count = 1}}, .rows = {{.row = 1}}, .la = LaStats{}, .la_resume = "Résumé",
+                       .script_ancien = "<img>", .la_options = {{"filtres", true}}};
+    expect_full_record<AnalyticsInfo>(
+        R"({"sites":[["b"]],"site":"b","site_url":"https://b.fr","locked":true,"script":"<s>","total":2147483648,
+            "page":2,"pages":3,"limit":25,"total_24h":-1,"devices":{"1":3},"countries":[["FR"]],"top_pages":[{"url":"/"}],
+            "series":[{"count":1}],"rows":[[1]],"la":{},"la_resume":"Résumé","script_ancien":"<img>",
+            "la_options":{"filtres":true}})",
+        info);
+}
+
+TEST(AnalyticsRecords, ShortArraysAndKeysOfNoFieldKeepTheDefaults) {
+    expect_reads(R"([true,false,30])", LaCarte{.ok = true, .minutes = 30});
+    expect_reads(R"({"zoom":{"a":[{}]},"points":[{"x":12,"y":-3,"zoom":[1]}],"Minutes":4})",
+                 LaCarte{.points = {{.x = 12, .y = -3}}});
+    expect_reads(R"({"points":[{"x":2.5},{"x":7},{"x":1e40}]})",
+                 LaCarte{.points = {{.x = 2.5f}, {.x = 7}, {.x = std::numeric_limits<float>::infinity()}}});
+    expect_reads(R"(["baisse","Baisse","",true,true,"réservé"])",
+                 LaAlerte{.cle = "baisse", .libelle = "Baisse", .droit = true, .actif = true});
+    expect_reads(R"({"cle":"baisse","libelle":"Baisse","":3})", LaAlerte{.cle = "baisse", .libelle = "Baisse"});
+    expect_reads(R"([true,true,7])", LaParcours{.ok = true, .ia = true, .jours = 7});
+    expect_reads(R"({"recents":[{"duree":95},["hier",-1,"Google",true,"Mobile","Lyon",["/"],2,true]]})",
+                 LaParcours{.recents = {{.duree = 95},
+                                        {"hier", -1, "Google", true, "Mobile", "Lyon", {"/"}, 2, true}}});
+    expect_reads(R"({"precedent":{},"carte":[],"parcours":{}})",
+                 LaStats{.precedent = LaPrecedent{}, .carte = LaCarte{}, .parcours = LaParcours{}});
+    expect_reads(R"({"jours":-7,"Jours":5,"visiteurs":{"x":null},"croisements":{}})", LaStats{.jours = -7});
+    expect_reads(R"({"la":null,"serie":[1,"x"],"rows":[[42,"12/03/2025"]]})",
+                 AnalyticsInfo{.rows = {{.row = 42, .date = "12/03/2025"}}});
+    expect_reads("{}\n\n", AnalyticsInfo{}, Forms::text_only);
+    // Within one object of the text, a map's key given twice keeps its later value.
+    expect_reads(R"({"devices":{"1":3,"2":1,"1":4}})", AnalyticsInfo{.devices = {{"1", 4}, {"2", 1}}}, Forms::text_only);
+}
+
+TEST(AnalyticsRecords, AWrongValueFailsTheWholeReply) {
+    expect_failures<LaCarte>({
+        {R"({"ia":1})", "invalid type: integer `1`, expected a boolean"},
+        {R"({"points":[{"ia":true}]})", "invalid type: boolean `true`, expected i32"},
+        {R"({"minutes":30.0})", "invalid type: floating point `30.0`, expected i32"},
+        {R"({"visiteurs":2147483648})", "invalid value: integer `2147483648`, expected i32"},
+        {R"({"maj":null})", "invalid type: null, expected a string"},
+        {R"({"points":null})", "invalid type: null, expected a sequence"},
+        {R"({"points":["Lyon"]})", "invalid type: string \"Lyon\", expected struct LaCartePoint"},
+        {R"({"points":[null]})", "invalid type: null, expected struct LaCartePoint"},
+        {R"({"points":[{"x":"1"}]})", "invalid type: string \"1\", expected f32"},
+        {"null", "invalid type: null, expected struct LaCarte"},
+    });
+    expect_failures<LaStats>({
+        {R"({"jours":30.0})", "invalid type: floating point `30.0`, expected i32"},
+        {R"({"jours":2147483648})", "invalid value: integer `2147483648`, expected i32"},
+        {R"({"mode":3})", "invalid type: integer `3`, expected a string"},
+        {R"({"pays":null})", "invalid type: null, expected a sequence"},
+        {R"({"pays":{}})", "invalid type: map, expected a sequence"},
+        {R"({"pays":["FR"]})", "invalid type: string \"FR\", expected struct LaItem"},
+        {R"({"pays":[{"total":12.0}]})", "invalid type: floating point `12.0`, expected i64"},
+        {R"({"serie":[{"vues":12.5}]})", "invalid type: floating point `12.5`, expected i64"},
+        {R"({"resume":{"vues":"120"}})", "invalid type: string \"120\", expected f64"},
+        {R"({"vitesse":null})", "invalid type: null, expected struct LaVitesse"},
+        {R"({"croisements":null})", "invalid type: null, expected struct LaCroisements"},
+        {R"({"precedent":"x"})", "invalid type: string \"x\", expected struct LaPrecedent"},
+        {R"({"precedent":{"jours":7.5}})", "invalid type: floating point `7.5`, expected i32"},
+        {R"({"precedent":{"jours":"7"}})", "invalid type: string \"7\", expected i32"},
+        {R"({"precedent":{"du":null}})", "invalid type: null, expected a string"},
+        {R"({"precedent":{"resume":null}})", "invalid type: null, expected struct LaResume"},
+        {R"({"jours":1,"jours":2})", "duplicate field `jours`", Forms::text_only},
+        {R"({"precedent":{"au":"a","au":"b"}})", "duplicate field `au`", Forms::text_only},
+    });
+    expect_failures<LaParcours>({
+        {R"({"recents":{}})", "invalid type: map, expected a sequence"},
+        {R"({"recents":["hier"]})", "invalid type: string \"hier\", expected struct LaPcRecent"},
+        {R"({"recents":[null]})", "invalid type: null, expected struct LaPcRecent"},
+        {R"({"recents":[{"duree":9223372036854775808}]})",
+         "invalid value: integer `9223372036854775808`, expected i64"},
+        {R"({"recents":[{"etapes":["/",3]}]})", "invalid type: integer `3`, expected a string"},
+        {"3", "invalid type: integer `3`, expected struct LaParcours"},
+    });
+    expect_failures<LaAlerte>({
+        {R"(["baisse","Baisse","",1,true,""])", "invalid type: integer `1`, expected a boolean"},
+        {R"(["baisse","Baisse","",true,true,3])", "invalid type: integer `3`, expected a string"},
+    });
+    expect_failures<AnalyticsInfo>({
+        {R"({"la":false})", "invalid type: boolean `false`, expected struct LaStats"},
+        {R"({"la":null,"la":{}})", "duplicate field `la`", Forms::text_only},
+        {R"({"rows":[],"rows":[]})", "duplicate field `rows`", Forms::text_only},
+        {R"({"sites":[{"slug":"a","slug":"b"}]})", "duplicate field `slug`", Forms::text_only},
+        {R"({"devices":[1]})", "invalid type: sequence, expected a map"},
+        {R"({"devices":null})", "invalid type: null, expected a map"},
+        {R"({"devices":{"1":1.5}})", "invalid type: floating point `1.5`, expected i64"},
+        {R"({"la_options":{"filtres":1}})", "invalid type: integer `1`, expected a boolean"},
+        {R"({"page":"2"})", "invalid type: string \"2\", expected i32"},
+        {R"({"page":2147483648})", "invalid value: integer `2147483648`, expected i32"},
+        {R"({"site":null})", "invalid type: null, expected a string"},
+        {R"({"series":[{"count":12.0}]})", "invalid type: floating point `12.0`, expected i32"},
+        {R"({"top_pages":[{"total":9223372036854775808}]})",
+         "invalid value: integer `9223372036854775808`, expected i64"},
+        {R"({"rows":[null]})", "invalid type: null, expected struct AnalyticsRowDto"},
+        {R"({"countries":null})", "invalid type: null, expected a sequence"},
+        {R"([[],"b","",1])", "invalid type: integer `1`, expected a boolean"},
+        {R"([[],"b","",true,1])", "invalid type: integer `1`, expected a boolean"},
+        {"null", "invalid type: null, expected struct AnalyticsInfo"},
+        {R"("x")", "invalid type: string \"x\", expected struct AnalyticsInfo"},
+        {"true", "invalid type: boolean `true`, expected struct AnalyticsInfo"},
+        {"", "EOF while parsing a value", Forms::text_only},
+        {" \n ", "EOF while parsing a value", Forms::text_only},
+        {"{} {}", "trailing characters", Forms::text_only},
+    });
+    expect_too_long<LaCarte>(R"([true,false,30,0,0,0,[],"",1])");
+    expect_too_long<LaCartePoint>(R"(["Lyon","FR",1,2,3,4,5,6])");
+    expect_too_long<LaPrecedent>(R"([7,"","",{},{},[],1])");
+    expect_too_long<LaParcours>(R"([true,true,7,false,0,0,[],{},[],"",1])");
+    expect_too_long<LaPcRecent>(R"(["hier",1,"",false,"","",[],0,false,1])");
+    expect_too_long<LaAlerte>(R"(["a","b","c",true,true,"d","e"])");
+    expect_too_long<AnalyticsRowDto>(R"([1,"","","","","","","","",""])");
+    expect_too_long<LaVitesse>(R"([1,2,3,4,5,6,7])");
+    const nlohmann::json stats = nlohmann::json::parse(R"([false,false,0,"",[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],
+                                      {},{},null,{},null,null,[],1])");
+    expect_too_long<LaStats>(stats.dump());
+    nlohmann::json reply = nlohmann::json::parse(R"([[],"","",false,false,"",0,0,0,0,0,{},[],[],[],[],null,"","",{}])");
+    expect_reads(reply.dump(), AnalyticsInfo{});
+    reply.push_back(1);
+    expect_too_long<AnalyticsInfo>(reply.dump());
 }
 
 }  // namespace

@@ -46,8 +46,11 @@ template <class T>
 nlohmann::json to_debug_json(const T& v) {
     if constexpr (DeclaredRecord<T>) {
         nlohmann::json out = nlohmann::json::object();
-        std::apply([&](const auto&... f) { ((out[std::string(f.key)] = to_debug_json(v.*(f.member))), ...); },
-                   RecordDecl<T>::fields);
+        const auto add = [&](const auto& f) {
+            if constexpr (!is_reserved_v<std::remove_cvref_t<decltype(v.*(f.member))>>)
+                out[std::string(f.key)] = to_debug_json(v.*(f.member));
+        };
+        std::apply([&](const auto&... f) { (add(f), ...); }, RecordDecl<T>::fields);
         return out;
     } else if constexpr (requires { v.has_value(); *v; }) {
         return v ? to_debug_json(*v) : nlohmann::json();
@@ -65,6 +68,13 @@ template <DeclaredRecord T>
 void PrintTo(const T& v, std::ostream* os) {
     *os << to_debug_json(v).dump();
 }
+
+template <class R>
+struct ReservedKind;
+template <class X>
+struct ReservedKind<Reserved<X>> {
+    using type = X;
+};
 
 enum class Forms { all, text_only };
 
@@ -118,25 +128,39 @@ void expect_failures(const std::vector<FailCase>& cases) {
 
 // `object_json` names every declared key of T with a value unlike the
 // field's default; it reads as `expected` in object form and in array form
-// (the same values in declared order), in every reading form; the key
-// matcher gives each key its index; and an empty object gives the defaults.
+// (the same values in declared order, a reserved position holding the
+// default of its kind), in every reading form; the key matcher gives each
+// key its index; and an empty object gives the defaults.
 template <DeclaredRecord T>
 void expect_full_record(std::string_view object_json, const T& expected) {
     SCOPED_TRACE(std::string("record: ") + std::string(RecordDecl<T>::name));
     const nlohmann::json object = nlohmann::json::parse(object_json);
     constexpr const auto& keys = field_keys_v<T>;
     nlohmann::json array = nlohmann::json::array();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string key(keys[i]);
-        ASSERT_TRUE(object.contains(key)) << "the sample lacks " << key;
-        array.push_back(object[key]);
-        EXPECT_EQ(match_field<T>(keys[i]), i);
-    }
-    EXPECT_EQ(object.size(), keys.size()) << "the sample has undeclared keys";
+    std::size_t named = 0;
+    const auto add = [&](const auto& f) {
+        using Member = std::remove_cvref_t<decltype(expected.*(f.member))>;
+        if constexpr (is_reserved_v<Member>) {
+            array.push_back(nlohmann::json(typename ReservedKind<Member>::type{}));
+        } else {
+            const std::string key(f.key);
+            ASSERT_TRUE(object.contains(key)) << "the sample lacks " << key;
+            array.push_back(object[key]);
+            EXPECT_EQ(match_field<T>(f.key), array.size() - 1);
+            ++named;
+        }
+    };
+    std::apply([&](const auto&... f) { (add(f), ...); }, RecordDecl<T>::fields);
+    ASSERT_EQ(array.size(), keys.size());
+    EXPECT_EQ(object.size(), named) << "the sample has undeclared keys";
     EXPECT_EQ(match_field<T>("not a key"), keys.size());
+    EXPECT_EQ(match_field<T>(""), keys.size());
     const T defaults{};
     auto differs = [&](const auto& f) {
-        EXPECT_FALSE(expected.*(f.member) == defaults.*(f.member)) << f.key << " holds its default";
+        using Member = std::remove_cvref_t<decltype(expected.*(f.member))>;
+        if constexpr (!is_reserved_v<Member>) {
+            EXPECT_FALSE(expected.*(f.member) == defaults.*(f.member)) << f.key << " holds its default";
+        }
     };
     std::apply([&](const auto&... f) { (differs(f), ...); }, RecordDecl<T>::fields);
     expect_reads(object_json, expected);

@@ -524,3 +524,49 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccoun
     EXPECT_TRUE(ui().guardian_status_rows_list().rows().empty());
     EXPECT_TRUE(ui().guardian_reactivables_list().rows().empty());
 }
+
+TEST_F(AnalyticsUi, AlertSettingsAreShownTranslatedAndAFailedReadOnlySaysThereAreNone) {
+    test::ScopedLang english{"en"};
+    const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .actif = true};
+    show_analytics_alerts_result(*window, ctx, LaAlertesResp{{alert}}, true);
+    EXPECT_TRUE(ui().analytics_has_alerts());
+    ASSERT_EQ(ui().analytics_alerts().size(), 1);
+    const QVariantMap row = ui().analytics_alerts().at(0).toMap();
+    EXPECT_EQ(row.value("libelle").toString(), "Site offline or very slow");
+    EXPECT_EQ(row.value("cle").toString(), "gardien");  // sent back as it came
+    EXPECT_TRUE(row.value("actif").toBool());
+
+    show_analytics_alerts_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
+    EXPECT_FALSE(ui().analytics_has_alerts());
+    EXPECT_EQ(ui().analytics_alerts().size(), 1);
+
+    show_analytics_alerts_result(*window, ctx, LaAlertesResp{}, true);
+    EXPECT_FALSE(ui().analytics_has_alerts());
+    EXPECT_TRUE(ui().analytics_alerts().isEmpty());
+}
+
+TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {
+    GdResp refused;
+    refused.reactive = false;
+    GdResp done;
+    done.reactive = true;
+    const struct {
+        ApiResult<GdResp> result;
+        const char* toast;
+        const char* kind;
+    } cases[] = {
+        {refused, "La réactivation n'a pas pu se faire. Réessayez dans un instant.", "error"},
+        {GdResp{}, "La réactivation n'a pas pu se faire. Réessayez dans un instant.", "error"},
+        {done, "Surveillance réactivée : première vérification dans les 5 minutes.", "success"},
+        {ApiError(ApiHttpError{500, "", "Service indisponible", {}, 0}),
+         "Impossible de réactiver la surveillance : Erreur du serveur (code 500). Réessayez dans un instant.", "error"},
+    };
+    for (const auto& c : cases) {
+        ui().set_guardian_reactivating("gd-2");
+        ui().set_toast_message("");
+        finish_guardian_reactivation(*window, ctx, c.result, true);
+        EXPECT_TRUE(ui().guardian_reactivating().isEmpty());
+        EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
+        EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
+    }
+}
