@@ -46,53 +46,41 @@ Item {
         return false
     }
 
-    // Page id → the component that shows it, in the order of the page area.
+    // Page id → the file that shows it, in the order of the page area. A
+    // page's file (and all it uses) is loaded the first time it is shown,
+    // not with the window.
     readonly property var page_table: [
-        { id: "dashboard", page: dashboard },
-        { id: "sites", page: sites_page },
-        { id: "add", page: add_page },
-        { id: "update", page: update_page },
-        { id: "progress", page: job_page },
-        { id: "support", page: support_page },
-        { id: "invoices", page: invoices_page },
-        { id: "emails", page: emails_page },
-        { id: "history", page: history_page },
-        { id: "prefs", page: settings_page },
-        { id: "account", page: account_page },
-        { id: "ping", page: ping_page },
-        { id: "sitemap", page: sitemap_page },
-        { id: "analytics", page: analytics_page },
-        { id: "majauto", page: majauto_page },
-        { id: "seostats", page: seo_page },
-        { id: "admin", page: admin_page },
-        { id: "faq", page: help_page },
-        { id: "changelog", page: whats_new_page },
-        { id: "expert", page: expert_page },
+        { id: "dashboard", page: "../dashboard/DashboardPage.qml" },
+        { id: "sites", page: "../pages/sites/SitesPage.qml" },
+        { id: "add", page: "../pages/add/NewReferencingPage.qml" },
+        { id: "update", page: "../pages/update/UpdatePage.qml" },
+        { id: "progress", page: "../pages/progress/JobPage.qml" },
+        { id: "support", page: "../pages/support/SupportChatScreen.qml" },
+        { id: "invoices", page: "../pages/invoices/InvoicesPage.qml" },
+        { id: "emails", page: "../pages/emails/EmailsPage.qml" },
+        { id: "history", page: "../pages/history/HistoryPage.qml" },
+        { id: "prefs", page: "../pages/settings/SettingsPage.qml" },
+        { id: "account", page: "../pages/account/AccountPage.qml" },
+        { id: "ping", page: "../pages/ping/PingPage.qml" },
+        { id: "sitemap", page: "../pages/sitemap/SitemapPage.qml" },
+        { id: "analytics", page: "../pages/analytics/AnalyticsPage.qml" },
+        { id: "majauto", page: "../pages/majauto/MajAutoPage.qml" },
+        { id: "seostats", page: "../pages/seo/SeoAuditPage.qml" },
+        { id: "admin", page: "../pages/admin/AdminClientScreen.qml" },
+        { id: "faq", page: "../pages/help/HelpCenterPage.qml" },
+        { id: "changelog", page: "../pages/help/WhatsNewPage.qml" },
+        { id: "expert", page: "../pages/expert/ExpertServicePage.qml" },
     ]
 
-    Component {
-        id: dashboard
-        DashboardPage {}
+    // Once the window shows its first page, the other pages' files are read
+    // ahead in the background, so that a first visit finds them ready.
+    property var read_ahead: []
+    Timer {
+        interval: 400
+        running: area.read_ahead.length === 0 && UiState.current_page !== ""
+        onTriggered: area.read_ahead = area.page_table.map(
+            entry => Qt.createComponent(Qt.resolvedUrl(entry.page), Component.Asynchronous))
     }
-    Component { id: sites_page; SitesPage {} }
-    Component { id: add_page; NewReferencingPage {} }
-    Component { id: update_page; UpdatePage {} }
-    Component { id: support_page; SupportChatScreen {} }
-    Component { id: invoices_page; InvoicesPage {} }
-    Component { id: emails_page; EmailsPage {} }
-    Component { id: history_page; HistoryPage {} }
-    Component { id: account_page; AccountPage {} }
-    Component { id: settings_page; SettingsPage {} }
-    Component { id: majauto_page; MajAutoPage {} }
-    Component { id: job_page; JobPage {} }
-    Component { id: seo_page; SeoAuditPage {} }
-    Component { id: admin_page; AdminClientScreen {} }
-    Component { id: help_page; HelpCenterPage {} }
-    Component { id: whats_new_page; WhatsNewPage {} }
-    Component { id: expert_page; ExpertServicePage {} }
-    Component { id: ping_page; PingPage {} }
-    Component { id: sitemap_page; SitemapPage {} }
-    Component { id: analytics_page; AnalyticsPage {} }
 
     Repeater {
         id: slots
@@ -104,7 +92,7 @@ Item {
             active: UiState.current_page === modelData.id
                     && (modelData.id !== "admin" || UiState.user_is_admin)
             visible: active
-            sourceComponent: modelData.page
+            source: Qt.resolvedUrl(modelData.page)
             onLoaded: area.shown_view = area.current_view()
             onActiveChanged: area.shown_view = area.current_view()
         }
