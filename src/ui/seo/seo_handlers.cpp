@@ -16,7 +16,7 @@
 #include "richtext/richtext_lines.h"
 #include "app/logger.h"
 #include "app/paths.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "seo/seo_audit.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
