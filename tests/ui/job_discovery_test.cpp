@@ -17,7 +17,7 @@
 #include "ui/window/post.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/pictures/pictures_results.h"
-#include "ui/window/scene_handlers.h"
+#include "ui/scenes/scene_handlers.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/wiring.h"

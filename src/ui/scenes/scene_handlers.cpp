@@ -1,4 +1,4 @@
-#include "ui/window/scene_handlers.h"
+#include "ui/scenes/scene_handlers.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
