@@ -42,7 +42,7 @@
 #include "update/update_housekeeping.h"
 #include "update/update_manifest.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 
 namespace {

@@ -20,7 +20,7 @@
 #include "ui/scenes/scene_handlers.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 #include "test_support.h"
 
 using namespace pm;

@@ -38,7 +38,7 @@
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 using namespace pm;
 

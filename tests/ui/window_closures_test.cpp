@@ -17,7 +17,7 @@
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_closures.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 using namespace pm;
 using pm::test::ScopedEnv;

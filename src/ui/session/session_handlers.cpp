@@ -7,7 +7,7 @@
 #include "ui/session/prefs_sync.h"
 #include "ui/session/session_results.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 

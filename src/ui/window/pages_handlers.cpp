@@ -11,7 +11,7 @@
 #include "ui/session/session_results.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 namespace {

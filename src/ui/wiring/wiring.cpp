@@ -1,4 +1,4 @@
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
