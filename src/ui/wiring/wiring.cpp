@@ -12,7 +12,7 @@
 #include "ui/mail/mail_results.h"
 #include "ui/chat/support_results.h"
 #include "app/logger.h"
-#include "ui/window/links.h"
+#include "ui/desktop/links.h"
 #include "ui/session/login_actions.h"
 #include "ui/session/login_forgot.h"
 #include "ui/desktop/desktop_handlers.h"
