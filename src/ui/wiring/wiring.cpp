@@ -17,7 +17,7 @@
 #include "ui/session/login_forgot.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "ui/window/nav_hooks.h"
-#include "ui/window/search_handlers.h"
+#include "ui/search/search_handlers.h"
 #include "ui/session/session_results.h"
 #include "ui/window/startup_ui.h"
 #include "ui/dialogs/update_handlers.h"

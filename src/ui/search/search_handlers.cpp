@@ -1,4 +1,4 @@
-#include "ui/window/search_handlers.h"
+#include "ui/search/search_handlers.h"
 
 #include <string>
 #include <variant>
