@@ -3,7 +3,7 @@
 #include "app/deeplink.h"
 #include "ui/session/discovery_results.h"
 #include "ui/desktop/links.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/session/prefs_sync.h"
 #include "ui/session/session_results.h"
 #include "ui/window/window_handlers.h"

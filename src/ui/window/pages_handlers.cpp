@@ -6,7 +6,7 @@
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/session/discovery_results.h"
 #include "help/help.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "nav/row_toggle.h"
 #include "ui/session/session_results.h"
 #include "ui/window/ui_state.h"

@@ -16,7 +16,7 @@
 #include "ui/session/login_actions.h"
 #include "ui/session/login_forgot.h"
 #include "ui/desktop/desktop_handlers.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/search/search_handlers.h"
 #include "ui/session/session_results.h"
 #include "ui/window/startup_ui.h"

@@ -1,4 +1,4 @@
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 
 #include <algorithm>
 
