@@ -9,7 +9,7 @@
 #include "text/translate.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/app_window.h"
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {

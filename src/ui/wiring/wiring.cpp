@@ -24,7 +24,7 @@
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_closures.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 #include "ui/session/session_handlers.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/dialogs/dialog_handlers.h"

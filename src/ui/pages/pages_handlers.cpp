@@ -1,4 +1,4 @@
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 
 #include <algorithm>
 
