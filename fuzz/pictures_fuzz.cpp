@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/window/picture_decoder.h"
+#include "ui/pictures/picture_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     (void)pm::decode_with_qt(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -30,8 +30,8 @@
 #include "ui/window/app_window.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "ui/window/post.h"
-#include "ui/window/selftest.h"
-#include "ui/window/page_probe.h"
+#include "ui/selftest/selftest.h"
+#include "ui/selftest/page_probe.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/qml_modules.h"
 #include "ui/window/ui_state.h"
@@ -42,7 +42,7 @@
 #include "update/update_housekeeping.h"
 #include "update/update_manifest.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 
 namespace {

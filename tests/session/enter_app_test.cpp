@@ -8,7 +8,7 @@
 #include "ui/window/app_window.h"
 #include "app/deeplink.h"
 #include "ui/dialogs/dialog_handlers.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/session/prefs_sync.h"
 #include "ui/session/session_results.h"
 #include "session_support.h"

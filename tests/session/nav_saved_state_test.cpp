@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ui/window/app_window.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "session_support.h"
 #include "ui/sites/site_form_results.h"
 #include "test_support.h"

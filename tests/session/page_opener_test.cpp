@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ui/window/app_window.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "session_support.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"

@@ -11,7 +11,7 @@
 #include "ui/chat/assistant_results.h"
 #include "help/help.h"
 #include "ui/jobs/jobs_results.h"
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 #include "ui/session/session_results.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/window/ui_state.h"

@@ -10,7 +10,7 @@
 
 #include "ui/window/app_window.h"
 #include "ui/jobs/jobs_results.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "session_support.h"
 #include "ui/sites/site_form_results.h"
 #include "sites/site_form.h"

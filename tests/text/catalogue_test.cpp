@@ -15,7 +15,7 @@
 #include "app/embedded.h"
 #include "help/help.h"
 #include "test_support.h"
-#include "ui/window/release_notes.h"
+#include "ui/help/release_notes.h"
 #include "text/translate.h"
 #include "text/ui_messages.h"
 #include "text/unicode.h"

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "screenshot_support.h"
-#include "ui/window/search_handlers.h"
+#include "ui/search/search_handlers.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;

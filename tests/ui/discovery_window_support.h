@@ -21,7 +21,7 @@
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 // HOME, the configuration, the cache and the temporary folder in one
 // private folder, and no session bus.

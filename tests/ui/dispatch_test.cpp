@@ -11,7 +11,7 @@
 #include "app/handler_context.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 using namespace pm;
 

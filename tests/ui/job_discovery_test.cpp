@@ -16,11 +16,11 @@
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/jobs/jobs_results.h"
-#include "ui/window/pictures_results.h"
-#include "ui/window/scene_handlers.h"
+#include "ui/pictures/pictures_results.h"
+#include "ui/scenes/scene_handlers.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 #include "test_support.h"
 
 using namespace pm;

@@ -5,7 +5,7 @@
 #include "app/handler_context.h"
 #include "ui/session/session_handlers.h"
 #include "ui/window/app_window.h"
-#include "ui/window/links.h"
+#include "ui/desktop/links.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {

@@ -2,7 +2,7 @@
 // wrapped text can be, in languages with blanks and without.
 #include <gtest/gtest.h>
 
-#include "ui/window/grapheme_count.h"
+#include "ui/items/grapheme_count.h"
 
 namespace {
 

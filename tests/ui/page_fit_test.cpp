@@ -23,7 +23,7 @@
 #include "text/i18n.h"
 #include "discovery_window_support.h"
 #include "ui/chat/teaser_results.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/window_handlers.h"
 

@@ -18,7 +18,7 @@
 #include "demo/demo_admin.h"
 #include "screenshot_support.h"
 #include "ui/admin/admin_results.h"
-#include "ui/window/release_notes.h"
+#include "ui/help/release_notes.h"
 #include "ui/window/ui_resources.h"
 #include "richtext/richtext_markup.h"
 #include "ui/chat/message_blocks.h"

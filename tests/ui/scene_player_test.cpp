@@ -13,7 +13,7 @@
 #include "demo/demo_state.h"
 #include "help/help.h"
 #include "text/i18n.h"
-#include "ui/window/scene_handlers.h"
+#include "ui/scenes/scene_handlers.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 

@@ -34,11 +34,11 @@
 #include "text/translate.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
-#include "ui/window/scene_handlers.h"
+#include "ui/scenes/scene_handlers.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 using namespace pm;
 

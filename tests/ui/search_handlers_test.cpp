@@ -7,8 +7,8 @@
 #include "help/help.h"
 #include "text/i18n.h"
 #include "ui/jobs/tools_handlers.h"
-#include "ui/window/pages_handlers.h"
-#include "ui/window/search_handlers.h"
+#include "ui/pages/pages_handlers.h"
+#include "ui/search/search_handlers.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;

@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "ui/window/animation_clock.h"
-#include "ui/window/flag_provider.h"
-#include "ui/window/icon_provider.h"
-#include "ui/window/painted_items.h"
+#include "ui/items/animation_clock.h"
+#include "ui/pictures/flag_provider.h"
+#include "ui/pictures/icon_provider.h"
+#include "ui/items/painted_items.h"
 #include "ui/window/ui_resources.h"
 
 using namespace pm;

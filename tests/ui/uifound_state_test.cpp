@@ -14,7 +14,7 @@
 
 #include "ui/window/app_window.h"
 #include "text/i18n.h"
-#include "ui/window/release_notes.h"
+#include "ui/help/release_notes.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"

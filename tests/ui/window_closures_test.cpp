@@ -13,11 +13,11 @@
 #include "ui/window/app_window.h"
 #include "app/fileio.h"
 #include "app/handler_context.h"
-#include "ui/window/licences.h"
+#include "ui/licences/licences.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_closures.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 using namespace pm;
 using pm::test::ScopedEnv;

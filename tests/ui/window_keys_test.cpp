@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/window/ui_state.h"
-#include "ui/window/window_keys.h"
+#include "ui/keys/window_keys.h"
 
 using namespace pm;
 

@@ -14,7 +14,7 @@
 #include "modules/mail_web_module.h"
 #include "modules/pdf_draw_module.h"
 #include "modules/secret_store_module.h"
-#include "ui/window/licences.h"
+#include "ui/licences/licences.h"
 
 using namespace pm;
 

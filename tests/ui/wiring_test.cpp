@@ -5,7 +5,7 @@
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
 #include "ui/window/ui_state.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 using namespace pm;
 

@@ -13,7 +13,7 @@
 #include "ui/dialogs/update_handlers.h"
 #include "update_support.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/window_keys.h"
+#include "ui/keys/window_keys.h"
 
 using namespace pm;
 using namespace pm::test;

@@ -5,7 +5,7 @@
 #include "ui/jobs/history_results.h"
 #include "ui/sites/majauto_results.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 

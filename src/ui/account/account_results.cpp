@@ -1,6 +1,6 @@
 #include "ui/account/account_results.h"
 
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 
 #include <cmath>
 

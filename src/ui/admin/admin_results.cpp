@@ -9,7 +9,7 @@
 #include "demo/demo_admin.h"
 #include "jobs/step_gate.h"
 #include "text/text.h"
-#include "ui/window/links.h"
+#include "ui/desktop/links.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"
 #include "ui/session/session_results.h"

@@ -7,9 +7,9 @@
 #include "ui/analytics/analytics_exports.h"
 #include "ui/analytics/analytics_publish.h"
 #include "ui/analytics/analytics_results.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 namespace {

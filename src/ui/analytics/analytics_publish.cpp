@@ -3,7 +3,7 @@
 #include "files/images.h"
 #include "text/unicode.h"
 #include "ui/analytics/analytics_exports.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"

@@ -22,7 +22,7 @@
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 

@@ -7,7 +7,7 @@
 #include "text/text.h"
 #include "ui/chat/message_blocks.h"
 #include "ui/window/failure_results.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"

@@ -9,7 +9,7 @@
 #include "app/deeplink.h"
 #include "app/instance.h"
 #include "app/logger.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "desktop/notify.h"
 #include "ui/window/post.h"
 #include "app/thread_guard.h"

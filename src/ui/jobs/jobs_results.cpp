@@ -12,7 +12,7 @@
 #include "ui/desktop/desktop_handlers.h"
 #include "files/export_folder.h"
 #include "ui/window/failure_results.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
 #include "jobs/step_text.h"

@@ -14,7 +14,7 @@
 #include "richtext/richtext_lines.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/session/session_results.h"
 #include "text/text.h"
 #include "text/translate.h"

@@ -16,7 +16,7 @@
 #include "mail/mail_prepare.h"
 #include "modules/mail_web_module.h"
 #include "ui/session/session_results.h"
-#include "ui/window/links.h"
+#include "ui/desktop/links.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {

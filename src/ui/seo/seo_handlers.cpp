@@ -16,14 +16,14 @@
 #include "richtext/richtext_lines.h"
 #include "app/logger.h"
 #include "app/paths.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "seo/seo_audit.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 namespace {

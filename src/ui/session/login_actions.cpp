@@ -3,7 +3,7 @@
 #include <string>
 
 #include "text/brand.h"
-#include "ui/window/links.h"
+#include "ui/desktop/links.h"
 #include "ui/window/window_handlers.h"
 
 namespace pm {

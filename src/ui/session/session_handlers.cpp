@@ -2,12 +2,12 @@
 
 #include "app/deeplink.h"
 #include "ui/session/discovery_results.h"
-#include "ui/window/links.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/desktop/links.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/session/prefs_sync.h"
 #include "ui/session/session_results.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 

@@ -21,7 +21,7 @@
 #include "ui/jobs/tools_handlers.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/chat/teaser_results.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/session/prefs_sync.h"
 #include "ui/seo/seo_handlers.h"
 #include "ui/sites/site_form_results.h"

@@ -12,7 +12,7 @@
 #include "ui/jobs/jobs_results.h"
 #include "app/logger.h"
 #include "files/images.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/session/session_results.h"
 #include "sites/site_form.h"
 #include "text/text.h"

@@ -6,7 +6,7 @@
 #include <QQuickWindow>
 
 #include "ui/window/ui_resources.h"
-#include "ui/window/shot_provider.h"
+#include "ui/pictures/shot_provider.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {

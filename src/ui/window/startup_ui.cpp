@@ -1,6 +1,6 @@
 #include "ui/window/startup_ui.h"
 
-#include "ui/window/scene_handlers.h"
+#include "ui/scenes/scene_handlers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -7,10 +7,10 @@
 #include <QHash>
 #include <QQmlEngine>
 
-#include "ui/window/flag_provider.h"
-#include "ui/window/icon_provider.h"
-#include "ui/window/picture_provider.h"
-#include "ui/window/shot_provider.h"
+#include "ui/pictures/flag_provider.h"
+#include "ui/pictures/icon_provider.h"
+#include "ui/pictures/picture_provider.h"
+#include "ui/pictures/shot_provider.h"
 #include "text/font_families.h"
 
 namespace pm {

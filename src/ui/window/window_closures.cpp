@@ -6,7 +6,7 @@
 
 #include "files/export_folder.h"
 #include "app/fileio.h"
-#include "ui/window/licences.h"
+#include "ui/licences/licences.h"
 #include "app/logger.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"

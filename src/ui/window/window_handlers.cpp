@@ -10,7 +10,7 @@
 #include "text/brand.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "text/i18n.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "app/prefs.h"
 #include "text/translate.h"
 #include "text/ui_language.h"

@@ -18,7 +18,7 @@
 #include "app/fileio.h"
 #include "log_watch.h"
 #include "richtext/richtext_html.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "replies.h"
 
 namespace pm {

@@ -13,7 +13,7 @@
 #include "app/fileio.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/mail/mail_results.h"
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 #include "session/session_support.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"

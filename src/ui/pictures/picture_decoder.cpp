@@ -1,4 +1,4 @@
-#include "ui/window/picture_decoder.h"
+#include "ui/pictures/picture_decoder.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "ui/window/flag_provider.h"
+#include "ui/pictures/flag_provider.h"
 
 namespace pm {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/window/painted_items.h"
+#include "ui/items/painted_items.h"
 
 #include <QCache>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "ui/window/scene_handlers.h"
+#include "ui/scenes/scene_handlers.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -15,7 +15,7 @@
 #include "text/i18n.h"
 #include "app/logger.h"
 #include "ui/chat/assistant_results.h"
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 #include "app/paths.h"
 #include "ui/seo/seo_handlers.h"
 #include "ui/sites/site_form_results.h"

@@ -1,7 +1,7 @@
 // The licence texts of the components the program is built from, as their
 // packages ship them (Debian's copyright files and common licences, the
 // icon set's LICENSE file).
-#include "ui/window/licences.h"
+#include "ui/licences/licences.h"
 
 namespace pm::licence_text {
 

@@ -1,4 +1,4 @@
-#include "ui/window/links.h"
+#include "ui/desktop/links.h"
 
 #include <QDesktopServices>
 #include <QUrl>

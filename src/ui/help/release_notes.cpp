@@ -1,4 +1,4 @@
-#include "ui/window/release_notes.h"
+#include "ui/help/release_notes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/window/window_keys.h"
+#include "ui/keys/window_keys.h"
 
 #include <QKeyEvent>
 

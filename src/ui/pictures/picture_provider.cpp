@@ -1,9 +1,9 @@
-#include "ui/window/picture_provider.h"
+#include "ui/pictures/picture_provider.h"
 
 #include <QUrl>
 
 #include "files/images.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 
 namespace pm {
 

@@ -1,4 +1,4 @@
-#include "ui/window/grapheme_count.h"
+#include "ui/items/grapheme_count.h"
 
 #include <QTextBoundaryFinder>
 

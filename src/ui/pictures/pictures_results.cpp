@@ -1,4 +1,4 @@
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 
 #include <QImageReader>
 
@@ -6,7 +6,7 @@
 
 #include "api/workers.h"
 #include "api/workers_pictures.h"
-#include "ui/window/picture_decoder.h"
+#include "ui/pictures/picture_decoder.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 

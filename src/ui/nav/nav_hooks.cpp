@@ -1,4 +1,4 @@
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "desktop/autostart.h"
 #include "ui/jobs/history_results.h"
 #include "nav/page_table.h"
-#include "ui/window/release_notes.h"
+#include "ui/help/release_notes.h"
 #include "ui/sites/majauto_results.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/jobs/tools_handlers.h"

@@ -1,4 +1,4 @@
-#include "ui/window/animation_clock.h"
+#include "ui/items/animation_clock.h"
 
 #include <QJSEngine>
 #include <QMetaMethod>

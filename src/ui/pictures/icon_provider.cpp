@@ -1,4 +1,4 @@
-#include "ui/window/icon_provider.h"
+#include "ui/pictures/icon_provider.h"
 
 #include <QPainter>
 #include <QRegularExpression>

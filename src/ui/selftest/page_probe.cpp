@@ -1,4 +1,4 @@
-#include "ui/window/page_probe.h"
+#include "ui/selftest/page_probe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "ui/window/search_handlers.h"
+#include "ui/search/search_handlers.h"
 
 #include <string>
 #include <variant>
@@ -9,7 +9,7 @@
 #include "text/translate.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/app_window.h"
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {

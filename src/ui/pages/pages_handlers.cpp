@@ -1,4 +1,4 @@
-#include "ui/window/pages_handlers.h"
+#include "ui/pages/pages_handlers.h"
 
 #include <algorithm>
 
@@ -6,12 +6,12 @@
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/session/discovery_results.h"
 #include "help/help.h"
-#include "ui/window/nav_hooks.h"
+#include "ui/nav/nav_hooks.h"
 #include "nav/row_toggle.h"
 #include "ui/session/session_results.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
-#include "ui/window/wiring.h"
+#include "ui/wiring/wiring.h"
 
 namespace pm {
 namespace {

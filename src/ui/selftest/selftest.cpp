@@ -1,4 +1,4 @@
-#include "ui/window/selftest.h"
+#include "ui/selftest/selftest.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/window/shot_provider.h"
+#include "ui/pictures/shot_provider.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -6,7 +6,7 @@
 
 #include "files/images.h"
 #include "ui/window/app_window.h"
-#include "ui/window/pictures_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/post.h"
 
 namespace pm {

@@ -1,4 +1,4 @@
-#include "ui/window/licences.h"
+#include "ui/licences/licences.h"
 
 #include <QtGlobal>
 #include <algorithm>
