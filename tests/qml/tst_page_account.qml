@@ -146,8 +146,8 @@ Item {
             UiState.dark = row.dark
             var page = make()
             var button = findChild(page, row.button)
-            compare(String(findChild(button, "button_label").color), row.colour)
-            compare(String(findChild(button, "button_icon").color), row.colour)
+            compare(String(findChild(button, "button_label").item.color), row.colour)
+            compare(String(findChild(button, "button_icon").item.color), row.colour)
             UiState.account_busy = true
             var busy = findChild(button, "button_busy")
             tryVerify(function() { return busy.item !== null })

@@ -203,8 +203,8 @@ Item {
             compare(findChild(page, "mail_viewer_copy").opacity, 0.5)
             verify(findChild(page, "mail_viewer_mode").enabled)
             // The mode and copy icons take the label's colour.
-            compare(String(findChild(findChild(page, "mail_viewer_mode"), "button_icon").color), "#0f172a")
-            compare(String(findChild(findChild(page, "mail_viewer_copy"), "button_icon").color), "#0f172a")
+            compare(String(findChild(findChild(page, "mail_viewer_mode"), "button_icon").item.color), "#0f172a")
+            compare(String(findChild(findChild(page, "mail_viewer_copy"), "button_icon").item.color), "#0f172a")
             // The type badge holds its place, even with no type yet.
             verify(findChild(page, "mail_viewer_kind").visible)
             // Two short bars and a tall one, 8 px apart, stand in for the e-mail.

@@ -129,7 +129,7 @@ Item {
             var names = ["invoices_account_button", "invoices_folder_button"]
             for (var i = 0; i < names.length; ++i) {
                 var button = findChild(page, names[i])
-                var label = findChild(button, "button_label")
+                var label = findChild(button, "button_label").item
                 var b = button.mapToItem(card, 0, 0, button.width, button.height)
                 verify(b.x >= 0 && b.x + b.width <= card.width, names[i] + " inside the card")
                 var l = label.mapToItem(button, 0, 0, label.width, label.height)
@@ -180,7 +180,7 @@ Item {
             compare(button.height, 32)
             compare(String(face.color), row.fill)
             // The icon takes the label's colour.
-            compare(String(findChild(button, "button_icon").color), row.dark ? "#e8ebf3" : "#0f172a")
+            compare(String(findChild(button, "button_icon").item.color), row.dark ? "#e8ebf3" : "#0f172a")
         }
 
         // The count circle: 14 px under the card's top, the brand gradient,

@@ -122,8 +122,8 @@ Item {
         function test_add_button_opens_the_wizard_per_click() {
             var page = make()
             var button = findChild(page, "add_site_button")
-            compare(findChild(button, "button_label").text, "Ajouter un site")
-            compare(findChild(button, "button_area").cursorShape, Qt.PointingHandCursor)
+            compare(findChild(button, "button_label").item.text, "Ajouter un site")
+            compare(findChild(button, "button_touch").cursorShape, Qt.PointingHandCursor)
             mouseClick(button)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "add")

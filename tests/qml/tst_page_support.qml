@@ -129,7 +129,7 @@ Item {
             UiState.support_sending = row.sending
             var page = make()
             var button = findChild(page, "support_send_button")
-            var area = findChild(button, "button_area")
+            var area = findChild(button, "button_touch")
             compare(button.enabled, row.enabled)
             compare(button.opacity, row.opacity)
             compare(area.enabled && area.cursorShape === Qt.PointingHandCursor, row.enabled)

@@ -1,13 +1,16 @@
 import QtQuick
 import Pivomark
 
-// A button whose face holds an optional icon and an optional label in one
-// centred row: `padding` at both ends, `spacing` (8 px) between the parts,
-// the icon before the label (after it with `icon_after`). The face takes
-// `hover_color` under the pointer and `pressed_color` while pressed, over
-// 120 ms; with a `shadow_color` a soft shadow spreads from 8 to 14 px while
-// hovered. While `busy` the turning indicator (`busy_size`) stands in the
-// icon's place. The button asks for its content's width.
+// The one button base: a face that holds an optional icon and an optional
+// label in one centred row, `padding` at both ends, `spacing` between the
+// parts, the icon before the label (after it with `icon_after`). The face
+// takes `hover_color` under the pointer and `pressed_color` while pressed,
+// over 120 ms; with a `shadow_color` a soft shadow spreads from 8 to 14 px
+// while hovered. While `busy` the turning indicator (`busy_size`) stands in
+// the icon's place. The button asks for its content's width; given less,
+// it elides its label inside its padding. A button that is not enabled
+// ignores the pointer and keeps its resting look. The looks (AccentButton,
+// PageButton's kinds, ...) are styles of it.
 Item {
     id: button
     property string text: ""
@@ -21,20 +24,25 @@ Item {
     property real label_px: Theme.type_base
     property real radius: 10
     property color content_color: Theme.text_primary
+    // The icon and busy indicator colour, the label's unless a look says otherwise.
+    property color icon_color: content_color
     property color face_color: "transparent"
     property color hover_color: face_color
     property color pressed_color: hover_color
     property real border_width: 0
     property color border_color: Theme.border_strong
     property color shadow_color: "transparent"
+    // Centres the row and its parts on whole pixels rather than half ones.
+    property bool snap_to_pixels: false
     readonly property bool hovered: touch.containsMouse && enabled
     readonly property bool pressed: touch.pressed && enabled
+    // The room the icon or busy indicator takes before the label.
+    readonly property real icon_room: !(icon !== "" || busy) ? 0
+                                      : (busy ? busy_size : icon_size) + (text === "" ? 0 : spacing)
     signal clicked()
 
-    implicitWidth: row.implicitWidth + 2 * padding
+    implicitWidth: icon_room + (label.item ? label.item.implicitWidth : 0) + 2 * padding
     implicitHeight: 40
-    width: implicitWidth
-    height: implicitHeight
 
     // Fills the button as the face does, so the shadow can follow it.
     Loader {
@@ -43,6 +51,7 @@ Item {
         visible: active
         anchors.fill: parent
         sourceComponent: Shadow {
+            objectName: "button_glow"
             target: shadow_slot
             radius: button.radius
             offset_y: 3
@@ -59,50 +68,57 @@ Item {
         color: button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color
         border.width: button.border_width
         border.color: button.border_color
-        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+        Behavior on color { ColorAnimation { duration: 120 } }
     }
-    Row {
-        id: row
-        x: Math.max(button.padding, (button.width - implicitWidth) / 2)
-        height: button.height
-        spacing: button.spacing
-        layoutDirection: button.icon_after ? Qt.RightToLeft : Qt.LeftToRight
-        Loader {
-            objectName: "button_busy"
-            active: button.busy
-            visible: active
-            y: (button.height - button.busy_size) / 2
-            sourceComponent: LoadingSpinner {
+    // The row is centred in a frame rather than in the button itself, so
+    // that `snap_to_pixels` rounds (or keeps) the centre on both sides.
+    Item {
+        anchors.fill: parent
+        anchors.alignWhenCentered: button.snap_to_pixels
+        Row {
+            anchors.centerIn: parent
+            anchors.alignWhenCentered: button.snap_to_pixels
+            spacing: button.spacing
+            layoutDirection: button.icon_after ? Qt.RightToLeft : Qt.LeftToRight
+            Loader {
+                objectName: "button_busy"
+                active: button.busy
+                visible: active
                 width: button.busy_size
                 height: button.busy_size
-                color: button.content_color
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.alignWhenCentered: button.snap_to_pixels
+                sourceComponent: LoadingSpinner { color: button.icon_color }
             }
-        }
-        Loader {
-            objectName: "button_icon"
-            active: button.icon !== "" && !button.busy
-            visible: active
-            y: (button.height - button.icon_size) / 2
-            sourceComponent: Icon {
+            Loader {
+                objectName: "button_icon"
+                active: button.icon !== "" && !button.busy
+                visible: active
                 width: button.icon_size
                 height: button.icon_size
-                source: button.icon
-                color: button.content_color
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.alignWhenCentered: button.snap_to_pixels
+                sourceComponent: Icon {
+                    source: button.icon
+                    color: button.icon_color
+                }
             }
-        }
-        Loader {
-            objectName: "button_label"
-            active: button.text !== ""
-            visible: active
-            height: button.height
-            sourceComponent: TextLabel {
-                height: button.height
-                text: button.text
-                px: button.label_px
-                font.weight: Font.DemiBold
-                color: button.content_color
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Theme.align_start
+            Loader {
+                id: label
+                objectName: "button_label"
+                active: button.text !== ""
+                visible: active
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.alignWhenCentered: button.snap_to_pixels
+                sourceComponent: TextLabel {
+                    width: Math.min(implicitWidth, Math.max(0, button.width - 2 * button.padding - button.icon_room))
+                    elide: Text.ElideRight
+                    text: button.text
+                    px: button.label_px
+                    font.weight: Font.DemiBold
+                    color: button.content_color
+                    horizontalAlignment: Theme.align_start
+                }
             }
         }
     }

@@ -244,7 +244,7 @@ PageCard {
                 padding: 16
                 icon_size: 17
                 busy_size: 16
-                px: 13.5
+                label_px: 13.5
                 kind: "primary"
                 icon: Icons.check
                 busy: UiState.account_busy

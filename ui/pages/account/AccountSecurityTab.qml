@@ -90,7 +90,7 @@ PageCard {
                 padding: 16
                 icon_size: 17
                 busy_size: 16
-                px: 13.5
+                label_px: 13.5
                 kind: "primary"
                 icon: Icons.shield_check
                 busy: UiState.account_busy
@@ -169,10 +169,10 @@ PageCard {
                 padding: 16
                 icon_size: 17
                 busy_size: 16
-                px: 13.5
+                label_px: 13.5
                 kind: "outline"
                 icon: Icons.mail
-                icon_color: label_color
+                icon_color: content_color
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
                 text: Tr.t("Modifier mon adresse mail")

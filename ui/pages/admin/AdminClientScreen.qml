@@ -246,7 +246,7 @@ PageScrollView {
             icon_size: 17
             busy_size: 16
             text: Tr.t("Rechercher")
-            px: Theme.type_base
+            label_px: Theme.type_base
             busy: UiState.admin_search_loading
             enabled: page.search_enabled
             onClicked: UiState.search_admin_clients()

@@ -55,7 +55,7 @@ PageScrollView {
                     kind: "primary"
                     radius: 10
                     padding: 16
-                    px: 13.5
+                    label_px: 13.5
                     icon_size: 17
                     busy_size: 16
                     icon: Icons.search

@@ -62,7 +62,7 @@ PageScrollView {
                         radius: 10
                         padding: 16
                         icon_size: 17
-                        px: 13.5
+                        label_px: 13.5
                         icon: Icons.table_2
                         text: Tr.t("Exporter en CSV")
                         enabled: page.has_rows

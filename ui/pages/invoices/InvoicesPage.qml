@@ -136,7 +136,7 @@ PageScrollView {
                         objectName: "invoices_account_button"
                         width: Math.min(implicitWidth, 268 - 8 - folder_button.implicitWidth)
                         kind: "outline"
-                        icon_color: label_color
+                        icon_color: content_color
                         icon: Icons.user
                         text: Tr.t("Gérer mon compte")
                         onClicked: {
@@ -150,7 +150,7 @@ PageScrollView {
                         width: 268 - 8 - account_button.width
                         kind: "plain"
                         framed: true
-                        icon_color: label_color
+                        icon_color: content_color
                         icon: Icons.folder_open
                         text: Tr.t("Dossier")
                         onClicked: UiState.open_downloads_folder()
@@ -197,7 +197,7 @@ PageScrollView {
                     x: parent.width - width
                     kind: "plain"
                     framed: true
-                    icon_color: label_color
+                    icon_color: content_color
                     icon: Icons.refresh_cw
                     text: Tr.t("Actualiser")
                     onClicked: UiState.load_invoices()

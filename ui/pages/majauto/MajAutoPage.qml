@@ -287,7 +287,7 @@ PageScrollView {
         radius: 10
         padding: 16
         icon_size: 17
-        px: Theme.type_base
+        label_px: Theme.type_base
         text: Tr.t("MAJ manuelle")
         icon: Icons.refresh_cw
         onClicked: UiState.open_page("update")

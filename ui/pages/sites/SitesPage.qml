@@ -217,7 +217,7 @@ PageScrollView {
                             kind: "primary"
                             icon: Icons.circle_plus
                             icon_size: 17
-                            px: 15
+                            label_px: 15
                             text: Tr.t("Ajouter mon premier site")
                             onClicked: UiState.open_page("add")
                         }
