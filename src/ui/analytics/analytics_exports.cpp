@@ -1,9 +1,8 @@
+#include "ui/desktop/links.h"
 #include "ui/analytics/analytics_exports.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QUrl>
 #include <QVariantMap>
 
 #include <filesystem>
@@ -50,10 +49,6 @@ void copy_unless_blank(AppWindow& window, const std::string& text, const std::st
     copy_with_toast(window, text, success);
 }
 
-bool open_in_desktop(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-}
-
 // One table written as a file in the asked format.
 void write_export(AppWindow& window, const std::string& key, const std::string& format, const std::string& title,
                   const std::string& subtitle, const ExportTable& table) {
@@ -77,9 +72,7 @@ void save_export_file(AppWindow& window, const std::string& name, const std::str
 }
 
 void open_saved_export(const std::string& path) {
-    if (open_in_desktop(path)) return;
-    log_line("WARN", "ouverture de l'export impossible: aucune application n'a ouvert " + path);
-    open_in_desktop(std::filesystem::path(path).parent_path().string());
+    open_saved_file(path, std::filesystem::path(path).parent_path().string(), "de l'export");
 }
 
 void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const std::string& key,

@@ -77,4 +77,14 @@ void open_message_link(const QString& link) {
     if (is_message_link(ss(link))) desktop_open(link);
 }
 
+bool open_local_path(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void open_saved_file(const std::string& path, const std::string& folder, const std::string& what) {
+    if (open_local_path(path)) return;
+    log_line("WARN", "ouverture " + what + " impossible: aucune application n'a ouvert " + path);
+    open_local_path(folder);
+}
+
 }  // namespace pm

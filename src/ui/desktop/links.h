@@ -5,6 +5,7 @@
 // the URL itself.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -44,5 +45,12 @@ bool is_openable_site_address(std::string_view address);
 // Opens such an address unchanged with the desktop's web browser; a refused
 // address and an opener failure are logged at WARN.
 LinkOutcome open_site_address(const QString& address);
+
+// Opens a file or folder of this machine with the desktop's application for
+// it; false when none opened it.
+bool open_local_path(const std::string& path);
+// Opens a file the program saved; when no application opens it, a WARN line
+// ("ouverture <what> impossible: …") and `folder` opened instead.
+void open_saved_file(const std::string& path, const std::string& folder, const std::string& what);
 
 }  // namespace pm

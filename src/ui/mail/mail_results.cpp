@@ -1,7 +1,6 @@
+#include "ui/desktop/links.h"
 #include "ui/mail/mail_results.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <QVariantMap>
 
 #include <sys/stat.h>
@@ -84,7 +83,7 @@ std::string invoice_file_name(std::string_view service_name) {
 }
 
 bool open_local_file(const std::string& path) {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) return true;
+    if (open_local_path(path)) return true;
     log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + path);
     return false;
 }

@@ -1,7 +1,6 @@
+#include "ui/desktop/links.h"
 #include "ui/seo/seo_handlers.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <ctime>
 #include <filesystem>
@@ -90,17 +89,6 @@ std::tm local_now() {
     std::tm local{};
     localtime_r(&now, &local);
     return local;
-}
-
-bool open_own_file(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(qs(path)));
-}
-
-// Opens a saved report with the desktop's application, else its folder.
-void open_report(const std::string& path, const std::string& folder, const char* what) {
-    if (open_own_file(path)) return;
-    log_line("WARN", std::string("ouverture du ") + what + " impossible: aucune application n'a ouvert " + path);
-    open_own_file(folder);
 }
 
 SeoReportFile build_report(UiState& ui, bool pdf) {
@@ -198,7 +186,7 @@ void save_seo_csv_report(AppWindow& window) {
         return;
     }
     show_toast(window, csv_export_saved_text(folder), "success");
-    open_report(saved.path, folder, "CSV");
+    open_saved_file(saved.path, folder, "du CSV");
 }
 
 void save_seo_pdf_report(AppWindow& window, const HandlerContext& ctx) {
@@ -223,7 +211,7 @@ void save_seo_pdf_report(AppWindow& window, const HandlerContext& ctx) {
                 return;
             }
             show_toast(w, pdf_report_saved_text(folder), "success");
-            open_report(saved.path, folder, "PDF");
+            open_saved_file(saved.path, folder, "du PDF");
         });
 }
 

@@ -1,7 +1,6 @@
+#include "ui/desktop/links.h"
 #include "ui/window/window_closures.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <string>
 
 #include "files/export_folder.h"
@@ -13,15 +12,6 @@
 
 namespace pm {
 
-namespace {
-
-// Opens one of the program's own files or folders with the desktop's
-// default application.
-bool open_own_path(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-}
-
-}  // namespace
 
 void toggle_assistant_panel(AppWindow& window) {
     UiState& ui = window.ui();
@@ -37,7 +27,7 @@ void show_licence_notices(AppWindow& window) {
         log_line("WARN", "écriture des licences impossible: " + saved.error);
         return;
     }
-    if (!open_own_path(saved.path)) {
+    if (!open_local_path(saved.path)) {
         log_line("WARN", "ouverture des licences impossible: aucune application n'a ouvert " + saved.path);
         show_toast(window, "Impossible d'ouvrir le fichier des licences.", "error");
     }
@@ -46,7 +36,7 @@ void show_licence_notices(AppWindow& window) {
 void open_exports_folder(AppWindow&) {
     std::string folder = downloads_folder();
     make_dirs(folder);  // a folder that cannot be made is still handed to the opener
-    if (!open_own_path(folder))
+    if (!open_local_path(folder))
         log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + folder);
 }
 
