@@ -3,7 +3,16 @@ import QtQuick
 // Whether everything below an item is at rest: no animation of a Behavior
 // running and no picture still loading. A test waits on this before it
 // reads pixels, instead of giving animations a fixed time to end.
+// `made` says only whether no asynchronous loader below it is still
+// making its item.
 QtObject {
+    function made(item) {
+        if (!item) return true
+        if (item.asynchronous !== undefined && item.status === Loader.Loading) return false
+        var list = item.children
+        for (var i = 0; list && i < list.length; ++i) if (!made(list[i])) return false
+        return true
+    }
     function at_rest(item) {
         if (!item) return true
         if (item.status !== undefined && item.sourceSize !== undefined && item.status === Image.Loading) return false

@@ -29,6 +29,8 @@ Item {
           country: "France", device: "Tableta", device_kind: "tablet", url: "https://www.example.fr/tarifs" },
     ]
 
+    AtRest { id: rest }
+
     TestCase {
         name: "AnalyticsJournal"
         when: windowShown
@@ -57,6 +59,7 @@ Item {
         function journal(props) {
             var j = createTemporaryObject(journal_component, root, props || { rows: root.sample_rows })
             waitForRendering(j)
+            tryVerify(function() { return rest.made(j) })
             return j
         }
         function loaded(item, name) {

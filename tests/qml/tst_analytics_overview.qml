@@ -20,6 +20,7 @@ Item {
     Component { id: devices_component; DeviceBreakdownCard { } }
 
     LayoutSettle { id: layouts }
+    AtRest { id: rest }
 
     TestCase {
         name: "AnalyticsOverview"
@@ -33,6 +34,7 @@ Item {
             var o = createTemporaryObject(component, root, props || {})
             verify(o !== null)
             waitForRendering(o)
+            tryVerify(function() { return rest.made(o) })
             layouts.settle(o)
             return o
         }
@@ -101,6 +103,7 @@ Item {
             compare(chart.y, 138 + 12)
             compare(chart.height, 320)
             UiState.summary_sentences = ["Une phrase."]
+            tryVerify(function() { return rest.made(container) })
             var brief = findChild(container, "slot_in_brief")
             tryCompare(brief, "y", 150)
             verify(brief.height > 28)
@@ -125,6 +128,7 @@ Item {
             compare(findChild(container, "slot_key_figures").item, null)
             var breakdowns = findChild(container, "slot_breakdowns").item
             container.shown_tab = "ensemble"
+            tryVerify(function() { return rest.made(container) })
             verify(findChild(container, "slot_key_figures").item !== first)
             compare(findChild(container, "slot_breakdowns").item, breakdowns)  // kept on every tab
         }

@@ -28,6 +28,7 @@ Item {
     SignalSpy { id: export_spy; target: UiState; signalName: "export_analytics" }
 
     ItemFinder { id: finder }
+    AtRest { id: rest }
 
     TestCase {
         name: "AnalyticsPage"
@@ -65,6 +66,7 @@ Item {
             var o = createTemporaryObject(component, root, props || {})
             verify(o !== null)
             waitForRendering(o)
+            tryVerify(function() { return rest.made(o) })
             return o
         }
         function same(a, b) { return Qt.colorEqual(a, b) }
@@ -132,16 +134,19 @@ Item {
             compare(toolbar.height, 88)
             UiState.analytics_error = "Impossible de charger vos statistiques : délai dépassé"
             var strip = findChild(page, "analytics_section_error")
-            tryVerify(function() { return strip.active })
+            tryVerify(function() { return strip.active && rest.made(page) })
             tryCompare(strip, "y", toolbar.y + toolbar.height + 12)
             compare(strip.height, 60)
             UiState.analytics_error = ""
             verify(!strip.active)
+            var panel = findChild(page, "analytics_section_script_panel")
             UiState.analytics_script_open = true
-            var first = findChild(page, "analytics_section_script_panel").item
+            tryVerify(function() { return panel.item !== null })
+            var first = panel.item
             UiState.analytics_script_open = false
             UiState.analytics_script_open = true
-            verify(findChild(page, "analytics_section_script_panel").item !== first)
+            tryVerify(function() { return panel.item !== null })
+            verify(panel.item !== first)
         }
 
         function test_the_bars_that_never_wrap_set_the_page_minimum_width() {

@@ -30,6 +30,8 @@ inline bool at_rest(const QObject* object, QSet<const QObject*>& seen) {
     if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()) return false;
     // QQuickImageBase::Loading
     if (object->inherits("QQuickImageBase") && object->property("status").toInt() == 2) return false;
+    // QQuickLoader::Loading: an asynchronous loader still making its item
+    if (object->inherits("QQuickLoader") && object->property("status").toInt() == 2) return false;
     for (const QObject* child : object->children())
         if (!at_rest(child, seen)) return false;
     if (const auto* item = qobject_cast<const QQuickItem*>(object))
@@ -41,7 +43,7 @@ inline bool at_rest(const QObject* object, QSet<const QObject*>& seen) {
 }  // namespace screenshot_detail
 
 // Whether nothing in the window moves or loads any more: no animation
-// running, no picture loading.
+// running, no picture or loader loading.
 inline bool window_at_rest(QQuickWindow* window) {
     QSet<const QObject*> seen;
     return screenshot_detail::at_rest(window->contentItem()->parentItem() ? window->contentItem()->parentItem()

@@ -36,6 +36,9 @@ std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& 
         delete obj;
         return QStringLiteral("AppWindow is not a window");
     }
+    // Asynchronous loaders make their items between this window's frames
+    // (a plain engine has no such controller and makes them at once).
+    if (!engine.incubationController()) engine.setIncubationController(window->incubationController());
     auto app = std::make_unique<AppWindow>(window, UiState::instance());
     set_shot_window(app.get());
     return app;

@@ -74,6 +74,7 @@ PageScrollView {
             id: toolbar_section
             objectName: "analytics_section_toolbar"
             Layout.fillWidth: true
+            asynchronous: true
             active: !page.no_site
             visible: active
             sourceComponent: AnalyticsToolbar { content_width: page.content_width }
@@ -81,6 +82,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_error"
             Layout.fillWidth: true
+            asynchronous: true
             active: UiState.analytics_error !== ""
             visible: active
             sourceComponent: AnalyticsErrorStrip { }
@@ -88,6 +90,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_no_site"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.no_site
             visible: active
             sourceComponent: NoSiteState { }
@@ -96,6 +99,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_install"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.show_onboarding
             visible: active
             sourceComponent: InstallScriptCard { }
@@ -104,6 +108,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_preview"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.show_onboarding
             visible: active
             sourceComponent: FeaturePreview { }
@@ -112,6 +117,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_script_panel"
             Layout.fillWidth: true
+            asynchronous: true
             active: UiState.analytics_script_open && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: TrackingScriptPanel { }
@@ -120,6 +126,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_migration"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.loaded && page.mode === "ancien" && !page.no_site
             visible: active
             sourceComponent: ScriptMigrationBanner { }
@@ -128,6 +135,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_double_tracking"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.loaded && page.mode === "mixte" && !page.no_site
             visible: active
             sourceComponent: DoubleTrackingWarning { }
@@ -136,6 +144,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_filters"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.loaded && !page.no_site && page.mode !== "aucun"
             visible: active
             sourceComponent: ClickFilterBar { }
@@ -144,6 +153,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_date_range"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.loaded && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: DateRangePanel { }
@@ -153,6 +163,7 @@ PageScrollView {
             id: period_section
             objectName: "analytics_section_period"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.loaded && !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: PeriodBar { }
@@ -162,6 +173,7 @@ PageScrollView {
             id: tab_bar_section
             objectName: "analytics_section_tab_bar"
             Layout.fillWidth: true
+            asynchronous: true
             active: page.loaded && !page.no_site && page.mode !== "aucun"
             visible: active
             sourceComponent: AnalyticsTabBar { }
@@ -170,6 +182,7 @@ PageScrollView {
         Loader {
             objectName: "analytics_section_tabs"
             Layout.fillWidth: true
+            asynchronous: true
             active: !page.no_site && !page.show_onboarding
             visible: active
             sourceComponent: AnalyticsTabContainer { }

@@ -30,6 +30,7 @@ Item {
         property bool shown: false
         property real least_height: 0
         active: shown
+        asynchronous: true
         visible: active
         Layout.fillWidth: true
         Layout.preferredHeight: item ? Math.max(item.implicitHeight, least_height) : 0

@@ -177,6 +177,7 @@ Item {
         Loader {
             objectName: "journal_body"
             active: !journal.loading
+            asynchronous: true
             visible: active && journal.row_count > 0
             Layout.fillWidth: true
             sourceComponent: Column {

@@ -65,14 +65,22 @@ PageScrollView {
             subtitle: Tr.t("Nous avons entièrement reconstruit le logiciel pour intégrer l'Intelligence Artificielle Générative (G.E.O.), une analyse de données en temps réel et une architecture mobile révolutionnaire.")
         }
 
+        // The first section fills the first screen at once; the others,
+        // below it, are made between the next frames, so that opening the
+        // page never waits for all twelve.
         Repeater {
             model: UiState.release_notes
-            delegate: ReleaseNoteSection {
+            delegate: Loader {
+                id: slot
                 required property var model
+                required property int index
                 width: column.width
-                height: implicitHeight
-                section: ({ icon: model.icon, title: model.title, summary: model.summary, accent: model.accent,
-                            items: model.items })
+                asynchronous: index > 0
+                sourceComponent: ReleaseNoteSection {
+                    width: slot.width
+                    section: ({ icon: slot.model.icon, title: slot.model.title, summary: slot.model.summary,
+                                accent: slot.model.accent, items: slot.model.items })
+                }
             }
         }
     }
