@@ -23,6 +23,7 @@ Item {
     Component { id: spy_component; SignalSpy { } }
 
     LayoutSettle { id: layouts }
+    AtRest { id: rest }
 
     TestCase {
         name: "DashboardSlot"
@@ -31,7 +32,10 @@ Item {
         function settle(item) { layouts.settle(item) }
         function page() {
             var p = findChild(area, "page_slot_dashboard").item
-            if (p) settle(p)
+            if (p) {
+                tryVerify(function() { return rest.made(p) })
+                settle(p)
+            }
             return p
         }
         function reset() {

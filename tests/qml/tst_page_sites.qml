@@ -24,6 +24,7 @@ Item {
         SiteCard { }
     }
 
+    AtRest { id: rest }
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: update_spy; target: UiState; signalName: "open_site_update" }
     SignalSpy { id: analytics_spy; target: UiState; signalName: "open_site_analytics" }
@@ -157,12 +158,17 @@ Item {
             for (var i = 0; i < n; ++i) out.push(site(i + 1, {}))
             return out
         }
+        // The grid's cards in reading order, once every cell has made its card.
         function cards_of(page) {
             var grid = findChild(page, "sites_grid").item
+            tryVerify(function() { return rest.made(grid) })
             var out = []
-            for (var i = 0; i < grid.children.length; ++i)
-                if (grid.children[i].objectName === "site_card") out.push(grid.children[i])
-            out.sort(function(a, b) { return a.y - b.y || a.x - b.x })
+            for (var i = 0; i < grid.children.length; ++i) {
+                var card = grid.children[i].item
+                if (card && card.objectName === "site_card") out.push(card)
+            }
+            function at(card) { return card.mapToItem(grid, 0, 0) }
+            out.sort(function(a, b) { return at(a).y - at(b).y || at(a).x - at(b).x })
             return out
         }
 
@@ -194,8 +200,9 @@ Item {
             for (var i = 0; i < 7; ++i) {
                 fuzzyCompare(cards[i].width, row.card, 0.001)
                 fuzzyCompare(cards[i].height, h, 0.001)
-                fuzzyCompare(cards[i].x, (i % row.columns) * (row.card + 12), 0.001)
-                fuzzyCompare(cards[i].y, Math.floor(i / row.columns) * (h + 12), 0.001)
+                var at = cards[i].mapToItem(cards[i].parent.parent, 0, 0)
+                fuzzyCompare(at.x, (i % row.columns) * (row.card + 12), 0.001)
+                fuzzyCompare(at.y, Math.floor(i / row.columns) * (h + 12), 0.001)
             }
             var lines = Math.ceil(7 / row.columns)
             fuzzyCompare(findChild(page, "sites_grid").height, lines * h + (lines - 1) * 12, 0.001)

@@ -111,124 +111,135 @@ PageScrollView {
                 }
             }
         }
-        Grid {
-            columns: page.wide ? 2 : 1
-            columnSpacing: 16
-            rowSpacing: 12
-            DashboardPanel {
-                id: visits
-                objectName: "visits_panel"
-                width: page.visits_panel_width
-                height: 320
-                title: Tr.t("Visites de vos sites")
-                subtitle: Tr.t("14 derniers jours · tous sites confondus")
-                show_badge: true
-                badge_text: UiState.visits_total_text
-                SeriesChart {
-                    objectName: "visits_chart"
-                    x: 16
-                    y: visits.body_y
-                    width: visits.body_width
-                    height: visits.height - y - 14
-                    bars: UiState.visits_chart_bars
-                    grid_labels: UiState.visits_chart_grid_labels
-                    placeholder: UiState.dashboard_loading
-                }
-            }
-            DashboardPanel {
-                id: breakdown
-                objectName: "breakdown_panel"
-                width: page.breakdown_panel_width
-                height: 320
-                title: Tr.t("Mises à jour")
-                subtitle: Tr.t("Répartition de vos sites")
-                DonutChart {
-                    objectName: "update_ring"
-                    x: 16 + Math.max(breakdown.body_width - 156, 0) / 2
-                    y: breakdown.body_y
-                    segments: UiState.update_mode_segments
-                    center_value: UiState.sites_total_text
-                    center_label: Tr.t("sites")
-                }
-                Column {
-                    objectName: "update_legend"
-                    x: 16
-                    y: breakdown.body_y + 156 + 12
-                    width: breakdown.body_width
-                    spacing: 7
-                    Repeater {
-                        model: UiState.update_mode_segments
-                        UpdateModeLegendRow {
-                            required property var model
-                            width: breakdown.body_width
-                            label: model.label
-                            dot_color: model.color
-                            count: model.count
-                        }
+        // The rows below the first screen are made between the next frames.
+        Loader {
+            objectName: "dashboard_charts"
+            width: page.inner_width
+            asynchronous: true
+            sourceComponent: Grid {
+                columns: page.wide ? 2 : 1
+                columnSpacing: 16
+                rowSpacing: 12
+                DashboardPanel {
+                    id: visits
+                    objectName: "visits_panel"
+                    width: page.visits_panel_width
+                    height: 320
+                    title: Tr.t("Visites de vos sites")
+                    subtitle: Tr.t("14 derniers jours · tous sites confondus")
+                    show_badge: true
+                    badge_text: UiState.visits_total_text
+                    SeriesChart {
+                        objectName: "visits_chart"
+                        x: 16
+                        y: visits.body_y
+                        width: visits.body_width
+                        height: visits.height - y - 14
+                        bars: UiState.visits_chart_bars
+                        grid_labels: UiState.visits_chart_grid_labels
+                        placeholder: UiState.dashboard_loading
                     }
                 }
-            }
-        }
-        Grid {
-            columns: page.wide ? 2 : 1
-            columnSpacing: 16
-            rowSpacing: 12
-            DashboardPanel {
-                id: activity
-                objectName: "activity_panel"
-                width: page.activity_panel_width
-                height: Math.max(330, feed.y + feed.height + 14, quick_actions.height)
-                title: Tr.t("Activité récente")
-                subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
-                show_action: true
-                action_text: page.see_all_text
-                gap: 4
-                onAction_clicked: UiState.open_page("sites")
-                Column {
-                    id: feed
-                    x: 16
-                    y: activity.body_y
-                    width: activity.body_width
-                    spacing: 6
-                    Loader {
-                        objectName: "activity_placeholder"
-                        active: UiState.dashboard_loading
-                        visible: active
-                        width: feed.width
-                        sourceComponent: ActivitySkeletonList { }
+                DashboardPanel {
+                    id: breakdown
+                    objectName: "breakdown_panel"
+                    width: page.breakdown_panel_width
+                    height: 320
+                    title: Tr.t("Mises à jour")
+                    subtitle: Tr.t("Répartition de vos sites")
+                    DonutChart {
+                        objectName: "update_ring"
+                        x: 16 + Math.max(breakdown.body_width - 156, 0) / 2
+                        y: breakdown.body_y
+                        segments: UiState.update_mode_segments
+                        center_value: UiState.sites_total_text
+                        center_label: Tr.t("sites")
                     }
-                    Loader {
-                        objectName: "activity_empty"
-                        active: !UiState.dashboard_loading && UiState.activity_feed.count === 0
-                        visible: active
-                        width: feed.width
-                        sourceComponent: ActivityEmptyState { }
-                    }
-                    Loader {
-                        objectName: "activity_list"
-                        active: !UiState.dashboard_loading
-                        visible: active
-                        width: feed.width
-                        sourceComponent: Column {
-                            spacing: 2
-                            Repeater {
-                                model: UiState.activity_feed
-                                ActivityRow {
-                                    required property var model
-                                    objectName: "activity_row"
-                                    width: feed.width
-                                    item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
-                                             domain: model.domain, label: model.label, when: model.when, kind: model.kind })
-                                }
+                    Column {
+                        objectName: "update_legend"
+                        x: 16
+                        y: breakdown.body_y + 156 + 12
+                        width: breakdown.body_width
+                        spacing: 7
+                        Repeater {
+                            model: UiState.update_mode_segments
+                            UpdateModeLegendRow {
+                                required property var model
+                                width: breakdown.body_width
+                                label: model.label
+                                dot_color: model.color
+                                count: model.count
                             }
                         }
                     }
                 }
             }
-            QuickActionsCard {
-                id: quick_actions
-                objectName: "quick_actions_card"
-                width: page.quick_actions_width
+        }
+        Loader {
+            objectName: "dashboard_activity"
+            width: page.inner_width
+            asynchronous: true
+            sourceComponent: Grid {
+                columns: page.wide ? 2 : 1
+                columnSpacing: 16
+                rowSpacing: 12
+                DashboardPanel {
+                    id: activity
+                    objectName: "activity_panel"
+                    width: page.activity_panel_width
+                    height: Math.max(330, feed.y + feed.height + 14, quick_actions.height)
+                    title: Tr.t("Activité récente")
+                    subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
+                    show_action: true
+                    action_text: page.see_all_text
+                    gap: 4
+                    onAction_clicked: UiState.open_page("sites")
+                    Column {
+                        id: feed
+                        x: 16
+                        y: activity.body_y
+                        width: activity.body_width
+                        spacing: 6
+                        Loader {
+                            objectName: "activity_placeholder"
+                            active: UiState.dashboard_loading
+                            visible: active
+                            width: feed.width
+                            sourceComponent: ActivitySkeletonList { }
+                        }
+                        Loader {
+                            objectName: "activity_empty"
+                            active: !UiState.dashboard_loading && UiState.activity_feed.count === 0
+                            visible: active
+                            width: feed.width
+                            sourceComponent: ActivityEmptyState { }
+                        }
+                        Loader {
+                            objectName: "activity_list"
+                            active: !UiState.dashboard_loading
+                            visible: active
+                            width: feed.width
+                            sourceComponent: Column {
+                                spacing: 2
+                                Repeater {
+                                    model: UiState.activity_feed
+                                    ActivityRow {
+                                        required property var model
+                                        objectName: "activity_row"
+                                        width: feed.width
+                                        item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
+                                                 domain: model.domain, label: model.label, when: model.when, kind: model.kind })
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                QuickActionsCard {
+                    id: quick_actions
+                    objectName: "quick_actions_card"
+                    width: page.quick_actions_width
+                }
             }
         }
     }

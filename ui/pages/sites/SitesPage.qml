@@ -249,16 +249,23 @@ PageScrollView {
             width: parent.width
             sourceComponent: Item {
                 height: page.grid_height(page.shown, page.card_height)
+                // The first two lines of cards come with the page; those
+                // below are made between the next frames, in their places.
                 Repeater {
                     model: UiState.visible_sites
-                    SiteCard {
+                    Loader {
+                        id: cell
                         required property int index
                         required property var modelData
-                        objectName: "site_card"
-                        row: modelData
                         x: page.cell_x(index)
                         y: page.cell_y(index, page.card_height)
                         width: page.card_width
+                        asynchronous: index >= 2 * page.columns
+                        sourceComponent: SiteCard {
+                            objectName: "site_card"
+                            row: cell.modelData
+                            width: cell.width
+                        }
                     }
                 }
             }
