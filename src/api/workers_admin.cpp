@@ -7,9 +7,7 @@
 namespace pm {
 
 ApiResult<AdminStatus> fetch_admin_status_task(const HandlerContext& ctx, std::uint64_t epoch) {
-    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
-        return fetch_admin_status(api, token);
-    });
+    return call_with_session(ctx, epoch, fetch_admin_status);
 }
 
 ApiResult<AdminClients> search_admin_clients_task(const HandlerContext& ctx, std::uint64_t epoch,

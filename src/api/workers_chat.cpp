@@ -13,9 +13,7 @@ ApiResult<SupportResponse> load_support_messages_task(const HandlerContext& ctx,
 
 ApiResult<SupportResponse> send_support_message_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                      const std::string& message) {
-    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-        return post_support_message(api, token, message);
-    });
+    return call_with_session(ctx, epoch, post_support_message, message);
 }
 
 ApiResult<nlohmann::json> load_chat_conversation_task(const HandlerContext& ctx, std::uint64_t epoch) {
@@ -26,32 +24,24 @@ ApiResult<nlohmann::json> load_chat_conversation_task(const HandlerContext& ctx,
 
 ApiResult<nlohmann::json> edit_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                  const std::string& conversation_id, std::int32_t message_id) {
-    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-        return edit_chat_message(api, token, conversation_id, message_id);
-    });
+    return call_with_session(ctx, epoch, edit_chat_message, conversation_id, message_id);
 }
 
 ApiResult<nlohmann::json> send_chat_feedback_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                   const ChatFeedback& feedback) {
-    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-        return send_chat_feedback(api, token, feedback);
-    });
+    return call_with_session(ctx, epoch, send_chat_feedback, feedback);
 }
 
 ApiResult<nlohmann::json> fetch_seo_audit_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                const std::string& query) {
-    return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-        return fetch_seo_audit(api, token, query);
-    });
+    return call_with_session(ctx, epoch, fetch_seo_audit, query);
 }
 
 ChatSendOutcome send_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
                                        const std::string& conversation_id, const std::string& message,
                                        const std::string& page_url) {
     const auto send_on = [&](const std::string& id) {
-        return call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-            return send_chat_message(api, token, id, message, page_url);
-        });
+        return call_with_session(ctx, epoch, send_chat_message, id, message, page_url);
     };
     ApiResult<nlohmann::json> first = send_on(conversation_id);
     const ApiHttpError* refused = first ? nullptr : http_error(first.error());
@@ -65,15 +55,10 @@ HistorySyncOutcome sync_job_history_task(const HandlerContext& ctx, std::uint64_
     std::vector<Entry> accepted;
     for (const Entry& entry : pending) {
         if (session_epoch(*ctx.session) != epoch) return {account, std::move(accepted), session_detail::session_gone()};
-        const ApiResult<nlohmann::json> sent =
-            call_with_session(ctx, epoch, [&](const ApiContext& api, const std::string& token) {
-                return push_history_entry(api, token, entry);
-            });
+        const ApiResult<nlohmann::json> sent = call_with_session(ctx, epoch, push_history_entry, entry);
         if (sent) accepted.push_back(entry);
     }
-    ApiResult<HistoryResp> history = call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
-        return fetch_history(api, token);
-    });
+    ApiResult<HistoryResp> history = call_with_session(ctx, epoch, fetch_history);
     return {account, std::move(accepted), std::move(history)};
 }
 

@@ -19,9 +19,7 @@ ApiResult<MailDetail> fetch_mail_detail_task(const HandlerContext& ctx, std::uin
 }
 
 ApiResult<InvoicesResponse> fetch_invoices_task(const HandlerContext& ctx, std::uint64_t epoch) {
-    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
-        return fetch_invoices(api, token);
-    });
+    return call_with_session(ctx, epoch, fetch_invoices);
 }
 
 ApiResult<FileSaved> download_invoice_task(const HandlerContext& ctx, std::uint64_t epoch, std::int32_t invoice_id,

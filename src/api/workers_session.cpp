@@ -55,9 +55,7 @@ LoginOutcome login_task(const HandlerContext& ctx, std::uint64_t epoch, const Lo
 }
 
 ApiResult<MeResponse> reload_user_task(const HandlerContext& ctx, std::uint64_t epoch) {
-    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
-        return fetch_me(api, token);
-    });
+    return call_with_session(ctx, epoch, fetch_me);
 }
 
 void presence_task(const HandlerContext& ctx) {

@@ -49,15 +49,11 @@ ApiResult<EnginesResponse> fetch_engines_task(const HandlerContext& ctx, std::ui
 }
 
 ApiResult<ProcessResponse> fetch_process_task(const HandlerContext& ctx, std::uint64_t epoch) {
-    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
-        return fetch_process(api, token, false);
-    });
+    return call_with_session(ctx, epoch, fetch_process, false);
 }
 
 ApiResult<DashboardResponse> fetch_dashboard_task(const HandlerContext& ctx, std::uint64_t epoch) {
-    return call_with_session(ctx, epoch, [](const ApiContext& api, const std::string& token) {
-        return fetch_dashboard(api, token);
-    });
+    return call_with_session(ctx, epoch, fetch_dashboard);
 }
 
 ApiResult<SiteDetailResponse> fetch_site_detail_task(const HandlerContext& ctx, std::uint64_t epoch,

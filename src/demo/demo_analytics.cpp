@@ -28,15 +28,6 @@ constexpr std::array<DeviceWords, 3> DEVICE_WORDS = {{
     {3, {"ipad", "tablet", "tablette", "", "", ""}},
 }};
 
-std::string_view device_label(std::uint32_t device) {
-    switch (device) {
-        case 1: return "Ordinateur";
-        case 2: return "Mobile";
-        case 3: return "Tablette";
-        default: return "Inconnu";
-    }
-}
-
 bool is_device_word(std::string_view word, std::uint32_t device) {
     for (const DeviceWords& d : DEVICE_WORDS)
         if (d.kind == device && std::find(d.words.begin(), d.words.end(), word) != d.words.end()) return !word.empty();
@@ -98,7 +89,7 @@ nlohmann::json journal_row(const JournalEntry& entry) {
     return {{"row", entry.row},   {"date", demo_local_time_text(v.ts, false)},
             {"ip", v.ip},         {"ville", v.ville},
             {"cp", v.cp},         {"region", v.region},
-            {"pays", v.pays},     {"device", device_label(v.device)},
+            {"pays", v.pays},     {"device", demo_device_label(v.device)},
             {"url", v.url}};
 }
 

@@ -20,15 +20,6 @@ namespace {
 constexpr std::string_view INVOICES_PREFIX = "/invoices/";
 constexpr std::string_view PDF_SUFFIX = "/pdf";
 
-const char* device_word(std::uint32_t device) {
-    switch (device) {
-        case 1: return "Ordinateur";
-        case 2: return "Mobile";
-        case 3: return "Tablette";
-        default: return "Inconnu";
-    }
-}
-
 // The amount a price list gives the sample invoice: the reduced price of the
 // "premium" pack in the list's currency; nothing for a list that is not ok
 // or has no such pack with a price.
@@ -77,7 +68,7 @@ std::string demo_visits_csv(std::string_view site_slug) {
     for (const DemoVisit& visit : demo_visits(site.url, demo.clock.now())) {
         csv += std::to_string(++line) + ";\"" + demo_local_time_text(visit.ts, true) + "\";" + site.slug + ";" +
                visit.ip + ";" + visit.ville + ";" + visit.cp + ";\"" + visit.region + "\";" + visit.pays + ";" +
-               device_word(visit.device) + ";" + visit.url + "\n";
+               std::string(demo_device_label(visit.device)) + ";" + visit.url + "\n";
     }
     return csv;
 }

@@ -85,6 +85,15 @@ struct XorShift {
 
 }  // namespace
 
+std::string_view demo_device_label(std::uint32_t device) {
+    switch (device) {
+        case 1: return "Ordinateur";
+        case 2: return "Mobile";
+        case 3: return "Tablette";
+        default: return "Inconnu";
+    }
+}
+
 int64_t demo_local_day(Instant t) { return floor_div(t + LOCAL_OFFSET, DAY_SECONDS); }
 
 std::vector<DemoVisit> demo_visits(std::string_view address, Instant now) {

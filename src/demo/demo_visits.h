@@ -23,6 +23,10 @@ struct DemoVisit {
     std::uint32_t device = 1;  // 1 desktop, 2 mobile, 3 tablet
 };
 
+// The service's French word for a visit's device: "Ordinateur", "Mobile",
+// "Tablette", "Inconnu" for any other number.
+std::string_view demo_device_label(std::uint32_t device);
+
 // About a thousand visits of the 60 days before `now` (0 stands for any
 // earlier clock), newest first.
 std::vector<DemoVisit> demo_visits(std::string_view address, Instant now);
