@@ -51,12 +51,7 @@ void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const Api
                          bool current) {
     UiState& ui = window.ui();
     ui.set_account_loading(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_account_error(qs(*text));
-        return;
-    }
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_account_error)) return;
     const AccountDto& a = result->account;
     ui.set_account_email(qs(a.email));
     ui.set_billing_professionnel(a.professionnel == "2");

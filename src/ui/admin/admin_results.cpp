@@ -31,11 +31,6 @@ bool acting_in_client_account(const HandlerContext& ctx) {
     return ctx.session->value.admin_saved.has_value();
 }
 
-// The failure as an error toast, unless the session-expiry handling took it.
-void show_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
-    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show_toast(window, *text, "error");
-}
-
 // The one outstanding request of a kind: the gate holds the turn that took
 // it, so that only that request's reply frees it and is shown.
 struct AdminRequest {
@@ -57,6 +52,16 @@ AdminRequest& search_request() {
 AdminRequest& live_request() {
     static AdminRequest* request = new AdminRequest;
     return *request;
+}
+
+// A new turn of the request, its busy property on the screen set; none while
+// that property says a request is outstanding.
+std::optional<std::uint64_t> take_turn(AdminRequest& request, UiState& ui, bool (UiState::*busy)() const,
+                                       void (UiState::*set_busy)(const bool&)) {
+    if ((ui.*busy)()) return std::nullopt;
+    const std::optional<std::uint64_t> turn = request.take();
+    if (turn) (ui.*set_busy)(true);
+    return turn;
 }
 
 QString local_time_text() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
@@ -137,10 +142,7 @@ std::string admin_clients_count_text(const AdminClients& found) {
 }
 
 std::optional<std::uint64_t> take_admin_search_turn(UiState& ui) {
-    if (ui.admin_search_loading()) return std::nullopt;
-    const std::optional<std::uint64_t> turn = search_request().take();
-    if (turn) ui.set_admin_search_loading(true);
-    return turn;
+    return take_turn(search_request(), ui, &UiState::admin_search_loading, &UiState::set_admin_search_loading);
 }
 
 void start_admin_client_search(AppWindow& window, const HandlerContext& ctx) {
@@ -161,11 +163,7 @@ void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint6
     if (!search_request().gate.release(turn)) return;  // dropped by the reset: a newer search owns the screen
     UiState& ui = window.ui();
     ui.set_admin_search_loading(false);
-    if (!current) return;
-    if (!result) {
-        show_failure(window, ctx, result.error());
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     show_client_rows(ui, *result);
 }
 
@@ -212,7 +210,7 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
         AdminClientCard card = ui.admin_client_card();
         card.status_text.clear();
         ui.set_admin_client_card(card);
-        if (current) show_failure(window, ctx, result.error());
+        if (current) show_failure_toast(window, ctx, result.error());
         return;
     }
     ui.set_admin_client_card(admin_client_card_of(result->client));
@@ -248,11 +246,7 @@ void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
                                const ApiResult<ClientSessionEntered>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_admin_connecting_email(QString());
-    if (!current) return;
-    if (!result) {
-        show_failure(window, ctx, result.error());
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     log_line("INFO", "mode admin: connexion à un compte client");
     ui.set_client_card_open(false);
     ui.set_client_session_name(qs(result->display_name));
@@ -282,11 +276,7 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<AdminResilResp>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_validate_cancellation_busy(false);
-    if (!current) return;
-    if (!result) {
-        show_failure(window, ctx, result.error());
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_validate_cancellation_open(false);
     ui.set_client_resiliation(2);
     log_line("INFO", "mode admin: résiliation validée");
@@ -295,10 +285,7 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
 }
 
 std::optional<std::uint64_t> take_admin_live_turn(UiState& ui) {
-    if (ui.admin_live_refreshing()) return std::nullopt;
-    const std::optional<std::uint64_t> turn = live_request().take();
-    if (turn) ui.set_admin_live_refreshing(true);
-    return turn;
+    return take_turn(live_request(), ui, &UiState::admin_live_refreshing, &UiState::set_admin_live_refreshing);
 }
 
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx) {

@@ -202,13 +202,9 @@ void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
 
 void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
                           bool current) {
-    if (!current) return;
     // A failed refresh changes nothing the guardian shows, its tab included:
     // only an expired session is acted on.
-    if (!result) {
-        handle_session_expiry(window, ctx, result.error());
-        return;
-    }
+    if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
     ui.set_guardian_loaded(true);
     ui.set_guardian_droit(result->droit);

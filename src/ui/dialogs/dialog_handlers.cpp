@@ -83,11 +83,7 @@ void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
     UiState& ui = window.ui();
     ui.set_company_number_busy(false);
     if (!current || !ui.company_number_open()) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_company_number_error(qs(*text));
-        return;
-    }
+    if (failure_shown_on(window, ctx, result, &UiState::set_company_number_error)) return;
     if (!result->ok) {
         ui.set_company_number_error(translated(result->message));
         return;
@@ -136,12 +132,7 @@ void show_site_deleted(AppWindow& window, const HandlerContext& ctx, const ApiRe
     UiState& ui = window.ui();
     ui.set_delete_site_busy(false);
     ui.set_delete_site_id(0);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            show_toast(window, *text, "error");
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     show_toast(window, "Le site a été supprimé de vos référencements.", "success");
     emit ui.refresh_sites_list();
     emit ui.refresh_dashboard();

@@ -225,12 +225,7 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
                         bool current) {
     UiState& ui = window.ui();
     ui.set_process_action_busy(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            show_toast(window, *text, "error");
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_job_paused(pause);
     // The estimate line says so until the next step brings an estimate; the
     // current action stays as it was.
@@ -346,13 +341,8 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
             UiState& state = w.ui();
             state.set_cancel_job_busy(false);
             state.set_cancel_job_confirm_open(false);
-            if (!current) return;
-            if (!result) {
-                // The follow-up goes on: the job still runs.
-                if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                    show_toast(w, *text, "error");
-                return;
-            }
+            // On a failure the follow-up goes on: the job still runs.
+            if (!current || failure_toasted(w, c, result)) return;
             c.follow_generation->fetch_add(1);
             stop_process_polling(c);
             send_music_command(MusicCommand::stop());

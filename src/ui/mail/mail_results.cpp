@@ -113,12 +113,7 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
                    bool current) {
     UiState& ui = window.ui();
     ui.set_invoices_loading(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_invoices_error(qs(*text));
-        return;
-    }
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_invoices_error)) return;
     auto& names = invoice_file_names();
     names.clear();
     ShownInvoiceGroups shown;
@@ -211,11 +206,7 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResul
     if (!current) return;
     UiState& ui = window.ui();
     ui.set_mail_loading(false);
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_mail_error(qs(*text));
-        return;
-    }
+    if (failure_shown_on(window, ctx, result, &UiState::set_mail_error)) return;
     ui.set_mail_total(result->total);
     ui.set_mail_page(std::max(result->page, 1));
     ui.set_mail_page_count(std::max(result->pages, 1));

@@ -239,11 +239,7 @@ void load_process_state(AppWindow& window, const HandlerContext& ctx) {
 
 void apply_process_state(AppWindow& window, const HandlerContext& ctx, const ApiResult<ProcessResponse>& result,
                          bool current) {
-    if (!current) return;
-    if (!result) {
-        handle_session_expiry(window, ctx, result.error());
-        return;
-    }
+    if (!current || failed_quietly(window, ctx, result)) return;
     if (!result->active || !result->process) return;
     const ProcessDto& process = *result->process;
     if (!process.running || process.finished) return;
@@ -356,11 +352,7 @@ void reload_user_profile(AppWindow& window, const HandlerContext& ctx) {
 
 void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiResult<MeResponse>& result,
                        bool current) {
-    if (!current) return;
-    if (!result) {
-        handle_session_expiry(window, ctx, result.error());
-        return;
-    }
+    if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
     ui.set_user_email(qs(result->user.email));
     ui.set_user_first_name(qs(result->user.prenom));

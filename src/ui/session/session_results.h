@@ -94,6 +94,15 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
 // epoch, and the other workers' results are not current any more.
 bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
 
+// The failure branch of a completion that shows nothing of a failure: true
+// for a failed result, after the session-expiry handling; false for a value.
+template <class T>
+bool failed_quietly(AppWindow& window, const HandlerContext& ctx, const ApiResult<T>& result) {
+    if (result) return false;
+    handle_session_expiry(window, ctx, result.error());
+    return true;
+}
+
 // Sign-out at the user's request: the tokens dropped at once, the login
 // screen shown; on a worker the stored session deleted (and the saved login
 // forgotten unless `remember` is on, else read back into the form), then

@@ -83,11 +83,7 @@ void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiR
                         Instant now) {
     UiState& ui = window.ui();
     ui.set_majauto_loading(false);
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_majauto_error(qs(*text));
-        return;
-    }
+    if (failure_shown_on(window, ctx, result, &UiState::set_majauto_error)) return;
     ui.set_majauto_active_count(result->total_actifs);
     ui.set_majauto_inactive_count(result->total_inactifs);
     std::vector<MajAutoRow> rows;
