@@ -151,8 +151,7 @@ void start_admin_client_search(AppWindow& window, const HandlerContext& ctx) {
     if (!turn) return;
     const std::string search(trim_white_space(ss(ui.admin_search_text())));
     run_session_worker(
-        window, ctx,
-        [search](const HandlerContext& c, std::uint64_t epoch) { return search_admin_clients_task(c, epoch, search); },
+        window, ctx, bind_task(search_admin_clients_task, search),
         [turn = *turn](AppWindow& w, const HandlerContext& c, const ApiResult<AdminClients>& result, bool current) {
             show_admin_clients(w, c, turn, result, current);
         });
@@ -176,10 +175,7 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     ui.set_admin_client_card(loading);
     ui.set_admin_card_loading(true);
     ui.set_client_card_open(true);
-    run_session_worker(
-        window, ctx,
-        [email](const HandlerContext& c, std::uint64_t epoch) { return fetch_admin_fiche_task(c, epoch, email); },
-        show_admin_fiche_result);
+    run_session_worker(window, ctx, bind_task(fetch_admin_fiche_task, email), show_admin_fiche_result);
 }
 
 AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {
@@ -236,10 +232,7 @@ void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, co
     UiState& ui = window.ui();
     if (!ui.admin_connecting_email().isEmpty()) return;
     ui.set_admin_connecting_email(qs(email));
-    run_session_worker(
-        window, ctx,
-        [email](const HandlerContext& c, std::uint64_t epoch) { return impersonate_client_task(c, epoch, email); },
-        show_impersonation_result);
+    run_session_worker(window, ctx, bind_task(impersonate_client_task, email), show_impersonation_result);
 }
 
 void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
@@ -264,12 +257,7 @@ void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx
     if (!ui.admin_acting_as_client() || ui.validate_cancellation_busy()) return;
     ui.set_validate_cancellation_busy(true);
     const std::string email = ss(ui.client_session_email());
-    run_session_worker(
-        window, ctx,
-        [email](const HandlerContext& c, std::uint64_t epoch) {
-            return confirm_admin_resiliation_task(c, epoch, email);
-        },
-        show_admin_resiliation_result);
+    run_session_worker(window, ctx, bind_task(confirm_admin_resiliation_task, email), show_admin_resiliation_result);
 }
 
 void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,

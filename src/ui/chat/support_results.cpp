@@ -43,10 +43,7 @@ void submit_support_message(AppWindow& window, const HandlerContext& ctx) {
     }
     ui.set_support_sending(true);
     ui.set_support_composer_error(QString());
-    run_session_worker(
-        window, ctx,
-        [message](const HandlerContext& c, std::uint64_t epoch) { return send_support_message_task(c, epoch, message); },
-        apply_support_message_sent);
+    run_session_worker(window, ctx, bind_task(send_support_message_task, message), apply_support_message_sent);
 }
 
 void apply_support_message_sent(AppWindow& window, const HandlerContext& ctx,

@@ -72,10 +72,7 @@ void submit_company_number(AppWindow& window, const HandlerContext& ctx) {
     if (number.empty() || ui.company_number_busy()) return;
     ui.set_company_number_busy(true);
     ui.set_company_number_error(QString());
-    run_session_worker(
-        window, ctx,
-        [number](const HandlerContext& c, std::uint64_t epoch) { return save_numero_pro_task(c, epoch, number); },
-        show_company_number_saved);
+    run_session_worker(window, ctx, bind_task(save_numero_pro_task, number), show_company_number_saved);
 }
 
 void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
@@ -121,10 +118,7 @@ void confirm_site_deletion(AppWindow& window, const HandlerContext& ctx) {
         return;
     }
     ui.set_delete_site_busy(true);
-    run_session_worker(
-        window, ctx,
-        [site_id](const HandlerContext& c, std::uint64_t epoch) { return delete_site_task(c, epoch, site_id); },
-        show_site_deleted);
+    run_session_worker(window, ctx, bind_task(delete_site_task, site_id), show_site_deleted);
 }
 
 void show_site_deleted(AppWindow& window, const HandlerContext& ctx, const ApiResult<OkResponse>& result,

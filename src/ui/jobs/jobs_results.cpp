@@ -214,8 +214,7 @@ void toggle_process_pause(AppWindow& window, const HandlerContext& ctx, bool pau
     if (ui.process_action_busy()) return;
     ui.set_process_action_busy(true);
     run_session_worker(
-        window, ctx,
-        [pause](const HandlerContext& c, std::uint64_t epoch) { return pause_process_task(c, epoch, pause); },
+        window, ctx, bind_task(pause_process_task, pause),
         [pause](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result, bool current) {
             apply_pause_result(w, c, pause, result, current);
         });
@@ -307,7 +306,7 @@ void poll_process_step(AppWindow& window, const HandlerContext& ctx, std::uint64
     if (!process_step_gate().try_take(generation)) return;
     ctx.step_in_flight->store(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return run_tool_steps_task(c, epoch); },
+        window, ctx, run_tool_steps_task,
         [generation](AppWindow& w, const HandlerContext& c, const ApiResult<StepOutcome>& result, bool current) {
             apply_step_reply(w, c, generation, result, current);
         });
@@ -336,7 +335,7 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
     if (ui.cancel_job_busy()) return;
     ui.set_cancel_job_busy(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return cancel_process_task(c, epoch); },
+        window, ctx, cancel_process_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_cancel_job_busy(false);

@@ -144,7 +144,7 @@ void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
     // The kept list stays on screen while a new one is fetched.
     if (cached_sites().empty()) ui.set_sites_loading(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sites_task(c, epoch); },
+        window, ctx, fetch_sites_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<SitesResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_sites_loading(false);
@@ -205,10 +205,7 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
     std::string urls;
     for (const std::string& url : check.valid) urls += (urls.empty() ? "" : "\n") + url;
     run_session_worker(
-        window, ctx,
-        [urls, engines](const HandlerContext& c, std::uint64_t epoch) {
-            return start_ping_task(c, epoch, urls, engines);
-        },
+        window, ctx, bind_task(start_ping_task, urls, engines),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<ToolStartResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_ping_busy(false);
@@ -237,7 +234,7 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
     // The site shortcuts come from the site list.
     if (cached_sites().empty()) refresh_sites(window, ctx);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_ping_info_task(c, epoch); },
+        window, ctx, fetch_ping_info_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<PingInfo>& result, bool current) {
             UiState& state = w.ui();
             state.set_ping_loading(false);
@@ -266,7 +263,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
     ui.set_sitemap_message(QString());
     if (ui.sitemap_sites_list().rows().empty()) ui.set_sitemap_loading(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sitemap_info_task(c, epoch); },
+        window, ctx, fetch_sitemap_info_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<SitemapInfo>& result, bool current) {
             UiState& state = w.ui();
             state.set_sitemap_loading(false);
@@ -297,8 +294,7 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
     ui.set_sitemap_running_site(site_id);
     ui.set_sitemap_message(QString());
     run_session_worker(
-        window, ctx,
-        [site_id](const HandlerContext& c, std::uint64_t epoch) { return start_sitemap_task(c, epoch, site_id); },
+        window, ctx, bind_task(start_sitemap_task, site_id),
         [site_id](AppWindow& w, const HandlerContext& c, const ApiResult<ToolStartResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_sitemap_running_site(0);

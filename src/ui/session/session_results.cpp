@@ -81,12 +81,7 @@ void start_login_worker(AppWindow& window, const HandlerContext& ctx, LoginReque
     UiState& ui = window.ui();
     ui.set_login_busy(true);
     ui.set_login_message(QString());
-    run_session_worker(
-        window, ctx,
-        [request = std::move(request)](const HandlerContext& c, std::uint64_t epoch) {
-            return login_task(c, epoch, request);
-        },
-        show_login_result);
+    run_session_worker(window, ctx, bind_task(login_task, std::move(request)), show_login_result);
 }
 
 // Fills the login form with a saved login read on a worker, while the login

@@ -38,6 +38,15 @@ void run_session_worker(AppWindow& window, const HandlerContext& ctx, Work work,
     });
 }
 
+// The worker task work(context, epoch, args...) with its arguments copied in,
+// for run_session_worker: bind_task(delete_site_task, site_id).
+template <class Work, class... Args>
+auto bind_task(Work work, Args... args) {
+    return [work = std::move(work), ... args = std::move(args)](const HandlerContext& c, std::uint64_t epoch) {
+        return work(c, epoch, args...);
+    };
+}
+
 // The login button: requires the e-mail and the password, keeps the
 // remember-me box in the remember switch and starts the sign-in worker.
 void start_login(AppWindow& window, const HandlerContext& ctx);
