@@ -41,13 +41,6 @@ std::size_t char_count(std::string_view text) {
     return n;
 }
 
-// The first `n` characters.
-std::string first_chars(std::string_view text, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < n && i < text.size(); ++k) next_code_point(text, i);
-    return std::string(text.substr(0, i));
-}
-
 std::string cleaned_sheet_name(std::string_view proposed) {
     std::string name = xml_chars(proposed);
     for (char& c : name)

@@ -85,11 +85,7 @@ std::optional<std::string> normalize_message_link(std::string_view address) {
         const size_t first = u.find_first_not_of('/');
         link = std::string(PIVOMARK_SITE) + "/" + (first == std::string::npos ? std::string() : u.substr(first));
     }
-    replace_all(link, " ", "%20");
-    replace_all(link, "(", "%28");
-    replace_all(link, ")", "%29");
-    replace_all(link, "<", "%3C");
-    replace_all(link, ">", "%3E");
+    replace_all(link, {{" ", "%20"}, {"(", "%28"}, {")", "%29"}, {"<", "%3C"}, {">", "%3E"}});
     return link;
 }
 

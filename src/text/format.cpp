@@ -165,13 +165,6 @@ std::optional<Instant> parse_rfc3339(std::string_view s) {
     return days_from_civil(*year, *month, *day) * DAY + *hour * 3600 + *minute * 60 + *second - offset;
 }
 
-// The first n code points of s.
-std::string_view first_chars(std::string_view s, size_t n) {
-    size_t i = 0;
-    for (size_t k = 0; k < n && i < s.size(); ++k) next_code_point(s, i);
-    return s.substr(0, i);
-}
-
 Instant now_instant() { return static_cast<Instant>(std::time(nullptr)); }
 
 // Local midnight of the local date of `now`: the earlier instant of two, 0
@@ -262,7 +255,7 @@ std::optional<Instant> parse_date_text(std::string_view raw) {
     if (auto t = parse_rfc3339(text)) return t;
     for (std::string_view pattern : {"%Y-%m-%d %H:%M:%S", "%d/%m/%Y %H:%M", "%d/%m/%Y à %H:%M"})
         if (auto f = match_pattern(text, pattern)) return local_time_to_instant(*f);
-    const std::string_view date = first_chars(text, 10);
+    const std::string date = first_chars(text, 10);
     for (std::string_view pattern : {"%d/%m/%Y", "%Y-%m-%d"})
         if (auto f = match_pattern(date, pattern)) return local_time_to_instant(*f);
     return std::nullopt;

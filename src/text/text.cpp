@@ -1,6 +1,7 @@
 #include "text/text.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,10 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
     text = std::move(out);
 }
 
+void replace_all(std::string& text, std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
+    for (const auto& [from, to] : pairs) replace_all(text, from, to);
+}
+
 bool is_valid_email(std::string_view text) {
     std::string_view s = trim_white_space(text);
     if (s.empty() || s.size() > 190) return false;
@@ -183,6 +188,19 @@ bool equals_no_case(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
+std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 std::string collapse_white_space(std::string_view text) { return join(split_trimmed(text, is_white_space), " "); }
 
 std::string strip_html(std::string_view html) {
@@ -197,11 +215,10 @@ std::string strip_html(std::string_view html) {
         if (close == std::string_view::npos) break;
         i = close;
     }
-    static constexpr std::pair<std::string_view, std::string_view> entities[] = {
-        {"&nbsp;", " "},      {"&#039;", "'"}, {"&#39;", "'"}, {"&rsquo;", "\u2019"},
-        {"&quot;", "\""},     {"&lt;", "<"},   {"&gt;", ">"},  {"&amp;", "&"},
-    };
-    for (const auto& [entity, plain] : entities) replace_all(text, entity, plain);
+    replace_all(text, {
+                          {"&nbsp;", " "},  {"&#039;", "'"}, {"&#39;", "'"}, {"&rsquo;", "\u2019"},
+                          {"&quot;", "\""}, {"&lt;", "<"},   {"&gt;", ">"},  {"&amp;", "&"},
+                      });
     return collapse_white_space(text);
 }
 

@@ -4,15 +4,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pm {
 
 // Replaces every occurrence of `from` (not empty) by `to`, left to right,
 // without rescanning replaced text.
 void replace_all(std::string& text, std::string_view from, std::string_view to);
+// The same for each pair {from, to} in turn, in the order given.
+void replace_all(std::string& text, std::initializer_list<std::pair<std::string_view, std::string_view>> pairs);
 
 // The byte lower-cased when it is one of "A" to "Z", else unchanged.
 constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -22,6 +27,10 @@ std::string ascii_lowercase_copy(std::string_view text);
 // True when the texts are equal but for the case of their ASCII letters
 // ("Content-Type" and "content-type").
 bool equals_no_case(std::string_view a, std::string_view b);
+
+// An unsigned decimal number: digits only, one leading "+" allowed, within
+// 64 bits; nothing otherwise (an empty text included).
+std::optional<std::uint64_t> parse_unsigned(std::string_view text);
 
 // A plausible e-mail address: 1 to 190 bytes once trimmed, no blank or
 // control character, a non-empty part before the first "@" and a domain

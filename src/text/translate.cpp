@@ -55,19 +55,6 @@ std::string unescape_table_text(std::string_view s) {
 
 namespace {
 
-// The placeholder number written between braces ("0", "+1", "007"), if any.
-std::optional<size_t> placeholder_number(std::string_view s) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return std::nullopt;
-    size_t n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        if (n > (std::numeric_limits<size_t>::max() - 9) / 10) return std::nullopt;
-        n = n * 10 + static_cast<size_t>(c - '0');
-    }
-    return n;
-}
-
 // The literal parts of a French text around its placeholders {0}, {1}, ...
 std::vector<std::string> split_placeholders(std::string_view text) {
     std::vector<std::string> parts(1);
@@ -76,7 +63,7 @@ std::vector<std::string> split_placeholders(std::string_view text) {
         size_t open = text.find('{', i);
         size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
         if (close == std::string_view::npos) break;
-        auto number = placeholder_number(text.substr(open + 1, close - open - 1));
+        auto number = parse_unsigned(text.substr(open + 1, close - open - 1));
         if (number && *number == parts.size() - 1) {
             parts.back().append(text.substr(i, open - i));
             parts.emplace_back();
@@ -199,7 +186,7 @@ std::string fill_translation(const std::string& translation, const std::vector<s
         // Only the plain decimal form marks a value: "{0}", "{12}".
         bool plain = !inside.empty() && (inside.size() == 1 || inside[0] != '0') &&
                      std::all_of(inside.begin(), inside.end(), [](char c) { return c >= '0' && c <= '9'; });
-        auto number = plain ? placeholder_number(inside) : std::nullopt;
+        auto number = plain ? parse_unsigned(inside) : std::nullopt;
         if (number && *number < values.size()) {
             out.append(values[*number]);
             i = close + 1;

@@ -30,6 +30,8 @@ std::string without_nul(std::string_view s);
 // The longest start of s of at most max_bytes that ends between two
 // characters.
 std::string_view utf8_prefix(std::string_view s, std::size_t max_bytes);
+// The first `count` characters (code points) of s.
+std::string first_chars(std::string_view s, std::size_t count);
 
 // The Unicode Alphabetic property.
 bool is_alphabetic(char32_t c);

@@ -30,19 +30,13 @@ std::optional<std::string> attribute_value(std::string_view double_quoted, std::
 
 std::string unescape_attribute(std::string_view text) {
     std::string out(text);
-    replace_all(out, "&amp;", "&");
-    replace_all(out, "&quot;", "\"");
-    replace_all(out, "&#39;", "'");
-    replace_all(out, "&#x27;", "'");
+    replace_all(out, {{"&amp;", "&"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#x27;", "'"}});
     return out;
 }
 
 std::string escape_attribute(std::string_view text) {
     std::string out(text);
-    replace_all(out, "&", "&amp;");
-    replace_all(out, "\"", "&quot;");
-    replace_all(out, "<", "&lt;");
-    replace_all(out, ">", "&gt;");
+    replace_all(out, {{"&", "&amp;"}, {"\"", "&quot;"}, {"<", "&lt;"}, {">", "&gt;"}});
     return out;
 }
 

@@ -119,25 +119,6 @@ std::string hex_lower(const unsigned char* bytes, size_t count) {
     return out;
 }
 
-std::optional<uint64_t> parse_unsigned(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
-std::string first_chars(std::string_view text, size_t count) {
-    size_t i = 0;
-    for (size_t n = 0; n < count && i < text.size(); ++n) next_code_point(text, i);
-    return std::string(text.substr(0, i));
-}
-
 namespace {
 
 uint64_t wall_seconds() {

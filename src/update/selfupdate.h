@@ -72,13 +72,6 @@ const std::string* json_text(const nlohmann::json& object, std::string_view key)
 std::array<unsigned char, 32> sha256_bytes(std::string_view text);
 std::string hex_lower(const unsigned char* bytes, size_t count);
 
-// An unsigned decimal number: digits only, one leading "+" allowed, within
-// 64 bits; nothing otherwise (an empty text included).
-std::optional<uint64_t> parse_unsigned(std::string_view text);
-
-// The first `count` characters (code points) of `text`.
-std::string first_chars(std::string_view text, size_t count);
-
 // The time the updater's threads read and how they wait; tests replace it.
 struct UpdateClock {
     // Wall-clock time in whole seconds since the Unix epoch (0 before it).

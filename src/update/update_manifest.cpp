@@ -8,6 +8,7 @@
 #include "app/fileio.h"
 #include "app/paths.h"
 #include "update/selfupdate.h"
+#include "text/text.h"
 #include "text/unicode.h"
 
 namespace pm {

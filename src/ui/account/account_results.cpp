@@ -51,12 +51,7 @@ void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const Api
                          bool current) {
     UiState& ui = window.ui();
     ui.set_account_loading(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_account_error(qs(*text));
-        return;
-    }
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_account_error)) return;
     const AccountDto& a = result->account;
     ui.set_account_email(qs(a.email));
     ui.set_billing_professionnel(a.professionnel == "2");
@@ -127,12 +122,7 @@ void submit_billing_details(AppWindow& window, const HandlerContext& ctx) {
                            trimmed(ui.billing_ville()),     trimmed(ui.billing_pays())};
     ui.set_account_busy(true);
     ui.set_billing_message(QString());
-    run_session_worker(
-        window, ctx,
-        [details = std::move(details)](const HandlerContext& c, std::uint64_t epoch) {
-            return save_billing_task(c, epoch, details);
-        },
-        finish_billing_save);
+    run_session_worker(window, ctx, bind_task(save_billing_task, std::move(details)), finish_billing_save);
 }
 
 void finish_billing_save(AppWindow& window, const HandlerContext& ctx, const ApiResult<MessageResponse>& result,
@@ -162,8 +152,7 @@ void submit_email_change(AppWindow& window, const HandlerContext& ctx) {
     ui.set_account_busy(true);
     ui.set_email_change_message(QString());
     run_session_worker(
-        window, ctx,
-        [change](const HandlerContext& c, std::uint64_t epoch) { return change_email_task(c, epoch, change); },
+        window, ctx, bind_task(change_email_task, change),
         [email = change.new_email](AppWindow& w, const HandlerContext& c, const ApiResult<MessageResponse>& result,
                                    bool current) { finish_email_change(w, c, email, result, current); });
 }
@@ -196,12 +185,7 @@ void submit_password_change(AppWindow& window, const HandlerContext& ctx) {
     }
     ui.set_account_busy(true);
     ui.set_password_change_message(QString());
-    run_session_worker(
-        window, ctx,
-        [change = std::move(change)](const HandlerContext& c, std::uint64_t epoch) {
-            return change_password_task(c, epoch, change);
-        },
-        finish_password_change);
+    run_session_worker(window, ctx, bind_task(change_password_task, std::move(change)), finish_password_change);
 }
 
 void finish_password_change(AppWindow& window, const HandlerContext& ctx, const ApiResult<MessageResponse>& result,

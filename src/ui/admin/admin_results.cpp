@@ -31,11 +31,6 @@ bool acting_in_client_account(const HandlerContext& ctx) {
     return ctx.session->value.admin_saved.has_value();
 }
 
-// The failure as an error toast, unless the session-expiry handling took it.
-void show_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
-    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show_toast(window, *text, "error");
-}
-
 // The one outstanding request of a kind: the gate holds the turn that took
 // it, so that only that request's reply frees it and is shown.
 struct AdminRequest {
@@ -57,6 +52,16 @@ AdminRequest& search_request() {
 AdminRequest& live_request() {
     static AdminRequest* request = new AdminRequest;
     return *request;
+}
+
+// A new turn of the request, its busy property on the screen set; none while
+// that property says a request is outstanding.
+std::optional<std::uint64_t> take_turn(AdminRequest& request, UiState& ui, bool (UiState::*busy)() const,
+                                       void (UiState::*set_busy)(const bool&)) {
+    if ((ui.*busy)()) return std::nullopt;
+    const std::optional<std::uint64_t> turn = request.take();
+    if (turn) (ui.*set_busy)(true);
+    return turn;
 }
 
 QString local_time_text() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
@@ -137,10 +142,7 @@ std::string admin_clients_count_text(const AdminClients& found) {
 }
 
 std::optional<std::uint64_t> take_admin_search_turn(UiState& ui) {
-    if (ui.admin_search_loading()) return std::nullopt;
-    const std::optional<std::uint64_t> turn = search_request().take();
-    if (turn) ui.set_admin_search_loading(true);
-    return turn;
+    return take_turn(search_request(), ui, &UiState::admin_search_loading, &UiState::set_admin_search_loading);
 }
 
 void start_admin_client_search(AppWindow& window, const HandlerContext& ctx) {
@@ -149,8 +151,7 @@ void start_admin_client_search(AppWindow& window, const HandlerContext& ctx) {
     if (!turn) return;
     const std::string search(trim_white_space(ss(ui.admin_search_text())));
     run_session_worker(
-        window, ctx,
-        [search](const HandlerContext& c, std::uint64_t epoch) { return search_admin_clients_task(c, epoch, search); },
+        window, ctx, bind_task(search_admin_clients_task, search),
         [turn = *turn](AppWindow& w, const HandlerContext& c, const ApiResult<AdminClients>& result, bool current) {
             show_admin_clients(w, c, turn, result, current);
         });
@@ -161,11 +162,7 @@ void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint6
     if (!search_request().gate.release(turn)) return;  // dropped by the reset: a newer search owns the screen
     UiState& ui = window.ui();
     ui.set_admin_search_loading(false);
-    if (!current) return;
-    if (!result) {
-        show_failure(window, ctx, result.error());
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     show_client_rows(ui, *result);
 }
 
@@ -178,10 +175,7 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     ui.set_admin_client_card(loading);
     ui.set_admin_card_loading(true);
     ui.set_client_card_open(true);
-    run_session_worker(
-        window, ctx,
-        [email](const HandlerContext& c, std::uint64_t epoch) { return fetch_admin_fiche_task(c, epoch, email); },
-        show_admin_fiche_result);
+    run_session_worker(window, ctx, bind_task(fetch_admin_fiche_task, email), show_admin_fiche_result);
 }
 
 AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {
@@ -212,7 +206,7 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
         AdminClientCard card = ui.admin_client_card();
         card.status_text.clear();
         ui.set_admin_client_card(card);
-        if (current) show_failure(window, ctx, result.error());
+        if (current) show_failure_toast(window, ctx, result.error());
         return;
     }
     ui.set_admin_client_card(admin_client_card_of(result->client));
@@ -238,21 +232,14 @@ void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, co
     UiState& ui = window.ui();
     if (!ui.admin_connecting_email().isEmpty()) return;
     ui.set_admin_connecting_email(qs(email));
-    run_session_worker(
-        window, ctx,
-        [email](const HandlerContext& c, std::uint64_t epoch) { return impersonate_client_task(c, epoch, email); },
-        show_impersonation_result);
+    run_session_worker(window, ctx, bind_task(impersonate_client_task, email), show_impersonation_result);
 }
 
 void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
                                const ApiResult<ClientSessionEntered>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_admin_connecting_email(QString());
-    if (!current) return;
-    if (!result) {
-        show_failure(window, ctx, result.error());
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     log_line("INFO", "mode admin: connexion à un compte client");
     ui.set_client_card_open(false);
     ui.set_client_session_name(qs(result->display_name));
@@ -270,23 +257,14 @@ void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx
     if (!ui.admin_acting_as_client() || ui.validate_cancellation_busy()) return;
     ui.set_validate_cancellation_busy(true);
     const std::string email = ss(ui.client_session_email());
-    run_session_worker(
-        window, ctx,
-        [email](const HandlerContext& c, std::uint64_t epoch) {
-            return confirm_admin_resiliation_task(c, epoch, email);
-        },
-        show_admin_resiliation_result);
+    run_session_worker(window, ctx, bind_task(confirm_admin_resiliation_task, email), show_admin_resiliation_result);
 }
 
 void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<AdminResilResp>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_validate_cancellation_busy(false);
-    if (!current) return;
-    if (!result) {
-        show_failure(window, ctx, result.error());
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_validate_cancellation_open(false);
     ui.set_client_resiliation(2);
     log_line("INFO", "mode admin: résiliation validée");
@@ -295,10 +273,7 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
 }
 
 std::optional<std::uint64_t> take_admin_live_turn(UiState& ui) {
-    if (ui.admin_live_refreshing()) return std::nullopt;
-    const std::optional<std::uint64_t> turn = live_request().take();
-    if (turn) ui.set_admin_live_refreshing(true);
-    return turn;
+    return take_turn(live_request(), ui, &UiState::admin_live_refreshing, &UiState::set_admin_live_refreshing);
 }
 
 void refresh_admin_live(AppWindow& window, const HandlerContext& ctx) {

@@ -93,10 +93,7 @@ void export_analytics_data(AppWindow& window, const HandlerContext& ctx, const s
     if (ui.analytics_journal_export_busy()) return;
     ui.set_analytics_journal_export_busy(true);
     run_session_worker(
-        window, ctx,
-        [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
-            return fetch_analytics_export_task(c, epoch, query);
-        },
+        window, ctx, bind_task(fetch_analytics_export_task, screen.query),
         [format](AppWindow& w, const HandlerContext& c, const ApiResult<std::string>& result, bool current) {
             apply_journal_export_result(w, c, format, result, current);
         });
@@ -146,10 +143,7 @@ void copy_tracking_script(AppWindow& window) {
 void refresh_live_map(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsScreen& screen = analytics_screen();
     run_session_worker(
-        window, ctx,
-        [query = screen.query](const HandlerContext& c, std::uint64_t epoch) {
-            return fetch_live_map_task(c, epoch, query);
-        },
+        window, ctx, bind_task(fetch_live_map_task, screen.query),
         [generation = screen.generation](AppWindow& w, const HandlerContext&, const ApiResult<LaCarteResp>& result,
                                          bool current) { apply_live_map_result(w, generation, result, current); });
 }

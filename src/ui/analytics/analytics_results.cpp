@@ -125,10 +125,7 @@ void hide_onboarding_site(AppWindow& window, const HandlerContext& ctx, const st
 }
 
 void toggle_analytics_alert(AppWindow& window, const HandlerContext& ctx, const std::string& key, bool on) {
-    run_session_worker(
-        window, ctx,
-        [key, on](const HandlerContext& c, std::uint64_t epoch) { return set_analytics_alert_task(c, epoch, key, on); },
-        finish_analytics_alert_change);
+    run_session_worker(window, ctx, bind_task(set_analytics_alert_task, key, on), finish_analytics_alert_change);
 }
 
 void finish_analytics_alert_change(AppWindow& window, const HandlerContext& ctx,
@@ -175,10 +172,7 @@ void reactivate_guardian(AppWindow& window, const HandlerContext& ctx, const std
     UiState& ui = window.ui();
     if (site.empty() || !ui.guardian_reactivating().isEmpty()) return;
     ui.set_guardian_reactivating(qs(site));
-    run_session_worker(
-        window, ctx,
-        [site](const HandlerContext& c, std::uint64_t epoch) { return reactivate_guardian_site_task(c, epoch, site); },
-        finish_guardian_reactivation);
+    run_session_worker(window, ctx, bind_task(reactivate_guardian_site_task, site), finish_guardian_reactivation);
 }
 
 void finish_guardian_reactivation(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
@@ -202,13 +196,9 @@ void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
 
 void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
                           bool current) {
-    if (!current) return;
     // A failed refresh changes nothing the guardian shows, its tab included:
     // only an expired session is acted on.
-    if (!result) {
-        handle_session_expiry(window, ctx, result.error());
-        return;
-    }
+    if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
     ui.set_guardian_loaded(true);
     ui.set_guardian_droit(result->droit);
@@ -597,10 +587,7 @@ void save_analytics_file(AppWindow& window, const HandlerContext& ctx, bool busy
     if (busy) return;
     (window.ui().*set_busy)(true);
     run_session_worker(
-        window, ctx,
-        [task = std::move(task), target](const HandlerContext& c, std::uint64_t epoch) {
-            return task(c, epoch, target);
-        },
+        window, ctx, bind_task(std::move(task), target),
         [set_busy, target, success = std::move(success), failure = std::move(failure)](
             AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
             (w.ui().*set_busy)(false);

@@ -265,10 +265,7 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
         ui.set_assistant_edit_message_id(0);
         cut_conversation_at(chat.messages, edited);
         run_session_worker(
-            window, ctx,
-            [sid = chat.sid, edited](const HandlerContext& c, std::uint64_t epoch) {
-                return edit_chat_message_task(c, epoch, sid, edited);
-            },
+            window, ctx, bind_task(edit_chat_message_task, chat.sid, edited),
             [](AppWindow&, const HandlerContext&, const ApiResult<nlohmann::json>&, bool) {});
     }
     chat.last_send_ms = monotonic_ms();
@@ -282,10 +279,7 @@ void send_chat_question(AppWindow& window, const HandlerContext& ctx, const std:
     const std::uint64_t generation = chat.generation;
     ui.set_assistant_failed_question(QString());
     run_session_worker(
-        window, ctx,
-        [sid = chat.sid, question, page = assistant_page_context(ui)](const HandlerContext& c, std::uint64_t epoch) {
-            return send_chat_message_task(c, epoch, sid, question, page);
-        },
+        window, ctx, bind_task(send_chat_message_task, chat.sid, question, assistant_page_context(ui)),
         [generation, question](AppWindow& w, const HandlerContext& c, const ChatSendOutcome& outcome, bool current) {
             if (!current) {
                 w.ui().set_assistant_busy(false);
@@ -338,10 +332,7 @@ void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::in
     }
     render_conversation(window.ui(), chat);
     run_session_worker(
-        window, ctx,
-        [feedback = ChatFeedback{chat.sid, message_id, score}](const HandlerContext& c, std::uint64_t epoch) {
-            return send_chat_feedback_task(c, epoch, feedback);
-        },
+        window, ctx, bind_task(send_chat_feedback_task, ChatFeedback{chat.sid, message_id, score}),
         [](AppWindow& w, const HandlerContext&, const ApiResult<nlohmann::json>& result, bool current) {
             if (current && result) show_toast(w, "Merci pour votre retour !", "success");
         });

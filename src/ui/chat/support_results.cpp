@@ -29,12 +29,7 @@ void apply_support_messages(AppWindow& window, const HandlerContext& ctx, const 
                             bool current) {
     UiState& ui = window.ui();
     ui.set_support_loading(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_support_error(qs(*text));
-        return;
-    }
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_support_error)) return;
     refresh_support_messages(window, *result);
 }
 
@@ -48,22 +43,14 @@ void submit_support_message(AppWindow& window, const HandlerContext& ctx) {
     }
     ui.set_support_sending(true);
     ui.set_support_composer_error(QString());
-    run_session_worker(
-        window, ctx,
-        [message](const HandlerContext& c, std::uint64_t epoch) { return send_support_message_task(c, epoch, message); },
-        apply_support_message_sent);
+    run_session_worker(window, ctx, bind_task(send_support_message_task, message), apply_support_message_sent);
 }
 
 void apply_support_message_sent(AppWindow& window, const HandlerContext& ctx,
                                 const ApiResult<SupportResponse>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_support_sending(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_support_composer_error(qs(*text));
-        return;
-    }
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_support_composer_error)) return;
     ui.set_support_draft(QString());
     refresh_support_messages(window, *result);
     show_toast(window, "Votre message a bien été envoyé au support.", "success");

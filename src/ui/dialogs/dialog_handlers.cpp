@@ -72,10 +72,7 @@ void submit_company_number(AppWindow& window, const HandlerContext& ctx) {
     if (number.empty() || ui.company_number_busy()) return;
     ui.set_company_number_busy(true);
     ui.set_company_number_error(QString());
-    run_session_worker(
-        window, ctx,
-        [number](const HandlerContext& c, std::uint64_t epoch) { return save_numero_pro_task(c, epoch, number); },
-        show_company_number_saved);
+    run_session_worker(window, ctx, bind_task(save_numero_pro_task, number), show_company_number_saved);
 }
 
 void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
@@ -83,11 +80,7 @@ void show_company_number_saved(AppWindow& window, const HandlerContext& ctx,
     UiState& ui = window.ui();
     ui.set_company_number_busy(false);
     if (!current || !ui.company_number_open()) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_company_number_error(qs(*text));
-        return;
-    }
+    if (failure_shown_on(window, ctx, result, &UiState::set_company_number_error)) return;
     if (!result->ok) {
         ui.set_company_number_error(translated(result->message));
         return;
@@ -125,10 +118,7 @@ void confirm_site_deletion(AppWindow& window, const HandlerContext& ctx) {
         return;
     }
     ui.set_delete_site_busy(true);
-    run_session_worker(
-        window, ctx,
-        [site_id](const HandlerContext& c, std::uint64_t epoch) { return delete_site_task(c, epoch, site_id); },
-        show_site_deleted);
+    run_session_worker(window, ctx, bind_task(delete_site_task, site_id), show_site_deleted);
 }
 
 void show_site_deleted(AppWindow& window, const HandlerContext& ctx, const ApiResult<OkResponse>& result,
@@ -136,12 +126,7 @@ void show_site_deleted(AppWindow& window, const HandlerContext& ctx, const ApiRe
     UiState& ui = window.ui();
     ui.set_delete_site_busy(false);
     ui.set_delete_site_id(0);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            show_toast(window, *text, "error");
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     show_toast(window, "Le site a été supprimé de vos référencements.", "success");
     emit ui.refresh_sites_list();
     emit ui.refresh_dashboard();

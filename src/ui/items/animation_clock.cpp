@@ -1,7 +1,8 @@
 #include "ui/items/animation_clock.h"
 
-#include <QJSEngine>
 #include <QMetaMethod>
+
+#include "ui/window/qml_singleton.h"
 
 namespace pm {
 
@@ -12,11 +13,7 @@ AnimationClock* AnimationClock::instance() {
     return clock;
 }
 
-AnimationClock* AnimationClock::create(QQmlEngine*, QJSEngine*) {
-    AnimationClock* clock = instance();
-    QJSEngine::setObjectOwnership(clock, QJSEngine::CppOwnership);
-    return clock;
-}
+AnimationClock* AnimationClock::create(QQmlEngine*, QJSEngine*) { return cpp_owned_singleton(instance()); }
 
 void AnimationClock::tick() {
     elapsed_ms_ = static_cast<double>(since_.nsecsElapsed()) / 1e6;

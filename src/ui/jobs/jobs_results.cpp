@@ -214,8 +214,7 @@ void toggle_process_pause(AppWindow& window, const HandlerContext& ctx, bool pau
     if (ui.process_action_busy()) return;
     ui.set_process_action_busy(true);
     run_session_worker(
-        window, ctx,
-        [pause](const HandlerContext& c, std::uint64_t epoch) { return pause_process_task(c, epoch, pause); },
+        window, ctx, bind_task(pause_process_task, pause),
         [pause](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result, bool current) {
             apply_pause_result(w, c, pause, result, current);
         });
@@ -225,12 +224,7 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
                         bool current) {
     UiState& ui = window.ui();
     ui.set_process_action_busy(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            show_toast(window, *text, "error");
-        return;
-    }
+    if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_job_paused(pause);
     // The estimate line says so until the next step brings an estimate; the
     // current action stays as it was.
@@ -312,7 +306,7 @@ void poll_process_step(AppWindow& window, const HandlerContext& ctx, std::uint64
     if (!process_step_gate().try_take(generation)) return;
     ctx.step_in_flight->store(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return run_tool_steps_task(c, epoch); },
+        window, ctx, run_tool_steps_task,
         [generation](AppWindow& w, const HandlerContext& c, const ApiResult<StepOutcome>& result, bool current) {
             apply_step_reply(w, c, generation, result, current);
         });
@@ -341,18 +335,13 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
     if (ui.cancel_job_busy()) return;
     ui.set_cancel_job_busy(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return cancel_process_task(c, epoch); },
+        window, ctx, cancel_process_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_cancel_job_busy(false);
             state.set_cancel_job_confirm_open(false);
-            if (!current) return;
-            if (!result) {
-                // The follow-up goes on: the job still runs.
-                if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                    show_toast(w, *text, "error");
-                return;
-            }
+            // On a failure the follow-up goes on: the job still runs.
+            if (!current || failure_toasted(w, c, result)) return;
             c.follow_generation->fetch_add(1);
             stop_process_polling(c);
             send_music_command(MusicCommand::stop());

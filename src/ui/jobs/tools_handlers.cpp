@@ -60,13 +60,6 @@ void build_engine_choices(UiState& ui) {
     ui.set_ping_engines(rows);
 }
 
-// One text of a failed load: the session text or the user message.
-void show_load_failure(AppWindow& window, const HandlerContext& ctx, const ApiError& error,
-                       void (*show)(UiState&, const QString&)) {
-    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show(window.ui(), qs(*text));
-}
-
-
 void add_site_to_ping(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
     if (ui.ping_busy()) return;
@@ -151,16 +144,11 @@ void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
     // The kept list stays on screen while a new one is fetched.
     if (cached_sites().empty()) ui.set_sites_loading(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sites_task(c, epoch); },
+        window, ctx, fetch_sites_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<SitesResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_sites_loading(false);
-            if (!current) return;
-            if (!result) {
-                if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                    state.set_sites_error(qs(*text));
-                return;
-            }
+            if (!current || failure_shown_on(w, c, result, &UiState::set_sites_error)) return;
             cached_sites() = result->sites;
             build_ping_sites(state);
             state.set_sites_total(static_cast<int>(result->sites.size()));
@@ -217,10 +205,7 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
     std::string urls;
     for (const std::string& url : check.valid) urls += (urls.empty() ? "" : "\n") + url;
     run_session_worker(
-        window, ctx,
-        [urls, engines](const HandlerContext& c, std::uint64_t epoch) {
-            return start_ping_task(c, epoch, urls, engines);
-        },
+        window, ctx, bind_task(start_ping_task, urls, engines),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<ToolStartResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_ping_busy(false);
@@ -249,14 +234,14 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
     // The site shortcuts come from the site list.
     if (cached_sites().empty()) refresh_sites(window, ctx);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_ping_info_task(c, epoch); },
+        window, ctx, fetch_ping_info_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<PingInfo>& result, bool current) {
             UiState& state = w.ui();
             state.set_ping_loading(false);
             if (!current) return;
             if (!result) {
-                show_load_failure(w, c, result.error(),
-                                  [](UiState& s, const QString& text) { s.set_ping_errors(QStringList{text}); });
+                if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
+                    state.set_ping_errors(QStringList{qs(*text)});
                 return;
             }
             std::vector<std::string> fresh;
@@ -278,16 +263,11 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
     ui.set_sitemap_message(QString());
     if (ui.sitemap_sites_list().rows().empty()) ui.set_sitemap_loading(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_sitemap_info_task(c, epoch); },
+        window, ctx, fetch_sitemap_info_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<SitemapInfo>& result, bool current) {
             UiState& state = w.ui();
             state.set_sitemap_loading(false);
-            if (!current) return;
-            if (!result) {
-                show_load_failure(w, c, result.error(),
-                                  [](UiState& s, const QString& text) { s.set_sitemap_message(text); });
-                return;
-            }
+            if (!current || failure_shown_on(w, c, result, &UiState::set_sitemap_message)) return;
             update_tool_blockers(state);
             state.set_sitemap_credits(result->credits);
             state.set_sitemap_credits_total(std::max(result->credits_total, result->credits));
@@ -314,17 +294,11 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
     ui.set_sitemap_running_site(site_id);
     ui.set_sitemap_message(QString());
     run_session_worker(
-        window, ctx,
-        [site_id](const HandlerContext& c, std::uint64_t epoch) { return start_sitemap_task(c, epoch, site_id); },
+        window, ctx, bind_task(start_sitemap_task, site_id),
         [site_id](AppWindow& w, const HandlerContext& c, const ApiResult<ToolStartResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_sitemap_running_site(0);
-            if (!current) return;
-            if (!result) {
-                show_load_failure(w, c, result.error(),
-                                  [](UiState& s, const QString& text) { s.set_sitemap_message(text); });
-                return;
-            }
+            if (!current || failure_shown_on(w, c, result, &UiState::set_sitemap_message)) return;
             std::string address;
             for (const SitemapSiteRow& row : state.sitemap_sites_list().rows())
                 if (row.id == site_id) address = ss(row.url);

@@ -113,12 +113,7 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
                    bool current) {
     UiState& ui = window.ui();
     ui.set_invoices_loading(false);
-    if (!current) return;
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_invoices_error(qs(*text));
-        return;
-    }
+    if (!current || failure_shown_on(window, ctx, result, &UiState::set_invoices_error)) return;
     auto& names = invoice_file_names();
     names.clear();
     ShownInvoiceGroups shown;
@@ -163,10 +158,7 @@ void download_invoice(AppWindow& window, const HandlerContext& ctx, std::int32_t
     }
     set_invoice_row_state(window, invoice_id, true, std::nullopt);
     run_session_worker(
-        window, ctx,
-        [invoice_id, target](const HandlerContext& c, std::uint64_t epoch) {
-            return download_invoice_task(c, epoch, invoice_id, target);
-        },
+        window, ctx, bind_task(download_invoice_task, invoice_id, target),
         [invoice_id, target](AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
             show_invoice_download_result(w, c, invoice_id, target, result, current);
         });
@@ -196,12 +188,7 @@ void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page) {
     ui.set_mail_detail_id(0);
     const std::string search(trim_white_space(ss(ui.mail_filter())));
     const std::int32_t asked = std::max(page, 1);
-    run_session_worker(
-        window, ctx,
-        [search, asked](const HandlerContext& c, std::uint64_t epoch) {
-            return fetch_mail_page_task(c, epoch, search, asked);
-        },
-        show_mail_page);
+    run_session_worker(window, ctx, bind_task(fetch_mail_page_task, search, asked), show_mail_page);
 }
 
 void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResult<MailList>& result, bool current) {
@@ -211,11 +198,7 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResul
     if (!current) return;
     UiState& ui = window.ui();
     ui.set_mail_loading(false);
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_mail_error(qs(*text));
-        return;
-    }
+    if (failure_shown_on(window, ctx, result, &UiState::set_mail_error)) return;
     ui.set_mail_total(result->total);
     ui.set_mail_page(std::max(result->page, 1));
     ui.set_mail_page_count(std::max(result->pages, 1));

@@ -107,10 +107,7 @@ void load_seo_audit(AppWindow& window, const HandlerContext& ctx) {
     ui.set_seo_loading(true);
     const SeoAuditRequest request = begin_seo_audit_request(seo_stats_state());
     run_session_worker(
-        window, ctx,
-        [query = request.query](const HandlerContext& c, std::uint64_t epoch) {
-            return fetch_seo_audit_task(c, epoch, query);
-        },
+        window, ctx, bind_task(fetch_seo_audit_task, request.query),
         [seq = request.seq](AppWindow& w, const HandlerContext& c, const ApiResult<nlohmann::json>& result,
                             bool current) { apply_seo_audit(w, c, seq, result, current); });
 }

@@ -49,8 +49,7 @@ void flush_prefs_sync() {
     if (s.last_exchanged == subset) return;
     s.last_exchanged = subset;
     run_session_worker(
-        *window, *s.ctx,
-        [subset](const HandlerContext& c, std::uint64_t epoch) { return push_prefs_task(c, epoch, subset); },
+        *window, *s.ctx, bind_task(push_prefs_task, subset),
         [](AppWindow&, const HandlerContext&, const ApiResult<nlohmann::json>& result, bool) {
             if (!result) log_line("WARN", "préférences non synchronisées : " + failure_text(result.error()));
         });

@@ -81,12 +81,7 @@ void start_login_worker(AppWindow& window, const HandlerContext& ctx, LoginReque
     UiState& ui = window.ui();
     ui.set_login_busy(true);
     ui.set_login_message(QString());
-    run_session_worker(
-        window, ctx,
-        [request = std::move(request)](const HandlerContext& c, std::uint64_t epoch) {
-            return login_task(c, epoch, request);
-        },
-        show_login_result);
+    run_session_worker(window, ctx, bind_task(login_task, std::move(request)), show_login_result);
 }
 
 // Fills the login form with a saved login read on a worker, while the login
@@ -239,11 +234,7 @@ void load_process_state(AppWindow& window, const HandlerContext& ctx) {
 
 void apply_process_state(AppWindow& window, const HandlerContext& ctx, const ApiResult<ProcessResponse>& result,
                          bool current) {
-    if (!current) return;
-    if (!result) {
-        handle_session_expiry(window, ctx, result.error());
-        return;
-    }
+    if (!current || failed_quietly(window, ctx, result)) return;
     if (!result->active || !result->process) return;
     const ProcessDto& process = *result->process;
     if (!process.running || process.finished) return;
@@ -356,11 +347,7 @@ void reload_user_profile(AppWindow& window, const HandlerContext& ctx) {
 
 void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiResult<MeResponse>& result,
                        bool current) {
-    if (!current) return;
-    if (!result) {
-        handle_session_expiry(window, ctx, result.error());
-        return;
-    }
+    if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
     ui.set_user_email(qs(result->user.email));
     ui.set_user_first_name(qs(result->user.prenom));

@@ -38,6 +38,15 @@ void run_session_worker(AppWindow& window, const HandlerContext& ctx, Work work,
     });
 }
 
+// The worker task work(context, epoch, args...) with its arguments copied in,
+// for run_session_worker: bind_task(delete_site_task, site_id).
+template <class Work, class... Args>
+auto bind_task(Work work, Args... args) {
+    return [work = std::move(work), ... args = std::move(args)](const HandlerContext& c, std::uint64_t epoch) {
+        return work(c, epoch, args...);
+    };
+}
+
 // The login button: requires the e-mail and the password, keeps the
 // remember-me box in the remember switch and starts the sign-in worker.
 void start_login(AppWindow& window, const HandlerContext& ctx);
@@ -93,6 +102,15 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
 // the first such failure of a session acts: the window then shows another
 // epoch, and the other workers' results are not current any more.
 bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
+
+// The failure branch of a completion that shows nothing of a failure: true
+// for a failed result, after the session-expiry handling; false for a value.
+template <class T>
+bool failed_quietly(AppWindow& window, const HandlerContext& ctx, const ApiResult<T>& result) {
+    if (result) return false;
+    handle_session_expiry(window, ctx, result.error());
+    return true;
+}
 
 // Sign-out at the user's request: the tokens dropped at once, the login
 // screen shown; on a worker the stored session deleted (and the saved login

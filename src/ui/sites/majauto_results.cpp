@@ -69,7 +69,7 @@ void load_majauto_info(AppWindow& window, const HandlerContext& ctx) {
     ui.set_majauto_error(QString());
     if (ui.majauto_sites_list().rows().empty()) ui.set_majauto_loading(true);
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_majauto_info_task(c, epoch); },
+        window, ctx, fetch_majauto_info_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<MajAutoInfo>& result, bool current) {
             if (!current) {
                 w.ui().set_majauto_loading(false);
@@ -83,11 +83,7 @@ void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiR
                         Instant now) {
     UiState& ui = window.ui();
     ui.set_majauto_loading(false);
-    if (!result) {
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_majauto_error(qs(*text));
-        return;
-    }
+    if (failure_shown_on(window, ctx, result, &UiState::set_majauto_error)) return;
     ui.set_majauto_active_count(result->total_actifs);
     ui.set_majauto_inactive_count(result->total_inactifs);
     std::vector<MajAutoRow> rows;
@@ -103,8 +99,7 @@ void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx) {
     if (site.empty() || ui.cancel_subscription_busy()) return;
     ui.set_cancel_subscription_busy(true);
     run_session_worker(
-        window, ctx,
-        [site](const HandlerContext& c, std::uint64_t epoch) { return cancel_majauto_task(c, epoch, site); },
+        window, ctx, bind_task(cancel_majauto_task, site),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
             w.ui().set_cancel_subscription_busy(false);
             w.ui().set_cancel_subscription_site(QString());

@@ -180,8 +180,7 @@ void fill_update_form(UiState& ui, const SiteItem& site) {
 void load_site_detail(AppWindow& window, const HandlerContext& ctx, int site_id) {
     const std::uint64_t request = ctx.site_detail_requests->fetch_add(1) + 1;
     run_session_worker(
-        window, ctx,
-        [site_id](const HandlerContext& c, std::uint64_t epoch) { return fetch_site_detail_task(c, epoch, site_id); },
+        window, ctx, bind_task(fetch_site_detail_task, site_id),
         [site_id, request](AppWindow& w, const HandlerContext& c, const ApiResult<SiteDetailResponse>& result,
                            bool current) {
             UiState& ui = w.ui();
@@ -221,8 +220,7 @@ void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const Sit
                                std::string(trim_white_space(input.description)), split_keywords(input.keywords),
                                engines};
     run_session_worker(
-        window, ctx,
-        [config](const HandlerContext& c, std::uint64_t epoch) { return save_majauto_config_task(c, epoch, config); },
+        window, ctx, bind_task(save_majauto_config_task, config),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<TitledMessage>& result, bool current) {
             w.ui().set_update_sending(false);
             if (current) finish_majauto_config_save(w, c, result);
@@ -233,7 +231,7 @@ void send_majauto_config(AppWindow& window, const HandlerContext& ctx, const Sit
 
 void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(
-        window, ctx, [](const HandlerContext& c, std::uint64_t epoch) { return fetch_engines_task(c, epoch); },
+        window, ctx, fetch_engines_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<EnginesResponse>& result, bool current) {
             if (!current) return;
             if (!result) {
@@ -317,8 +315,7 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
     const NewSiteRequest request{std::string(trim_white_space(input.url)), std::string(trim_white_space(input.title)),
                                  std::string(trim_white_space(input.description)), input.keywords, engines};
     run_session_worker(
-        window, ctx,
-        [request](const HandlerContext& c, std::uint64_t epoch) { return start_new_referencing_task(c, epoch, request); },
+        window, ctx, bind_task(start_new_referencing_task, request),
         [address = request.url](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result,
                                 bool current) {
             UiState& state = w.ui();
@@ -472,10 +469,7 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
     const SiteUpdateRequest request{std::string(trim_white_space(input.title)),
                                     std::string(trim_white_space(input.description)), input.keywords, engines};
     run_session_worker(
-        window, ctx,
-        [site_id, request](const HandlerContext& c, std::uint64_t epoch) {
-            return start_update_referencing_task(c, epoch, site_id, request);
-        },
+        window, ctx, bind_task(start_update_referencing_task, site_id, request),
         [](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_update_sending(false);

@@ -3,12 +3,22 @@
 #include "api/errors.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 
 namespace pm {
 
 std::optional<std::string> unhandled_failure_text(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
     if (handle_session_expiry(window, ctx, error)) return std::nullopt;
     return translate(failure_text(error));
+}
+
+void show_failure_line(AppWindow& window, const HandlerContext& ctx, const ApiError& error, FailureLine line) {
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) (window.ui().*line)(qs(*text));
+}
+
+void show_failure_toast(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
+    if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) show_toast(window, *text, "error");
 }
 
 }  // namespace pm

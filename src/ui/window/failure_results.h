@@ -2,6 +2,7 @@
 // session-expiry handling first, then the failure's text for the user.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -15,5 +16,28 @@ namespace pm {
 // text to show, translated: the carried text of a Session or UserText
 // failure, the user message of any other.
 std::optional<std::string> unhandled_failure_text(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
+
+// A screen's text property that shows a failure (&UiState::set_account_error).
+using FailureLine = void (UiState::*)(const QString&);
+
+// That text on the screen's failure line, or in an error toast; nothing when
+// the session-expiry handling took the failure over.
+void show_failure_line(AppWindow& window, const HandlerContext& ctx, const ApiError& error, FailureLine line);
+void show_failure_toast(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
+
+// The failure branch of a completion: true for a failed result, after its
+// text was shown on the failure line or in a toast; false for a value.
+template <class T>
+bool failure_shown_on(AppWindow& window, const HandlerContext& ctx, const ApiResult<T>& result, FailureLine line) {
+    if (result) return false;
+    show_failure_line(window, ctx, result.error(), line);
+    return true;
+}
+template <class T>
+bool failure_toasted(AppWindow& window, const HandlerContext& ctx, const ApiResult<T>& result) {
+    if (result) return false;
+    show_failure_toast(window, ctx, result.error());
+    return true;
+}
 
 }  // namespace pm

@@ -1,22 +1,18 @@
 #include "ui/window/ui_state.h"
 
-#include <QJSEngine>
 #include <QHash>
 #include <QQmlEngine>
 #include <array>
 
 #include "text/ui_messages.h"
+#include "ui/window/qml_singleton.h"
 
 UiState* UiState::instance() {
     static UiState* self = new UiState;  // lives as long as the process
     return self;
 }
 
-UiState* UiState::create(QQmlEngine*, QJSEngine*) {
-    UiState* s = instance();
-    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
-    return s;
-}
+UiState* UiState::create(QQmlEngine*, QJSEngine*) { return pm::cpp_owned_singleton(instance()); }
 
 QString UiState::ui_text(const QString& key, const QString& lang) const {
     // Converted once on first use; the UI thread is the only reader.
