@@ -9,6 +9,7 @@
 #include "analytics/export_table.h"
 #include "api/records_analytics.h"
 #include "demo/demo_analytics.h"
+#include "demo/demo_fixture.h"
 #include "demo/demo_router.h"
 #include "demo/demo_sites.h"
 #include "text/format.h"
@@ -17,19 +18,15 @@
 namespace pm {
 namespace {
 
-constexpr Instant NOW = 1794736800;  // 2026-11-15 10:00:00 UTC
-
 AnalyticsInfo demo_reply(const std::string& query) {
-    DemoState state{DemoClock{[] { return NOW; }, [](std::chrono::nanoseconds) {}}};
+    DemoState state{DemoClock{[] { return test::DEMO_NOW; }, [](std::chrono::nanoseconds) {}}};
     const DemoAnswer answer = demo_respond(state, "GET", "/analytics?" + query, nullptr);
     const auto* json = std::get_if<nlohmann::json>(&answer);
     if (!json) {
         ADD_FAILURE() << query << " failed";
         return {};
     }
-    ReadResult<AnalyticsInfo> read = read_json_value<AnalyticsInfo>(*json);
-    if (!read.ok()) ADD_FAILURE() << read.error().message;
-    return read.ok() ? read.value() : AnalyticsInfo{};
+    return test::read_record<AnalyticsInfo>(*json);
 }
 
 TEST(AnalyticsDemoCards, EveryCardAgreesWithItsReply) {

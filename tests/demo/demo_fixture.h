@@ -21,6 +21,18 @@ namespace pm::test {
 
 inline constexpr Instant DEMO_NOW = 1794736800;  // 2026-11-15 10:00:00 UTC
 
+// A reply's value read as T by the program's own reader; a failed test and
+// an empty T otherwise.
+template <class T>
+T read_record(const nlohmann::json& value) {
+    ReadResult<T> record = read_json_value<T>(value);
+    if (!record) {
+        ADD_FAILURE() << record.error().message;
+        return T{};
+    }
+    return std::move(record).value();
+}
+
 class DemoFixture : public ::testing::Test {
 protected:
     Instant now = DEMO_NOW;
@@ -55,13 +67,8 @@ protected:
     T read(std::string_view method, std::string_view path, std::string_view key = {},
            const nlohmann::json& body = nullptr) {
         const nlohmann::json reply = ok(method, path, body);
-        const nlohmann::json& value = key.empty() ? reply : reply.at(std::string(key));
-        ReadResult<T> record = read_json_value<T>(value);
-        if (!record) {
-            ADD_FAILURE() << path << ": " << record.error().message;
-            return T{};
-        }
-        return std::move(record).value();
+        SCOPED_TRACE(std::string(path));
+        return read_record<T>(key.empty() ? reply : reply.at(std::string(key)));
     }
 };
 

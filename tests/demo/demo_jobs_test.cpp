@@ -22,9 +22,7 @@ namespace {
 using Jobs = DemoFixture;
 
 ProcessDto status_of(const DemoJob& job, Instant now) {
-    ReadResult<ProcessDto> dto = read_json_value<ProcessDto>(demo_process_status(job, now));
-    EXPECT_TRUE(dto.ok()) << (dto.ok() ? "" : dto.error().message);
-    return dto.ok() ? std::move(dto).value() : ProcessDto{};
+    return read_record<ProcessDto>(demo_process_status(job, now));
 }
 
 std::vector<std::string> ten_keywords() {

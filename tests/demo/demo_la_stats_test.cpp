@@ -18,9 +18,7 @@ namespace {
 const std::string BAKERY = demo_site_address(DemoTrade::bakery, "fr");
 
 LaStats stats_of(const nlohmann::json& value) {
-    ReadResult<LaStats> stats = read_json_value<LaStats>(value);
-    EXPECT_TRUE(stats.ok()) << (stats.ok() ? "" : stats.error().message);
-    return stats.ok() ? std::move(stats).value() : LaStats{};
+    return read_record<LaStats>(value);
 }
 
 using Rows = std::vector<std::pair<std::string, std::int64_t>>;

@@ -14,9 +14,7 @@ namespace {
 using Sites = DemoFixture;
 
 std::vector<SiteItem> site_items(const nlohmann::json& list) {
-    ReadResult<std::vector<SiteItem>> items = read_json_value<std::vector<SiteItem>>(list);
-    EXPECT_TRUE(items.ok()) << (items.ok() ? "" : items.error().message);
-    return items.ok() ? std::move(items).value() : std::vector<SiteItem>{};
+    return read_record<std::vector<SiteItem>>(list);
 }
 
 std::vector<int32_t> ids(const std::vector<SiteItem>& items) {

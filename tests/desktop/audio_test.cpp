@@ -111,7 +111,7 @@ struct MusicFixture : ::testing::Test {
     void run(const MusicCommand& c) { handle_music_command(*output, state, clips, c); }
     // Waits until the music has played past `frames`.
     bool music_passes(uint64_t frames) {
-        return test::wait_for([&] { return state.music && state.music->position() > frames; });
+        return test::run_events_until([&] { return state.music && state.music->position() > frames; });
     }
 };
 
@@ -163,14 +163,14 @@ TEST_F(MusicFixture, StopAndChimeEndTheMusic) {
     ASSERT_TRUE(state.chime);
     EXPECT_TRUE(state.chime->has_sound());
     Player* first_chime = state.chime.get();
-    ASSERT_TRUE(test::wait_for([&] { return state.chime->position() > 0; }));
+    ASSERT_TRUE(test::run_events_until([&] { return state.chime->position() > 0; }));
     run(MusicCommand::chime());
     ASSERT_TRUE(state.chime);
     EXPECT_NE(state.chime.get(), first_chime) << "a second chime starts again";
     run(MusicCommand::stop());
     EXPECT_TRUE(state.chime->has_sound() || state.chime->position() > 0) << "Stop leaves the chime alone";
     // The chime is played once: it runs out.
-    ASSERT_TRUE(test::wait_for([&] { return !state.chime->has_sound(); }, 20s));
+    ASSERT_TRUE(test::run_events_until([&] { return !state.chime->has_sound(); }, 20s));
     EXPECT_GT(state.chime->position(), 5u * AUDIO_RATE);
 }
 
@@ -256,7 +256,7 @@ TEST(AudioThread, SendingNeverWaits) {
         send_music_command(MusicCommand::music(i % 2 == 0));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
-    ASSERT_TRUE(test::wait_for([&] { return test::log_count(NO_DEVICE_LINE) == before + 1; }));
+    ASSERT_TRUE(test::run_events_until([&] { return test::log_count(NO_DEVICE_LINE) == before + 1; }));
     send_music_command(MusicCommand::chime());
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(test::log_count(NO_DEVICE_LINE), before + 1);

@@ -58,7 +58,7 @@ TEST(DeepLinkHandler, OpensThePageOrKeepsItForTheSignIn) {
         ui.set_app_state(c.state);
         std::thread listener([&] { on_deep_link_message(ctx, WeakWindow(&window), c.bytes); });
         listener.join();
-        test::wait_for([&] { return native->isVisible(); }, c.shown ? 5000ms : 200ms);
+        test::run_events_until([&] { return native->isVisible(); }, c.shown ? 5000ms : 200ms);
         EXPECT_EQ(native->isVisible(), c.shown) << c.bytes;
         EXPECT_EQ(ui.current_page().toStdString(), c.page_after) << c.bytes;
         EXPECT_EQ(take_page_after_login(), c.pending) << c.bytes;
@@ -75,7 +75,7 @@ TEST(DeepLinkHandler, NothingOnceTheWindowIsGone) {
     take_page_after_login();
     std::thread([&] { on_deep_link_message(ctx, weak, "PM1 ping\n"); }).join();
     window.reset();
-    test::wait_for([] { return false; }, 100ms);
+    test::run_events_until([] { return false; }, 100ms);
     EXPECT_EQ(take_page_after_login(), std::nullopt);
 }
 

@@ -1,11 +1,9 @@
 #include "desktop_support.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "app/fileio.h"
 #include "app/logger.h"
@@ -51,16 +49,6 @@ size_t log_count(const std::string& text) {
     size_t n = 0;
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++n;
     return n;
-}
-
-bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    auto until = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= until) return done();
-        if (QCoreApplication::instance()) QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 }  // namespace pm::test

@@ -159,7 +159,7 @@ TEST(DeepLinkSocket, ForwardedPageReachesTheListener) {
 
     EXPECT_TRUE(forward_deep_link("ping"));
     EXPECT_TRUE(forward_deep_link("history"));
-    ASSERT_TRUE(test::wait_for([&] { return inbox->size() == 2; }));
+    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() == 2; }));
     EXPECT_EQ(inbox->at(0), "PM1 ping\n");
     EXPECT_EQ(inbox->at(1), "PM1 history\n");
 }
@@ -174,14 +174,14 @@ TEST(DeepLinkSocket, OneMessageOfAtMost96BytesWithATimeOut) {
     std::string longer = "PM1 " + std::string(200, 'x');
     ASSERT_EQ(::send(fd, longer.data(), longer.size(), MSG_NOSIGNAL), static_cast<ssize_t>(longer.size()));
     ::close(fd);
-    ASSERT_TRUE(test::wait_for([&] { return inbox->size() == 1; }));
+    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() == 1; }));
     EXPECT_EQ(inbox->at(0), longer.substr(0, 96));
 
     // A client that says nothing is heard as an empty message after 500 ms.
     auto start = std::chrono::steady_clock::now();
     fd = connect_client(run.path());
     ASSERT_GE(fd, 0);
-    ASSERT_TRUE(test::wait_for([&] { return inbox->size() == 2; }));
+    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() == 2; }));
     EXPECT_EQ(inbox->at(1), "");
     {
         std::lock_guard lock(inbox->mutex);
@@ -208,7 +208,7 @@ TEST(DeepLinkSocket, ClientRetriesFor1500Ms) {
     });
     EXPECT_TRUE(forward_deep_link("faq"));
     late.join();
-    ASSERT_TRUE(test::wait_for([&] { return inbox->size() == 1; }));
+    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() == 1; }));
     EXPECT_EQ(inbox->at(0), "PM1 faq\n");
 }
 
@@ -244,7 +244,7 @@ TEST(DeepLinkSocket, OtherUsersAreNotHeard) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(forward_deep_link("faq"));  // ours comes after the other user's
-    ASSERT_TRUE(test::wait_for([&] { return inbox->size() >= 1; }));
+    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() >= 1; }));
     std::this_thread::sleep_for(100ms);
     ASSERT_EQ(inbox->size(), 1u);
     EXPECT_EQ(inbox->at(0), "PM1 faq\n");
@@ -274,7 +274,7 @@ TEST(DeepLinkHandOver, PrimaryKeepsThePageOthersSendIt) {
     EXPECT_EQ(hand_over_in_child("ping"), 1) << "primary elsewhere but not listening: kept after 1.5 s";
     auto inbox = listen();
     EXPECT_EQ(hand_over_in_child("ping"), 0) << "handed to the primary instance";
-    ASSERT_TRUE(test::wait_for([&] { return inbox->size() == 1; }));
+    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() == 1; }));
     EXPECT_EQ(inbox->at(0), "PM1 ping\n");
     ::close(held.fd);
 }

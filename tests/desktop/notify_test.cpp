@@ -83,7 +83,7 @@ void send_from_thread(const std::string& summary, const std::string& body, Notif
     size_t before = server ? server->calls().size() : 0;
     std::thread sender([=] { send_rerezez_notification(summary, body); });
     if (server) {
-        EXPECT_TRUE(test::wait_for([&] { return server->calls().size() > before; }));
+        EXPECT_TRUE(test::run_events_until([&] { return server->calls().size() > before; }));
     }
     sender.join();
 }
@@ -124,11 +124,11 @@ TEST_F(NotifyOnBus, ShownFromTheUiThreadInTheUiLanguage) {
     test::ScopedLang english("en");
     ui_thread_state().prefs.notifications = true;
     show_rerezez_notification("Nouvelle version 15.0 disponible.", "");
-    ASSERT_TRUE(test::wait_for([&] { return server->calls().size() == 1; }));
+    ASSERT_TRUE(test::run_events_until([&] { return server->calls().size() == 1; }));
     auto c = server->calls()[0];
     EXPECT_EQ(c.args[0].toString(), "Pivomark");
     EXPECT_EQ(c.args[3].toString(), "New version 15.0 available.");
-    EXPECT_TRUE(test::wait_for([] { return test::log_count("notification affichée : New version 15.0 available.") == 1; }));
+    EXPECT_TRUE(test::run_events_until([] { return test::log_count("notification affichée : New version 15.0 available.") == 1; }));
 }
 
 TEST_F(NotifyOnBus, WithoutTheServiceAWarningEachTime) {

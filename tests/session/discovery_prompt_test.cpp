@@ -8,15 +8,13 @@
 #include "session/lead_postpone.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "offline_window.h"
 
 using namespace pm;
 
 namespace {
 
-struct DiscoveryPromptFixture : ::testing::Test {
-    UiState& ui = *UiState::instance();
-    AppWindow window{nullptr, UiState::instance()};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+struct DiscoveryPromptFixture : test::OfflineWindowFixture {
     Prefs& prefs = ui_thread_state().prefs;
     void SetUp() override {
         prefs = Prefs{};

@@ -20,7 +20,7 @@ using namespace pm;
 
 namespace {
 
-class EnterApp : public ::testing::Test {
+class EnterApp : public test::ServerWindowFixture {
 protected:
     void SetUp() override {
         test::reset_vault();
@@ -52,12 +52,8 @@ protected:
     std::size_t requests_to(const std::string& method, const std::string& path) const {
         return test::requests_to(server, path, method);
     }
-    UiState& ui() { return window->ui(); }
 
     test::ScopedLang french{"fr"};
-    fakeapi::FakeApi server;
-    HandlerContext ctx = test::context_for_server(server);
-    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
 }  // namespace

@@ -18,8 +18,9 @@ using namespace pm;
 
 namespace {
 
-class NavSavedState : public ::testing::Test {
+class NavSavedState : public test::ServerWindowFixture {
 protected:
+    NavSavedState() : ServerWindowFixture("a1", "r1") {}
     void SetUp() override {
         UiState& u = ui();
         u.set_app_state("app");
@@ -42,7 +43,6 @@ protected:
         ui().set_app_state("login");
     }
 
-    UiState& ui() { return window->ui(); }
     // Records the page shown, then the dashboard, and returns the first
     // entry's saved state.
     NavState record_then_leave() {
@@ -54,9 +54,6 @@ protected:
     }
 
     test::ScopedLang french{"fr"};
-    fakeapi::FakeApi server;
-    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
-    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
 // A text property of the UI state and how to read and write it.

@@ -21,8 +21,9 @@ using namespace pm;
 
 namespace {
 
-class NewSiteDiscovery : public ::testing::Test {
+class NewSiteDiscovery : public test::ServerWindowFixture {
 protected:
+    NewSiteDiscovery() : ServerWindowFixture("a1", "r1") {}
     void SetUp() override {
         install_demo_answerer();
         {
@@ -47,12 +48,8 @@ protected:
         ui().set_demo_mode(false);
         ui().set_app_state("login");
     }
-    UiState& ui() { return window->ui(); }
 
     test::ScopedLang french{"fr"};
-    fakeapi::FakeApi server;
-    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
-    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
 TEST_F(NewSiteDiscovery, TheExampleSiteStartsItsJobAndComesFirstInTheList) {

@@ -13,6 +13,7 @@
 #include "session_support.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -58,7 +59,7 @@ protected:
     }
 
     test::ScopedLang french{"fr"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
     std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
 };

@@ -15,17 +15,13 @@
 #include "ui/session/session_results.h"
 #include "ui/chat/teaser_results.h"
 #include "ui/window/ui_state.h"
+#include "offline_window.h"
 
 using namespace pm;
 
 namespace {
 
-struct PagesFixture : ::testing::Test {
-    UiState& ui = *UiState::instance();
-    AppWindow window{nullptr, UiState::instance()};
-    // Requests go to a closed local port; no event loop runs, so a started
-    // worker's result is dropped.
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+struct PagesFixture : test::OfflineWindowFixture {
     void SetUp() override {
         ui.set_invoice_rows({});
         ui.set_app_state(QStringLiteral("app"));

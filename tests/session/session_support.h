@@ -3,16 +3,20 @@
 // clients of the stand-in service.
 #pragma once
 
-#include <functional>
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "api/vault.h"
+#include "event_wait.h"
 #include "fake_api.h"
 #include "app/handler_context.h"
 #include "log_watch.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_state.h"
 
 namespace pm::test {
 
@@ -31,6 +35,19 @@ int vault_operations_on_ui_thread();
 HandlerContext context_for_server(const fakeapi::FakeApi& server, const std::string& access_token = "",
                                   const std::string& refresh_token = "");
 
+// A window handle on the shared UI state whose handlers talk to `server`,
+// signed in with the given tokens (none: signed out).
+class ServerWindowFixture : public ::testing::Test {
+protected:
+    explicit ServerWindowFixture(const std::string& access_token = "", const std::string& refresh_token = "")
+        : ctx(context_for_server(server, access_token, refresh_token)) {}
+    UiState& ui() { return window->ui(); }
+
+    fakeapi::FakeApi server;
+    HandlerContext ctx;
+    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+};
+
 // A sign-in or renewal reply with these tokens for lea@exemple.fr.
 std::string login_reply(const std::string& access_token, const std::string& refresh_token,
                         const std::string& prenom = "Léa");
@@ -39,8 +56,6 @@ std::string login_reply(const std::string& access_token, const std::string& refr
 // one is given).
 std::size_t requests_to(const fakeapi::FakeApi& server, const std::string& path, const std::string& method = "");
 
-// Runs the UI event loop until `done` holds or five seconds passed.
-bool run_events_until(const std::function<bool()>& done);
 // Runs the UI event loop for a fifth of a second (results that should not
 // come have had their chance).
 void drain_events();

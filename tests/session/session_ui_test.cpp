@@ -23,7 +23,7 @@ using fakeapi::Request;
 
 namespace {
 
-class SessionUi : public ::testing::Test {
+class SessionUi : public test::ServerWindowFixture {
 protected:
     void SetUp() override {
         test::reset_vault();
@@ -44,13 +44,9 @@ protected:
         server.on("POST", "/auth/logout", fakeapi::json(200, R"({"ok":true})"));
     }
 
-    UiState& ui() { return window->ui(); }
     std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path); }
 
     test::ScopedLang french{"fr"};
-    fakeapi::FakeApi server;
-    HandlerContext ctx = test::context_for_server(server);
-    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
 }  // namespace

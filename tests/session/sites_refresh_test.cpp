@@ -20,8 +20,9 @@ constexpr const char* kTwoSites =
     R"({"sites":[{"id":1,"url":"https://boulangerie-martin.fr","title":"Boulangerie"},)"
     R"({"id":2,"url":"http://garage.fr","title":"Garage"}],"count":2,"credits_remaining":4})";
 
-class SitesRefresh : public ::testing::Test {
+class SitesRefresh : public test::ServerWindowFixture {
 protected:
+    SitesRefresh() : ServerWindowFixture("a1", "r1") {}
     void SetUp() override {
         UiState& u = ui();
         u.set_app_state("app");
@@ -42,7 +43,6 @@ protected:
         ui().set_visible_sites({});
         ui().set_app_state("login");
     }
-    UiState& ui() { return window->ui(); }
     void keep_one_site() {
         SiteItem kept;
         kept.id = 9;
@@ -52,9 +52,6 @@ protected:
     }
 
     test::ScopedLang french{"fr"};
-    fakeapi::FakeApi server;
-    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
-    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
 TEST_F(SitesRefresh, LoadingShowsOnlyWithoutAKeptListAndFailuresFillTheBanner) {

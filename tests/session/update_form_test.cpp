@@ -31,8 +31,9 @@ constexpr const char* kDetail =
 
 const std::string kTenKeywords = "pain, brioche, levain, croissant, baguette, tarte, gâteau, farine, four, miche";
 
-class UpdateForm : public ::testing::Test {
+class UpdateForm : public test::ServerWindowFixture {
 protected:
+    UpdateForm() : ServerWindowFixture("a1", "r1") {}
     void SetUp() override {
         UiState& u = ui();
         u.set_app_state("app");
@@ -63,7 +64,6 @@ protected:
         ui().set_app_state("login");
     }
 
-    UiState& ui() { return window->ui(); }
     std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path, "POST"); }
     // The form on site 7 in `mode` ("config" or the manual mode), once its
     // details arrived.
@@ -81,9 +81,6 @@ protected:
     }
 
     test::ScopedLang french{"fr"};
-    fakeapi::FakeApi server;
-    HandlerContext ctx = test::context_for_server(server, "a1", "r1");
-    std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
 }  // namespace

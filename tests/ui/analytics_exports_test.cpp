@@ -16,6 +16,7 @@
 #include "ui/window/app_window.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -44,7 +45,7 @@ protected:
     std::string toast() { return ui().toast_message().toStdString() + " [" + ui().toast_kind().toStdString() + "]"; }
 
     test::ScopedLang french{"fr"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 

@@ -17,17 +17,13 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
+#include "offline_window.h"
 
 using namespace pm;
 
 namespace {
 
-struct DialogFixture : ::testing::Test {
-    UiState& ui = *UiState::instance();
-    AppWindow window{nullptr, UiState::instance()};
-    // Requests go to a closed local port: a started worker fails quietly,
-    // and its result is dropped (no event loop runs in these tests).
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+struct DialogFixture : test::OfflineWindowFixture {
     void SetUp() override {
         reset_company_number_prompt(ui);
         ui.set_delete_site_id(0);

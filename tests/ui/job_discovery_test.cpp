@@ -22,6 +22,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/wiring/wiring.h"
 #include "test_support.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -65,7 +66,7 @@ protected:
     }
 
     test::ScopedLang french{"fr"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 

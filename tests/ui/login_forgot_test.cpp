@@ -7,6 +7,7 @@
 #include "ui/window/app_window.h"
 #include "ui/desktop/links.h"
 #include "ui/window/ui_state.h"
+#include "offline_window.h"
 
 namespace pm {
 namespace {
@@ -122,7 +123,7 @@ TEST(Links, WebMailAndTheSupportLineOpen) {
 TEST(Links, ALinkThatDoesNotOpenTellsTheUser) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    install_session_handlers(window, make_handler_context("http://127.0.0.1:9", ApiContext{}));
+    install_session_handlers(window, test::offline_context());
     const struct {
         const char* link;
         bool site;

@@ -14,6 +14,7 @@
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -47,7 +48,7 @@ protected:
     UiState& ui() { return window->ui(); }
 
     test::ScopedLang french{"fr"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 

@@ -4,8 +4,6 @@
 // viewer's area, overlays and pages.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QDesktopServices>
@@ -28,6 +26,8 @@
 #include "ui/mail/mail_web_view.h"
 #include "ui/window/app_window.h"
 #include "ui/window/ui_state.h"
+#include "event_wait.h"
+#include "offline_window.h"
 
 using namespace pm;
 using pm::fakeapi::FakeApi;
@@ -93,14 +93,8 @@ void click_screen_at(QPoint at) {
     close_display(display);
 }
 
-bool wait_for(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(30000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+// Runs the event loop until `done` holds (at most 30 s).
+bool wait_for(const std::function<bool()>& done) { return test::run_events_until(done, std::chrono::seconds(30)); }
 
 class MailWebViewOnX11 : public ::testing::Test {
 protected:
@@ -186,7 +180,7 @@ TEST_F(MailWebViewOnX11, ALargeEmailLeavesTheWindowAnsweringAndAClickedLinkConne
     const bool prepared = wait_for([&] { return ready.load(); });
     worker.join();
     ASSERT_TRUE(prepared);
-    const HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    const HandlerContext ctx = test::offline_context();
     show_mail_detail(*window, ctx, 7, *opened, true);
     EXPECT_LT(ui().mail_detail_body().size(), 50'000) << "the formatted body shows the start of the e-mail";
     show_original_mail(*window, 7, page, true);

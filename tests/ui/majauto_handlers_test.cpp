@@ -11,6 +11,7 @@
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -72,7 +73,7 @@ protected:
     UiState& ui() { return window->ui(); }
 
     test::ScopedLang french{"fr"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
@@ -106,7 +107,7 @@ TEST(MajAutoRows, ABlankPictureAddressFallsBackToTheSiteScreenshot) {
     info.sites = {site(3, "")};
     info.sites[0].thumb = "  \t";
     test::ScopedLang french{"fr"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     AppWindow window(nullptr, UiState::instance());
     apply_majauto_info(window, ctx, info, 0);
     EXPECT_EQ(window.ui().majauto_sites_list().rows().at(0).thumb, qs(screenshot_url("https://www.site3.fr/")));

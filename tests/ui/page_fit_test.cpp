@@ -26,6 +26,7 @@
 #include "ui/nav/nav_hooks.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/window_handlers.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -206,7 +207,7 @@ protected:
 
     PrivateHome home;
     QQmlEngine engine;
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window;
 };
 

@@ -3,7 +3,6 @@
 // a step the window has nothing for is skipped without harm.
 #include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -16,19 +15,11 @@
 #include "ui/scenes/scene_handlers.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
+#include "event_wait.h"
 
 using namespace pm;
 
 namespace {
-
-// Runs the event loop until `done` holds or `limit_ms` has passed.
-template <class Done>
-bool wait_until(Done done, int limit_ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limit_ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // Records the pages and e-mails a scene asks for.
 struct Recorder {
@@ -122,7 +113,7 @@ TEST_F(ScenePlayer, LaterStepsWaitTheirTime) {
     play_demo_scene(window, ctx, "emails-open");
     EXPECT_EQ(recorder.pages, std::vector<QString>{"emails"});
     EXPECT_TRUE(recorder.mails.empty()) << "the e-mail opens 1.5 s later";
-    EXPECT_TRUE(wait_until([&] { return !recorder.mails.empty(); }, 20000));
+    EXPECT_TRUE(test::run_events_until([&] { return !recorder.mails.empty(); }, std::chrono::seconds(20)));
     EXPECT_EQ(recorder.mails, std::vector<int>{1});
 }
 
@@ -132,7 +123,7 @@ TEST_F(ScenePlayer, LaterStepsDoNothingOnceTheWindowIsGone) {
     gone.reset();
     // Another scene's step of the same moment shows the first one's time has come.
     run_scene_steps(window, ctx, {{1500, action(SceneOp::call_text, "open_page", "faq")}});
-    EXPECT_TRUE(wait_until([&] { return recorder.pages.size() == 2; }, 20000));
+    EXPECT_TRUE(test::run_events_until([&] { return recorder.pages.size() == 2; }, std::chrono::seconds(20)));
     QCoreApplication::processEvents();
     EXPECT_TRUE(recorder.mails.empty());
 }
@@ -155,7 +146,7 @@ TEST_F(ScenePlayer, TheLawFirmStepAppliesTheLastThirtyDaysAgainstTheThirtyBefore
             applied = {from, to, compare_from, compare_to};
         });
     run_scene_steps(window, ctx, {{0, action(SceneOp::law_firm_statistics, "")}});
-    EXPECT_TRUE(wait_until([&] { return !applied.isEmpty(); }, 20000));
+    EXPECT_TRUE(test::run_events_until([&] { return !applied.isEmpty(); }, std::chrono::seconds(20)));
     QObject::disconnect(link);
     const QDate today = QDate::currentDate();
     const LawFirmPeriods periods = law_firm_periods(today.year(), today.month(), today.day());

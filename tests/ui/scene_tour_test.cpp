@@ -39,6 +39,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 #include "ui/wiring/wiring.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -206,7 +207,7 @@ protected:
     std::optional<test::ScopedEnv> report_env;
     test::ScopedLang lang{"fr"};
     QQmlEngine engine;
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window;
 };
 

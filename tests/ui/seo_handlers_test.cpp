@@ -21,6 +21,7 @@
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
+#include "offline_window.h"
 
 using namespace pm;
 using pm::test::ScopedEnv;
@@ -75,7 +76,7 @@ protected:
     TempDir home;
     ScopedEnv home_env{"HOME", home.path()};
     ScopedEnv config_env{"XDG_CONFIG_HOME", home.path() + "/config"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 

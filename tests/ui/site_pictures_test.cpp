@@ -16,6 +16,7 @@
 
 #include "discovery_window_support.h"
 #include "ui/jobs/jobs_results.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -102,7 +103,7 @@ protected:
     PrivateHome home;
     test::ScopedLang french{"fr"};
     QQmlEngine engine;
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window;
 };
 

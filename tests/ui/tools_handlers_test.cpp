@@ -11,6 +11,7 @@
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/ui_state.h"
+#include "offline_window.h"
 
 using namespace pm;
 
@@ -61,7 +62,7 @@ protected:
     }
 
     test::ScopedLang french{"fr"};
-    HandlerContext ctx = make_handler_context("http://127.0.0.1:9", ApiContext{});
+    HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 

@@ -1,12 +1,11 @@
 // The updater as the window shows it: the install action and its outcome,
 // the announce of a newer version, the manual check and the release notes.
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "ui/window/app_window.h"
+#include "event_wait.h"
 #include "fake_api.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
@@ -35,16 +34,7 @@ struct Window {
         ui.set_toast_visible(false);
     }
     // Runs the event loop until `done` holds (at most 20 s).
-    template <class Pred>
-    bool wait_for(Pred done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
+    bool wait_for(const std::function<bool()>& done) { return run_events_until(done, std::chrono::seconds(20)); }
 };
 
 const char* GENERIC_FAILURE = "Erreur : la mise à jour n'a pas pu être installée. Réessayez plus tard.";

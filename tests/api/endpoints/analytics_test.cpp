@@ -89,8 +89,7 @@ TEST(AnalyticsEndpoints, DiscoveryModeAnswersTheMapEmptyWithoutAskingAnyone) {
         return DemoAnswer(nlohmann::json::object());
     });
     FakeApi server;
-    ApiContext demo = test::context_for(server);
-    demo.demo = true;
+    const ApiContext demo = test::demo_context_for(server);
     test::LogTail log;
     const ApiResult<LaCarteResp> map = fetch_live_map(demo, "t", query_for("s"));
     const ApiResult<std::string> extension = download_wordpress_extension(demo, "t", "s");
@@ -112,8 +111,7 @@ TEST(AnalyticsEndpoints, DiscoveryModeAsksTheAnswererForTheAlertsAndTheGuardian)
         return DemoAnswer(nlohmann::json::object());
     });
     FakeApi server;
-    ApiContext demo = test::context_for(server);
-    demo.demo = true;
+    const ApiContext demo = test::demo_context_for(server);
     const bool all_ok = fetch_analytics_alerts(demo, "t").ok() && set_analytics_alert(demo, "t", "x", true).ok() &&
                         fetch_guardian(demo, "t").ok() && reactivate_guardian_site(demo, "t", "a").ok();
     set_demo_answerer({});
@@ -194,8 +192,7 @@ namespace {
 
 TEST(AnalyticsEndpoints, DiscoveryModeFilesAreMadeLocally) {
     FakeApi server;
-    ApiContext demo = test::context_for(server);
-    demo.demo = true;
+    const ApiContext demo = test::demo_context_for(server);
     install_demo_answerer();
     const ApiResult<std::string> report = download_analytics_pdf(demo, "t", query_for(""));
     const ApiResult<std::string> journal = download_visits_csv(demo, "t", query_for(""));

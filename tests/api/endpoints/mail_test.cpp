@@ -158,8 +158,7 @@ TEST(MailEndpoints, InvoicePdf) {
 
 TEST(MailEndpoints, DiscoveryModeInvoiceIsMadeWithoutARequest) {
     FakeApi server;
-    ApiContext demo = test::context_for(server);
-    demo.demo = true;
+    const ApiContext demo = test::demo_context_for(server);
     install_demo_answerer();
     const ApiResult<std::string> pdf = download_invoice_pdf(demo, 3, "t");
     set_demo_answerer({});
@@ -175,8 +174,7 @@ TEST(MailEndpoints, DiscoveryModeKeepsTheQueryForTheAnswerer) {
         return DemoAnswer(nlohmann::json{{"total", 1}});
     });
     FakeApi server;
-    ApiContext demo = test::context_for(server);
-    demo.demo = true;
+    const ApiContext demo = test::demo_context_for(server);
     const ApiResult<MailList> page = fetch_mail_page(demo, "a b", 3, "t");
     set_demo_answerer({});
     ASSERT_TRUE(page);

@@ -92,8 +92,7 @@ TEST(ToolEndpoints, SitemapToolInDiscoveryModeSendsNothing) {
         return DemoAnswer(nlohmann::json{{"credits", 4}});
     });
     FakeApi server;
-    ApiContext demo = test::context_for(server);
-    demo.demo = true;
+    const ApiContext demo = test::demo_context_for(server);
     test::LogTail log;
     const ApiResult<SitemapInfo> info = fetch_sitemap_info(demo, "t");
     set_demo_answerer({});

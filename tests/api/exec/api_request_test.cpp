@@ -208,11 +208,7 @@ protected:
         });
     }
     void TearDown() override { set_demo_answerer({}); }
-    ApiContext demo_context() {
-        ApiContext ctx = test::context_for(server);
-        ctx.demo = true;
-        return ctx;
-    }
+    ApiContext demo_context() { return test::demo_context_for(server); }
 
     FakeApi server;
     std::vector<Call> calls;

@@ -80,6 +80,12 @@ ApiContext context_for(const fakeapi::FakeApi& server, double overall_timeout_se
     return context_with(server.base_url(), agent);
 }
 
+ApiContext demo_context_for(const fakeapi::FakeApi& server) {
+    ApiContext ctx = context_for(server);
+    ctx.demo = true;
+    return ctx;
+}
+
 LogTail::LogTail() : file_(log_file_now()) {
     std::ifstream in(file_, std::ios::binary | std::ios::ate);
     if (in) offset_ = static_cast<std::size_t>(in.tellg());

@@ -32,6 +32,10 @@ ApiContext context_for(const fakeapi::FakeApi& server, double overall_timeout_se
 // The same with the agent's settings changed by the caller.
 ApiContext context_with(const std::string& api_base, const HttpAgent& agent);
 
+// A client of `server` in discovery mode: its requests go to the installed
+// answerer, never to `server`.
+ApiContext demo_context_for(const fakeapi::FakeApi& server);
+
 struct LogEntry {
     std::string level;
     std::string message;

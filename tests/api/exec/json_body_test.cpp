@@ -62,8 +62,7 @@ TEST(CallApiJson, InDiscoveryModeReturnsTheAnswerAndLogsNothing) {
         return DemoAnswer(json{{"online", path == "/presence"}});
     });
     FakeApi server;
-    ApiContext ctx = test::context_for(server);
-    ctx.demo = true;
+    const ApiContext ctx = test::demo_context_for(server);
     test::LogTail log;
     ApiResult<json> r = call_api_json(ctx, "GET", "/presence", "t");
     set_demo_answerer({});

@@ -13,10 +13,9 @@
 namespace pm {
 namespace {
 
-using fakeapi::FakeApi;
-
-class AccountResults : public ::testing::Test {
+class AccountResults : public test::ServerWindowFixture {
 protected:
+    AccountResults() : ServerWindowFixture("t", "r") {}
     void SetUp() override {
         UiState& ui = *UiState::instance();
         ui.set_app_state(QStringLiteral("app"));
@@ -37,14 +36,10 @@ protected:
         ui.dashboard_alerts_list().replace({});
         ui.activity_feed_list().replace({});
         test::reset_vault();
-        server_.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
     }
 
-    std::size_t requests_to(const std::string& path) const {
-        std::size_t n = 0;
-        for (const fakeapi::Request& r : server_.requests()) n += r.path == path;
-        return n;
-    }
+    std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path); }
 
     // A reply that comes after a fifth of a second, so that a second click
     // lands while the first request runs.
@@ -58,194 +53,190 @@ protected:
 
     test::TempDir home_;
     test::ScopedEnv home_env_{"HOME", home_.path()};
-    FakeApi server_;
-    HandlerContext ctx_ = test::context_for_server(server_, "t", "r");
-    AppWindow window_{nullptr, UiState::instance()};
-    UiState& ui_ = window_.ui();
 };
 
 TEST_F(AccountResults, AnEmailChangeThatFailsItsChecksSendsNothing) {
-    ui_.set_email_change_password(QStringLiteral("secret"));
-    ui_.set_email_change_new(QStringLiteral("marie@exemple.fr"));
-    ui_.set_email_change_confirm(QStringLiteral("marie@exemple.com"));
-    submit_email_change(window_, ctx_);
+    ui().set_email_change_password(QStringLiteral("secret"));
+    ui().set_email_change_new(QStringLiteral("marie@exemple.fr"));
+    ui().set_email_change_confirm(QStringLiteral("marie@exemple.com"));
+    submit_email_change(*window, ctx);
     test::drain_events();
-    EXPECT_EQ(ui_.email_change_message_kind(), "error");
-    EXPECT_EQ(ui_.email_change_message(), "Les deux adresses mail ne correspondent pas.");
-    EXPECT_FALSE(ui_.account_busy());
-    EXPECT_EQ(server_.request_count(), 0u);
-    EXPECT_EQ(ui_.email_change_new(), "marie@exemple.fr") << "the typed texts stay for correction";
+    EXPECT_EQ(ui().email_change_message_kind(), "error");
+    EXPECT_EQ(ui().email_change_message(), "Les deux adresses mail ne correspondent pas.");
+    EXPECT_FALSE(ui().account_busy());
+    EXPECT_EQ(server.request_count(), 0u);
+    EXPECT_EQ(ui().email_change_new(), "marie@exemple.fr") << "the typed texts stay for correction";
 }
 
 TEST_F(AccountResults, AnAcceptedEmailChangeAsksForANewSignInWithTheNewAddress) {
-    server_.on("POST", "/account/email", slow(200, R"({"ok":true,"message":"Adresse modifiée."})"));
+    server.on("POST", "/account/email", slow(200, R"({"ok":true,"message":"Adresse modifiée."})"));
     ASSERT_EQ(save_saved_login({"ancienne@exemple.fr", "secret"}), std::nullopt);
-    ui_.set_email_change_password(QStringLiteral("secret"));
-    ui_.set_email_change_new(QStringLiteral("  Nouvelle@Exemple.FR "));
-    ui_.set_email_change_confirm(QStringLiteral("nouvelle@exemple.fr"));
-    ui_.set_email_change_message(QStringLiteral("ancien message"));
+    ui().set_email_change_password(QStringLiteral("secret"));
+    ui().set_email_change_new(QStringLiteral("  Nouvelle@Exemple.FR "));
+    ui().set_email_change_confirm(QStringLiteral("nouvelle@exemple.fr"));
+    ui().set_email_change_message(QStringLiteral("ancien message"));
 
-    submit_email_change(window_, ctx_);
-    EXPECT_TRUE(ui_.account_busy());
-    EXPECT_EQ(ui_.email_change_message(), "");
-    submit_email_change(window_, ctx_);  // a second click while it runs
-    submit_password_change(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.account_busy(); }));
+    submit_email_change(*window, ctx);
+    EXPECT_TRUE(ui().account_busy());
+    EXPECT_EQ(ui().email_change_message(), "");
+    submit_email_change(*window, ctx);  // a second click while it runs
+    submit_password_change(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_busy(); }));
 
     EXPECT_EQ(requests_to("/account/email"), 1u);
     EXPECT_EQ(requests_to("/account/password"), 0u);
-    EXPECT_EQ(server_.requests().front().body,
+    EXPECT_EQ(server.requests().front().body,
               R"({"current_password":"secret","new_email":"nouvelle@exemple.fr","new_email_confirm":"nouvelle@exemple.fr"})");
-    EXPECT_EQ(ui_.email_change_password(), "");
-    EXPECT_EQ(ui_.email_change_new(), "");
-    EXPECT_EQ(ui_.email_change_confirm(), "");
-    EXPECT_EQ(ui_.app_state(), "login");
-    EXPECT_EQ(ui_.login_email(), "nouvelle@exemple.fr");
-    EXPECT_EQ(ui_.login_password(), "");
-    EXPECT_EQ(ui_.toast_kind(), "success");
-    EXPECT_EQ(ui_.toast_message(), "Adresse modifiée. Reconnectez-vous pour continuer.");
+    EXPECT_EQ(ui().email_change_password(), "");
+    EXPECT_EQ(ui().email_change_new(), "");
+    EXPECT_EQ(ui().email_change_confirm(), "");
+    EXPECT_EQ(ui().app_state(), "login");
+    EXPECT_EQ(ui().login_email(), "nouvelle@exemple.fr");
+    EXPECT_EQ(ui().login_password(), "");
+    EXPECT_EQ(ui().toast_kind(), "success");
+    EXPECT_EQ(ui().toast_message(), "Adresse modifiée. Reconnectez-vous pour continuer.");
     wait_for_session_vault_work();
     EXPECT_EQ(load_saved_login(), std::nullopt) << "the old password is not offered again";
 }
 
 TEST_F(AccountResults, APasswordChangeRefusedByTheServiceShowsWhy) {
-    server_.on("POST", "/account/password", fakeapi::json(500, "{}"));
-    ui_.set_account_email(QStringLiteral("marie@exemple.fr"));
-    ui_.set_password_change_current(QStringLiteral("ancien"));
-    ui_.set_password_change_new(QStringLiteral("Nouveau2025!"));
-    ui_.set_password_change_confirm(QStringLiteral("Nouveau2025!"));
-    submit_password_change(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.account_busy(); }));
-    EXPECT_EQ(server_.last_request().body,
+    server.on("POST", "/account/password", fakeapi::json(500, "{}"));
+    ui().set_account_email(QStringLiteral("marie@exemple.fr"));
+    ui().set_password_change_current(QStringLiteral("ancien"));
+    ui().set_password_change_new(QStringLiteral("Nouveau2025!"));
+    ui().set_password_change_confirm(QStringLiteral("Nouveau2025!"));
+    submit_password_change(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_busy(); }));
+    EXPECT_EQ(server.last_request().body,
               R"({"current_password":"ancien","new_password":"Nouveau2025!","new_password_confirm":"Nouveau2025!"})");
-    EXPECT_EQ(ui_.password_change_message_kind(), "error");
-    EXPECT_EQ(ui_.password_change_message(), "Erreur du serveur (code 500). Réessayez dans un instant.");
-    EXPECT_EQ(ui_.password_change_new(), "Nouveau2025!");
-    EXPECT_EQ(ui_.app_state(), "app");
+    EXPECT_EQ(ui().password_change_message_kind(), "error");
+    EXPECT_EQ(ui().password_change_message(), "Erreur du serveur (code 500). Réessayez dans un instant.");
+    EXPECT_EQ(ui().password_change_new(), "Nouveau2025!");
+    EXPECT_EQ(ui().app_state(), "app");
 }
 
 TEST_F(AccountResults, AnAcceptedPasswordChangeSignsOutToTheAccountsAddress) {
-    server_.on("POST", "/account/password", fakeapi::json(200, R"({"ok":true,"message":""})"));
-    ui_.set_account_email(QStringLiteral(" marie@exemple.fr "));
-    ui_.set_password_change_current(QStringLiteral("ancien"));
-    ui_.set_password_change_new(QStringLiteral("Nouveau2025!"));
-    ui_.set_password_change_confirm(QStringLiteral("Nouveau2025!"));
-    submit_password_change(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return ui_.app_state() == "login"; }));
-    EXPECT_EQ(ui_.login_email(), "marie@exemple.fr");
-    EXPECT_EQ(ui_.password_change_current(), "");
-    EXPECT_EQ(ui_.password_change_new(), "");
-    EXPECT_EQ(ui_.toast_message(), "Reconnectez-vous pour continuer.");
+    server.on("POST", "/account/password", fakeapi::json(200, R"({"ok":true,"message":""})"));
+    ui().set_account_email(QStringLiteral(" marie@exemple.fr "));
+    ui().set_password_change_current(QStringLiteral("ancien"));
+    ui().set_password_change_new(QStringLiteral("Nouveau2025!"));
+    ui().set_password_change_confirm(QStringLiteral("Nouveau2025!"));
+    submit_password_change(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return ui().app_state() == "login"; }));
+    EXPECT_EQ(ui().login_email(), "marie@exemple.fr");
+    EXPECT_EQ(ui().password_change_current(), "");
+    EXPECT_EQ(ui().password_change_new(), "");
+    EXPECT_EQ(ui().toast_message(), "Reconnectez-vous pour continuer.");
 }
 
 TEST_F(AccountResults, BillingSaveSendsTheTrimmedFieldsOnce) {
-    server_.on("POST", "/account/billing", slow(200, R"({"ok":true,"message":"Informations enregistrées."})"));
-    ui_.set_billing_nom(QStringLiteral(" Durand "));
-    ui_.set_billing_prenom(QStringLiteral("Marie"));
-    ui_.set_billing_societe(QStringLiteral("  "));
-    ui_.set_billing_siren(QString());
-    ui_.set_billing_telephone(QStringLiteral("06 12 34 56 78 "));
-    ui_.set_billing_adresse(QStringLiteral("1 rue de la Paix"));
-    ui_.set_billing_code_postal(QStringLiteral("75002"));
-    ui_.set_billing_ville(QStringLiteral("Paris"));
-    ui_.set_billing_pays(QStringLiteral("France"));
-    ui_.set_phone_code_values({QStringLiteral("FR|+33"), QStringLiteral("BE|+32")});
-    ui_.set_phone_code_index(-1);  // counts as the first
-    ui_.set_billing_message(QStringLiteral("ancien"));
+    server.on("POST", "/account/billing", slow(200, R"({"ok":true,"message":"Informations enregistrées."})"));
+    ui().set_billing_nom(QStringLiteral(" Durand "));
+    ui().set_billing_prenom(QStringLiteral("Marie"));
+    ui().set_billing_societe(QStringLiteral("  "));
+    ui().set_billing_siren(QString());
+    ui().set_billing_telephone(QStringLiteral("06 12 34 56 78 "));
+    ui().set_billing_adresse(QStringLiteral("1 rue de la Paix"));
+    ui().set_billing_code_postal(QStringLiteral("75002"));
+    ui().set_billing_ville(QStringLiteral("Paris"));
+    ui().set_billing_pays(QStringLiteral("France"));
+    ui().set_phone_code_values({QStringLiteral("FR|+33"), QStringLiteral("BE|+32")});
+    ui().set_phone_code_index(-1);  // counts as the first
+    ui().set_billing_message(QStringLiteral("ancien"));
 
-    submit_billing_details(window_, ctx_);
-    EXPECT_EQ(ui_.billing_message(), "");
-    ui_.set_billing_message(QStringLiteral("pendant"));
-    submit_billing_details(window_, ctx_);
-    EXPECT_EQ(ui_.billing_message(), "pendant") << "a second save while one runs does nothing";
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.account_busy(); }));
+    submit_billing_details(*window, ctx);
+    EXPECT_EQ(ui().billing_message(), "");
+    ui().set_billing_message(QStringLiteral("pendant"));
+    submit_billing_details(*window, ctx);
+    EXPECT_EQ(ui().billing_message(), "pendant") << "a second save while one runs does nothing";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_busy(); }));
 
     EXPECT_EQ(requests_to("/account/billing"), 1u);
-    EXPECT_EQ(server_.requests().front().body,
+    EXPECT_EQ(server.requests().front().body,
               R"({"clients_adresse":"1 rue de la Paix","clients_code_postal":"75002","clients_nom":"Durand",)"
               R"("clients_pays":"France","clients_prenom":"Marie","clients_siren":"","clients_societe":"",)"
               R"("clients_telephone":"06 12 34 56 78","clients_telephone_ind":"FR|+33","clients_ville":"Paris"})");
-    EXPECT_EQ(ui_.billing_message_kind(), "success");
-    EXPECT_EQ(ui_.billing_message(), "Informations enregistrées.");
+    EXPECT_EQ(ui().billing_message_kind(), "success");
+    EXPECT_EQ(ui().billing_message(), "Informations enregistrées.");
     // The account and the profile are read again.
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/account") == 1u && requests_to("/me") == 1u; }));
 }
 
 TEST_F(AccountResults, BillingPrefixBeyondTheListIsSentEmpty) {
-    ui_.set_phone_code_values({QStringLiteral("FR|+33")});
-    ui_.set_phone_code_index(3);
-    submit_billing_details(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.account_busy(); }));
-    EXPECT_NE(server_.requests().front().body.find(R"("clients_telephone_ind":"")"), std::string::npos);
+    ui().set_phone_code_values({QStringLiteral("FR|+33")});
+    ui().set_phone_code_index(3);
+    submit_billing_details(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_busy(); }));
+    EXPECT_NE(server.requests().front().body.find(R"("clients_telephone_ind":"")"), std::string::npos);
 }
 
 TEST_F(AccountResults, AccountRecordFillsTheForms) {
-    server_.on("GET", "/account", slow(200, R"j({"account":{"email":"marie@exemple.fr","nom":"Durand","prenom":"Marie",
+    server.on("GET", "/account", slow(200, R"j({"account":{"email":"marie@exemple.fr","nom":"Durand","prenom":"Marie",
         "professionnel":"2","societe":"Durand SARL","pays":"France","telephone_indicatif":"+32",
         "phone_codes":[{"v":"FR|+33","l":"\ud83c\uddeb\ud83c\uddf7  France (+33)"},{"v":"be|+32","l":"Belgique  +32"},
                        {"v":"ZZ|+999","l":"Ailleurs"}]}})j"));
-    ui_.set_account_error(QStringLiteral("ancienne erreur"));
-    load_account_details(window_, ctx_, false);
-    EXPECT_TRUE(ui_.account_loading()) << "a first load shows the loading state";
-    EXPECT_EQ(ui_.account_error(), "");
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.account_loading(); }));
+    ui().set_account_error(QStringLiteral("ancienne erreur"));
+    load_account_details(*window, ctx, false);
+    EXPECT_TRUE(ui().account_loading()) << "a first load shows the loading state";
+    EXPECT_EQ(ui().account_error(), "");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_loading(); }));
 
-    EXPECT_EQ(ui_.account_email(), "marie@exemple.fr");
-    EXPECT_TRUE(ui_.billing_professionnel());
-    EXPECT_EQ(ui_.billing_nom(), "Durand");
-    EXPECT_EQ(ui_.billing_societe(), "Durand SARL");
-    EXPECT_EQ(ui_.billing_pays(), "France");
-    EXPECT_EQ(ui_.phone_code_values(), (QStringList{"FR|+33", "be|+32", "ZZ|+999"}));
-    EXPECT_EQ(ui_.phone_code_index(), 1) << "the stored dialling code picks its choice";
-    const std::vector<PhoneCodeChoice>& choices = ui_.phone_code_choices_list().rows();
+    EXPECT_EQ(ui().account_email(), "marie@exemple.fr");
+    EXPECT_TRUE(ui().billing_professionnel());
+    EXPECT_EQ(ui().billing_nom(), "Durand");
+    EXPECT_EQ(ui().billing_societe(), "Durand SARL");
+    EXPECT_EQ(ui().billing_pays(), "France");
+    EXPECT_EQ(ui().phone_code_values(), (QStringList{"FR|+33", "be|+32", "ZZ|+999"}));
+    EXPECT_EQ(ui().phone_code_index(), 1) << "the stored dialling code picks its choice";
+    const std::vector<PhoneCodeChoice>& choices = ui().phone_code_choices_list().rows();
     ASSERT_EQ(choices.size(), 3u);
     EXPECT_EQ(choices[0], (PhoneCodeChoice{"06 12 34 56 78", "France (+33)", "+33", 0}));
     EXPECT_EQ(choices[1], (PhoneCodeChoice{"0450 00 12 34", "Belgique · +32", "+32", 1}));
     EXPECT_EQ(choices[2], (PhoneCodeChoice{"", "Ailleurs", "+999", 0}));
 
     // Once a record is shown, a reload keeps it on screen.
-    load_account_details(window_, ctx_, false);
-    EXPECT_FALSE(ui_.account_loading());
+    load_account_details(*window, ctx, false);
+    EXPECT_FALSE(ui().account_loading());
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/account") == 2u; }));
 }
 
 TEST_F(AccountResults, AccountLoadFailureShowsItsText) {
-    server_.on("GET", "/account", fakeapi::json(500, "{}"));
-    load_account_details(window_, ctx_, true);
-    EXPECT_FALSE(ui_.account_loading()) << "a quiet load never shows the loading state";
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.account_error().isEmpty(); }));
-    EXPECT_EQ(ui_.account_error(), "Erreur du serveur (code 500). Réessayez dans un instant.");
+    server.on("GET", "/account", fakeapi::json(500, "{}"));
+    load_account_details(*window, ctx, true);
+    EXPECT_FALSE(ui().account_loading()) << "a quiet load never shows the loading state";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_error().isEmpty(); }));
+    EXPECT_EQ(ui().account_error(), "Erreur du serveur (code 500). Réessayez dans un instant.");
 }
 
 TEST_F(AccountResults, DashboardFiguresAndLists) {
-    server_.on("GET", "/me/dashboard", slow(200, R"({"dashboard":{"prenom":"Marie","sites_count":3,
+    server.on("GET", "/me/dashboard", slow(200, R"({"dashboard":{"prenom":"Marie","sites_count":3,
         "maj_auto_active":1,"maj_manuel":2,"credits_remaining":12500,"keywords_total":40,"keywords_max_per_site":20,
         "visits_24h":1,"visits_30d":300,
         "visits_series":[{"count":2},{"count":4}],
         "alerts":[{"level":"warning","title":"Crédits","text":"Bientôt épuisés","action":"Voir","target":"invoices"}],
         "activity":[{"site_id":7,"url":"https://exemple.fr","domain":"","kind":"new","label":"Ajouté","when":"hier"}]}})"));
-    ui_.set_dashboard_error(QStringLiteral("ancienne"));
-    refresh_dashboard(window_, ctx_);
-    EXPECT_TRUE(ui_.dashboard_loading());
-    EXPECT_EQ(ui_.dashboard_error(), "");
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+    ui().set_dashboard_error(QStringLiteral("ancienne"));
+    refresh_dashboard(*window, ctx);
+    EXPECT_TRUE(ui().dashboard_loading());
+    EXPECT_EQ(ui().dashboard_error(), "");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
 
-    EXPECT_EQ(ui_.stat_sites_value(), "3");
-    EXPECT_EQ(ui_.stat_sites_caption(), "dont 1 en mise à jour automatique");
-    EXPECT_EQ(ui_.stat_credits_value(), "12\u00a0500");
-    EXPECT_EQ(ui_.stat_credits_caption_kind(), "neutral");
-    EXPECT_EQ(ui_.stat_keywords_caption(), "Jusqu'à 20 mots-clés par site");
-    EXPECT_EQ(ui_.stat_visits_caption(), "1 visite sur les dernières 24 h");
-    EXPECT_EQ(ui_.visits_total_text(), "6 visites sur 14 jours");
-    ASSERT_EQ(ui_.visits_chart_bars_list().rows().size(), 2u);
-    EXPECT_EQ(ui_.visits_chart_bars_list().rows()[1].value, 4);
-    EXPECT_EQ(ui_.visits_chart_grid_labels().front(), "4") << "the bars stand on the rounded axis";
-    ASSERT_EQ(ui_.dashboard_alerts_list().rows().size(), 1u);
-    EXPECT_EQ(ui_.dashboard_alerts_list().rows()[0].target, "invoices");
-    ASSERT_EQ(ui_.activity_feed_list().rows().size(), 1u);
-    EXPECT_EQ(ui_.activity_feed_list().rows()[0].domain, "https://exemple.fr") << "the address stands in for a domain";
-    EXPECT_EQ(ui_.activity_feed_list().rows()[0].site_id, 7);
-    const std::vector<UpdateModeSegment>& ring = ui_.update_mode_segments_list().rows();
+    EXPECT_EQ(ui().stat_sites_value(), "3");
+    EXPECT_EQ(ui().stat_sites_caption(), "dont 1 en mise à jour automatique");
+    EXPECT_EQ(ui().stat_credits_value(), "12\u00a0500");
+    EXPECT_EQ(ui().stat_credits_caption_kind(), "neutral");
+    EXPECT_EQ(ui().stat_keywords_caption(), "Jusqu'à 20 mots-clés par site");
+    EXPECT_EQ(ui().stat_visits_caption(), "1 visite sur les dernières 24 h");
+    EXPECT_EQ(ui().visits_total_text(), "6 visites sur 14 jours");
+    ASSERT_EQ(ui().visits_chart_bars_list().rows().size(), 2u);
+    EXPECT_EQ(ui().visits_chart_bars_list().rows()[1].value, 4);
+    EXPECT_EQ(ui().visits_chart_grid_labels().front(), "4") << "the bars stand on the rounded axis";
+    ASSERT_EQ(ui().dashboard_alerts_list().rows().size(), 1u);
+    EXPECT_EQ(ui().dashboard_alerts_list().rows()[0].target, "invoices");
+    ASSERT_EQ(ui().activity_feed_list().rows().size(), 1u);
+    EXPECT_EQ(ui().activity_feed_list().rows()[0].domain, "https://exemple.fr") << "the address stands in for a domain";
+    EXPECT_EQ(ui().activity_feed_list().rows()[0].site_id, 7);
+    const std::vector<UpdateModeSegment>& ring = ui().update_mode_segments_list().rows();
     ASSERT_EQ(ring.size(), 3u);
     EXPECT_EQ(ring[0].count, 1);
     EXPECT_FALSE(ring[0].path.isEmpty());
@@ -253,8 +244,8 @@ TEST_F(AccountResults, DashboardFiguresAndLists) {
     EXPECT_TRUE(ring[2].path.isEmpty()) << "a mode without sites draws nothing";
 
     // With data on screen a refresh keeps it without the loading state.
-    refresh_dashboard(window_, ctx_);
-    EXPECT_FALSE(ui_.dashboard_loading());
+    refresh_dashboard(*window, ctx);
+    EXPECT_FALSE(ui().dashboard_loading());
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 2u; }));
 }
 
@@ -267,32 +258,32 @@ TEST_F(AccountResults, DashboardCaptionsWithoutAutomaticUpdates) {
         {R"({"dashboard":{}})", "Ajoutez votre premier site"},
     };
     for (const auto& c : cases) {
-        server_.on("GET", "/me/dashboard", fakeapi::json(200, c.record));
-        ui_.set_stat_sites_caption(QString());
-        refresh_dashboard(window_, ctx_);
-        ASSERT_TRUE(test::run_events_until([&] { return !ui_.stat_sites_caption().isEmpty(); }));
-        EXPECT_EQ(ui_.stat_sites_caption(), c.caption);
+        server.on("GET", "/me/dashboard", fakeapi::json(200, c.record));
+        ui().set_stat_sites_caption(QString());
+        refresh_dashboard(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().stat_sites_caption().isEmpty(); }));
+        EXPECT_EQ(ui().stat_sites_caption(), c.caption);
     }
 }
 
 TEST_F(AccountResults, DashboardFailureShowsItsText) {
-    server_.on("GET", "/me/dashboard", fakeapi::json(500, "{}"));
-    refresh_dashboard(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
-    EXPECT_EQ(ui_.dashboard_error(), "Erreur du serveur (code 500). Réessayez dans un instant.");
+    server.on("GET", "/me/dashboard", fakeapi::json(500, "{}"));
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
+    EXPECT_EQ(ui().dashboard_error(), "Erreur du serveur (code 500). Réessayez dans un instant.");
 }
 
 TEST_F(AccountResults, QuietAccountKeepsItsFiguresAcrossRefreshes) {
     // No alert and no activity: only the first load of the session shows the
     // placeholders; the account-data reset brings them back.
-    server_.on("GET", "/me/dashboard", slow(200, R"({"dashboard":{"sites_count":2,"maj_manuel":1,
+    server.on("GET", "/me/dashboard", slow(200, R"({"dashboard":{"sites_count":2,"maj_manuel":1,
         "maj_auto_active":0,"maj_auto_expiree":1}})"));
-    reset_account_lists(ui_);
-    EXPECT_TRUE(ui_.dashboard_loading()) << "the reset shows the placeholders";
-    refresh_dashboard(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
-    EXPECT_EQ(ui_.stat_sites_value(), "2");
-    const std::vector<UpdateModeSegment>& ring = ui_.update_mode_segments_list().rows();
+    reset_account_lists(ui());
+    EXPECT_TRUE(ui().dashboard_loading()) << "the reset shows the placeholders";
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
+    EXPECT_EQ(ui().stat_sites_value(), "2");
+    const std::vector<UpdateModeSegment>& ring = ui().update_mode_segments_list().rows();
     ASSERT_EQ(ring.size(), 3u);
     EXPECT_EQ(ring[2].count, 1) << "the expired automatic updates have their segment";
     EXPECT_FALSE(ring[2].path.isEmpty());
@@ -300,40 +291,40 @@ TEST_F(AccountResults, QuietAccountKeepsItsFiguresAcrossRefreshes) {
 
     for (int round = 0; round < 2; ++round) {
         const std::size_t before = requests_to("/me/dashboard");
-        refresh_dashboard(window_, ctx_);
-        EXPECT_FALSE(ui_.dashboard_loading()) << "refresh " << round;
+        refresh_dashboard(*window, ctx);
+        EXPECT_FALSE(ui().dashboard_loading()) << "refresh " << round;
         ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == before + 1; }));
-        ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
     }
-    reset_account_lists(ui_);
-    refresh_dashboard(window_, ctx_);
-    EXPECT_TRUE(ui_.dashboard_loading()) << "a new session waits for its first record again";
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+    reset_account_lists(ui());
+    refresh_dashboard(*window, ctx);
+    EXPECT_TRUE(ui().dashboard_loading()) << "a new session waits for its first record again";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
 }
 
 TEST_F(AccountResults, FailedFirstLoadStillShowsPlaceholdersOnRetry) {
-    server_.on("GET", "/me/dashboard", fakeapi::json(500, "{}"));
-    reset_account_lists(ui_);
-    refresh_dashboard(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_error().isEmpty(); }));
-    EXPECT_FALSE(ui_.dashboard_loading());
-    refresh_dashboard(window_, ctx_);
-    EXPECT_TRUE(ui_.dashboard_loading()) << "no record is on screen yet";
-    EXPECT_EQ(ui_.dashboard_error(), "");
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.dashboard_loading(); }));
+    server.on("GET", "/me/dashboard", fakeapi::json(500, "{}"));
+    reset_account_lists(ui());
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_error().isEmpty(); }));
+    EXPECT_FALSE(ui().dashboard_loading());
+    refresh_dashboard(*window, ctx);
+    EXPECT_TRUE(ui().dashboard_loading()) << "no record is on screen yet";
+    EXPECT_EQ(ui().dashboard_error(), "");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
 }
 
 TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
-    server_.on("GET", "/me/dashboard", fakeapi::json(200, R"({"dashboard":{
+    server.on("GET", "/me/dashboard", fakeapi::json(200, R"({"dashboard":{
         "alerts":[{"level":"info","title":"Job","text":"En cours","action":"Suivre la progression","target":"page:progress"}],
         "activity":[{"site_id":3,"domain":"a.fr","kind":"new","screenshot_url":"https://a.fr/s.png"},
                     {"site_id":4,"domain":"b.fr","kind":"update"}]}})"));
-    refresh_dashboard(window_, ctx_);
-    ASSERT_TRUE(test::run_events_until([&] { return ui_.activity_feed_list().rows().size() == 2u; }));
-    const AlertRow& alert = ui_.dashboard_alerts_list().rows().at(0);
+    refresh_dashboard(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return ui().activity_feed_list().rows().size() == 2u; }));
+    const AlertRow& alert = ui().dashboard_alerts_list().rows().at(0);
     EXPECT_EQ(alert.level, "info");
     EXPECT_EQ(alert.target, "page:progress");
-    const std::vector<ActivityItem>& rows = ui_.activity_feed_list().rows();
+    const std::vector<ActivityItem>& rows = ui().activity_feed_list().rows();
     EXPECT_EQ(rows[0].kind, "new");
     EXPECT_EQ(rows[0].picture, "https://a.fr/s.png");
     EXPECT_TRUE(rows[0].has_picture);
@@ -353,11 +344,11 @@ TEST_F(AccountResults, AlertTargetsOpenTheirPage) {
         {"https://exemple.fr", "dashboard"},
     };
     for (const auto& c : cases) {
-        ui_.set_current_page(QStringLiteral("dashboard"));
-        open_alert_target(window_, ctx_, c.target);
-        EXPECT_EQ(ui_.current_page(), c.page) << c.target;
+        ui().set_current_page(QStringLiteral("dashboard"));
+        open_alert_target(*window, ctx, c.target);
+        EXPECT_EQ(ui().current_page(), c.page) << c.target;
     }
-    ui_.set_current_page(QStringLiteral("dashboard"));
+    ui().set_current_page(QStringLiteral("dashboard"));
 }
 
 }  // namespace

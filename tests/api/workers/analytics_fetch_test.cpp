@@ -11,62 +11,57 @@
 namespace pm {
 namespace {
 
-using fakeapi::FakeApi;
-
-class AnalyticsFetch : public ::testing::Test {
+class AnalyticsFetch : public test::ServerWindowFixture {
 protected:
+    AnalyticsFetch() : ServerWindowFixture("t", "r") {}
     void SetUp() override {
-        ui_.set_demo_mode(false);
-        ui_.set_analytics_has_alerts(false);
-        ui_.set_guardian_loaded(false);
-        ui_.set_stats_loaded(false);
+        ui().set_demo_mode(false);
+        ui().set_analytics_has_alerts(false);
+        ui().set_guardian_loaded(false);
+        ui().set_stats_loaded(false);
         analytics_screen().query = default_analytics_query();
-        server_.on("GET", "/analytics/alertes",
-                   fakeapi::json(200, R"({"alertes":[{"cle":"baisse","libelle":"Baisse","aide":"","droit":true,"actif":true}]})"));
-        server_.on("GET", "/analytics/gardien",
-                   fakeapi::json(200, R"({"droit":true,"actif":true,"message":"Surveillé",
+        server.on("GET", "/analytics/alertes",
+                  fakeapi::json(200, R"({"alertes":[{"cle":"baisse","libelle":"Baisse","aide":"","droit":true,"actif":true}]})"));
+        server.on("GET", "/analytics/gardien",
+                  fakeapi::json(200, R"({"droit":true,"actif":true,"message":"Surveillé",
                        "sites":[{"site":"cafe.fr","stats":{"dispo":100}}],
                        "reactivables":[{"site":"bar.fr","site_ref":"r1"}]})"));
     }
     void TearDown() override { ++analytics_screen().generation; }
 
     void fetch() {
-        start_analytics_fetch(window_, ctx_, true);
-        ASSERT_TRUE(test::run_events_until([&] { return !ui_.analytics_loading(); }));
+        start_analytics_fetch(*window, ctx, true);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().analytics_loading(); }));
     }
 
     test::ScopedLang french_{"fr"};
-    FakeApi server_;
-    HandlerContext ctx_ = test::context_for_server(server_, "t", "r");
-    AppWindow window_{nullptr, UiState::instance()};
-    UiState& ui_ = window_.ui();
 };
 
 TEST_F(AnalyticsFetch, AGoodReplyFillsTheCardsThenReloadsTheAlertsAndTheGuardian) {
-    server_.on("GET", "/analytics",
-               fakeapi::json(200, R"({"sites":[{"slug":"cafe","title":"Café","url":"https://cafe.fr"}],
+    server.on("GET", "/analytics",
+              fakeapi::json(200, R"({"sites":[{"slug":"cafe","title":"Café","url":"https://cafe.fr"}],
                    "site":"cafe","site_url":"https://cafe.fr","total":12,
                    "la":{"colonnes":true,"evenements":true,"jours":30,"resume":{"vues":12,"visiteurs":5}}})"));
     fetch();
-    EXPECT_TRUE(ui_.stats_loaded());
-    EXPECT_EQ(ui_.views_text(), "12");
-    EXPECT_EQ(ui_.summary_sentences(), QStringList{"12 pages vues par 5 visiteurs sur la période."});
-    EXPECT_TRUE(test::run_events_until([&] { return ui_.analytics_has_alerts() && ui_.guardian_loaded(); }));
-    EXPECT_EQ(ui_.guardian_message(), "Surveillé");
+    EXPECT_TRUE(ui().stats_loaded());
+    EXPECT_EQ(ui().views_text(), "12");
+    EXPECT_EQ(ui().summary_sentences(), QStringList{"12 pages vues par 5 visiteurs sur la période."});
+    EXPECT_TRUE(test::run_events_until([&] { return ui().analytics_has_alerts() && ui().guardian_loaded(); }));
+    EXPECT_EQ(ui().guardian_message(), "Surveillé");
     // The site, its figures, the outage heading and "Aucune panne".
-    EXPECT_EQ(ui_.guardian_status_rows_list().rows().size(), 4u);
-    EXPECT_EQ(ui_.guardian_reactivables_list().rows(), (std::vector<GuardianReacRow>{{"bar.fr", "r1"}}));
-    EXPECT_EQ(test::requests_to(server_, "/analytics/alertes", "GET"), 1u);
-    EXPECT_EQ(test::requests_to(server_, "/analytics/gardien", "GET"), 1u);
+    EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
+    EXPECT_EQ(ui().guardian_reactivables_list().rows(), (std::vector<GuardianReacRow>{{"bar.fr", "r1"}}));
+    EXPECT_EQ(test::requests_to(server, "/analytics/alertes", "GET"), 1u);
+    EXPECT_EQ(test::requests_to(server, "/analytics/gardien", "GET"), 1u);
 }
 
 TEST_F(AnalyticsFetch, AFailedReplyReloadsNeither) {
-    server_.on("GET", "/analytics", fakeapi::json(500, R"({"error":"panne"})"));
+    server.on("GET", "/analytics", fakeapi::json(500, R"({"error":"panne"})"));
     fetch();
-    EXPECT_FALSE(ui_.analytics_error().isEmpty());
+    EXPECT_FALSE(ui().analytics_error().isEmpty());
     test::drain_events();
-    EXPECT_EQ(test::requests_to(server_, "/analytics/alertes"), 0u);
-    EXPECT_EQ(test::requests_to(server_, "/analytics/gardien"), 0u);
+    EXPECT_EQ(test::requests_to(server, "/analytics/alertes"), 0u);
+    EXPECT_EQ(test::requests_to(server, "/analytics/gardien"), 0u);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 namespace pm {
 namespace {
 
-using fakeapi::FakeApi;
-
 std::string status_reply(const std::vector<std::pair<const char*, const char*>>& sites) {
     std::string body = R"({"sites":[)";
     for (std::size_t i = 0; i < sites.size(); ++i) {
@@ -30,37 +28,34 @@ std::vector<std::string> shown_sites(UiState& ui) {
     return out;
 }
 
-class Onboarding : public ::testing::Test {
+class Onboarding : public test::ServerWindowFixture {
 protected:
+    Onboarding() : ServerWindowFixture("t", "r") {}
     void SetUp() override {
         {
-            auto lock = lock_session(*ctx_.session);
-            ctx_.session->value.current.email = " Lea@Exemple.fr ";
+            auto lock = lock_session(*ctx.session);
+            ctx.session->value.current.email = " Lea@Exemple.fr ";
         }
         ui_thread_state().prefs.la_hidden.clear();
-        ui_.set_demo_mode(false);
-        ui_.set_analytics_status_loading(false);
-        ui_.set_analytics_check_message(QString());
-        ui_.analytics_onboarding_items_list().replace({});
+        ui().set_demo_mode(false);
+        ui().set_analytics_status_loading(false);
+        ui().set_analytics_check_message(QString());
+        ui().analytics_onboarding_items_list().replace({});
     }
 
     void check(bool manual) {
-        refresh_analytics_status(window_, ctx_, manual);
-        ASSERT_TRUE(test::run_events_until([&] { return !ui_.analytics_status_loading(); }));
+        refresh_analytics_status(*window, ctx, manual);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().analytics_status_loading(); }));
     }
 
     test::TempDir home_;
     test::ScopedEnv home_env_{"HOME", home_.path()};
     test::ScopedEnv config_env_{"XDG_CONFIG_HOME", home_.path()};
-    FakeApi server_;
-    HandlerContext ctx_ = test::context_for_server(server_, "t", "r");
-    AppWindow window_{nullptr, UiState::instance()};
-    UiState& ui_ = window_.ui();
 };
 
 TEST_F(Onboarding, ThreeRowsAndTheCountBeyond) {
-    server_.on("GET", "/analytics/status",
-               fakeapi::json(200, status_reply({{"https://www.a.fr/", "stale"},
+    server.on("GET", "/analytics/status",
+              fakeapi::json(200, status_reply({{"https://www.a.fr/", "stale"},
                                                 {"https://b.fr", "ok"},
                                                 {"https://c.fr", "missing"},
                                                 {"https://facebook.com/d", "missing"},
@@ -68,16 +63,16 @@ TEST_F(Onboarding, ThreeRowsAndTheCountBeyond) {
                                                 {"https://f.fr", "stale"},
                                                 {"https://g.fr", "stale"}})));
     check(false);
-    EXPECT_EQ(shown_sites(ui_), (std::vector<std::string>{"c.fr", "e.fr", "a.fr"}));
-    EXPECT_EQ(ui_.analytics_onboarding_more(), 2);
-    EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows()[2].stale);
-    EXPECT_EQ(ui_.analytics_check_message(), "") << "an automatic check says nothing";
+    EXPECT_EQ(shown_sites(ui()), (std::vector<std::string>{"c.fr", "e.fr", "a.fr"}));
+    EXPECT_EQ(ui().analytics_onboarding_more(), 2);
+    EXPECT_TRUE(ui().analytics_onboarding_items_list().rows()[2].stale);
+    EXPECT_EQ(ui().analytics_check_message(), "") << "an automatic check says nothing";
 
     // Hiding a site keeps it out for this account, and once only.
-    hide_onboarding_site(window_, ctx_, "HTTPS://C.FR/");
-    hide_onboarding_site(window_, ctx_, "https://c.fr");
-    EXPECT_EQ(shown_sites(ui_), (std::vector<std::string>{"e.fr", "a.fr", "f.fr"}));
-    EXPECT_EQ(ui_.analytics_onboarding_more(), 1);
+    hide_onboarding_site(*window, ctx, "HTTPS://C.FR/");
+    hide_onboarding_site(*window, ctx, "https://c.fr");
+    EXPECT_EQ(shown_sites(ui()), (std::vector<std::string>{"e.fr", "a.fr", "f.fr"}));
+    EXPECT_EQ(ui().analytics_onboarding_more(), 1);
     EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], std::vector<std::string>{"c.fr"});
 }
 
@@ -90,17 +85,17 @@ TEST_F(Onboarding, AddressesStayAsSentInEveryLanguage) {
         SCOPED_TRACE(lang);
         test::ScopedLang in(lang);
         ui_thread_state().prefs.la_hidden.clear();
-        server_.on("GET", "/analytics/status", fakeapi::json(200, status_reply({{address.c_str(), "missing"}})));
+        server.on("GET", "/analytics/status", fakeapi::json(200, status_reply({{address.c_str(), "missing"}})));
         check(false);
-        ASSERT_EQ(ui_.analytics_onboarding_items_list().rows().size(), 1u);
-        const AnOnbItem row = ui_.analytics_onboarding_items_list().rows()[0];
+        ASSERT_EQ(ui().analytics_onboarding_items_list().rows().size(), 1u);
+        const AnOnbItem row = ui().analytics_onboarding_items_list().rows()[0];
         EXPECT_EQ(row.url.toStdString(), address);
         EXPECT_EQ(row.site.toStdString(), "exemple.fr/Pivomark-test");
         EXPECT_EQ(row.snippet.toStdString(), tracking_script_tag(address));
-        hide_onboarding_site(window_, ctx_, row.url.toStdString());
-        EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows().empty());
+        hide_onboarding_site(*window, ctx, row.url.toStdString());
+        EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty());
         check(false);
-        EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows().empty()) << "still hidden after the next reply";
+        EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty()) << "still hidden after the next reply";
     }
 }
 
@@ -121,44 +116,44 @@ TEST_F(Onboarding, AManualCheckTellsWhichSitesNowReceiveVisits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        server_.on("GET", "/analytics/status",
-                   fakeapi::json(200, status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "stale"}})));
+        server.on("GET", "/analytics/status",
+                  fakeapi::json(200, status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "stale"}})));
         check(false);
-        ASSERT_EQ(shown_sites(ui_).size(), 2u);
-        server_.on("GET", "/analytics/status", fakeapi::json(200, c.second_reply));
+        ASSERT_EQ(shown_sites(ui()).size(), 2u);
+        server.on("GET", "/analytics/status", fakeapi::json(200, c.second_reply));
         check(true);
-        EXPECT_EQ(ui_.analytics_check_message(), c.message);
-        EXPECT_EQ(ui_.toast_message(), c.message);
-        EXPECT_EQ(ui_.toast_kind(), c.kind);
+        EXPECT_EQ(ui().analytics_check_message(), c.message);
+        EXPECT_EQ(ui().toast_message(), c.message);
+        EXPECT_EQ(ui().toast_kind(), c.kind);
     }
 }
 
 TEST_F(Onboarding, OneRequestAtATimeAndNoneInDiscoveryMode) {
-    server_.on("GET", "/analytics/status", [](const fakeapi::Request&) {
+    server.on("GET", "/analytics/status", [](const fakeapi::Request&) {
         fakeapi::Reply reply = fakeapi::json(200, status_reply({{"https://a.fr", "missing"}}));
         reply.delay_before_head = std::chrono::milliseconds(200);
         return reply;
     });
-    refresh_analytics_status(window_, ctx_, false);
-    refresh_analytics_status(window_, ctx_, true);
-    ASSERT_TRUE(test::run_events_until([&] { return !ui_.analytics_status_loading(); }));
-    EXPECT_EQ(server_.request_count(), 1u);
+    refresh_analytics_status(*window, ctx, false);
+    refresh_analytics_status(*window, ctx, true);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().analytics_status_loading(); }));
+    EXPECT_EQ(server.request_count(), 1u);
 
-    ui_.set_demo_mode(true);
-    refresh_analytics_status(window_, ctx_, true);
-    EXPECT_TRUE(ui_.analytics_onboarding_items_list().rows().empty());
-    EXPECT_FALSE(ui_.analytics_status_loading());
-    EXPECT_EQ(server_.request_count(), 1u);
+    ui().set_demo_mode(true);
+    refresh_analytics_status(*window, ctx, true);
+    EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty());
+    EXPECT_FALSE(ui().analytics_status_loading());
+    EXPECT_EQ(server.request_count(), 1u);
 }
 
 TEST_F(Onboarding, AFailedCheckKeepsTheRows) {
-    server_.on("GET", "/analytics/status", fakeapi::json(200, status_reply({{"https://a.fr", "missing"}})));
+    server.on("GET", "/analytics/status", fakeapi::json(200, status_reply({{"https://a.fr", "missing"}})));
     check(false);
-    server_.on("GET", "/analytics/status", fakeapi::json(500, "{}"));
-    ui_.set_analytics_check_message(QStringLiteral("avant"));
+    server.on("GET", "/analytics/status", fakeapi::json(500, "{}"));
+    ui().set_analytics_check_message(QStringLiteral("avant"));
     check(true);
-    EXPECT_EQ(shown_sites(ui_), std::vector<std::string>{"a.fr"});
-    EXPECT_EQ(ui_.analytics_check_message(), "");
+    EXPECT_EQ(shown_sites(ui()), std::vector<std::string>{"a.fr"});
+    EXPECT_EQ(ui().analytics_check_message(), "");
 }
 
 }  // namespace
