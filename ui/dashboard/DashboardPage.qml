@@ -87,16 +87,18 @@ PageScrollView {
             columns: page.wide ? 4 : 2
             columnSpacing: 16
             rowSpacing: 12
+            // The cards name the UiState properties they show, so that a new
+            // figure updates its card instead of making all four again.
             Repeater {
                 model: [
                     { label: Tr.t("Sites suivis"), icon: Icons.globe, accent: "#4F46E5",
-                      value: UiState.stat_sites_value, hint: UiState.stat_sites_caption, kind: "neutral" },
+                      value: "stat_sites_value", hint: "stat_sites_caption", kind: "neutral" },
                     { label: Tr.t("Crédits restants"), icon: Icons.zap, accent: "#F59E0B",
-                      value: UiState.stat_credits_value, hint: UiState.stat_credits_caption, kind: UiState.stat_credits_caption_kind },
+                      value: "stat_credits_value", hint: "stat_credits_caption", kind_property: "stat_credits_caption_kind" },
                     { label: Tr.t("Mots-clés suivis"), icon: Icons.search, accent: "#06B6D4",
-                      value: UiState.stat_keywords_value, hint: UiState.stat_keywords_caption, kind: "neutral" },
+                      value: "stat_keywords_value", hint: "stat_keywords_caption", kind: "neutral" },
                     { label: Tr.t("Visites (30 jours)"), icon: Icons.trending_up, accent: "#10B981",
-                      value: UiState.stat_visits_value, hint: UiState.stat_visits_caption, kind: "success" },
+                      value: "stat_visits_value", hint: "stat_visits_caption", kind: "success" },
                 ]
                 delegate: StatCard {
                     required property var modelData
@@ -105,9 +107,9 @@ PageScrollView {
                     label: modelData.label
                     icon: modelData.icon
                     accent: modelData.accent
-                    value: modelData.value
-                    hint: modelData.hint
-                    hint_kind: modelData.kind
+                    value: UiState[modelData.value]
+                    hint: UiState[modelData.hint]
+                    hint_kind: modelData.kind_property ? UiState[modelData.kind_property] : modelData.kind
                 }
             }
         }
