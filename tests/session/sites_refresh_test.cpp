@@ -9,7 +9,9 @@
 #include "session_support.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/session/session_results.h"
+#include "ui/sites/site_form_results.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;
@@ -105,6 +107,34 @@ TEST_F(SitesRefresh, AChangeOfAccountForgetsTheKeptList) {
     EXPECT_TRUE(ui().sites_loading()) << "placeholders until the new account's list arrives";
     ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
     test::drain_events();
+}
+
+// The sites page and the update page's chooser share one list: each page
+// is made from its own filtering of the kept sites, not from the other
+// page's, while a fresh list is on its way (the reload itself is the
+// window's handler, not connected here).
+TEST_F(SitesRefresh, EachPageOpensOnItsOwnListOfTheKeptSites) {
+    SiteItem bakery, garage;
+    bakery.id = 1;
+    bakery.url = "https://boulangerie-martin.fr";
+    bakery.title = "Boulangerie";
+    garage.id = 2;
+    garage.url = "http://garage.fr";
+    garage.title = "Garage";
+    cached_sites() = {bakery, garage};
+    ui().set_update_search("garage");
+    auto shown_ids = [&] {
+        std::vector<int> ids;
+        for (const QVariant& row : ui().visible_sites()) ids.push_back(row.toMap().value("id").toInt());
+        return ids;
+    };
+
+    open_update_form(*window, ctx, 0);
+    EXPECT_EQ(ui().current_page(), "update");
+    EXPECT_EQ(shown_ids(), std::vector<int>({2})) << "the update page's search";
+    open_page(*window, ctx, "sites");
+    EXPECT_EQ(shown_ids(), std::vector<int>({1, 2})) << "the sites page's own list at once";
+    ui().set_update_search("");
 }
 
 }  // namespace

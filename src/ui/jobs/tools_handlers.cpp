@@ -174,10 +174,12 @@ void reset_sites_list(AppWindow& window) {
 
 const std::string& card_domain(const SiteItem& site) { return site.domain.empty() ? site.url : site.domain; }
 
-void apply_sites_filter(AppWindow& window) {
+void apply_sites_filter(AppWindow& window) { apply_sites_filter(window, ss(window.ui().current_page())); }
+
+void apply_sites_filter(AppWindow& window, const std::string& page) {
     UiState& ui = window.ui();
-    const SiteListInputs inputs{ss(ui.current_page()), ss(ui.sites_search()), ss(ui.sites_filter()),
-                                ss(ui.update_search()), ss(ui.update_filter())};
+    const SiteListInputs inputs{page, ss(ui.sites_search()), ss(ui.sites_filter()), ss(ui.update_search()),
+                                ss(ui.update_filter())};
     const Instant now = static_cast<Instant>(std::time(nullptr));
     QVariantList rows;
     for (const SiteItem& site : visible_sites_for(cached_sites(), inputs, now)) rows << site_card(site, now);

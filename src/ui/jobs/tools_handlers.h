@@ -39,6 +39,9 @@ QVariantMap site_card(const SiteItem& site, Instant now);
 // Rebuilds `visible_sites` from the cached sites for the current page, its
 // search text and its tab; "now" is read once for the whole pass.
 void apply_sites_filter(AppWindow& window);
+// The same for `page` ("update" or another page) before it is shown, so
+// that the page is made from its own list.
+void apply_sites_filter(AppWindow& window, const std::string& page);
 
 // Parses `ping_urls` into the valid and rejected line counts.
 void update_ping_url_counts(AppWindow& window);

@@ -192,6 +192,9 @@ void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& 
         open_update_form(window, ctx, ui.update_site_id());
         return;
     }
+    // The sites page is made from its own list of the kept sites, not from
+    // the update page's, while the fresh list is on its way.
+    if (action == PageAction::refresh_sites) apply_sites_filter(window, page);
     ui.set_current_page(qs(page));
     run_page_action(window, ctx, action);
 }

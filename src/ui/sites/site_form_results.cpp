@@ -343,6 +343,7 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
 void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
     ui.set_update_site_id(site_id);
+    if (site_id == 0) apply_sites_filter(window, "update");
     ui.set_current_page(QStringLiteral("update"));
     ui.set_update_keywords(QString());
     ui.set_auto_update_keyword_count(0);
@@ -353,7 +354,6 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     ui.set_update_site({});
     ui.set_update_form_loading(site_id != 0);
     if (site_id == 0) {
-        apply_sites_filter(window);
         emit ui.refresh_sites_list();
         return;
     }
