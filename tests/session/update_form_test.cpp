@@ -15,6 +15,7 @@
 #include "ui/sites/site_form_results.h"
 #include "sites/site_form.h"
 #include "test_support.h"
+#include "log_watch.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/ui_state.h"
 
@@ -249,6 +250,22 @@ TEST_F(UpdateForm, RefusedSettingsStayOnTheFormWithTheServicesLines) {
     EXPECT_EQ(ui().current_page(), "update");
     EXPECT_EQ(ui().current_subpage(), "config");
     EXPECT_EQ(ui().toast_message(), "");
+}
+
+// A start the service refuses without a list of its own shows its one
+// line, and the failure is logged once.
+TEST_F(UpdateForm, AFailedStartShowsOneLineAndLogsItOnce) {
+    server.on("POST", "/majauto/config", fakeapi::json(500, R"({"message":"Erreur interne"})"));
+    server.on("POST", "/sites/7/maj", fakeapi::json(500, R"({"message":"Erreur interne"})"));
+    for (const char* mode : {"config", ""}) {
+        open_on_site(mode);
+        fill("Boulangerie Martin Lyon", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
+        test::LogWatch log;
+        submit_site_update(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); })) << mode;
+        EXPECT_EQ(ui().update_problems().size(), 1) << mode;
+        EXPECT_EQ(log.lines_starting("WARN ui: ").size(), 1u) << mode;
+    }
 }
 
 TEST_F(UpdateForm, TheExampleFillsEveryFieldOfTheNewSiteForm) {

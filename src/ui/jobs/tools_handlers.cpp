@@ -217,9 +217,7 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
                 QStringList field_errors;
                 if (const ApiHttpError* http = http_error(result.error()); http && !http->code.empty())
                     for (const std::string& e : http->errors) field_errors << qs(e);
-                if (field_errors.isEmpty())
-                    if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error()))
-                        field_errors << qs(*text);
+                if (field_errors.isEmpty()) field_errors << qs(failure_text_for_user(result.error()));
                 state.set_ping_errors(field_errors);
                 return;
             }

@@ -121,13 +121,13 @@ QStringList translated_lines(const SiteFormErrors& errors) {
     return lines;
 }
 
-// The lines a failed start shows: the service's own list, else one line.
-QStringList failure_lines(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
+// The lines a failed start shows once the session-expiry handling has let
+// the failure through: the service's own list, else one line.
+QStringList failure_lines(const ApiError& error) {
     QStringList lines;
     if (const ApiHttpError* http = http_error(error))
         for (const std::string& e : http->errors) lines << tr_qs(e);
-    if (lines.isEmpty())
-        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) lines << qs(*text);
+    if (lines.isEmpty()) lines << qs(failure_text_for_user(error));
     return lines;
 }
 
@@ -324,7 +324,7 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
             if (!current) return;
             if (!result) {
                 if (handle_session_expiry(w, c, result.error())) return;
-                state.set_new_site_problems(failure_lines(w, c, result.error()));
+                state.set_new_site_problems(failure_lines(result.error()));
                 const ApiHttpError* http = http_error(result.error());
                 state.set_new_site_duplicate_id(http ? http->duplicate_site_id : 0);
                 return;
@@ -402,7 +402,7 @@ void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, co
     UiState& ui = window.ui();
     if (!result) {
         if (handle_session_expiry(window, ctx, result.error())) return;
-        ui.set_update_problems(failure_lines(window, ctx, result.error()));
+        ui.set_update_problems(failure_lines(result.error()));
         return;
     }
     show_toast(window, result->title + " " + result->message, "success");
@@ -476,7 +476,7 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
             if (!current) return;
             if (!result) {
                 if (handle_session_expiry(w, c, result.error())) return;
-                state.set_update_problems(failure_lines(w, c, result.error()));
+                state.set_update_problems(failure_lines(result.error()));
                 return;
             }
             if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));

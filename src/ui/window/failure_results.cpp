@@ -10,8 +10,10 @@ namespace pm {
 
 std::optional<std::string> unhandled_failure_text(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {
     if (handle_session_expiry(window, ctx, error)) return std::nullopt;
-    return translate(failure_text(error));
+    return failure_text_for_user(error);
 }
+
+std::string failure_text_for_user(const ApiError& error) { return translate(failure_text(error)); }
 
 void show_failure_line(AppWindow& window, const HandlerContext& ctx, const ApiError& error, FailureLine line) {
     if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) (window.ui().*line)(qs(*text));

@@ -16,6 +16,9 @@ namespace pm {
 // text to show, translated: the carried text of a Session or UserText
 // failure, the user message of any other.
 std::optional<std::string> unhandled_failure_text(AppWindow& window, const HandlerContext& ctx, const ApiError& error);
+// The same text for a failure the session-expiry handling has already let
+// through (its WARN line written).
+std::string failure_text_for_user(const ApiError& error);
 
 // A screen's text property that shows a failure (&UiState::set_account_error).
 using FailureLine = void (UiState::*)(const QString&);

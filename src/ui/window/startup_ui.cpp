@@ -151,10 +151,6 @@ struct FrameProbe {
     std::atomic<bool> drawn_ready = false;
 };
 
-}  // namespace
-
-namespace {
-
 struct FirstFrameWork {
     bool shown = false;
     std::vector<std::function<void()>> waiting;
