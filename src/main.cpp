@@ -1,12 +1,12 @@
 // Pivomark desktop: start-up order and the main loop.
 #include <QGuiApplication>
-#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,6 +28,7 @@
 #include "app/thread_guard.h"
 #include "jobs/local_history.h"
 #include "ui/window/app_window.h"
+#include "ui/pictures/window_icon.h"
 #include "ui/desktop/desktop_handlers.h"
 #include "ui/window/post.h"
 #include "ui/selftest/selftest.h"
@@ -106,10 +107,18 @@ int run_startup(int argc, char** argv) {
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
     QGuiApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo.svg")));
+    std::future<std::vector<QImage>> icon_pictures = draw_window_icon();
     QQmlEngine engine;
+    // The state the window opens on is set before it is built, so that its
+    // bindings are evaluated once, in the right language and theme.
+    UiState& ui = *UiState::instance();
+    // 11: the UI's catalogue follows the program's language.
+    install_catalogue_switch();
+    apply_ui_language(ui, set_current_lang(current_lang()));
+    // 13 (the window's part): the preferences.
+    apply_startup_prefs(ui, startup_prefs, args);
     // Discovery mode opens on the dashboard: no login screen is built for it.
-    if (args.demo) UiState::instance()->set_app_state(QString());
+    if (args.demo) ui.set_app_state(QString());
     auto created = create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) {
         std::fprintf(stderr, "Error: %s\n", err->toUtf8().constData());
@@ -117,16 +126,13 @@ int run_startup(int argc, char** argv) {
     }
     std::unique_ptr<AppWindow> window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
 
-    // 11: the UI's catalogue follows the program's language.
-    install_catalogue_switch();
-    apply_ui_language(*window, set_current_lang(current_lang()));
-
     // 12: API base and client.
     HandlerContext ctx = make_startup_context();
 
-    // 13: preferences applied to the window.
-    apply_startup_prefs(*window, startup_prefs, args);
+    // 13: the desktop's preferences.
     apply_desktop_prefs(*window);
+
+    app.setWindowIcon(window_icon(icon_pictures.get()));
 
     // 14: --size, in physical pixels.
     if (args.size) {
@@ -167,7 +173,6 @@ int run_startup(int argc, char** argv) {
     // 21: outside discovery, what the pending update asks for, and the
     // update and heartbeat thread.
     start_update_follow_up(*window, housekeeping, args.demo, args.any_uitest);
-
     // 22: main loop.
     open_ui_dispatch();
     watch_first_frame(*window, args.demo);

@@ -25,4 +25,13 @@ UiMessages parse_ui_messages(std::string_view text);
 // The embedded catalogue.
 UiMessages load_ui_messages();
 
+// One language's column of the catalogue: key -> that language's text, for
+// the rows whose cell in `column` (an index into UI_MESSAGE_LANGS) is not
+// empty. A key given twice takes its last row, as in parse_ui_messages.
+using UiMessageColumn = std::unordered_map<std::string, std::string>;
+UiMessageColumn parse_ui_message_column(std::string_view text, size_t column);
+
+// That column of the embedded catalogue.
+UiMessageColumn load_ui_message_column(size_t column);
+
 }  // namespace pm

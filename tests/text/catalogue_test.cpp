@@ -615,5 +615,26 @@ TEST(UiMessages, ParsesRowsInFileColumnOrder) {
     EXPECT_EQ(load_ui_messages().at("Connexion")[2], "Sign in");
 }
 
+// What the UI reads: one language's column, without its empty cells (those
+// fall back to French), the last row of a key given twice winning.
+TEST(UiMessages, OneColumnHoldsThatLanguagesTexts) {
+    const std::string text =
+        "fr\tde\ten\tes\the\tit\tja\tpt\n"
+        "Connexion\tAnmelden\tSign in\n"
+        "Deux\\nlignes\t\tTwo\\nlines\n"
+        "Fermer\tSchließen\tClose\n"
+        "Fermer\t\tShut\n"
+        "sans tabulation\n";
+    EXPECT_EQ(parse_ui_message_column(text, 1), (UiMessageColumn{{"Connexion", "Anmelden"}}));
+    EXPECT_EQ(parse_ui_message_column(text, 2),
+              (UiMessageColumn{{"Connexion", "Sign in"}, {"Deux\nlignes", "Two\nlines"}, {"Fermer", "Shut"}}));
+    EXPECT_TRUE(parse_ui_message_column(text, 7).empty());
+    EXPECT_TRUE(parse_ui_message_column(text, 8).empty());
+    // The embedded column agrees with the whole catalogue.
+    const UiMessages all = load_ui_messages();
+    for (const auto& [key, value] : load_ui_message_column(6)) EXPECT_EQ(all.at(key)[6], value) << key;
+    EXPECT_EQ(load_ui_message_column(6).size(), all.size());
+}
+
 }  // namespace
 }  // namespace pm

@@ -43,7 +43,7 @@ inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_
     auto created = pm::create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));
-    pm::apply_ui_language(*window, pm::set_current_lang(lang));
+    pm::apply_ui_language(window->ui(), pm::set_current_lang(lang));
     window->window()->resize(size);
     pm::wire_window_callbacks(*window, ctx);
     pm::open_ui_dispatch();

@@ -69,7 +69,7 @@ TEST_F(ScenePlayer, FirstStepsRunAtOnce) {
 
     ui.set_dark(false);
     ui.set_history_kind_filter("");
-    apply_ui_language(window, set_current_lang("fr"));
+    apply_ui_language(window.ui(), set_current_lang("fr"));
 }
 
 TEST_F(ScenePlayer, ActionsTheWindowHasNothingForAreSkipped) {

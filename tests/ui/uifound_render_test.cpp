@@ -1,5 +1,5 @@
 // What the UI's C++ pieces draw: tinted icons from the embedded SVGs,
-// angled gradients, blurred shadow shapes; the animation clock running only
+// angled gradients (a big one drawn stretched), blurred shadow shapes; the animation clock running only
 // while read; a password field that never tells a screen reader its text;
 // the typeface's weights, each from one file.
 #include <QAccessible>
@@ -330,6 +330,44 @@ TEST(BoxShadowShape, OneBlurredTileServesShadowsOfEveryLength) {
     EXPECT_LE(large.size.height(), bound);
     const ShadowTile narrow = shadow_of({40, 40});
     EXPECT_EQ(narrow.cut_x + narrow.cut_y, 0) << "too short to cut";
+}
+
+// A gradient box as the scene graph draws it, filling a window of its size,
+// and the same gradient painted at full size. A big plain box is painted
+// small and stretched; the colours must stay those of the full painting.
+TEST(RoundedBoxGradient, DrawnAsTheFullPaintingIsAtEverySize) {
+    const QVariantMap gradient{{"angle", 140},
+                               {"stops", QVariantList{QVariantList{0, "#312E81"}, QVariantList{0.45, "#4F46E5"},
+                                                      QVariantList{0.75, "#7C3AED"}, QVariantList{1, "#B12FAB"}}}};
+    struct Case {
+        QSize size;
+        bool stretched;
+    };
+    // The login panel's size, a wide band, and one too small to stretch.
+    for (const Case& c : {Case{{589, 800}, true}, Case{{1200, 300}, true}, Case{{200, 120}, false}}) {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        auto* box = new RoundedBox(window.contentItem());
+        box->set_gradient(gradient);
+        box->setSize(QSizeF(c.size));
+        window.resize(c.size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(box->textureSize().isValid(), c.stretched) << c.size.width() << "x" << c.size.height();
+        const QImage drawn = window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(c.size, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&expected);
+        painter.fillRect(expected.rect(), *angled_gradient(gradient, c.size.width(), c.size.height()));
+        painter.end();
+        ASSERT_EQ(drawn.size(), expected.size());
+        EXPECT_LE(largest_difference(drawn, expected), 3) << c.size.width() << "x" << c.size.height();
+    }
+    // Corners keep the full painting, whatever the size.
+    RoundedBox rounded;
+    rounded.set_gradient(gradient);
+    rounded.set_radius(16);
+    rounded.setSize(QSizeF(800, 600));
+    EXPECT_FALSE(rounded.textureSize().isValid());
 }
 
 TEST(AnimationClockTest, RunsOnlyWhileRead) {

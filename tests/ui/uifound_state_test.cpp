@@ -324,12 +324,12 @@ TEST(UiLanguage, ReadingDirectionAndBrand) {
         {"hex", false, "Quillstone"},
     };
     for (const Case& c : cases) {
-        apply_ui_language(window, c.code);
+        apply_ui_language(window.ui(), c.code);
         EXPECT_EQ(ui.lang_code(), c.code);
         EXPECT_EQ(ui.right_to_left(), c.rtl) << c.code;
         EXPECT_EQ(ui.brand_short_name(), c.brand) << c.code;
     }
-    apply_ui_language(window, "fr");
+    apply_ui_language(window.ui(), "fr");
 }
 
 TEST(ReleaseNotes, TwelveSectionsNewestFirst) {

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QHash>
 #include <QPainter>
+#include <QtMath>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -104,7 +105,29 @@ QSGNode* PaintedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
 
 // --- RoundedBox
 
-RoundedBox::RoundedBox(QQuickItem* parent) : PaintedBox(parent) {}
+RoundedBox::RoundedBox(QQuickItem* parent) : PaintedBox(parent) {
+    connect(this, &RoundedBox::changed, this, &RoundedBox::fit_texture);
+}
+
+void RoundedBox::geometryChange(const QRectF& now, const QRectF& before) {
+    PaintedBox::geometryChange(now, before);
+    fit_texture();
+}
+
+bool RoundedBox::stretched_gradient() const {
+    static constexpr qreal SMALLEST_AREA = 256 * 256;
+    if (border_width_ > 0 || width() * height() < SMALLEST_AREA) return false;
+    for (qreal corner : corners_)
+        if ((corner < 0 ? radius_ : corner) > 0) return false;
+    return !gradient_.toMap().value(QStringLiteral("stops")).toList().isEmpty();
+}
+
+void RoundedBox::fit_texture() {
+    static constexpr int SHRINK = 4;
+    // An invalid size is the default: the picture follows the item's size.
+    setTextureSize(stretched_gradient() ? QSize(std::max(1, qCeil(width()) / SHRINK), std::max(1, qCeil(height()) / SHRINK))
+                                        : QSize());
+}
 
 void RoundedBox::paint(QPainter* painter) {
     const qreal w = width(), h = height();
@@ -112,6 +135,15 @@ void RoundedBox::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     qreal radii[4];
     for (int i = 0; i < 4; ++i) radii[i] = corners_[i] < 0 ? radius_ : corners_[i];
+    if (stretched_gradient()) {
+        // The whole picture, with no antialiased edge: stretched, a partly
+        // covered edge texel would fade a band of several pixels.
+        if (auto g = angled_gradient(gradient_, w, h)) {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->fillRect(QRectF(0, 0, qCeil(w), qCeil(h)), *g);
+        }
+        return;
+    }
     const QPainterPath shape = rounded_path(QRectF(0, 0, w, h), radii);
     if (auto g = angled_gradient(gradient_, w, h))
         painter->fillPath(shape, *g);

@@ -89,7 +89,17 @@ public:
     void set_border_width(qreal v) { assign(border_width_, v); }
     void set_border_color(const QColor& v) { assign(border_color_, v); }
 
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
 private:
+    // A big plain rectangle (no corner, no border) filled with a gradient is
+    // painted on a picture a quarter of its size, which the scene graph
+    // stretches: a linear gradient changes by about a colour level over four
+    // pixels, so the stretched picture shows the same colours, for a
+    // sixteenth of the painting and of the memory.
+    bool stretched_gradient() const;
+    void fit_texture();
 
     QColor color_ = Qt::transparent;
     QVariant gradient_;

@@ -136,7 +136,7 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         process_demo_state().lesgard_scenario.store(true, std::memory_order_relaxed);
         return true;
     case SceneOp::language:
-        apply_ui_language(window, set_current_lang(action.text));
+        apply_ui_language(window.ui(), set_current_lang(action.text));
         return true;
     case SceneOp::call:
         return raise_callback(ui, action.name, {});

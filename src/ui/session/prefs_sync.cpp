@@ -66,7 +66,7 @@ void show_merged_prefs(AppWindow& window, const Prefs& p) {
     send_music_command(MusicCommand::volume(p.sound_volume));
     ui.set_notifications_on(p.notifications);
     const std::string lang = normalize_lang(p.lang);
-    if (lang != current_lang()) apply_ui_language(window, set_current_lang(lang));
+    if (lang != current_lang()) apply_ui_language(window.ui(), set_current_lang(lang));
 }
 
 }  // namespace

@@ -27,8 +27,17 @@ void AppWindow::run() {
 
 std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The window's QML and that of the screen it opens on are read on the
+    // engine's loading thread while the fonts and pictures are set up here.
+    const QUrl window_url(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml"));
+    const QUrl screen_url(UiState::instance()->app_state() == QLatin1String("login")
+                              ? QStringLiteral("qrc:/Pivomark/ui/login/LoginScreen.qml")
+                              : QStringLiteral("qrc:/Pivomark/ui/shell/AppShell.qml"));
+    QQmlComponent window_ahead(&engine), screen_ahead(&engine);
+    window_ahead.loadUrl(window_url, QQmlComponent::Asynchronous);
+    screen_ahead.loadUrl(screen_url, QQmlComponent::Asynchronous);
     install_ui_resources(engine);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml")));
+    QQmlComponent component(&engine, window_url);
     QObject* obj = component.create();
     if (!obj) return component.errorString().trimmed();
     auto* window = qobject_cast<QQuickWindow*>(obj);

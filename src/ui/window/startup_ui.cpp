@@ -44,8 +44,7 @@ HandlerContext make_startup_context() {
     return make_handler_context(base, new_api_client(base));
 }
 
-void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args) {
-    UiState& ui = window.ui();
+void apply_startup_prefs(UiState& ui, Prefs prefs, const StartupArgs& args) {
     ui.set_version_label(QStringLiteral("14.0.6"));
     ui.set_login_email(qs(prefs.last_email));
     ui.set_sidebar_collapsed(prefs.sidebar_collapsed);

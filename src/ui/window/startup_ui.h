@@ -20,8 +20,9 @@ void install_catalogue_switch();
 HandlerContext make_startup_context();
 
 // Applies the stored preferences and the display words of the command line
-// to the window, then keeps the preferences as the UI thread's own.
-void apply_startup_prefs(AppWindow& window, Prefs prefs, const StartupArgs& args);
+// to the UI state (before the window is built), then keeps the preferences
+// as the UI thread's own.
+void apply_startup_prefs(UiState& ui, Prefs prefs, const StartupArgs& args);
 
 // --size is in physical pixels: the window's size in the logical pixels Qt
 // sizes windows in, at a device pixel ratio (at least one pixel each way),

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QQmlEngine>
+#include <algorithm>
 #include <array>
+#include <memory>
 
 #include "text/ui_messages.h"
 #include "ui/window/qml_singleton.h"
@@ -15,23 +17,20 @@ UiState* UiState::instance() {
 UiState* UiState::create(QQmlEngine*, QJSEngine*) { return pm::cpp_owned_singleton(instance()); }
 
 QString UiState::ui_text(const QString& key, const QString& lang) const {
-    // Converted once on first use; the UI thread is the only reader.
-    static const auto* catalogue = [] {
-        auto* map = new QHash<QString, std::array<QString, 8>>;
-        for (const auto& [k, texts] : pm::load_ui_messages()) {
-            std::array<QString, 8> row;
-            for (size_t i = 0; i < 8; ++i) row[i] = QString::fromStdString(texts[i]);
-            map->insert(QString::fromStdString(k), row);
-        }
-        return map;
-    }();
-    auto it = catalogue->constFind(key);
-    if (it == catalogue->constEnd()) return key;
-    for (size_t i = 0; i < pm::UI_MESSAGE_LANGS.size(); ++i) {
-        if (lang.toUtf8().constData() == pm::UI_MESSAGE_LANGS[i]) {
-            const QString& text = (*it)[i];
-            return text.isEmpty() ? (*it)[0].isEmpty() ? key : (*it)[0] : text;
-        }
+    // French is the key itself. Another language's texts are converted on
+    // that language's first use, one column of the catalogue only; the UI
+    // thread is the only reader.
+    static std::array<std::unique_ptr<const QHash<QString, QString>>, pm::UI_MESSAGE_LANGS.size()> columns;
+    const QByteArray code = lang.toUtf8();
+    const auto found = std::find(pm::UI_MESSAGE_LANGS.begin() + 1, pm::UI_MESSAGE_LANGS.end(),
+                                 std::string_view(code.constData(), static_cast<size_t>(code.size())));
+    if (found == pm::UI_MESSAGE_LANGS.end()) return key;
+    const auto column = static_cast<size_t>(found - pm::UI_MESSAGE_LANGS.begin());
+    if (!columns[column]) {
+        auto texts = std::make_unique<QHash<QString, QString>>();
+        for (const auto& [k, text] : pm::load_ui_message_column(column))
+            texts->insert(QString::fromStdString(k), QString::fromStdString(text));
+        columns[column] = std::move(texts);
     }
-    return (*it)[0].isEmpty() ? key : (*it)[0];
+    return columns[column]->value(key, key);
 }

@@ -146,9 +146,8 @@ void set_notifications(AppWindow& window, bool on) {
     save_current_prefs();
 }
 
-void apply_ui_language(AppWindow& window, const std::string& code) {
+void apply_ui_language(UiState& ui, const std::string& code) {
     UiLanguage lang = ui_language_for(code);
-    UiState& ui = window.ui();
     ui.set_lang_code(qs(lang.lang_code));
     ui.set_right_to_left(lang.right_to_left);
     ui.set_brand_name(qs(lang.brand_name));
@@ -157,7 +156,7 @@ void apply_ui_language(AppWindow& window, const std::string& code) {
 
 void change_language(AppWindow& window, const HandlerContext& ctx, const std::string& code) {
     std::string lang = set_current_lang(code);
-    apply_ui_language(window, lang);
+    apply_ui_language(window.ui(), lang);
     std::string page = ss(window.ui().current_page());
     if (!page.empty() && page != "login" && window.ui().app_state() != QStringLiteral("login"))
         reopen_page(window, ctx, page);

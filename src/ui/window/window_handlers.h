@@ -56,9 +56,9 @@ void change_language(AppWindow& window, const HandlerContext& ctx, const std::st
 // Announces a newer version found by the update check.
 void show_update_available(AppWindow& window, const std::string& version);
 
-// Applies a language code to the window: language text, reading direction
+// Applies a language code to the UI state: language text, reading direction
 // and brand names.
-void apply_ui_language(AppWindow& window, const std::string& code);
+void apply_ui_language(UiState& ui, const std::string& code);
 
 // Saves the current preferences.
 void save_current_prefs();
