@@ -98,12 +98,10 @@ void delete_old_session() {
 }  // namespace
 
 void show_login_screen(AppWindow& window) {
-    // The credential store is needed at once for a remembered login only;
-    // otherwise it is first opened once the screen shows.
-    if (ui_thread_state().prefs.remember)
-        delete_old_session();
-    else
-        after_first_frame(delete_old_session);
+    // The credential store is first opened once the screen shows (the probe
+    // started before the window has its answer ready by then): on this
+    // thread, before any input, so no sign-in can store a session first.
+    after_first_frame(delete_old_session);
     UiState& ui = window.ui();
     ui.set_app_state(QStringLiteral("login"));
     ui.set_login_message(QString());
