@@ -1,6 +1,7 @@
 // What the UI's C++ pieces draw: tinted icons from the embedded SVGs,
-// angled gradients (a big one drawn stretched), blurred shadow shapes; the animation clock running only
-// while read; a password field that never tells a screen reader its text;
+// angled gradients (a big one drawn stretched), blurred shadow shapes; the
+// animation clock running only while read; a password field that never
+// tells a screen reader its text;
 // the typeface's weights, each from one file.
 #include <QAccessible>
 #include <QFile>
