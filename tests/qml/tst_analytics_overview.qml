@@ -106,7 +106,9 @@ Item {
             tryVerify(function() { return rest.made(container) })
             var brief = findChild(container, "slot_in_brief")
             tryCompare(brief, "y", 150)
-            verify(brief.height > 28)
+            // The slot stands in its place at once; its text comes with the
+            // item, made between frames.
+            tryVerify(function() { return brief.height > 28 })
             tryCompare(chart, "y", 150 + brief.height + 12)
         }
 
