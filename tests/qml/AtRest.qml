@@ -8,7 +8,12 @@ import QtQuick
 QtObject {
     function made(item) {
         if (!item) return true
-        if (item.asynchronous !== undefined && item.status === Loader.Loading) return false
+        if (item.asynchronous !== undefined) {
+            if (item.status === Loader.Loading) return false
+            // Active with something to make, and nothing made yet.
+            if (item.active && item.item === null && item.status !== Loader.Error
+                    && (item.sourceComponent !== null || item.source.toString() !== "")) return false
+        }
         var list = item.children
         for (var i = 0; list && i < list.length; ++i) if (!made(list[i])) return false
         return true

@@ -98,10 +98,10 @@ Item {
             var figures = findChild(container, "slot_key_figures")
             var chart = findChild(container, "slot_visits_chart")
             compare(figures.y, 0)
-            compare(figures.height, 138)
+            tryCompare(figures, "height", 138)
             compare(figures.width, 1200)
-            compare(chart.y, 138 + 12)
-            compare(chart.height, 320)
+            tryCompare(chart, "y", 138 + 12)
+            tryCompare(chart, "height", 320)
             UiState.summary_sentences = ["Une phrase."]
             tryVerify(function() { return rest.made(container) })
             var brief = findChild(container, "slot_in_brief")
