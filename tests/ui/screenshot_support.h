@@ -30,8 +30,17 @@ inline bool at_rest(const QObject* object, QSet<const QObject*>& seen) {
     if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool()) return false;
     // QQuickImageBase::Loading
     if (object->inherits("QQuickImageBase") && object->property("status").toInt() == 2) return false;
-    // QQuickLoader::Loading: an asynchronous loader still making its item
-    if (object->inherits("QQuickLoader") && object->property("status").toInt() == 2) return false;
+    // A loader still making its item (QQuickLoader::Loading), or active with
+    // something to make and nothing made yet (not QQuickLoader::Error).
+    if (object->inherits("QQuickLoader")) {
+        const int status = object->property("status").toInt();
+        if (status == 2) return false;
+        const bool has_source = !object->property("source").toUrl().isEmpty() ||
+                                object->property("sourceComponent").value<QObject*>();
+        if (object->property("active").toBool() && has_source && !object->property("item").value<QObject*>() &&
+            status != 3)
+            return false;
+    }
     for (const QObject* child : object->children())
         if (!at_rest(child, seen)) return false;
     if (const auto* item = qobject_cast<const QQuickItem*>(object))

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/QTest>
 #include <memory>
+#include <utility>
 
 #include "ui/window/app_window.h"
 #include "ui/window/ui_state.h"
@@ -64,6 +66,20 @@ protected:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<AppWindow> window_;
 };
+
+// The screen read ahead while the window is built is the one its layer
+// then loads (a path changed on one side only would read the wrong file).
+TEST_F(WindowRoot, TheScreenReadAheadIsTheOneItsLayerLoads) {
+    UiState& ui = *UiState::instance();
+    for (const auto& [state, layer_name] : {std::pair{"login", "layer_login"}, std::pair{"app", "layer_app"}}) {
+        ui.set_app_state(QString::fromLatin1(state));
+        auto* layer = window_->window()->findChild<QQuickItem*>(QString::fromLatin1(layer_name));
+        ASSERT_TRUE(layer) << layer_name;
+        ASSERT_TRUE(layer->property("item").value<QObject*>()) << layer_name;
+        const QUrl source = qmlContext(layer)->resolvedUrl(layer->property("source").toUrl());
+        EXPECT_EQ(source, first_screen_url(ui.app_state())) << layer_name;
+    }
+}
 
 TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
     UiState& ui = window_->ui();

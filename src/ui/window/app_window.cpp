@@ -25,14 +25,17 @@ void AppWindow::run() {
     hide();
 }
 
+QUrl first_screen_url(const QString& app_state) {
+    return QUrl(app_state == QLatin1String("login") ? QStringLiteral("qrc:/Pivomark/ui/login/LoginScreen.qml")
+                                                    : QStringLiteral("qrc:/Pivomark/ui/shell/AppShell.qml"));
+}
+
 std::variant<std::unique_ptr<AppWindow>, QString> create_app_window(QQmlEngine& engine) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     // The window's QML and that of the screen it opens on are read on the
     // engine's loading thread while the fonts and pictures are set up here.
     const QUrl window_url(QStringLiteral("qrc:/Pivomark/ui/window/AppWindow.qml"));
-    const QUrl screen_url(UiState::instance()->app_state() == QLatin1String("login")
-                              ? QStringLiteral("qrc:/Pivomark/ui/login/LoginScreen.qml")
-                              : QStringLiteral("qrc:/Pivomark/ui/shell/AppShell.qml"));
+    const QUrl screen_url = first_screen_url(UiState::instance()->app_state());
     QQmlComponent window_ahead(&engine), screen_ahead(&engine);
     window_ahead.loadUrl(window_url, QQmlComponent::Asynchronous);
     screen_ahead.loadUrl(screen_url, QQmlComponent::Asynchronous);

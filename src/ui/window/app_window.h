@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <variant>
 
@@ -40,6 +41,10 @@ private:
 };
 
 using WeakWindow = QPointer<AppWindow>;
+
+// The QML file of the screen the window's layers show for an application
+// state: the login screen's for "login", the signed-in shell's otherwise.
+QUrl first_screen_url(const QString& app_state);
 
 // Loads ui/window/AppWindow.qml into the engine and wraps the window;
 // the error text when the UI description fails to load.
