@@ -256,7 +256,8 @@ TEST_F(Results, PauseAndResume) {
     toggle_process_pause(window, ctx, true);
     toggle_process_pause(window, ctx, true);  // a second press while the first runs
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
-    EXPECT_EQ(server.request_count(), 1u);
+    // The pause taken asks for the next step at once: only the pauses count.
+    EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
     EXPECT_TRUE(ui.job_paused());
     EXPECT_EQ(ui.job_time_left_text(), "En pause");
     EXPECT_EQ(ui.process_step_text(), "Soumission à Google") << "the current action is kept";
