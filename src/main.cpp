@@ -125,6 +125,10 @@ int run_startup(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<AppWindow> window = std::move(std::get<std::unique_ptr<AppWindow>>(created));
+    // Results come back through the event loop from here on: the screens'
+    // first loads (step 18) and a deep link (step 15) may end before the loop
+    // runs, and then wait in its queue.
+    open_ui_dispatch();
 
     // 12: API base and client.
     HandlerContext ctx = make_startup_context();
@@ -174,7 +178,6 @@ int run_startup(int argc, char** argv) {
     // update and heartbeat thread.
     start_update_follow_up(*window, housekeeping, args.demo, args.any_uitest);
     // 22: main loop.
-    open_ui_dispatch();
     watch_first_frame(*window, args.demo);
     if (args.demo) watch_page_changes(*window);
     window->window()->show();

@@ -1,7 +1,7 @@
 // Handing results back to the UI thread. Workers never touch the UI: they
-// end by posting one closure. The dispatcher is open from just before the
-// event loop runs until just after it returns; a closure posted while it is
-// closed is dropped.
+// end by posting one closure. The dispatcher is open from the window's
+// creation until just after the event loop returns: a closure posted before
+// the loop runs waits in its queue, one posted while it is closed is dropped.
 #pragma once
 
 #include <functional>
