@@ -29,6 +29,7 @@ Item {
           country: "France", device: "Tableta", device_kind: "tablet", url: "https://www.example.fr/tarifs" },
     ]
 
+    LayoutSettle { id: layouts }
     AtRest { id: rest }
 
     TestCase {
@@ -60,6 +61,7 @@ Item {
             var j = createTemporaryObject(journal_component, root, props || { rows: root.sample_rows })
             waitForRendering(j)
             tryVerify(function() { return rest.made(j) })
+            layouts.settle(j)
             return j
         }
         function loaded(item, name) {

@@ -135,8 +135,9 @@ Item {
             UiState.analytics_error = "Impossible de charger vos statistiques : délai dépassé"
             var strip = findChild(page, "analytics_section_error")
             tryVerify(function() { return strip.active && rest.made(page) })
+            // The layout places the strip at its next polish.
+            tryCompare(strip, "height", 60)
             tryCompare(strip, "y", toolbar.y + toolbar.height + 12)
-            compare(strip.height, 60)
             UiState.analytics_error = ""
             verify(!strip.active)
             var panel = findChild(page, "analytics_section_script_panel")

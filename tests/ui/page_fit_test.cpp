@@ -7,6 +7,7 @@
 // the floating assistant button.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -185,14 +186,18 @@ protected:
         const QQuickItem* launcher = find_item(root(), QStringLiteral("layer_assistant_launcher"));
         if (view && launcher && launcher->isVisible()) {
             // At the end once the page stops growing (a list may come in
-            // after the first scroll).
+            // after the first scroll, a sample answer after the page is made).
             auto end_y = [&] { return std::max(0.0, view->property("contentHeight").toReal() - view->height()); };
-            for (int tries = 0; tries < 5 && view->property("contentY").toReal() != end_y(); ++tries) {
+            auto at_end = [&] { return view->property("contentY").toReal() == end_y(); };
+            QElapsedTimer growing;
+            growing.start();
+            while (!at_end() && growing.elapsed() < 30000) {
                 view->setProperty("contentY", end_y());
                 view->setProperty("contentX",
                                   std::max(0.0, view->property("contentWidth").toReal() - view->width()));
                 settle();
             }
+            if (!at_end()) return {page + ": the page did not stop growing"};
             Walk under;
             under.window_width = w.window_width;
             under.page_view = view;
