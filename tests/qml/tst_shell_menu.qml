@@ -443,7 +443,7 @@ Item {
             var titles = []
             for (var i = 0; i < all.length; ++i) {
                 titles.push(all[i].title)
-                compare(all[i].height, row.height)
+                tryCompare(all[i], "height", row.height)
                 compare(all[i].text, row.collapsed ? "" : all[i].title)
                 verify(Qt.colorEqual(all[i].color, row.colour), String(all[i].color))
                 compare(all[i].horizontalAlignment, row.align)

@@ -9,9 +9,10 @@ TextLabel {
     property string title: ""
     readonly property bool collapsed: UiState.sidebar_collapsed
 
-    height: collapsed ? 8 : 24
+    // The menu's layout gives it this height; a binding of its own would be
+    // overwritten by the layout's pass and could keep a stale height.
     Layout.fillWidth: true
-    Layout.preferredHeight: height
+    Layout.preferredHeight: collapsed ? 8 : 24
     text: collapsed ? "" : title
     px: 10.5
     font.weight: Font.Bold
