@@ -74,6 +74,30 @@ PictureSize capture_display_size(std::uint32_t width, std::uint32_t height) {
     return {scaled(width), scaled(height)};
 }
 
+namespace {
+
+std::uint32_t byte_at(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+}
+std::uint32_t big_endian_16(std::string_view bytes, std::size_t at) {
+    return (byte_at(bytes, at) << 8) | byte_at(bytes, at + 1);
+}
+std::uint32_t big_endian_32(std::string_view bytes, std::size_t at) {
+    return (big_endian_16(bytes, at) << 16) | big_endian_16(bytes, at + 2);
+}
+std::uint32_t little_endian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | byte_at(bytes, at + static_cast<std::size_t>(i));
+    return value;
+}
+
+std::optional<PictureSize> declared(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0) return std::nullopt;
+    return PictureSize{width, height};
+}
+
+}  // namespace
+
 std::optional<PictureFormat> picture_format(std::string_view bytes) {
     using namespace std::string_view_literals;
     if (bytes.starts_with("\x89PNG"sv)) return PictureFormat::png;
@@ -89,13 +113,164 @@ bool png_chunks_within(std::string_view bytes) {
     constexpr std::size_t kFrame = 12;  // length, type and CRC around the data
     std::size_t at = kSignature;
     while (at + kFrame <= bytes.size()) {
-        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
-        const std::uint64_t length = (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
+        const std::uint64_t length = big_endian_32(bytes, at);
         if (length > bytes.size() - at - kFrame) return false;
         if (bytes.substr(at + 4, 4) == "IEND") return true;
         at += kFrame + static_cast<std::size_t>(length);
     }
     return true;  // cut short: the reader stops at the end
+}
+
+namespace {
+
+// The header chunk comes first, 13 bytes long.
+std::optional<PictureSize> png_dimensions(std::string_view bytes) {
+    if (bytes.size() < 24 || big_endian_32(bytes, 8) != 13 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return declared(big_endian_32(bytes, 16), big_endian_32(bytes, 20));
+}
+
+// Segments from the start marker on, each "FF", its marker and (but for
+// the markers that stand alone) a length that counts itself, until a frame
+// header; a scan or the end before one declares nothing.
+std::optional<PictureSize> jpeg_dimensions(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at < bytes.size()) {
+        if (byte_at(bytes, at) != 0xFF) return std::nullopt;
+        while (at < bytes.size() && byte_at(bytes, at) == 0xFF) ++at;  // fill bytes
+        if (at >= bytes.size()) return std::nullopt;
+        const std::uint32_t marker = byte_at(bytes, at);
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA || at + 3 > bytes.size()) return std::nullopt;
+        const std::size_t length = big_endian_16(bytes, at + 1);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 8 > bytes.size()) return std::nullopt;
+            return declared(big_endian_16(bytes, at + 6), big_endian_16(bytes, at + 4));
+        }
+        if (length < 2) return std::nullopt;
+        at += 1 + length;
+    }
+    return std::nullopt;
+}
+
+// The data blocks that follow an extension or an image: each a length byte
+// and that many bytes, up to an empty one. The position after them.
+std::size_t after_gif_blocks(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size()) {
+        const std::size_t length = byte_at(bytes, at);
+        at += 1 + length;
+        if (length == 0) break;
+    }
+    return at;
+}
+
+std::size_t gif_colour_table_bytes(std::uint32_t flags) {
+    return (flags & 0x80) != 0 ? std::size_t{3} << ((flags & 0x07) + 1) : 0;
+}
+
+// The logical screen, grown to cover every image descriptor (a reader
+// makes its canvas as large as the largest image).
+std::optional<PictureSize> gif_dimensions(std::string_view bytes) {
+    if (bytes.size() < 13) return std::nullopt;
+    std::uint32_t width = little_endian(bytes, 6, 2);
+    std::uint32_t height = little_endian(bytes, 8, 2);
+    std::size_t at = 13 + gif_colour_table_bytes(byte_at(bytes, 10));
+    while (at < bytes.size()) {
+        const std::uint32_t kind = byte_at(bytes, at);
+        if (kind == 0x21) {
+            at = after_gif_blocks(bytes, at + 2);
+        } else if (kind == 0x2C) {
+            if (at + 10 > bytes.size()) break;
+            width = std::max(width, little_endian(bytes, at + 1, 2) + little_endian(bytes, at + 5, 2));
+            height = std::max(height, little_endian(bytes, at + 3, 2) + little_endian(bytes, at + 7, 2));
+            at = after_gif_blocks(bytes, at + 10 + gif_colour_table_bytes(byte_at(bytes, at + 9)) + 1);
+        } else {
+            break;  // the trailer, or what no reader goes past
+        }
+    }
+    return declared(width, height);
+}
+
+// The first chunk after "WEBP": a lossy frame ("VP8 ", 14-bit sides after
+// its start code), a lossless one ("VP8L", 14-bit sides less one after its
+// signature byte) or the extended header ("VP8X", 24-bit canvas sides less
+// one).
+std::optional<PictureSize> webp_dimensions(std::string_view bytes) {
+    constexpr std::size_t data = 20;
+    if (bytes.size() < data) return std::nullopt;
+    const std::string_view chunk = bytes.substr(12, 4);
+    if (chunk == "VP8 ") {
+        if (bytes.size() < data + 10 || bytes.substr(data + 3, 3) != std::string_view("\x9D\x01\x2A", 3))
+            return std::nullopt;
+        return declared(little_endian(bytes, data + 6, 2) & 0x3FFF, little_endian(bytes, data + 8, 2) & 0x3FFF);
+    }
+    if (chunk == "VP8L") {
+        if (bytes.size() < data + 5 || byte_at(bytes, data) != 0x2F) return std::nullopt;
+        const std::uint32_t sides = little_endian(bytes, data + 1, 4);
+        return declared((sides & 0x3FFF) + 1, ((sides >> 14) & 0x3FFF) + 1);
+    }
+    if (chunk == "VP8X") {
+        if (bytes.size() < data + 10) return std::nullopt;
+        return declared(little_endian(bytes, data + 4, 3) + 1, little_endian(bytes, data + 7, 3) + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureSize> picture_dimensions(std::string_view bytes) {
+    const std::optional<PictureFormat> format = picture_format(bytes);
+    if (!format) return std::nullopt;
+    switch (*format) {
+    case PictureFormat::png: return png_dimensions(bytes);
+    case PictureFormat::jpeg: return jpeg_dimensions(bytes);
+    case PictureFormat::gif: return gif_dimensions(bytes);
+    case PictureFormat::webp: return webp_dimensions(bytes);
+    }
+    return std::nullopt;
+}
+
+bool within_picture_pixels(PictureSize size) {
+    return std::uint64_t{size.width} * size.height <= MAX_PICTURE_PIXELS;
+}
+
+std::optional<PictureFormat> readable_picture_format(std::string_view bytes) {
+    const std::optional<PictureFormat> format = picture_format(bytes);
+    if (!format || !png_chunks_within(bytes)) return std::nullopt;
+    const std::optional<PictureSize> size = picture_dimensions(bytes);
+    if (!size || !within_picture_pixels(*size)) return std::nullopt;
+    return format;
+}
+
+bool readable_icon(std::string_view bytes) {
+    constexpr std::size_t kHeader = 6;
+    constexpr std::size_t kEntry = 16;
+    if (bytes.size() < kHeader || !bytes.starts_with(std::string_view("\0\0\x01\0", 4))) return false;
+    const std::size_t count = little_endian(bytes, 4, 2);
+    if (count == 0 || kHeader + count * kEntry > bytes.size()) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = kHeader + i * kEntry;
+        const std::size_t length = little_endian(bytes, entry + 8, 4);
+        const std::size_t offset = little_endian(bytes, entry + 12, 4);
+        if (offset > bytes.size() || length > bytes.size() - offset) return false;
+        const std::string_view picture = bytes.substr(offset, length);
+        if (picture_format(picture) == PictureFormat::png) {
+            if (!readable_picture_format(picture)) return false;
+            continue;
+        }
+        // A bitmap's header: its width, then its height counted twice (the
+        // colours, then the transparency mask).
+        if (picture.size() < 12) return false;
+        const auto side = [&](std::size_t at) {
+            const auto value = static_cast<std::int32_t>(little_endian(picture, at, 4));
+            return static_cast<std::uint32_t>(value < 0 ? -std::int64_t{value} : value);
+        };
+        if (!within_picture_pixels({side(4), side(8) / 2})) return false;
+    }
+    return true;
 }
 
 void set_picture_decoder(PictureDecoder decoder) {

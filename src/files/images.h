@@ -53,6 +53,28 @@ std::optional<PictureFormat> picture_format(std::string_view bytes);
 // True for bytes that are no PNG.
 bool png_chunks_within(std::string_view bytes);
 
+// The size picture bytes declare before any pixel: PNG's header chunk,
+// JPEG's frame header (before its first scan), GIF's logical screen grown
+// to the largest image placed in it, WebP's frame or canvas; nothing for
+// bytes that are no such picture or declare no size.
+std::optional<PictureSize> picture_dimensions(std::string_view bytes);
+
+// The most pixels a downloaded picture may declare, whichever view shows
+// it: a reader allocates what the header says before it reads a row.
+inline constexpr std::uint64_t MAX_PICTURE_PIXELS = 40'000'000;
+bool within_picture_pixels(PictureSize size);
+
+// The format of picture bytes that may be handed to a reader: told by the
+// first bytes, every chunk within the bytes (PNG), a size declared and
+// within MAX_PICTURE_PIXELS; nothing otherwise.
+std::optional<PictureFormat> readable_picture_format(std::string_view bytes);
+
+// Whether icon bytes (00 00 01 00, then a directory of pictures) may be
+// handed to a reader: at least one picture, each within the bytes, a PNG
+// that readable_picture_format takes or a bitmap whose header declares at
+// most MAX_PICTURE_PIXELS.
+bool readable_icon(std::string_view bytes);
+
 // Decodes picture bytes (format recognised from the content) into RGBA at
 // the size capture_display_size gives, with a linear filter; nothing when
 // the bytes are no picture. The UI installs the one built on its image

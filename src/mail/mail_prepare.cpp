@@ -19,9 +19,13 @@
 namespace pm {
 namespace {
 
+// The type of picture bytes that the view may be given: the sizes they
+// declare are refused as they are for the program's own decoder.
 std::optional<std::string_view> picture_type(std::string_view bytes) {
     using namespace std::string_view_literals;
-    if (const std::optional<PictureFormat> format = picture_format(bytes)) {
+    if (picture_format(bytes)) {
+        const std::optional<PictureFormat> format = readable_picture_format(bytes);
+        if (!format) return std::nullopt;
         switch (*format) {
         case PictureFormat::png: return "image/png";
         case PictureFormat::jpeg: return "image/jpeg";
@@ -29,7 +33,10 @@ std::optional<std::string_view> picture_type(std::string_view bytes) {
         case PictureFormat::webp: return "image/webp";
         }
     }
-    if (bytes.starts_with("\x00\x00\x01\x00"sv)) return "image/x-icon";
+    if (bytes.starts_with("\x00\x00\x01\x00"sv)) {
+        if (!readable_icon(bytes)) return std::nullopt;
+        return "image/x-icon";
+    }
     if (ascii_lowercase_copy(bytes.substr(0, 400)).find("<svg") != std::string::npos) return "image/svg+xml";
     return std::nullopt;
 }
@@ -87,55 +94,86 @@ struct FetchRequest {
     std::optional<std::string> user_agent;
 };
 
-// The answer to each request, `parallel` fetches at a time on threads of
-// their own; what has not come by `deadline` is nothing. The threads share
-// their state with this call and keep it alive, so one that finishes late
-// touches nothing that is gone.
-std::vector<std::optional<std::string>> fetch_all(std::vector<FetchRequest> requests, const MailFetch& fetch,
-                                                  std::size_t parallel, Clock::time_point deadline) {
+// What becomes of an answer, on the thread that fetched it: the value kept
+// (a picture's data address), or nothing.
+using FetchKeep = std::function<std::optional<std::string>(std::string_view bytes)>;
+
+// One round of downloads: `parallel` at a time, none started at or past
+// `deadline`; an answer is kept when `keep` (none: as it came) makes
+// something of it and its bytes still fit in `budget`, counted as the
+// answers arrive; once the budget is spent no download starts.
+struct FetchRound {
+    std::vector<FetchRequest> requests;
+    std::size_t parallel = 1;
+    Clock::time_point deadline;
+    std::size_t budget = SIZE_MAX;
+    FetchKeep keep;
+};
+
+// The answer kept for each request, nothing for what has not come by the
+// deadline. The threads share their state with this call and keep it alive:
+// one that answers late finds the round closed and writes nothing.
+std::vector<std::optional<std::string>> fetch_all(FetchRound round, const MailFetch& fetch) {
     struct Shared {
         std::mutex mutex;
-        std::condition_variable answered;
-        std::vector<FetchRequest> requests;
+        std::condition_variable finished;
+        FetchRound round;
+        MailFetch fetch;
         std::vector<std::optional<std::string>> results;
         std::size_t next = 0;
-        std::size_t done = 0;
-        MailFetch fetch;
+        std::size_t workers = 0;
+        bool closed = false;
     };
-    const std::size_t n = requests.size();
+    const std::size_t n = round.requests.size();
     auto shared = std::make_shared<Shared>();
-    shared->requests = std::move(requests);
-    shared->results.resize(n);
+    shared->round = std::move(round);
     shared->fetch = fetch;
-    // Past the deadline nothing new starts: the page opens with what arrived.
-    const auto work = [shared, deadline] {
+    shared->results.resize(n);
+    const auto work = [shared] {
+        const FetchRound& round = shared->round;
         for (;;) {
             std::size_t i = 0;
             {
                 std::lock_guard lock(shared->mutex);
-                if (shared->next >= shared->requests.size() || Clock::now() >= deadline) return;
+                if (shared->closed || shared->next >= round.requests.size() || round.budget == 0 ||
+                    Clock::now() >= round.deadline)
+                    break;
                 i = shared->next++;
             }
-            const FetchRequest& request = shared->requests[i];
-            std::optional<std::string> bytes;
+            const FetchRequest& request = round.requests[i];
+            std::optional<std::string> kept;
+            std::size_t bytes = 0;
             try {
-                bytes = shared->fetch(request.address, request.accept_text, request.user_agent);
+                std::optional<std::string> answer = shared->fetch(request.address, request.accept_text, request.user_agent);
+                if (answer) {
+                    bytes = answer->size();
+                    kept = round.keep ? round.keep(*answer) : std::move(answer);
+                }
             } catch (...) {
                 // A fetch that throws gave nothing.
             }
-            {
-                std::lock_guard lock(shared->mutex);
-                shared->results[i] = std::move(bytes);
-                ++shared->done;
+            std::lock_guard lock(shared->mutex);
+            if (shared->closed) break;
+            if (kept && bytes <= shared->round.budget) {
+                shared->round.budget -= bytes;
+                shared->results[i] = std::move(kept);
             }
-            shared->answered.notify_all();
         }
+        {
+            std::lock_guard lock(shared->mutex);
+            --shared->workers;
+        }
+        shared->finished.notify_all();
     };
-    if (Clock::now() >= deadline) return shared->results;
-    for (std::size_t t = 0; t < std::min(parallel, n); ++t) std::thread(work).detach();
     std::unique_lock lock(shared->mutex);
-    shared->answered.wait_until(lock, deadline, [&] { return shared->done == n; });
-    return shared->results;
+    const Clock::time_point deadline = shared->round.deadline;
+    if (Clock::now() < deadline) {
+        shared->workers = std::min(shared->round.parallel, n);
+        for (std::size_t t = 0; t < shared->workers; ++t) std::thread(work).detach();
+        shared->finished.wait_until(lock, deadline, [&] { return shared->workers == 0; });
+    }
+    shared->closed = true;
+    return std::move(shared->results);
 }
 
 }  // namespace
@@ -168,35 +206,25 @@ std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std:
 std::string prepare_mail_page(std::string_view html, const MailFetch& fetch, Clock::duration time_limit) {
     const Clock::time_point deadline = Clock::now() + time_limit;
     const SanitizedMail mail = sanitize_mail_html(html);
-    std::vector<FetchRequest> wanted;
-    for (const std::string& address : mail.image_urls) wanted.push_back({address, false, std::nullopt});
-    std::vector<std::optional<std::string>> pictures = fetch_all(std::move(wanted), fetch, MAIL_PARALLEL_FETCHES, deadline);
-    std::size_t inlined = 0;
-    for (std::optional<std::string>& picture : pictures) {
-        if (!picture) continue;
-        const std::size_t bytes = picture->size();
-        if (bytes > MAIL_PICTURES_TOTAL_BYTES - inlined) {
-            picture.reset();
-            continue;
-        }
-        picture = picture_data_address(*picture);
-        if (picture) inlined += bytes;
-    }
+    FetchRound pictures{{}, MAIL_PARALLEL_FETCHES, deadline, MAIL_PICTURES_TOTAL_BYTES, picture_data_address};
+    for (const std::string& address : mail.image_urls) pictures.requests.push_back({address, false, std::nullopt});
+    const std::vector<std::optional<std::string>> inlined = fetch_all(std::move(pictures), fetch);
 
-    wanted.clear();
+    FetchRound sheets_round{{}, MAIL_PARALLEL_FETCHES, deadline, SIZE_MAX, nullptr};
     for (const std::string& address : mail.font_css_urls)
-        wanted.push_back({address, true, std::string(MAIL_FONT_USER_AGENT)});
-    const std::vector<std::optional<std::string>> css = fetch_all(std::move(wanted), fetch, MAIL_PARALLEL_FETCHES, deadline);
+        sheets_round.requests.push_back({address, true, std::string(MAIL_FONT_USER_AGENT)});
+    const std::vector<std::optional<std::string>> css = fetch_all(std::move(sheets_round), fetch);
     // Each font waits no longer than the preparation may last.
-    const MailFetch font_fetch = [&](std::string_view address, bool accept_text, const std::optional<std::string>& agent) {
-        if (Clock::now() >= deadline) return std::optional<std::string>();
-        return fetch_all({{std::string(address), accept_text, agent}}, fetch, 1, deadline).front();
+    const MailFetch font_fetch = [fetch, deadline](std::string_view address, bool accept_text,
+                                                   const std::optional<std::string>& agent) {
+        FetchRound font{{{std::string(address), accept_text, agent}}, 1, deadline, SIZE_MAX, nullptr};
+        return fetch_all(std::move(font), fetch).front();
     };
     std::vector<std::string> sheets;
     std::size_t budget = MAIL_FONT_FETCH_BUDGET;
     for (const std::optional<std::string>& sheet : css)
         sheets.push_back(sheet ? inline_mail_fonts(*sheet, font_fetch, budget) : std::string());
-    return original_mail_page(mail, pictures, sheets);
+    return original_mail_page(mail, inlined, sheets);
 }
 
 }  // namespace pm

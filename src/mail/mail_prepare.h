@@ -27,7 +27,9 @@ using MailFetch = std::function<std::optional<std::string>(std::string_view addr
                                                            const std::optional<std::string>& user_agent)>;
 
 // A data address for picture bytes whose first bytes say PNG, JPEG, GIF,
-// WebP, icon or SVG ("<svg" within the first 400 bytes); nothing otherwise.
+// WebP, icon or SVG ("<svg" within the first 400 bytes); nothing otherwise,
+// nor for a picture of the first five whose declared size the program's own
+// decoder would refuse (readable_picture_format, readable_icon).
 std::optional<std::string> picture_data_address(std::string_view bytes);
 
 // The @font-face blocks of a web-font style sheet for Latin text (blocks
@@ -36,8 +38,10 @@ std::optional<std::string> picture_data_address(std::string_view bytes);
 // becomes about:invalid. A sheet that is not UTF-8 gives "".
 std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std::size_t& budget);
 
-// The pictures inlined in one page, in bytes as downloaded: a picture that
-// would take the page past it is left out, the e-mail's others kept in order.
+// The pictures inlined in one page, in bytes as downloaded and counted as
+// they arrive: a picture that would take the page past it is left out, the
+// e-mail's others kept in their places; once it is spent, no other picture
+// is downloaded.
 inline constexpr std::size_t MAIL_PICTURES_TOTAL_BYTES = std::size_t{24} << 20;
 
 // Downloads run at once while a page is prepared, and the time the whole

@@ -18,11 +18,6 @@ constexpr const char* kRefuseEveryRequest =
     R"({"trigger":{"url-filter":"^about:"},"action":{"type":"ignore-previous-rules"}},)"
     R"({"trigger":{"url-filter":"^data:"},"action":{"type":"ignore-previous-rules"}}])";
 
-// Every connection the view's network side would open goes to this proxy,
-// a closed port of the machine itself: no connection ever leaves it, not
-// even the one WebKit opens ahead to the host of a clicked link.
-constexpr const char* kUnreachableProxy = "http://127.0.0.1:1";
-
 // The one web view of the process, created with the first original view and
 // kept to the end (UI thread only).
 struct MailWebView {
@@ -153,6 +148,23 @@ gboolean on_own_window_closed(GtkWidget* widget, GdkEvent*, gpointer) {
     return TRUE;
 }
 
+// The engine's features that open a connection ahead of time: to the host
+// of a clicked link while the click is decided, and for the hints a page
+// may give (<link rel=dns-prefetch>, preconnect, prefetch, preload).
+constexpr const char* kAheadOfTimeFeatures[] = {"LinkPreconnect", "LinkDNSPrefetch", "LinkPrefetch", "LinkPreload",
+                                                "LinkPreconnectEarlyHints"};
+
+void switch_off_ahead_of_time_connections(WebKitSettings* settings) {
+    WebKitFeatureList* features = webkit_settings_get_all_features();
+    for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+        WebKitFeature* feature = webkit_feature_list_get(features, i);
+        const char* identifier = webkit_feature_get_identifier(feature);
+        for (const char* wanted : kAheadOfTimeFeatures)
+            if (identifier && std::strcmp(identifier, wanted) == 0) webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+    webkit_feature_list_unref(features);
+}
+
 WebKitSettings* locked_down_settings() {
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_enable_javascript(settings, FALSE);
@@ -169,10 +181,12 @@ WebKitSettings* locked_down_settings() {
     webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
     webkit_settings_set_auto_load_images(settings, TRUE);  // the inlined pictures
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    switch_off_ahead_of_time_connections(settings);
     return settings;
 }
 
-std::optional<std::string> create_web_view(const MailWebHooks& hooks, bool glued, const std::string& filter_folder) {
+std::optional<std::string> create_web_view(const MailWebHooks& hooks, bool glued, const std::string& filter_folder,
+                                           const std::string& proxy) {
     MailWebView& state = web_view();
     if (state.view) return std::nullopt;
     if (std::optional<std::string> failed = start_gtk(glued)) return failed;
@@ -193,10 +207,10 @@ std::optional<std::string> create_web_view(const MailWebHooks& hooks, bool glued
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     // No host is left out of the proxy, the machine's own included.
     const char* const no_exceptions[] = {nullptr};
-    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(kUnreachableProxy, no_exceptions);
+    WebKitNetworkProxySettings* every_connection = webkit_network_proxy_settings_new(proxy.c_str(), no_exceptions);
     webkit_website_data_manager_set_network_proxy_settings(webkit_web_context_get_website_data_manager(context),
-                                                           WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
-    webkit_network_proxy_settings_free(proxy);
+                                                           WEBKIT_NETWORK_PROXY_MODE_CUSTOM, every_connection);
+    webkit_network_proxy_settings_free(every_connection);
     WebKitSettings* settings = locked_down_settings();
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,

@@ -1,9 +1,10 @@
 // The native side of the e-mail original view, built as the shared module
 // pivomark-mail-view.so: GTK started with the first view, one WebKitGTK web
 // view in a window of its own, locked down (no script, no storage, no load
-// but the page it is given, and no network: its connections all go to a
-// proxy that cannot be reached). The program loads it with the first original
-// view and drives it from the UI thread only.
+// but the page it is given, no connection opened ahead of a click, and no
+// network: its connections all go to a proxy that cannot be reached). The
+// program loads it with the first original view and drives it from the UI
+// thread only.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,11 @@ namespace pm {
 inline constexpr const char* MAIL_WEB_MODULE_FILE = "pivomark-mail-view.so";
 inline constexpr const char* MAIL_WEB_MODULE_ENTRY = "pivomark_mail_web_module";
 // Raised whenever the table below changes.
-inline constexpr int MAIL_WEB_MODULE_VERSION = 2;
+inline constexpr int MAIL_WEB_MODULE_VERSION = 3;
+
+// The proxy the program gives the view: a closed port of the machine
+// itself, so that no connection of the view ever leaves it.
+inline constexpr const char* MAIL_WEB_CLOSED_PROXY = "http://127.0.0.1:1";
 
 // What the view asks of the program, on the UI thread.
 struct MailWebHooks {
@@ -33,8 +38,11 @@ struct MailWebModule {
     int version;
     // Starts GTK and creates the view, over the main window (`glued`, X11)
     // or in a window of its own; the request filter is compiled into
-    // `filter_folder` (none when empty). The reason when it cannot.
-    std::optional<std::string> (*create)(const MailWebHooks& hooks, bool glued, const std::string& filter_folder);
+    // `filter_folder` (none when empty); every connection the view's network
+    // side opens goes to `proxy`, no host left out. The reason when it
+    // cannot.
+    std::optional<std::string> (*create)(const MailWebHooks& hooks, bool glued, const std::string& filter_folder,
+                                         const std::string& proxy);
     // The page shown from now on; the window of its own takes `title` and
     // comes back if the user closed it.
     void (*show_page)(const std::string& page, const std::string& title);

@@ -26,11 +26,17 @@ TEST(MailViewerBody, ALargeEmailShowsItsStartAndSaysWhereTheRestIs) {
         std::string text;
         bool cut;
         std::string notice;
+        std::size_t shown_at_least;  // bytes of its start
     } cases[] = {
-        {"a short e-mail", "<p>Bonjour <b>Anne</b></p>", "", false, ""},
-        {"5 MB of paragraphs", paragraphs, "", true, html_notice},
-        {"one line of 3 MB", one_line, "", true, html_notice},
-        {"3 MB of text only", "", text, true, text_notice},
+        {"a short e-mail", "<p>Bonjour <b>Anne</b></p>", "", false, "", 0},
+        {"5 MB of paragraphs", paragraphs, "", true, html_notice, MAIL_BODY_SHOWN_LIMIT / 2},
+        {"one line of 3 MB", one_line, "", true, html_notice, MAIL_BODY_SHOWN_LIMIT / 2},
+        {"3 MB of text only", "", text, true, text_notice, MAIL_BODY_SHOWN_LIMIT / 2},
+        // Each of these characters is written out in several bytes.
+        {"a text of quotes within the limit", "", std::string(MAIL_BODY_SHOWN_LIMIT, '"'), true, text_notice, 10'000},
+        {"a text of ampersands past it", "", std::string(3 * MAIL_BODY_SHOWN_LIMIT, '&'), true, text_notice, 10'000},
+        {"one line of quotes in HTML", "<p>" + std::string(33'000, '"') + "</p>", "", true, html_notice, 10'000},
+        {"one line of brackets in HTML", "<p>" + std::string(60'000, '>') + "</p>", "", true, html_notice, 10'000},
     };
     for (const auto& c : cases) {
         const MailViewerBody body = mail_viewer_body(c.html, c.text);
@@ -41,7 +47,7 @@ TEST(MailViewerBody, ALargeEmailShowsItsStartAndSaysWhereTheRestIs) {
             EXPECT_EQ(body.plain_text, "Bonjour Anne");
             continue;
         }
-        EXPECT_GT(body.plain_text.size(), MAIL_BODY_SHOWN_LIMIT / 2) << c.what << ": the start is shown";
+        EXPECT_GT(body.plain_text.size(), c.shown_at_least) << c.what << ": the start is shown";
         EXPECT_TRUE(body.plain_text.ends_with("\n\n" + c.notice)) << c.what;
         EXPECT_TRUE(body.styled_text.ends_with("</i>")) << c.what;
         EXPECT_NE(body.styled_text.find(c.notice.substr(0, 20)), std::string::npos) << c.what;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "mail/mail_page.h"
 #include "mail/mail_prepare.h"
+#include "picture_headers.h"
 #include "tools/mail_attributes.h"
 
 namespace pm {
@@ -17,7 +19,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kPng = "\x89PNG\r\n\x1a\n"s + std::string(8, '\0');
+const std::string kPng = test::png_header(1, 1);
 
 // The service's answers by address; every call is written down (the
 // pictures are fetched from several threads).
@@ -57,11 +59,11 @@ TEST(MailPictureSniffing, TypeComesFromTheFirstBytesOnly) {
         std::optional<std::string> type;
     } cases[] = {
         {kPng, "image/png"},
-        {"\xFF\xD8\xFF\xE0", "image/jpeg"},
-        {"GIF89a....", "image/gif"},
-        {"RIFF\x10\0\0\0WEBPVP8 "s, "image/webp"},
+        {test::jpeg_header(2, 2), "image/jpeg"},
+        {test::gif_file(2, 2, {{0, 0, 2, 2}}), "image/gif"},
+        {test::webp_lossy(2, 2), "image/webp"},
         {"RIFF\x10\0\0\0WEBP"s, std::nullopt},  // too short for a WebP header
-        {"\0\0\x01\0\x01\0"s, "image/x-icon"},
+        {test::icon_file({test::icon_bitmap(16, 32)}), "image/x-icon"},
         {"<?xml version=\"1.0\"?>\n<SVG xmlns=\"http://www.w3.org/2000/svg\"></SVG>", "image/svg+xml"},
         {std::string(400, ' ') + "<svg></svg>", std::nullopt},  // "<svg" past the first 400 bytes
         {"<html><body>not found</body></html>", std::nullopt},
@@ -76,6 +78,26 @@ TEST(MailPictureSniffing, TypeComesFromTheFirstBytesOnly) {
         }
         EXPECT_EQ(data, "data:" + *c.type + ";base64," + base64_encode(c.bytes));
     }
+}
+
+// A few hundred bytes that declare a picture of gigapixels would have the
+// web view allocate them: refused as the program's own decoder refuses them.
+TEST(MailPictureSniffing, PicturesDeclaringTooManyPixelsOrNoSizeAreNotInlined) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"PNG", test::png_header(50000, 50000)},
+        {"JPEG", test::jpeg_header(65000, 65000)},
+        {"GIF whose image outgrows its screen", test::gif_file(1, 1, {{0, 0, 1, 1}, {0, 0, 65535, 65535}})},
+        {"lossy WebP", test::webp_lossy(16383, 16383)},
+        {"extended WebP", test::webp_extended(30000, 30000)},
+        {"icon holding a large PNG", test::icon_file({test::icon_bitmap(16, 32), test::png_header(20000, 20000)})},
+        {"PNG of a signature alone", "\x89PNG\r\n\x1a\n"s + std::string(8, '\0')},
+        {"JPEG of a start marker alone", "\xFF\xD8\xFF\xE0"s},
+        {"icon without a directory", "\0\0\x01\0\x01\0"s},
+    };
+    for (const auto& c : cases) EXPECT_EQ(picture_data_address(c.bytes), std::nullopt) << c.what;
 }
 
 TEST(MailPagePreparation, PicturesAreFetchedOnceAndInlined) {
@@ -113,6 +135,26 @@ TEST(MailPagePreparation, PicturesStopAtTheTotalOfTheirBytes) {
         ++inlined;
     EXPECT_EQ(inlined, 4u);  // three large ones and the small last one
     EXPECT_LT(page.size(), MAIL_PICTURES_TOTAL_BYTES / 3 * 4 + (std::size_t{1} << 20));
+}
+
+// Sixty pictures of a quarter of the total each: four fill the page, and
+// the downloads stop there instead of holding all sixty.
+TEST(MailPagePreparation, DownloadsStopOnceThePicturesTotalIsSpent) {
+    std::atomic<std::size_t> calls = 0;
+    const MailFetch fetch = [&calls](std::string_view, bool, const std::optional<std::string>&) {
+        ++calls;
+        std::string picture = kPng;
+        picture.resize(MAIL_PICTURES_TOTAL_BYTES / 4, 'x');
+        return std::optional<std::string>(std::move(picture));
+    };
+    std::string html;
+    for (int i = 0; i < 60; ++i) html += "<img src=\"https://pics.example/" + std::to_string(i) + ".png\">";
+    const std::string page = prepare_mail_page(html, fetch);
+    std::size_t inlined = 0;
+    for (std::size_t at = page.find("data:image/png"); at != std::string::npos; at = page.find("data:image/png", at + 1))
+        ++inlined;
+    EXPECT_EQ(inlined, 4u);
+    EXPECT_LT(calls.load(), 4 + MAIL_PARALLEL_FETCHES) << "only the downloads under way when the total was reached";
 }
 
 TEST(MailPagePreparation, TrackingPixelsAreNeverFetchedAndPicturesOnlyOverHttps) {
@@ -197,6 +239,7 @@ TEST(MailPagePreparation, EveryAddressOfAFontSheetIsInlinedOrRemoved) {
 struct GatedWeb {
     std::mutex mutex;
     std::condition_variable opened;
+    std::condition_variable settled;  // a fetch ended
     bool open = false;
     std::size_t running = 0;
     std::size_t most_running = 0;
@@ -207,6 +250,7 @@ struct GatedWeb {
             web->most_running = std::max(web->most_running, ++web->running);
             if (address.find("slow") != std::string_view::npos) web->opened.wait(lock, [&] { return web->open; });
             --web->running;
+            web->settled.notify_all();
             return kPng;
         };
     }
@@ -228,6 +272,11 @@ TEST(MailPagePreparation, PicturesComeSeveralAtOnceWithinOneTimeLimit) {
     // Long enough for the answering pictures on a busy machine.
     const std::string page = prepare_mail_page(html, GatedWeb::fetch(web), std::chrono::seconds(8));
     web->let_go();
+    // The stalled downloads answer after the page is made, into nothing of it.
+    {
+        std::unique_lock lock(web->mutex);
+        web->settled.wait(lock, [&] { return web->running == 0; });
+    }
     const std::string png = "\"data:image/png;base64," + base64_encode(kPng) + "\"";
     std::size_t inlined = 0;
     for (std::size_t at = page.find(png); at != std::string::npos; at = page.find(png, at + 1)) ++inlined;

@@ -162,7 +162,7 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     EXPECT_NE(ss(ui().mail_detail_body()), "") << "a failure shows its message in the viewer";
 }
 
-TEST_F(MailScreen, AnHtmlEmailIsPreparedAndWithoutAWebViewTheFormattedBodyStays) {
+TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsNotPreparedAndTheFormattedBodyStays) {
     const test::ScopedEnv no_x("DISPLAY", std::nullopt);
     const test::ScopedEnv no_wayland("WAYLAND_DISPLAY", std::nullopt);
     show_mail_page(*window, ctx, two_mails(), true);
@@ -172,10 +172,14 @@ TEST_F(MailScreen, AnHtmlEmailIsPreparedAndWithoutAWebViewTheFormattedBodyStays)
     show_mail_detail(*window, ctx, 1, detail_of(item), true);
     EXPECT_FALSE(ui().mail_original_preparing()) << "a text e-mail has no original view";
 
-    item.html = "<p>Bonjour</p>";
+    item.html = "<p>Bonjour</p><img src=\"https://pics.example/logo.png\">";
     load_mail_detail(*window, ctx, 1);
     show_mail_detail(*window, ctx, 1, detail_of(item), true);
-    EXPECT_TRUE(ui().mail_original_preparing());
+    EXPECT_FALSE(ui().mail_original_preparing()) << "no view can be had: nothing is downloaded for it";
+    EXPECT_FALSE(ui().mail_original_shown());
+    EXPECT_NE(ss(ui().mail_detail_body()).find("Bonjour"), std::string::npos);
+
+    ui().set_mail_original_preparing(true);
     show_original_mail(*window, 2, "<p>autre</p>", true);
     show_original_mail(*window, 1, "<p>ancienne session</p>", false);
     EXPECT_TRUE(ui().mail_original_preparing()) << "pages of another e-mail or session are dropped";

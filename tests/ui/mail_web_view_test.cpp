@@ -1,7 +1,8 @@
 // The original view's window on a real X display (run under Xvfb with the
 // xcb platform; on the offscreen platform it is skipped): a hostile page reaches no server
-// and leaves by no navigation of its own, and the window follows the
-// viewer's area, overlays and pages.
+// and leaves by no navigation of its own, a clicked link makes the view
+// connect nowhere, and the window follows the viewer's area, overlays and
+// pages.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 
 #include "fake_api.h"
 #include "app/handler_context.h"
+#include "app/program_module.h"
 #include "mail/mail_page.h"
 #include "mail/mail_prepare.h"
 #include "ui/mail/mail_results.h"
@@ -27,7 +29,9 @@
 #include "ui/window/app_window.h"
 #include "ui/window/ui_state.h"
 #include "event_wait.h"
+#include "modules/mail_web_module.h"
 #include "offline_window.h"
+#include "test_support.h"
 
 using namespace pm;
 using pm::fakeapi::FakeApi;
@@ -197,6 +201,63 @@ TEST_F(MailWebViewOnX11, ALargeEmailLeavesTheWindowAnsweringAndAClickedLinkConne
     ASSERT_TRUE(wait_for([] { return !mail_web_view_loading(); }));
     EXPECT_EQ(listener.connection_count(), 0) << "only the desktop's browser goes to the link";
     EXPECT_TRUE(ui().mail_original_shown());
+}
+
+// The links the view's navigation hook handed on as clicked.
+std::vector<std::string>& clicked_links() {
+    static std::vector<std::string> links;
+    return links;
+}
+
+// The view itself, its proxy a listener of the test: a click hands the link
+// on and the view opens no connection at all, not even the one an engine
+// opens ahead of time to the host of a clicked link. Run in a process of its
+// own (the view is made once and keeps the proxy it was made with).
+TEST(MailWebViewConnections, AClickedLinkIsHandedOnAndTheViewConnectsToNothing) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
+    FakeApi proxy;
+    const Result<const MailWebModule*, std::string> module =
+        program_module_table<MailWebModule>(MAIL_WEB_MODULE_FILE, MAIL_WEB_MODULE_ENTRY, MAIL_WEB_MODULE_VERSION);
+    ASSERT_TRUE(module.ok()) << module.error();
+    const MailWebModule& view = **module;
+    static const MailWebHooks hooks{
+        [](const std::string& address, bool user_clicked, bool own_document) {
+            const MailViewNavigation rule = mail_view_navigation(address, user_clicked, own_document);
+            if (rule == MailViewNavigation::to_desktop) clicked_links().push_back(address);
+            return rule == MailViewNavigation::load;
+        },
+        [](const std::string& why) { ADD_FAILURE() << "the view failed: " << why; },
+        [](const std::string&) {}};
+    const test::TempDir filter;
+    ASSERT_EQ(view.create(hooks, true, filter.path(), proxy.base_url()), std::nullopt);
+    const auto settled = [&view] {
+        return test::run_events_until(
+            [&view] {
+                view.run_pending_events();
+                return view.visible() && !view.loading();
+            },
+            std::chrono::seconds(30));
+    };
+    const std::string link = "https://offre.example/promo";
+    view.show_page("<!DOCTYPE html>" + std::string(MAIL_PAGE_CSP) + "<p style=\"margin:0;font-size:40px\"><a href=\"" +
+                       link + "\">Voir l'offre</a></p>",
+                   "Votre rapport");
+    view.place(MailWebPlacement{60, 80, 600, 400, 0, 400});
+    ASSERT_TRUE(settled());
+
+    click_screen_at(QPoint(60 + 40, 80 + 30));
+    ASSERT_TRUE(test::run_events_until(
+        [&view, &link] {
+            view.run_pending_events();
+            return clicked_links() == std::vector<std::string>{link};
+        },
+        std::chrono::seconds(30)));
+    // The network side has done what it would with the click once a later
+    // page has loaded.
+    view.show_page("<!DOCTYPE html><p>Bonjour</p>", "Votre rapport");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(proxy.connection_count(), 0) << "the view opened a connection of its own";
+    view.reset();
 }
 
 TEST(MailViewNavigationRule, OnlyItsOwnDocumentLoadsClickedLinksLeaveTheRestIsRefused) {

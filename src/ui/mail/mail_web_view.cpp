@@ -92,6 +92,27 @@ std::string filter_folder() {
     }
     return folder;
 }
+
+// The view, created with the first original view; nothing, with the
+// formatted body kept and a WARN line, when the module or GTK cannot be
+// had for the e-mail the owner names.
+const MailWebModule* obtain_view() {
+    MailWebOwner& state = owner();
+    if (state.view) return state.view;
+    const Result<const MailWebModule*, std::string>& module = loaded_module();
+    if (!module) {
+        fall_back_to_formatted_body(module.error());
+        return nullptr;
+    }
+    static const MailWebHooks hooks{navigate, fall_back_to_formatted_body, warn};
+    if (std::optional<std::string> failed = (*module)->create(hooks, qt_runs_on_x11(), filter_folder(), MAIL_WEB_CLOSED_PROXY)) {
+        fall_back_to_formatted_body(*failed);
+        return nullptr;
+    }
+    state.view = *module;
+    return state.view;
+}
+
 }  // namespace
 
 MailViewNavigation mail_view_navigation(std::string_view address, bool user_clicked, bool own_document) {
@@ -100,6 +121,11 @@ MailViewNavigation mail_view_navigation(std::string_view address, bool user_clic
 }
 
 void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int email_id, std::string html) {
+    MailWebOwner& state = owner();
+    state.window = WeakWindow(&window);
+    state.email_id = email_id;
+    // Nothing is downloaded for a view that cannot be had.
+    if (!obtain_view()) return;
     window.ui().set_mail_original_preparing(true);
     run_session_worker(
         window, ctx,
@@ -117,20 +143,9 @@ void show_original_mail(AppWindow& window, int email_id, const std::string& page
     MailWebOwner& state = owner();
     state.window = WeakWindow(&window);
     state.email_id = email_id;
-    if (!state.view) {
-        const Result<const MailWebModule*, std::string>& module = loaded_module();
-        if (!module) {
-            fall_back_to_formatted_body(module.error());
-            return;
-        }
-        static const MailWebHooks hooks{navigate, fall_back_to_formatted_body, warn};
-        if (std::optional<std::string> failed = (*module)->create(hooks, qt_runs_on_x11(), filter_folder())) {
-            fall_back_to_formatted_body(*failed);
-            return;
-        }
-        state.view = *module;
-    }
-    state.view->show_page(page, ui.mail_detail_subject().toStdString());
+    const MailWebModule* view = obtain_view();
+    if (!view) return;
+    view->show_page(page, ui.mail_detail_subject().toStdString());
     if (!state.pump) {
         state.pump = new QTimer(window.window());
         state.pump->setInterval(kPumpMilliseconds);

@@ -7,8 +7,6 @@
 namespace pm {
 namespace {
 
-constexpr qint64 kMaxPixels = 40'000'000;
-
 QByteArray qt_format_name(PictureFormat format) {
     switch (format) {
     case PictureFormat::png: return QByteArrayLiteral("png");
@@ -24,8 +22,8 @@ QByteArray qt_format_name(PictureFormat format) {
 // Downloaded bytes reach only the reader of the format they announce, never
 // whichever installed plugin would take them.
 std::optional<CachedImage> decode_with_qt(std::string_view bytes) {
-    const std::optional<PictureFormat> format = picture_format(bytes);
-    if (!format || !png_chunks_within(bytes)) return std::nullopt;
+    const std::optional<PictureFormat> format = readable_picture_format(bytes);
+    if (!format) return std::nullopt;
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -33,7 +31,10 @@ std::optional<CachedImage> decode_with_qt(std::string_view bytes) {
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (!size.isValid() || qint64{size.width()} * size.height() > kMaxPixels) return std::nullopt;
+    // Qt's own reading of the size is what its reader allocates for.
+    if (size.isEmpty() || !within_picture_pixels({static_cast<std::uint32_t>(size.width()),
+                                                  static_cast<std::uint32_t>(size.height())}))
+        return std::nullopt;
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
     const PictureSize shown = capture_display_size(static_cast<std::uint32_t>(image.width()),

@@ -10,9 +10,9 @@
 namespace pm {
 
 // The picture in RGBA, scaled down to the size it is shown at; nothing for
-// bytes that are not PNG, JPEG, GIF or WebP (each read by its own reader
-// only), a PNG whose chunks announce more than the bytes hold, or a picture
-// of more than 40 million pixels (refused before its pixels are read).
+// bytes that readable_picture_format refuses (each format read by its own
+// reader only), or that Qt's reader finds larger than MAX_PICTURE_PIXELS
+// (refused before its pixels are read).
 std::optional<CachedImage> decode_with_qt(std::string_view bytes);
 
 }  // namespace pm
