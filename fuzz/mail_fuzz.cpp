@@ -1,7 +1,9 @@
 // An e-mail from anyone: its HTML sanitised, its style sheets cleaned, and
 // the page of its original prepared with pictures and web fonts that the
 // "network" (the rest of the input) answers with.
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 
 #include "fuzz_input.h"
@@ -48,9 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     case 3: {
-        std::size_t next = 0;
-        const pm::MailFetch fetch = [&](std::string_view, bool, const std::optional<std::string>&) {
-            return next < answers.size() ? std::optional<std::string>(answers[next++]) : std::nullopt;
+        // The downloads run on threads of their own and may outlive the
+        // call: they share what they read with it.
+        struct Replies {
+            std::vector<std::string> answers;
+            std::atomic<std::size_t> next = 0;
+        };
+        auto replies = std::make_shared<Replies>();
+        replies->answers = std::move(answers);
+        const pm::MailFetch fetch = [replies](std::string_view, bool, const std::optional<std::string>&) {
+            const std::size_t i = replies->next++;
+            return i < replies->answers.size() ? std::optional<std::string>(replies->answers[i]) : std::nullopt;
         };
         const std::string page = pm::prepare_mail_page(html, fetch);
         if (!opens_with_policy(page)) pm::fuzz::found("the prepared page does not open with its policy");
