@@ -73,9 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const unsigned char how = piece.empty() ? 0 : static_cast<unsigned char>(piece.front());
         Answer answer{static_cast<Timing>(how % 3), std::nullopt};
         if (how % 5 != 4) answer.bytes = std::string(piece.substr(piece.empty() ? 0 : 1));
-        if (answer.timing == Timing::after_the_page && answer.bytes) {
+        if (answer.timing == Timing::after_the_page) {
             stalls = true;
-            if (std::optional<std::string> picture = pm::picture_data_address(*answer.bytes)) late.push_back(*picture);
+            if (answer.bytes)
+                if (std::optional<std::string> picture = pm::picture_data_address(*answer.bytes)) late.push_back(*picture);
         }
         network->answers.emplace(addresses[i], std::move(answer));
     }
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::erase(late, *picture);
 
     const std::string page =
-        pm::prepare_mail_page(html, network_fetch(network), stalls ? std::chrono::milliseconds(5) : std::chrono::seconds(20));
+        pm::prepare_mail_page(html, network_fetch(network), stalls ? std::chrono::milliseconds(2) : std::chrono::seconds(20));
     {
         std::lock_guard lock(network->mutex);
         network->page_made = true;
