@@ -126,6 +126,18 @@ TEST_F(Pictures, OnlyTheExpectedFormatsAreDecoded) {
     }
 }
 
+// The sides read from a file's header before any reader sees it are those
+// of the picture the writers made.
+TEST_F(Pictures, TheDeclaredSizeIsTheWrittenOne) {
+    for (const char* format : {"PNG", "JPEG", "WEBP"}) {
+        if (!QImageWriter::supportedImageFormats().contains(QByteArray(format).toLower())) continue;
+        for (const PictureSize size : {PictureSize{3, 2}, PictureSize{1366, 768}, PictureSize{1, 700}}) {
+            const std::string bytes = picture_bytes(static_cast<int>(size.width), static_cast<int>(size.height), format);
+            EXPECT_EQ(picture_dimensions(bytes), size) << format << " " << size.width << "x" << size.height;
+        }
+    }
+}
+
 TEST_F(Pictures, DiskCacheFreshnessAndFallbacks) {
     const std::string fresh_png = png(20, 10), new_png = png(30, 10), stale_png = png(40, 10);
     const struct {
