@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 #include "first_frame.h"
 
@@ -13,8 +12,5 @@ int main(int argc, char** argv) {
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nWindow { width: 1280; height: 800; visible: true }", QUrl());
-    auto* window = qobject_cast<QQuickWindow*>(component.create());
-    if (!window) return 1;
-    quit_at_first_frame(window);
-    return app.exec();
+    return run_to_first_frame(component);
 }

@@ -1,15 +1,25 @@
-// The end of the start-up benchmark's reference programs: "first-frame" on
-// standard output at the window's first frame, then quit.
+// The end of the start-up benchmark's reference programs: their window made
+// from a component, "first-frame" on standard output at its first frame,
+// then quit.
 #pragma once
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <cstdio>
 
-inline void quit_at_first_frame(QQuickWindow* window) {
+// Makes `component`'s window and runs the event loop until its first frame;
+// 1 when the window cannot be made.
+inline int run_to_first_frame(QQmlComponent& component) {
+    auto* window = qobject_cast<QQuickWindow*>(component.create());
+    if (!window) {
+        std::fprintf(stderr, "%s", qPrintable(component.errorString()));
+        return 1;
+    }
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
         std::printf("first-frame\n");
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }, Qt::SingleShotConnection);
+    return QCoreApplication::exec();
 }

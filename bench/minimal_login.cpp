@@ -8,7 +8,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 #include "first_frame.h"
 
@@ -101,11 +100,5 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("mark"), QStringLiteral(PM_MARK_FILE));
     QQmlComponent component(&engine);
     component.setData(kScreen, QUrl());
-    auto* window = qobject_cast<QQuickWindow*>(component.create());
-    if (!window) {
-        std::fprintf(stderr, "%s", qPrintable(component.errorString()));
-        return 1;
-    }
-    quit_at_first_frame(window);
-    return app.exec();
+    return run_to_first_frame(component);
 }

@@ -1,8 +1,10 @@
 // Page changes in discovery mode: the program visits every page twice
 // (PM_PAGE_PROBE) and reports, per visit, the time from the page change to
 // the first frame of the new page and the longest block of the UI thread
-// in the second after it. Medians over the runs, on the OpenGL and on the
-// software renderer. Targets: every page under 100 ms, no block over 50 ms.
+// in the second after it, and the time from the page change until nothing
+// more is made between frames (the page at rest). Medians over the runs, on
+// the OpenGL and on the software renderer. Targets: every page under 100 ms,
+// no block over 50 ms, every page at rest within 300 ms.
 //
 //   page_change_bench [path/to/pivomark] [runs]
 #include <algorithm>
@@ -16,10 +18,10 @@
 
 namespace {
 
-constexpr double FRAME_TARGET_MS = 100, BLOCK_TARGET_MS = 50;
+constexpr double FRAME_TARGET_MS = 100, BLOCK_TARGET_MS = 50, REST_TARGET_MS = 300;
 
 struct Visit {
-    std::vector<double> frame_ms, block_ms;
+    std::vector<double> frame_ms, block_ms, rest_ms;
 };
 // By page, in the order visited; one entry per visit.
 using Visits = std::vector<std::pair<std::string, std::vector<Visit>>>;
@@ -35,14 +37,16 @@ bool run_once(const std::string& program, Visits& visits) {
     while (std::fgets(line, sizeof line, out)) {
         char page[128];
         int visit = 0;
-        double frame = 0, block = 0;
+        double frame = 0, block = 0, rest = 0;
         if (std::string_view(line).starts_with("page-probe-end")) ended = true;
-        if (std::sscanf(line, "page %127s %d %lf %lf", page, &visit, &frame, &block) != 4 || visit < 1) continue;
+        if (std::sscanf(line, "page %127s %d %lf %lf %lf", page, &visit, &frame, &block, &rest) != 5 || visit < 1)
+            continue;
         auto found = std::find_if(visits.begin(), visits.end(), [&](const auto& v) { return v.first == page; });
         if (found == visits.end()) found = visits.insert(visits.end(), {page, {}});
         if (found->second.size() < static_cast<size_t>(visit)) found->second.resize(static_cast<size_t>(visit));
         found->second[static_cast<size_t>(visit - 1)].frame_ms.push_back(frame);
         found->second[static_cast<size_t>(visit - 1)].block_ms.push_back(block);
+        found->second[static_cast<size_t>(visit - 1)].rest_ms.push_back(rest);
     }
     return pclose(out) == 0 && ended;
 }
@@ -62,22 +66,24 @@ int main(int argc, char** argv) {
 
     pm::bench::prepare_program_runs("PM_PAGE_PROBE");
     bool ok = true;
-    std::printf("medians of %d runs: page change to its first frame (ms), longest UI-thread block in the next second (ms)\n"
-                "targets: frame < %.0f ms, block <= %.0f ms; \"!\" marks a figure over its target\n",
-                runs, FRAME_TARGET_MS, BLOCK_TARGET_MS);
+    std::printf("medians of %d runs: page change to its first frame (ms), longest UI-thread block in the next second (ms),\n"
+                "page change until nothing more is made between frames (ms)\n"
+                "targets: frame < %.0f ms, block <= %.0f ms, at rest <= %.0f ms; \"!\" marks a figure over its target\n",
+                runs, FRAME_TARGET_MS, BLOCK_TARGET_MS, REST_TARGET_MS);
     for (const pm::bench::Renderer& r : pm::bench::RENDERERS) {
         pm::bench::use_renderer(r);
         Visits visits;
         for (int i = 0; i < runs; ++i) ok = run_once(program, visits) && ok;
-        std::printf("\n%s\n%-12s %16s %16s\n", r.name, "page", "first visit", "second visit");
+        std::printf("\n%s\n%-12s %23s %23s\n", r.name, "page", "first visit", "second visit");
         int over = 0;
         for (const auto& [page, list] : visits) {
             std::printf("%-12s", page.c_str());
             for (const Visit& v : list) {
-                const double frame = median(v.frame_ms), block = median(v.block_ms);
-                const bool slow = frame >= FRAME_TARGET_MS, blocked = block > BLOCK_TARGET_MS;
-                over += slow + blocked;
-                std::printf("  %6.1f%s %5.0f%s", frame, slow ? "!" : " ", block, blocked ? "!" : " ");
+                const double frame = median(v.frame_ms), block = median(v.block_ms), rest = median(v.rest_ms);
+                const bool slow = frame >= FRAME_TARGET_MS, blocked = block > BLOCK_TARGET_MS, busy = rest > REST_TARGET_MS;
+                over += slow + blocked + busy;
+                std::printf("  %6.1f%s %5.0f%s %6.1f%s", frame, slow ? "!" : " ", block, blocked ? "!" : " ", rest,
+                            busy ? "!" : " ");
             }
             std::printf("\n");
         }

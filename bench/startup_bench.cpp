@@ -1,14 +1,18 @@
 // Start-up time and memory: from process start to the first frame of the
 // login screen, and of the filled dashboard in discovery mode (--demo),
 // beside the same login screen drawn by the smallest program that can
-// (startup_minimal_login) and an empty Qt Quick window
-// (startup_empty_window), all started the same way, on the OpenGL and on the
-// software renderer. Time is the median over the runs; memory is the
-// kernel's peak resident size of each finished process (wait4's
-// ru_maxrss), median too.
-// Targets: the login screen's time at most 1.15× the minimal login's, its
-// peak memory at most 1.15× (OpenGL) or 1.3× (software); the discovery
-// dashboard's time at most 1.5× the login screen's.
+// (startup_minimal_login), by a program that draws every element of the
+// login screen with Qt Quick alone, its QML compiled ahead of time
+// (startup_full_login, the full anchor), and an empty Qt Quick window
+// (startup_empty_window), all started the same way and in turn, run after
+// run, on the OpenGL and on the software renderer. Time is the median over
+// the runs with its spread (lowest to highest); memory is the kernel's peak
+// resident size of each finished process (wait4's ru_maxrss), median too.
+// Targets: the login screen's time at most 1.1× the full anchor's, its peak
+// memory at most the anchor's + 12 MiB; the discovery dashboard's first
+// filled frame, less the 260 ms that discovery mode waits before it answers,
+// at most the login screen's time, and at most 50 ms from the answer's
+// arrival to the filled frame.
 //
 //   startup_bench [path/to/pivomark] [runs]
 #include <poll.h>
@@ -32,7 +36,15 @@ struct Run {
     double ms = -1;     // to the "first-frame" line, -1 when none came
     double peak_mib = -1;
     double cpu_ms = -1;  // user and system time of all its threads
+    double reply_to_frame_ms = -1;  // from "dashboard-reply" to "first-frame", when both came
 };
+
+// The monotonic time printed after `what` on one of `out`'s lines, -1 when none.
+double probe_time(const std::string& out, const std::string& what) {
+    const size_t at = out.find(what + " ");
+    if (at == std::string::npos) return -1;
+    return std::strtod(out.c_str() + at + what.size() + 1, nullptr);
+}
 
 constexpr int TIMEOUT_MS = 60000;
 
@@ -62,8 +74,10 @@ Run run_to_first_frame(const std::vector<std::string>& argv) {
         const ssize_t n = read(fds[0], buf, sizeof buf);
         if (n <= 0) break;
         out.append(buf, static_cast<size_t>(n));
-        if (out.find("first-frame") != std::string::npos) {
+        if (out.find("first-frame") != std::string::npos && out.find('\n', out.find("first-frame")) != std::string::npos) {
             run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double reply = probe_time(out, "dashboard-reply"), frame = probe_time(out, "first-frame");
+            if (reply > 0 && frame > 0) run.reply_to_frame_ms = (frame - reply) * 1000;
             break;
         }
     }
@@ -79,32 +93,37 @@ Run run_to_first_frame(const std::vector<std::string>& argv) {
     return run;
 }
 
-double median(std::vector<double> v) {
+// The median of a figure over the runs, with its lowest and highest.
+struct Spread {
+    double median = -1, low = -1, high = -1;
+};
+
+Spread spread(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    if (v.empty() || v.front() < 0) return -1;  // a failed run spoils the figure
-    return v[v.size() / 2];
+    if (v.empty() || v.front() < 0) return {};  // a failed run spoils the figure
+    return {v[v.size() / 2], v.front(), v.back()};
 }
 
 struct Figures {
-    double ms = -1;
-    double peak_mib = -1;
-    double cpu_ms = -1;
+    Spread ms, peak_mib, cpu_ms, reply_to_frame_ms;
 };
 
 // The programs measured in turn, run after run, so that a busy moment of
 // the machine weighs on all of them alike.
 std::vector<Figures> measure(const std::vector<std::vector<std::string>>& programs, int runs) {
     for (const auto& argv : programs) run_to_first_frame(argv);  // warm-up: files in the page cache
-    std::vector<std::vector<double>> ms(programs.size()), peak(programs.size()), cpu(programs.size());
+    std::vector<std::vector<Run>> all(programs.size());
     for (int i = 0; i < runs; ++i)
-        for (size_t p = 0; p < programs.size(); ++p) {
-            const Run r = run_to_first_frame(programs[p]);
-            ms[p].push_back(r.ms);
-            peak[p].push_back(r.peak_mib);
-            cpu[p].push_back(r.cpu_ms);
-        }
+        for (size_t p = 0; p < programs.size(); ++p) all[p].push_back(run_to_first_frame(programs[p]));
     std::vector<Figures> out;
-    for (size_t p = 0; p < programs.size(); ++p) out.push_back({median(ms[p]), median(peak[p]), median(cpu[p])});
+    for (const std::vector<Run>& r : all) {
+        auto field = [&r](double Run::*member) {
+            std::vector<double> v;
+            for (const Run& one : r) v.push_back(one.*member);
+            return spread(std::move(v));
+        };
+        out.push_back({field(&Run::ms), field(&Run::peak_mib), field(&Run::cpu_ms), field(&Run::reply_to_frame_ms)});
+    }
     return out;
 }
 
@@ -116,45 +135,48 @@ int main(int argc, char** argv) {
     const std::string self = argv[0];
     const std::string dir = self.substr(0, self.rfind('/') + 1);
     const std::string program = argc > 1 ? argv[1] : dir + "pivomark";
-    const std::string empty_window = dir + "startup_empty_window";
-    const std::string minimal_login = dir + "startup_minimal_login";
-    const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 8);
+    const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 15);
 
     pm::bench::prepare_program_runs("PM_STARTUP_PROBE");
-    // The login's peak memory over the minimal login's, per renderer.
-    constexpr double MEMORY_TARGETS[] = {1.15, 1.3};
-    constexpr double TIME_TARGET = 1.15, DASHBOARD_TARGET = 1.5;
+    constexpr double TIME_TARGET = 1.1, MEMORY_TARGET_MIB = 12, DASHBOARD_TARGET = 1.0, REPLY_TARGET_MS = 50;
+    constexpr double DISCOVERY_WAIT_MS = 260;
 
     bool ok = true;
-    std::printf("%d runs each after a warm-up; time to the first frame, peak resident memory, and the\n"
-                "processor time of the whole run (all threads, to the end; steadier on a busy machine);\n"
-                "ratios over the minimal login, and over the empty window after the slash\n\n", runs);
-    std::printf("%-10s %-22s %10s %12s %11s %12s %9s %12s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
-                "ratio", "cpu (ms)", "ratio");
+    std::printf("%d runs each, in turn, after a warm-up; time to the first frame, peak resident memory, and the\n"
+                "processor time of the whole run (all threads, to the end; steadier on a busy machine): median\n"
+                "[lowest-highest]; ratios of the medians over the full anchor\n\n", runs);
+    std::printf("%-9s %-22s %24s %6s %22s %7s %22s %6s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
+                "+MiB", "cpu (ms)", "ratio");
     std::vector<std::string> verdicts;
-    for (size_t k = 0; k < std::size(pm::bench::RENDERERS); ++k) {
-        const pm::bench::Renderer& r = pm::bench::RENDERERS[k];
+    for (const pm::bench::Renderer& r : pm::bench::RENDERERS) {
         pm::bench::use_renderer(r);
-        const std::vector<Figures> f =
-            measure({{empty_window}, {minimal_login}, {program}, {program, "--demo"}}, runs);
-        const Figures &empty = f[0], &minimal = f[1], &login = f[2], &demo = f[3];
-        auto row = [&](const char* what, const Figures& f) {
-            std::printf("%-10s %-22s %10.1f %5.2f / %4.2f %11.1f %5.2f / %4.2f %9.1f %5.2f / %4.2f\n", r.name, what, f.ms,
-                        ratio(f.ms, minimal.ms), ratio(f.ms, empty.ms), f.peak_mib, ratio(f.peak_mib, minimal.peak_mib),
-                        ratio(f.peak_mib, empty.peak_mib), f.cpu_ms, ratio(f.cpu_ms, minimal.cpu_ms),
-                        ratio(f.cpu_ms, empty.cpu_ms));
+        const std::vector<Figures> f = measure({{dir + "startup_empty_window"}, {dir + "startup_minimal_login"},
+                                                {dir + "startup_full_login"}, {program}, {program, "--demo"}},
+                                               runs);
+        const Figures &anchor = f[2], &login = f[3], &demo = f[4];
+        auto row = [&](const char* what, const Figures& x) {
+            std::printf("%-9s %-22s %7.1f [%6.1f-%7.1f] %6.2f %7.1f [%5.1f-%5.1f] %+7.1f %7.1f [%6.1f-%6.1f] %6.2f\n",
+                        r.name, what, x.ms.median, x.ms.low, x.ms.high, ratio(x.ms.median, anchor.ms.median),
+                        x.peak_mib.median, x.peak_mib.low, x.peak_mib.high, x.peak_mib.median - anchor.peak_mib.median,
+                        x.cpu_ms.median, x.cpu_ms.low, x.cpu_ms.high, ratio(x.cpu_ms.median, anchor.cpu_ms.median));
         };
-        row("empty Qt Quick window", empty);
-        row("minimal login", minimal);
+        row("empty Qt Quick window", f[0]);
+        row("minimal login", f[1]);
+        row("full anchor", anchor);
         row("login screen", login);
         row("discovery dashboard", demo);
-        ok = ok && empty.ms > 0 && minimal.ms > 0 && login.ms > 0 && demo.ms > 0;
-        char line[200];
+        std::printf("%-9s %-22s answer to filled frame %.1f [%.1f-%.1f] ms\n", r.name, "discovery dashboard",
+                    demo.reply_to_frame_ms.median, demo.reply_to_frame_ms.low, demo.reply_to_frame_ms.high);
+        for (const Figures& x : f) ok = ok && x.ms.median > 0;
+        char line[320];
         std::snprintf(line, sizeof line,
-                      "%-10s login / minimal: time %.2f (target <= %.2f), peak %.2f (target <= %.2f); "
-                      "dashboard / login: time %.2f (target <= %.2f)",
-                      r.name, ratio(login.ms, minimal.ms), TIME_TARGET, ratio(login.peak_mib, minimal.peak_mib),
-                      MEMORY_TARGETS[k], ratio(demo.ms, login.ms), DASHBOARD_TARGET);
+                      "%-9s login / full anchor: time %.2f (target <= %.2f), processor %.2f; peak %+.1f MiB "
+                      "(target <= +%.0f); dashboard less %.0f ms / login: %.2f (target <= %.2f); answer to filled "
+                      "frame %.1f ms (target <= %.0f)",
+                      r.name, ratio(login.ms.median, anchor.ms.median), TIME_TARGET,
+                      ratio(login.cpu_ms.median, anchor.cpu_ms.median), login.peak_mib.median - anchor.peak_mib.median,
+                      MEMORY_TARGET_MIB, DISCOVERY_WAIT_MS, ratio(demo.ms.median - DISCOVERY_WAIT_MS, login.ms.median),
+                      DASHBOARD_TARGET, demo.reply_to_frame_ms.median, REPLY_TARGET_MS);
         verdicts.emplace_back(line);
     }
     std::printf("\n");

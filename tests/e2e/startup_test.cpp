@@ -33,6 +33,8 @@ TEST(Startup, FirstFrameThenNormalExit) {
     auto r = run_program({"--demo", "--size", "1024x680"}, env, 30s);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.out.find("first-frame"), std::string::npos);
+    // The dashboard's answer is stamped as it arrives, before the frame that shows it.
+    EXPECT_LT(r.out.find("dashboard-reply "), r.out.find("first-frame")) << r.out;
     std::string log = read_day_log(home.config());
     EXPECT_NE(log.find("mode découverte: démarrage"), std::string::npos) << log;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QTimer>
 #include <atomic>
@@ -35,6 +36,7 @@ struct Probe {
     std::atomic<qint64> frame_at{-1};
     QTimer tick;
     qint64 last_tick = 0, longest_gap = 0, watch_end = 0;
+    qint64 busy_at = -1;  // the last tick that found items still being made between frames
 };
 
 void visit_next(const std::shared_ptr<Probe>& p);
@@ -43,6 +45,7 @@ void visit_next(const std::shared_ptr<Probe>& p);
 void watch_blocks(const std::shared_ptr<Probe>& p) {
     p->last_tick = p->clock.elapsed();
     p->longest_gap = 0;
+    p->busy_at = -1;
     p->watch_end = p->last_tick + WATCH_MS;
     p->tick.start();
 }
@@ -51,11 +54,16 @@ void on_tick(const std::shared_ptr<Probe>& p) {
     const qint64 now = p->clock.elapsed();
     p->longest_gap = std::max(p->longest_gap, now - p->last_tick);
     p->last_tick = now;
+    if (p->window->incubationController()->incubatingObjectCount() > 0) p->busy_at = now;
     if (now < p->watch_end) return;
     p->tick.stop();
     const size_t visit = p->next / p->pages.size() + 1;
-    std::printf("page %s %zu %.1f %lld\n", qPrintable(p->pages[p->next % p->pages.size()]), visit,
-                (p->frame_at - p->changed_at) / 1e6, static_cast<long long>(std::max<qint64>(0, p->longest_gap - TICK_MS)));
+    // At rest: nothing more made between frames after the first frame, or
+    // since the last tick that found something still being made.
+    const double frame_ms = (p->frame_at - p->changed_at) / 1e6;
+    const double rest_ms = p->busy_at < 0 ? frame_ms : std::max(frame_ms, p->busy_at - p->changed_at / 1e6);
+    std::printf("page %s %zu %.1f %lld %.1f\n", qPrintable(p->pages[p->next % p->pages.size()]), visit, frame_ms,
+                static_cast<long long>(std::max<qint64>(0, p->longest_gap - TICK_MS)), rest_ms);
     std::fflush(stdout);
     ++p->next;
     visit_next(p);

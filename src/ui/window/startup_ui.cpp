@@ -158,6 +158,14 @@ FirstFrameWork& first_frame_work() {
     return work;
 }
 
+// A probe line: what happened, and when on the monotonic clock.
+void print_probe_time(const char* what) {
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%s %ld.%09ld\n", what, static_cast<long>(now.tv_sec), now.tv_nsec);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 void after_first_frame(std::function<void()> work) {
@@ -182,6 +190,11 @@ void watch_first_frame(AppWindow& window, bool demo) {
         // The dashboard is filled once its answer has been applied (the
         // queued call runs after the whole answer).
         UiState* ui = &window.ui();
+        // The answer's arrival: the first change it makes, as it is applied.
+        QObject::connect(ui, &UiState::dashboard_loading_changed, &window, [ui, printed = false]() mutable {
+            if (ui->dashboard_loading() || std::exchange(printed, true)) return;
+            print_probe_time("dashboard-reply");
+        }, Qt::DirectConnection);
         QObject::connect(ui, &UiState::dashboard_loading_changed, &window, [ui, w, probe]() {
             if (ui->dashboard_loading() || ui->dashboard_alerts()->count() + ui->activity_feed()->count() == 0) return;
             probe->ready = true;
@@ -196,10 +209,7 @@ void watch_first_frame(AppWindow& window, bool demo) {
     QObject::connect(w, &QQuickWindow::frameSwapped, w, [probe]() {
         if (!probe->drawn_ready.exchange(false)) return;
         probe->ready = false;
-        timespec now {};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-frame %ld.%09ld\n", static_cast<long>(now.tv_sec), now.tv_nsec);
-        std::fflush(stdout);
+        print_probe_time("first-frame");
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }, Qt::DirectConnection);
 }
