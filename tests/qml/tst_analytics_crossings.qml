@@ -12,6 +12,7 @@ Item {
     height: 1400
 
     Component { id: tab_component; CrossingsCard { width: 1000 } }
+    Component { id: table_component; CrossTable { } }
     SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
 
     function block(key, lines, phrases, help) {
@@ -93,6 +94,44 @@ Item {
             compare(findChild(table, "search_input") !== null, data.tools)
             compare(findChild(table, "card_title").text, "Bloc " + data.key)
             compare(findChild(table, "cross_phrase").text, "Une phrase.")
+        }
+
+        // The header never runs past its card: with a help text the title
+        // keeps its own width while there is room, the tip 8 px after it and
+        // the export button at the row's end; short of room the title is cut
+        // with "…" and the search field and the lines keep the card's width.
+        function test_header_stays_in_its_card_data() {
+            var long_title = "Plateformes d'intelligence artificielle et pages d'arrivée des visiteurs"
+            return [
+                { tag: "room, help text", width: 600, title: "Bloc x_ia", help: "Aide.", cut: false },
+                { tag: "narrow, help text", width: 360, title: long_title, help: "Aide.", cut: true },
+                { tag: "very narrow, help text", width: 200, title: long_title, help: "Aide.", cut: true },
+                { tag: "narrow, no help text", width: 360, title: long_title, help: "", cut: true },
+            ]
+        }
+        function test_header_stays_in_its_card(data) {
+            var b = root.block("x_ia", root.lines, [], data.help)
+            b.title = data.title
+            var table = createTemporaryObject(table_component, root, { width: data.width, block: b })
+            waitForRendering(table)
+            var inner = data.width - 32
+            var header = findChild(table, "card_header")
+            var title = findChild(table, "card_title")
+            var tool = findChild(table, "block_download")
+            tryVerify(function() { return header.width > 0 && header.width <= inner + 0.5 }, 5000,
+                      "header " + header.width + " in " + inner)
+            compare(title.truncated, data.cut)
+            verify(title.width > 0, "the title keeps at least its ellipsis")
+            var tool_right = tool.mapToItem(header, tool.width, 0).x
+            verify(tool_right <= header.width + 0.5 && tool_right >= header.width - 0.5, "the export button ends the row")
+            if (data.help !== "") {
+                var tip = findChild(table, "card_help")
+                compare(tip.x, title.x + title.width + 8)
+                if (!data.cut) compare(title.width, Math.ceil(title.implicitWidth))
+            }
+            var search = findChild(table, "card_body").parent.children[1]
+            verify(search.width <= inner + 0.5, "search row " + search.width)
+            verify(findChild(table, "cross_rows").width <= inner + 0.5)
         }
 
         function test_empty_and_no_match_texts() {

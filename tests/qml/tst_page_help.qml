@@ -33,10 +33,17 @@ Item {
             UiState.help_search_text = ""
             UiState.version_label = "14.0.6"
             UiState.page_scroll_y = 0
+            root.width = 1032
         }
         function init() { reset(); query_spy.clear(); spy.clear() }
         function cleanupTestCase() { reset(); UiState.version_label = ""; UiState.app_state = "login" }
-        function make() { return createTemporaryObject(page_component, root) }
+        // The page once laid out: before its first pass the banner's chips
+        // have no place yet, and neither has what lies below them.
+        function make() {
+            var page = createTemporaryObject(page_component, root)
+            waitForRendering(page)
+            return page
+        }
 
         function test_field_starts_from_the_kept_query() {
             UiState.help_search_text = "facture"
@@ -211,6 +218,33 @@ Item {
             compare(support.height, 48)
             compare(findChild(page, "help_assistant_button").height, 48)
             compare(footer.height, row_top + 60 + 34)
+        }
+
+        // The chips go on to a second line rather than widen the page: in
+        // Portuguese and German at the smallest window they do not fit on
+        // one line.
+        function test_chips_wrap_rather_than_widen_the_page_data() {
+            return [
+                { tag: "French, wide", lang: "fr", width: 1032, lines: 1 },
+                { tag: "Portuguese, 1024 px window", lang: "pt", width: 740, lines: 2 },
+                { tag: "German, 1024 px window", lang: "de", width: 740, lines: 2 },
+            ]
+        }
+        function test_chips_wrap_rather_than_widen_the_page(row) {
+            UiState.ui_lang = row.lang
+            root.width = row.width
+            var page = make()
+            compare(page.contentWidth, page.width, "no sideways scroll")
+            var chips = findChild(page, "help_chips")
+            var banner = findChild(page, "help_banner")
+            var tops = []
+            for (var i = 0; i < chips.children.length; ++i) {
+                var chip = chips.children[i]
+                var at = chip.mapToItem(banner, 0, 0)
+                verify(at.x >= 34 - 0.5 && at.x + chip.width <= banner.width - 34 + 0.5, "chip " + i + " in the banner")
+                if (tops.indexOf(at.y) < 0) tops.push(at.y)
+            }
+            compare(tops.length, row.lines)
         }
 
         function test_a_long_support_title_widens_the_page_instead_of_wrapping() {

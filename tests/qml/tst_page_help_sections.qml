@@ -46,7 +46,13 @@ Item {
         function init() { UiState.app_state = "app"; UiState.ui_lang = "fr"; UiState.dark = false; UiState.right_to_left = false; toggle_spy.clear() }
         function cleanup() { UiState.help_sections = []; UiState.help_article_count = 0 }
         function cleanupTestCase() { UiState.app_state = "login" }
-        function make() { return createTemporaryObject(page_component, root) }
+        // The page once laid out: before its first pass the banner's chips
+        // have no place yet, and neither has what lies below them.
+        function make() {
+            var page = createTemporaryObject(page_component, root)
+            waitForRendering(page)
+            return page
+        }
 
         function texts_of(item, name) {
             var out = []

@@ -250,11 +250,15 @@ Item {
             compare(findChild(findChild(page, "ping_per_send").item, "figure_value").text, "12000 URLs")
         }
 
+        // Eight sites: as many 150 px tiles to a line as the card's inner
+        // width (the content less 32) holds, the others on further lines,
+        // every one of them shown.
         function test_site_tiles_data() {
             return [
-                { tag: "narrow", width: 884, visible: 3 },   // content 820
-                { tag: "middle", width: 964, visible: 4 },   // content 900
-                { tag: "wide", width: 1165, visible: 6 },    // content 1101
+                { tag: "narrow", width: 884, per_line: 4 },   // content 820
+                { tag: "middle", width: 964, per_line: 5 },   // content 900
+                { tag: "wide", width: 1165, per_line: 6 },    // content 1101
+                { tag: "small", width: 700, per_line: 3 },    // content 636
             ]
         }
         function test_site_tiles(row) {
@@ -267,9 +271,16 @@ Item {
             var page = sized(row.width)
             var all = tiles(page)
             compare(all.length, 8)
+            var card = findChild(page, "ping_sites").item
             var seen = all.filter(t => t.visible && t.width === 150 && t.height === 128)
-            compare(seen.length, row.visible)
-            for (var k = 1; k < seen.length; ++k) compare(seen[k].x - seen[k - 1].x, 162)
+            compare(seen.length, 8, "every site has its tile")
+            for (var k = 0; k < seen.length; ++k) {
+                var at = seen[k].mapToItem(card, 0, 0)
+                compare(at.x, 16 + (k % row.per_line) * 162, "tile " + k)
+                verify(at.x + 150 <= card.width - 16, "tile " + k + " stays in the card")
+                verify(at.y + 128 <= card.height, "tile " + k + " stays in the card")
+            }
+            compare(seen[row.per_line].y - seen[0].y, 140, "the next line")
             // The preview's bar names the site.
             compare(findChild(seen[0], "browser_chip_text").text, "site0.fr")
             // The picture asked for is the site's screenshot, never its page.
@@ -278,9 +289,12 @@ Item {
             mouseClick(seen[1])
             compare(add_spy.count, 1)
             compare(add_spy.signalArguments[0][0], "https://site1.fr")
+            mouseClick(seen[7])
+            compare(add_spy.count, 2)
+            compare(add_spy.signalArguments[1][0], "https://site7.fr")
             UiState.ping_busy = true
             mouseClick(seen[1])
-            compare(add_spy.count, 1)
+            compare(add_spy.count, 2)
         }
 
         function test_no_sites_no_card() {

@@ -232,6 +232,23 @@ Item {
             compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
         }
 
+        // At the smallest window the dates of a card go on to two lines
+        // rather than widen the page: on one line they would not fit.
+        function test_long_dates_wrap_rather_than_widen_the_page() {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr", {
+                updated_label: "28/12/2026 à 09:00", next_update_label: "27/01/2027" })]
+            var page = createTemporaryObject(sized_component, root, { width: 740 })
+            settled(page)
+            var card = findChild(page, "update_site_card")
+            var dates = findChild(card, "update_card_dates")
+            verify(20 + 104 + 12 + dates.implicitWidth + 12 + 140 + 32 + 64 > 740, "one line would not fit")
+            compare(page.contentWidth, 740, "no sideways scroll")
+            verify(findChild(dates, "next_date").mapToItem(dates, 0, 0).y > 0, "the next date on the second line")
+            var button = findChild(card, "update_card_button")
+            verify(button.mapToItem(card, 0, 0).x + button.width <= card.width - 10, "the button stays in the card")
+        }
+
         // --- The chosen site
 
         function test_the_page_shows_the_chooser_or_the_four_blocks_data() {
@@ -467,11 +484,35 @@ Item {
             var dates = createTemporaryObject(dates_component, root, { last_update: "", next_update: "15/11/2026" })
             waitForRendering(dates)
             var order = ["last_icon", "last_caption", "last_date", "dates_separator", "next_icon", "next_caption", "next_date"]
+            function x_of(name) { return findChild(dates, name).mapToItem(dates, 0, 0).x }
             for (var i = 1; i < order.length; ++i)
-                verify(findChild(dates, order[i - 1]).x < findChild(dates, order[i]).x, order[i])
+                verify(x_of(order[i - 1]) < x_of(order[i]), order[i])
             compare(findChild(dates, "last_date").text, "—")
             compare(findChild(dates, "next_date").text, "15/11/2026")
             compare(findChild(dates, "last_caption").horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+        }
+
+        // Short of room the next date goes on to a second line, without
+        // the dot, and the block is no wider than its longer date.
+        function test_dates_wrap_when_short_of_room_data() {
+            return [
+                { tag: "room for one line", width: 0, lines: 1 },
+                { tag: "short of room", width: 260, lines: 2 },
+            ]
+        }
+        function test_dates_wrap_when_short_of_room(row) {
+            var dates = createTemporaryObject(dates_component, root, {
+                last_update: "28/12/2026 à 09:00", next_update: "27/01/2027" })
+            if (row.width > 0) dates.width = Math.max(dates.min_width, row.width)
+            waitForRendering(dates)
+            var last = findChild(dates, "last_date").mapToItem(dates, 0, 0)
+            var next = findChild(dates, "next_date").mapToItem(dates, 0, 0)
+            compare(next.y > last.y, row.lines === 2)
+            compare(findChild(dates, "dates_separator").opacity, row.lines === 2 ? 0 : 1)
+            var end = findChild(dates, "next_date")
+            verify(end.mapToItem(dates, end.width, 0).x <= dates.width + 0.5, "the next date stays in the block")
+            verify(dates.min_width < dates.implicitWidth)
+            verify(dates.height >= (row.lines === 2 ? 2 * findChild(dates, "last_date").height : 0))
         }
 
         function test_dates_colours_data() {

@@ -379,6 +379,42 @@ Item {
             }
         }
 
+        // The page shown is scrolled into view with its group's heading when
+        // it is the group's first entry, also when the menu's room grows
+        // after the page was shown; the menu opens on the dashboard at its
+        // top.
+        function test_the_page_shown_is_scrolled_into_view_data() {
+            return [
+                { tag: "dashboard, the room growing", page: "dashboard", heights: [0, 120, 588], heading: "PRINCIPAL" },
+                { tag: "dashboard at 680 px", page: "dashboard", heights: [588], heading: "PRINCIPAL" },
+                { tag: "first of its group", page: "ping", heights: [0, 200], heading: "MODULES" },
+                { tag: "deep in its group", page: "history", heights: [0, 200], heading: "" },
+                { tag: "back to the dashboard", page: "history,dashboard", heights: [200], heading: "PRINCIPAL" },
+            ]
+        }
+        function test_the_page_shown_is_scrolled_into_view(row) {
+            UiState.app_state = "app"
+            var scroll = findChild(menu, "menu_scroll")
+            var pages = row.page.split(",")
+            for (var h = 0; h < row.heights.length; ++h) {
+                root.height = row.heights[h] + 78 + 14  // the room the entries have, the tips aside
+                for (var p = 0; p < pages.length; ++p) UiState.current_page = pages[p]
+                waitForRendering(menu)
+            }
+            var shown = entry(pages[pages.length - 1])
+            function inside(item) {
+                var y = item.mapToItem(scroll, 0, 0).y
+                return item.height > 0 && y >= -0.5 && y + item.height <= scroll.height + 0.5
+            }
+            tryVerify(function() { return inside(shown) }, 5000, "the entry in view")
+            if (row.heading !== "") {
+                var heading = headings().filter(x => x.title === row.heading)[0]
+                tryVerify(function() { return inside(heading) }, 5000, "its heading in view")
+            }
+            verify(scroll.contentY <= Math.max(0, scroll.contentHeight - scroll.height) + 0.5, "not past the end")
+            if (pages[pages.length - 1] === "dashboard") tryCompare(scroll, "contentY", 0)
+        }
+
         function test_tips_buttons_open_their_networks() {
             var row = findChild(findChild(menu, "menu_tips").item, "tips_buttons")
             compare(row.children.length, 4)

@@ -1,10 +1,9 @@
-// Every page of the signed-in window, in discovery mode, in the languages
-// with the longest words (German), without blanks (Japanese), right to left
-// (Hebrew) and in French, at the smallest window and at the usual one:
-// nothing runs past the window's right edge unless the page shows its
-// horizontal scroll bar, no tab or button label is cut short, and once the
-// page is scrolled to its end nothing the user reads or clicks lies under
-// the floating assistant button.
+// Every page of the signed-in window, in discovery mode, in each of the
+// eight languages, at the smallest window and at the usual one:
+// no page scrolls sideways and nothing runs past the window's right edge,
+// no tab or button label is cut short, the side menu opens at its first
+// heading, and once the page is scrolled to its end nothing the user reads
+// or clicks lies under the floating assistant button.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -13,6 +12,7 @@
 #include <QRectF>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -179,8 +179,10 @@ protected:
         Walk w;
         w.window_width = window->window()->width();
         w.page_view = view;
-        const bool scrolls_sideways = view && view->property("contentWidth").toReal() > view->width() + 0.5;
-        w.check_edges = !scrolls_sideways;
+        // At these sizes no page is wider than the window.
+        const qreal wider = view ? view->property("contentWidth").toReal() - view->width() : 0;
+        if (wider > 0.5) w.faults.push_back("scrolls sideways by " + std::to_string(int(std::ceil(wider))) + " px");
+        w.check_edges = wider <= 0.5;
         walk(find_item(root(), QStringLiteral("layer_app")), EVERYWHERE, EVERYWHERE, false, w);
 
         const QQuickItem* launcher = find_item(root(), QStringLiteral("layer_assistant_launcher"));
@@ -220,6 +222,11 @@ TEST_P(PageFit, EveryPageFitsAndLeavesTheButtonFree) {
     ASSERT_TRUE(window);
     std::vector<std::string> faults;
     auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
+    settle();
+    const QQuickItem* menu = find_item(root(), QStringLiteral("menu_scroll"));
+    ASSERT_TRUE(menu);
+    if (const int y = int(std::round(menu->property("contentY").toReal())); y != 0)
+        faults.push_back("the side menu opens scrolled by " + std::to_string(y) + " px");
     for (const char* page : PAGES) {
         open_page(*window, ctx, page);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page_item() != nullptr; }, 30000)) << page;
@@ -285,8 +292,10 @@ INSTANTIATE_TEST_SUITE_P(Smallest, TeaserLane, ::testing::Values(FitCase{"fr", 1
                          [](const ::testing::TestParamInfo<FitCase>&) { return std::string("fr_1024x680"); });
 
 const FitCase CASES[] = {
-    {"fr", 1024, 680}, {"de", 1024, 680}, {"ja", 1024, 680}, {"he", 1024, 680},
-    {"fr", 1280, 800}, {"de", 1280, 800}, {"ja", 1280, 800}, {"he", 1280, 800},
+    {"fr", 1024, 680}, {"de", 1024, 680}, {"en", 1024, 680}, {"es", 1024, 680},
+    {"he", 1024, 680}, {"it", 1024, 680}, {"ja", 1024, 680}, {"pt", 1024, 680},
+    {"fr", 1280, 800}, {"de", 1280, 800}, {"en", 1280, 800}, {"es", 1280, 800},
+    {"he", 1280, 800}, {"it", 1280, 800}, {"ja", 1280, 800}, {"pt", 1280, 800},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, PageFit, ::testing::ValuesIn(CASES),

@@ -44,20 +44,24 @@ Rectangle {
     // Brand, a 12 px spacer, then the entries, 2 px apart; the entries
     // scroll (wheel or drag) when the window is too short for all of them,
     // and the room they do not need stays empty below the last cell. The
-    // entry of the page shown is scrolled into view whenever the page or the
-    // room changes.
+    // entry of the page shown is scrolled into view, with the heading of its
+    // group when it is the group's first entry, whenever the page or the
+    // room changes; the scroll never stays past the end of the entries.
     function show_active_entry() {
+        if (entry_area.height <= 0) return
+        var end = Math.max(0, entry_area.contentHeight - entry_area.height)
+        var y = Math.min(entry_area.contentY, end)
         for (var i = 0; i < entries.children.length; ++i) {
             var e = entries.children[i]
             if (e.page_id === undefined || !e.active) continue
-            var top = e.y
+            var above = i > 0 ? entries.children[i - 1] : null
+            var top = above && above.title !== undefined ? above.y : e.y
             var bottom = e.y + e.height
-            if (top < entry_area.contentY) entry_area.contentY = top
-            else if (bottom > entry_area.contentY + entry_area.height)
-                entry_area.contentY = Math.min(bottom - entry_area.height,
-                                               Math.max(0, entry_area.contentHeight - entry_area.height))
-            return
+            if (top < y) y = top
+            else if (bottom > y + entry_area.height) y = Math.min(bottom - entry_area.height, end)
+            break
         }
+        entry_area.contentY = y
     }
     onPageChanged: Qt.callLater(show_active_entry)
     onSubpageChanged: Qt.callLater(show_active_entry)

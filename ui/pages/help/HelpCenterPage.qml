@@ -16,7 +16,7 @@ PageScrollView {
     content_height: footer.y + footer.height + Theme.page_inset
     // The support card's title stays on one line and its buttons side by
     // side: they widen the page rather than wrap.
-    content_min_width: 2 * side + 2 * 34 + Math.max(chips.implicitWidth, footer_title.implicitWidth,
+    content_min_width: 2 * side + 2 * 34 + Math.max(chips.widest, footer_title.implicitWidth,
                                                     footer_buttons.implicitWidth)
 
     HeroBanner {
@@ -131,8 +131,23 @@ PageScrollView {
             }
         }
 
-        Row {
+        // The three chips on one line when they fit, else two to a line or
+        // one, centred: they never widen the page.
+        Grid {
             id: chips
+            objectName: "help_chips"
+            readonly property real widest: {
+                var w = 0
+                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
+                return w
+            }
+            function span(n) {
+                var w = -spacing
+                for (var i = 0; i < n && i < children.length; ++i) w += children[i].implicitWidth + spacing
+                return w
+            }
+            columns: span(3) <= parent.width ? 3 : span(2) <= parent.width ? 2 : 1
+            horizontalItemAlignment: Grid.AlignHCenter
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
             HelpChip {

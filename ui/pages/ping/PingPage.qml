@@ -90,10 +90,7 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            sourceComponent: PingSitesCard {
-                sites: UiState.ping_sites
-                content_width: page.content_width
-            }
+            sourceComponent: PingSitesCard { sites: UiState.ping_sites }
         }
         RowLayout {
             objectName: "ping_form_row"

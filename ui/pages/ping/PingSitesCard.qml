@@ -1,17 +1,15 @@
 import QtQuick
 import Pivomark
 
-// The user's sites as shortcuts: one line of tiles, as many as the content
-// width holds (6 above 1100 px, 4 above 820 px, else 3); the others stay in
-// the model with no size. A click adds the site's address to the URLs to
-// ping, unless a start request is under way.
+// The user's sites as shortcuts: 150 x 128 tiles 12 px apart, as many to a
+// line as the card's inner width holds, in as many lines as the sites need,
+// so that every site can be reached. A click adds the site's address to the
+// URLs to ping, unless a start request is under way.
 PageCard {
     id: card
     property var sites: []
-    property real content_width: 0
-    readonly property int columns: content_width > 1100 ? 6 : content_width > 820 ? 4 : 3
 
-    implicitHeight: heading.implicitHeight + 128 + 40
+    implicitHeight: heading.implicitHeight + tiles.implicitHeight + 40
 
     SectionHeading {
         id: heading
@@ -22,18 +20,18 @@ PageCard {
         title: Tr.t("Vos sites")
         subtitle: Tr.t("Cliquez sur un site pour ajouter son adresse aux URLs à pinger.")
     }
-    Row {
+    Flow {
+        id: tiles
         objectName: "ping_site_row"
         x: 16
         y: heading.y + heading.implicitHeight + 12
+        width: card.width - 32
         spacing: 12
         Repeater {
             model: card.sites
             PingSiteTile {
                 required property var modelData
-                required property int index
                 site: modelData
-                shown: index < card.columns
             }
         }
     }
@@ -41,12 +39,10 @@ PageCard {
     component PingSiteTile: Item {
         id: tile
         property var site: ({})
-        property bool shown: true
         readonly property bool hovered: pointer.containsMouse && pointer.enabled
         objectName: "ping_site_tile"
-        width: shown ? 150 : 0
-        height: shown ? 128 : 0
-        visible: shown
+        width: 150
+        height: 128
 
         Rectangle {
             anchors.fill: parent

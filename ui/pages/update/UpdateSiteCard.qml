@@ -13,9 +13,9 @@ Item {
     property real content_width: width
     readonly property bool hovered: card_pointer.containsMouse || button.hovered
     readonly property bool shows_badge: content_width > 760
-    // The narrowest the card may be: its fixed cells, the dates on their one
-    // line and the badge squeezed to 60 px at most, with the gaps and padding.
-    readonly property real min_width: 20 + 104 + 12 + dates.implicitWidth + 12 + 140
+    // The narrowest the card may be: its fixed cells, the dates on two lines
+    // and the badge squeezed to 60 px at most, with the gaps and padding.
+    readonly property real min_width: 20 + 104 + 12 + dates.min_width + 12 + 140
                                       + (badge.item ? Math.min(badge.item.implicitWidth, 60) + 12 : 0)
     readonly property string domain: String(row.domain || "") !== "" ? String(row.domain) : String(row.url || "")
 
@@ -58,7 +58,7 @@ Item {
         Column {
             id: texts
             Layout.fillWidth: true
-            Layout.minimumWidth: dates.implicitWidth
+            Layout.minimumWidth: dates.min_width
             // The leftover width: the badge and the button keep theirs first.
             Layout.preferredWidth: dates.implicitWidth
             Layout.alignment: Qt.AlignVCenter
@@ -84,6 +84,7 @@ Item {
             UpdateDates {
                 id: dates
                 objectName: "update_card_dates"
+                width: parent.width
                 last_update: String(card.row.updated_label || "")
                 next_update: String(card.row.next_update_label || "")
                 automatic: card.row.status === "auto"

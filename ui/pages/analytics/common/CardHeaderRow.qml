@@ -4,7 +4,10 @@ import Pivomark
 
 // The header row of a statistics card or block: the 16 px icon in its tint,
 // the bold title cut with "…", then, while there is a help text, its help
-// tip and a spacer; a padlock while `locked`, else the card's `tool`. The
+// tip and a spacer; a padlock while `locked`, else the card's `tool`. With a
+// help text the title keeps its own width while there is room and shrinks
+// down to an ellipsis when there is not, so the row never runs past its
+// card; without one it takes all the free width. The
 // parts are named `name_prefix` + "_header", "_icon", "_title", "_help",
 // "_header_spacer" and "_padlock"; the tool's loader is `tool_name`.
 RowLayout {
@@ -44,8 +47,17 @@ RowLayout {
         maximumLineCount: 1
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
-        Layout.fillWidth: row.help_text === ""
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.ceil(Math.min(ellipsis.advanceWidth, implicitWidth))
+        Layout.preferredWidth: Math.ceil(implicitWidth)
+        Layout.maximumWidth: row.help_text === "" ? Number.POSITIVE_INFINITY : Math.ceil(implicitWidth)
         Layout.fillHeight: true
+
+        TextMetrics {
+            id: ellipsis
+            font: title_text.font
+            text: "\u2026"
+        }
     }
     Loader {
         objectName: row.name_prefix + "_help"
