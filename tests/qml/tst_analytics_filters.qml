@@ -84,6 +84,29 @@ Item {
             }
         }
 
+        // A label that changes width after the bar is laid out (another
+        // language, a font loaded late) moves the chips after it.
+        function test_chips_never_overlap_when_their_labels_change_data() {
+            return [
+                { tag: "to German", lang: "de" },
+                { tag: "to Japanese", lang: "ja" },
+                { tag: "to Hebrew", lang: "he" },
+            ]
+        }
+        function test_chips_never_overlap_when_their_labels_change(row) {
+            var list = chips(make(bar_component))
+            UiState.ui_lang = row.lang
+            function apart() {
+                for (var i = 0; i < list.length; ++i) {
+                    var label = findChild(list[i], "period_chip_label")
+                    if (list[i].width < label.implicitWidth + 16) return false
+                    if (i > 0 && list[i - 1].x + list[i - 1].width > list[i].x) return false
+                }
+                return true
+            }
+            tryVerify(apart, 3000, "each chip holds its label and starts after the one before")
+        }
+
         function test_a_chip_click_asks_for_its_period_even_the_one_in_force() {
             var list = chips(make(bar_component))
             mouseClick(list[3])
