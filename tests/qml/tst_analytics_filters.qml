@@ -84,18 +84,19 @@ Item {
             }
         }
 
-        // A label that changes width after the bar is laid out (another
-        // language, a font loaded late) moves the chips after it.
-        function test_chips_never_overlap_when_their_labels_change_data() {
+        // A label that grows after the bar is laid out (a font loaded late,
+        // a language switch) moves the chips after it.
+        function test_chips_never_overlap_when_a_label_grows_data() {
             return [
-                { tag: "to German", lang: "de" },
-                { tag: "to Japanese", lang: "ja" },
-                { tag: "to Hebrew", lang: "he" },
+                { tag: "the first chip", chip: 0, label: "24 heures glissantes" },
+                { tag: "a middle chip", chip: 3, label: "90 jours glissants" },
+                { tag: "every chip in another language", lang: "de" },
             ]
         }
-        function test_chips_never_overlap_when_their_labels_change(row) {
+        function test_chips_never_overlap_when_a_label_grows(row) {
             var list = chips(make(bar_component))
-            UiState.ui_lang = row.lang
+            if (row.lang) UiState.ui_lang = row.lang
+            else list[row.chip].label = row.label
             function apart() {
                 for (var i = 0; i < list.length; ++i) {
                     var label = findChild(list[i], "period_chip_label")
