@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "text/text.h"
+
 namespace pm {
 
 PM_DEFINE_LIST_READERS(ToolLogDto, tool_log_dto)
@@ -96,6 +98,15 @@ std::int32_t tool_log_line_percent(const nlohmann::json& percent) {
         !s->empty() && (*s)[0] == '+' ? std::string_view(*s).substr(1) : std::string_view(*s);
     const std::optional<double> d = decimal_value(text);
     return d ? clamp_to_i32(*d) : -1;
+}
+
+std::vector<LogDto> tool_log_lines(const std::vector<ToolLogDto>& lines) {
+    std::vector<LogDto> out;
+    out.reserve(lines.size());
+    for (const ToolLogDto& line : lines)
+        out.push_back(LogDto{tool_log_line_id(line.id), strip_html(line.text), "", "", line.time,
+                             tool_log_line_percent(line.percent)});
+    return out;
 }
 
 }  // namespace pm

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "api/records_process.h"
 #include "api/records_schema.h"
 
 namespace pm {
@@ -133,5 +134,10 @@ std::int64_t tool_log_line_id(const nlohmann::json& id);
 // number, rounded half away from zero and clamped to 32 bits (NaN gives 0);
 // -1, meaning none, for anything else.
 std::int32_t tool_log_line_percent(const nlohmann::json& percent);
+
+// The process log lines of a tool step's lines, in order: the text without
+// its markup, the time as sent, the number and the percentage as the two
+// readers above give them, no engine and no keyword.
+std::vector<LogDto> tool_log_lines(const std::vector<ToolLogDto>& lines);
 
 }  // namespace pm

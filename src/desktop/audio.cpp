@@ -78,9 +78,33 @@ void MusicChannel::close() {
     ready_.notify_all();
 }
 
+namespace {
+
+struct MusicWatcher {
+    std::mutex mutex;
+    std::function<void(const MusicCommand&)> watch;
+};
+MusicWatcher& music_watcher() {
+    static auto* watcher = new MusicWatcher;
+    return *watcher;
+}
+
+}  // namespace
+
 void send_music_command(const MusicCommand& command) {
+    std::function<void(const MusicCommand&)> watch;
+    {
+        std::lock_guard lock(music_watcher().mutex);
+        watch = music_watcher().watch;
+    }
+    if (watch) watch(command);
     static std::shared_ptr<MusicChannel>* const sender = start_audio_thread();
     if (sender) (*sender)->send(command);
+}
+
+void watch_music_commands(std::function<void(const MusicCommand&)> watcher) {
+    std::lock_guard lock(music_watcher().mutex);
+    music_watcher().watch = std::move(watcher);
 }
 
 MusicClips embedded_clips() { return {embedded_file("music.mp3"), embedded_file("chime.mp3")}; }

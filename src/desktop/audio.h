@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,11 @@ struct MusicCommand {
 // Queues a command for the audio thread, starting that thread on the first
 // call. Callable from any thread.
 void send_music_command(const MusicCommand& command);
+
+// While set, each command sent is also handed to `watcher` on the sender's
+// thread, before the audio thread gets it (the window's tests see what the
+// music is told); an empty function ends it.
+void watch_music_commands(std::function<void(const MusicCommand&)> watcher);
 
 // The unbounded first-in first-out queue from the senders to the audio
 // thread.

@@ -84,6 +84,30 @@ Item {
             }
         }
 
+        // A label that grows after the bar is laid out (a font loaded late,
+        // a language switch) moves the chips after it.
+        function test_chips_never_overlap_when_a_label_grows_data() {
+            return [
+                { tag: "the first chip", chip: 0, label: "24 heures glissantes" },
+                { tag: "a middle chip", chip: 3, label: "90 jours glissants" },
+                { tag: "every chip in another language", lang: "de" },
+            ]
+        }
+        function test_chips_never_overlap_when_a_label_grows(row) {
+            var list = chips(make(bar_component))
+            if (row.lang) UiState.ui_lang = row.lang
+            else list[row.chip].label = row.label
+            function apart() {
+                for (var i = 0; i < list.length; ++i) {
+                    var label = findChild(list[i], "period_chip_label")
+                    if (list[i].width < label.implicitWidth + 16) return false
+                    if (i > 0 && list[i - 1].x + list[i - 1].width > list[i].x) return false
+                }
+                return true
+            }
+            tryVerify(apart, 3000, "each chip holds its label and starts after the one before")
+        }
+
         function test_a_chip_click_asks_for_its_period_even_the_one_in_force() {
             var list = chips(make(bar_component))
             mouseClick(list[3])

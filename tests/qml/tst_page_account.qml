@@ -178,6 +178,12 @@ Item {
             mouseClick(findChild(findChild(page, "billing_client_type"), "segment_tab_" + row.tab))
             compare(UiState.billing_professionnel, row.professional)
             tryVerify(function() { return present(page, "billing_company") === row.professional })
+            // The kind changed elsewhere afterwards (a record read back):
+            // the tabs follow it with the company fields.
+            var bar = findChild(page, "billing_client_type")
+            UiState.billing_professionnel = !row.professional
+            compare(bar.current_value, row.professional ? "1" : "2")
+            tryVerify(function() { return present(page, "billing_company") === !row.professional })
         }
 
         function test_phone_hint_only_for_the_french_code_data() {

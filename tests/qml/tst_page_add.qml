@@ -58,6 +58,7 @@ Item {
             UiState.selected_engine_count = 0
             UiState.preparation_status = ""
             UiState.page_scroll_y = 0
+            UiState.new_site_current_step = 1
         }
         function init() {
             reset()
@@ -66,6 +67,31 @@ Item {
         }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
         function make() { return createTemporaryObject(page_component, root) }
+
+        // Each step of the wizard puts its first field in view, with the
+        // focus: the page opened on the step, or the step changed on it.
+        function test_the_wizard_shows_its_step_data() {
+            return [
+                { tag: "opened on the second step", opened: 2, field: "site_title" },
+                { tag: "opened on the third step", opened: 3, field: "site_keywords" },
+                { tag: "moved to the third step", opened: 1, moved: 3, field: "site_keywords" },
+            ]
+        }
+        function test_the_wizard_shows_its_step(row) {
+            UiState.new_site_current_step = row.opened
+            var page = make()
+            if (row.moved) {
+                tryVerify(function() { return findChild(page, "site_url") !== null })
+                UiState.new_site_current_step = row.moved
+            }
+            var field = findChild(page, row.field)
+            verify(field !== null)
+            tryVerify(function() { return field.activeFocus }, 3000, "the step's field has the focus")
+            tryVerify(function() {
+                var top = field.mapToItem(page, 0, 0).y
+                return top >= 0 && top + field.height <= page.height
+            }, 3000, "the step's field is in view")
+        }
 
         function test_keyword_limits_before_any_reply() {
             // Nothing from the service yet: the check reads 10 and 10.

@@ -1,11 +1,20 @@
 // The billing form's choice lists filled from the account record: the
 // built-in dialling codes when the service sends none, and the billing
-// country falling back to France.
+// country falling back to France; a save in discovery mode read back with
+// the client kind the user chose.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
 
 #include "account/countries.h"
 #include "ui/account/account_results.h"
+#include "event_wait.h"
+#include "offline_window.h"
 #include "test_support.h"
+#include "ui/window/post.h"
+#include "ui/window/startup_ui.h"
+#include "ui/wiring/wiring.h"
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
 
@@ -57,4 +66,32 @@ TEST(AccountResults, BillingCountryListAndChoice) {
     }
 }
 
+// The save sends no client kind, so the record read back after it still
+// holds the kind stored before: the form keeps the one the user chose.
+TEST(AccountResults, ASavedPrivateCustomerStaysPrivate) {
+    test::ScopedLang french{"fr"};
+    open_ui_dispatch();
+    HandlerContext ctx = test::offline_context();
+    auto window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+    UiState& ui = window->ui();
+    wire_window_callbacks(*window, ctx);
+    start_discovery_mode(*window, ctx);
+    emit ui.refresh_account();
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.account_email().isEmpty() && !ui.account_loading(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(ui.billing_professionnel()) << "the sample account is a business";
+
+    ui.set_billing_professionnel(false);
+    ui.set_billing_societe(QStringLiteral("cabinet martin"));  // read back upper-cased
+    emit ui.save_billing_details();
+    ASSERT_TRUE(test::run_events_until([&] { return ui.billing_societe() == QStringLiteral("CABINET MARTIN"); }, std::chrono::seconds(30)))
+        << ui.billing_message().toStdString();
+    EXPECT_EQ(ui.billing_message_kind(), QStringLiteral("success"));
+    EXPECT_FALSE(ui.billing_professionnel());
+
+    close_ui_dispatch();
+    ui.set_demo_mode(false);
+    ui.set_app_state(QStringLiteral("login"));
+}
+
 }  // namespace
+

@@ -9,8 +9,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "demo/demo_pictures.h"
+#include "desktop/audio.h"
 #include "demo/demo_scene_plan.h"
 #include "files/images.h"
 #include "ui/window/app_window.h"
@@ -23,6 +27,7 @@
 #include "ui/wiring/wiring.h"
 #include "test_support.h"
 #include "offline_window.h"
+#include "event_wait.h"
 
 using namespace pm;
 
@@ -152,4 +157,37 @@ TEST_F(JobDiscovery, ANewReferencingMakesTheSitesScreenshotAgain) {
     follow_until([&] { return !state.job_running(); });
 }
 
+// The background music plays while a job runs: the job's start and its
+// steps tell the audio thread so, and signing out stops it with the job.
+TEST_F(JobDiscovery, TheMusicPlaysWhileAJobRunsAndStopsAtSignOut) {
+    UiState& state = ui();
+    state.set_sound_muted(false);
+    std::mutex mutex;
+    std::vector<MusicCommand> told;
+    watch_music_commands([&](const MusicCommand& c) {
+        std::lock_guard lock(mutex);
+        told.push_back(c);
+    });
+    struct Unwatch {
+        ~Unwatch() { watch_music_commands({}); }
+    } unwatch;
+    auto last = [&]() -> std::optional<MusicCommand> {
+        std::lock_guard lock(mutex);
+        if (told.empty()) return std::nullopt;
+        return told.back();
+    };
+    auto playing = [&] { return last() && last()->tag == MusicTag::Music && last()->on; };
+
+    run_scene_steps(*window, ctx, demo_scene_plan("ping-run", false));
+    ASSERT_TRUE(follow_until([&] { return state.job_running() && playing(); }));
+    ASSERT_TRUE(follow_until([&] { return state.job_progress() > 0; }));
+    EXPECT_TRUE(playing()) << "each step keeps the music on";
+
+    emit state.sign_out();
+    ASSERT_TRUE(test::run_events_until([&] { return last() && last()->tag == MusicTag::Stop; }));
+    EXPECT_FALSE(state.job_running());
+    EXPECT_FALSE(state.job_paused());
+}
+
 }  // namespace
+

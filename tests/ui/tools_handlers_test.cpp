@@ -79,6 +79,38 @@ TEST_F(ToolsUi, AStepShowsProgressAndLogAndKeepsThePeriodAtLeast300Ms) {
     EXPECT_EQ(ui().job_log_rows()->count(), 1);  // the same line is listed once
 }
 
+// The lines of a ping's own step: the service may send the number and the
+// percentage as texts or with a fraction, and the text with markup.
+TEST_F(ToolsUi, AToolStepsLinesShowTheirNumberPercentageAndPlainText) {
+    StepOutcome step = running(10);
+    step.process.process->logs.clear();
+    ToolStep tool;
+    tool.step = 1;
+    tool.total_steps = 4;
+    tool.logs = {
+        {.id = "17", .text = "<b>Ping</b> Google", .time = "09:30", .percent = 42.5},
+        {.id = 18, .text = "Bing", .time = "09:31", .percent = "42"},
+        {.id = 19, .text = "Yandex", .time = "09:32", .percent = 1e12},
+        {.id = nullptr, .text = "IndexNow", .time = "09:33", .percent = "beaucoup"},
+    };
+    step.tool = tool;
+    reply(step);
+    struct Row {
+        const char* text;
+        const char* percent;
+    } shown[] = {{"Ping Google", "43"}, {"Bing", "42"}, {"Yandex", "2147483647"}, {"IndexNow", ""}};
+    const auto& rows = ui().job_log_rows_list().rows();
+    ASSERT_EQ(rows.size(), std::size(shown));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].text, shown[i].text) << i;
+        EXPECT_EQ(rows[i].percent, shown[i].percent) << i;
+    }
+    // Line "17" sent again later is the same line: listed once.
+    step.tool->logs = {{.id = "17", .text = "<b>Ping</b> Google", .time = "09:34", .percent = 50}};
+    reply(step);
+    EXPECT_EQ(ui().job_log_rows_list().rows().size(), std::size(shown));
+}
+
 TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {
     struct Case {
         const char* name;

@@ -6,6 +6,9 @@ import Pivomark
 // the end of `values`. Every tab whose value equals `current_value` byte for
 // byte is drawn selected. A click sets `current_value` to the tab's value,
 // then reports it with `selected`, also when that tab was selected already.
+// That write would end a plain binding of `current_value`, so a bar that
+// shows a state takes it with `Binding on current_value { value: ... }`,
+// which writes the state again whenever it changes.
 // A tab is as wide as its label in bold, in whole pixels, so that selecting
 // it never cuts its label; the tabs of a row share its spare width. A bar
 // narrower than its tabs wraps them onto further rows and grows in height;

@@ -140,7 +140,7 @@ Item {
                     Layout.preferredWidth: 360
                     labels: [Tr.t("WordPress"), Tr.t("Wix"), Tr.t("Shopify"), "HTML"]
                     values: guide.platform_ids
-                    current_value: UiState.analytics_install_platform
+                    Binding on current_value { value: UiState.analytics_install_platform }
                     onSelected: value => UiState.analytics_install_platform = value
                 }
                 Item { Layout.fillWidth: true }

@@ -67,6 +67,23 @@ void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const Api
     apply_phone_codes(ui, a);
 }
 
+namespace {
+
+// The saved details read back. The save does not carry the client kind,
+// so the record's kind is older than the one on screen: the user's choice
+// stays.
+void reload_after_billing_save(AppWindow& window, const HandlerContext& ctx) {
+    window.ui().set_account_error(QString());
+    run_session_worker(window, ctx, fetch_account_details_task,
+                       [](AppWindow& w, const HandlerContext& c, const ApiResult<AccountResponse>& result, bool current) {
+                           const bool business = w.ui().billing_professionnel();
+                           apply_account_reply(w, c, result, current);
+                           w.ui().set_billing_professionnel(business);
+                       });
+}
+
+}  // namespace
+
 void apply_billing_countries(UiState& ui, const std::string& country) {
     const std::vector<CountryChoice> choices = billing_country_choices(country);
     QStringList labels;
@@ -132,7 +149,7 @@ void finish_billing_save(AppWindow& window, const HandlerContext& ctx, const Api
     if (!current) return;
     if (result) {
         set_notice(ui, &UiState::set_billing_message_kind, &UiState::set_billing_message, "success", result->message);
-        load_account_details(window, ctx, true);
+        reload_after_billing_save(window, ctx);
         reload_user_profile(window, ctx);
     } else if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
         set_notice(ui, &UiState::set_billing_message_kind, &UiState::set_billing_message, "error", *text);

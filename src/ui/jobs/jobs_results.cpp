@@ -164,10 +164,8 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     const std::int32_t total = tool ? tool->total_steps : process.total_steps;
     ui.set_job_progress(step_progress(ui.job_progress(), percent, step, total, false));
     const bool paused = process.paused || (outcome.tool && outcome.tool->paused);
-    if (paused != ui.job_paused()) {
-        ui.set_job_paused(paused);
-        update_music(window);
-    }
+    ui.set_job_paused(paused);
+    update_music(window);
     ui.set_job_step(step);
     ui.set_job_total_steps(total);
     ui.set_job_web_driven(!process.advanceable);
@@ -187,9 +185,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     };
     for (const LogDto& log : process.logs) add_line(log.id, log.text, log.time, log.percent);
     if (outcome.tool)
-        for (const ToolLogDto& log : outcome.tool->logs)
-            add_line(log.id.is_number_integer() ? log.id.get<std::int64_t>() : 0, log.text, log.time,
-                     log.percent.is_number() ? static_cast<std::int32_t>(log.percent.get<double>()) : -1);
+        for (const LogDto& log : tool_log_lines(outcome.tool->logs)) add_line(log.id, log.text, log.time, log.percent);
     if (!logs.empty() || ui.job_log_rows()->count() == 0) {
         std::vector<LogLineRow> rows;
         for (const JobLogRow& row : job_log_rows(logs))
@@ -256,6 +252,7 @@ void show_process_started(AppWindow& window, const std::string& kind) {
     ui.set_job_time_left_text(QString());
     ui.set_job_finished(false);
     ui.set_job_running(true);
+    update_music(window);
     ui.engine_progress_list().replace({});
     ui.job_log_rows_list().replace({});
     ui.set_job_site_domain(QString());

@@ -13,6 +13,7 @@
 
 #include "api/errors.h"
 #include "app/deeplink.h"
+#include "desktop/audio.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/admin/admin_results.h"
 #include "ui/analytics/analytics_results.h"
@@ -213,6 +214,11 @@ void show_login_result(AppWindow& window, const HandlerContext& ctx, const Login
 
 void reset_session_ui(AppWindow& window) {
     UiState& ui = window.ui();
+    // The job of the session that ends is no longer followed: its music stops.
+    ui.set_job_running(false);
+    ui.set_job_finished(false);
+    ui.set_job_paused(false);
+    send_music_command(MusicCommand::stop());
     reset_account_lists(ui);
     reset_sites_list(window);
     reset_analytics_screen(window);

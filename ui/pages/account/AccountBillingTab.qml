@@ -37,7 +37,7 @@ PageCard {
             Layout.preferredWidth: 300
             labels: [Tr.t("Particulier"), Tr.t("Professionnel")]
             values: ["1", "2"]
-            current_value: UiState.billing_professionnel ? "2" : "1"
+            Binding on current_value { value: UiState.billing_professionnel ? "2" : "1" }
             onSelected: value => UiState.billing_professionnel = value === "2"
         }
         RowLayout {

@@ -32,7 +32,7 @@ PageScrollView {
                 width: 360
                 labels: [Tr.t("Facturation"), Tr.t("Sécurité")]
                 values: ["compte", "securite"]
-                current_value: UiState.account_tab
+                Binding on current_value { value: UiState.account_tab }
                 onSelected: value => UiState.account_tab = value
             }
         }

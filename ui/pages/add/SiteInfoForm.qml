@@ -10,12 +10,19 @@ Column {
     // An address is written the same in every language.
     readonly property string example_address: "https://www.votre-site.fr"
 
+    // The first field of a step of the wizard: the address (1), the title
+    // and description (2), the keywords (3).
+    function step_field(step) {
+        return step >= 3 ? keywords_field : step === 2 ? title_field : url_field
+    }
+
     SectionHeading {
         width: form.width
         title: Tr.t("Informations sur votre site")
         subtitle: Tr.t("Adresse, titre, description et mots-clés de votre page.")
     }
     TextField {
+        id: url_field
         objectName: "site_url"
         width: form.width
         label: Tr.t("Adresse du site (URL)")
@@ -28,6 +35,7 @@ Column {
         onEdited: value => UiState.new_site_url_edited(value)
     }
     TextField {
+        id: title_field
         objectName: "site_title"
         width: form.width
         label: Tr.t("Titre du site")
@@ -48,6 +56,7 @@ Column {
         onEdited: value => UiState.new_site_description = value
     }
     TextArea {
+        id: keywords_field
         objectName: "site_keywords"
         width: form.width
         label: Tr.t("Mots-clés")

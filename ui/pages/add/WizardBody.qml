@@ -25,6 +25,11 @@ Item {
     readonly property real engine_card_min_width: 2 * 146 + 10 + 32
     readonly property real min_width: Math.max(engine_card_min_width, start.min_width)
 
+    // The first field of the wizard's step, while the site form shows.
+    function step_field(step) {
+        return site_form.item ? site_form.item.step_field(step) : null
+    }
+
     PageCard {
         id: form_card
         objectName: "form_card"
@@ -55,6 +60,7 @@ Item {
                 }
             }
             Loader {
+                id: site_form
                 objectName: "site_form"
                 active: !UiState.new_site_preparing
                 visible: active

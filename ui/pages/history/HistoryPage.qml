@@ -80,7 +80,7 @@ PageScrollView {
                         width: Math.min(implicitWidth, parent.width)
                         labels: [Tr.t("Tous"), Tr.t("Référencement"), Tr.t("Mise à jour"), Tr.t("Ping"), Tr.t("Sitemap")]
                         values: ["", "new", "update", "ping", "sitemap"]
-                        current_value: UiState.history_kind_filter
+                        Binding on current_value { value: UiState.history_kind_filter }
                         onSelected: value => {
                             UiState.history_kind_filter = value
                             UiState.apply_history_filters()
@@ -91,7 +91,7 @@ PageScrollView {
                         width: Math.min(implicitWidth, parent.width)
                         labels: [Tr.t("Tout"), Tr.t("7 jours"), Tr.t("30 jours"), Tr.t("90 jours")]
                         values: ["0", "7", "30", "90"]
-                        current_value: UiState.history_period_filter
+                        Binding on current_value { value: UiState.history_period_filter }
                         onSelected: value => {
                             UiState.history_period_filter = value
                             UiState.apply_history_filters()
@@ -106,7 +106,7 @@ PageScrollView {
                         Layout.preferredWidth: Math.min(implicitWidth, page.content_width - 32)
                         labels: [Tr.t("Tous les résultats"), Tr.t("Terminés"), Tr.t("Échecs"), Tr.t("Arrêtés")]
                         values: ["", "ok", "erreur", "arrete"]
-                        current_value: UiState.history_result_filter
+                        Binding on current_value { value: UiState.history_result_filter }
                         onSelected: value => {
                             UiState.history_result_filter = value
                             UiState.apply_history_filters()

@@ -54,7 +54,7 @@ PageScrollView {
                         width: 220
                         labels: [Tr.t("Clair"), Tr.t("Sombre")]
                         values: ["clair", "sombre"]
-                        current_value: UiState.dark ? "sombre" : "clair"
+                        Binding on current_value { value: UiState.dark ? "sombre" : "clair" }
                         onSelected: value => UiState.set_dark_theme(value === "sombre")
                     }
                 }

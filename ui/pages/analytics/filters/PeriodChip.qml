@@ -11,8 +11,10 @@ Rectangle {
     readonly property bool selected: Math.abs(UiState.analytics_period_days - days) < 0.000001
     readonly property bool hovered: touch.containsMouse
 
-    width: Math.max(text.implicitWidth + 16, 32)
-    height: 32
+    // Its size as a preferred size: the period bar's row lays the chips out
+    // again whenever a label changes width (a language, a font loaded late).
+    implicitWidth: Math.max(text.implicitWidth + 16, 32)
+    implicitHeight: 32
     radius: 8
     color: selected ? Theme.primary : hovered ? Theme.surface_subtle : Theme.surface_raised
     border.width: selected ? 0 : 1
