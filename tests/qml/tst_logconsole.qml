@@ -80,6 +80,23 @@ Rectangle {
             compare(list.itemAtIndex(1).mapToItem(c, 0, 0).y, 34 + 6 + 30)
         }
 
+        // The tick of a row is drawn green, not as a grey emoji.
+        function test_tick_is_green() {
+            entries.append({ time: "09:00:00", text: "Page envoyée" })
+            var c = make()
+            var list = part(c, "console_list")
+            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            var tick = findChild(list.itemAtIndex(0), "row_tick")
+            var image = grabImage(tick)
+            var green = 0
+            for (var x = 0; x < image.width; ++x)
+                for (var y = 0; y < image.height; ++y) {
+                    var p = image.pixel(x, y)
+                    if (p.g - p.r > 0.25 && p.g - p.b > 0.15) ++green
+                }
+            verify(green > 10, "green pixels: " + green)
+        }
+
         function test_scrolls_from_the_eighth_row_data() {
             return [ { tag: "seven rows", n: 7, scrolls: false }, { tag: "eight rows", n: 8, scrolls: true } ]
         }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ui/account/account_results.h"
+#include "demo/demo_pictures.h"
+#include "files/images.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/ui_lists.h"
 #include "api/vault.h"
 #include "ui/session/session_results.h"
@@ -327,8 +330,15 @@ TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
     const std::vector<ActivityItem>& rows = ui().activity_feed_list().rows();
     EXPECT_EQ(rows[0].kind, "new");
     EXPECT_EQ(rows[0].picture, "https://a.fr/s.png");
-    EXPECT_TRUE(rows[0].has_picture);
+    EXPECT_FALSE(rows[0].has_picture) << "the store does not hold it yet: the logo shows";
     EXPECT_FALSE(rows[1].has_picture) << "no address, no picture";
+    // The picture arrives: its row shows it, the other keeps the logo.
+    install_picture_decoder();
+    store_picture_outcome("https://a.fr/s.png", decode_capture_image(*demo_screenshot("demo://garage")));
+    show_site_screenshot(*window, "https://a.fr/s.png");
+    EXPECT_TRUE(ui().activity_feed_list().rows()[0].has_picture);
+    EXPECT_FALSE(ui().activity_feed_list().rows()[1].has_picture);
+    forget_site_screenshot("https://a.fr/s.png");
 }
 
 TEST_F(AccountResults, AlertTargetsOpenTheirPage) {
