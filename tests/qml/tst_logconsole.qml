@@ -87,10 +87,11 @@ Rectangle {
             var list = part(c, "console_list")
             tryVerify(function() { return list.itemAtIndex(0) !== null })
             var tick = findChild(list.itemAtIndex(0), "row_tick")
-            var image = grabImage(tick)
+            var image = grabImage(c)
+            var at = tick.mapToItem(c, 0, 0)
             var green = 0
-            for (var x = 0; x < image.width; ++x)
-                for (var y = 0; y < image.height; ++y) {
+            for (var x = Math.floor(at.x); x < at.x + tick.width; ++x)
+                for (var y = Math.floor(at.y); y < at.y + tick.height; ++y) {
                     var p = image.pixel(x, y)
                     if (p.g - p.r > 0.25 && p.g - p.b > 0.15) ++green
                 }
