@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "files/images.h"
 #include "text/brand.h"
 #include "text/format.h"
 #include "text/i18n.h"
@@ -489,7 +488,6 @@ AnalyticsReplyView analytics_reply_view(AnalyticsInfo info, const AnalyticsQuery
                                     [&](const AnalyticsSiteDto& site) { return site.slug == info.site; });
     if (shown != info.sites.end()) view.site_index = static_cast<std::int32_t>(shown - info.sites.begin());
     view.site_address = info.site_url;
-    view.capture_address = screenshot_url(info.site_url);
     const bool no_address = trim_white_space(info.site_url).empty();
     view.script_tag = no_address ? info.script : tracking_script_tag(info.site_url);
     view.pixel_tag = no_address ? info.script_ancien : tracking_pixel_tag(info.site_url);

@@ -224,7 +224,6 @@ struct AnalyticsReplyView {
     std::vector<std::string> site_titles;
     std::int32_t site_index = 0;
     std::string site_address;
-    std::string capture_address;  // the site's screenshot; empty without an address
     std::string script_tag;
     std::string pixel_tag;  // the old one-pixel image
     std::string total_text, total_24h_text, series_total_text;

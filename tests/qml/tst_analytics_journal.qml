@@ -100,6 +100,29 @@ Item {
             compare(sort_spy.count, 0)
         }
 
+        // The title lies at its values' side: the column's left, or in
+        // right to left its right with the mark after it at the edge.
+        function test_sort_header_reading_side_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_sort_header_reading_side(data) {
+            UiState.right_to_left = data.rtl
+            var header = createTemporaryObject(header_component, root, { key: "pays", label: "PAYS" })
+            waitForRendering(header)
+            var title = findChild(header, "sort_header_label")
+            var mark = findChild(header, "sort_header_mark")
+            compare(title.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            if (data.rtl) {
+                compare(mark.x + mark.width, header.width)
+                compare(title.x + title.width, mark.x - 4)
+            } else {
+                compare(title.x, 0)
+                compare(title.width, Math.ceil(title.implicitWidth))
+                compare(mark.x, title.width + 4)
+            }
+            UiState.right_to_left = false
+        }
+
         function test_sort_header_never_shortens_its_title() {
             var header = createTemporaryObject(header_component, root, { key: "lieu", label: "LOCALISATION", width: 30 })
             waitForRendering(header)

@@ -80,6 +80,24 @@ Rectangle {
             compare(list.itemAtIndex(1).mapToItem(c, 0, 0).y, 34 + 6 + 30)
         }
 
+        // The tick of a row is drawn green, not as a grey emoji.
+        function test_tick_is_green() {
+            entries.append({ time: "09:00:00", text: "Page envoyée" })
+            var c = make()
+            var list = part(c, "console_list")
+            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            var tick = findChild(list.itemAtIndex(0), "row_tick")
+            var image = grabImage(c)
+            var at = tick.mapToItem(c, 0, 0)
+            var green = 0
+            for (var x = Math.floor(at.x); x < at.x + tick.width; ++x)
+                for (var y = Math.floor(at.y); y < at.y + tick.height; ++y) {
+                    var p = image.pixel(x, y)
+                    if (p.g - p.r > 0.25 && p.g - p.b > 0.15) ++green
+                }
+            verify(green > 10, "green pixels: " + green)
+        }
+
         function test_scrolls_from_the_eighth_row_data() {
             return [ { tag: "seven rows", n: 7, scrolls: false }, { tag: "eight rows", n: 8, scrolls: true } ]
         }

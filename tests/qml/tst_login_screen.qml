@@ -282,6 +282,14 @@ Item {
             UiState.right_to_left = true
             compare(title.horizontalAlignment, Text.AlignRight)
             compare(part("welcome_panel").x, before)
+            // The remember-me row keeps the box first and the link last.
+            layouts.settle(screen)
+            var box = part("remember_box"), label = part("remember_label"), link = part("forgotten_password_link")
+            compare(box.x, 0)
+            verify(label.x > box.x + box.width)
+            verify(link.x >= label.x + label.width)
+            compare(link.x + link.width, part("remember_row").width)
+            compare(label.horizontalAlignment, Text.AlignRight)
             UiState.right_to_left = false
             compare(title.horizontalAlignment, Text.AlignLeft)
         }

@@ -41,7 +41,6 @@ Item {
             UiState.app_state = "app"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.support_messages = []
             UiState.support_loading = false
             UiState.support_composer_error = ""
             UiState.current_page = "dashboard"
@@ -192,9 +191,11 @@ Item {
                 { tag: "success", percent: 25, color: "success", fill: 100, start: "#22c55e" },
                 { tag: "warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b" },
                 { tag: "danger", percent: 25, color: "danger", fill: 100, start: "#ef4444" },
+                { tag: "right to left", percent: 40, color: "green", fill: 160, start: "#22c55e", rtl: true },
             ]
         }
         function test_bar_fill(data) {
+            UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
                 { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }) })
             var fill = findChild(block, "bar_fill")
@@ -202,13 +203,25 @@ Item {
             compare(String(fill.gradient.stops[0].color), data.start)
             compare(findChild(block, "bar_caption").text, "Google")
             compare(findChild(block, "bar_value").text, data.percent + "%")
+            // The same bar in every language: the fill grows from the left,
+            // the caption at the left and the value at the right end.
+            compare(fill.x, 0)
+            compare(findChild(block, "bar_caption").x, 0)
+            var value = findChild(block, "bar_value")
+            compare(value.x + value.width, 400)
+            compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
-        function test_action_follows_its_target() {
+        function test_action_follows_its_target_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_action_follows_its_target(data) {
+            UiState.right_to_left = data.rtl
             var block = createTemporaryObject(block_component, root,
                 { block: row({ kind: "action", label: "Ouvrir", target: "https://exemple.fr/a" }) })
             var button = findChild(block, "action_button")
             compare(button.text, "Ouvrir")
+            compare(button.x, 0, "at the left edge in every language")
             mouseClick(button)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
@@ -427,8 +440,8 @@ Item {
             return [
                 { tag: "support, left to right", support: true, rtl: false, dark: false, x: 0, text: "#212529" },
                 { tag: "user, left to right", support: false, rtl: false, dark: false, x: 100, text: "#ffffff" },
-                { tag: "support, right to left", support: true, rtl: true, dark: false, x: 100, text: "#212529" },
-                { tag: "user, right to left", support: false, rtl: true, dark: false, x: 0, text: "#ffffff" },
+                { tag: "support, right to left", support: true, rtl: true, dark: false, x: 0, text: "#212529" },
+                { tag: "user, right to left", support: false, rtl: true, dark: false, x: 100, text: "#ffffff" },
                 { tag: "support, dark", support: true, rtl: false, dark: true, x: 0, text: "#e8ebf3" },
                 { tag: "user, dark", support: false, rtl: false, dark: true, x: 100, text: "#ffffff" },
             ]
@@ -438,6 +451,13 @@ Item {
             UiState.dark = data.dark
             var body = createTemporaryObject(body_component, root, { message: message(data.support) })
             compare(findChild(body, "message_bubble").x, data.x)
+            // The author stands on the bubble's own side; the footer keeps
+            // date, copy and mode from left to right at that side.
+            compare(findChild(body, "message_author").horizontalAlignment, data.support ? Text.AlignLeft : Text.AlignRight)
+            var date = findChild(body, "message_date"), copy = findChild(body, "message_copy")
+            var mode = findChild(body, "message_mode_switch"), footer = findChild(body, "message_footer")
+            verify(date.x < copy.x && copy.x < mode.x)
+            compare(footer.x === 0, data.support)
             if (!data.dark) compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
             // The formatted blocks and the text to select from share one colour.
             verify(Qt.colorEqual(findChild(body, "text_block").item.color, data.text))
@@ -506,15 +526,14 @@ Item {
         }
         function test_page_state(data) {
             UiState.support_loading = data.loading
-            UiState.support_messages = data.n ? [message(true)] : []
-            var page = createTemporaryObject(page_component, root)
+            var page = createTemporaryObject(page_component, root, { messages: data.n ? [message(true)] : [] })
             compare(findChild(page, "support_skeleton").active, data.skeleton)
             compare(findChild(page, "support_empty_state").active, data.empty)
             compare(findChild(page, "support_conversation").active, data.conversation)
         }
 
         function test_notice_line_sits_above_the_composer() {
-            var page = createTemporaryObject(page_component, root)
+            var page = createTemporaryObject(page_component, root, { messages: [] })
             var composer = findChild(page, "support_draft")
             compare(findChild(page, "support_notice").active, false)
             UiState.support_composer_error = "Merci d’indiquer votre message"

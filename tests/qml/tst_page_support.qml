@@ -27,7 +27,6 @@ Item {
             UiState.ui_lang = "fr"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.support_messages = []
             UiState.support_draft = ""
             UiState.support_sending = false
             UiState.support_loading = false
@@ -36,7 +35,7 @@ Item {
         }
         function init() { reset(); send_spy.clear(); refresh_spy.clear() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
-        function make() { return createTemporaryObject(page_component, root) }
+        function make(list) { return createTemporaryObject(page_component, root, { messages: list || [] }) }
         function messages(n) {
             var out = []
             for (var i = 0; i < n; ++i)
@@ -54,8 +53,7 @@ Item {
             ]
         }
         function test_view_position(row) {
-            UiState.support_messages = messages(row.n)
-            var page = make()
+            var page = make(messages(row.n))
             var view = page.conversation
             waitForRendering(page)
             compare(view.contentY, end_offset(view))
@@ -64,14 +62,13 @@ Item {
         }
 
         function test_new_message_and_resize_move_to_the_end_but_scrolling_stays() {
-            UiState.support_messages = messages(30)
-            var page = make()
+            var page = make(messages(30))
             var view = page.conversation
             waitForRendering(page)
             var end = view.contentY
             view.contentY = 40
             compare(view.contentY, 40)
-            UiState.support_messages = messages(31)
+            page.messages = messages(31)
             tryVerify(function() { return view.contentY > end })
             compare(view.contentY, end_offset(view))
             view.contentY = 10
@@ -80,14 +77,13 @@ Item {
             compare(view.contentY, end_offset(view))
         }
 
-        // Three bubble-shaped blocks, 12 px apart: support, user at the
-        // right, support again, 222 px in all.
+        // Three bubble-shaped blocks, 12 px apart: support at the left,
+        // user at the right, support again, 222 px in all, in every language.
         function test_loading_skeleton_shape_data() {
             return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
         }
         function test_loading_skeleton_shape(row) {
             UiState.right_to_left = row.rtl
-            UiState.support_messages = []
             UiState.support_loading = true
             var page = make()
             var skeleton = findChild(page, "support_skeleton")
@@ -100,8 +96,7 @@ Item {
             for (var b = 0; b < 3; ++b) {
                 compare(blocks[b].width, skeleton.width * shares[b])
                 compare(blocks[b].height, heights[b])
-                var start_edge = row.rtl ? skeleton.width - blocks[b].x - blocks[b].width : blocks[b].x
-                compare(start_edge === 0, at_start[b], "block " + b)
+                compare(blocks[b].x === 0, at_start[b], "block " + b)
             }
         }
 
@@ -109,8 +104,7 @@ Item {
             return [{ tag: "none", n: 0 }, { tag: "one", n: 1 }, { tag: "many", n: 125 }]
         }
         function test_counter_counts_the_messages(row) {
-            UiState.support_messages = messages(row.n)
-            var page = make()
+            var page = make(messages(row.n))
             var number = findChild(page, "support_counter_number")
             compare(number.text, String(row.n))
             verify(Qt.colorEqual(number.color, "#4B47C2"))
@@ -170,6 +164,12 @@ Item {
             var page = make()
             compare(findChild(page, "support_subtitle").horizontalAlignment, row.align)
             compare(findChild(page, "support_security_line").horizontalAlignment, row.align)
+            // Lock, note and send button keep their order from the left.
+            var lock = findChild(page, "support_security_icon"), note = findChild(page, "support_security_line")
+            var send = findChild(page, "support_send_button")
+            compare(lock.x, 2)
+            verify(note.x >= lock.x + lock.width)
+            verify(note.x + note.width <= send.x)
             compare(findChild(page, "support_counter_number").horizontalAlignment, Text.AlignHCenter)
         }
 
@@ -177,9 +177,8 @@ Item {
             return [{ tag: "light", dark: false, border: "#e0e0e0" }, { tag: "dark", dark: true, border: "#232f49" }]
         }
         function test_conversation_border_follows_the_dark_preference(row) {
-            UiState.support_messages = messages(1)
             UiState.dark = row.dark
-            var page = make()
+            var page = make(messages(1))
             compare(String(findChild(page, "support_conversation").item.border.color), row.border)
         }
     }

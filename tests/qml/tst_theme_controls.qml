@@ -22,6 +22,7 @@ Item {
         x: 20
         y: 300
     }
+    SignalSpy { id: toggled_spy; target: toggle; signalName: "toggled" }
 
     TestCase {
         name: "ThemeControls"
@@ -80,6 +81,27 @@ Item {
             }
             // On reads stronger than off.
             verify(Qt.colorEqual(looks[true].split(" ")[0], Theme.primary))
+        }
+
+        // Each key press flips a focused switch once and reports it; a
+        // disabled switch ignores keys.
+        function test_switch_keys_data() {
+            return [
+                { tag: "Space", key: Qt.Key_Space, enabled: true, flips: 1 },
+                { tag: "Return", key: Qt.Key_Return, enabled: true, flips: 1 },
+                { tag: "Enter", key: Qt.Key_Enter, enabled: true, flips: 1 },
+                { tag: "Return, disabled", key: Qt.Key_Return, enabled: false, flips: 0 },
+            ]
+        }
+        function test_switch_keys(row) {
+            toggle.checked = false
+            toggle.enabled = row.enabled
+            toggle.forceActiveFocus()
+            toggled_spy.clear()
+            keyClick(row.key)
+            compare(toggled_spy.count, row.flips)
+            compare(toggle.checked, row.flips === 1)
+            toggle.enabled = true
         }
     }
 }

@@ -8,6 +8,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "demo/demo_pictures.h"
+#include "files/images.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/app_window.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/nav/nav_hooks.h"
@@ -188,6 +191,24 @@ TEST_F(UpdateForm, TheButtonSendsTheSettingsInConfigModeAndTheUpdateOtherwise) {
     EXPECT_EQ(body["description"], "Pains au levain, viennoiseries et gâteaux.");
     EXPECT_EQ(body["keywords"], kTenKeywords);
     EXPECT_EQ(body["moteurs"], nlohmann::json::array({"google"}));
+}
+
+// The service makes a new screenshot of the site it updates: the one held
+// is dropped when the update starts, so that the screens ask for the new one.
+TEST_F(UpdateForm, AnUpdateDropsTheSitesHeldScreenshot) {
+    server.on("POST", "/sites/7/maj", fakeapi::json(200, R"({"ok":true,"idref":12,"temps_etape_ms":500})"));
+    const std::string picture = screenshot_url("https://www.boulangerie-martin.fr");
+    install_picture_decoder();
+    claim_pictures({picture});
+    store_picture_outcome(picture, decode_capture_image(*demo_screenshot("demo://boulangerie")));
+    ASSERT_TRUE(find_cached_image(picture));
+    open_on_site("");
+    fill("Boulangerie Martin", "Pains au levain, viennoiseries et gâteaux.", kTenKeywords);
+    submit_site_update(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().update_sending(); }));
+    EXPECT_TRUE(ui().update_problems().isEmpty()) << ui().update_problems().join("|").toStdString();
+    EXPECT_FALSE(find_cached_image(picture));
+    stop_process_polling(ctx);
 }
 
 // The form holds the site's address as the service sent it, whatever the

@@ -557,6 +557,16 @@ TEST(Catalogues, UiFilesShowNoBareLiteral) {
         ADD_FAILURE() << where << " shows \"" << text << "\" without Tr.t: it stays French in every language";
 }
 
+// Each fault `find` reports in a Hebrew text of the two catalogues.
+void report_in_hebrew_catalogues(std::vector<std::string> (*find)(const std::string&)) {
+    for (const auto& [key, cells] : load_ui_messages())
+        for (const std::string& fault : find(cells[4])) ADD_FAILURE() << "ui_messages.tsv he: " << fault << " in " << cells[4];
+    std::istringstream lines{std::string(embedded_file("he.tsv"))};
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t tab = line.find('\t'); tab != std::string::npos)
+            for (const std::string& fault : find(line.substr(tab + 1))) ADD_FAILURE() << "he.tsv: " << fault << " in " << line;
+}
+
 // In a right-to-left sentence a piece of code ("</body>", "<img>") or a web
 // address is isolated (U+2066 ... U+2069), so that it reads as written
 // instead of "<body/>" or "…//:https" once elided. Markup the text is
@@ -587,17 +597,79 @@ std::vector<std::string> unisolated_code(const std::string& text) {
     return out;
 }
 
+// A Latin run a right-to-left sentence does not isolate (U+2066 ... U+2069)
+// where the reading order breaks: the first letter of the text (the whole
+// line would then read left to right, "Enter לפתיחה · …" in the wrong
+// order), a dotted abbreviation ("G.E.O." shown as ".G.E.O"), and a scheme
+// with its "://" ("http(s)://" shown as "//:http(s)").
+std::vector<std::string> unisolated_latin(const std::string& text) {
+    std::string bare;  // the text without its isolated runs and placeholders
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "\xE2\x81") == 0 && i + 2 < text.size() &&
+            (text[i + 2] == '\xA6' || text[i + 2] == '\xA7' || text[i + 2] == '\xA8')) {
+            const size_t end = text.find("\u2069", i);
+            bare += ' ';
+            i = end == std::string::npos ? text.size() : end + 3;
+        } else if (text[i] == '{' && text.find('}', i) != std::string::npos) {
+            bare += ' ';
+            i = text.find('}', i) + 1;
+        } else {
+            bare += text[i++];
+        }
+    }
+    const auto hebrew_at = [&](size_t i) { return (bare[i] == '\xD6' || bare[i] == '\xD7'); };
+    const auto latin_at = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(bare[i])) != 0; };
+    std::vector<std::string> out;
+    bool has_hebrew = false;
+    for (size_t i = 0; i < bare.size(); ++i) has_hebrew = has_hebrew || hebrew_at(i);
+    if (!has_hebrew) return out;
+    for (size_t i = 0; i < bare.size(); ++i) {
+        if (hebrew_at(i)) break;
+        if (latin_at(i)) {
+            out.push_back(bare.substr(i, bare.find(' ', i) - i));
+            break;
+        }
+    }
+    for (size_t i = 0; i + 3 < bare.size(); ++i)
+        if (latin_at(i) && bare[i + 1] == '.' && latin_at(i + 2) && bare[i + 3] == '.' &&
+            (i == 0 || !latin_at(i - 1))) {
+            out.push_back(bare.substr(i, bare.find(' ', i) - i));
+            i += 3;
+        }
+    for (size_t at = bare.find("://"); at != std::string::npos; at = bare.find("://", at + 3)) {
+        if (at == 0 || !(latin_at(at - 1) || bare[at - 1] == ')')) continue;
+        size_t start = at;
+        while (start > 0 && (latin_at(start - 1) || bare[start - 1] == '(' || bare[start - 1] == ')')) --start;
+        out.push_back(bare.substr(start, at + 3 - start));
+    }
+    return out;
+}
+
+TEST(Catalogues, HebrewIsolatesItsLatinRuns) {
+    const struct {
+        const char* text;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"Enter לפתיחה · ↑ ↓ לבחירה · Esc לסגירה", {"Enter"}},
+        {"\u2066Enter\u2069 לפתיחה · Esc לסגירה", {}},
+        {"{0} ביקורים ב-Google", {}},
+        {"Total visits", {}},
+        {"מודול G.E.O. (Generative Engine Optimization)", {"G.E.O."}},
+        {"מודול \u2066G.E.O.\u2069 (Generative Engine Optimization)", {}},
+        {"אם תשמיטו את http(s):// הוא יתווסף", {"http(s)://"}},
+        {"קישורי \u2066pivomark://\u2069 פותחים", {}},
+        {"סוגריים (URL) באמצע", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(unisolated_latin(c.text), c.faults) << c.text;
+    report_in_hebrew_catalogues(unisolated_latin);
+}
+
 TEST(Catalogues, HebrewIsolatesTheCodeItQuotes) {
     EXPECT_EQ(unisolated_code("avant </body> et \u2066<img>\u2069, en <strong>gras</strong>"),
               std::vector<std::string>{"</body>"});
     EXPECT_EQ(unisolated_code("(ex \u2066https://a.fr/b\u2069) ou https://c.fr."),
               std::vector<std::string>{"https://c.fr."});
-    for (const auto& [key, cells] : load_ui_messages())
-        for (const std::string& tag : unisolated_code(cells[4])) ADD_FAILURE() << "ui_messages.tsv he: " << tag << " in " << cells[4];
-    std::istringstream lines{std::string(embedded_file("he.tsv"))};
-    for (std::string line; std::getline(lines, line);)
-        if (const size_t tab = line.find('\t'); tab != std::string::npos)
-            for (const std::string& tag : unisolated_code(line.substr(tab + 1))) ADD_FAILURE() << "he.tsv: " << tag << " in " << line;
+    report_in_hebrew_catalogues(unisolated_code);
 }
 
 TEST(UiMessages, ParsesRowsInFileColumnOrder) {

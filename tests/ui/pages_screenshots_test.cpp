@@ -32,8 +32,8 @@ QVariantList sample_sites(int n) {
     return out;
 }
 
-QVariantList sample_messages() {
-    QVariantList out;
+std::vector<SupportMessageRow> sample_messages() {
+    std::vector<SupportMessageRow> out;
     const char* texts[] = {"Bonjour, mon sitemap ne se génère plus depuis hier.",
                            "Bonjour Claire, pouvez-vous nous indiquer l'adresse du site concerné ?",
                            "Il s'agit de boulangerie-martin.fr, merci !",
@@ -45,12 +45,14 @@ QVariantList sample_messages() {
     for (int i = 0; i < 4; ++i) {
         const pm::MarkupMessage body = pm::parse_assistant_markup(
             i % 2 ? replies[i] : texts[i], i % 2 ? pm::MarkupProse::html : pm::MarkupProse::plain);
-        out.append(QVariantMap{{"id", i + 1},
-                               {"from_support", i % 2 == 1},
-                               {"author", i % 2 ? "SUPPORT PIVOMARK" : "CLAIRE MARTIN"},
-                               {"text", QString::fromStdString(body.plain_text)},
-                               {"blocks", pm::message_block_rows(body)},
-                               {"date_label", QString("12/05/2026 · 10:%1").arg(10 + i * 7)}});
+        SupportMessageRow row;
+        row.author = i % 2 ? "SUPPORT PIVOMARK" : "CLAIRE MARTIN";
+        row.blocks = pm::message_block_rows(body);
+        row.date_label = QString("12/05/2026 · 10:%1").arg(10 + i * 7);
+        row.from_support = i % 2 == 1;
+        row.id = i + 1;
+        row.text = QString::fromStdString(body.plain_text);
+        out.push_back(std::move(row));
     }
     return out;
 }
@@ -63,7 +65,7 @@ void fill_sample_state(UiState& ui) {
     QVariantList invoices;
     for (int i = 1; i <= 3; ++i) invoices.append(QVariantMap{{"id", i}, {"name", QString("F-2026-%1").arg(i)}});
     ui.set_invoice_rows(invoices);
-    ui.set_support_messages(sample_messages());
+    ui.support_messages_list().replace(sample_messages());
     pm::apply_admin_live(ui, pm::demo_admin_live());
     ui.admin_clients_list().replace({{"claire@boulangerie-martin.fr", "CM", "Active", "Claire Martin", "3", "Pro",
                                       "Boulangerie Martin"},
@@ -80,7 +82,7 @@ void clear_sample_state(UiState& ui) {
     ui.set_sites_total(0);
     ui.set_invoice_rows({});
     ui.release_notes_list().replace({});
-    ui.set_support_messages({});
+    ui.support_messages_list().replace({});
     pm::reset_admin_screen(ui);
     ui.set_version_label("");
     ui.set_app_state("login");

@@ -1,9 +1,19 @@
 // The support conversation's messages in the UI language: every block of
-// a support reply whose text has a row shows its translation.
+// a support reply whose text has a row shows its translation; a message
+// that arrives leaves the bubbles already shown as they were.
 #include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <memory>
 
 #include "test_support.h"
 #include "ui/chat/support_results.h"
+#include "ui/window/app_window.h"
+#include "ui/window/ui_resources.h"
+#include "ui/window/ui_state.h"
 
 using namespace pm;
 
@@ -63,6 +73,76 @@ TEST(SupportMessages, EachAuthorsBodyReadInItsOwnWay) {
         message.text = c.text;
         EXPECT_EQ(block_texts(support_message_markup(message)), c.texts) << c.text;
     }
+}
+
+// The message bodies under `item`, in drawing order.
+void collect_bodies(QQuickItem* item, std::vector<QQuickItem*>& out) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == "message_bubble") out.push_back(child->parentItem());
+        collect_bodies(child, out);
+    }
+}
+
+SupportMessageDto support_line(std::int64_t id, bool from_support, const char* text) {
+    SupportMessageDto m;
+    m.id = id;
+    m.from_support = from_support;
+    m.author = from_support ? "Support" : "Claire";
+    m.text = text;
+    m.date_label = "12/05";
+    return m;
+}
+
+// A bubble switched to select mode stays so when the conversation comes
+// back with one more message, or with an earlier one changed: only the
+// rows that changed are redrawn.
+TEST(SupportMessages, ArrivingMessagesKeepTheBubblesShown) {
+    test::ScopedLang lang("fr");
+    AppWindow window(nullptr, UiState::instance());
+    SupportResponse conversation;
+    conversation.messages = {support_line(1, false, "Bonjour, mon sitemap ne se génère plus."),
+                             support_line(2, true, "Pouvez-vous nous donner l'adresse du site ?")};
+    refresh_support_messages(window, conversation);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    install_ui_resources(engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pivomark\nSupportChatScreen { width: 1000; height: 700 }\n",
+                      QUrl("qrc:/support_rows_test.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* screen = qobject_cast<QQuickItem*>(root.get());
+    std::vector<QQuickItem*> bodies;
+    collect_bodies(screen, bodies);
+    ASSERT_EQ(bodies.size(), 2u);
+    bodies[0]->setProperty("select_mode", true);
+    const QPointer<QQuickItem> first = bodies[0];
+
+    const struct {
+        const char* change;
+        std::vector<SupportMessageDto> messages;
+        std::size_t shown;
+    } cases[] = {
+        {"a reply arrives",
+         {conversation.messages[0], conversation.messages[1], support_line(3, false, "C'est garage-des-lilas.fr.")},
+         3},
+        {"the reply before it is corrected",
+         {conversation.messages[0], support_line(2, true, "Quelle est l'adresse du site ?"),
+          support_line(3, false, "C'est garage-des-lilas.fr.")},
+         3},
+    };
+    for (const auto& c : cases) {
+        conversation.messages = c.messages;
+        refresh_support_messages(window, conversation);
+        bodies.clear();
+        collect_bodies(screen, bodies);
+        ASSERT_EQ(bodies.size(), c.shown) << c.change;
+        EXPECT_EQ(bodies[0], first.data()) << c.change;
+        EXPECT_TRUE(bodies[0]->property("select_mode").toBool()) << c.change;
+        EXPECT_FALSE(bodies[2]->property("select_mode").toBool()) << c.change;
+    }
+    window.ui().support_messages_list().replace({});
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Start-up connects every callback of the window to one handler.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <gtest/gtest.h>
 
@@ -54,4 +56,30 @@ TEST(Wiring, SettingsHandlersChangeTheWindowAndThePreferences) {
     emit ui.show_copied_toast();
     EXPECT_TRUE(ui.toast_visible());
     EXPECT_EQ(ui.toast_kind(), "success");
+}
+
+// A copy asked by a screen (a support message's or the tracking script's
+// "Copier") puts the text on the clipboard without its outer blanks and
+// says so in a toast.
+TEST(Wiring, ACopyTellsTheUser) {
+    AppWindow window(nullptr, UiState::instance());
+    wire_window_callbacks(window, make_handler_context("https://example.test/api/v1", ApiContext{}));
+    UiState& ui = window.ui();
+    const struct {
+        const char* text;
+        const char* copied;
+    } cases[] = {
+        {"  Bonjour,\nvotre site est en ligne.\n", "Bonjour,\nvotre site est en ligne."},
+        {"<script src=\"https://a.fr/t.js\"></script>", "<script src=\"https://a.fr/t.js\"></script>"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        ui.set_toast_visible(false);
+        ui.set_toast_message("");
+        emit ui.copy_text(QString::fromUtf8(c.text));
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied) << c.text;
+        EXPECT_TRUE(ui.toast_visible()) << c.text;
+        EXPECT_EQ(ui.toast_message(), "Texte copié : collez-le avec Ctrl+V.") << c.text;
+        EXPECT_EQ(ui.toast_kind(), "success") << c.text;
+    }
 }

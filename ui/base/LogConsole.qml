@@ -158,8 +158,11 @@ Rectangle {
                     id: tick
                     objectName: "row_tick"
                     height: 30
+                    // Drawn from a symbol font, in its own colour: the
+                    // colour-emoji font would paint it grey.
                     text: "✔"
                     px: 12
+                    font.family: "Noto Sans Symbols2"
                     color: "#22C55E"
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -5,9 +5,18 @@ import Pivomark
 // An on/off switch in the theme's colours: on, the brand-coloured track
 // with the knob at its end; off, the muted track with the knob at its
 // start. The track reads the same way in every language. Greyed while
-// disabled.
+// disabled. Space flips it, as the toolkit's switch does, and so does
+// Return or Enter: once per key press, a held key's repeats aside.
 T.Switch {
     id: toggle
+    function flip_from_key(event) {
+        event.accepted = true
+        if (event.isAutoRepeat) return
+        toggle.toggle()
+        toggle.toggled()
+    }
+    Keys.onReturnPressed: (event) => flip_from_key(event)
+    Keys.onEnterPressed: (event) => flip_from_key(event)
     implicitWidth: 44
     implicitHeight: 24
     padding: 0

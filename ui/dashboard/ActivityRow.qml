@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Pivomark
 
 // One line of the dashboard's activity feed: the site's screenshot (the
-// program's logo while the store has none), its domain over a dot (green
+// program's logo while the store has none), inside the frame's rounded
+// corners, its domain over a dot (green
 // for a "new" site) and the event's label, and the event's time at the end.
 // The whole row opens the site's update form.
 Item {
@@ -13,6 +14,7 @@ Item {
     height: 60
 
     Rectangle {
+        id: activity_background
         objectName: "activity_row_background"
         anchors.fill: parent
         radius: 10
@@ -39,9 +41,6 @@ Item {
                 anchors.fill: parent
                 radius: 8
                 color: Theme.surface_raised
-                border.width: 1
-                border.color: Theme.border
-                clip: true
                 RoundedBox {
                     x: 1
                     y: 1
@@ -77,6 +76,21 @@ Item {
                         sourceSize: Qt.size(40, 40)
                         source: Icons.app_logo
                     }
+                }
+                // The picture ends on the frame's curve: its corners take
+                // what lies around the frame, and the frame's edge is drawn
+                // over it.
+                FrameCorners {
+                    radius: 8
+                    color: activity_background.color.a > 0 ? activity_background.color : Theme.surface_raised
+                }
+                Rectangle {
+                    objectName: "activity_thumbnail_edge"
+                    anchors.fill: parent
+                    radius: 8
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.border
                 }
             }
         }

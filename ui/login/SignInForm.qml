@@ -102,12 +102,12 @@ Item {
             onEdited: (value) => UiState.login_password = value
             onAccepted: UiState.start_login()
         }
-        // The box stays beside its label, on the label's reading side.
+        // Box, label and link keep their order in every language; only the
+        // texts align to their reading side.
         RowLayout {
             objectName: "remember_row"
             Layout.fillWidth: true
             spacing: 8
-            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
             Rectangle {
                 objectName: "remember_box"
                 Layout.preferredWidth: 18

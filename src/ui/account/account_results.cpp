@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "account/account_forms.h"
+#include "files/images.h"
 #include "ui/analytics/analytics_results.h"
+#include "ui/pictures/pictures_results.h"
 #include "api/vault.h"
 #include "ui/window/failure_results.h"
 #include "text/format.h"
@@ -296,6 +298,14 @@ std::vector<UpdateModeSegment> update_mode_segments(const DashboardData& d) {
     return rows;
 }
 
+// The activity rows whose picture the store holds now show it.
+void show_held_activity_pictures(AppWindow& window) {
+    RowList<ActivityItem>& feed = window.ui().activity_feed_list();
+    std::vector<ActivityItem> rows = feed.rows();
+    for (ActivityItem& row : rows) row.has_picture = !row.picture.isEmpty() && find_cached_image(ss(row.picture));
+    feed.replace(std::move(rows));
+}
+
 }  // namespace
 
 void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& d) {
@@ -334,19 +344,26 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
         alerts.push_back({tr_qs(a.title), tr_qs(a.text), qs(a.level), tr_qs(a.action), qs(a.target)});
     ui.dashboard_alerts_list().replace(std::move(alerts));
 
+    // A row shows its site's screenshot once the store holds it, the logo
+    // until then; the pictures not held are asked for.
     std::vector<ActivityItem> activity;
+    std::vector<std::string> wanted;
     for (const ActivityDto& a : d.activity) {
         ActivityItem item;
         item.site_id = a.site_id;
         item.domain = tr_qs(a.domain.empty() ? a.url : a.domain);
         item.kind = qs(a.kind);  // a key the row compares with "new"
         item.picture = qs(a.screenshot_url);
-        item.has_picture = !a.screenshot_url.empty();
+        item.has_picture = !a.screenshot_url.empty() && find_cached_image(a.screenshot_url);
+        if (!a.screenshot_url.empty() && !item.has_picture) wanted.push_back(a.screenshot_url);
         item.label = tr_qs(a.label);
         item.when = tr_qs(a.when);
         activity.push_back(std::move(item));
     }
     ui.activity_feed_list().replace(std::move(activity));
+    static QMetaObject::Connection activity_pictures_watch;
+    watch_arriving_pictures(window, activity_pictures_watch, &show_held_activity_pictures);
+    request_pictures(window, wanted);
     if (d.sites_count > 0)
         refresh_analytics_status(window, ctx, false);
     else

@@ -201,10 +201,10 @@ void show_stored_analytics_capture(UiState& ui, const std::string& address) {
     ui.set_analytics_capture_ready(stored);
 }
 
-void publish_analytics_reply(AppWindow& window, const AnalyticsReplyView& view) {
+void publish_analytics_reply(AppWindow& window, const AnalyticsReplyView& view, const std::string& capture_address) {
     UiState& ui = window.ui();
-    show_stored_analytics_capture(ui, view.capture_address);
-    if (!ui.analytics_capture_ready() && !view.capture_address.empty()) request_pictures(window, {view.capture_address});
+    show_stored_analytics_capture(ui, capture_address);
+    if (!ui.analytics_capture_ready() && !capture_address.empty()) request_pictures(window, {capture_address});
     publish_reply_header(ui, view);
 }
 

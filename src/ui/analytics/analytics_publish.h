@@ -12,8 +12,9 @@ class UiState;
 
 namespace pm {
 
-// Every card of a reply; the screenshot asked for when it is not stored.
-void publish_analytics_reply(AppWindow& window, const AnalyticsReplyView& view);
+// Every card of a reply; the site's screenshot (at `capture_address`)
+// asked for when it is not stored.
+void publish_analytics_reply(AppWindow& window, const AnalyticsReplyView& view, const std::string& capture_address);
 // The same but the screenshot.
 void publish_reply_header(UiState& ui, const AnalyticsReplyView& view);
 // Every card empty, as before the first reply (the account has changed).

@@ -16,6 +16,7 @@
 
 #include "ui/analytics/analytics_exports.h"
 #include "ui/window/failure_results.h"
+#include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
@@ -494,8 +495,10 @@ void show_analytics_info(AppWindow& window, const HandlerContext& ctx, std::uint
     screen.sites = view.data.sites;
     screen.query.site = view.site;
     if (view.page >= 1) screen.query.page = view.page;
-    screen.capture_address = view.capture_address;
-    publish_analytics_reply(window, view);
+    // The site's screenshot where every screen asks for it, the built-in
+    // picture's in discovery mode included.
+    screen.capture_address = site_screenshot(ui, view.site_address);
+    publish_analytics_reply(window, view, screen.capture_address);
     // A search typed while the reply was on its way.
     if (searches_changed)
         for (const auto& [key, text] : screen.data.block_search) refill_searched_block(ui, screen.data, key);

@@ -1,6 +1,5 @@
 #include "ui/chat/support_results.h"
 
-#include <QVariantMap>
 
 #include "files/images.h"
 #include "richtext/richtext_markup.h"
@@ -20,7 +19,7 @@ void load_support_messages(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     // A reload keeps the conversation on screen; the placeholder is only for
     // a conversation not shown yet.
-    if (ui.support_messages().isEmpty()) ui.set_support_loading(true);
+    if (ui.support_messages_list().rows().empty()) ui.set_support_loading(true);
     ui.set_support_error(QString());
     run_session_worker(window, ctx, load_support_messages_task, apply_support_messages);
 }
@@ -82,7 +81,7 @@ MarkupMessage parsed_support_message(const SupportMessageDto& m) {
 MarkupMessage support_message_markup(const SupportMessageDto& m) { return translated_markup(parsed_support_message(m)); }
 
 std::vector<std::string> render_support_messages(AppWindow& window) {
-    QVariantList messages;
+    std::vector<SupportMessageRow> messages;
     std::vector<std::string> addresses;
     for (const SupportMessageDto& m : support_messages_cache()) {
         const MarkupMessage body = support_message_markup(m);
@@ -92,15 +91,18 @@ std::vector<std::string> render_support_messages(AppWindow& window) {
             addresses.push_back(address);
         }
         const std::string& text = trim_white_space(body.plain_text).empty() ? m.text : body.plain_text;
-        messages.append(QVariantMap{{QStringLiteral("id"), static_cast<qlonglong>(m.id)},
-                                    {QStringLiteral("from_support"), m.from_support},
-                                    {QStringLiteral("author"), qs(translate(to_upper_full(m.author)))},
-                                    {QStringLiteral("text"), qs(translate(text))},
-                                    {QStringLiteral("date_label"), qs(translate(m.date_label))},
-                                    {QStringLiteral("blocks"), message_block_rows(body)},
-                                    {QStringLiteral("images"), images}});
+        SupportMessageRow row;
+        row.author = qs(translate(to_upper_full(m.author)));
+        row.blocks = message_block_rows(body);
+        row.date_label = qs(translate(m.date_label));
+        row.from_support = m.from_support;
+        row.id = static_cast<qlonglong>(m.id);
+        row.images = images;
+        row.text = qs(translate(text));
+        messages.push_back(std::move(row));
     }
-    window.ui().set_support_messages(messages);
+    // The rows that stay keep their bubbles (and a bubble's select mode).
+    window.ui().support_messages_list().replace(std::move(messages));
     return addresses;
 }
 

@@ -470,7 +470,8 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
                                     std::string(trim_white_space(input.description)), input.keywords, engines};
     run_session_worker(
         window, ctx, bind_task(start_update_referencing_task, site_id, request),
-        [](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result, bool current) {
+        [address = input.url](AppWindow& w, const HandlerContext& c, const ApiResult<StartResponse>& result,
+                              bool current) {
             UiState& state = w.ui();
             state.set_update_sending(false);
             if (!current) return;
@@ -479,6 +480,8 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
                 state.set_update_problems(failure_lines(result.error()));
                 return;
             }
+            // The update makes a new screenshot of the site: the one held is dropped.
+            forget_site_screenshot(site_screenshot(state, address));
             if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
             state.set_update_keywords(QString());
             show_process_started(w, "update");

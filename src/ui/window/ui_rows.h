@@ -335,6 +335,27 @@ public:
     bool operator==(const AssistantMessageRow&) const = default;
 };
 
+// One message of the support conversation as its bubble shows it.
+struct SupportMessageRow {
+    Q_GADGET
+    Q_PROPERTY(QString author MEMBER author)
+    Q_PROPERTY(QVariantList blocks MEMBER blocks)
+    Q_PROPERTY(QString date_label MEMBER date_label)
+    Q_PROPERTY(bool from_support MEMBER from_support)
+    Q_PROPERTY(qlonglong id MEMBER id)
+    Q_PROPERTY(QStringList images MEMBER images)
+    Q_PROPERTY(QString text MEMBER text)
+public:
+    QString author;       // in capitals, in the UI language
+    QVariantList blocks;  // the message's block rows (message_block_rows)
+    QString date_label;
+    bool from_support = false;  // written by the support team, not by the user
+    qlonglong id = 0;
+    QStringList images;  // the addresses of its pictures held by the store
+    QString text;        // the whole message as plain text, for selecting and copying
+    bool operator==(const SupportMessageRow&) const = default;
+};
+
 // --- Account area
 
 // One choice of the billing form's dialling-code picker.

@@ -424,8 +424,8 @@ public:
     PM_LIST(PathRow, goal_path_rows)
     PM_LIST(PathRow, recent_visit_rows)
 
-    // --- Support conversation: messages as maps {id, from_support, author, text, date_label, blocks, images}
-    PM_PROPERTY(QVariantList, support_messages, {})
+    // --- Support conversation: its messages, oldest first
+    PM_LIST(SupportMessageRow, support_messages)
     PM_PROPERTY(bool, support_loading, false)
     PM_PROPERTY(QString, support_error, "")
     PM_PROPERTY(QString, support_draft, "")

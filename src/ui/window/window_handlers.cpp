@@ -1,11 +1,14 @@
 #include "ui/window/window_handlers.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
+#include "app/logger.h"
 #include "desktop/audio.h"
 #include "text/brand.h"
 #include "ui/desktop/desktop_handlers.h"
@@ -14,6 +17,7 @@
 #include "app/prefs.h"
 #include "text/translate.h"
 #include "text/ui_language.h"
+#include "text/unicode.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 
@@ -45,6 +49,24 @@ void show_toast(AppWindow& window, const std::string& text, const std::string& k
         if (AppWindow* w = weak.data()) w->ui().set_toast_visible(false);
     });
     hide_timer->start();
+}
+
+// --- Clipboard
+
+std::optional<std::string> put_on_clipboard(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return std::string("aucun presse-papiers dans cette session");
+    clipboard->setText(QString::fromStdString(text));
+    return std::nullopt;
+}
+
+void copy_text_for_user(AppWindow& window, const std::string& text) {
+    if (const std::optional<std::string> error = put_on_clipboard(std::string(trim_white_space(text)))) {
+        log_line("WARN", "presse-papiers: " + *error);
+        show_toast(window, "Copie impossible pour le moment.", "error");
+        return;
+    }
+    show_toast(window, "Texte copié : collez-le avec Ctrl+V.", "success");
 }
 
 // --- Window title

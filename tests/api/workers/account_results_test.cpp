@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ui/account/account_results.h"
+#include "demo/demo_pictures.h"
+#include "files/images.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/ui_lists.h"
 #include "api/vault.h"
 #include "ui/session/session_results.h"
@@ -317,7 +320,7 @@ TEST_F(AccountResults, FailedFirstLoadStillShowsPlaceholdersOnRetry) {
 TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
     server.on("GET", "/me/dashboard", fakeapi::json(200, R"({"dashboard":{
         "alerts":[{"level":"info","title":"Job","text":"En cours","action":"Suivre la progression","target":"page:progress"}],
-        "activity":[{"site_id":3,"domain":"a.fr","kind":"new","screenshot_url":"https://a.fr/s.png"},
+        "activity":[{"site_id":3,"domain":"a.fr","kind":"new","screenshot_url":"demo://inconnu"},
                     {"site_id":4,"domain":"b.fr","kind":"update"}]}})"));
     refresh_dashboard(*window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return ui().activity_feed_list().rows().size() == 2u; }));
@@ -326,9 +329,17 @@ TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
     EXPECT_EQ(alert.target, "page:progress");
     const std::vector<ActivityItem>& rows = ui().activity_feed_list().rows();
     EXPECT_EQ(rows[0].kind, "new");
-    EXPECT_EQ(rows[0].picture, "https://a.fr/s.png");
-    EXPECT_TRUE(rows[0].has_picture);
+    // An address no load can answer: the picture comes only from the test.
+    EXPECT_EQ(rows[0].picture, "demo://inconnu");
+    EXPECT_FALSE(rows[0].has_picture) << "the store does not hold it yet: the logo shows";
     EXPECT_FALSE(rows[1].has_picture) << "no address, no picture";
+    // The picture arrives: its row shows it, the other keeps the logo.
+    install_picture_decoder();
+    store_picture_outcome("demo://inconnu", decode_capture_image(*demo_screenshot("demo://garage")));
+    show_site_screenshot(*window, "demo://inconnu");
+    EXPECT_TRUE(ui().activity_feed_list().rows()[0].has_picture);
+    EXPECT_FALSE(ui().activity_feed_list().rows()[1].has_picture);
+    forget_site_screenshot("demo://inconnu");
 }
 
 TEST_F(AccountResults, AlertTargetsOpenTheirPage) {

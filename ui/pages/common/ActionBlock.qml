@@ -3,7 +3,8 @@ import Pivomark
 
 // A link button of a formatted message: its label; a click follows its
 // target (a web or e-mail address, a page of the program, or in the
-// assistant's answers every proposal put into the form).
+// assistant's answers every proposal put into the form). The button stands
+// at the block's left edge in every language.
 Item {
     id: action_block
     property var block: ({})
@@ -15,7 +16,6 @@ Item {
         id: button
         objectName: "action_button"
         y: 4
-        x: Theme.rtl ? action_block.width - width : 0
         kind: "outline"
         icon: action_block.block.target === "#applyall" ? Icons.check : Icons.external_link
         text: action_block.block.label || ""

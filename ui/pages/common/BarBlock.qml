@@ -2,7 +2,9 @@ import QtQuick
 import Pivomark
 
 // A progress bar of a formatted message: the caption and the value in
-// percent on one line, the filled track below.
+// percent on one line, the filled track below. The bar reads the same way
+// in every language: caption at the left, value at the right, the fill
+// growing from the left edge.
 Item {
     id: bar_block
     property var block: ({})
@@ -24,7 +26,6 @@ Item {
         objectName: "bar_caption"
         y: 4
         width: bar_block.width - value.width - 8
-        x: Theme.rtl ? bar_block.width - width : 0
         text: bar_block.block.label || ""
         px: 12
         font.weight: Font.DemiBold
@@ -36,7 +37,7 @@ Item {
         id: value
         objectName: "bar_value"
         y: 4
-        x: Theme.rtl ? 0 : bar_block.width - width
+        x: bar_block.width - width
         text: bar_block.percent + "%"
         px: 12
         font.weight: Font.DemiBold
@@ -52,14 +53,13 @@ Item {
         color: bar_block.light_surface ? "#E2E8F0" : Theme.border_strong
         Rectangle {
             objectName: "bar_fill"
-            x: Theme.rtl ? track.width - width : 0
             width: bar_block.fill_width
             height: 10
             radius: 6
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: bar_block.fill_colors[Theme.rtl ? 1 : 0] }
-                GradientStop { position: 1; color: bar_block.fill_colors[Theme.rtl ? 0 : 1] }
+                GradientStop { position: 0; color: bar_block.fill_colors[0] }
+                GradientStop { position: 1; color: bar_block.fill_colors[1] }
             }
         }
     }

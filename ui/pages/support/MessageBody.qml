@@ -5,15 +5,15 @@ import Pivomark
 // One message of the support conversation as a bubble: the author, the
 // message (its formatted blocks, or its plain text to select from), its
 // pictures, a rule and the footer with the date, "Copier" and the switch
-// between the two views. Support's replies sit at the start, the user's
-// own messages at the end. A right-click offers the same two actions.
+// between the two views. Support's replies sit at the left, the user's own
+// messages at the right, in every language: the side tells who wrote it.
+// A right-click offers the same two actions.
 Item {
     id: body
     property var message: ({})
     property real bubble_width: width
     property bool select_mode: false
     readonly property bool from_support: message.from_support === true
-    readonly property bool at_start: from_support !== Theme.rtl
     // Support's replies: a grey bubble with indigo links; the user's own: a
     // deep indigo bubble with white text.
     readonly property color support_accent: Theme.dark ? Theme.primary_text : "#4B47C2"
@@ -38,7 +38,7 @@ Item {
     RoundedBox {
         id: bubble
         objectName: "message_bubble"
-        x: body.at_start ? 0 : body.width - width
+        x: body.from_support ? 0 : body.width - width
         width: body.bubble_width
         height: 15 + column.implicitHeight + 12
         top_left_radius: 12
@@ -63,7 +63,7 @@ Item {
                 font.weight: body.from_support ? Font.Bold : Font.Medium
                 font.letterSpacing: 0.5
                 color: body.from_support ? body.support_accent : Qt.rgba(1, 1, 1, 0.9)
-                horizontalAlignment: body.at_start ? Text.AlignLeft : Text.AlignRight
+                horizontalAlignment: body.from_support ? Text.AlignLeft : Text.AlignRight
                 elide: Text.ElideRight
             }
             Loader {
@@ -115,9 +115,8 @@ Item {
             Row {
                 id: footer
                 objectName: "message_footer"
-                anchors.right: body.at_start ? undefined : parent.right
+                anchors.right: body.from_support ? undefined : parent.right
                 spacing: 10
-                layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
                 TextLabel {
                     objectName: "message_date"
                     text: body.message.date_label || ""

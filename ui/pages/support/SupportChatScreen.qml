@@ -10,9 +10,11 @@ Item {
     id: screen
     readonly property real side: Theme.page_inset
     readonly property real content_width: width - 2 * side
-    readonly property var messages: UiState.support_messages
+    // The conversation's rows: the UI state's list model, or a plain list.
+    property var messages: UiState.support_messages
+    readonly property int message_count: !messages ? 0 : messages.count !== undefined ? messages.count : (messages.length || 0)
     readonly property bool can_send: UiState.support_draft !== "" && !UiState.support_sending
-    readonly property bool conversation_visible: messages.length > 0
+    readonly property bool conversation_visible: message_count > 0
     readonly property alias conversation: view
 
     PageScrollView {
@@ -95,7 +97,7 @@ Item {
                         TextLabel {
                             objectName: "support_counter_number"
                             width: 64
-                            text: String(screen.messages.length)
+                            text: String(screen.message_count)
                             px: 19
                             font.weight: Font.Bold
                             color: "#4B47C2"
@@ -167,7 +169,7 @@ Item {
                             width: skeleton_loader.width * parent.modelData.share
                             height: parent.height
                             radius: 8
-                            x: parent.modelData.start !== Theme.rtl ? 0 : Math.max(0, parent.width - width)
+                            x: parent.modelData.start ? 0 : Math.max(0, parent.width - width)
                         }
                     }
                 }
@@ -211,13 +213,14 @@ Item {
                     y: 14
                     width: parent.width - 32
                     spacing: 16
+                    // A row that stays keeps its bubble when messages arrive.
                     Repeater {
                         model: screen.messages
                         delegate: MessageBody {
-                            required property var modelData
+                            required property var model
                             width: list.width
                             bubble_width: 0.85 * (screen.content_width - 48)
-                            message: modelData
+                            message: model.modelData !== undefined ? model.modelData : model
                         }
                     }
                 }
@@ -289,11 +292,11 @@ Item {
                 y: draft.y + draft.height + 8
                 width: composer.width - 20
                 height: 40
-                // The lock stands before the line's first word: at the
-                // right of a right-to-left line.
+                // Lock, note and button keep their order in every language;
+                // only the note's text aligns to its reading side.
                 Icon {
                     objectName: "support_security_icon"
-                    x: Theme.rtl ? send_button.x - 12 - width : 2
+                    x: 2
                     y: (footer.height - 13) / 2
                     width: 13
                     height: 13
@@ -302,8 +305,8 @@ Item {
                 }
                 TextLabel {
                     objectName: "support_security_line"
-                    x: Theme.rtl ? 2 : 2 + 13 + 8
-                    width: send_button.x - 12 - 13 - 8 - 2
+                    x: 2 + 13 + 8
+                    width: send_button.x - 12 - x
                     height: footer.height
                     text: Tr.t("Échanges sécurisés et confidentiels")
                     px: 12

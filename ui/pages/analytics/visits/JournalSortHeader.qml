@@ -4,8 +4,10 @@ import Pivomark
 
 // The title of one sortable column of the visit journal, followed by its
 // sort mark: "▲" or "▼" in the accent colour while the journal is sorted by
-// this column (ascending or descending), "↕" in grey otherwise. A click
-// anywhere on it raises sort_requested with the column's key.
+// this column (ascending or descending), "↕" in grey otherwise. In right
+// to left the title takes the column's free width and aligns right, beside
+// its values; the mark still follows it. A click anywhere on it raises
+// sort_requested with the column's key.
 Item {
     id: header
     property string key: ""
@@ -24,7 +26,9 @@ Item {
         spacing: 4
         TextLabel {
             id: title
+            Layout.minimumWidth: Math.ceil(implicitWidth)
             Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.fillWidth: Theme.rtl
             objectName: "sort_header_label"
             text: header.label
             px: 11.5
@@ -46,7 +50,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             Layout.fillHeight: true
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; visible: !Theme.rtl }
     }
     MouseArea {
         anchors.fill: parent
