@@ -126,7 +126,7 @@ TEST_F(ExportFolderTest, TheSweepRemovesOnlyOldTemporariesOfOurSaves) {
     EXPECT_EQ(remove_stale_export_temporaries(), 3);
     std::vector<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(root.path()))
-        if (e.is_regular_file(std::error_code{}) && !e.is_symlink()) left.push_back(e.path().lexically_relative(root.path()).string());
+        if (e.is_regular_file() && !e.is_symlink()) left.push_back(e.path().lexically_relative(root.path()).string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"ailleurs/.autre.csv.tmp-a1B2c3", "home/Pivomark/Facture 12.pdf.part",
                                               "home/Pivomark/Historique/.historique.csv.tmp-r5T6y7",

@@ -63,14 +63,18 @@ TEST(LocalHistoryFile, DamagedFilesKeepTheEntriesThatRead) {
     EXPECT_TRUE(read_local_history(std::nullopt).empty());
 }
 
-// Nesting far past the depth budget costs its entry, or the whole text when
-// it never closes, and is read in little time and memory.
-TEST(LocalHistoryFile, DeepNestingCostsItsEntryOnly) {
-    const std::string deep = std::string(200, '[') + std::string(200, ']');
-    const LocalHistoryFile one = read_local_history_text("[{\"ts\": \"a\"}, " + deep + ", {\"ts\": \"b\"}]");
-    ASSERT_EQ(one.entries.size(), 2u);
-    EXPECT_EQ(one.entries[1].ts, "b");
-    EXPECT_TRUE(one.damaged);
+// Nesting past the depth budget makes the text no history file (it is set
+// aside by the next save), and is read in little time and memory; nesting
+// within it costs only its entry.
+TEST(LocalHistoryFile, NestingPastTheDepthBudgetIsNoHistoryFile) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const LocalHistoryFile deep = read_local_history_text("[{\"ts\": \"a\"}, " + nested(200) + "]");
+    EXPECT_TRUE(deep.entries.empty());
+    EXPECT_TRUE(deep.damaged);
+    const LocalHistoryFile within = read_local_history_text("[{\"ts\": \"a\"}, " + nested(100) + ", {\"ts\": \"b\"}]");
+    ASSERT_EQ(within.entries.size(), 2u);
+    EXPECT_EQ(within.entries[1].ts, "b");
+    EXPECT_TRUE(within.damaged);
     const LocalHistoryFile all = read_local_history_text(std::string(MAX_HISTORY_FILE_BYTES, '['));
     EXPECT_TRUE(all.entries.empty());
     EXPECT_TRUE(all.damaged);
