@@ -14,6 +14,7 @@
 
 #include "api/vault.h"
 #include "desktop/autostart.h"
+#include "files/export_folder.h"
 #include "text/brand.h"
 #include "app/cmdline.h"
 #include "app/crash_hook.h"
@@ -97,6 +98,10 @@ int run_startup(int argc, char** argv) {
     // before anything that can fail (the UI platform, the window), so that
     // one that keeps failing is rolled back.
     const HousekeepingResult housekeeping = run_update_housekeeping(args.demo, default_housekeeping_deps());
+
+    // What an export killed half-way left in the export folders, swept on a
+    // thread of its own once the window shows.
+    after_first_frame([] { std::thread([] { run_guarded(remove_stale_export_temporaries); }).detach(); });
 
     // 9: the URL-scheme handler entry, on its own thread once the window shows.
     // A system package's own desktop entry already handles the scheme for

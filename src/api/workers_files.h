@@ -15,14 +15,12 @@ namespace pm {
 // A file saved where its worker was told: nothing more to say.
 struct FileSaved {};
 
-// The temporary name of a download: ".part" after the target's whole file
-// name, so that two downloads that differ by their extension never share it.
-std::string partial_file_path(const std::string& target);
-
-// Saves `bytes` as `target`. The French text of a failure: "Impossible de
-// créer le dossier : " and the system's text, or `write_failure_prefix`
+// Saves `bytes` as `target` through write_file_atomic's private temporary
+// name, which the start-up sweep of the export folders knows as the
+// program's own. The French text of a failure: "Impossible de créer le
+// dossier : " and the system's text, or `write_failure_prefix`
 // ("Impossible d'enregistrer la facture : ", ...) and the system's text;
-// a temporary file left by a failed write or rename stays.
+// a failed write or rename leaves no temporary file.
 std::optional<std::string> save_downloaded_file(const std::string& target, std::string_view bytes,
                                                 std::string_view write_failure_prefix);
 

@@ -100,15 +100,18 @@ StartupArgs parse_args(const std::vector<CommandWord>& argv) {
 }
 
 std::optional<UitestLogin> read_uitest_login_file(const std::string& path) {
-    std::optional<std::string> text = read_file(path);
+    // Read once and removed, whatever it is: a FIFO or a device gives nothing.
+    const LocalFile file = read_local_file(path, MAX_LOGIN_FILE_BYTES);
     ::unlink(path.c_str());
-    if (!text || !is_valid_utf8(*text)) return std::nullopt;
-    size_t first_lf = text->find('\n');
+    if (file.status == LocalFile::Status::refused) log_refused_file(path, file);
+    const std::string& text = file.bytes;
+    if (!file.ok() || !is_valid_utf8(text)) return std::nullopt;
+    size_t first_lf = text.find('\n');
     if (first_lf == std::string::npos) return std::nullopt;
-    std::string_view rest = std::string_view(*text).substr(first_lf + 1);
+    std::string_view rest = std::string_view(text).substr(first_lf + 1);
     std::string_view password = rest.substr(0, rest.find('\n'));
     while (!password.empty() && password.back() == '\r') password.remove_suffix(1);
-    UitestLogin login{std::string(trim_white_space(std::string_view(*text).substr(0, first_lf))),
+    UitestLogin login{std::string(trim_white_space(std::string_view(text).substr(0, first_lf))),
                       std::string(password)};
     if (login.email.empty() || login.password.empty()) return std::nullopt;
     return login;

@@ -1,5 +1,9 @@
 #include "app/fileio.h"
 
+#include "app/logger.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -30,18 +34,28 @@ std::string temporary_prefix(const std::string& base) { return "." + base + ".tm
 
 constexpr std::size_t TEMPORARY_SUFFIX = 6;  // mkostemp's XXXXXX
 
-}  // namespace
+// Whether a name is one write_file_atomic gives the temporary of `base`, or
+// of any file when `base` is empty: ".", the file's name, ".tmp-" and
+// mkostemp's six letters or digits.
+bool is_temporary_name(std::string_view name, std::string_view base) {
+    constexpr std::string_view marker = ".tmp-";
+    if (name.size() < 1 + marker.size() + TEMPORARY_SUFFIX || name.front() != '.') return false;
+    const std::string_view suffix = name.substr(name.size() - TEMPORARY_SUFFIX);
+    if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return false;
+    const std::string_view head = name.substr(0, name.size() - TEMPORARY_SUFFIX);
+    if (!head.ends_with(marker)) return false;
+    const std::string_view file = head.substr(1, head.size() - 1 - marker.size());
+    return base.empty() ? !file.empty() : file == base;
+}
 
-int remove_stale_temporaries(const std::string& path, long min_age_seconds) {
-    const PathParts parts = split_path(path);
-    const std::string prefix = temporary_prefix(parts.base);
-    DIR* dir = ::opendir(parts.dir.c_str());
+int remove_temporaries(const std::string& folder, std::string_view base, long min_age_seconds) {
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     const std::time_t now = std::time(nullptr);
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + TEMPORARY_SUFFIX || !name.starts_with(prefix)) continue;
+        if (!is_temporary_name(entry->d_name, base)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
         if (now - st.st_mtime < min_age_seconds) continue;
@@ -49,6 +63,17 @@ int remove_stale_temporaries(const std::string& path, long min_age_seconds) {
     }
     ::closedir(dir);
     return removed;
+}
+
+}  // namespace
+
+int remove_stale_temporaries(const std::string& path, long min_age_seconds) {
+    const PathParts parts = split_path(path);
+    return remove_temporaries(parts.dir, parts.base, min_age_seconds);
+}
+
+int remove_stale_temporaries_in(const std::string& folder, long min_age_seconds) {
+    return remove_temporaries(folder, {}, min_age_seconds);
 }
 
 std::optional<std::string> set_file_aside(const std::string& path) {
@@ -73,12 +98,6 @@ std::optional<std::string> set_file_aside(const std::string& path) {
         return std::nullopt;
     }
     return std::nullopt;
-}
-
-std::optional<std::uint64_t> file_size(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool make_dirs(const std::string& path) {
@@ -114,6 +133,62 @@ std::optional<std::string> read_file(const std::string& path) {
     }
     ::close(fd);
     return out;
+}
+
+LocalFile read_local_file(const std::string& path, std::uint64_t max_bytes) {
+    LocalFile out;
+    const auto refuse = [&](std::string why) {
+        out.status = LocalFile::Status::refused;
+        out.refusal = std::move(why);
+        return out;
+    };
+    // A device is never even opened: opening some has effects of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return out;
+    if (!S_ISREG(st.st_mode)) return refuse("pas un fichier ordinaire");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return out;
+    // What was opened may not be what was looked at: checked again.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse("pas un fichier ordinaire");
+    }
+    const std::string too_large = "plus de " + std::to_string(max_bytes) + " octets";
+    if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+        ::close(fd);
+        return refuse(too_large);
+    }
+    // A file that grows while it is read stops at one byte past the cap.
+    std::string bytes;
+    char buf[65536];
+    while (bytes.size() <= max_bytes) {
+        const std::size_t want = std::min<std::uint64_t>(sizeof buf, max_bytes + 1 - bytes.size());
+        const ssize_t n = ::read(fd, buf, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return out;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (bytes.size() > max_bytes) return refuse(too_large);
+    out.status = LocalFile::Status::read;
+    out.bytes = std::move(bytes);
+    return out;
+}
+
+void log_refused_file(const std::string& path, const LocalFile& file, const std::optional<std::string>& aside) {
+    log_line("WARN", "fichier ignoré : " + path + " (" + file.refusal + ")" +
+                         (aside ? ", conservé sous " + *aside : std::string()));
+}
+
+std::optional<std::string> read_own_file(const std::string& path, std::uint64_t max_bytes) {
+    LocalFile file = read_local_file(path, max_bytes);
+    if (file.status == LocalFile::Status::refused) log_refused_file(path, file, set_file_aside(path));
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 // The process umask, read without changing it: umask(2) can only be read by

@@ -21,16 +21,54 @@ std::optional<std::string> write_file_atomic(const std::string& path, std::strin
 // process keeps its file. Returns how many were removed.
 int remove_stale_temporaries(const std::string& path, long min_age_seconds = 60);
 
+// The same for the temporaries of every file of a folder (a folder of
+// documents the program saves): only names write_file_atomic makes, never
+// another file. Returns how many were removed.
+int remove_stale_temporaries_in(const std::string& folder, long min_age_seconds = 60);
+
 // Renames an unreadable file to "<path>.illisible-YYYYMMDD-HHMMSS" (with
 // "-2", "-3"... when taken) so that nothing written later replaces what it
 // held. The new path, or nothing when it could not be renamed.
 std::optional<std::string> set_file_aside(const std::string& path);
 
-// The size of a regular file, or nothing.
-std::optional<std::uint64_t> file_size(const std::string& path);
-
-// Reads a whole file; nothing when it is missing or unreadable.
+// Reads a whole file; nothing when it is missing or unreadable. For the
+// kernel's own files (/proc) and those the program just wrote; a file that
+// anyone can put in the program's way goes through read_local_file.
 std::optional<std::string> read_file(const std::string& path);
+
+// The most each kind of local file may hold: far more than the program or
+// the desktop ever writes, far less than what would stall a screen.
+inline constexpr std::uint64_t MAX_HISTORY_FILE_BYTES = std::uint64_t{8} << 20;
+inline constexpr std::uint64_t MAX_USER_DIRS_FILE_BYTES = std::uint64_t{64} << 10;
+inline constexpr std::uint64_t MAX_LOGIN_FILE_BYTES = std::uint64_t{64} << 10;
+
+// What reading a local file gave: its bytes, no file, or a file refused
+// unread (not a regular file, or larger than its kind's cap; `refusal`
+// says which in French, for the log).
+struct LocalFile {
+    enum class Status { read, missing, refused };
+    Status status = Status::missing;
+    std::string bytes;
+    std::string refusal;
+    bool ok() const { return status == Status::read; }
+};
+
+// Reads a file that is ours or the desktop's (preferences, history,
+// user-dirs.dirs, a picture-cache entry, a login file) whatever stands at
+// the path: opened without blocking (a FIFO without a writer answers at
+// once), only a regular file read (through a symbolic link too), at most
+// `max_bytes + 1` bytes of it read before it is refused. A file that cannot
+// be opened or read counts as missing.
+LocalFile read_local_file(const std::string& path, std::uint64_t max_bytes);
+
+// The WARN line of a refused file: its path, why, and where it was set aside.
+void log_refused_file(const std::string& path, const LocalFile& file,
+                      const std::optional<std::string>& aside = std::nullopt);
+
+// read_local_file for a file the program writes itself: a refused file is
+// set aside (set_file_aside), so that the next save writes a good one and
+// nothing is lost, with one WARN line. The bytes, or nothing.
+std::optional<std::string> read_own_file(const std::string& path, std::uint64_t max_bytes);
 
 // Creates a folder with all missing parents (mode 0777 before the umask).
 bool make_dirs(const std::string& path);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "api/json_reader.h"
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "text/i18n.h"
@@ -69,6 +70,7 @@ public:
     bool binary(nlohmann::json::binary_t&) { return false; }
 
     bool start_object(size_t) {
+        if (!enter()) return false;
         if (skipping()) return start_skipped_container();
         if (level_ == Level::Start) {
             level_ = Level::Prefs;
@@ -104,17 +106,20 @@ public:
         return true;
     }
     bool end_object() {
+        --depth_;
         if (skipping()) return end_skipped_container();
         level_ = level_ == Level::Hidden ? Level::Prefs : Level::Done;
         return true;
     }
     bool start_array(size_t) {
+        if (!enter()) return false;
         if (skipping()) return start_skipped_container();
         if (level_ != Level::Hidden || !hidden_list_) return refuse_container();
         level_ = Level::HiddenList;
         return true;
     }
     bool end_array() {
+        --depth_;
         if (skipping()) return end_skipped_container();
         level_ = Level::Hidden;
         hidden_list_ = nullptr;
@@ -125,6 +130,9 @@ public:
 private:
     enum class Level { Start, Prefs, Hidden, HiddenList, Done };
 
+    // The depth budget of a reply: a text nested deeper is no preferences
+    // file, and reading it would only cost time and memory.
+    bool enter() { return ++depth_ <= JsonReader::kDepthBudget; }
     bool skipping() const { return skip_value_ || skip_depth_ > 0; }
     bool skip_scalar() {
         if (skip_depth_ == 0) skip_value_ = false;
@@ -186,6 +194,7 @@ private:
     bool seen_[kFieldCount] = {};
     bool skip_value_ = false;
     int skip_depth_ = 0;
+    int depth_ = 0;
     std::vector<std::string>* hidden_list_ = nullptr;
 };
 
@@ -351,17 +360,11 @@ std::string first_run_lang(const std::optional<std::string>& executable) {
 }
 
 Prefs load_prefs() {
-    if (auto path = prefs_path()) {
-        const std::optional<std::uint64_t> size = file_size(*path);
-        if (size && *size > MAX_PREFS_FILE_BYTES) {
-            // Not a file of ours: kept for whoever wants it, never parsed.
-            const auto aside = set_file_aside(*path);
-            log_line("WARN", "préférences de " + std::to_string(*size) + " octets ignorées" +
-                                 (aside ? ", conservées sous " + *aside : std::string()));
-        } else if (auto text = read_file(*path)) {
+    // A file that is not ours (too large, a FIFO, a device) is kept for
+    // whoever wants it, never parsed.
+    if (auto path = prefs_path())
+        if (auto text = read_own_file(*path, MAX_PREFS_FILE_BYTES))
             if (auto prefs = parse_prefs_json(*text)) return *prefs;
-        }
-    }
     Prefs first_run;
     first_run.lang = first_run_lang(executable_path());
     return first_run;

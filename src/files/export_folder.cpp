@@ -1,5 +1,10 @@
 #include "files/export_folder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -72,12 +77,18 @@ std::optional<std::string> xdg_user_dir(std::string_view key) {
     const auto config = config_dir();
     const auto home = home_dir();
     if (!config || !home) return std::nullopt;
-    const auto text = read_file(*config + "/user-dirs.dirs");
-    if (!text) return std::nullopt;
+    const std::string path = *config + "/user-dirs.dirs";
+    const LocalFile file = read_local_file(path, MAX_USER_DIRS_FILE_BYTES);
+    if (file.status == LocalFile::Status::refused) {
+        // The desktop's file, not ours: left where it is, named once a run.
+        static std::atomic<bool> told{false};
+        if (!told.exchange(true)) log_refused_file(path, file);
+    }
+    if (!file.ok()) return std::nullopt;
 
     const std::string home_path = without_trailing_slashes(*home);
     std::optional<std::string> found;
-    for (std::string_view raw : split_lines(*text)) {
+    for (std::string_view raw : split_lines(file.bytes)) {
         const std::string_view line = trim_white_space(raw);
         if (line.empty() || line.front() == '#') continue;
         if (!line.starts_with(key) || line.substr(key.size()).find('=') != 0) continue;
@@ -111,6 +122,32 @@ std::string export_folder(std::string_view sub) {
     if (!sub.empty()) folder += "/" + std::string(sub);
     return folder;
 }
+
+namespace {
+
+// remove_stale_temporaries_in for the folder and the folders under it, down
+// to `depth` levels; links are not followed.
+int remove_temporaries_under(const std::string& folder, int depth) {
+    int removed = remove_stale_temporaries_in(folder);
+    if (depth == 0) return removed;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return removed;
+    std::vector<std::string> inner;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+            inner.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : inner) removed += remove_temporaries_under(folder + "/" + name, depth - 1);
+    return removed;
+}
+
+}  // namespace
+
+int remove_stale_export_temporaries() { return remove_temporaries_under(export_folder(""), 2); }
 
 std::string downloads_folder() { return export_folder(""); }
 std::string sitemaps_dir() { return export_folder("Sitemaps"); }

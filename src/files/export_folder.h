@@ -28,6 +28,12 @@ std::string sitemaps_dir();             // "Sitemaps"
 std::string get_analytics_export_dir(); // "Analytics"
 std::string seo_stats_export_folder();  // "DIR Uviro"
 
+// Removes what saves killed half-way left in the export folders: the
+// temporaries of write_file_atomic older than a minute in the Pivomark
+// folder, its folders and theirs (a site's sitemap folder), never another
+// file and never through a symbolic link. Returns how many were removed.
+int remove_stale_export_temporaries();
+
 // A file name that stays inside its folder: no "/", no control character,
 // no bidirectional control character (dropped, so that the name reads as
 // it is), no leading dot or blank (so never "." or ".."), at most 200 bytes with the

@@ -325,7 +325,7 @@ std::optional<std::string> read_cached_bytes(std::string_view address, bool fres
         constexpr std::int64_t kClockSlackSeconds = 2;
         if (age < -kClockSlackSeconds || age > kFreshSeconds) return std::nullopt;
     }
-    return read_file(*file);
+    return read_own_file(*file, MAX_CAPTURE_BYTES);
 }
 
 void save_image_to_cache(std::string_view address, std::string_view bytes) {

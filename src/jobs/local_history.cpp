@@ -1,6 +1,7 @@
 #include "jobs/local_history.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "api/json_reader.h"
 #include "api/records_schema.h"
 #include "app/fileio.h"
 #include "app/logger.h"
@@ -55,20 +57,72 @@ std::optional<std::string> local_history_path() {
 LocalHistoryFile read_local_history_text(std::string_view text) {
     if (!is_valid_utf8(text)) return {{}, true};
     if (auto entries = read_json_text<std::vector<Entry>>(text)) return {std::move(*entries), false};
-    // One bad entry costs only that entry.
-    const nlohmann::json array = nlohmann::json::parse(text, nullptr, false);
-    if (!array.is_array()) return {{}, true};
+    // One bad entry costs only that entry: each element is read on its own,
+    // within the same depth budget as the whole file.
+    JsonReader reader(text);
+    if (reader.peek() != '[') return {{}, true};
+    reader.bump();
+    std::vector<nlohmann::json> elements;
+    for (bool first = true;;) {
+        const JsonReader::Next next = reader.next_element(first);
+        if (next == JsonReader::Next::failed) return {{}, true};
+        if (next == JsonReader::Next::end) break;
+        if (!reader.read_any(elements.emplace_back())) return {{}, true};
+    }
+    if (!reader.expect_end()) return {{}, true};
     LocalHistoryFile out{{}, true};
-    for (const nlohmann::json& element : array)
+    for (const nlohmann::json& element : elements)
         if (auto entry = read_json_value<Entry>(element)) out.entries.push_back(std::move(*entry));
     return out;
 }
 
-std::vector<Entry> read_local_history(const std::optional<std::string>& path) {
+namespace {
+
+// One lock for every read and write of the file: a file set aside by a
+// read is never one a save has just put in its place.
+std::mutex& history_file_mutex() {
+    static std::mutex& mutex = *new std::mutex;  // never destroyed: late workers use it
+    return mutex;
+}
+
+// The file's entries, the lock held; a file refused unread is set aside.
+std::vector<Entry> read_history_locked(const std::optional<std::string>& path) {
     if (!path) return {};
-    const auto text = read_file(*path);
+    const auto text = read_own_file(*path, MAX_HISTORY_FILE_BYTES);
     if (!text) return {};
     return read_local_history_text(*text).entries;
+}
+
+void save_history_locked(std::vector<Entry> entries, const std::optional<std::string>& path) {
+    if (entries.size() > MAX_LOCAL_HISTORY)
+        entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(MAX_LOCAL_HISTORY));
+    if (!path) return;
+    // A file that did not read whole is kept under another name before it
+    // is replaced: what it held is not lost to the entries that read. One
+    // that is not read at all was set aside by read_own_file.
+    if (const auto old = read_own_file(*path, MAX_HISTORY_FILE_BYTES); old && read_local_history_text(*old).damaged) {
+        if (const auto aside = set_file_aside(*path)) {
+            log_line("WARN", "historique illisible conservé sous " + *aside);
+        } else {
+            log_line("ERROR", "historique illisible non remplacé : impossible de le mettre de côté");
+            return;
+        }
+    }
+    // write_file_atomic creates the folder; a failure leaves the old file.
+    if (const auto failure = write_file_atomic(*path, write_local_history(entries)))
+        log_line("WARN", "historique non enregistré : " + *failure);
+}
+
+}  // namespace
+
+std::vector<Entry> read_local_history(const std::optional<std::string>& path) {
+    return read_local_history_snapshot(path).entries;
+}
+
+LocalHistorySnapshot read_local_history_snapshot(const std::optional<std::string>& path) {
+    static std::uint64_t reads = 0;  // under the lock
+    std::lock_guard lock(history_file_mutex());
+    return {read_history_locked(path), ++reads};
 }
 
 std::string write_local_history(const std::vector<Entry>& entries) {
@@ -89,22 +143,8 @@ std::string write_local_history(const std::vector<Entry>& entries) {
 }
 
 void save_local_history(std::vector<Entry> entries, const std::optional<std::string>& path) {
-    if (entries.size() > MAX_LOCAL_HISTORY)
-        entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(MAX_LOCAL_HISTORY));
-    if (!path) return;
-    // A file that did not read whole is kept under another name before it
-    // is replaced: what it held is not lost to the entries that read.
-    if (const auto old = read_file(*path); old && read_local_history_text(*old).damaged) {
-        if (const auto aside = set_file_aside(*path)) {
-            log_line("WARN", "historique illisible conservé sous " + *aside);
-        } else {
-            log_line("ERROR", "historique illisible non remplacé : impossible de le mettre de côté");
-            return;
-        }
-    }
-    // write_file_atomic creates the folder; a failure leaves the old file.
-    if (const auto failure = write_file_atomic(*path, write_local_history(entries)))
-        log_line("WARN", "historique non enregistré : " + *failure);
+    std::lock_guard lock(history_file_mutex());
+    save_history_locked(std::move(entries), path);
 }
 
 std::string history_account_key(std::string_view account) { return to_lower_full(trim_white_space(account)); }
@@ -190,7 +230,20 @@ std::vector<Entry> merge_service_history(const std::vector<Entry>& entries, std:
     const std::string key = history_account_key(account);
     std::vector<Entry> mine;
     mine.reserve(service_jobs.size());
-    for (const HistoryItem& job : service_jobs) mine.push_back({job.ts, job.kind, job.site, job.result, job.detail, key, false});
+    std::size_t unnamed = 0;
+    for (const HistoryItem& job : service_jobs) {
+        // An item without the texts the program names a job by (another
+        // service's format, or none) would be stored as an empty entry.
+        if (job.ts.empty() && job.kind.empty() && job.site.empty()) {
+            ++unnamed;
+            continue;
+        }
+        mine.push_back({job.ts, job.kind, job.site, job.result, job.detail, key, false});
+    }
+    static std::atomic<bool> told{false};
+    if (unnamed > 0 && !told.exchange(true))
+        log_line("WARN", "historique du service : " + std::to_string(unnamed) +
+                             " traitement(s) sans date, type ni site ignoré(s)");
     for (Entry& e : unlisted_pending(entries, account, ListedJobs(service_jobs))) mine.push_back(std::move(e));
     // Oldest first, entries of the same time in the order they came: a merge
     // of a merged list gives the same list.
@@ -212,10 +265,9 @@ std::vector<Entry> unlisted_pending_entries(const std::vector<Entry>& entries, s
 
 void update_local_history(const std::function<bool(std::vector<Entry>&)>& change,
                           const std::optional<std::string>& path) {
-    static std::mutex& file_mutex = *new std::mutex;  // never destroyed: late workers use it
-    std::lock_guard lock(file_mutex);
-    std::vector<Entry> entries = read_local_history(path);
-    if (change(entries)) save_local_history(std::move(entries), path);
+    std::lock_guard lock(history_file_mutex());
+    std::vector<Entry> entries = read_history_locked(path);
+    if (change(entries)) save_history_locked(std::move(entries), path);
 }
 
 }  // namespace pm

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,18 @@ struct LocalHistoryFile {
 LocalHistoryFile read_local_history_text(std::string_view text);
 
 // The entries of the file (read_local_history_text); empty without a file
-// or a path.
+// or a path. A file that is not a regular file or holds more than
+// MAX_HISTORY_FILE_BYTES is not read: it is set aside (named in the log).
 std::vector<Entry> read_local_history(const std::optional<std::string>& path = local_history_path());
+
+// The same, with the rank of this read among all reads of the process,
+// taken under the lock that orders them with every write: of two reads, the
+// higher rank saw every write the other saw.
+struct LocalHistorySnapshot {
+    std::vector<Entry> entries;
+    std::uint64_t rank = 0;
+};
+LocalHistorySnapshot read_local_history_snapshot(const std::optional<std::string>& path = local_history_path());
 
 // The file's text: an array indented two spaces, keys in the order ts,
 // kind, site, result, detail, account, pending; "[]" when empty.
@@ -71,7 +82,8 @@ void append_finished_entry(std::vector<Entry>& entries, Entry entry);
 // them together with its pending entries the service does not list yet
 // (same_job), the newest MAX_SYNCED_HISTORY of them, oldest first (those of
 // the same time in the service's order, then the file's): merging the
-// result again with the same jobs gives it back unchanged.
+// result again with the same jobs gives it back unchanged. A job without a
+// time, a kind and a site is left out (the first time, with a WARN line).
 std::vector<Entry> merge_service_history(const std::vector<Entry>& entries, std::string_view account,
                                          const std::vector<HistoryItem>& service_jobs);
 

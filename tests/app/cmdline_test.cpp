@@ -1,6 +1,13 @@
 #include "app/cmdline.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/fileio.h"
 
 #include "startup_support.h"
 
@@ -131,6 +138,27 @@ TEST(UitestLoginFile, ReadsTwoLinesAndAlwaysDeletesTheFile) {
         }
     }
     EXPECT_FALSE(read_uitest_login_file(dir.file("absent.txt")));
+}
+
+// A login file that is no regular file, or far larger than two lines, is
+// not read: the start goes on at once, and the file is removed all the same.
+TEST(UitestLoginFile, WhatIsNotALoginFileIsRemovedUnread) {
+    test::TempDir dir;
+    const std::string path = dir.file("login.txt");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO without a writer", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+        {"past the cap", [&] { test::put_file(path, "a@b.fr\nmot\n" + std::string(MAX_LOGIN_FILE_BYTES, ' ')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        EXPECT_FALSE(read_uitest_login_file(path));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+    }
 }
 
 }  // namespace

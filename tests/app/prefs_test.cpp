@@ -6,6 +6,8 @@
 #include <functional>
 #include <filesystem>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/fileio.h"
 #include "app/logger.h"
@@ -361,13 +363,53 @@ TEST_F(PrefsLogged, AFileFarLargerThanOursIsSetAsideUnread) {
     for (const auto& e : std::filesystem::directory_iterator(config.file("Pivomark")))
         if (e.path().filename().string().starts_with("prefs.json.illisible-")) aside.push_back(e.path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(file_size(aside[0]), MAX_PREFS_FILE_BYTES + 14);
-    EXPECT_EQ(log.lines_starting("WARN préférences de " + std::to_string(MAX_PREFS_FILE_BYTES + 14) +
-                                 " octets ignorées, conservées sous " + aside[0]).size(),
+    EXPECT_EQ(std::filesystem::file_size(aside[0]), MAX_PREFS_FILE_BYTES + 14);
+    EXPECT_EQ(log.lines_starting("WARN fichier ignoré : " + file() + " (plus de " +
+                                 std::to_string(MAX_PREFS_FILE_BYTES) + " octets), conservé sous " + aside[0])
+                  .size(),
               1u);
     // One just under the bound is read.
     test::put_file(file(), R"({"dark": true})" + std::string(MAX_PREFS_FILE_BYTES - 14, ' '));
     EXPECT_TRUE(load_prefs().dark);
+}
+
+// A FIFO without a writer or a link to an endless device where the file
+// should be: the start goes on at once with the first-run record, the
+// thing set aside with one WARN line, and the next save writes a file.
+TEST_F(PrefsLogged, WhatIsNotARegularFileIsSetAsideUnread) {
+    const struct {
+        const char* name;
+        std::function<int(const char*)> make;
+    } cases[] = {
+        {"a FIFO", [](const char* p) { return ::mkfifo(p, 0600); }},
+        {"a link to /dev/zero", [](const char* p) { return ::symlink("/dev/zero", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(make_dirs(config.file("Pivomark")));
+        ::unlink(file().c_str());
+        ASSERT_EQ(c.make(file().c_str()), 0);
+        test::LogWatch log;
+        EXPECT_EQ(load_prefs().lang, "de");
+        EXPECT_EQ(log.lines_starting("WARN fichier ignoré : " + file() + " (pas un fichier ordinaire), conservé sous ")
+                      .size(),
+                  1u);
+        EXPECT_FALSE(test::file_exists(file()));
+        Prefs dark = filled_prefs();
+        save_prefs(dark);
+        EXPECT_EQ(load_prefs(), dark);
+    }
+}
+
+// Nesting past a reply's depth budget is no preferences file, whatever
+// key holds it; nesting within it in an unknown key is skipped.
+TEST(PrefsJson, NestingBeyondTheDepthBudget) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_FALSE(parse_prefs_json(R"({"dark": true, "autre": )" + nested(200) + "}"));
+    EXPECT_FALSE(parse_prefs_json(std::string(1 << 20, '[')));
+    const auto within = parse_prefs_json(R"({"dark": true, "autre": )" + nested(100) + "}");
+    ASSERT_TRUE(within);
+    EXPECT_TRUE(within->dark);
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "app/fileio.h"
@@ -70,6 +77,60 @@ TEST_F(ExportFolderTest, ReadsUserDirsAsTheConventionSays) {
         if (expected && expected->starts_with("HOME")) expected = home + expected->substr(4);
         EXPECT_EQ(xdg_user_dir("XDG_DOWNLOAD_DIR"), expected) << c.file;
     }
+}
+
+// user-dirs.dirs as a FIFO without a writer, a link to an endless device
+// or a file past its cap: the export folder is found at once without it,
+// and the desktop's file stays where it is.
+TEST_F(ExportFolderTest, AUserDirsFileThatIsNotOneIsLeftUnread) {
+    const std::string path = config + "/user-dirs.dirs";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+        {"past the cap", [&] {
+             write_user_dirs("XDG_DOWNLOAD_DIR=\"/data/dl\"\n" + std::string(MAX_USER_DIRS_FILE_BYTES, '#'));
+         }},
+    };
+    ASSERT_TRUE(make_dirs(config));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::unlink(path.c_str());
+        c.make();
+        EXPECT_EQ(downloads_folder(), home + "/Pivomark");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+    }
+}
+
+// The start-up sweep removes the temporaries that killed saves left in the
+// export folders, down to a site's sitemap folder, and nothing else: a
+// user's own ".part" file, a save in progress, a folder reached through a
+// link.
+TEST_F(ExportFolderTest, TheSweepRemovesOnlyOldTemporariesOfOurSaves) {
+    const timespec old = {std::time(nullptr) - 3600, 0};
+    const timespec aged[2] = {old, old};
+    const std::string top = downloads_folder();
+    const std::string outside = root.file("ailleurs");
+    for (const std::string& name :
+         {top + "/.Facture 12.pdf.tmp-a1B2c3", top + "/Facture 12.pdf.part", top + "/Analytics/.export.csv.tmp-Q9w8E7",
+          top + "/Sitemaps/boulangerie.fr/.sitemap.xml.tmp-z1X2c3", top + "/Sitemaps/boulangerie.fr/x.part",
+          outside + "/.autre.csv.tmp-a1B2c3"}) {
+        ASSERT_TRUE(make_dirs(fs::path(name).parent_path().string()));
+        ASSERT_FALSE(write_file_atomic(name, "x"));
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), aged, 0), 0);
+    }
+    ASSERT_FALSE(write_file_atomic(top + "/Historique/.historique.csv.tmp-r5T6y7", "a save in progress"));
+    ASSERT_EQ(::symlink(outside.c_str(), (top + "/lien").c_str()), 0);
+    EXPECT_EQ(remove_stale_export_temporaries(), 3);
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(root.path()))
+        if (e.is_regular_file() && !e.is_symlink()) left.push_back(e.path().lexically_relative(root.path()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"ailleurs/.autre.csv.tmp-a1B2c3", "home/Pivomark/Facture 12.pdf.part",
+                                              "home/Pivomark/Historique/.historique.csv.tmp-r5T6y7",
+                                              "home/Pivomark/Sitemaps/boulangerie.fr/x.part"}));
 }
 
 TEST(ExportFolder, ConfigurationFolderDefaultsToDotConfig) {

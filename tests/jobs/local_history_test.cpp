@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/fileio.h"
 #include "test_support.h"
@@ -58,6 +61,61 @@ TEST(LocalHistoryFile, DamagedFilesKeepTheEntriesThatRead) {
     test::TempDir dir;
     EXPECT_TRUE(read_local_history(dir.file("absent.json")).empty());
     EXPECT_TRUE(read_local_history(std::nullopt).empty());
+}
+
+// Nesting past the depth budget makes the text no history file (it is set
+// aside by the next save), and is read in little time and memory; nesting
+// within it costs only its entry.
+TEST(LocalHistoryFile, NestingPastTheDepthBudgetIsNoHistoryFile) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const LocalHistoryFile deep = read_local_history_text("[{\"ts\": \"a\"}, " + nested(200) + "]");
+    EXPECT_TRUE(deep.entries.empty());
+    EXPECT_TRUE(deep.damaged);
+    const LocalHistoryFile within = read_local_history_text("[{\"ts\": \"a\"}, " + nested(100) + ", {\"ts\": \"b\"}]");
+    ASSERT_EQ(within.entries.size(), 2u);
+    EXPECT_EQ(within.entries[1].ts, "b");
+    EXPECT_TRUE(within.damaged);
+    const LocalHistoryFile all = read_local_history_text(std::string(MAX_HISTORY_FILE_BYTES, '['));
+    EXPECT_TRUE(all.entries.empty());
+    EXPECT_TRUE(all.damaged);
+}
+
+// Whatever stands where the file should be, the read answers at once with
+// no entries, the thing set aside; the next save writes a good file.
+TEST(LocalHistoryFile, WhatIsNotAHistoryFileIsSetAsideUnread) {
+    const std::string valid = write_local_history({entry("2026-03-01 10:00", "ping", "a.fr")});
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO without a writer", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"valid entries past the cap",
+         [&](const std::string& p) {
+             std::string big = valid;
+             big.insert(1, std::string(MAX_HISTORY_FILE_BYTES, ' '));
+             ASSERT_FALSE(write_file_atomic(p, big));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string path = dir.file("historique.json");
+        c.make(path);
+        EXPECT_TRUE(read_local_history(path).empty());
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        update_local_history([](std::vector<Entry>& entries) {
+            append_finished_entry(entries, entry("2026-03-02 10:00", "new", "b.fr"));
+            return true;
+        }, path);
+        EXPECT_EQ(read_local_history(path).size(), 1u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
+    }
+    // Exactly at the cap, the file reads.
+    test::TempDir dir;
+    std::string full = valid;
+    full.insert(1, std::string(MAX_HISTORY_FILE_BYTES - valid.size(), ' '));
+    EXPECT_EQ(read_local_history(dir.write("historique.json", full)).size(), 1u);
 }
 
 TEST(LocalHistoryFile, ADamagedFileIsSetAsideBeforeTheFirstSave) {
@@ -203,6 +261,20 @@ TEST(LocalHistoryMerge, ServiceListReplacesTheAccountsPartAndKeepsUnlistedPendin
     // The old job the service no longer lists is gone; the pending job it
     // lists is its copy; the one it does not list yet stays pending.
     EXPECT_EQ(merged, expected);
+}
+
+// An item of the service without a time, a kind and a site (another
+// format, or nothing) is left out, never stored as an empty entry.
+TEST(LocalHistoryMerge, JobsWithoutTheirNamingTextsAreLeftOut) {
+    const std::vector<HistoryItem> service = {{"", "", "", "ok", "détail"},
+                                              {"2026-03-02 09:00", "new", "c.fr", "erreur", ""},
+                                              {},
+                                              {"", "ping", "", "", ""},
+                                              {"", "", "d.fr", "", ""},
+                                              {"2026-03-03 09:00", "", "", "", ""}};
+    std::vector<std::string> kept;
+    for (const Entry& e : merge_service_history({}, "ana@exemple.fr", service)) kept.push_back(e.ts + "|" + e.kind + "|" + e.site);
+    EXPECT_EQ(kept, (std::vector<std::string>{"|ping|", "||d.fr", "2026-03-02 09:00|new|c.fr", "2026-03-03 09:00||"}));
 }
 
 TEST(LocalHistoryMerge, KeepsTheNewestJobsOfTheAccount) {

@@ -38,6 +38,7 @@ Item {
             UiState.history_period_filter = "0"
             UiState.history_query = ""
             UiState.history_total = 0
+            UiState.history_loading = false
             UiState.page_scroll_y = 0
         }
         function init() { reset(); filters_spy.clear(); export_spy.clear() }
@@ -63,6 +64,23 @@ Item {
             compare(empty.item.title, row.title)
             compare(empty.item.message, row.message)
             compare(findChild(page, "history_count").text, "0 traitements affichés sur " + row.total)
+        }
+
+        // While the file is read, placeholder cards stand where the jobs
+        // will be, never the empty state; once read, the empty state.
+        function test_loading_then_empty() {
+            UiState.history_loading = true
+            var page = createTemporaryObject(page_component, root)
+            var loading = findChild(page, "history_loading")
+            var empty = findChild(page, "history_empty")
+            tryVerify(function() { return loading.item !== null })
+            verify(loading.visible)
+            verify(!empty.active)
+            verify(loading.item.height > 3 * 76)
+            UiState.history_loading = false
+            tryVerify(function() { return empty.item !== null })
+            verify(!loading.active)
+            compare(empty.item.title, "Aucun traitement enregistré pour l'instant")
         }
 
         function test_export_is_dimmed_and_ignores_clicks_without_rows() {

@@ -12,7 +12,10 @@
 #include "app/fileio.h"
 #include "ui/jobs/history_results.h"
 #include "jobs/local_history.h"
+#include "event_wait.h"
 #include "test_support.h"
+#include "ui/window/post.h"
+#include "ui/window/ui_thread_state.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 
@@ -89,7 +92,10 @@ protected:
             {"2026-03-11 09:00", "ping", "autre.fr", "ok", "", "paul@exemple.fr", false},
             {"2026-03-13 11:15", "ping", "=cmd|calc", "erreur", "a;b \"c\"", "lea@exemple.fr", false},
         });
+        show_file();
     }
+    // The list is built from the file as last read.
+    void show_file() { show_local_history(*window, read_local_history_snapshot()); }
     void TearDown() override {
         save_local_history({});
         ui().set_demo_mode(false);
@@ -133,6 +139,7 @@ TEST_F(HistoryUi, KindResultPeriodAndSearchFilters) {
     std::vector<Entry> entries = read_local_history();
     entries.push_back({today, "sitemap", "Atelier-Bois.fr", "ok", "", "lea@exemple.fr", false});
     save_local_history(entries);
+    show_file();
     const struct {
         const char* kind;
         const char* result;
@@ -159,6 +166,32 @@ TEST_F(HistoryUi, KindResultPeriodAndSearchFilters) {
         EXPECT_EQ(sites(), c.sites) << c.kind << "|" << c.result << "|" << c.period << "|" << c.query;
         EXPECT_EQ(ui().history_total(), 4);
     }
+}
+
+// The file is read off the UI thread: the page shows it loading, then its
+// entries; of reads that answer out of order, a later one is never
+// replaced by an earlier one.
+TEST_F(HistoryUi, TheFileIsReadOffTheUiThreadAndTheLatestReadKept) {
+    ui_thread_state().history = {};
+    ui().history_rows_list().replace({});
+    open_ui_dispatch();
+    load_local_history(*window);
+    EXPECT_TRUE(ui().history_loading());
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().history_loading(); }));
+    EXPECT_EQ(sites(), (std::vector<std::string>{"=cmd|calc", "fleuriste.fr", "boulangerie.fr"}));
+    // A read once loaded shows no loading state again.
+    load_local_history(*window);
+    EXPECT_FALSE(ui().history_loading());
+    const std::uint64_t rank = ui_thread_state().history.rank;
+    ASSERT_TRUE(test::run_events_until([&] { return ui_thread_state().history.rank > rank; }));
+    close_ui_dispatch();
+
+    const LocalHistorySnapshot earlier = read_local_history_snapshot();
+    save_local_history({{"2026-03-14 09:00", "new", "atelier.fr", "ok", "", "lea@exemple.fr", true}});
+    const LocalHistorySnapshot later = read_local_history_snapshot();
+    show_local_history(*window, later);
+    show_local_history(*window, earlier);
+    EXPECT_EQ(sites(), (std::vector<std::string>{"atelier.fr"}));
 }
 
 // Discovery mode shows its seven sample jobs, never the local file, with

@@ -8,6 +8,7 @@
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
 #include "ui/jobs/jobs_results.h"
+#include "event_wait.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/ui_state.h"
@@ -179,7 +180,9 @@ TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
         EXPECT_EQ(ui().toast_message(), c.toast);
         EXPECT_FALSE(ui().job_running());
         EXPECT_NE(ctx.follow_generation->load(), generation);  // late replies are dropped
-        const std::vector<Entry> history = read_local_history();
+        // The entry is written off the UI thread.
+        std::vector<Entry> history;
+        ASSERT_TRUE(test::run_events_until([&] { return !(history = read_local_history()).empty(); }));
         ASSERT_EQ(history.size(), 1u);
         EXPECT_EQ(history[0].kind, "ping");
         EXPECT_EQ(history[0].site, "https://boulangerie.fr");

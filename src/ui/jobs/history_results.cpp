@@ -12,24 +12,46 @@
 #include "text/unicode.h"
 #include "ui/sites/list_filters.h"
 #include "ui/session/session_results.h"
+#include "ui/window/post.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
 
 namespace pm {
 
 void sync_job_history(AppWindow& window, const HandlerContext& ctx) {
     const std::string account = history_account_key(ss(window.ui().user_email()));
-    std::vector<Entry> pending;
-    for (const Entry& e : read_local_history())
-        if (e.pending && e.account == account) pending.push_back(e);
     run_session_worker(
         window, ctx,
-        [account, pending = std::move(pending)](const HandlerContext& c, std::uint64_t epoch) {
-            HistorySyncOutcome outcome = sync_job_history_task(c, epoch, account, pending);
+        [account](const HandlerContext& c, std::uint64_t epoch) {
+            std::vector<Entry> pending;
+            for (Entry& e : read_local_history())
+                if (e.pending && e.account == account) pending.push_back(std::move(e));
+            const HistorySyncOutcome outcome = sync_job_history_task(c, epoch, account, pending);
             apply_history_sync(c, epoch, outcome);
-            return outcome;
+            return read_local_history_snapshot();
         },
-        [](AppWindow& w, const HandlerContext&, const HistorySyncOutcome&, bool) { refresh_history_view(w); });
+        [](AppWindow& w, const HandlerContext&, const LocalHistorySnapshot& file, bool) { show_local_history(w, file); });
+}
+
+void load_local_history(AppWindow& window) {
+    if (window.ui().demo_mode()) {
+        refresh_history_view(window);
+        return;
+    }
+    if (ui_thread_state().history.rank == 0) window.ui().set_history_loading(true);
+    start_worker([weak = WeakWindow(&window)] {
+        LocalHistorySnapshot file = read_local_history_snapshot();
+        post_ui_update(weak, [file = std::move(file)](AppWindow& w) { show_local_history(w, file); });
+    });
+}
+
+void show_local_history(AppWindow& window, const LocalHistorySnapshot& file) {
+    LocalHistorySnapshot& held = ui_thread_state().history;
+    // Reads may answer out of order: one never replaces a later one.
+    if (file.rank > held.rank) held = file;
+    window.ui().set_history_loading(false);
+    refresh_history_view(window);
 }
 
 void apply_history_sync(const HandlerContext& ctx, std::uint64_t epoch, const HistorySyncOutcome& outcome) {
@@ -87,7 +109,7 @@ void refresh_history_view(AppWindow& window) {
     // Discovery mode records no job of its own: it shows its sample history.
     const std::vector<Entry> jobs =
         ui.demo_mode() ? demo_history_entries(static_cast<Instant>(std::time(nullptr)))
-                       : history_for_account(read_local_history(), ss(ui.user_email()));
+                       : history_for_account(ui_thread_state().history.entries, ss(ui.user_email()));
     HistoryFilterValues values;
     values.kind = ss(ui.history_kind_filter());
     values.result = ss(ui.history_result_filter());
@@ -102,7 +124,7 @@ void refresh_history_view(AppWindow& window) {
 }
 
 void refresh_job_history(AppWindow& window, const HandlerContext& ctx) {
-    refresh_history_view(window);
+    load_local_history(window);
     sync_job_history(window, ctx);
 }
 

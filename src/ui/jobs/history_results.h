@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "api/records_history.h"
+#include "jobs/local_history.h"
 #include "api/workers_chat.h"
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
@@ -36,14 +37,23 @@ std::string history_result_label(std::string_view result);
 // A stored job as a row of the list, labels translated.
 HistoryRow history_row(const Entry& entry);
 
-// Rebuilds the history list from the local file: the shown account's jobs,
-// newest first, that pass the page's kind, result, period and search
-// filters. Local only: the filters never reach the service.
+// Rebuilds the history list from the local file as last read: the shown
+// account's jobs, newest first, that pass the page's kind, result, period
+// and search filters. Local only: neither the file nor the service is read.
 void refresh_history_view(AppWindow& window);
 
-// The refresh callback (entering the page, the end of a job): the list from
-// the local file at once, then the synchronisation with the service, which
-// rebuilds it again.
+// Reads the local file on a worker, then shows it (show_local_history);
+// `history_loading` is set while no read has answered yet. Discovery mode
+// reads no file: its sample history is shown at once.
+void load_local_history(AppWindow& window);
+
+// A read of the local file kept, unless a later read is already kept, and
+// the list rebuilt; `history_loading` cleared.
+void show_local_history(AppWindow& window, const LocalHistorySnapshot& file);
+
+// The refresh callback (entering the page, the end of a job): the local
+// file read, then the synchronisation with the service, whose worker reads
+// the file again once it has written it.
 void refresh_job_history(AppWindow& window, const HandlerContext& ctx);
 
 // The CSV file of the list's rows (Date, Type, Site, Résultat, Détail).

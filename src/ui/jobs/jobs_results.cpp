@@ -379,11 +379,15 @@ void record_finished_process(AppWindow& window, const std::string& kind, const s
     if (ui.demo_mode()) return;
     Entry finished{local_time_text("%Y-%m-%d %H:%M"), kind, site, result, detail,
                    history_account_key(ss(ui.user_email())), true};
-    update_local_history([&finished](std::vector<Entry>& entries) {
-        append_finished_entry(entries, std::move(finished));
-        return true;
+    // Written off the UI thread; the lists are refreshed once it is, so that
+    // their read finds the new entry.
+    start_worker([weak = WeakWindow(&window), finished = std::move(finished)]() mutable {
+        update_local_history([&finished](std::vector<Entry>& entries) {
+            append_finished_entry(entries, std::move(finished));
+            return true;
+        });
+        post_ui_update(weak, [](AppWindow& w) { emit w.ui().refresh_job_history(); });
     });
-    emit ui.refresh_job_history();
 }
 
 }  // namespace pm

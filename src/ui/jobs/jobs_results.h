@@ -66,7 +66,8 @@ std::string site_screenshot(const UiState& ui, const std::string& site);
 void show_job_site(AppWindow& window, const std::string& site);
 
 // Outside discovery mode: a pending entry of historique.json for the
-// signed-in account, the local time as "%Y-%m-%d %H:%M".
+// signed-in account, the local time as "%Y-%m-%d %H:%M", written on a
+// worker; the history lists are refreshed once it is written.
 void record_finished_process(AppWindow& window, const std::string& kind, const std::string& site,
                              const std::string& result, const std::string& detail);
 

@@ -1,7 +1,7 @@
 // State that lives on the UI thread only: the current preferences, the page
 // asked for with --goto, the job follow-up's failure counter, the
-// company-number prompt's dismissal for this run and the context that
-// UI-thread code running without a handler takes.
+// company-number prompt's dismissal for this run, the context that
+// UI-thread code running without a handler takes and the local job history.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "app/handler_context.h"
 #include "app/prefs.h"
+#include "jobs/local_history.h"
 
 namespace pm {
 
@@ -24,6 +25,8 @@ struct UiThreadState {
     // The user closed the company-number prompt: not asked again this run.
     bool company_prompt_dismissed = false;
     std::optional<HandlerContext> ctx;
+    // The local job history as last read off the UI thread (rank 0: never).
+    LocalHistorySnapshot history;
 };
 
 // The one UI-thread state (created on first use, never destroyed).

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -34,18 +36,12 @@ std::string failure_text_of(const ApiError& error) {
     return describe_api_error(error);
 }
 
-TEST(FileSaving, PartialNameFollowsTheWholeFileName) {
-    const struct {
-        const char* target;
-        const char* partial;
-    } cases[] = {
-        {"/d/Facture 12.pdf", "/d/Facture 12.pdf.part"},
-        {"/d/facture", "/d/facture.part"},
-        {"/d.v/facture", "/d.v/facture.part"},
-        {"/d/archive.tar.gz", "/d/archive.tar.gz.part"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(partial_file_path(c.target), c.partial);
-    EXPECT_NE(partial_file_path("/d/x.pdf"), partial_file_path("/d/x.zip"));
+// The names in a folder, sorted.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 TEST(InvoiceDownload, SavesThePdfUnderItsNameInAFolderMadeForIt) {
@@ -57,7 +53,7 @@ TEST(InvoiceDownload, SavesThePdfUnderItsNameInAFolderMadeForIt) {
     const ApiResult<FileSaved> saved = download_invoice_task(ctx, session_epoch(*ctx.session), 12, target);
     ASSERT_TRUE(saved) << describe_api_error(saved.error());
     EXPECT_EQ(read_file(target), kPdf);
-    EXPECT_FALSE(read_file(partial_file_path(target)));
+    EXPECT_EQ(names_in(dir.file("Téléchargements/Pivomark")), std::vector<std::string>{"Facture 12.pdf"});
     EXPECT_EQ(server.last_request().header("Accept"), "application/pdf");
 }
 
@@ -74,15 +70,13 @@ TEST(InvoiceDownload, Failures) {
         fakeapi::Reply reply;
         std::string target;
         std::string error_start;  // the text of the UserText failure, or of the Decode one
-        bool partial_left;
     } cases[] = {
-        {"an HTML page", fakeapi::html(200, "<html>"), dir.file("a/Facture.pdf"), "réponse inattendue (text/html)",
-         false},
+        {"an HTML page", fakeapi::html(200, "<html>"), dir.file("a/Facture.pdf"), "réponse inattendue (text/html)"},
         {"a file where the folder should be", test::file_reply(200, kPdf), blocked + "/Facture.pdf",
-         "Impossible de créer le dossier : ", false},
+         "Impossible de créer le dossier : "},
         {"a folder that cannot be written", test::file_reply(200, kPdf), locked + "/Facture.pdf",
-         "Impossible d'enregistrer la facture : ", false},
-        {"the rename refused", test::file_reply(200, kPdf), busy, "Impossible d'enregistrer la facture : ", true},
+         "Impossible d'enregistrer la facture : "},
+        {"the rename refused", test::file_reply(200, kPdf), busy, "Impossible d'enregistrer la facture : "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,21 +88,27 @@ TEST(InvoiceDownload, Failures) {
         ASSERT_FALSE(saved);
         const std::string text = failure_text_of(saved.error());
         EXPECT_EQ(text.rfind(c.error_start, 0), 0u) << text;
-        EXPECT_EQ(read_file(partial_file_path(c.target)).has_value(), c.partial_left);
+        // A failed save leaves no temporary file behind.
+        const std::string folder = std::filesystem::path(c.target).parent_path().string();
+        if (std::filesystem::is_directory(folder) && ::access(folder.c_str(), R_OK) == 0)
+            for (const std::string& name : names_in(folder)) EXPECT_FALSE(name.starts_with(".")) << name;
     }
     ::chmod(locked.c_str(), 0700);
 }
 
-TEST(InvoiceDownload, ALaterSuccessReusesTheLeftPartialFile) {
+// A file of the user's that happens to bear the name of an older
+// version's temporary is never touched.
+TEST(InvoiceDownload, AUsersPartFileIsNeverTouched) {
     test::TempDir dir;
     const std::string target = dir.file("Facture.pdf");
-    dir.write("Facture.pdf.part", "an older, longer, unfinished download");
+    dir.write("Facture.pdf.part", "a file of the user's");
     FakeApi server;
     server.on("GET", "/invoices/3/pdf", test::file_reply(200, kPdf));
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     ASSERT_TRUE(download_invoice_task(ctx, session_epoch(*ctx.session), 3, target));
     EXPECT_EQ(read_file(target), kPdf);
-    EXPECT_FALSE(read_file(dir.file("Facture.pdf.part")));
+    EXPECT_EQ(read_file(dir.file("Facture.pdf.part")), "a file of the user's");
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"Facture.pdf", "Facture.pdf.part"}));
 }
 
 TEST(InvoiceDownload, RenewsOnceThenGivesTheSecond401Text) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <ctime>
@@ -246,6 +247,25 @@ TEST_F(Pictures, CachedBytesOnlyFreshAndOnlySecure) {
     const std::optional<std::string> file = capture_file_name("https://captures.test/a.png");
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->ends_with("/3de4929756e21cd3fa461eb18ce5815258b93cb17a8ff6f3b1a015a1ca905146.img")) << *file;
+}
+
+// A cache entry linked to an endless device, or a FIFO in its place: the
+// read answers at once with nothing, the entry is set aside, and the next
+// download is kept in its place.
+TEST_F(Pictures, ACacheEntryThatIsNotAFileIsSetAsideUnread) {
+    const std::string address = "https://captures.invalid/bombe.png";
+    const std::string file = *capture_file_name(address);
+    ASSERT_TRUE(make_dirs(file.substr(0, file.rfind('/'))));
+    for (const auto make : {+[](const char* p) { return ::symlink("/dev/zero", p); },
+                            +[](const char* p) { return ::mkfifo(p, 0600); }}) {
+        ASSERT_EQ(make(file.c_str()), 0);
+        EXPECT_FALSE(read_cached_bytes(address, false));
+        struct stat st {};
+        EXPECT_NE(::lstat(file.c_str(), &st), 0);
+        save_image_to_cache(address, "png");
+        EXPECT_EQ(read_cached_bytes(address, true), "png");
+        ::unlink(file.c_str());
+    }
 }
 
 TEST_F(Pictures, DownloadCap) {

@@ -4,9 +4,9 @@ import Pivomark
 
 // The job history (page "history"): the filter card (search and CSV export;
 // kind and period tabs; result tabs and the count line), the empty state or
-// one card per job, and the footnote. Every filter lives in UiState, so the
-// navigation history keeps it; each change asks for the list again, rebuilt
-// from the file on this computer.
+// one card per job (placeholders while the file is read), and the footnote.
+// Every filter lives in UiState, so the navigation history keeps it; each
+// change asks for the list again, rebuilt from the file on this computer.
 PageScrollView {
     id: page
     readonly property real side: Theme.page_inset
@@ -128,9 +128,28 @@ PageScrollView {
             }
         }
 
+        // The file on this computer being read: placeholders of job cards.
+        Loader {
+            objectName: "history_loading"
+            active: UiState.history_loading && !page.has_rows
+            visible: active
+            width: parent.width
+            sourceComponent: Column {
+                spacing: 12
+                Repeater {
+                    model: 3
+                    LoadingBlock {
+                        width: parent.width
+                        height: 76
+                        radius: Theme.radius_md
+                    }
+                }
+            }
+        }
+
         Loader {
             objectName: "history_empty"
-            active: !page.has_rows
+            active: !page.has_rows && !UiState.history_loading
             visible: active
             width: parent.width
             sourceComponent: EmptyState {
