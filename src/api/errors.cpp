@@ -136,6 +136,7 @@ std::string user_message_for_api_error(const ApiError& error, std::string_view d
             return host + " a renvoyé la demande vers une autre adresse : redirection refusée.";
         case NetworkCause::unreadable_reply:
             return host + " a envoyé une réponse illisible. Réessayez dans un instant.";
+        case NetworkCause::no_answer: return host + " n'a pas répondu à temps. Réessayez dans un instant.";
         case NetworkCause::unreachable: break;
         }
         return "Impossible de joindre " + host + ". Vérifiez votre connexion Internet puis réessayez.";

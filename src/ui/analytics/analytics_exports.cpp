@@ -1,8 +1,6 @@
 #include "ui/desktop/links.h"
 #include "ui/analytics/analytics_exports.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QVariantMap>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "analytics/live_map.h"
 #include "ui/analytics/analytics_results.h"
 #include "api/workers_analytics.h"
+#include "ui/desktop/desktop_handlers.h"
 #include "files/export_folder.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"
@@ -21,14 +20,6 @@
 
 namespace pm {
 namespace {
-
-// Puts the text on the system clipboard; the reason when there is none.
-std::optional<std::string> put_on_clipboard(const std::string& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return std::string("aucun presse-papiers dans cette session");
-    clipboard->setText(QString::fromStdString(text));
-    return std::nullopt;
-}
 
 void copy_with_toast(AppWindow& window, const std::string& text, const std::string& success) {
     if (const std::optional<std::string> error = put_on_clipboard(text)) {

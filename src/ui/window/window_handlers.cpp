@@ -14,8 +14,10 @@
 #include "app/prefs.h"
 #include "text/translate.h"
 #include "text/ui_language.h"
+#include "text/unicode.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "update/update_manifest.h"
 
 namespace pm {
 
@@ -168,9 +170,10 @@ void change_language(AppWindow& window, const HandlerContext& ctx, const std::st
 
 void show_update_available(AppWindow& window, const std::string& version) {
     UiState& ui = window.ui();
-    if (ui.available_version() == qs(version) || ui.update_busy()) return;
-    ui.set_available_version(qs(version));
-    ui.set_update_status_text(qs(translate("Nouvelle version " + version + " disponible.")));
+    const std::string shown = shown_version(version);
+    if (ui.available_version() == qs(shown) || ui.update_busy()) return;
+    ui.set_available_version(qs(shown));
+    ui.set_update_status_text(qs(translate("Nouvelle version " + bidi_isolated(shown) + " disponible.")));
     ui.set_update_available(true);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/wiring/wiring.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
@@ -34,10 +33,6 @@
 
 namespace pm {
 namespace {
-
-void copy_to_clipboard(const QString& text) {
-    if (QClipboard* cb = QGuiApplication::clipboard()) cb->setText(text);
-}
 
 // A repeated UI-thread timer whose closure runs only while the window lives.
 QTimer* start_window_timer(AppWindow& window, int period_ms, void (*tick)(AppWindow&)) {
@@ -75,7 +70,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::set_autostart, ctx, [](AppWindow& w, const HandlerContext& c, bool on) { set_autostart(w, c, on); });
     install_handler(window, &UiState::toggle_music_mute, ctx, [](AppWindow& w, const HandlerContext&) { on_sound_toggled(w); });
     install_handler(window, &UiState::set_music_volume, ctx, [](AppWindow& w, const HandlerContext&, double v) { on_volume_changed(w, v); });
-    install_handler(window, &UiState::copy_text, ctx, [](AppWindow&, const HandlerContext&, const QString& text) { copy_to_clipboard(text); });
+    install_handler(window, &UiState::copy_text, ctx, [](AppWindow&, const HandlerContext&, const QString& text) { (void)put_on_clipboard(ss(text)); });
     install_handler(window, &UiState::show_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Copié dans le presse-papiers.", "success"); });
     install_handler(window, &UiState::load_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
     install_handler(window, &UiState::open_invoice, ctx, [](AppWindow& w, const HandlerContext& c, const QString& id) { download_invoice(w, c, id.toInt()); });
