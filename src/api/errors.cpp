@@ -116,7 +116,7 @@ std::string url_host(std::string_view url) {
     if (size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
     if (!host.empty() && host.front() == '[') {
         host = host.substr(0, host.find(']') + 1);
-    } else if (size_t colon = host.rfind(':'); colon != std::string_view::npos) {
+    } else if (size_t colon = host.find(':'); colon != std::string_view::npos) {
         host = host.substr(0, colon);
     }
     return std::string(host);

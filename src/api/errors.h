@@ -33,7 +33,8 @@ std::string failure_text(const ApiError& error);
 std::string service_domain();
 
 // The host of an absolute address, without user, port, path or query:
-// "https://u@api.example:8443/x?y" gives "api.example"; empty when none.
+// "https://u@api.example:8443/x?y" gives "api.example"; a host outside
+// brackets ends at its first colon; empty when none.
 std::string url_host(std::string_view url);
 
 }  // namespace pm
