@@ -43,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (host.starts_with("[") && !host.ends_with("]")) pm::fuzz::found("an address in brackets left open");
     if (pm::url_host("https://" + host) != host) pm::fuzz::found("the host reads otherwise once written alone");
     if (pm::is_allowed_api_base(url) && host.find('%') == std::string::npos) {
-        // libcurl writes a numeric IPv4 host in full ("1" is 0.0.0.1): the
-        // address is named as the user wrote it.
+        // libcurl writes a numeric host in its canonical form ("1" is
+        // 0.0.0.1, "[::0]" is "[::]"): the address is named as the user
+        // wrote it.
         const std::optional<std::string> theirs = libcurl_host(url);
-        if (theirs && theirs->find('%') == std::string::npos &&
+        if (theirs && theirs->find('%') == std::string::npos && !theirs->starts_with("[") &&
             theirs->find_first_not_of("0123456789.") != std::string::npos &&
             pm::ascii_lowercase_copy(*theirs) != pm::ascii_lowercase_copy(host))
             pm::fuzz::found("libcurl reads another host in the address");
