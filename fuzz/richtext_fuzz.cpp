@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const pm::MarkupBlock& b : m.blocks) {
             if (b.kind != pm::MarkupKind::text && b.kind != pm::MarkupKind::heading && b.kind != pm::MarkupKind::item)
                 continue;
+            // U+E541 is left out of the shown text only: it stays in the copy.
+            if (b.plain_text.find("\uE541") != std::string::npos) continue;
             if (static_cast<std::size_t>(std::count(b.plain_text.begin(), b.plain_text.end(), '\n')) !=
                 breaks_in(b.styled_text))
                 pm::fuzz::found("a block copies other lines than it shows");

@@ -1,6 +1,5 @@
 #include "richtext/richtext_lines.h"
 
-#include "text/text.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -49,16 +48,12 @@ std::string line_markup(const RichLine& line) {
 }  // namespace
 
 void push_styled_text(RichTextBuilder& builder, const TextStyle& style, std::string_view text) {
-    // U+E541 never shows (escape_markup drops it): it is not copied either,
-    // so that a line holding only that character is blank in both texts.
-    std::string kept(text);
-    replace_all(kept, "\uE541", "");
-    if (kept.empty()) return;
+    if (text.empty()) return;
     if (!builder.current.empty() && builder.current.back().style == style) {
-        builder.current.back().text += kept;
+        builder.current.back().text += text;
         return;
     }
-    builder.current.push_back(StyledRun{style, std::move(kept)});
+    builder.current.push_back(StyledRun{style, std::string(text)});
 }
 
 void finish_line(RichTextBuilder& builder) {

@@ -40,8 +40,7 @@ struct RenderedRichText {
     std::vector<std::string> image_urls;
 };
 
-// Appends text in a style, without U+E541 (a character never shown); text
-// in the style of the last run joins it.
+// Appends text in a style; text in the style of the last run joins it.
 void push_styled_text(RichTextBuilder& builder, const TextStyle& style, std::string_view text);
 // Ends the current line when it holds something other than blanks; a blank
 // line is dropped.

@@ -125,8 +125,6 @@ public:
             block.styled_text = std::move(rendered.styled_text);
             block.plain_text = std::move(rendered.plain_text);
         } else {
-            // U+E541 never shows, so it is not copied either.
-            replace_all(segment, "\uE541", "");
             block.plain_text = trimmed(segment);
             block.styled_text = plain_to_styled_text(block.plain_text);
         }

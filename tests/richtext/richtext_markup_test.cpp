@@ -157,8 +157,7 @@ std::vector<std::string> copied_lines(std::string_view plain) {
 }
 
 // What a paragraph, a heading or an item shows is what it copies, line for
-// line: a title cut by a line feed, the empty line before a list item, a
-// line of a character that never shows.
+// line: a title cut by a line feed, the empty line before a list item.
 TEST(AssistantMarkup, ShownLinesAreTheCopiedLines) {
     const char* messages[] = {
         "[CHART:r:>\ns:,:0]",
@@ -169,7 +168,6 @@ TEST(AssistantMarkup, ShownLinesAreTheCopiedLines) {
         "Intro<br>- un<br>* <b>deux</b><br>Fin",
         "<p>a</p><p>b</p><h3>T</h3>",
         "<p>&nbsp;</p><p>- x</p>",
-        "\uE541<br><br>&gt;",
     };
     for (const char* message : messages)
         for (MarkupProse prose : {MarkupProse::plain, MarkupProse::html, MarkupProse::html_sections})
