@@ -36,10 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1:
         (void)pm::html_to_prose_sections(text);
         break;
-    case 2:
-        (void)pm::parse_assistant_markup(text, static_cast<pm::MarkupProse>((which >> 2) % 3));
+    case 2: {
+        const pm::MarkupMessage m = pm::parse_assistant_markup(text, static_cast<pm::MarkupProse>((which >> 2) % 3));
+        for (const pm::MarkupBlock& b : m.blocks) {
+            if (b.kind != pm::MarkupKind::text && b.kind != pm::MarkupKind::heading && b.kind != pm::MarkupKind::item)
+                continue;
+            // U+E541 is left out of the shown text only: it stays in the copy.
+            if (b.plain_text.find("\uE541") != std::string::npos) continue;
+            if (static_cast<std::size_t>(std::count(b.plain_text.begin(), b.plain_text.end(), '\n')) !=
+                breaks_in(b.styled_text))
+                pm::fuzz::found("a block copies other lines than it shows");
+        }
         (void)pm::strip_html_tags(text);
         break;
+    }
     case 3:
         (void)pm::normalize_message_link(text);
         (void)pm::unwrap_tracking_link(text);

@@ -18,7 +18,8 @@ namespace pm {
 
 // Why no usable reply arrived, for the sentence the user reads.
 enum class NetworkCause {
-    unreachable,       // name resolution, connection, TLS, time-out, lost connection
+    unreachable,       // name resolution, connection, TLS, lost connection
+    no_answer,         // connected, and the time-out ran out before the reply head
     redirect_refused,  // a redirect to another origin, an unreadable address, too many
     unreadable_reply,  // a reply head that is not HTTP (no valid status line)
 };

@@ -116,7 +116,7 @@ std::string url_host(std::string_view url) {
     if (size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
     if (!host.empty() && host.front() == '[') {
         host = host.substr(0, host.find(']') + 1);
-    } else if (size_t colon = host.rfind(':'); colon != std::string_view::npos) {
+    } else if (size_t colon = host.find(':'); colon != std::string_view::npos) {
         host = host.substr(0, colon);
     }
     return std::string(host);
@@ -136,6 +136,7 @@ std::string user_message_for_api_error(const ApiError& error, std::string_view d
             return host + " a renvoyé la demande vers une autre adresse : redirection refusée.";
         case NetworkCause::unreadable_reply:
             return host + " a envoyé une réponse illisible. Réessayez dans un instant.";
+        case NetworkCause::no_answer: return host + " n'a pas répondu à temps. Réessayez dans un instant.";
         case NetworkCause::unreachable: break;
         }
         return "Impossible de joindre " + host + ". Vérifiez votre connexion Internet puis réessayez.";

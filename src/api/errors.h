@@ -15,8 +15,8 @@ inline constexpr std::string_view REAUTH_REQUIRED_TEXT =
 
 // Never empty. Network failures name the host of the request (else the
 // service's domain, the host of the current brand's web site) and say
-// whether it could not be reached, redirected elsewhere or sent an
-// unreadable reply; Http failures go through the table of the
+// whether it could not be reached, did not answer in time, redirected
+// elsewhere or sent an unreadable reply; Http failures go through the table of the
 // service's codes, then the status rule; Decode, Session and UserText give
 // the unexpected-reply sentence (completions show the carried text of the
 // last two themselves).
@@ -33,7 +33,8 @@ std::string failure_text(const ApiError& error);
 std::string service_domain();
 
 // The host of an absolute address, without user, port, path or query:
-// "https://u@api.example:8443/x?y" gives "api.example"; empty when none.
+// "https://u@api.example:8443/x?y" gives "api.example"; a host outside
+// brackets ends at its first colon; empty when none.
 std::string url_host(std::string_view url);
 
 }  // namespace pm

@@ -218,6 +218,9 @@ struct HttpReply::Transfer {
     curl_slist* header_list = nullptr;
     std::array<char, CURL_ERROR_SIZE> error_text{};
 
+    // The connection is up (its TLS handshake done) and the request about
+    // to go: a time-out after that is a server that does not answer.
+    bool connected = false;
     int status = 0;
     std::vector<HttpHeader> headers;
     bool head_done = false;
@@ -270,6 +273,11 @@ struct HttpReply::Transfer {
         return size * count;
     }
 
+    static int on_connected(void* self, char*, char*, int, int) {
+        static_cast<Transfer*>(self)->connected = true;
+        return CURL_PREREQFUNC_OK;
+    }
+
     static std::size_t on_body(char* data, std::size_t size, std::size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
         const std::size_t n = size * count;
@@ -319,6 +327,7 @@ struct HttpReply::Transfer {
         // libcurl refuses a head without "HTTP/" (an HTTP/0.9 reply) itself.
         if (bad_status || result == CURLE_WEIRD_SERVER_REPLY || result == CURLE_UNSUPPORTED_PROTOCOL)
             return NetworkCause::unreadable_reply;
+        if (result == CURLE_OPERATION_TIMEDOUT && connected) return NetworkCause::no_answer;
         return NetworkCause::unreachable;
     }
 };
@@ -394,6 +403,8 @@ Started start_transfer(const HttpModule& curl, const HttpAgent& agent, const Htt
     curl.easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpReply::Transfer::on_body);
     curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_PREREQFUNCTION, &HttpReply::Transfer::on_connected);
+    curl.easy_setopt(e, CURLOPT_PREREQDATA, t.get());
 
     for (const HttpHeader& h : request.headers)
         t->header_list = curl.slist_append(t->header_list, (h.name + ": " + h.value).c_str());

@@ -109,7 +109,10 @@ UtcStamp utc_date_and_time_at(SystemTime now) {
 
 UtcStamp utc_date_and_time() { return utc_date_and_time_at(std::chrono::system_clock::now()); }
 
-std::string clean_log_message(std::string_view message) {
+std::string clean_log_message(std::string_view raw) {
+    // Without its NULs first, so that a NUL cannot hide the blank before a token.
+    const std::string kept = without_nul(raw);
+    const std::string_view message = kept;
     constexpr std::string_view kWord = "bearer";
     const std::string lowered = ascii_lowercase_copy(message);
     std::string out;

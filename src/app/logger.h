@@ -53,7 +53,7 @@ UtcStamp utc_date_and_time_at(SystemTime now);
 
 // The message as it is written: every token after "bearer" and one
 // white-space character (ASCII case ignored) becomes "***", carriage returns
-// and line feeds become blanks.
+// and line feeds become blanks, NUL characters are dropped.
 std::string clean_log_message(std::string_view message);
 
 // Opens today's file and creates the logger's process-wide state; a second

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/logger.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {
@@ -46,7 +47,8 @@ void log_notification_failure(const std::string& error, const std::string& summa
 }
 
 void send_rerezez_notification(const std::string& summary, const std::string& body) {
-    if (auto failure = notify(summary, body))
+    // The bus carries its texts as C strings: a NUL would cut them.
+    if (auto failure = notify(without_nul(summary), without_nul(body)))
         log_notification_failure(failure->toStdString(), summary, body);
     else
         log_line("INFO", "notification affichée : " + summary);

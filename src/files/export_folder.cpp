@@ -44,12 +44,6 @@ std::optional<std::string> quoted_value(std::string_view v) {
     return std::nullopt;
 }
 
-bool is_ascii_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-// The embeddings, overrides and isolates of bidirectional text: inside a
-// name they make "facture\u202Efdp.exe" read as "facture exe.pdf".
-bool is_bidi_control(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
-
 // Drops leading and trailing bytes of `s` that are dots or blanks (leading)
 // or blanks (trailing).
 std::string_view strip_name_edges(std::string_view s) {
@@ -160,7 +154,7 @@ std::string safe_file_name(std::string_view name) {
         const size_t from = i;
         const char32_t c = next_code_point(name, i);
         if (is_bidi_control(c)) continue;
-        if (c == '/' || c == '\\' || c == 0xFFFD || is_ascii_control(c))
+        if (c == '/' || c == '\\' || c == 0xFFFD || is_control_char(c))
             clean += '_';
         else
             clean.append(name.substr(from, i - from));

@@ -82,9 +82,11 @@ std::string without_bold_markers(std::string_view text, std::string_view line_br
     }
 }
 
+// The blanks and line breaks at either end go, with the no-break spaces
+// that stand for an empty line in styled text.
 void strip_edge_breaks(std::string& segment) {
-    static const RE2 leading(R"re((?i)^(?:\s|<br\s*/?\s*>)+)re");
-    static const RE2 trailing(R"re((?i)(?:\s|<br\s*/?\s*>)+$)re");
+    static const RE2 leading(R"re((?i)^(?:\s|\x{A0}|<br\s*/?\s*>)+)re");
+    static const RE2 trailing(R"re((?i)(?:\s|\x{A0}|<br\s*/?\s*>)+$)re");
     RE2::Replace(&segment, leading, "");
     RE2::Replace(&segment, trailing, "");
 }
@@ -242,10 +244,10 @@ private:
         add(std::move(block), std::move(plain));
     }
 
-    // A chart is its title in bold, then one bar per label, each filled in
-    // proportion to the largest value (at least 1).
+    // A chart is its title in bold on one line, then one bar per label,
+    // each filled in proportion to the largest value (at least 1).
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
-        const std::string heading = strip_html_tags(title);
+        const std::string heading = collapse_white_space(strip_html_tags(title));
         if (!heading.empty()) {
             MarkupBlock block;
             if (prose_ == MarkupProse::html_sections) block.kind = MarkupKind::heading;

@@ -444,6 +444,20 @@ std::string without_nul(std::string_view s) {
     return out;
 }
 
+bool is_bidi_control(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+std::string without_bidi_controls(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const size_t from = i;
+        if (!is_bidi_control(next_code_point(s, i))) out.append(s.substr(from, i - from));
+    }
+    return out;
+}
+
+std::string bidi_isolated(std::string_view s) { return "\u2068" + without_bidi_controls(s) + "\u2069"; }
+
 std::string_view utf8_prefix(std::string_view s, std::size_t max_bytes) {
     if (s.size() <= max_bytes) return s;
     std::size_t end = 0;

@@ -27,6 +27,21 @@ std::string utf8_lossy(std::string_view bytes);
 // C strings of GTK and WebKit).
 std::string without_nul(std::string_view s);
 
+// A control character: C0 (below U+0020), DEL or C1 (U+0080 to U+009F).
+constexpr bool is_control_char(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The embeddings, overrides and isolates of bidirectional text (U+202A to
+// U+202E, U+2066 to U+2069): in a text from outside they reorder what
+// follows, so that "\u202Egnp.exe" reads as "exe.png".
+bool is_bidi_control(char32_t c);
+// s without its bidirectional controls: a text from outside shown on its
+// own (a subject, a badge, a date) reads in the order it is written.
+std::string without_bidi_controls(std::string_view s);
+// s without its bidirectional controls, between U+2068 and U+2069 (a first
+// strong isolate): a text from outside put inside a sentence takes its own
+// direction and leaves the sentence's order alone.
+std::string bidi_isolated(std::string_view s);
+
 // The longest start of s of at most max_bytes that ends between two
 // characters.
 std::string_view utf8_prefix(std::string_view s, std::size_t max_bytes);

@@ -189,8 +189,8 @@ UpdateOutcome install_from_manifest(const nlohmann::json& manifest, PackageKind 
 UpdateOutcome install_update(const DownloadOptions& download) {
     log_update("tentative depuis " + std::string(RUNNING_VERSION));
     auto fetched = fetch_manifest(manifest_url(), 30);
-    UpdateOutcome result = std::holds_alternative<std::string>(fetched)
-                               ? UpdateOutcome(outcome::Failed{std::get<std::string>(fetched)})
+    UpdateOutcome result = std::holds_alternative<ManifestFailure>(fetched)
+                               ? UpdateOutcome(outcome::Failed{std::get<ManifestFailure>(fetched).text})
                                : install_from_manifest(std::get<nlohmann::json>(fetched), package_kind(), download);
     log_update_outcome(result);
     return result;

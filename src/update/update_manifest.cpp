@@ -96,21 +96,26 @@ std::optional<PackageEntry> valid_package_entry(const nlohmann::json& manifest, 
     return PackageEntry{*url, *sha};
 }
 
-std::variant<nlohmann::json, std::string> fetch_manifest(const std::string& url, double timeout_seconds) {
+std::variant<nlohmann::json, ManifestFailure> fetch_manifest(const std::string& url, double timeout_seconds) {
     const std::string prefix = "manifeste : ";
-    if (!is_allowed_api_base(url)) return prefix + "adresse refusée (https obligatoire)";
+    if (!is_allowed_api_base(url)) return ManifestFailure{prefix + "adresse refusée (https obligatoire)"};
     HttpAgent agent;
     agent.overall_timeout = HttpAgent::Seconds(timeout_seconds);
     agent.max_body_bytes = std::size_t{4} << 20;
     HttpOutcome outcome = http_send(agent, HttpRequest{"GET", url, {}, std::nullopt});
-    if (auto* failure = std::get_if<HttpTransportFailure>(&outcome)) return prefix + failure->text;
+    if (auto* failure = std::get_if<HttpTransportFailure>(&outcome))
+        return ManifestFailure{prefix + failure->text, failure->cause == NetworkCause::no_answer
+                                                           ? ManifestTrouble::no_answer
+                                                           : ManifestTrouble::unreachable};
     HttpReply& reply = std::get<HttpReply>(outcome);
-    if (reply.status() >= 400) return prefix + "HTTP " + std::to_string(reply.status());
+    if (reply.status() >= 400) return ManifestFailure{prefix + "HTTP " + std::to_string(reply.status())};
     JsonReader reader(reply.body());
     nlohmann::json manifest;
     if (!reader.read_any(manifest) || !reader.expect_end()) {
         const DecodeError& e = reader.error();
-        return (e.stream_failure ? prefix : std::string("manifeste illisible : ")) + e.message;
+        if (!e.stream_failure) return ManifestFailure{"manifeste illisible : " + e.message, ManifestTrouble::unreadable};
+        return ManifestFailure{prefix + e.message,
+                               reply.body_timed_out() ? ManifestTrouble::no_answer : ManifestTrouble::unreachable};
     }
     return manifest;
 }
@@ -119,6 +124,20 @@ std::optional<std::string> newer_manifest_version(const nlohmann::json& manifest
     const std::string* version = json_text(manifest, "version");
     if (!version || version->empty() || !is_newer_than_running(*version)) return std::nullopt;
     return *version;
+}
+
+std::string shown_version(std::string_view version) {
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < version.size();) {
+        const std::size_t from = i;
+        const char32_t c = next_code_point(version, i);
+        if (is_control_char(c) || is_bidi_control(c)) continue;
+        if (chars == SHOWN_VERSION_CHARS) return out + "\u2026";
+        out.append(version.substr(from, i - from));
+        ++chars;
+    }
+    return out;
 }
 
 UpdateCheckResult evaluate_manifest(const nlohmann::json& manifest, PackageKind kind) {
@@ -130,7 +149,7 @@ UpdateCheckResult evaluate_manifest(const nlohmann::json& manifest, PackageKind 
 
 UpdateCheckResult check_for_update() {
     auto fetched = fetch_manifest(manifest_url(), 20);
-    if (auto* text = std::get_if<std::string>(&fetched)) return check::CheckFailed{*text};
+    if (auto* failure = std::get_if<ManifestFailure>(&fetched)) return check::CheckFailed{failure->text, failure->trouble};
     return evaluate_manifest(std::get<nlohmann::json>(fetched), package_kind());
 }
 

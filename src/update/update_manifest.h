@@ -3,6 +3,7 @@
 // read-only check for a newer version.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,17 +55,33 @@ struct PackageEntry {
 };
 std::optional<PackageEntry> valid_package_entry(const nlohmann::json& manifest, PackageKind kind);
 
-// The manifest, fetched and read; the failure text ("manifeste : ...",
-// "manifeste illisible : ...") otherwise. `timeout_seconds` bounds the whole
-// request.
-std::variant<nlohmann::json, std::string> fetch_manifest(const std::string& url, double timeout_seconds);
+// Why no manifest came: no connection (a refused address, an HTTP error
+// status included), a server that took the request and did not answer in
+// time, or a reply that is no JSON.
+enum class ManifestTrouble { unreachable, no_answer, unreadable };
+struct ManifestFailure {
+    std::string text;  // "manifeste : ...", "manifeste illisible : ..."
+    ManifestTrouble trouble = ManifestTrouble::unreachable;
+};
+
+// The manifest, fetched and read; the failure otherwise. `timeout_seconds`
+// bounds the whole request.
+std::variant<nlohmann::json, ManifestFailure> fetch_manifest(const std::string& url, double timeout_seconds);
 
 // The manifest's version when it names a newer one than the running version.
 std::optional<std::string> newer_manifest_version(const nlohmann::json& manifest);
 
+// The longest version the window shows, in characters.
+inline constexpr std::size_t SHOWN_VERSION_CHARS = 32;
+// A manifest's version as the window shows it: without control characters,
+// bidirectional ones included, and cut after SHOWN_VERSION_CHARS characters
+// with "…".
+std::string shown_version(std::string_view version);
+
 namespace check {
 struct CheckFailed {
     std::string text;
+    ManifestTrouble trouble = ManifestTrouble::unreachable;
 };
 struct UpToDate {};
 struct Available {

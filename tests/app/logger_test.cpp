@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -65,6 +66,14 @@ TEST(LogMessage, MasksBearerTokensAndFlattensLineBreaks) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(clean_log_message(c.message), c.written) << c.message;
+}
+
+// A NUL from a reply would make the log file binary for the tools that
+// read it.
+TEST(LogMessage, NulCharactersAreDropped) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(clean_log_message("sujet\0 reçu\0"sv), "sujet reçu");
+    EXPECT_EQ(clean_log_message("Bearer\0 abc suite"sv), "Bearer *** suite");
 }
 
 TEST(LogMessage, CarriageReturnAfterWordIsMaskedThenFlattened) {

@@ -1,9 +1,12 @@
 // The window's desktop handlers: deep links posted to the UI thread, the
 // start-at-login switch and its toasts, the music state.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "ui/window/app_window.h"
@@ -131,6 +134,24 @@ TEST(Music, PlaysOnlyWhileARunningJobCanBeHeard) {
     for (const Case& c : cases)
         EXPECT_EQ(music_should_play(c.running, c.finished, c.paused, c.muted), c.play)
             << c.running << c.finished << c.paused << c.muted;
+}
+
+// What is pasted elsewhere is the whole text: a program that pastes would
+// stop at a NUL that a reply carried.
+TEST(Clipboard, TakesTheWholeTextWithoutItsNuls) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view copied;
+        const char* pasted;
+    } cases[] = {
+        {"Objet : facture\0 de mars"sv, "Objet : facture de mars"},
+        {"\0\0début"sv, "début"},
+        {"sans rien"sv, "sans rien"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(put_on_clipboard(std::string(c.copied)), std::nullopt);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.pasted);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -118,6 +119,16 @@ TEST_F(NotifyOnBus, OneNotifyCallWithTheProgramsFields) {
     EXPECT_EQ(calls[1].args[4].toString(), "") << "an empty body is still sent";
     EXPECT_EQ(test::log_count("notification affichée : Traitement terminé"), shown + 1);
     EXPECT_EQ(test::log_count("notification affichée : Sans texte"), 1u);
+}
+
+// The bus carries C strings: a NUL from a reply would cut a text there.
+TEST_F(NotifyOnBus, TextsArriveWholeWithoutTheirNuls) {
+    using namespace std::string_view_literals;
+    send_from_thread(std::string("Réponse\0 du support"sv), std::string("Bonjour\0, voici"sv), server.get());
+    auto calls = server->calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args[3].toString(), "Réponse du support");
+    EXPECT_EQ(calls[0].args[4].toString(), "Bonjour, voici");
 }
 
 TEST_F(NotifyOnBus, ShownFromTheUiThreadInTheUiLanguage) {

@@ -33,13 +33,13 @@ Item {
         function test_message_data() {
             return [
                 { tag: "name and address", name: "Boulangerie Martin", email: "contact@boulangerie-martin.fr",
-                  want: "Vous êtes connecté au compte de Boulangerie Martin (contact@boulangerie-martin.fr)" },
+                  want: "Vous êtes connecté au compte de \u2068Boulangerie Martin\u2069 (\u2068contact@boulangerie-martin.fr\u2069)" },
                 { tag: "no name: the address stands for it", name: "contact@boulangerie-martin.fr", email: "contact@boulangerie-martin.fr",
-                  want: "Vous êtes connecté au compte de contact@boulangerie-martin.fr" },
+                  want: "Vous êtes connecté au compte de \u2068contact@boulangerie-martin.fr\u2069" },
                 { tag: "no address", name: "Boulangerie Martin", email: "",
-                  want: "Vous êtes connecté au compte de Boulangerie Martin" },
+                  want: "Vous êtes connecté au compte de \u2068Boulangerie Martin\u2069" },
                 { tag: "markup shown as typed", name: "<b>Martin</b>", email: "",
-                  want: "Vous êtes connecté au compte de <b>Martin</b>" },
+                  want: "Vous êtes connecté au compte de \u2068<b>Martin</b>\u2069" },
             ]
         }
         function test_message(row) {

@@ -101,7 +101,7 @@ Item {
             UiState.update_status_text = data.status
             UiState.update_error_text = data.error
             var d = open(update_dialog, 1280, 800)
-            compare(findChild(d, "update_title").text, "Une nouvelle version 14.0.7 est disponible")
+            compare(findChild(d, "update_title").text, "Une nouvelle version \u206814.0.7\u2069 est disponible")
             compare(findChild(d, "update_installed").text, "Version installée : 14.0.6")
             verify(data.shown.test(findChild(d, "update_status").text))
             compare(findChild(d, "update_note").active, data.note)

@@ -149,7 +149,7 @@ Item {
             return [
                 { tag: "idle", busy: false, version: "", label: "Rechercher une mise à jour", signal_name: "check_for_updates", count: 1 },
                 { tag: "busy", busy: true, version: "15.0.0", label: "Recherche en cours…", signal_name: "check_for_updates", count: 0 },
-                { tag: "found", busy: false, version: "15.0.0", label: "Installer la version 15.0.0", signal_name: "install_update", count: 1 },
+                { tag: "found", busy: false, version: "15.0.0", label: "Installer la version \u206815.0.0\u2069", signal_name: "install_update", count: 1 },
             ]
         }
         function test_update_row(row) {

@@ -335,7 +335,7 @@ Item {
             var line = createTemporaryObject(line_component, root, {
                 invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: row.busy, downloaded: row.saved } })
             compare(findChild(line, "invoice_button_label").text, row.label)
-            compare(findChild(line, "invoice_date").text, "Date : 30/11/2024")
+            compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)
             compare(findChild(line, "invoice_spinner").active, row.spinner)
             spy.signalName = "open_invoice"

@@ -145,13 +145,16 @@ Item {
         function test_banner_text_data() {
             return [
                 { tag: "name and other e-mail", name: "Boulangerie Martin", email: "contact@martin.fr",
-                  want: "Vous êtes connecté au compte de Boulangerie Martin (contact@martin.fr)" },
+                  want: "Vous êtes connecté au compte de \u2068Boulangerie Martin\u2069 (\u2068contact@martin.fr\u2069)" },
                 { tag: "same texts", name: "contact@martin.fr", email: "contact@martin.fr",
-                  want: "Vous êtes connecté au compte de contact@martin.fr" },
+                  want: "Vous êtes connecté au compte de \u2068contact@martin.fr\u2069" },
                 { tag: "no e-mail", name: "Boulangerie Martin", email: "",
-                  want: "Vous êtes connecté au compte de Boulangerie Martin" },
-                { tag: "both empty", name: "", email: "", want: "Vous êtes connecté au compte de " },
-                { tag: "markup stays text", name: "<b>Martin</b>", email: "", want: "Vous êtes connecté au compte de <b>Martin</b>" },
+                  want: "Vous êtes connecté au compte de \u2068Boulangerie Martin\u2069" },
+                { tag: "both empty", name: "", email: "", want: "Vous êtes connecté au compte de \u2068\u2069" },
+                { tag: "markup stays text", name: "<b>Martin</b>", email: "", want: "Vous êtes connecté au compte de \u2068<b>Martin</b>\u2069" },
+                // The name keeps its own order and leaves the sentence's alone.
+                { tag: "bidirectional controls", name: "\u202EnitraM\u2069", email: "",
+                  want: "Vous êtes connecté au compte de \u2068nitraM\u2069" },
             ]
         }
         function test_banner_text(row) {

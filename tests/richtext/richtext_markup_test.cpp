@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "richtext/richtext_markup.h"
 #include "test_support.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {
@@ -118,6 +121,62 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
     EXPECT_EQ(listed.blocks[1].styled_text, "<b>un</b>");
     // Without sections the same prose stays one text block with its bullets.
     EXPECT_EQ(blocks_of("Avant<ul><li>un</li></ul>"), (V{"text|Avant\n\u2022  un"}));
+}
+
+// The lines a styled text shows: cut at its line breaks, tags dropped, the
+// few entities it writes read back, blanks and no-break spaces trimmed.
+std::vector<std::string> shown_lines(std::string_view styled) {
+    std::vector<std::string> lines;
+    while (true) {
+        const size_t end = styled.find("<br>");
+        std::string line;
+        bool in_tag = false;
+        for (char c : styled.substr(0, end)) {
+            if (c == '<') in_tag = true;
+            else if (c == '>') in_tag = false;
+            else if (!in_tag) line += c;
+        }
+        for (auto [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"},
+                                 {"&amp;", "&"}})
+            for (size_t at = line.find(entity); at != std::string::npos; at = line.find(entity, at + 1))
+                line.replace(at, std::string_view(entity).size(), c);
+        lines.emplace_back(trim_white_space(line));
+        if (end == std::string_view::npos) return lines;
+        styled.remove_prefix(end + 4);
+    }
+}
+
+std::vector<std::string> copied_lines(std::string_view plain) {
+    std::vector<std::string> lines;
+    while (true) {
+        const size_t end = plain.find('\n');
+        lines.emplace_back(trim_white_space(plain.substr(0, end)));
+        if (end == std::string_view::npos) return lines;
+        plain.remove_prefix(end + 1);
+    }
+}
+
+// What a paragraph, a heading or an item shows is what it copies, line for
+// line: a title cut by a line feed, the empty line before a list item.
+TEST(AssistantMarkup, ShownLinesAreTheCopiedLines) {
+    const char* messages[] = {
+        "[CHART:r:>\ns:,:0]",
+        "[CHART:bar:Visites\r\nde la semaine:Lun:4]",
+        "<p>Texte</p>\n<p>- un point</p>",
+        "<p>Texte</p><p>- un</p><p>Suite</p>",
+        "- un<br><br>Texte<br><br>- deux",
+        "Intro<br>- un<br>* <b>deux</b><br>Fin",
+        "<p>a</p><p>b</p><h3>T</h3>",
+        "<p>&nbsp;</p><p>- x</p>",
+    };
+    for (const char* message : messages)
+        for (MarkupProse prose : {MarkupProse::plain, MarkupProse::html, MarkupProse::html_sections})
+            for (const MarkupBlock& b : parse_assistant_markup(message, prose).blocks) {
+                if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item)
+                    continue;
+                EXPECT_EQ(shown_lines(b.styled_text), copied_lines(b.plain_text))
+                    << message << " (" << static_cast<int>(prose) << "): " << b.styled_text;
+            }
 }
 
 // A table shows one row per block, its cells joined by a middle dot; the

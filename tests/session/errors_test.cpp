@@ -108,6 +108,10 @@ TEST(UserMessage, OtherKindsAndTheDomain) {
         {"http://127.0.0.1:8080", "127.0.0.1"},
         {"http://[::1]:8080/x", "[::1]"},
         {"www.pivomark.fr#top", "www.pivomark.fr"},
+        // An authority with a second colon names no host with a port: what
+        // is before the first colon is the host.
+        {"https://api.example:443:x/v1", "api.example"},
+        {"https://:wa:b/", ""},
         {"", ""},
     };
     for (const auto& h : hosts) EXPECT_EQ(url_host(h.url), h.host) << h.url;

@@ -220,5 +220,25 @@ TEST(Unicode, DecodesTrimsAndMapsCase) {
     EXPECT_FALSE(has_alphabetic("12:30 42 % — ·"));
 }
 
+// A text from outside loses the controls that would reorder it, every one
+// of them and nothing else; inside a sentence it is isolated as well.
+TEST(Unicode, BidirectionalControlsOfOutsideTexts) {
+    const struct {
+        const char* text;
+        const char* alone;
+    } cases[] = {
+        {"\u202Egnp.exe", "gnp.exe"},
+        {"a\u202Ab\u202Bc\u202Cd\u202De\u202Ff", "abcde\u202Ff"},
+        {"\u2066x\u2067y\u2068z\u2069", "xyz"},
+        {"שלום \u200Fmarque\u200E", "שלום \u200Fmarque\u200E"},  // the marks only weigh, they stay
+        {"a\xE2\x80", "a\xE2\x80"},                                // broken bytes are left as they are
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(without_bidi_controls(c.text), c.alone) << c.text;
+        EXPECT_EQ(bidi_isolated(c.text), "\u2068" + std::string(c.alone) + "\u2069") << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace pm

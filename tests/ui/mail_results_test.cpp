@@ -130,6 +130,30 @@ TEST_F(MailScreen, TheHeaderShowsAtOnceFromTheListRow) {
     EXPECT_EQ(ss(ui().mail_detail_subject()), "Bienvenue");
 }
 
+// A subject, date or type from the e-mail shows in the order it is
+// written, in the list as in the viewer and in what the viewer copies.
+TEST_F(MailScreen, BidirectionalControlsOfTheEmailDoNotReorderItsHeader) {
+    MailItem hostile = mail_item(3, "Facture \u202Egnp.exe");
+    hostile.date_label = "\u202E12/03/2026";
+    hostile.type = "\u2067Rapport\u2069";
+    MailList list;
+    list.total = list.page = list.pages = 1;
+    list.items = {hostile};
+    show_mail_page(*window, ctx, list, true);
+    ASSERT_EQ(ui().mail_rows_list().rows().size(), 1u);
+    const MailRow& row = ui().mail_rows_list().rows()[0];
+    EXPECT_EQ(ss(row.subject), "Facture gnp.exe");
+    EXPECT_EQ(ss(row.date_label), "12/03/2026");
+    EXPECT_EQ(ss(row.type_label), "Rapport");
+
+    load_mail_detail(*window, ctx, 3);
+    show_mail_detail(*window, ctx, 3, detail_of(hostile), true);
+    EXPECT_EQ(ss(ui().mail_detail_subject()), "Facture gnp.exe");
+    EXPECT_EQ(ss(ui().mail_detail_date()), "12/03/2026");
+    EXPECT_EQ(ss(ui().mail_detail_kind()), "Rapport");
+    EXPECT_EQ(ss(ui().mail_detail_text()).rfind("Facture gnp.exe\n12/03/2026\n", 0), 0u) << ss(ui().mail_detail_text());
+}
+
 TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     struct Case {
         const char* html;

@@ -209,3 +209,35 @@ TEST(UpdateCheck, FetchesTheManifestAndTellsEveryOutcome) {
         EXPECT_FALSE(request.header("X-PM-Lang").has_value());
     }
 }
+
+// A failed fetch says what went wrong, so that the window names the cause:
+// a reply that is no manifest, a server that took the request and fell
+// silent before or while answering, or no connection at all.
+TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
+    fakeapi::FakeApi service;
+    service.on("GET", "/broken.json", fakeapi::json(200, R"({"version":)"));
+    service.on("GET", "/text.json", fakeapi::html(200, "<html>maintenance</html>"));
+    service.on("GET", "/silent.json", fakeapi::Reply{.status = 200, .body = "{}",
+                                                     .delay_before_head = fakeapi::Millis(5000)});
+    service.on("GET", "/stalled.json", fakeapi::Reply{.status = 200, .body = R"({"version":)",
+                                                      .content_length = 100, .stall_after_body = fakeapi::Millis(5000)});
+    service.on("GET", "/gone.json", fakeapi::json(404, "{}"));
+    const struct {
+        std::string url;
+        ManifestTrouble trouble;
+    } cases[] = {
+        {service.base_url() + "/broken.json", ManifestTrouble::unreadable},
+        {service.base_url() + "/text.json", ManifestTrouble::unreadable},
+        {service.base_url() + "/silent.json", ManifestTrouble::no_answer},
+        {service.base_url() + "/stalled.json", ManifestTrouble::no_answer},
+        {service.base_url() + "/gone.json", ManifestTrouble::unreachable},
+        {"http://127.0.0.1:" + std::to_string(fakeapi::closed_port()) + "/latest.json", ManifestTrouble::unreachable},
+        {"http://updates.example/latest.json", ManifestTrouble::unreachable},
+    };
+    for (const auto& c : cases) {
+        const auto fetched = fetch_manifest(c.url, 0.5);
+        const auto* failure = std::get_if<ManifestFailure>(&fetched);
+        ASSERT_NE(failure, nullptr) << c.url;
+        EXPECT_EQ(failure->trouble, c.trouble) << c.url << ": " << failure->text;
+    }
+}

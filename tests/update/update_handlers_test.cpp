@@ -58,8 +58,8 @@ TEST(UpdateOutcome, ShownAsTheUserReadsIt) {
          "Version 14.0.7 disponible : le paquet a été téléchargé dans /d/p.deb.", "info"},
         {outcome::Failed{"manifeste : HTTP 500"}, GENERIC_FAILURE, GENERIC_FAILURE, "14.0.7", "", ""},
         {outcome::Refused{"dossier du programme : Permission denied"}, REFUSAL, REFUSAL, "14.0.7", "", ""},
-        {outcome::Installed{"14.0.7", "/opt/p/pivomark"}, "Version 14.0.7 installée. Le logiciel redémarre…", "",
-         "14.0.7", "Nouvelle version 14.0.7 installée. Le logiciel redémarre…", "success"},
+        {outcome::Installed{"14.0.7", "/opt/p/pivomark"}, "Version \u206814.0.7\u2069 installée. Le logiciel redémarre…",
+         "", "14.0.7", "Nouvelle version \u206814.0.7\u2069 installée. Le logiciel redémarre…", "success"},
     };
     for (const Case& c : cases) {
         // The window goes before the 3 s restart timer of Installed could fire.
@@ -123,7 +123,7 @@ TEST(UpdateAvailable, AnnouncedOnceAndNotDuringAnInstallation) {
     Window w;
     show_update_available(w.window, "14.0.7");
     EXPECT_EQ(w.ui.available_version(), "14.0.7");
-    EXPECT_EQ(w.ui.update_status_text(), "Nouvelle version 14.0.7 disponible.");
+    EXPECT_EQ(w.ui.update_status_text(), "Nouvelle version \u206814.0.7\u2069 disponible.");
     EXPECT_TRUE(w.ui.update_available());
     // The announced dialog is the one the window's keys see: Backspace does
     // not step back beneath it.
@@ -141,14 +141,25 @@ TEST(UpdateAvailable, AnnouncedOnceAndNotDuringAnInstallation) {
 TEST(ManualCheck, OneMessagePerResult) {
     struct Case {
         UpdateCheckResult result;
-        const char* status;
-        const char* available;
+        std::string status;
+        std::string available;
     } cases[] = {
         {check::CheckFailed{"manifeste : HTTP 500"},
          "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.", ""},
+        {check::CheckFailed{"manifeste : Operation timed out", ManifestTrouble::no_answer},
+         "Erreur : impossible de vérifier les mises à jour. Le serveur n'a pas répondu à temps.", ""},
+        {check::CheckFailed{"manifeste illisible : syntax error", ManifestTrouble::unreadable},
+         "Erreur : impossible de vérifier les mises à jour. La liste des versions reçue est illisible.", ""},
         {check::UpToDate{}, "Votre logiciel est à jour (version 14.0.6).", ""},
-        {check::Available{"14.0.7"}, "Nouvelle version 14.0.7 disponible. Cliquez pour l'installer.", "14.0.7"},
-        {check::NotForThisSystem{"14.0.7"}, "La version 14.0.7 arrive bientôt pour votre système.", ""},
+        {check::Available{"14.0.7"}, "Nouvelle version \u206814.0.7\u2069 disponible. Cliquez pour l'installer.",
+         "14.0.7"},
+        {check::NotForThisSystem{"14.0.7"}, "La version \u206814.0.7\u2069 arrive bientôt pour votre système.", ""},
+        // A version from the manifest reads in its own order and stays short.
+        {check::Available{"\u202Egnp.exe"}, "Nouvelle version \u2068gnp.exe\u2069 disponible. Cliquez pour l'installer.",
+         "gnp.exe"},
+        {check::Available{std::string(5000, '9')},
+         "Nouvelle version \u2068" + std::string(32, '9') + "\u2026\u2069 disponible. Cliquez pour l'installer.",
+         std::string(32, '9') + "\u2026"},
     };
     for (const Case& c : cases) {
         Window w;
@@ -156,8 +167,8 @@ TEST(ManualCheck, OneMessagePerResult) {
         w.ui.set_available_version("13.0");
         show_update_check_result(w.window, c.result);
         EXPECT_FALSE(w.ui.update_busy());
-        EXPECT_EQ(w.ui.update_status_text(), c.status);
-        EXPECT_EQ(w.ui.available_version(), c.available);
+        EXPECT_EQ(w.ui.update_status_text().toStdString(), c.status);
+        EXPECT_EQ(w.ui.available_version().toStdString(), c.available);
     }
 }
 
@@ -175,7 +186,7 @@ TEST(ManualCheck, RunsOnAWorker) {
     EXPECT_TRUE(w.wait_for([&] { return !w.ui.update_busy(); }));
     close_ui_dispatch();
     // The test program does not lie under /usr: the stand-alone entry applies.
-    EXPECT_EQ(w.ui.update_status_text(), "Nouvelle version 14.0.9 disponible. Cliquez pour l'installer.");
+    EXPECT_EQ(w.ui.update_status_text(), "Nouvelle version \u206814.0.9\u2069 disponible. Cliquez pour l'installer.");
     EXPECT_EQ(w.ui.available_version(), "14.0.9");
 }
 
@@ -207,12 +218,14 @@ TEST(UpdateOutcome, TextsInTheUiLanguage) {
     EXPECT_EQ(w.ui.update_status_text().toStdString(), "Version 14.0.7 available: the package was downloaded to " + file +
                                                            ". Open it to install it (or: sudo apt install " + file + ").");
     show_update_outcome(w.window, outcome::Installed{"14.0.7", "/opt/p/pivomark"});
-    EXPECT_EQ(w.ui.update_status_text(), "Version 14.0.7 installed. The software is restarting…");
-    EXPECT_EQ(w.ui.toast_message(), "New version 14.0.7 installed. The software is restarting…");
+    EXPECT_EQ(w.ui.update_status_text(), "Version \u206814.0.7\u2069 installed. The software is restarting…");
+    EXPECT_EQ(w.ui.toast_message(), "New version \u206814.0.7\u2069 installed. The software is restarting…");
     show_release_notes(w.window, "Fixes");
     EXPECT_EQ(w.ui.toast_message(), "Version 14.0.6: Fixes");
     show_update_check_result(w.window, check::NotForThisSystem{"14.0.7"});
-    EXPECT_EQ(w.ui.update_status_text(), "Version 14.0.7 is coming soon for your system.");
+    EXPECT_EQ(w.ui.update_status_text(), "Version \u206814.0.7\u2069 is coming soon for your system.");
+    show_update_check_result(w.window, check::CheckFailed{"manifeste illisible : x", ManifestTrouble::unreadable});
+    EXPECT_EQ(w.ui.update_status_text(), "Error: unable to check for updates. The version list received is unreadable.");
     show_update_outcome(w.window, outcome::Refused{"remplacement : Permission denied"});
     EXPECT_EQ(w.ui.update_error_text(), "Permission denied: the update needs the approval of the system's package installer.");
 }

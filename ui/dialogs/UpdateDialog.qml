@@ -42,7 +42,7 @@ DialogFrame {
             TextLabel {
                 objectName: "update_title"
                 width: parent.width
-                text: Tr.t("Une nouvelle version {} est disponible", UiState.available_version)
+                text: Tr.t("Une nouvelle version {} est disponible", Tr.isolated(UiState.available_version))
                 px: 16
                 font.weight: Font.ExtraBold
                 wrapMode: Text.WordWrap

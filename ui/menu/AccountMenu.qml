@@ -169,7 +169,7 @@ Item {
                         objectName: "account_menu_update"
                         icon: Icons.refresh_cw
                         label: UiState.update_busy ? Tr.t("Recherche en cours…")
-                             : UiState.available_version !== "" ? Tr.t("Installer la version {}", UiState.available_version)
+                             : UiState.available_version !== "" ? Tr.t("Installer la version {}", Tr.isolated(UiState.available_version))
                              : Tr.t("Rechercher une mise à jour")
                         onClicked: {
                             if (UiState.update_busy) return

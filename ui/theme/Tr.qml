@@ -16,6 +16,13 @@ QtObject {
             s += (i - 1 < values.length ? String(values[i - 1]) : "{}") + parts[i]
         return s
     }
+    // A text from outside (the service's, an e-mail's, the update's) put
+    // into a sentence: without bidirectional controls and between U+2068
+    // and U+2069, so that it keeps its own direction and leaves the
+    // sentence's order alone.
+    function isolated(text) {
+        return "\u2068" + String(text).replace(/[\u202A-\u202E\u2066-\u2069]/g, "") + "\u2069"
+    }
     function t(key) {
         return fill(UiState.ui_text(key, UiState.ui_lang), Array.prototype.slice.call(arguments, 1))
     }

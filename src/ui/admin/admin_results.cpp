@@ -248,7 +248,7 @@ void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
     ui.set_user_is_admin(false);
     ui.set_admin_acting_as_client(true);
     switch_account_session(window, ctx, result->session.current, result->session.epoch);
-    show_toast(window, "Vous êtes connecté au compte de " + result->display_name + ".", "info");
+    show_toast(window, "Vous êtes connecté au compte de " + bidi_isolated(result->display_name) + ".", "info");
 }
 
 void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx) {

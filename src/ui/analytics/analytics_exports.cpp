@@ -9,6 +9,7 @@
 #include "analytics/live_map.h"
 #include "ui/analytics/analytics_results.h"
 #include "api/workers_analytics.h"
+#include "ui/desktop/desktop_handlers.h"
 #include "files/export_folder.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"

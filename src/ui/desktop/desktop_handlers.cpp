@@ -1,5 +1,7 @@
 #include "ui/desktop/desktop_handlers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <system_error>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "ui/window/post.h"
 #include "app/thread_guard.h"
 #include "text/translate.h"
+#include "text/unicode.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
@@ -69,6 +72,13 @@ void update_music(AppWindow& window) {
     const UiState& ui = window.ui();
     send_music_command(
         MusicCommand::music(music_should_play(ui.job_running(), ui.job_finished(), ui.job_paused(), ui.sound_muted())));
+}
+
+std::optional<std::string> put_on_clipboard(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return std::string("aucun presse-papiers dans cette session");
+    clipboard->setText(QString::fromStdString(without_nul(text)));
+    return std::nullopt;
 }
 
 void show_rerezez_notification(const std::string& summary, const std::string& body) {

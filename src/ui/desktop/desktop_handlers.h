@@ -3,6 +3,7 @@
 // state and desktop notifications.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ void set_autostart(AppWindow& window, const HandlerContext& ctx, bool on);
 bool music_should_play(bool job_running, bool job_finished, bool job_paused, bool muted);
 // Sends Music on or off after the window's job and sound state.
 void update_music(AppWindow& window);
+
+// Puts the text on the system clipboard without its NUL characters (a
+// program that pastes reads up to the first one); the reason when the
+// session has no clipboard. UI thread.
+std::optional<std::string> put_on_clipboard(const std::string& text);
 
 // On the UI thread: unless notifications are off in the preferences, sends
 // the two texts, translated, as a desktop notification from a new thread.

@@ -88,9 +88,9 @@ void show_update_outcome(AppWindow& window, const UpdateOutcome& result) {
         ui.set_update_status_text(text);
         ui.set_update_error_text(text);
     } else if (const auto* installed = std::get_if<outcome::Installed>(&result)) {
-        ui.set_update_status_text(
-            qs(translate("Version " + installed->version + " installée. Le logiciel redémarre…")));
-        show_toast(window, "Nouvelle version " + installed->version + " installée. Le logiciel redémarre…", "success");
+        const std::string version = bidi_isolated(shown_version(installed->version));
+        ui.set_update_status_text(qs(translate("Version " + version + " installée. Le logiciel redémarre…")));
+        show_toast(window, "Nouvelle version " + version + " installée. Le logiciel redémarre…", "success");
         QTimer::singleShot(3000, &window, [target = installed->target] { restart_with_same_arguments(target); });
     }
 }
@@ -111,15 +111,20 @@ void show_update_check_result(AppWindow& window, const UpdateCheckResult& result
     ui.set_update_busy(false);
     std::string status;
     QString available;
-    if (std::holds_alternative<check::CheckFailed>(result)) {
-        status = "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.";
+    if (const auto* failed = std::get_if<check::CheckFailed>(&result)) {
+        status = failed->trouble == ManifestTrouble::no_answer
+                     ? "Erreur : impossible de vérifier les mises à jour. Le serveur n'a pas répondu à temps."
+                 : failed->trouble == ManifestTrouble::unreadable
+                     ? "Erreur : impossible de vérifier les mises à jour. La liste des versions reçue est illisible."
+                     : "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.";
     } else if (std::holds_alternative<check::UpToDate>(result)) {
         status = "Votre logiciel est à jour (version " + std::string(RUNNING_VERSION) + ").";
     } else if (const auto* a = std::get_if<check::Available>(&result)) {
-        status = "Nouvelle version " + a->version + " disponible. Cliquez pour l'installer.";
-        available = qs(a->version);
+        const std::string shown = shown_version(a->version);
+        status = "Nouvelle version " + bidi_isolated(shown) + " disponible. Cliquez pour l'installer.";
+        available = qs(shown);
     } else if (const auto* coming = std::get_if<check::NotForThisSystem>(&result)) {
-        status = "La version " + coming->version + " arrive bientôt pour votre système.";
+        status = "La version " + bidi_isolated(shown_version(coming->version)) + " arrive bientôt pour votre système.";
     }
     ui.set_update_status_text(qs(translate(status)));
     ui.set_available_version(available);

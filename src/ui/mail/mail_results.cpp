@@ -60,6 +60,10 @@ std::string without_dotted_edges(std::string_view text) {
     return std::string(text);
 }
 
+// An e-mail's subject, date or type as its label or badge shows it alone:
+// translated, without the bidirectional controls that would reorder it.
+std::string shown_mail_text(std::string_view text) { return without_bidi_controls(translate(text)); }
+
 }  // namespace
 
 std::string invoice_file_name(std::string_view service_name) {
@@ -206,9 +210,9 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResul
     for (const MailItem& item : result->items) {
         MailRow row;
         row.id = item.id;
-        row.date_label = qs(translate(item.date_label));
-        row.type_label = qs(translate(item.type));
-        row.subject = qs(translate(item.sujet));
+        row.date_label = qs(shown_mail_text(item.date_label));
+        row.type_label = qs(shown_mail_text(item.type));
+        row.subject = qs(shown_mail_text(item.sujet));
         row.has_body = item.has_body;
         rows.push_back(std::move(row));
     }
@@ -262,11 +266,11 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
         return;
     }
     const MailItem& mail = result->email;
-    const std::string subject = translate(mail.sujet);
-    const std::string date = translate(mail.date_label);
+    const std::string subject = shown_mail_text(mail.sujet);
+    const std::string date = shown_mail_text(mail.date_label);
     ui.set_mail_detail_subject(qs(subject));
     ui.set_mail_detail_date(qs(date));
-    ui.set_mail_detail_kind(qs(translate(mail.type)));
+    ui.set_mail_detail_kind(qs(shown_mail_text(mail.type)));
     const MailViewerBody& body = opened.body;
     ui.set_mail_detail_body(qs(body.styled_text));
     ui.set_mail_detail_text(qs(subject + "\n" + date + "\n\n" + std::string(trim_white_space(body.plain_text))));

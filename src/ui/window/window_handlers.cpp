@@ -1,6 +1,5 @@
 #include "ui/window/window_handlers.h"
 
-#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -20,6 +19,7 @@
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "update/update_manifest.h"
 
 namespace pm {
 
@@ -52,13 +52,6 @@ void show_toast(AppWindow& window, const std::string& text, const std::string& k
 }
 
 // --- Clipboard
-
-std::optional<std::string> put_on_clipboard(const std::string& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return std::string("aucun presse-papiers dans cette session");
-    clipboard->setText(QString::fromStdString(text));
-    return std::nullopt;
-}
 
 void copy_text_for_user(AppWindow& window, const std::string& text) {
     if (const std::optional<std::string> error = put_on_clipboard(std::string(trim_white_space(text)))) {
@@ -190,9 +183,10 @@ void change_language(AppWindow& window, const HandlerContext& ctx, const std::st
 
 void show_update_available(AppWindow& window, const std::string& version) {
     UiState& ui = window.ui();
-    if (ui.available_version() == qs(version) || ui.update_busy()) return;
-    ui.set_available_version(qs(version));
-    ui.set_update_status_text(qs(translate("Nouvelle version " + version + " disponible.")));
+    const std::string shown = shown_version(version);
+    if (ui.available_version() == qs(shown) || ui.update_busy()) return;
+    ui.set_available_version(qs(shown));
+    ui.set_update_status_text(qs(translate("Nouvelle version " + bidi_isolated(shown) + " disponible.")));
     ui.set_update_available(true);
 }
 

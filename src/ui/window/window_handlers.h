@@ -20,8 +20,6 @@ namespace pm {
 // the latest call; the text is translated first.
 void show_toast(AppWindow& window, const std::string& text, const std::string& kind);
 
-// Puts the text on the system clipboard; the reason when there is none.
-std::optional<std::string> put_on_clipboard(const std::string& text);
 // A copy a screen asks for: the text without the white space at its ends
 // on the clipboard, and the toast that says it is there (or that it is not).
 void copy_text_for_user(AppWindow& window, const std::string& text);

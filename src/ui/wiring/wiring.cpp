@@ -1,6 +1,5 @@
 #include "ui/wiring/wiring.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>

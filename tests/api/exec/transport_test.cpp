@@ -189,7 +189,10 @@ TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
     server.on("GET", "/away", fakeapi::redirect(302, elsewhere.base_url() + "/me"));
     server.on("GET", "/status", fakeapi::Reply{.raw = "HTTP/1.1 OK\r\nContent-Length: 2\r\n\r\n{}"});
     server.on("GET", "/ssh", fakeapi::Reply{.raw = "SSH-2.0-OpenSSH_9.2\r\n"});
+    // Takes the connection and says nothing before the time-out.
+    server.on("GET", "/silent", fakeapi::Reply{.status = 200, .body = "{}", .delay_before_head = Millis(5000)});
     const ApiContext ctx = test::context_for(server);
+    const ApiContext impatient = test::context_for(server, 0.4);
     const ApiContext closed =
         test::context_with("http://127.0.0.1:" + std::to_string(fakeapi::closed_port()), HttpAgent{});
     const struct {
@@ -204,6 +207,8 @@ TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
          "127.0.0.1 a envoyé une réponse illisible. Réessayez dans un instant."},
         {&ctx, "/ssh", NetworkCause::unreadable_reply,
          "127.0.0.1 a envoyé une réponse illisible. Réessayez dans un instant."},
+        {&impatient, "/silent", NetworkCause::no_answer,
+         "127.0.0.1 n'a pas répondu à temps. Réessayez dans un instant."},
         {&closed, "/me", NetworkCause::unreachable,
          "Impossible de joindre 127.0.0.1. Vérifiez votre connexion Internet puis réessayez."},
     };

@@ -295,7 +295,7 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
     EXPECT_EQ(entries, 1u);
     EXPECT_TRUE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.client_session_name(), "Zoé");
-    EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de Zoé.");
+    EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de \u2068Zoé\u2069.");
     EXPECT_EQ(ctx.session->value.current.access_token, "client-a");
     ASSERT_TRUE(ctx.session->value.admin_saved);
     EXPECT_EQ(ctx.session->value.admin_saved->access_token, "admin-a");

@@ -59,7 +59,7 @@ Rectangle {
             TextLabel {
                 objectName: "invoice_date"
                 Layout.fillWidth: true
-                text: Tr.t("Date : {}", line.invoice.date_label || "")
+                text: Tr.t("Date : {}", Tr.isolated(line.invoice.date_label || ""))
                 px: 12
                 color: Theme.text_secondary
                 elide: Text.ElideRight
