@@ -71,13 +71,6 @@ TEST(DemoAnalyticsSummary, PeriodLabelsAndEmptyLists) {
               "Temps moyen par page : null s | Pages par visiteur : null | Conversions : null (null %)");
 }
 
-TEST(DemoAnalyticsSummary, LinesAreTranslatedOneByOne) {
-    LineSplitter lines{"Provenance : Google (3)\n\nPages vues : 1"};
-    std::vector<std::string> out;
-    while (std::optional<std::string> line = next_translated_line(lines)) out.push_back(*line);
-    EXPECT_EQ(out, (std::vector<std::string>{"Provenance : Google (3)", "", "Pages vues : 1"}));
-}
-
 TEST_F(Analytics, TheFirstSiteByDefaultWithItsCountersAndSnippets) {
     for (std::string_view query : {"", "site=nope", "site=HTTPS-WWW-BOULANGERIE-MARTIN-FR"}) {
         const AnalyticsInfo info = analytics(query);

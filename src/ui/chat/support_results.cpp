@@ -91,11 +91,11 @@ std::vector<std::string> render_support_messages(AppWindow& window) {
             if (find_cached_image(address)) images.append(qs(address));
             addresses.push_back(address);
         }
-        const std::string& text = trim_white_space(body.plain_text).empty() ? m.text : body.plain_text;
+        const std::string text = trim_white_space(body.plain_text).empty() ? translate(m.text) : body.plain_text;
         messages.append(QVariantMap{{QStringLiteral("id"), static_cast<qlonglong>(m.id)},
                                     {QStringLiteral("from_support"), m.from_support},
                                     {QStringLiteral("author"), qs(translate(to_upper_full(m.author)))},
-                                    {QStringLiteral("text"), qs(translate(text))},
+                                    {QStringLiteral("text"), qs(text)},
                                     {QStringLiteral("date_label"), qs(translate(m.date_label))},
                                     {QStringLiteral("blocks"), message_block_rows(body)},
                                     {QStringLiteral("images"), images}});
