@@ -80,7 +80,7 @@ TEST_F(JobDiscovery, TheSitemapPageNamesTheSitesInTheUiLanguage) {
         emit ui().refresh_sitemap_tool();
         std::vector<std::string> out;
         if (follow_until([&] { return ui().sitemap_sites()->rowCount() > 0; }))
-            for (const SitemapSiteRow& row : ui().sitemap_sites_list().rows()) out.push_back(ss(row.title));
+            for (const SitemapSiteRow& row : ui().sitemap_sites_list().rows()) out.push_back(row.title.toStdString());
         return out;
     };
     const std::vector<std::string> french = titles("fr");
