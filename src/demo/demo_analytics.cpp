@@ -122,14 +122,6 @@ std::string legacy_counter_tag(std::string_view site) {
            "\" alt=\"Pivomark\" height=\"1\" width=\"1\" style=\"display:none\">";
 }
 
-std::string translated_summary(std::string_view summary) {
-    std::string text;
-    LineSplitter lines{summary};
-    for (bool first = true; std::optional<std::string> line = next_translated_line(lines); first = false)
-        text.append(first ? "" : "\n").append(*line);
-    return text;
-}
-
 }  // namespace
 
 std::string slugify(std::string_view text) {
@@ -310,7 +302,8 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
     const int64_t days = demo_period_days(query);
     nlohmann::json stats = demo_la_stats(visits, choice.url, days, now);
     stats["filtres"] = reported_filters(query, stats);
-    std::string summary = translated_summary(demo_summary_of(choice.url, days, stats));
+    // In French, as the service writes it: the screen translates it line by line.
+    std::string summary = demo_summary_of(choice.url, days, stats);
     return demo_ok({{"sites", choice.sites},
                     {"site", choice.slug},
                     {"site_url", choice.url},

@@ -53,15 +53,4 @@ std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann:
     return text;
 }
 
-std::optional<std::string> next_translated_line(LineSplitter& lines) {
-    if (lines.done) return std::nullopt;
-    const std::size_t end = lines.text.find('\n', lines.next);
-    const std::string_view line = lines.text.substr(lines.next, end == std::string_view::npos ? end : end - lines.next);
-    if (end == std::string_view::npos)
-        lines.done = true;
-    else
-        lines.next = end + 1;
-    return translate(line);
-}
-
 }  // namespace pm

@@ -25,14 +25,4 @@ std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann:
 // "dernières 24 heures", "12 derniers mois", "{} derniers jours".
 std::string demo_period_label(int64_t days);
 
-// Walks a text line by line (at every line feed).
-struct LineSplitter {
-    std::string_view text;
-    std::size_t next = 0;
-    bool done = false;
-};
-
-// The splitter's next line passed through translate; nothing at the end.
-std::optional<std::string> next_translated_line(LineSplitter& lines);
-
 }  // namespace pm

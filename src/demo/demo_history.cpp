@@ -2,6 +2,7 @@
 
 #include "demo/demo_pictures.h"
 #include "demo/demo_sites.h"
+#include "text/text.h"
 
 namespace pm {
 
@@ -35,12 +36,12 @@ std::string site_address(std::int32_t id) {
 
 }  // namespace
 
-std::vector<Entry> demo_history_entries(Instant now) {
+std::vector<Entry> demo_history_entries(Instant now, std::string_view lang) {
     std::vector<Entry> entries;
     entries.reserve(std::size(JOBS));
     for (const DemoHistoryJob& job : JOBS)
         entries.push_back(Entry{demo_history_time(now, job.days_ago, job.time_of_day), std::string(job.kind),
-                                site_address(job.site_id), std::string(job.result),
+                                demo_domain_for_lang(lang, site_address(job.site_id)), std::string(job.result),
                                 std::string(job.detail), {}, false});
     return entries;
 }

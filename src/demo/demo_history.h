@@ -2,6 +2,7 @@
 // sites, dated back from now.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "api/records_history.h"
@@ -10,7 +11,7 @@
 namespace pm {
 
 // Newest first, as the history page lists them, on the sample sites'
-// addresses as the sites page shows them.
-std::vector<Entry> demo_history_entries(Instant now);
+// addresses as the sites page shows them in `lang`.
+std::vector<Entry> demo_history_entries(Instant now, std::string_view lang);
 
 }  // namespace pm

@@ -114,7 +114,7 @@ public:
                     part.plain_text = without_bold_markers(part.plain_text, "\n");
                 }
                 if (part.kind == MarkupKind::text) add_paragraph_lines(std::move(part));
-                else add(std::move(part), std::string());
+                else add(std::move(part));
             }
             return;
         }
@@ -128,7 +128,7 @@ public:
             block.plain_text = trimmed(segment);
             block.styled_text = plain_to_styled_text(block.plain_text);
         }
-        add(std::move(block), std::string());
+        add(std::move(block));
     }
 
     void marker(const re2::StringPiece* g) {
@@ -142,11 +142,7 @@ public:
     }
 
     MarkupMessage finish() {
-        out_.plain_text.clear();
-        for (size_t i = 0; i < plain_parts_.size(); ++i) {
-            if (i > 0) out_.plain_text += "\n\n";
-            out_.plain_text += plain_parts_[i];
-        }
+        out_.plain_text = markup_plain_text(out_.blocks, " : ");
         return std::move(out_);
     }
 
@@ -170,14 +166,14 @@ private:
         const std::vector<std::string_view> styled = lines_of(part.styled_text, "<br>");
         if (plain.size() != styled.size() ||
             std::none_of(plain.begin(), plain.end(), [](std::string_view l) { return list_mark_length(l) > 0; })) {
-            add(std::move(part), std::string());
+            add(std::move(part));
             return;
         }
         MarkupBlock paragraph;
         const auto flush = [&] {
             strip_edge_breaks(paragraph.styled_text);
             paragraph.plain_text = trimmed(paragraph.plain_text);
-            if (!paragraph.plain_text.empty()) add(std::move(paragraph), std::string());
+            if (!paragraph.plain_text.empty()) add(std::move(paragraph));
             paragraph = MarkupBlock{};
         };
         for (size_t i = 0; i < plain.size(); ++i) {
@@ -191,7 +187,7 @@ private:
                 item.styled_text = styled_line.substr(0, mark) == line.substr(0, mark)
                                        ? trimmed(styled_line.substr(mark))
                                        : plain_to_styled_text(item.plain_text);
-                if (!item.plain_text.empty()) add(std::move(item), std::string());
+                if (!item.plain_text.empty()) add(std::move(item));
                 continue;
             }
             if (!paragraph.plain_text.empty() || !paragraph.styled_text.empty()) {
@@ -220,10 +216,7 @@ private:
         }
     }
 
-    void add(MarkupBlock block, std::string plain_part) {
-        plain_parts_.push_back(block.plain_text.empty() ? std::move(plain_part) : block.plain_text);
-        out_.blocks.push_back(std::move(block));
-    }
+    void add(MarkupBlock block) { out_.blocks.push_back(std::move(block)); }
 
     // The digits read as a signed 32-bit number (0 when they do not read),
     // limited to 0..100.
@@ -240,8 +233,7 @@ private:
         block.value = value;
         block.color = std::move(colour);
         block.label = std::move(label);
-        std::string plain = block.label + " : " + std::to_string(value) + " %";
-        add(std::move(block), std::move(plain));
+        add(std::move(block));
     }
 
     // A chart is its title in bold on one line, then one bar per label,
@@ -253,7 +245,7 @@ private:
             if (prose_ == MarkupProse::html_sections) block.kind = MarkupKind::heading;
             block.plain_text = heading;
             block.styled_text = "<b>" + escape_markup(heading) + "</b>";
-            add(std::move(block), std::string());
+            add(std::move(block));
         }
         std::vector<double> numbers;
         for (std::string_view piece : split_at(values)) {
@@ -327,8 +319,7 @@ private:
         block.kind = MarkupKind::action;
         block.label = std::move(label);
         block.url = std::move(url);
-        std::string plain = block.label + " : " + block.url;
-        add(std::move(block), std::move(plain));
+        add(std::move(block));
     }
 
     void note(std::string text, std::string_view kind_text) {
@@ -341,8 +332,7 @@ private:
         else if (kind == "error" || kind == "danger" || kind == "erreur") block.level = "danger";
         else if (kind == "warn" || kind == "warning" || kind == "attention") block.level = "warning";
         block.text = std::move(text);
-        std::string plain = block.text;
-        add(std::move(block), std::move(plain));
+        add(std::move(block));
     }
 
     void prefill(std::string_view field, std::string_view value_text, bool add_mode) {
@@ -359,14 +349,12 @@ private:
         else if (key == "description" || key == "sites_description") block.label = "Description";
         else block.label = key;
         block.text = std::move(value);
-        std::string plain = block.label + " : " + block.text;
-        add(std::move(block), std::move(plain));
+        add(std::move(block));
     }
 
     MarkupProse prose_;
     bool prefill_flag_;
     MarkupMessage out_;
-    std::vector<std::string> plain_parts_;
 };
 
 // Every address on the brand's site in a text: "https://", an optional
@@ -436,6 +424,21 @@ MarkupMessage with_site_link_buttons(MarkupMessage message) {
     }
     message.blocks = std::move(blocks);
     return message;
+}
+
+std::string markup_plain_text(const std::vector<MarkupBlock>& blocks, std::string_view separator) {
+    std::string out;
+    for (const MarkupBlock& b : blocks) {
+        if (&b != &blocks.front()) out += "\n\n";
+        switch (b.kind) {
+            case MarkupKind::bar: out.append(b.label).append(separator).append(std::to_string(b.value)).append(" %"); break;
+            case MarkupKind::action: out.append(b.label).append(separator).append(b.url); break;
+            case MarkupKind::prefill: out.append(b.label).append(separator).append(b.text); break;
+            case MarkupKind::note: out += b.text; break;
+            default: out += b.plain_text;
+        }
+    }
+    return out;
 }
 
 std::string_view markup_kind_name(MarkupKind kind) {

@@ -36,6 +36,11 @@ struct MarkupMessage {
     std::string plain_text;  // the plain part of every block, joined with blank lines
 };
 
+// The message as plain text: each block's plain text, a bar, a link button
+// or a proposal as its caption, `separator` and its value, a note as its
+// text; the blocks joined with blank lines.
+std::string markup_plain_text(const std::vector<MarkupBlock>& blocks, std::string_view separator);
+
 // The kind's name as the message rows carry it: "text", "heading", "item",
 // "code", "row", "bar", "action", "note" or "prefill".
 std::string_view markup_kind_name(MarkupKind kind);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include "app/embedded.h"
 #include "app/logger.h"
 #include "text/i18n.h"
+#include "text/sample_domains.h"
 #include "text/text.h"
 #include "text/unicode.h"
 
@@ -297,8 +299,12 @@ struct LazyTable {
     const TranslationTable* table = nullptr;
 };
 
+// Set while the discovery mode runs (any thread reads it).
+std::atomic<bool> sample_domains{false};
+
 struct ThreadCache {
     std::uint64_t generation = ~std::uint64_t{0};
+    bool sample_domains = false;
     std::string lang;
     std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> results;
 };
@@ -479,6 +485,8 @@ std::string translate_noting_misses(std::string_view text, std::string_view lang
 
 }  // namespace
 
+void set_sample_domains_translated(bool on) { sample_domains.store(on); }
+
 bool untranslated_texts_reported() {
     const char* value = std::getenv(REPORT_UNTRANSLATED_ENV);
     return value && *value && std::string_view(value) != "0";
@@ -497,18 +505,20 @@ std::string translate(std::string_view text) {
     // The language is read again only after it changed, and a text already
     // translated is found before any other test of it.
     if (const std::uint64_t generation = lang_generation();
-        cache.generation != generation || cache.results.size() > MAX_CACHE_ENTRIES) {
+        cache.generation != generation || cache.sample_domains != sample_domains.load() ||
+        cache.results.size() > MAX_CACHE_ENTRIES) {
         cache.results.clear();
         cache.lang = current_lang();
         cache.generation = generation;
+        cache.sample_domains = sample_domains.load();
     }
     if (cache.lang == "fr" || text.size() < 2) return std::string(text);
     if (auto it = cache.results.find(text); it != cache.results.end()) return it->second;
     if (!has_alphabetic(text)) return std::string(text);
     Missed missed;
     const bool report = untranslated_texts_reported();
-    std::string result =
-        demo_domain_for_lang(cache.lang, translate_noting_misses(text, cache.lang, report ? &missed : nullptr));
+    std::string result = translate_noting_misses(text, cache.lang, report ? &missed : nullptr);
+    if (cache.sample_domains) result = demo_domain_for_lang(cache.lang, result);
     if (const TranslationTable* table = missed.empty() ? nullptr : translation_table(cache.lang))
         for (const std::string& piece : missed)
             if (!stays_unchanged(*table, piece)) log_line("WARN", untranslated_report_line(cache.lang, piece));

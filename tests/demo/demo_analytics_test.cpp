@@ -14,6 +14,7 @@
 #include "demo/demo_la_stats.h"
 #include "demo/demo_sites.h"
 #include "test_support.h"
+#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -69,13 +70,6 @@ TEST(DemoAnalyticsSummary, PeriodLabelsAndEmptyLists) {
               "Zeza Vevivozar — s — 30 derniers jours\n"
               "Pages vues : null | Visiteurs : null | 24 h : null | En direct : null\n"
               "Temps moyen par page : null s | Pages par visiteur : null | Conversions : null (null %)");
-}
-
-TEST(DemoAnalyticsSummary, LinesAreTranslatedOneByOne) {
-    LineSplitter lines{"Provenance : Google (3)\n\nPages vues : 1"};
-    std::vector<std::string> out;
-    while (std::optional<std::string> line = next_translated_line(lines)) out.push_back(*line);
-    EXPECT_EQ(out, (std::vector<std::string>{"Provenance : Google (3)", "", "Pages vues : 1"}));
 }
 
 TEST_F(Analytics, TheFirstSiteByDefaultWithItsCountersAndSnippets) {
@@ -278,9 +272,14 @@ TEST_F(Analytics, WithoutASiteTheReplyIsShort) {
     EXPECT_EQ(analytics().site_url, "");
 }
 
+// The summary comes in French, as the service writes it, and the screen
+// shows it translated line by line: translated once, nothing is left over.
 TEST_F(Analytics, TheSummaryIsTranslatedLineByLine) {
     ScopedLang english("en");
-    const std::string summary = analytics().la_resume;
+    const std::string sent = analytics().la_resume;
+    EXPECT_TRUE(sent.starts_with("Zeza Vevivozar — ")) << sent;
+    EXPECT_NE(sent.find("derniers jours"), std::string::npos) << sent;
+    const std::string summary = translate(sent);
     EXPECT_NE(summary, demo_analytics_summary(BAKERY, 30, DEMO_NOW));
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 6);
     // The sample domain is shown in the language's variant, as everywhere.
@@ -288,7 +287,7 @@ TEST_F(Analytics, TheSummaryIsTranslatedLineByLine) {
     EXPECT_TRUE(summary.starts_with("Zeza Vevivozar — " + english_bakery + " — last 30 days\n")) << summary;
     EXPECT_NE(summary.find("\nSources: Google (247), Direct access (104)"), std::string::npos) << summary;
     for (const auto& [jours, period] : {std::pair{"1", "last 24 hours"}, {"365", "last 12 months"}}) {
-        const std::string other = analytics(std::string("jours=") + jours).la_resume;
+        const std::string other = translate(analytics(std::string("jours=") + jours).la_resume);
         EXPECT_TRUE(other.starts_with("Zeza Vevivozar — " + english_bakery + " — " + period + "\n")) << other;
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "demo/demo_fixture.h"
+#include "demo/demo_history.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_sites.h"
 #include "app/fileio.h"
@@ -93,6 +94,19 @@ TEST(DemoHistoryTime, CountsCalendarDaysBackInLocalTime) {
     // back is two days earlier; the history counts one calendar day.
     const Instant after_change = 1774823400;  // 2026-03-30 00:30 in Paris
     EXPECT_EQ(demo_history_time(after_change, 1, "09:15"), "2026-03-29 09:15");
+}
+
+// The sample history names the sites by the addresses the sites page shows
+// in the same language.
+TEST(DemoHistoryEntries, NameTheSitesOfTheLanguage) {
+    for (const char* lang : {"fr", "de", "ja", "he"}) {
+        const std::vector<Entry> entries = demo_history_entries(DEMO_NOW, lang);
+        ASSERT_FALSE(entries.empty());
+        for (const Entry& e : entries) {
+            EXPECT_EQ(e.site, demo_domain_for_lang(lang, demo_domain_to_french(e.site))) << lang;
+            if (std::string_view(lang) != "fr") EXPECT_EQ(e.site.find(".fr"), std::string::npos) << lang << " " << e.site;
+        }
+    }
 }
 
 }  // namespace

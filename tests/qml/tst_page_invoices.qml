@@ -75,13 +75,15 @@ Item {
             compare(line.text, "1 facture au total")
         }
 
-        function test_storage_line_names_the_brand_folder_data() {
+        // The files go to the Pivomark folder whatever the language's brand.
+        function test_storage_line_names_the_export_folder_data() {
             return [
                 { tag: "french", lang: "fr", brand: "Pivomark", text: "Les PDF sont enregistrés dans votre dossier Téléchargements › Pivomark" },
-                { tag: "english", lang: "en", brand: "Quillstone", text: "PDFs are saved in your Downloads › Quillstone" },
+                { tag: "english", lang: "en", brand: "Quillstone", text: "PDFs are saved in your Downloads › Pivomark" },
+                { tag: "german", lang: "de", brand: "Quillstone", text: "PDFs werden in Ihrem Ordner Downloads › Pivomark gespeichert" },
             ]
         }
-        function test_storage_line_names_the_brand_folder(row) {
+        function test_storage_line_names_the_export_folder(row) {
             UiState.ui_lang = row.lang
             UiState.brand_name = row.brand
             var page = make()

@@ -88,7 +88,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"seostats", "seostats", {"refresh_seo_audit"}},
         {"emails", "emails", {"load_mail_page"}},
         {"update", "update", {"refresh_sites_list"}},  // no site chosen: the list to choose from
-        {"admin", "dashboard", {}},                    // not an administrator
+        {"admin", "dashboard", {"refresh_dashboard"}},  // not an administrator: the dashboard, loaded
         {"expert", "expert", {}},
         {"faq", "faq", {}},
         {"Sites", "Sites", {}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
+#include "text/sample_domains.h"
 
 namespace pm {
 namespace {
@@ -130,6 +131,7 @@ TEST(SiteForm, TheExampleIsTheLawFirmInTheCurrentLanguage) {
           "avocat contrat commercial"}},
         {"en", {"https://www.lefevre-law.co.uk", "Lesgard Law Firm — business lawyers", "", ""}},
     };
+    set_sample_domains_translated(true);  // the example is shown in the discovery mode
     for (const auto& c : cases) {
         test::ScopedLang lang(c.lang);
         const SiteFormInput example = site_form_example();
@@ -140,6 +142,7 @@ TEST(SiteForm, TheExampleIsTheLawFirmInTheCurrentLanguage) {
         EXPECT_EQ(count_keywords(example.keywords), 10) << c.lang;
         EXPECT_TRUE(check_site_form(example, 10, 100, true).ok()) << c.lang;
     }
+    set_sample_domains_translated(false);
 }
 
 TEST(SiteForm, AutomaticUpdateSettingsProblemsInOrder) {

@@ -474,6 +474,33 @@ TEST(Catalogues, EveryTextOfTheShownTablesHasItsRows) {
     }
 }
 
+// A help article that names a menu entry, a button or a card («  ») names
+// it, in every language, by the label that the screen shows.
+TEST(Catalogues, HelpNamesWhatItPointsToByItsShownLabel) {
+    const test::ScopedLang french("fr");
+    const std::pair<const char*, const char*> named[] = {
+        {"Ping URL", "Ping URL"},         {"Nouveau site", "Nouveau Site"},
+        {"MAJ Auto", "MAJ Automatique"},  {"Factures", "Mes Factures"},
+        {"Support", "Support"},           {"Dev Arur", "Dev Arur"},
+        {"Envoyer", "Envoyer"},           {"Enregistrer mes informations", "Enregistrer mes informations"},
+        {"Visites (IP)", "Visites (IP)"}, {"Intelligences artificielles", "Intelligences artificielles"},
+    };
+    const UiMessages labels = load_ui_messages();
+    size_t checked = 0;
+    for (const auto& [text, where] : texts_of_shown_tables())
+        for (const auto& [name, key] : named) {
+            if (text.find(std::string("\u00AB ") + name + " \u00BB") == std::string::npos) continue;
+            ASSERT_TRUE(labels.count(key)) << key;
+            ++checked;
+            for (size_t k = 1; k < UI_MESSAGE_LANGS.size(); ++k) {
+                const std::string shown = translate_for_language(text, UI_MESSAGE_LANGS[k]);
+                EXPECT_NE(shown.find(labels.at(key)[k]), std::string::npos)
+                    << UI_MESSAGE_LANGS[k] << ": \"" << shown << "\" should name \"" << labels.at(key)[k] << "\"";
+            }
+        }
+    EXPECT_GT(checked, 5u);
+}
+
 TEST(Catalogues, TablesAreWellFormed) {
     for (const char* lang : TABLE_LANGS) {
         std::string name = std::string(lang) + ".tsv";

@@ -14,6 +14,7 @@
 #include "l10n_support.h"
 #include "app/logger.h"
 #include "log_watch.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "test_support.h"
 
@@ -211,8 +212,6 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
         {"de", "Le 12/03/2026 à 65 km", "Le 12/03/2026 à 65 km"},
         {"en", "1 à 2", "1 à 2"},
         {"en", "Paris à 14h", "Paris à 14h"},
-        {"en", "Voir boulangerie-martin.fr et garage-moreau.fr", "Voir martins-bakery.co.uk et moreau-motors.co.uk"},
-        {"ja", "Tableau de bord · boulangerie-martin.fr", "ダッシュボード · martin-bakery.jp"},
     };
     for (const auto& c : cases) {
         ScopedLang lang(c.lang);
@@ -220,6 +219,28 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
     }
     EXPECT_EQ(translate_for_language("Pivomark", "zz"), "Quillstone");
     EXPECT_EQ(translate_for_language("Pivomark", "fr"), "Pivomark");
+}
+
+// The sample sites' domains follow the language in the discovery mode only:
+// a real site at one of those addresses keeps its own.
+TEST(Translate, WritesTheSampleDomainsOfTheLanguageInDiscoveryModeOnly) {
+    const struct {
+        bool discovery;
+        const char* lang;
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {true, "en", "Voir boulangerie-martin.fr et garage-moreau.fr", "Voir martins-bakery.co.uk et moreau-motors.co.uk"},
+        {true, "ja", "Tableau de bord · boulangerie-martin.fr", "ダッシュボード · martin-bakery.jp"},
+        {false, "en", "Voir boulangerie-martin.fr et garage-moreau.fr", "Voir boulangerie-martin.fr et garage-moreau.fr"},
+        {false, "ja", "Tableau de bord · boulangerie-martin.fr", "ダッシュボード · boulangerie-martin.fr"},
+    };
+    for (const auto& c : cases) {
+        ScopedLang lang(c.lang);
+        set_sample_domains_translated(c.discovery);
+        EXPECT_EQ(translate(c.text), c.result) << c.discovery << " " << c.lang << " " << c.text;
+    }
+    set_sample_domains_translated(false);
 }
 
 // With the report on, each piece that no row matched is logged once, in

@@ -9,6 +9,7 @@
 #include "ui/session/session_results.h"
 #include "ui/window/app_window.h"
 #include "test_support.h"
+#include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "offline_window.h"
 
@@ -157,10 +158,14 @@ TEST(UserDates, ACustomRangeIsCheckedAgainstTodayAndAYear) {
     };
     for (const Case& c : cases) {
         const auto checked = check_custom_range(c.from, c.to, today);
-        if (c.error)
-            EXPECT_EQ(std::get<RangeError>(checked).message, c.error) << c.from << " " << c.to;
-        else
+        if (!c.error) {
             EXPECT_TRUE(std::holds_alternative<CheckedRange>(checked)) << c.from << " " << c.to;
+            continue;
+        }
+        EXPECT_EQ(std::get<RangeError>(checked).message, c.error) << c.from << " " << c.to;
+        // The toast shows it in every language.
+        for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"})
+            EXPECT_NE(translate_for_language(c.error, lang), c.error) << lang;
     }
     EXPECT_EQ(std::get<CheckedRange>(check_custom_range("01/06/2025", "", today)).to, today);
 }

@@ -26,6 +26,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/wiring/wiring.h"
 #include "test_support.h"
+#include "text/translate.h"
 #include "offline_window.h"
 #include "event_wait.h"
 
@@ -74,6 +75,31 @@ protected:
     HandlerContext ctx = test::offline_context();
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
+
+// The sitemap page names the sample sites as every other page does: in the
+// UI language.
+TEST_F(JobDiscovery, TheSitemapPageNamesTheSitesInTheUiLanguage) {
+    const auto titles = [&](const char* lang) {
+        const test::ScopedLang language{lang};
+        ui().sitemap_sites_list().replace({});
+        emit ui().refresh_sitemap_tool();
+        std::vector<std::string> out;
+        if (follow_until([&] { return ui().sitemap_sites()->rowCount() > 0; }))
+            for (const SitemapSiteRow& row : ui().sitemap_sites_list().rows()) out.push_back(row.title.toStdString());
+        return out;
+    };
+    const std::vector<std::string> french = titles("fr");
+    const std::vector<std::string> german = titles("de");
+    ASSERT_FALSE(french.empty());
+    ASSERT_EQ(german.size(), french.size());
+    const test::ScopedLang language{"de"};
+    size_t translated = 0;
+    for (size_t i = 0; i < french.size(); ++i) {
+        EXPECT_EQ(german[i], translate(french[i])) << french[i];
+        translated += german[i] != french[i];
+    }
+    EXPECT_GT(translated, 0u);
+}
 
 TEST_F(JobDiscovery, EachKindRunsThroughToItsFinish) {
     // Each job started as its screen would: the screen's scene, then the

@@ -3,9 +3,9 @@
 // it worked is there (the page, the filled form, the running job, the open
 // e-mail, the chosen tab, the written report), no step was skipped for want
 // of a handler, and the screens it showed raised no QML warning. The tour
-// runs in French and again in each of the seven other languages, with
-// untranslated texts reported: a text of the program's own left in French
-// fails the run; user data (site titles, addresses, names) does not.
+// runs in French and again in each of the seven other languages, light and
+// dark, with untranslated texts reported: a text of the program's own left
+// in French fails the run; user data (site titles, addresses, names) does not.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -94,13 +94,14 @@ struct SceneCase {
     bool page_built = true;  // false: the scene names no page of the table
 };
 
-// One scene in one UI language.
+// One scene in one UI language, in the light or the dark theme.
 struct TourCase {
     SceneCase scene;
     const char* lang = "fr";
+    bool dark = false;
 };
 
-void PrintTo(const TourCase& c, std::ostream* out) { *out << c.lang << ":" << c.scene.scene; }
+void PrintTo(const TourCase& c, std::ostream* out) { *out << c.lang << (c.dark ? ":dark:" : ":") << c.scene.scene; }
 
 // Texts that reach `translate` as they are and rightly stay so: the brand's
 // names, and the sample account's own data, which the service hands over
@@ -186,9 +187,11 @@ protected:
         auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        window->ui().set_dark(GetParam().dark);
     }
     void TearDown() override {
         close_ui_dispatch();
+        if (window) window->ui().set_dark(false);
         window.reset();
         qInstallMessageHandler(qml_warnings().previous);
     }
@@ -356,12 +359,16 @@ const SceneCase SCENES[] = {
      "the statistics scrolled down"},
 };
 
-// The scenes in one language; in another language than French the scenes
-// that switch the language themselves are left out.
-std::vector<TourCase> tour_in(const char* lang) {
+// The scenes in one language and theme; in another language than French
+// the scenes that switch the language themselves are left out, and in the
+// dark theme the scene that turns it on.
+std::vector<TourCase> tour_in(const char* lang, bool dark = false) {
     std::vector<TourCase> cases;
-    for (const SceneCase& scene : SCENES)
-        if (std::string_view(lang) == "fr" || std::string_view(scene.scene).find(':') != 2) cases.push_back({scene, lang});
+    for (const SceneCase& scene : SCENES) {
+        const bool switches_language = std::string_view(scene.scene).find(':') == 2;
+        if ((std::string_view(lang) == "fr" || !switches_language) && !(dark && std::string_view(scene.scene) == "dark"))
+            cases.push_back({scene, lang, dark});
+    }
     return cases;
 }
 
@@ -379,5 +386,13 @@ INSTANTIATE_TEST_SUITE_P(he, SceneTour, ::testing::ValuesIn(tour_in("he")), case
 INSTANTIATE_TEST_SUITE_P(it, SceneTour, ::testing::ValuesIn(tour_in("it")), case_name);
 INSTANTIATE_TEST_SUITE_P(ja, SceneTour, ::testing::ValuesIn(tour_in("ja")), case_name);
 INSTANTIATE_TEST_SUITE_P(pt, SceneTour, ::testing::ValuesIn(tour_in("pt")), case_name);
+INSTANTIATE_TEST_SUITE_P(DarkScenes, SceneTour, ::testing::ValuesIn(tour_in("fr", true)), case_name);
+INSTANTIATE_TEST_SUITE_P(en_dark, SceneTour, ::testing::ValuesIn(tour_in("en", true)), case_name);
+INSTANTIATE_TEST_SUITE_P(de_dark, SceneTour, ::testing::ValuesIn(tour_in("de", true)), case_name);
+INSTANTIATE_TEST_SUITE_P(es_dark, SceneTour, ::testing::ValuesIn(tour_in("es", true)), case_name);
+INSTANTIATE_TEST_SUITE_P(he_dark, SceneTour, ::testing::ValuesIn(tour_in("he", true)), case_name);
+INSTANTIATE_TEST_SUITE_P(it_dark, SceneTour, ::testing::ValuesIn(tour_in("it", true)), case_name);
+INSTANTIATE_TEST_SUITE_P(ja_dark, SceneTour, ::testing::ValuesIn(tour_in("ja", true)), case_name);
+INSTANTIATE_TEST_SUITE_P(pt_dark, SceneTour, ::testing::ValuesIn(tour_in("pt", true)), case_name);
 
 }  // namespace

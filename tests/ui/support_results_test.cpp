@@ -53,6 +53,28 @@ TEST(SupportMessages, BlocksInTheUiLanguage) {
     }
 }
 
+// The message as one plain text, for the select mode and the copy: made of
+// the blocks as they are shown, captions and notes in the UI language.
+TEST(SupportMessages, PlainTextSaysWhatTheBlocksShow) {
+    SupportMessageDto reply;
+    reply.from_support = true;
+    reply.html = "<p>Belle journée,</p>\n[BAR:Google:100:green]\n"
+                 "[ACTION:link:Voir ma progression:https://www.pivomark.fr/menu]\n[ACTION:info:Moteurs]";
+    const struct {
+        const char* lang;
+        const char* plain;
+    } cases[] = {
+        {"fr", "Belle journée,\n\nGoogle : 100 %\n\nVoir ma progression : https://www.pivomark.fr/menu\n\nMoteurs"},
+        {"de", "Einen schönen Tag,\n\nGoogle: 100 %\n\nMeinen Fortschritt ansehen: https://www.pivomark.fr/menu"
+               "\n\nSuchmaschinen"},
+        {"ja", "よい一日を。\n\nGoogle\uFF1A100 %\n\n進捗を見る\uFF1Ahttps://www.pivomark.fr/menu\n\n検索エンジン"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        EXPECT_EQ(support_message_markup(reply).plain_text, c.plain) << c.lang;
+    }
+}
+
 // Support's answer comes from its HTML, else from its text with each line
 // feed a line break; the user's own message is always read as plain text.
 TEST(SupportMessages, EachAuthorsBodyReadInItsOwnWay) {

@@ -293,11 +293,17 @@ TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
     EXPECT_EQ(ui.greeting(), "Bonjour");
     EXPECT_EQ(ui.previous_label(), "Précédent");
     EXPECT_EQ(ui.next_label(), "Suivant");
+    EXPECT_EQ(ui.brand_name(), "Pivomark");
+    EXPECT_EQ(ui.brand_short_name(), "Pivomark");
 
     QSignalSpy greeting(&ui, &UiState::greeting_changed);
+    QSignalSpy brand(&ui, &UiState::brand_name_changed);
     ui.set_ui_lang("de");
     EXPECT_EQ(greeting.count(), 1);
     EXPECT_EQ(ui.greeting(), "Hallo");
+    EXPECT_EQ(brand.count(), 1);
+    EXPECT_EQ(ui.brand_name(), "Quillstone");
+    EXPECT_EQ(ui.brand_short_name(), "Quillstone");
     ui.set_ui_lang("en");
     EXPECT_EQ(ui.previous_label(), "Previous");
     EXPECT_EQ(ui.next_label(), "Next");

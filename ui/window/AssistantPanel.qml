@@ -94,7 +94,7 @@ Item {
                 spacing: 1
                 TextLabel {
                     width: parent.width
-                    text: "Tavrin"
+                    text: Tr.t("Tavrin")
                     px: 15
                     font.weight: Font.Bold
                     color: Theme.white

@@ -5,6 +5,7 @@
 
 #include "richtext/richtext_html.h"
 #include "richtext/richtext_lines.h"
+#include "text/i18n.h"
 #include "text/translate.h"
 #include "ui/window/window_handlers.h"
 
@@ -33,11 +34,21 @@ std::string translated_row(std::string_view row) {
     }
 }
 
+// What joins a caption to its value in the plain text: French sets a blank
+// before the colon, Japanese writes the full-width colon.
+std::string_view caption_separator() {
+    const std::string lang = current_lang();
+    return lang == "fr" ? " : " : lang == "ja" ? "\uFF1A" : ": ";
+}
+
 }  // namespace
 
 MarkupMessage translated_markup(MarkupMessage message) {
     for (MarkupBlock& b : message.blocks) {
         if (b.kind == MarkupKind::prefill) b.text = translate(b.text);
+        if (b.kind == MarkupKind::bar || b.kind == MarkupKind::action || b.kind == MarkupKind::prefill)
+            b.label = translate(b.label);
+        if (b.kind == MarkupKind::note) b.text = translate(b.text);
         if (b.kind != MarkupKind::text && b.kind != MarkupKind::heading && b.kind != MarkupKind::item &&
             b.kind != MarkupKind::row)
             continue;
@@ -46,6 +57,7 @@ MarkupMessage translated_markup(MarkupMessage message) {
         b.styled_text = plain_to_styled_text(translated);
         b.plain_text = std::move(translated);
     }
+    message.plain_text = markup_plain_text(message.blocks, caption_separator());
     return message;
 }
 
@@ -71,20 +83,20 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                 row[QStringLiteral("text")] = qs(b.plain_text);
                 break;
             case MarkupKind::bar:
-                row[QStringLiteral("label")] = qs(translate(b.label));
+                row[QStringLiteral("label")] = qs(b.label);
                 row[QStringLiteral("percent")] = b.value;
                 row[QStringLiteral("color")] = qs(b.color);
                 break;
             case MarkupKind::action:
-                row[QStringLiteral("label")] = qs(translate(b.label));
+                row[QStringLiteral("label")] = qs(b.label);
                 row[QStringLiteral("target")] = qs(b.url);
                 break;
             case MarkupKind::note:
-                row[QStringLiteral("label")] = qs(translate(b.text));
+                row[QStringLiteral("label")] = qs(b.text);
                 row[QStringLiteral("color")] = qs(b.level);
                 break;
             case MarkupKind::prefill:
-                row[QStringLiteral("label")] = qs(translate(b.label));
+                row[QStringLiteral("label")] = qs(b.label);
                 row[QStringLiteral("text")] = qs(b.text);
                 row[QStringLiteral("color")] = b.add ? QStringLiteral("green") : QString();
                 row[QStringLiteral("key")] = qs(b.key);

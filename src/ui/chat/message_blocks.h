@@ -11,13 +11,15 @@ namespace pm {
 // Maps {kind, label, markdown, target, text, color, percent, key, mode}:
 // "markdown" holds the styled text of a text, heading, item or code block, "target" an action's
 // address, "key" and "mode" ("add" or "replace") a proposal's field and how
-// it fills it; the fixed French labels are shown in the UI language.
+// it fills it; the labels as the message holds them.
 QVariantList message_block_rows(const MarkupMessage& message);
 
-// A message's prose, table cells and proposed form texts in the UI language
-// where the catalogue knows them (the program's own texts, as the discovery
-// answers are); a stretch that is translated loses its inline styling, a row
-// is translated cell by cell. Code, numbers and paths stay as written.
+// A message's prose, table cells, captions, notes and proposed form texts
+// in the UI language where the catalogue knows them (the program's own
+// texts, as the discovery answers are); a stretch that is translated loses
+// its inline styling, a row is translated cell by cell. Code, numbers and
+// paths stay as written. The plain text is made again from those blocks,
+// so that what is selected and copied is what the blocks show.
 MarkupMessage translated_markup(MarkupMessage message);
 
 }  // namespace pm

@@ -90,7 +90,7 @@ std::vector<std::string> render_support_messages(AppWindow& window) {
             if (find_cached_image(address)) images.append(qs(address));
             addresses.push_back(address);
         }
-        const std::string& text = trim_white_space(body.plain_text).empty() ? m.text : body.plain_text;
+        const std::string text = trim_white_space(body.plain_text).empty() ? translate(m.text) : body.plain_text;
         SupportMessageRow row;
         row.author = qs(translate(to_upper_full(m.author)));
         row.blocks = message_block_rows(body);
@@ -98,7 +98,7 @@ std::vector<std::string> render_support_messages(AppWindow& window) {
         row.from_support = m.from_support;
         row.id = static_cast<qlonglong>(m.id);
         row.images = images;
-        row.text = qs(translate(text));
+        row.text = qs(text);
         messages.push_back(std::move(row));
     }
     // The rows that stay keep their bubbles (and a bubble's select mode).

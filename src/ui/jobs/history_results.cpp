@@ -8,6 +8,7 @@
 #include "jobs/history_sync.h"
 #include "jobs/local_history.h"
 #include "session/lead_postpone.h"
+#include "text/i18n.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/sites/list_filters.h"
@@ -108,7 +109,7 @@ void refresh_history_view(AppWindow& window) {
     UiState& ui = window.ui();
     // Discovery mode records no job of its own: it shows its sample history.
     const std::vector<Entry> jobs =
-        ui.demo_mode() ? demo_history_entries(static_cast<Instant>(std::time(nullptr)))
+        ui.demo_mode() ? demo_history_entries(static_cast<Instant>(std::time(nullptr)), current_lang())
                        : history_for_account(ui_thread_state().history.entries, ss(ui.user_email()));
     HistoryFilterValues values;
     values.kind = ss(ui.history_kind_filter());

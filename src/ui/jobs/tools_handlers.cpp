@@ -276,7 +276,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
             for (const SitemapSiteDto& site : result->sites) {
                 SitemapSiteRow row;
                 row.id = site.id;
-                row.title = qs(site.title);
+                row.title = tr_qs(site.title);
                 row.url = qs(site.url);
                 row.domain = qs(site_host(site.url));
                 row.last_sitemap = tr_qs(site.last_sitemap);

@@ -65,7 +65,9 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
         case PageAction::majauto: emit ui.load_majauto_info(); break;
         case PageAction::admin:
             if (!ui.user_is_admin()) {
+                // The dashboard instead, loaded as when it is opened.
                 ui.set_current_page(QStringLiteral("dashboard"));
+                emit ui.refresh_dashboard();
                 break;
             }
             if (ui.admin_clients_list().rows().empty() && !ui.admin_search_loading()) emit ui.search_admin_clients();

@@ -29,6 +29,7 @@
 #include "text/text.h"
 #include "api/vault.h"
 #include "app/logger.h"
+#include "text/sample_domains.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
@@ -443,6 +444,7 @@ void log_out(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_toast_visible(false);
     ui.set_demo_mode(false);
+    set_sample_domains_translated(false);
     show_login_screen_after(window);
     prefill_login_form(window);
 }

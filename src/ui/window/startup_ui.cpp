@@ -24,6 +24,7 @@
 #include "demo/demo_router.h"
 #include "ui/session/discovery_results.h"
 #include "text/i18n.h"
+#include "text/sample_domains.h"
 #include "app/logger.h"
 #include "app/paths.h"
 #include "ui/session/session_results.h"
@@ -111,6 +112,7 @@ void show_login_screen(AppWindow& window) {
 void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     log_line("INFO", "mode découverte: démarrage");
     install_demo_answerer();  // every request is answered from the sample data
+    set_sample_domains_translated(true);
     {
         std::lock_guard lock(ctx.api->mutex);
         ctx.api->value.demo = true;

@@ -58,8 +58,6 @@ public:
     PM_PROPERTY(QString, ui_lang, "fr")   // catalogue language of Tr
     PM_PROPERTY(QString, lang_code, "fr") // the language code as last applied
     PM_PROPERTY(bool, right_to_left, false)
-    PM_PROPERTY(QString, brand_name, "Pivomark")
-    PM_PROPERTY(QString, brand_short_name, "Pivomark")
     PM_PROPERTY(bool, dark, false)
     PM_PROPERTY(bool, compact, false)
 
@@ -145,6 +143,8 @@ public:
     PM_PROPERTY(bool, reconnecting, false)
 
     // --- Texts that follow the language until the hand-written code sets them
+    PM_DEFAULT_TEXT(brand_name, "Pivomark")
+    PM_DEFAULT_TEXT(brand_short_name, "Pivomark")
     PM_DEFAULT_TEXT(greeting, "Bonjour")
     PM_DEFAULT_TEXT(previous_label, "Précédent")
     PM_DEFAULT_TEXT(next_label, "Suivant")

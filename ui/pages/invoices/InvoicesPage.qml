@@ -95,7 +95,7 @@ PageScrollView {
                     TextLabel {
                         objectName: "invoices_storage_line"
                         width: parent.width
-                        text: Tr.t("Les PDF sont enregistrés dans votre dossier Téléchargements › {}", UiState.brand_name)
+                        text: Tr.t("Les PDF sont enregistrés dans votre dossier Téléchargements › Pivomark")
                         px: Theme.type_sm
                         color: Theme.text_secondary
                         wrapMode: Text.WordWrap
