@@ -108,7 +108,7 @@ TEST(DebPackage, BuiltCheckedUnpackedAndStarted) {
     }
     std::set<std::string> in_tree;
     for (const auto& e : fs::recursive_directory_iterator(root.path()))
-        in_tree.insert(fs::relative(e.path(), root.path()).string());
+        in_tree.insert(e.path().lexically_relative(root.path()).string());
     EXPECT_EQ(in_package, in_tree);
     ToolRun control = run_tool({"sh", "-c", "dpkg-deb --ctrl-tarfile \"$0\" | tar -t", deb});
     ASSERT_EQ(control.status, 0) << control.output;
