@@ -88,7 +88,7 @@ TEST(DebPackage, BuiltCheckedUnpackedAndStarted) {
     // The manual page reads, and names the command's words and environment.
     ToolRun manual = run_tool({"sh", "-c", "MANWIDTH=80 man -l \"$0\" 2>&1", root.file("usr/share/man/man1/pivomark.1.gz")});
     EXPECT_EQ(manual.status, 0) << manual.output;
-    for (const char* word : {"pivomark - desktop client", "--demo", "--page SCENE", "--uitest-login FILE", "PM_API_BASE",
+    for (const char* word : {"PIVOMARK(1)", "--demo", "--page SCENE", "--uitest-login FILE", "PM_API_BASE",
                              "PM_NO_UPDATE", "XDG_CONFIG_HOME"})
         EXPECT_NE(manual.output.find(word), std::string::npos) << word << " missing from:\n" << manual.output;
 
