@@ -6,6 +6,6 @@ function(pm_embed_files out)
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFILES=${files_arg} -P ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
     DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
-    COMMENT "Embedding translation tables and sound clips"
+    COMMENT "Embedding translation tables, sound clips, the map and the licence texts"
     VERBATIM)
 endfunction()

@@ -2,8 +2,8 @@
 # the prefix /usr into the tree of the Debian package): the executable and
 # its modules together in lib/pivomark, where the program loads them from
 # its own folder; bin/pivomark a link to it; the desktop entry, which also
-# handles the pivomark:// links; the icon in the hicolor theme and the
-# AppStream listing. Include this file after the program and its modules.
+# handles the pivomark:// links; the icon in the hicolor theme, the AppStream
+# listing and the manual page. Include this file after the program and its modules.
 set(PM_PROGRAM_DIR lib/pivomark)
 # The installed files look for libraries only where the system keeps them
 # (Qt's project set-up would add $ORIGIN-relative paths).
@@ -17,6 +17,7 @@ install(CODE "
   file(CREATE_LINK ../${PM_PROGRAM_DIR}/pivomark \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/pivomark\" SYMBOLIC)")
 install(FILES packaging/pivomark.desktop DESTINATION share/applications)
 install(FILES packaging/fr.pivomark.pivomark.metainfo.xml DESTINATION share/metainfo)
+install(FILES packaging/pivomark.1 DESTINATION share/man/man1)
 
 # The icon: the logo's SVG in the scalable folder, drawn as PNGs at build
 # time for the fixed sizes.

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "text/json_quote.h"
+
 namespace pm {
 namespace {
 
@@ -86,33 +88,6 @@ std::string format_floating(double d) {
     return s;
 }
 
-// A text as failure messages quote it, escapes and all.
-std::string quote_text(std::string_view s) {
-    std::string out = "\"";
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char buf[16];
-                const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(c), 16);
-                out += "\\u{";
-                out.append(buf, r.ptr);
-                out += '}';
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
-
 // Whether a decimal number too large or too small for a double (from_chars
 // said out of range) is too large: its order of magnitude is above 0.
 bool magnitude_overflows(std::string_view text) {
@@ -184,7 +159,7 @@ std::string describe_json_value(const nlohmann::json& v) {
                                 0.0});
     case T::number_float:
         return describe_number({JsonNumber::Kind::floating, 0, 0, *v.get_ptr<const double*>()});
-    case T::string: return "string " + quote_text(*v.get_ptr<const std::string*>());
+    case T::string: return "string " + json_quoted(*v.get_ptr<const std::string*>());
     case T::array: return "sequence";
     case T::object: return "map";
     case T::binary: return "byte array";
@@ -255,7 +230,7 @@ bool JsonReader::fail_invalid_type(std::string_view expected) {
     if (c == '"') {
         std::string_view s;
         if (!read_string(s)) return false;
-        found = "string " + quote_text(s);
+        found = "string " + json_quoted(s);
     } else if (c == 't' || c == 'f') {
         bool b = false;
         if (!read_bool(b)) return false;

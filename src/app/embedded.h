@@ -1,4 +1,5 @@
-// Files compiled into the program from translations/ (see cmake/embed.cmake).
+// Files compiled into the program from translations/ and assets/ (see
+// cmake/embed.cmake and the list in CMakeLists.txt).
 #pragma once
 
 #include <string_view>

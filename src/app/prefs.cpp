@@ -10,6 +10,7 @@
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "text/i18n.h"
+#include "text/json_quote.h"
 #include "app/paths.h"
 #include "text/unicode.h"
 
@@ -198,31 +199,6 @@ private:
     std::vector<std::string>* hidden_list_ = nullptr;
 };
 
-void append_json_string(std::string& out, std::string_view s) {
-    out += '"';
-    for (char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr char kHex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 0xF];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
 // The shortest decimal text that reads back as the same float, "1.0" rather
 // than "1"; null when the value is not finite.
 void append_volume(std::string& out, float v) {
@@ -246,7 +222,7 @@ void append_hidden(std::string& out, const std::map<std::string, std::vector<std
     size_t n = 0;
     for (const auto& [account, sites] : hidden) {
         out += "    ";
-        append_json_string(out, account);
+        out += json_quoted(account);
         out += ": ";
         if (sites.empty()) {
             out += "[]";
@@ -254,7 +230,7 @@ void append_hidden(std::string& out, const std::map<std::string, std::vector<std
             out += "[\n";
             for (size_t i = 0; i < sites.size(); ++i) {
                 out += "      ";
-                append_json_string(out, sites[i]);
+                out += json_quoted(sites[i]);
                 out += i + 1 < sites.size() ? ",\n" : "\n";
             }
             out += "    ]";
@@ -325,11 +301,11 @@ std::string prefs_to_json(const Prefs& prefs) {
     for (size_t i = 0; i < kFieldCount; ++i) {
         const Field& f = kFields[i];
         out += "  ";
-        append_json_string(out, f.key);
+        out += json_quoted(f.key);
         out += ": ";
         switch (f.kind) {
             case Kind::Bool: out += prefs.*f.flag ? "true" : "false"; break;
-            case Kind::Text: append_json_string(out, prefs.*f.text); break;
+            case Kind::Text: out += json_quoted(prefs.*f.text); break;
             case Kind::Volume: append_volume(out, prefs.sound_volume); break;
             case Kind::Hidden: append_hidden(out, prefs.la_hidden); break;
         }

@@ -121,6 +121,7 @@ TEST(RecordReading, EachKindTakesOnlyItsOwnJson) {
         {R"({"i64":"3600"})", "invalid type: string \"3600\", expected i64"},
         {R"({"flag":1})", "invalid type: integer `1`, expected a boolean"},
         {R"({"flag":"true"})", "invalid type: string \"true\", expected a boolean"},
+        {R"({"flag":"a\u0001\"b\\"})", "invalid type: string \"a\\u0001\\\"b\\\\\", expected a boolean"},
         {R"({"text":5})", "invalid type: integer `5`, expected a string"},
         {R"({"text":null})", "invalid type: null, expected a string"},
         {R"({"text":[]})", "invalid type: sequence, expected a string"},

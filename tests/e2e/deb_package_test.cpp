@@ -51,8 +51,10 @@ TEST(DebPackage, BuiltCheckedUnpackedAndStarted) {
     if (!on_path("dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
     TempDir out;
     const std::string build = fs::path(PM_PROGRAM).parent_path().string();
+    const bool had_manifest = fs::exists(build + "/install_manifest.txt");
     ToolRun made = run_tool({std::string(PM_SOURCE_DIR) + "/scripts/package", build, out.path()});
     ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(fs::exists(build + "/install_manifest.txt"), had_manifest) << "the build folder is left as it was";
 
     // The name the self-update saves a system package under, with the
     // program's own version.
@@ -79,8 +81,44 @@ TEST(DebPackage, BuiltCheckedUnpackedAndStarted) {
           "usr/share/applications/pivomark.desktop", "usr/share/metainfo/fr.pivomark.pivomark.metainfo.xml",
           "usr/share/icons/hicolor/scalable/apps/pivomark.svg", "usr/share/icons/hicolor/16x16/apps/pivomark.png",
           "usr/share/icons/hicolor/48x48/apps/pivomark.png", "usr/share/icons/hicolor/256x256/apps/pivomark.png",
-          "usr/share/doc/pivomark/copyright", "usr/share/doc/pivomark/changelog.Debian.gz"})
+          "usr/share/doc/pivomark/copyright", "usr/share/doc/pivomark/changelog.Debian.gz",
+          "usr/share/man/man1/pivomark.1.gz"})
         EXPECT_TRUE(fs::is_regular_file(root.file(file))) << file;
+
+    // The manual page reads, and names the command's words and environment.
+    ToolRun manual = run_tool({"sh", "-c", "MANWIDTH=80 man -l \"$0\" 2>&1", root.file("usr/share/man/man1/pivomark.1.gz")});
+    EXPECT_EQ(manual.status, 0) << manual.output;
+    for (const char* word : {"PIVOMARK(1)", "--demo", "--page SCENE", "--uitest-login FILE", "PM_API_BASE",
+                             "PM_NO_UPDATE", "XDG_CONFIG_HOME"})
+        EXPECT_NE(manual.output.find(word), std::string::npos) << word << " missing from:\n" << manual.output;
+
+    // Removing the package leaves nothing of it under /usr: dpkg removes
+    // the files its data lists, and those are every file and folder of the
+    // tree, and no maintainer script could make others.
+    ToolRun listed = run_tool({"sh", "-c", "dpkg-deb --fsys-tarfile \"$0\" | tar -t", deb});
+    ASSERT_EQ(listed.status, 0) << listed.output;
+    std::set<std::string> in_package;
+    {
+        std::istringstream lines(listed.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("./")) line.erase(0, 2);
+            while (line.ends_with("/")) line.pop_back();
+            if (!line.empty()) in_package.insert(line);
+        }
+    }
+    std::set<std::string> in_tree;
+    for (const auto& e : fs::recursive_directory_iterator(root.path()))
+        in_tree.insert(e.path().lexically_relative(root.path()).string());
+    EXPECT_EQ(in_package, in_tree);
+    ToolRun control = run_tool({"sh", "-c", "dpkg-deb --ctrl-tarfile \"$0\" | tar -t", deb});
+    ASSERT_EQ(control.status, 0) << control.output;
+    std::set<std::string> control_files;
+    {
+        std::istringstream lines(control.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line != "./" && !line.empty()) control_files.insert(line.starts_with("./") ? line.substr(2) : line);
+    }
+    EXPECT_EQ(control_files, (std::set<std::string>{"control", "md5sums"})) << control.output;
 
     // The menu entry also opens pivomark:// links, for every user.
     const std::string desktop = slurp(root.file("usr/share/applications/pivomark.desktop"));

@@ -3,8 +3,9 @@ import QtTest
 import Pivomark
 
 // The gallery of base widgets drawn offscreen in the light theme, the dark
-// theme and right to left, saved as PNG files in the working folder (the
-// build folder under ctest) to be looked at.
+// theme and right to left, saved as PNG files to be looked at in the
+// pictures folder of the run (PM_SCREENSHOT_DIR, else the run's private
+// temporary folder).
 Item {
     id: root
     width: 1280
@@ -38,7 +39,9 @@ Item {
             UiState.ui_lang = row.lang
             tryVerify(function() { return rest.at_rest(scene.item) }, 10000, "animations ended, pictures loaded")
             var image = grabImage(scene.item)
-            image.save("gallery-" + row.tag + ".png")
+            const path = picturesFolder + "/gallery-" + row.tag + ".png"
+            image.save(path)
+            console.log("saved " + path)
             compare(image.width, scene.item.width)
         }
     }

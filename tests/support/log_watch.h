@@ -7,8 +7,9 @@
 
 namespace pm::test {
 
-// The log lines written since the watch began, as "LEVEL message" (the
-// program must log into a private configuration folder).
+// The log lines written since the watch began, as "LEVEL message": those
+// of the file the logger writes, else of the day's file in the current
+// configuration folder (which must be a private one).
 class LogWatch {
 public:
     LogWatch();

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "api/context.h"
 #include "text/brand.h"
 #include "l10n_support.h"
 #include "app/logger.h"
+#include "log_watch.h"
 
 namespace pm {
 namespace {
@@ -62,18 +61,14 @@ TEST(ApiClient, OnlyHttpsOrLoopbackHttp) {
     for (const auto& c : cases) EXPECT_EQ(is_allowed_api_base(c.base), c.allowed) << c.base;
 }
 
-std::string read_all(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(ApiClient, StartupBaseRefusesClearTextToOtherHosts) {
     BrandPlaces places;
     start_logging();  // into the private configuration folder
+    const test::LogWatch watch;
     auto log = [&] {
-        return read_all(places.config_home.path() + "/Pivomark/logs/pm-desktop-" + utc_date_and_time().date + ".log");
+        std::string all;
+        for (const std::string& line : watch.lines()) all += line + "\n";
+        return all;
     };
     {
         ScopedEnv env("PM_API_BASE", "http://127.0.0.1:5000/api/v1/");
@@ -89,14 +84,14 @@ TEST(ApiClient, StartupBaseRefusesClearTextToOtherHosts) {
         EXPECT_EQ(log().find("WARN"), std::string::npos);
         places.in_config_folder(R"({"fr": {"api": "http://api.other.example"}})");
         EXPECT_EQ(startup_api_base(), BUILTIN_API_BASE);
-        EXPECT_NE(log().find("[WARN] adresse de l'API de brand.json refusée"), std::string::npos);
+        EXPECT_NE(log().find("WARN adresse de l'API de brand.json refusée"), std::string::npos);
     }
     places.in_config_folder("{}");
     for (const char* refused : {"http://api.example/v1", ""}) {
         ScopedEnv env("PM_API_BASE", refused);
         EXPECT_EQ(startup_api_base(), BUILTIN_API_BASE) << refused;
     }
-    EXPECT_NE(log().find("[WARN] PM_API_BASE refusée"), std::string::npos);
+    EXPECT_NE(log().find("WARN PM_API_BASE refusée"), std::string::npos);
     EXPECT_EQ(log().find("api.example"), std::string::npos);  // the refused address is not written out
     {
         ScopedEnv env("PM_API_BASE", "https://ok.example/\xC3");

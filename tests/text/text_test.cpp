@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
@@ -6,6 +7,7 @@
 #include "text/text.h"
 #include "text/unicode.h"
 #include "text/unicode_count.h"
+#include "text/json_quote.h"
 
 namespace pm {
 namespace {
@@ -95,6 +97,26 @@ TEST(XmlEscape, RemovesControlsAndEscapesMarkup) {
     // What XML does not allow: noncharacters, bytes that are not UTF-8, surrogates.
     EXPECT_EQ(xml_escape("a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c\xFF" "d\xED\xA0\x80" "e\U0001F600"),
               "a\uFFFDb\uFFFDc\uFFFDd\uFFFD\uFFFD\uFFFDe\U0001F600");
+}
+
+// Written into the preferences file and quoted in the failures of replies:
+// each text reads back as itself.
+TEST(JsonQuoted, EscapesWhatJsonNeedsAndReadsBack) {
+    const struct {
+        std::string text;
+        const char* quoted;
+    } cases[] = {
+        {"", R"("")"},
+        {"Boulangerie Dupont", R"("Boulangerie Dupont")"},
+        {"dit \"oui\" C:\\dossier", R"("dit \"oui\" C:\\dossier")"},
+        {"a\tb\nc\rd\be\ff", R"("a\tb\nc\rd\be\ff")"},
+        {std::string("nul\0un\x01us\x1f", 10), R"("nul\u0000un\u0001us\u001f")"},
+        {"l'été \u05e9 \U0001F600 \x7f", "\"l'été \u05e9 \U0001F600 \x7f\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(json_quoted(c.text), c.quoted) << c.quoted;
+        EXPECT_EQ(nlohmann::json::parse(json_quoted(c.text)).get_ref<const std::string&>(), c.text) << c.quoted;
+    }
 }
 
 TEST(SplitKeywords, SplitsTrimsAndJoins) {

@@ -93,12 +93,12 @@ Window {
             // lane, so it never covers (nor takes the clicks of) a control.
             x: launcher_layer.x - width - 12
             y: launcher_layer.y + launcher_layer.height - height
-            source: "AssistantTeaser.qml"
+            source: "../assistant/AssistantTeaser.qml"
         }
         WindowLayer {
             objectName: "layer_assistant_panel"
             active: root.in_app && UiState.assistant_open
-            source: "AssistantPanel.qml"
+            source: "../assistant/AssistantPanel.qml"
         }
         WindowLayer {
             id: launcher_layer
@@ -109,7 +109,7 @@ Window {
             height: Theme.launcher_size
             x: root.width - width - Theme.launcher_margin
             y: root.height - height - Theme.launcher_margin - root.bottom_bar_height
-            source: "AssistantLauncher.qml"
+            source: "../assistant/AssistantLauncher.qml"
         }
         WindowLayer {
             objectName: "layer_search_palette"

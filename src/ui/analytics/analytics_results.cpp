@@ -580,20 +580,17 @@ void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std
 
 namespace {
 
-using BusySetter = void (UiState::*)(const bool&);
-
-// One download at a time per `busy` flag; the flag is cleared before the
+// One download of each kind at a time; its flag is cleared before the
 // result is shown.
 template <class Task>
-void save_analytics_file(AppWindow& window, const HandlerContext& ctx, bool busy, BusySetter set_busy,
+void save_analytics_file(AppWindow& window, const HandlerContext& ctx, GuardedDownload download,
                          const std::string& target, std::string success, std::string failure, Task task) {
-    if (busy) return;
-    (window.ui().*set_busy)(true);
+    if (!begin_guarded_download(window.ui(), download)) return;
     run_session_worker(
         window, ctx, bind_task(std::move(task), target),
-        [set_busy, target, success = std::move(success), failure = std::move(failure)](
+        [download, target, success = std::move(success), failure = std::move(failure)](
             AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
-            (w.ui().*set_busy)(false);
+            end_guarded_download(w.ui(), download);
             if (!current) return;
             if (result) {
                 show_toast(w, success, "success");
@@ -619,7 +616,7 @@ std::string analytics_file_name(std::string_view prefix, std::string_view slug, 
 
 void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsQuery query = analytics_screen().query;
-    save_analytics_file(window, ctx, window.ui().analytics_pdf_busy(), &UiState::set_analytics_pdf_busy,
+    save_analytics_file(window, ctx, GuardedDownload::AnalyticsPdf,
                         export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf")),
                         "Rapport PDF enregistré dans Téléchargements › Pivomark › Analytics.",
                         "Téléchargement impossible : ",
@@ -630,7 +627,7 @@ void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
 
 void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
     const std::string slug = analytics_screen().query.site;
-    save_analytics_file(window, ctx, window.ui().extension_download_busy(), &UiState::set_extension_download_busy,
+    save_analytics_file(window, ctx, GuardedDownload::WordPressExtension,
                         export_target("pivomark-zeza-vevivozar.zip"),
                         "Extension enregistrée. Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce "
                         "fichier .zip puis Activer.",
@@ -642,7 +639,7 @@ void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
 
 void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsQuery query = analytics_screen().query;
-    save_analytics_file(window, ctx, window.ui().analytics_csv_busy(), &UiState::set_analytics_csv_busy,
+    save_analytics_file(window, ctx, GuardedDownload::AnalyticsCsv,
                         export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv")),
                         "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.", "Export impossible : ",
                         [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {

@@ -12,8 +12,9 @@
 #include <cmath>
 #include <future>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include "app/bounded_worker.h"
 
 namespace pm {
 
@@ -182,7 +183,7 @@ void BoxShadow::geometryChange(const QRectF& now, const QRectF& before) {
 
 void BoxShadow::prepare_tile() {
     if (!isComponentComplete() || color_.alpha() == 0) return;
-    if (const std::optional<Body> b = body()) prepare_blurred_tile(b->size, b->shape, b->radius, b->sigma);
+    if (const std::optional<Body> b = body()) prepare_blurred_tile(this, b->size, b->shape, b->radius, b->sigma);
 }
 
 qreal BoxShadow::reach() const { return std::ceil(blur_) + std::max(std::abs(offset_x_), std::abs(offset_y_)); }
@@ -313,20 +314,19 @@ QImage blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal 
     return cached_blurred_shape(tile_key(size, shape, radius, sigma));
 }
 
-void prepare_blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+void prepare_blurred_tile(const void* requester, const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
     const TileKey key = tile_key(size, shape, radius, sigma);
     {
         TileCache& cache = tile_cache();
         std::lock_guard lock(cache.mutex);
         if (cache.made.contains(key) || cache.making.contains(key)) return;
     }
-    std::thread([key] {
-        try {
-            cached_blurred_shape(key);
-        } catch (...) {
-            // Nothing made: the paint that needs the tile blurs it itself.
-        }
-    }).detach();
+    // One worker for every shadow, never destroyed: a shadow whose size or
+    // blur moves (a hover's animation) asks for many tiles, and only its
+    // latest is worth blurring. A tile dropped here is blurred by the paint
+    // that needs it.
+    static auto* worker = new BoundedWorker(8);
+    worker->post(requester, [key] { cached_blurred_shape(key); });
 }
 
 std::optional<BoxShadow::Body> BoxShadow::body() const {

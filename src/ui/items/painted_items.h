@@ -195,9 +195,11 @@ ShadowTile shadow_tile(const QSize& size, const QRectF& shape, qreal radius, qre
 // blurred_shape's image of shadow_tile's size and shape for these
 // arguments, blurred once per process for every shadow of that tile.
 QImage blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
-// Starts blurring, on a worker, the tile that blurred_tile will give for
-// these arguments, unless it is made or being made; blurred_tile then waits
-// for it rather than blurring it again.
-void prepare_blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+// Asks the shadows' one worker to blur the tile that blurred_tile will give
+// for these arguments, unless it is made or being made; blurred_tile then
+// waits for it rather than blurring it again. A later request of the same
+// requester (a shadow, by its address) replaces this one while it waits.
+void prepare_blurred_tile(const void* requester, const QSize& size, const QRectF& shape, qreal radius,
+                          qreal sigma);
 
 }  // namespace pm

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "app/embedded.h"
 #include "app/fileio.h"
 #include "app/paths.h"
 
@@ -44,6 +45,12 @@ std::string keyutils_version() {
     return std::string(text);
 }
 
+// A licence text as the component ships it, compiled into the program from
+// assets/licences/licence-<name>.txt.
+std::string_view licence_file(std::string_view name) {
+    return embedded_file("licence-" + std::string(name) + ".txt");
+}
+
 std::string right_aligned(size_t n, size_t columns) {
     std::string s = std::to_string(n);
     return s.size() >= columns ? s : std::string(columns - s.size(), ' ') + s;
@@ -52,21 +59,22 @@ std::string right_aligned(size_t n, size_t columns) {
 }  // namespace
 
 std::vector<Component> bundled_components() {
-    using namespace licence_text;
+    const std::string_view lgpl_2_1 = licence_file("lgpl-2.1");
     const std::vector<LicenceFile> lgpl_2_1_files = {{"COPYING", lgpl_2_1}};
     return {
         {"Qt", QT_VERSION_STR, "LGPL-3.0-only", "https://download.qt.io/archive/qt/",
          "The Qt Company Ltd. and other contributors",
-         {{"LICENSE.LGPL3", lgpl_3_0}, {"LICENSE.GPL3", gpl_3_0}}},
+         {{"LICENSE.LGPL3", licence_file("lgpl-3.0")}, {"LICENSE.GPL3", licence_file("gpl-3.0")}}},
         {"libcurl", LIBCURL_VERSION, "curl", "https://curl.se/", "Daniel Stenberg and many contributors",
-         {{"COPYING", curl}}},
+         {{"COPYING", licence_file("curl")}}},
         {"nlohmann-json", nlohmann_version(), "MIT", "https://github.com/nlohmann/json", "Niels Lohmann",
-         {{"LICENSE.MIT", mit_nlohmann}}},
+         {{"LICENSE.MIT", licence_file("mit-nlohmann-json")}}},
         {"RE2", "2022-06-01", "BSD-3-Clause", "https://github.com/google/re2", "The RE2 Authors",
-         {{"LICENSE", bsd_3_re2}}},
+         {{"LICENSE", licence_file("bsd-3-clause-re2")}}},
         {"OpenSSL", OPENSSL_VERSION_STR, "Apache-2.0", "https://www.openssl.org/", "The OpenSSL Project Authors",
-         {{"LICENSE.txt", apache_2_0}}},
-        {"zlib", ZLIB_VERSION, "Zlib", "https://zlib.net/", "Jean-loup Gailly and Mark Adler", {{"LICENSE", zlib}}},
+         {{"LICENSE.txt", licence_file("apache-2.0")}}},
+        {"zlib", ZLIB_VERSION, "Zlib", "https://zlib.net/", "Jean-loup Gailly and Mark Adler",
+         {{"LICENSE", licence_file("zlib")}}},
         {"libsecret", "0.20.5", "LGPL-2.1-or-later", "https://gitlab.gnome.org/GNOME/libsecret",
          "Collabora Ltd, Red Hat Inc, Stef Walter, Josh Davis", lgpl_2_1_files},
         {"GLib", glib_version(), "LGPL-2.1-or-later", "https://gitlab.gnome.org/GNOME/glib", "The GLib authors",
@@ -78,7 +86,7 @@ std::vector<Component> bundled_components() {
          lgpl_2_1_files},
         {"WebKitGTK", PM_WEBKITGTK_VERSION, "LGPL-2.1-or-later AND BSD-2-Clause", "https://webkitgtk.org/",
          "Apple Inc., Igalia S.L. and the WebKit contributors",
-         {{"COPYING.LIB", lgpl_2_1}, {"LICENSE-APPLE", bsd_2_webkit}}},
+         {{"COPYING.LIB", lgpl_2_1}, {"LICENSE-APPLE", licence_file("bsd-2-clause-webkit")}}},
         {"alsa-lib", SND_LIB_VERSION_STR, "LGPL-2.1-or-later", "https://www.alsa-project.org/",
          "Jaroslav Kysela and others", lgpl_2_1_files},
         {"mpg123", "1.31.2", "LGPL-2.1-only", "https://www.mpg123.de/", "the mpg123 project", lgpl_2_1_files},
@@ -89,11 +97,11 @@ std::vector<Component> bundled_components() {
         {"FriBidi", FRIBIDI_VERSION, "LGPL-2.1-or-later", "https://github.com/fribidi/fribidi",
          "Behdad Esfahbod, Dov Grobgeld and the FriBidi authors", lgpl_2_1_files},
         {"Inter", "4.0", "OFL-1.1", "https://github.com/rsms/inter", "The Inter Project Authors",
-         {{"LICENSE.txt", ofl_1_1_inter}}},
+         {{"LICENSE.txt", licence_file("ofl-1.1-inter")}}},
         {"Lucide", "1.48.0", "ISC", "https://github.com/lucide-icons/lucide", "Lucide Icons and Contributors",
-         {{"LICENSE", isc_lucide}}},
+         {{"LICENSE", licence_file("isc-lucide")}}},
         {"Flags (iso-flags-svg)", "1.0.2", "LicenseRef-public-domain", "https://github.com/linuxmint/flags",
-         "Brett Roper and the flags contributors", {{"copyright", public_domain_flags}}},
+         "Brett Roper and the flags contributors", {{"copyright", licence_file("public-domain-flags")}}},
     };
 }
 

@@ -11,25 +11,9 @@
 
 namespace pm {
 
-// The licence texts as the components ship them (licence_texts.cpp).
-namespace licence_text {
-extern const std::string_view gpl_3_0;
-extern const std::string_view lgpl_3_0;
-extern const std::string_view lgpl_2_1;
-extern const std::string_view bsd_2_webkit;
-extern const std::string_view apache_2_0;
-extern const std::string_view curl;
-extern const std::string_view mit_nlohmann;
-extern const std::string_view bsd_3_re2;
-extern const std::string_view zlib;
-extern const std::string_view ofl_1_1_inter;
-extern const std::string_view isc_lucide;
-extern const std::string_view public_domain_flags;
-}  // namespace licence_text
-
 struct LicenceFile {
     std::string name;  // as the component names it ("COPYING", "LICENSE.MIT")
-    std::string_view text;
+    std::string_view text;  // compiled into the program from assets/licences/
 };
 
 struct Component {

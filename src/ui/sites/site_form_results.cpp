@@ -55,11 +55,8 @@ QString tr_qs(const std::string& text) { return qs(translate(text)); }
 bool in_config_mode(UiState& ui) { return ui.current_subpage() == QLatin1String("config"); }
 
 bool is_selected(const EngineChoices& choices, const EngineDto& engine) {
-    return engine.available && std::any_of(choices.selected.begin(), choices.selected.end(), [&](const std::string& k) {
-               return k.size() == engine.key.size() &&
-                      std::equal(k.begin(), k.end(), engine.key.begin(),
-                                 [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-           });
+    return engine.available && std::any_of(choices.selected.begin(), choices.selected.end(),
+                                           [&](const std::string& k) { return equals_no_case(k, engine.key); });
 }
 
 QVariantList engine_rows(const EngineChoices& choices) {

@@ -87,18 +87,33 @@ void set_visits_chart(UiState& ui, const std::vector<VisitPoint>& points) {
     ui.set_visits_chart_grid_labels(grid);
 }
 
+namespace {
+
+// The flag that shows a download running (its button busy and disabled).
+struct BusyFlag {
+    bool (UiState::*get)() const;
+    void (UiState::*set)(const bool&);
+};
+
+BusyFlag busy_flag(GuardedDownload download) {
+    switch (download) {
+        case GuardedDownload::AnalyticsPdf: return {&UiState::analytics_pdf_busy, &UiState::set_analytics_pdf_busy};
+        case GuardedDownload::WordPressExtension:
+            return {&UiState::extension_download_busy, &UiState::set_extension_download_busy};
+        case GuardedDownload::AnalyticsCsv: break;
+    }
+    return {&UiState::analytics_csv_busy, &UiState::set_analytics_csv_busy};
+}
+
+}  // namespace
+
 bool begin_guarded_download(UiState& ui, GuardedDownload download) {
-    const bool busy = download == GuardedDownload::AnalyticsPdf ? ui.analytics_pdf_busy() : ui.extension_download_busy();
-    if (busy) return false;
-    if (download == GuardedDownload::AnalyticsPdf)
-        ui.set_analytics_pdf_busy(true);
-    else
-        ui.set_extension_download_busy(true);
+    const BusyFlag flag = busy_flag(download);
+    if ((ui.*flag.get)()) return false;
+    (ui.*flag.set)(true);
     return true;
 }
 
-void clear_analytics_pdf_busy(AppWindow& window) { window.ui().set_analytics_pdf_busy(false); }
-
-void clear_extension_download_busy(AppWindow& window) { window.ui().set_extension_download_busy(false); }
+void end_guarded_download(UiState& ui, GuardedDownload download) { (ui.*busy_flag(download).set)(false); }
 
 }  // namespace pm

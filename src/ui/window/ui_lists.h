@@ -39,16 +39,15 @@ void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, in
 // rounded axis maximum of axis_ticks, and that axis's five labels.
 void set_visits_chart(UiState& ui, const std::vector<VisitPoint>& points);
 
-// The two downloads of the visitor-analytics screens that run one at a time.
-enum class GuardedDownload { AnalyticsPdf, WordPressExtension };
+// The downloads of the visitor-analytics screens, each run one at a time.
+enum class GuardedDownload { AnalyticsPdf, WordPressExtension, AnalyticsCsv };
 
 // Marks the download as running and returns true; false while it already
 // runs, and the request is then dropped.
 bool begin_guarded_download(UiState& ui, GuardedDownload download);
 
-// The clearing operations handed to the download workers; their result
-// handlers call them before showing the outcome.
-void clear_analytics_pdf_busy(AppWindow& window);
-void clear_extension_download_busy(AppWindow& window);
+// Marks the download as ended: its result handler calls it before showing
+// the outcome.
+void end_guarded_download(UiState& ui, GuardedDownload download);
 
 }  // namespace pm

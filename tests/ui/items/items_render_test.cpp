@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -305,8 +307,8 @@ TEST(BoxShadowShape, TileMadeAheadIsWaitedForAndDrawnTheSame) {
     const QSize size(90, 70);
     const QRectF shape(20, 24, 50, 30);
     const qreal radius = 6, sigma = 5.5;
-    prepare_blurred_tile(size, shape, radius, sigma);
     std::vector<QImage> drawn(4);
+    prepare_blurred_tile(&drawn, size, shape, radius, sigma);
     std::vector<std::thread> painters;
     for (QImage& image : drawn)
         painters.emplace_back([&] { image = blurred_tile(size, shape, radius, sigma); });
@@ -314,6 +316,23 @@ TEST(BoxShadowShape, TileMadeAheadIsWaitedForAndDrawnTheSame) {
     const ShadowTile t = shadow_tile(size, shape, radius, sigma);
     const QImage expected = blurred_shape(t.size, t.shape, radius, sigma);
     for (const QImage& image : drawn) EXPECT_EQ(image, expected);
+}
+
+// A hovered button's shadow grows over many frames, each size a new tile:
+// they are blurred on one worker, not on a thread each.
+TEST(BoxShadowShape, TilesMadeAheadShareOneWorker) {
+    auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+    };
+    const int shadow = 0;
+    const auto before = threads();
+    for (int step = 0; step < 65; ++step) {
+        const QSize size(380 + step, 260 + step);
+        prepare_blurred_tile(&shadow, size, QRectF(40, 44, 300 + step, 180 + step), 14, 18 + step / 8.0);
+    }
+    EXPECT_LE(threads(), before + 1) << "at most the worker is started, no thread per tile";
+    const QImage last = blurred_tile(QSize(444, 324), QRectF(40, 44, 364, 244), 14, 18 + 64 / 8.0);
+    EXPECT_FALSE(last.isNull());
 }
 
 TEST(BoxShadowShape, OneBlurredTileServesShadowsOfEveryLength) {

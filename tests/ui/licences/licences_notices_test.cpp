@@ -6,9 +6,12 @@
 #include <link.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "app/embedded.h"
+#include "app/fileio.h"
 #include "app/program_module.h"
 #include "modules/http_module.h"
 #include "modules/mail_web_module.h"
@@ -155,6 +158,60 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
     EXPECT_NE(text.find("GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3"), std::string::npos);
     EXPECT_NE(text.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
     EXPECT_NE(text.find("     5  LGPL-2.1-or-later\n"), std::string::npos) << "most frequent first";
+}
+
+// The texts the notices give are the files of assets/licences as they lie
+// in the tree, each one whole: its first and its last words are there.
+TEST(WindowLicences, TheTextsAreTheLicenceFilesWhole) {
+    struct Case {
+        const char* file;
+        const char* opening;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {"licence-gpl-3.0.txt", "                    GNU GENERAL PUBLIC LICENSE\n",
+         "<https://www.gnu.org/licenses/why-not-lgpl.html>.\n"},
+        {"licence-lgpl-3.0.txt", "                   GNU LESSER GENERAL PUBLIC LICENSE\n", "Library.\n"},
+        {"licence-lgpl-2.1.txt", "                  GNU LESSER GENERAL PUBLIC LICENSE\n",
+         "That's all there is to it!\n"},
+        {"licence-apache-2.0.txt", "\n                                 Apache License\n",
+         "   limitations under the License.\n"},
+        {"licence-curl.txt", "COPYRIGHT AND PERMISSION NOTICE\n", "authorization of the copyright holder.\n"},
+        {"licence-mit-nlohmann-json.txt", "MIT License\n", "DEALINGS IN THE\nSOFTWARE.\n"},
+        {"licence-bsd-3-clause-re2.txt", "Copyright (c) 2009 The RE2 Authors.", "POSSIBILITY OF SUCH DAMAGE.\n"},
+        {"licence-zlib.txt", "Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler\n",
+         "distribution of modified source versions.\n"},
+        {"licence-ofl-1.1-inter.txt", "Copyright (c) 2016 The Inter Project Authors",
+         "OTHER DEALINGS IN THE FONT SOFTWARE.\n"},
+        {"licence-isc-lucide.txt", "ISC License\n", "DEALINGS IN THE\nSOFTWARE.\n"},
+        {"licence-bsd-2-clause-webkit.txt", "Copyright (C) Apple Inc. and the WebKit contributors.",
+         "POSSIBILITY OF SUCH DAMAGE.\n"},
+        {"licence-public-domain-flags.txt", "Upstream-Name: flags\n", "duplicating the statement 248 times.\n"},
+    };
+    std::set<std::string> in_tree;
+    for (const auto& entry : std::filesystem::directory_iterator(PM_SOURCE_DIR "/assets/licences"))
+        in_tree.insert(entry.path().filename().string());
+    std::set<std::string> listed;
+    std::set<std::string_view> texts;
+    for (const Case& c : cases) {
+        listed.insert(c.file);
+        const std::optional<std::string> file = read_file(PM_SOURCE_DIR "/assets/licences/" + std::string(c.file));
+        ASSERT_TRUE(file) << c.file;
+        const std::string_view text = embedded_file(c.file);
+        EXPECT_EQ(text, *file) << c.file << " is compiled in as it lies in the tree";
+        EXPECT_TRUE(text.starts_with(c.opening)) << c.file;
+        EXPECT_TRUE(text.ends_with(c.closing)) << c.file;
+        texts.insert(text);
+    }
+    EXPECT_EQ(listed, in_tree) << "every licence file of the tree is checked here";
+
+    std::set<std::string_view> given;
+    for (const Component& component : bundled_components())
+        for (const LicenceFile& f : component.files) {
+            EXPECT_TRUE(texts.count(f.text)) << component.name << "/" << f.name << " is one of the licence files";
+            given.insert(f.text);
+        }
+    EXPECT_EQ(given, texts) << "every licence file is given by a component";
 }
 
 }  // namespace

@@ -269,22 +269,32 @@ TEST(ClientCard, ReplacedOnlyWhenAFieldDiffers) {
 
 TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
     UiState& ui = *UiState::instance();
-    AppWindow window(nullptr, &ui);
-    EXPECT_TRUE(begin_guarded_download(ui, GuardedDownload::AnalyticsPdf));
-    EXPECT_FALSE(begin_guarded_download(ui, GuardedDownload::AnalyticsPdf)) << "a second report is dropped";
-    EXPECT_FALSE(ui.extension_download_busy()) << "the extension button stays enabled";
-    EXPECT_TRUE(begin_guarded_download(ui, GuardedDownload::WordPressExtension));
+    using Busy = bool (UiState::*)() const;
+    const struct {
+        GuardedDownload download;
+        Busy busy;
+        const char* what;
+    } cases[] = {
+        {GuardedDownload::AnalyticsPdf, &UiState::analytics_pdf_busy, "the PDF report"},
+        {GuardedDownload::WordPressExtension, &UiState::extension_download_busy, "the WordPress extension"},
+        {GuardedDownload::AnalyticsCsv, &UiState::analytics_csv_busy, "the visits CSV"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(begin_guarded_download(ui, c.download)) << c.what;
+        EXPECT_TRUE((ui.*c.busy)()) << c.what << ": its button shows it running";
+        EXPECT_FALSE(begin_guarded_download(ui, c.download)) << c.what << ": a second one is dropped";
+        for (const auto& other : cases)
+            if (other.busy != c.busy) EXPECT_FALSE((ui.*other.busy)()) << c.what << ": " << other.what << " stays enabled";
 
-    QSignalSpy cleared(&ui, &UiState::analytics_pdf_busy_changed);
-    clear_analytics_pdf_busy(window);
-    EXPECT_EQ(cleared.count(), 1);
-    EXPECT_FALSE(ui.analytics_pdf_busy());
-    EXPECT_TRUE(ui.extension_download_busy());
-    EXPECT_TRUE(begin_guarded_download(ui, GuardedDownload::AnalyticsPdf)) << "after a result, a new report may start";
-
-    clear_analytics_pdf_busy(window);
-    clear_extension_download_busy(window);
-    EXPECT_FALSE(ui.extension_download_busy());
+        QSignalSpy ended(&ui, &UiState::analytics_pdf_busy_changed);
+        QSignalSpy ended_extension(&ui, &UiState::extension_download_busy_changed);
+        QSignalSpy ended_csv(&ui, &UiState::analytics_csv_busy_changed);
+        end_guarded_download(ui, c.download);
+        EXPECT_EQ(ended.count() + ended_extension.count() + ended_csv.count(), 1) << c.what;
+        EXPECT_FALSE((ui.*c.busy)()) << c.what;
+        EXPECT_TRUE(begin_guarded_download(ui, c.download)) << c.what << ": after a result, a new one may start";
+        end_guarded_download(ui, c.download);
+    }
 }
 
 TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
