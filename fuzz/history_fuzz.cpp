@@ -38,6 +38,17 @@ int nesting(std::string_view text) {
     return deepest;
 }
 
+// Whether the reference parser stops on a number too large for it.
+bool has_number_out_of_range(const std::string& text) {
+    try {
+        (void)nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range&) {
+        return true;
+    } catch (const nlohmann::json::exception&) {
+    }
+    return false;
+}
+
 // A piece as an entry of its own: read strictly, or through a parsed value
 // (which keeps the last of keys given twice).
 struct PieceEntry {
@@ -64,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file += "]";
     const pm::LocalHistoryFile read = pm::read_local_history_text(file);
 
+    // A number past a double's range is JSON the program skips where it
+    // does not read it, while the reference parser refuses it: no verdict.
+    if (has_number_out_of_range(file)) return 0;
     // A JSON array within the depth budget: the pieces that read survive.
     const bool array = pm::is_valid_utf8(file) && nesting(file) < 100 && nlohmann::json::accept(file);
     if (!array) {

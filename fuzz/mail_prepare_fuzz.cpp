@@ -80,11 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         network->answers.emplace(addresses[i], std::move(answer));
     }
-    // What answers at once must never look like what answers late.
+    // What answers at once, or what the e-mail holds itself, must never look
+    // like what answers late.
     for (const auto& [address, answer] : network->answers)
         if (answer.timing != Timing::after_the_page && answer.bytes)
             if (std::optional<std::string> picture = pm::picture_data_address(*answer.bytes))
                 std::erase(late, *picture);
+    std::erase_if(late, [&html](const std::string& picture) { return html.find(picture) != std::string::npos; });
 
     const std::string page =
         pm::prepare_mail_page(html, network_fetch(network), stalls ? std::chrono::milliseconds(2) : std::chrono::seconds(20));
