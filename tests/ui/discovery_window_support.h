@@ -14,8 +14,10 @@
 #include <variant>
 
 #include "app/handler_context.h"
+#include "demo/demo_state.h"
 #include "test_support.h"
 #include "text/i18n.h"
+#include "ui/jobs/jobs_results.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/window/startup_ui.h"
@@ -51,6 +53,30 @@ inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_
     window->window()->show();
     if (!QTest::qWaitForWindowExposed(window->window())) return std::string("the window was never exposed");
     return window;
+}
+
+// Leaves discovery mode as the next test expects to find the program: the
+// ping engines the sample data chose let go (the ping form's choice is
+// shared by every later test), no job followed or running, on the screen
+// or in the sample account (which outlives a sign-out, as a real account's
+// job would), no form's problems left for the next test to read as its
+// own, the login screen's state.
+inline void leave_discovery_mode(pm::AppWindow& window, const pm::HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    {
+        pm::DemoState& sample = pm::process_demo_state();
+        const std::lock_guard lock(sample.lock);
+        sample.job.reset();
+    }
+    for (const QVariant& row : ui.ping_engines())
+        if (row.toMap().value("selected").toBool()) emit ui.toggle_ping_engine(row.toMap().value("key").toString());
+    pm::stop_process_polling(ctx);
+    ui.set_new_site_problems({});
+    ui.set_ping_errors({});
+    ui.set_demo_mode(false);
+    ui.set_job_running(false);
+    ui.set_job_finished(false);
+    ui.set_app_state(QStringLiteral("login"));
 }
 
 // The item named `name` in the visual tree under `root`.

@@ -25,6 +25,7 @@
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/wiring/wiring.h"
+#include "discovery_window_support.h"
 #include "test_support.h"
 #include "text/translate.h"
 #include "offline_window.h"
@@ -40,21 +41,18 @@ protected:
         // The finished sitemap is saved under the home's Downloads folder.
         static char home[] = "/tmp/pm-job-discovery-XXXXXX";
         if (mkdtemp(home)) setenv("HOME", home, 1);
+        // The job screen as no job left it: the shared state may hold an
+        // earlier test's job.
+        ui().set_job_running(false);
+        ui().set_job_finished(false);
+        ui().set_job_progress(0);
         open_ui_dispatch();  // the workers' results reach the window
         wire_window_callbacks(*window, ctx);
         start_discovery_mode(*window, ctx);
     }
     void TearDown() override {
-        // The engines the ping scene chose are the ping form's, shared by
-        // every later test: chosen again, they are let go.
-        for (const QVariant& row : ui().ping_engines())
-            if (row.toMap().value("selected").toBool()) emit ui().toggle_ping_engine(row.toMap().value("key").toString());
-        stop_process_polling(ctx);
+        leave_discovery_mode(*window, ctx);
         close_ui_dispatch();
-        ui().set_demo_mode(false);
-        ui().set_job_running(false);
-        ui().set_job_finished(false);
-        ui().set_app_state(QStringLiteral("login"));
     }
     UiState& ui() { return window->ui(); }
 
@@ -69,6 +67,14 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         return done();
+    }
+
+    // The ping form as the user leaves it: when an earlier test let go of
+    // every engine, the sample run would be refused; one is chosen and the
+    // form sent again.
+    void send_ping_again_with_an_engine() {
+        if (ui().ping_selected_count() == 0) emit ui().toggle_ping_engine(QStringLiteral("google"));
+        emit ui().start_ping();
     }
 
     test::ScopedLang french{"fr"};
@@ -117,7 +123,7 @@ TEST_F(JobDiscovery, EachKindRunsThroughToItsFinish) {
              if (state.selected_engine_count() == 0) emit state.toggle_new_site_engine(QStringLiteral("google"));
              emit state.submit_new_site();
          }},
-        {"ping-run", "ping", true, [] {}},
+        {"ping-run", "ping", true, [&] { send_ping_again_with_an_engine(); }},
         {"sitemap-run", "sitemap", false,
          [&] {
              emit state.refresh_sitemap_tool();
@@ -129,8 +135,12 @@ TEST_F(JobDiscovery, EachKindRunsThroughToItsFinish) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
+        // What the scene's own launch answers is read from the forms' problems.
+        state.set_new_site_problems({});
+        state.set_ping_errors({});
         run_scene_steps(*window, ctx, demo_scene_plan(c.scene, false));
-        follow_until([&] { return state.job_running() || !state.new_site_problems().isEmpty(); }, 3000);
+        follow_until([&] { return state.job_running() || !state.new_site_problems().isEmpty() || !state.ping_errors().isEmpty(); }, 3000);
+        follow_until([&] { return !state.new_site_preparing() && !state.ping_busy(); });
         if (!state.job_running()) c.complete();
         ASSERT_TRUE(follow_until([&] { return ui().job_running() && ui().job_progress() > 0; }))
             << ui().new_site_problems().join(" | ").toStdString();
@@ -204,8 +214,13 @@ TEST_F(JobDiscovery, TheMusicPlaysWhileAJobRunsAndStopsAtSignOut) {
     };
     auto playing = [&] { return last() && last()->tag == MusicTag::Music && last()->on; };
 
+    state.set_ping_errors({});
     run_scene_steps(*window, ctx, demo_scene_plan("ping-run", false));
-    ASSERT_TRUE(follow_until([&] { return state.job_running() && playing(); }));
+    follow_until([&] { return state.job_running() || !state.ping_errors().isEmpty(); }, 3000);
+    follow_until([&] { return !state.ping_busy(); });
+    if (!state.job_running()) send_ping_again_with_an_engine();
+    ASSERT_TRUE(follow_until([&] { return state.job_running() && playing(); }))
+        << state.ping_errors().join(" | ").toStdString();
     ASSERT_TRUE(follow_until([&] { return state.job_progress() > 0; }));
     EXPECT_TRUE(playing()) << "each step keeps the music on";
 

@@ -52,7 +52,7 @@ protected:
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
     }
     void TearDown() override {
-        stop_process_polling(ctx);
+        if (window) leave_discovery_mode(*window, ctx);
         close_ui_dispatch();
         window.reset();
     }
