@@ -170,7 +170,7 @@ TEST_F(WindowRoot, ScreenshotsAtTheSmallestSizeAndRightToLeft) {
     shot("app-he");
     ui.set_ui_lang("fr");
     ui.set_right_to_left(false);
-    ui.set_brand_short_name("Pivomark");
+    ui.reset_brand_short_name();
     ui.set_support_unread(0);
 }
 

@@ -299,6 +299,14 @@ TEST(GuardedDownloads, OneAtATimeEachAndIndependent) {
 
 TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
     UiState& ui = *UiState::instance();
+    const auto reset_all = [&] {
+        ui.reset_greeting();
+        ui.reset_previous_label();
+        ui.reset_next_label();
+        ui.reset_brand_name();
+        ui.reset_brand_short_name();
+    };
+    reset_all();  // what earlier tests wrote
     ui.set_ui_lang("fr");
     EXPECT_EQ(ui.greeting(), "Bonjour");
     EXPECT_EQ(ui.previous_label(), "Précédent");
@@ -323,7 +331,12 @@ TEST(DefaultTexts, FollowTheLanguageUntilWritten) {
     EXPECT_EQ(ui.greeting(), "Bonsoir Claire") << "a written text keeps its value";
     EXPECT_EQ(greeting.count(), 3) << "de, en, then the write; not es";
     EXPECT_EQ(ui.next_label(), "Siguiente");
+
+    ui.reset_greeting();
+    EXPECT_EQ(ui.greeting(), "Hola") << "a reset text follows the language again";
+    EXPECT_EQ(greeting.count(), 4);
     ui.set_ui_lang("fr");
+    reset_all();
 }
 
 TEST(UiLanguage, ReadingDirectionAndBrand) {
