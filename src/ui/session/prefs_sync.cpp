@@ -90,7 +90,11 @@ void schedule_prefs_sync() {
         timer->deleteLater();
         flush_prefs_sync();
     });
-    if (s.pending) s.pending->deleteLater();
+    // The earlier timer is stopped at once: its end may already be due.
+    if (s.pending) {
+        s.pending->stop();
+        s.pending->deleteLater();
+    }
     s.pending = timer;
     timer->start();
 }
