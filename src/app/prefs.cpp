@@ -49,7 +49,7 @@ constexpr size_t kFieldCount = std::size(kFields);
 // JSON type, and a value it cannot take (another type, a second occurrence,
 // a badly formed site list) leaves that preference at its first-run value
 // and costs nothing else. Unknown keys are skipped with whatever they hold.
-// The volume is kept as given (beyond a float's range, as an infinity).
+// The volume is kept as given (beyond a float's range, as the largest float).
 class PrefsSax {
 public:
     Prefs prefs;
@@ -187,10 +187,10 @@ private:
     bool number(double v) {
         if (skipping()) return skip_scalar();
         if (!take_field(Kind::Volume)) return refuse_value();
+        // A number beyond a float's range is held as the largest float of
+        // its sign, which the file then keeps as it reads.
         constexpr double largest = std::numeric_limits<float>::max();
-        prefs.sound_volume = std::abs(v) <= largest ? static_cast<float>(v)
-                             : v > 0              ? std::numeric_limits<float>::infinity()
-                                                  : -std::numeric_limits<float>::infinity();
+        prefs.sound_volume = static_cast<float>(std::clamp(v, -largest, largest));
         return true;
     }
 

@@ -130,7 +130,7 @@ TEST(PrefsFile, VolumeText) {
 // The file's volume is read as it stands, whatever the number; what uses it
 // takes usable_volume(), which clamps it and makes a lost one full.
 TEST(PrefsFile, TheVolumeIsReadAsTheFileGivesIt) {
-    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float largest = std::numeric_limits<float>::max();
     const struct {
         const char* number;
         float read;
@@ -140,14 +140,16 @@ TEST(PrefsFile, TheVolumeIsReadAsTheFileGivesIt) {
         {"-2.5e0", -2.5f, 0.0f},
         {"0.35", 0.35f, 0.35f},
         {"18446744073709551616", 18446744073709551616.0f, 1.0f},
-        {"1e39", inf, 1.0f},
-        {"-1e39", -inf, 1.0f},
+        {"1e39", largest, 1.0f},
+        {"-1e39", -largest, 0.0f},
     };
     for (const auto& c : cases) {
         auto read = parse_prefs_json(std::string(R"({"sound_volume": )") + c.number + "}");
         ASSERT_TRUE(read) << c.number;
         EXPECT_EQ(read->sound_volume, c.read) << c.number;
         EXPECT_EQ(usable_volume(read->sound_volume), c.usable) << c.number;
+        // What is saved from it reads back the same.
+        EXPECT_TRUE(parse_prefs_json(prefs_to_json(*read)) == read) << c.number;
     }
     EXPECT_EQ(usable_volume(std::nanf("")), 1.0f);
 }
