@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "api/json_reader.h"
@@ -48,7 +49,7 @@ constexpr size_t kFieldCount = std::size(kFields);
 // JSON type, and a value it cannot take (another type, a second occurrence,
 // a badly formed site list) leaves that preference at its first-run value
 // and costs nothing else. Unknown keys are skipped with whatever they hold.
-// The volume is clamped to 0..1.
+// The volume is kept as given (beyond a float's range, as the largest float).
 class PrefsSax {
 public:
     Prefs prefs;
@@ -186,7 +187,10 @@ private:
     bool number(double v) {
         if (skipping()) return skip_scalar();
         if (!take_field(Kind::Volume)) return refuse_value();
-        prefs.sound_volume = static_cast<float>(std::clamp(v, 0.0, 1.0));
+        // A number beyond a float's range is held as the largest float of
+        // its sign, which the file then keeps as it reads.
+        constexpr double largest = std::numeric_limits<float>::max();
+        prefs.sound_volume = static_cast<float>(std::clamp(v, -largest, largest));
         return true;
     }
 
@@ -314,6 +318,8 @@ std::string prefs_to_json(const Prefs& prefs) {
     out += "}";
     return out;
 }
+
+float usable_volume(float stored) { return std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 1.0f; }
 
 std::string language_from_locale(std::string_view tag) {
     std::string lowered = to_lower_full(trim_white_space(tag));

@@ -18,7 +18,7 @@ struct Prefs {
     bool sidebar_collapsed = false;
     std::string last_email;
     bool sound_muted = false;
-    float sound_volume = 1.0f;  // 0..1 as read from the file
+    float sound_volume = 1.0f;  // as read from the file; its users take usable_volume()
     bool remember = true;
     bool notifications = true;
     bool compact = false;
@@ -54,10 +54,14 @@ void save_prefs(const Prefs& prefs);
 // Installed by the preference synchronisation: told of every save.
 void set_prefs_saved_hook(std::function<void(const Prefs&)> hook);
 
+// The volume a stored value stands for: clamped to 0..1, full when it is
+// not a number.
+float usable_volume(float stored);
+
 // The preferences a file text holds; nothing when the text is not one JSON
-// object. A value of a known key that is of the wrong type, repeated or out
-// of range costs only that preference: it keeps its first-run value (the
-// volume is clamped to 0..1).
+// object. A value of a known key that is of the wrong type or repeated costs
+// only that preference: it keeps its first-run value. The volume is kept as
+// the file gives it, whatever the number.
 std::optional<Prefs> parse_prefs_json(std::string_view text);
 
 // The file text: two-blank indented JSON, keys in field order, no final

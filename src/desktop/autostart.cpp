@@ -9,7 +9,6 @@
 
 #include "app/child_process.h"
 #include "app/fileio.h"
-#include "app/logger.h"
 #include "app/paths.h"
 #include "text/unicode.h"
 
@@ -58,14 +57,11 @@ std::optional<std::string> program_entry(std::string_view exe, std::string_view 
 std::string system_error_text(int err) { return std::generic_category().message(err); }
 
 // Starts a command with an argument vector (no shell); its process id, or
-// nothing when it could not start, which is logged.
+// nothing when it could not start: the entry works without the desktop's
+// tools, and the next start registers it again when it differs.
 std::optional<pid_t> start_command(const std::vector<std::string>& argv) {
     Result<pid_t, StartFailure> started = start_program(argv);
-    if (!started) {
-        log_line("WARN", "lien pivomark : " + argv[0] + " non lancé (" + system_error_text(started.error().error) +
-                             ")");
-        return std::nullopt;
-    }
+    if (!started) return std::nullopt;
     return *started;
 }
 

@@ -8,12 +8,6 @@
 #include "text/unicode.h"
 
 namespace pm {
-namespace {
-
-float clamped_volume(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-}  // namespace
-
 std::string prefs_account_key(std::string_view email) { return to_lower_full(trim_white_space(email)); }
 
 SyncPrefs build_sync_prefs(const Prefs& prefs, const std::string& account) {
@@ -22,7 +16,7 @@ SyncPrefs build_sync_prefs(const Prefs& prefs, const std::string& account) {
     out.compact = prefs.compact;
     out.sidebar_collapsed = prefs.sidebar_collapsed;
     out.sound_muted = prefs.sound_muted;
-    out.sound_volume = std::isfinite(prefs.sound_volume) ? clamped_volume(prefs.sound_volume) : 1.0f;
+    out.sound_volume = usable_volume(prefs.sound_volume);
     out.notifications = prefs.notifications;
     out.lang = normalize_lang(prefs.lang);
     auto hidden = prefs.la_hidden.find(account);
@@ -37,7 +31,7 @@ bool merge_server_prefs(Prefs& prefs, const SyncPrefs& server, const std::string
     if (server.sound_muted) prefs.sound_muted = *server.sound_muted;
     if (server.notifications) prefs.notifications = *server.notifications;
     if (server.sound_volume && std::isfinite(*server.sound_volume))
-        prefs.sound_volume = clamped_volume(*server.sound_volume);
+        prefs.sound_volume = usable_volume(*server.sound_volume);
     if (server.lang) prefs.lang = normalize_lang(*server.lang);
     std::size_t sent = 0;
     if (server.la_hidden) {

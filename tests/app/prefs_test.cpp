@@ -117,14 +117,41 @@ TEST(PrefsFile, VolumeText) {
         EXPECT_NE(prefs_to_json(p).find(std::string("\"sound_volume\": ") + c.text + ",\n"), std::string::npos)
             << c.text;
     }
-    // Any volume reads back as itself.
-    for (float v : {0.7f, 1e-7f, 0.33333334f, 0.99999994f, 1.17549435e-38f}) {
+    // Any volume reads back as itself, outside 0..1 as well.
+    for (float v : {0.7f, 1e-7f, 0.33333334f, 0.99999994f, 1.17549435e-38f, 3.0f, -0.5f}) {
         Prefs p;
         p.sound_volume = v;
         auto back = parse_prefs_json(prefs_to_json(p));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->sound_volume, v);
     }
+}
+
+// The file's volume is read as it stands, whatever the number; what uses it
+// takes usable_volume(), which clamps it and makes a lost one full.
+TEST(PrefsFile, TheVolumeIsReadAsTheFileGivesIt) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* number;
+        float read;
+        float usable;
+    } cases[] = {
+        {"3", 3.0f, 1.0f},
+        {"-2.5e0", -2.5f, 0.0f},
+        {"0.35", 0.35f, 0.35f},
+        {"18446744073709551616", 18446744073709551616.0f, 1.0f},
+        {"1e39", largest, 1.0f},
+        {"-1e39", -largest, 0.0f},
+    };
+    for (const auto& c : cases) {
+        auto read = parse_prefs_json(std::string(R"({"sound_volume": )") + c.number + "}");
+        ASSERT_TRUE(read) << c.number;
+        EXPECT_EQ(read->sound_volume, c.read) << c.number;
+        EXPECT_EQ(usable_volume(read->sound_volume), c.usable) << c.number;
+        // What is saved from it reads back the same.
+        EXPECT_TRUE(parse_prefs_json(prefs_to_json(*read)) == read) << c.number;
+    }
+    EXPECT_EQ(usable_volume(std::nanf("")), 1.0f);
 }
 
 TEST(PrefsFile, AcceptedTexts) {
@@ -182,8 +209,7 @@ TEST(PrefsFile, RejectedTexts) {
 }
 
 // One value the file cannot give costs that preference alone: it keeps its
-// first-run value, out-of-range volumes are clamped, and every other
-// preference of the file is read.
+// first-run value, and every other preference of the file is read.
 TEST(PrefsFile, ABadValueCostsOnlyItsOwnPreference) {
     struct Case {
         const char* value;  // the text between the other preferences
@@ -191,11 +217,6 @@ TEST(PrefsFile, ABadValueCostsOnlyItsOwnPreference) {
     };
     const auto first_run = [](Prefs&) {};
     const Case cases[] = {
-        {R"("sound_volume": 1e39)", [](Prefs& p) { p.sound_volume = 1.0f; }},
-        {R"("sound_volume": -1e39)", [](Prefs& p) { p.sound_volume = 0.0f; }},
-        {R"("sound_volume": 3)", [](Prefs& p) { p.sound_volume = 1.0f; }},
-        {R"("sound_volume": -2.5e0)", [](Prefs& p) { p.sound_volume = 0.0f; }},
-        {R"("sound_volume": 18446744073709551616)", [](Prefs& p) { p.sound_volume = 1.0f; }},
         {R"("sound_volume": null)", first_run},
         {R"("sound_volume": "0.2")", first_run},
         {R"("sound_volume": [0.2])", first_run},
@@ -297,7 +318,8 @@ TEST_F(PrefsOnDisk, UnusableFileGivesFirstRunRecordWithGuessedLanguage) {
     Prefs read;
     read.compact = true;
     EXPECT_TRUE(load_prefs() == read);  // a readable file without "lang" means French
-    test::put_file(file(), R"({"compact": true, "sound_volume": 1e39, "dark": 1})");
+    test::put_file(file(), R"({"compact": true, "sound_volume": 3, "dark": 1})");
+    read.sound_volume = 3.0f;  // as the file gives it
     EXPECT_TRUE(load_prefs() == read);
 }
 

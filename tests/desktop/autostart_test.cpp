@@ -163,13 +163,13 @@ TEST_F(RegistrationFixture, FollowsTheProgramWhenItMoves) {
     EXPECT_EQ(take_calls(), registered());
 }
 
-TEST_F(RegistrationFixture, MissingToolsAreLoggedAndTheEntryStays) {
+// The registration says nothing, whatever becomes of the desktop's tools.
+TEST_F(RegistrationFixture, MissingToolsAreIgnoredAndTheEntryStays) {
     ScopedEnv nowhere("PATH", dir.file("empty"));
-    size_t before = test::log_count("lien pivomark : xdg-mime non lancé (");
+    const size_t before = test::log_count("xdg-mime") + test::log_count("update-desktop-database");
     register_url_scheme();
     EXPECT_EQ(read_file(entry_path()), url_handler_entry(dir.file("Mes Logiciels/Pivomark.AppImage")));
-    EXPECT_EQ(test::log_count("lien pivomark : xdg-mime non lancé ("), before + 1);
-    EXPECT_GE(test::log_count("lien pivomark : update-desktop-database non lancé ("), 1u);
+    EXPECT_EQ(test::log_count("xdg-mime") + test::log_count("update-desktop-database"), before);
 }
 
 TEST_F(RegistrationFixture, NoEntryForAnUnsafeProgramPath) {

@@ -15,6 +15,7 @@
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
+#include "ui/window/window_handlers.h"
 
 using namespace pm;
 
@@ -145,4 +146,42 @@ TEST_F(EnterApp, WithNoPreferencesOnTheServiceTheLocalOnesAreSent) {
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("PUT", "/prefs") == 1; }));
     for (const fakeapi::Request& r : server.requests())
         if (r.method == "PUT") EXPECT_NE(r.body.find(R"("compact":true)"), std::string::npos) << r.body;
+}
+
+// After the merge, changes go to the service once they have settled: a run
+// of them sends one request with the last values, and a change undone
+// before then is not sent at all.
+TEST_F(EnterApp, ARunOfChangesSendsOneRequestWithTheLastValues) {
+    test::TempDir config;
+    test::ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    server.on("GET", "/prefs", fakeapi::json(200, R"({"found":true,"prefs":{"compact":true}})"));
+    server.on("PUT", "/prefs", fakeapi::json(200, R"({"ok":true})"));
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    ASSERT_TRUE(test::run_events_until([&] { return ui().compact(); }));
+    set_dark_theme(*window, true);
+    set_dark_theme(*window, false);
+    set_compact_mode(*window, false);
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("PUT", "/prefs") >= 1; }));
+    test::drain_events();
+    EXPECT_EQ(requests_to("PUT", "/prefs"), 1u);
+    for (const fakeapi::Request& r : server.requests()) {
+        if (r.method != "PUT") continue;
+        EXPECT_NE(r.body.find(R"("compact":false)"), std::string::npos) << r.body;
+        EXPECT_NE(r.body.find(R"("dark":false)"), std::string::npos) << r.body;
+    }
+}
+
+// The hidden sites of both sides are united, and the union goes back to the
+// service when it holds more than the service sent.
+TEST_F(EnterApp, TheUnitedHiddenSitesGoBackToTheService) {
+    test::TempDir config;
+    test::ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    ui_thread_state().prefs.la_hidden["lea@exemple.fr"] = {"a.fr"};
+    server.on("GET", "/prefs", fakeapi::json(200, R"({"found":true,"prefs":{"la_hidden":["https://www.b.fr/"]}})"));
+    server.on("PUT", "/prefs", fakeapi::json(200, R"({"ok":true})"));
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("PUT", "/prefs") == 1; }));
+    for (const fakeapi::Request& r : server.requests())
+        if (r.method == "PUT") EXPECT_NE(r.body.find(R"("la_hidden":["a.fr","b.fr"])"), std::string::npos) << r.body;
+    EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], (std::vector<std::string>{"a.fr", "b.fr"}));
 }

@@ -11,6 +11,7 @@
 #include "text/i18n.h"
 #include "app/logger.h"
 #include "session/pref_merge.h"
+#include "ui/analytics/analytics_results.h"
 #include "ui/session/session_results.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
@@ -62,8 +63,8 @@ void show_merged_prefs(AppWindow& window, const Prefs& p) {
     ui.set_compact(p.compact);
     ui.set_sidebar_collapsed(p.sidebar_collapsed);
     ui.set_sound_muted(p.sound_muted);
-    ui.set_volume(p.sound_volume);
-    send_music_command(MusicCommand::volume(p.sound_volume));
+    ui.set_volume(usable_volume(p.sound_volume));
+    send_music_command(MusicCommand::volume(ui.volume()));
     ui.set_notifications_on(p.notifications);
     const std::string lang = normalize_lang(p.lang);
     if (lang != current_lang()) apply_ui_language(window.ui(), set_current_lang(lang));
@@ -89,7 +90,11 @@ void schedule_prefs_sync() {
         timer->deleteLater();
         flush_prefs_sync();
     });
-    if (s.pending) s.pending->deleteLater();
+    // The earlier timer is stopped at once: its end may already be due.
+    if (s.pending) {
+        s.pending->stop();
+        s.pending->deleteLater();
+    }
     s.pending = timer;
     timer->start();
 }
@@ -128,13 +133,14 @@ void apply_server_prefs(AppWindow& window, const ApiResult<PrefsResp>& result, c
     save_prefs(prefs);
     show_merged_prefs(window, prefs);
     s.applying = false;
-    if (in_step) {
+    if (in_step)
         s.last_exchanged = build_sync_prefs(prefs, account);
-    } else {
-        // The united hidden list goes back to the service.
+    else
         s.last_exchanged.reset();
-        schedule_prefs_sync();
-    }
+    // The sites hidden on another machine leave the statistics onboarding.
+    refresh_analytics_onboarding(window);
+    // The united hidden list goes back to the service.
+    if (!in_step) schedule_prefs_sync();
 }
 
 }  // namespace pm

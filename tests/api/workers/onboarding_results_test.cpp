@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/analytics/analytics_results.h"
+#include "ui/session/prefs_sync.h"
 #include "session/session_support.h"
 #include "text/brand.h"
 #include "test_support.h"
@@ -74,6 +75,20 @@ TEST_F(Onboarding, ThreeRowsAndTheCountBeyond) {
     EXPECT_EQ(shown_sites(ui()), (std::vector<std::string>{"e.fr", "a.fr", "f.fr"}));
     EXPECT_EQ(ui().analytics_onboarding_more(), 1);
     EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], std::vector<std::string>{"c.fr"});
+}
+
+// The sites hidden on another machine come with the account's preferences:
+// once merged they leave the list at once, not at the next status check.
+TEST_F(Onboarding, SitesHiddenElsewhereLeaveTheListWhenThePreferencesArrive) {
+    server.on("GET", "/analytics/status",
+              fakeapi::json(200, status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "missing"}})));
+    check(false);
+    ASSERT_EQ(shown_sites(ui()), (std::vector<std::string>{"a.fr", "b.fr"}));
+    SyncPrefs from_service;
+    from_service.la_hidden = std::vector<std::string>{"https://www.b.fr/"};
+    apply_server_prefs(*window, PrefsResp{true, from_service}, "lea@exemple.fr");
+    EXPECT_EQ(shown_sites(ui()), std::vector<std::string>{"a.fr"});
+    EXPECT_EQ(ui().analytics_onboarding_more(), 0);
 }
 
 // In every language a row keeps the addresses the service sent: the one it
