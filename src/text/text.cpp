@@ -43,15 +43,15 @@ std::string join(const std::vector<std::string_view>& pieces, std::string_view s
     return out;
 }
 
-// The plain small letter of a French accented small letter, or 0.
+// The plain small letter of a common accented small letter, or 0 (ã, ì,
+// ñ, ò, õ and the others stay as they are).
 char plain_small_letter(char32_t c) {
     switch (c) {
-        case U'à': case U'á': case U'â': case U'ã': case U'ä': return 'a';
+        case U'à': case U'á': case U'â': case U'ä': return 'a';
         case U'ç': return 'c';
         case U'è': case U'é': case U'ê': case U'ë': return 'e';
-        case U'ì': case U'í': case U'î': case U'ï': return 'i';
-        case U'ñ': return 'n';
-        case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': return 'o';
+        case U'í': case U'î': case U'ï': return 'i';
+        case U'ó': case U'ô': case U'ö': return 'o';
         case U'ù': case U'ú': case U'û': case U'ü': return 'u';
         default: return 0;
     }

@@ -135,8 +135,9 @@ TEST(AccentFolding, FullLowerCaseVersusSearchFolding) {
         {"ÉTÉ", "ete", "ete"},
         {"Ángel", "angel", "Ángel"},
         {"Ça Où Île Ôter Ünter", "ca ou ile oter unter", "ca ou ile oter unter"},
-        // Spanish, Italian and Portuguese accents are folded too; other letters stay.
-        {"ãåìñòõæœ", "aåinooæœ", "ãåìñòõæœ"},
+        // Only the common accents are folded: ã å ì ñ ò õ æ œ stay.
+        {"ãåìñòõæœ", "ãåìñòõæœ", "ãåìñòõæœ"},
+        {"ÀÁÂÄ àáâä ÈÉÊË ÒÓÔÖ", "aaaa aaaa eeee òooo", "aÁaa aaaa eeee ÒÓoo"},
         {"ÍÓÚ íóú", "iou iou", "ÍÓÚ íóú"},
         {"ΣΑΒ İ", "σαβ i\u0307", "ΣΑΒ İ"},
     };

@@ -183,9 +183,11 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     auto add_line = [&](std::int64_t id, std::string_view text, const std::string& time, std::int32_t percent) {
         if (auto line = shorten_log_line(text)) logs.push_back(LogDto{id, std::move(*line), "", "", time, percent});
     };
-    for (const LogDto& log : process.logs) add_line(log.id, log.text, log.time, log.percent);
-    if (outcome.tool)
-        for (const LogDto& log : tool_log_lines(outcome.tool->logs)) add_line(log.id, log.text, log.time, log.percent);
+    // The lines of a ping's or sitemap's own step take the place of those of
+    // the process record (a step that brings none leaves the record's).
+    const bool tool_lines = outcome.tool && !outcome.tool->logs.empty();
+    for (const LogDto& log : tool_lines ? tool_log_lines(outcome.tool->logs) : process.logs)
+        add_line(log.id, log.text, log.time, log.percent);
     if (!logs.empty() || ui.job_log_rows()->count() == 0) {
         std::vector<LogLineRow> rows;
         for (const JobLogRow& row : job_log_rows(logs))

@@ -258,6 +258,10 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
         });
 }
 
+std::string sitemap_site_thumb(const UiState& ui, const SitemapSiteDto& site) {
+    return usable_sitemap_thumb(site.thumb) ? site.thumb : site_screenshot(ui, site.url);
+}
+
 void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_sitemap_message(QString());
@@ -280,8 +284,8 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
                 row.url = qs(site.url);
                 row.domain = qs(site_host(site.url));
                 row.last_sitemap = tr_qs(site.last_sitemap);
-                row.has_thumbnail = usable_sitemap_thumb(site.thumb);
-                row.thumbnail = row.has_thumbnail ? qs(site.thumb) : QString();
+                row.thumbnail = qs(sitemap_site_thumb(state, site));
+                row.has_thumbnail = !row.thumbnail.isEmpty();
                 rows.push_back(std::move(row));
             }
             state.sitemap_sites_list().replace(std::move(rows));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/records_sites.h"
+#include "api/records_tools.h"
 #include "text/format.h"
 #include "ui/window/app_window.h"
 #include "app/handler_context.h"
@@ -52,6 +53,10 @@ void start_ping(AppWindow& window, const HandlerContext& ctx);
 // The tool states, read when their pages open and after their jobs end.
 void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx);
 void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx);
+
+// The picture of a sitemap site's row: the service's thumbnail, or the
+// site's own screenshot when the thumbnail is blank or has no file name.
+std::string sitemap_site_thumb(const UiState& ui, const SitemapSiteDto& site);
 
 // The generation of a site's sitemap, once at a time.
 void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id);

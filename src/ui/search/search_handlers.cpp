@@ -71,9 +71,11 @@ void open_search_result(AppWindow& window, const HandlerContext&, const QString&
         emit ui.set_sites_list_search(qt(sites->search));
         emit ui.open_page(QStringLiteral("sites"));
     } else if (const auto* help = std::get_if<HelpCentreRoute>(&route)) {
+        // The rows are rebuilt once the article is marked open: opening a
+        // page that is already shown rebuilds nothing.
         if (help->article) {
-            keep_help_query(window, QString());
             open_help_article(help_state(), help->article->first, help->article->second);
+            keep_help_query(window, QString());
         }
         emit ui.open_page(QStringLiteral("faq"));
     }

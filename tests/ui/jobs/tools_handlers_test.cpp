@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "ui/window/app_window.h"
+#include "demo/demo_pictures.h"
+#include "files/images.h"
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
 #include "ui/jobs/jobs_results.h"
@@ -81,10 +83,10 @@ TEST_F(ToolsUi, AStepShowsProgressAndLogAndKeepsThePeriodAtLeast300Ms) {
 }
 
 // The lines of a ping's own step: the service may send the number and the
-// percentage as texts or with a fraction, and the text with markup.
+// percentage as texts or with a fraction, and the text with markup. They are
+// the job's log: the process record's own line is not listed beside them.
 TEST_F(ToolsUi, AToolStepsLinesShowTheirNumberPercentageAndPlainText) {
     StepOutcome step = running(10);
-    step.process.process->logs.clear();
     ToolStep tool;
     tool.step = 1;
     tool.total_steps = 4;
@@ -110,6 +112,35 @@ TEST_F(ToolsUi, AToolStepsLinesShowTheirNumberPercentageAndPlainText) {
     step.tool->logs = {{.id = "17", .text = "<b>Ping</b> Google", .time = "09:34", .percent = 50}};
     reply(step);
     EXPECT_EQ(ui().job_log_rows_list().rows().size(), std::size(shown));
+}
+
+// A sitemap site whose thumbnail is blank or names no file shows the
+// site's own screenshot (the sample picture in discovery mode).
+TEST_F(ToolsUi, ASitemapSiteWithoutAThumbnailShowsItsScreenshot) {
+    const std::string url = "https://boulangerie-martin.fr";
+    const std::string thumb = "https://cdn.exemple.fr/shots/martin.png";
+    struct Case {
+        const char* thumb;
+        bool demo;
+        std::string shown;
+    } cases[] = {
+        {"", false, screenshot_url(url)},
+        {"   ", false, screenshot_url(url)},
+        {"https://cdn.exemple.fr/shots/.png", false, screenshot_url(url)},
+        {"", true, demo_capture_url(url)},
+        {thumb.c_str(), false, thumb},
+        {thumb.c_str(), true, thumb},
+    };
+    for (const Case& c : cases) {
+        ui().set_demo_mode(c.demo);
+        SitemapSiteDto site;
+        site.url = url;
+        site.thumb = c.thumb;
+        EXPECT_EQ(sitemap_site_thumb(ui(), site), c.shown)
+            << "'" << c.thumb << "' demo " << c.demo;
+    }
+    EXPECT_FALSE(screenshot_url(url).empty());
+    ui().set_demo_mode(false);
 }
 
 TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {

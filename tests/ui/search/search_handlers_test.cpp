@@ -128,22 +128,38 @@ TEST_F(PaletteFixture, OpeningAResultClosesThePaletteAndFollowsItsTarget) {
 
 // A help route that opens an article empties the kept query in the help
 // centre and in the field the page shows, so the article is not filtered
-// out; a route without an article keeps both.
+// out; a route without an article keeps both. The help centre already
+// shown lists the article open.
 TEST_F(PaletteFixture, HelpRoutesKeepTheQueryConsistent) {
     const struct {
         const char* target;
         QString kept;
+        QString open;  // id of the article shown open, if any
     } cases[] = {
-        {"faq:1:2", ""},
-        {"faq:x:1:2", ""},
-        {"faq:1", "facture"},
-        {"faq:", "facture"},
+        {"faq:1:2", "", "1:2"},
+        {"faq:x:0:8", "", "0:8"},
+        {"faq:1", "facture", ""},
+        {"faq:", "facture", ""},
     };
+    auto open_ids = [&] {
+        QStringList ids;
+        for (const QVariant& section : ui.help_sections())
+            for (const QVariant& article : section.toMap()[QStringLiteral("articles")].toList())
+                if (article.toMap()[QStringLiteral("open")].toBool())
+                    ids << article.toMap()[QStringLiteral("id")].toString();
+        return ids;
+    };
+    const QString page = ui.current_page();
+    ui.set_current_page(QStringLiteral("faq"));
     for (const auto& c : cases) {
+        help_state().open = false;
         keep_help_query(window, QStringLiteral("facture"));
         open_search_result(window, ctx, QString::fromUtf8(c.target));
         EXPECT_EQ(ui.help_search_text(), c.kept) << c.target;
         EXPECT_EQ(QString::fromStdString(help_state().query), c.kept) << c.target;
+        EXPECT_EQ(open_ids(), c.open.isEmpty() ? QStringList() : QStringList{c.open}) << c.target;
     }
+    help_state().open = false;
     keep_help_query(window, QString());
+    ui.set_current_page(page);
 }
