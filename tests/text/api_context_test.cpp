@@ -61,6 +61,21 @@ TEST(ApiClient, OnlyHttpsOrLoopbackHttp) {
     for (const auto& c : cases) EXPECT_EQ(is_allowed_api_base(c.base), c.allowed) << c.base;
 }
 
+TEST(ApiClient, PercentEncodingKeepsOnlyLettersDigitsAndFourMarks) {
+    const struct {
+        std::string text;
+        const char* encoded;
+    } cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a b/c", "a%20b%2Fc"},
+        {"l\xC3\xA9" "a+x@b.fr", "l%C3%A9a%2Bx%40b.fr"},
+        {"%&=?#[]", "%25%26%3D%3F%23%5B%5D"},
+        {std::string("\0\x7F\xFF", 3), "%00%7F%FF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(percent_encode(c.text), c.encoded) << c.encoded;
+}
+
 TEST(ApiClient, StartupBaseRefusesClearTextToOtherHosts) {
     BrandPlaces places;
     start_logging();  // into the private configuration folder
