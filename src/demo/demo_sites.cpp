@@ -216,10 +216,10 @@ std::string domain_of_url(std::string_view url) {
 
 namespace {
 
-// Calls `each` with the name and the value, both as written, of every piece
+// Calls `each` with the name and the value, both as written, of every entry
 // of the query that holds a "=", in order, until it returns true.
 template <class Each>
-void for_each_query_piece(std::string_view query, Each each) {
+void for_each_query_entry(std::string_view query, Each each) {
     for (std::size_t start = 0; start <= query.size();) {
         std::size_t amp = query.find('&', start);
         if (amp == std::string_view::npos) amp = query.size();
@@ -234,7 +234,7 @@ void for_each_query_piece(std::string_view query, Each each) {
 
 std::vector<std::pair<std::string, std::string>> query_pairs(std::string_view query) {
     std::vector<std::pair<std::string, std::string>> pairs;
-    for_each_query_piece(query, [&](std::string_view name, std::string_view value) {
+    for_each_query_entry(query, [&](std::string_view name, std::string_view value) {
         pairs.emplace_back(percent_decode(name), percent_decode(value));
         return false;
     });
@@ -244,7 +244,7 @@ std::vector<std::pair<std::string, std::string>> query_pairs(std::string_view qu
 std::string query_param(std::string_view query, std::string_view key) {
     // The name is compared as written: only the value is decoded.
     std::string found;
-    for_each_query_piece(query, [&](std::string_view name, std::string_view value) {
+    for_each_query_entry(query, [&](std::string_view name, std::string_view value) {
         if (name != key) return false;
         found = percent_decode(value);
         return true;
