@@ -23,7 +23,7 @@ std::string discovery_lead_url(std::string_view site);
 // Trims the address, checks it, then POSTs {"consentement": true, "email",
 // "os": "linux", "source": "decouverte_rerezez", "version": "14.0.6"} to
 // `url` with an agent of its own (10 s to connect, 15 s in all). Sent also
-// in discovery mode: this is the one request that mode makes.
+// in discovery mode, which answers every API request itself.
 DiscoveryLeadOutcome send_discovery_lead_task(std::string_view email, const std::string& url);
 
 // The prompt's error text of a failed send (before translation); with

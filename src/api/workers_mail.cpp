@@ -2,6 +2,7 @@
 
 #include "api/executors_account.h"
 #include "api/renewal.h"
+#include "api/sample_invoice_price.h"
 
 namespace pm {
 
@@ -24,6 +25,9 @@ ApiResult<InvoicesResponse> fetch_invoices_task(const HandlerContext& ctx, std::
 
 ApiResult<FileSaved> download_invoice_task(const HandlerContext& ctx, std::uint64_t epoch, std::int32_t invoice_id,
                                            const std::string& target) {
+    // The sample invoice of the discovery mode shows the service's own
+    // current price, asked of the service even in that mode.
+    if (const ApiContext api = snapshot_api_context(ctx); api.demo) record_sample_invoice_price(api.api_base);
     return save_download(call_with_session(ctx, epoch,
                                            [invoice_id](const ApiContext& api, const std::string& token) {
                                                return download_invoice_pdf(api, invoice_id, token);

@@ -189,12 +189,6 @@ DemoAnswer reply_invoices(DemoCall& call) {
     return demo_ok({{"invoices", std::move(invoices)}});
 }
 
-DemoAnswer reply_prix(DemoCall&) {
-    return demo_ok({{"devise", "€"},
-                    {"decimales", 2},
-                    {"packs", {{"premium", {{"reduit", 39.9}}}}}});
-}
-
 DemoAnswer reply_majauto(DemoCall& call) {
     nlohmann::json sites = demo_majauto_sites(call.sites, call.state.cancelled_majauto_urls, call.now);
     std::stable_sort(sites.begin(), sites.end(), [](const nlohmann::json& a, const nlohmann::json& b) {

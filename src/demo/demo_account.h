@@ -35,8 +35,6 @@ DemoAnswer reply_sites(DemoCall& call);
 DemoAnswer reply_site_detail(DemoCall& call, const nlohmann::json& site);
 DemoAnswer reply_engines(DemoCall& call);
 DemoAnswer reply_invoices(DemoCall& call);
-// The public price list, whose "premium" reduced price the sample invoice shows.
-DemoAnswer reply_prix(DemoCall& call);
 DemoAnswer reply_majauto(DemoCall& call);
 DemoAnswer reply_ping_tool(DemoCall& call);
 DemoAnswer reply_sitemap_tool(DemoCall& call);

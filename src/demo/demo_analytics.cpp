@@ -302,8 +302,9 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
     const int64_t days = demo_period_days(query);
     nlohmann::json stats = demo_la_stats(visits, choice.url, days, now);
     stats["filtres"] = reported_filters(query, stats);
-    // In French, as the service writes it: the screen translates it line by line.
-    std::string summary = demo_summary_of(choice.url, days, stats);
+    // In French, as the service writes it: the screen translates it line by
+    // line, the items' labels given in the UI language already.
+    std::string summary = demo_summary_of(choice.url, days, stats, SummaryLabels::ui_language);
     return demo_ok({{"sites", choice.sites},
                     {"site", choice.slug},
                     {"site_url", choice.url},

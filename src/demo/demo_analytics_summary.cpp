@@ -24,7 +24,7 @@ std::string demo_analytics_summary(std::string_view site, int64_t days, Instant 
     return demo_summary_of(site, days, demo_la_stats(demo_visits(site, now), site, days, now));
 }
 
-std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann::json& stats) {
+std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann::json& stats, SummaryLabels labels) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> TOP_LISTS = {{
         {"origines", "Provenance"},
         {"ia", "Intelligences artificielles"},
@@ -43,11 +43,15 @@ std::string demo_summary_of(std::string_view site, int64_t days, const nlohmann:
         const nlohmann::json& list = member(stats, key);
         if (!list.is_array() || list.empty()) continue;
         std::string items;
-        for (std::size_t i = 0; i < std::min<std::size_t>(list.size(), 5); ++i)
+        for (std::size_t i = 0; i < std::min<std::size_t>(list.size(), 5); ++i) {
             // A source or conversion named by the program ("Accès direct",
-            // "Formulaire envoyé") reads in the UI language inside its line.
+            // "Formulaire envoyé") reads in the UI language inside its
+            // translated line.
+            const std::string label = text_of(member(list[i], "label"));
             items += (i == 0 ? "" : ", ") +
-                     fill_placeholders("{} ({})", {translate(text_of(member(list[i], "label"))), member(list[i], "total").dump()});
+                     fill_placeholders("{} ({})", {labels == SummaryLabels::ui_language ? translate(label) : label,
+                                                   member(list[i], "total").dump()});
+        }
         text += "\n" + fill_placeholders("{} : {}", {std::string(title), items});
     }
     return text;

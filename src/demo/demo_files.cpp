@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "api/executors_account.h"
 #include "demo/demo_analytics.h"
 #include "demo/demo_analytics_summary.h"
 #include "demo/demo_invoice.h"
@@ -19,18 +18,6 @@ namespace {
 
 constexpr std::string_view INVOICES_PREFIX = "/invoices/";
 constexpr std::string_view PDF_SUFFIX = "/pdf";
-
-// The amount a price list gives the sample invoice: the reduced price of the
-// "premium" pack in the list's currency; nothing for a list that is not ok
-// or has no such pack with a price.
-std::optional<InvoiceAmount> sample_invoice_amount(const PrixDto& prix) {
-    if (!prix.ok || !prix.packs.is_object()) return std::nullopt;
-    const auto premium = prix.packs.find("premium");
-    if (premium == prix.packs.end()) return std::nullopt;
-    ReadResult<PrixPackDto> pack = read_json_value<PrixPackDto>(*premium);
-    if (!pack) return std::nullopt;
-    return InvoiceAmount{prix.devise, pack->reduit, prix.decimales};
-}
 
 // The invoice number of "/invoices/<id>/pdf"; nothing for another path.
 std::optional<std::int32_t> invoice_of(std::string_view route) {
@@ -50,14 +37,6 @@ std::string analytics_report(std::string_view site_slug) {
 }
 
 }  // namespace
-
-void record_sample_invoice_price() {
-    ApiContext discovery;
-    discovery.demo = true;
-    const ApiResult<PrixDto> prix = fetch_prix(discovery);
-    if (!prix) return;
-    if (std::optional<InvoiceAmount> amount = sample_invoice_amount(*prix)) record_invoice_amount(std::move(*amount));
-}
 
 std::string demo_visits_csv(std::string_view site_slug) {
     DemoState& demo = process_demo_state();
@@ -83,8 +62,6 @@ std::optional<DemoAnswer> demo_file_reply(std::string_view method, std::string_v
     const std::string_view route = path.substr(0, mark);
     const std::string_view query = mark == std::string_view::npos ? std::string_view() : path.substr(mark + 1);
     if (std::optional<std::int32_t> invoice = invoice_of(route)) {
-        // The amount the invoices screen shows, asked as it asks it.
-        record_sample_invoice_price();
         return DemoFile{demo_invoice_pdf(*invoice)};
     }
     if (route == "/analytics/pdf") return DemoFile{analytics_report(query_param(query, "site"))};

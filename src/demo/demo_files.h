@@ -17,12 +17,6 @@ namespace pm {
 // hold is an unknown endpoint); nothing for any other request.
 std::optional<DemoAnswer> demo_file_reply(std::string_view method, std::string_view path);
 
-// Records the amount the next sample invoice shows, from the price list the
-// installed answerer gives (GET /prix): the reduced price of the "premium"
-// pack in the list's currency. Kept as it was when the list is refused, not
-// ok or has no such pack with a price.
-void record_sample_invoice_price();
-
 // The discovery mode's visit journal of the sample site of that slug: the
 // byte-order mark, the journal's header line, then one line per visit,
 // newest first.

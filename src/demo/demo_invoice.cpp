@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <mutex>
 
 #include "text/brand.h"
 #include "demo/demo_account.h"
@@ -18,16 +17,6 @@
 
 namespace pm {
 namespace {
-
-struct RecordedAmount {
-    std::mutex lock;
-    std::optional<InvoiceAmount> amount;
-};
-
-RecordedAmount& recorded() {
-    static RecordedAmount* const slot = new RecordedAmount();
-    return *slot;
-}
 
 Instant clock_now() {
     using namespace std::chrono;
@@ -55,16 +44,6 @@ int64_t rounded(double v) {
 }
 
 }  // namespace
-
-void record_invoice_amount(InvoiceAmount amount) {
-    std::lock_guard guard(recorded().lock);
-    recorded().amount = std::move(amount);
-}
-
-std::optional<InvoiceAmount> recorded_invoice_amount() {
-    std::lock_guard guard(recorded().lock);
-    return recorded().amount;
-}
 
 std::string invoice_amount_text(const InvoiceAmount& amount, std::string_view lang) {
     const int decimals = std::clamp(amount.decimals, 0, 3);

@@ -1,6 +1,6 @@
 // The invoice PDF of the discovery mode, built here instead of downloaded:
 // one page whose number and date match the demo invoice list and which says
-// it comes from the discovery mode, with the amount the invoices screen
+// it comes from the discovery mode, with the amount the invoice download
 // recorded when there is one.
 #pragma once
 
@@ -9,23 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "api/sample_invoice_price.h"
 #include "text/format.h"
 
 namespace pm {
-
-// The amount of the invoice being downloaded, as the invoices screen shows it.
-struct InvoiceAmount {
-    std::string currency;  // "€", "EUR"
-    double value = 0;
-    std::int32_t decimals = 2;
-    bool operator==(const InvoiceAmount&) const = default;
-};
-
-// Records, under a process-wide lock, the amount the next invoice PDF shows.
-void record_invoice_amount(InvoiceAmount amount);
-
-// A copy of the recorded amount; nothing before the first record.
-std::optional<InvoiceAmount> recorded_invoice_amount();
 
 // The PDF of a demo invoice in the current UI language, dated from the
 // clock, with the recorded amount.

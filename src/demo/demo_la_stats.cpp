@@ -134,7 +134,7 @@ nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_v
         count(tally, "origines", origin->key);
         if (const auto [dimension, key] = origin_detail(origin->key, x >> 8); !dimension.empty())
             count(tally, dimension, key);
-        const bool desktop = visit.device != 2 && visit.device != 3;
+        const bool desktop = visit.device == 1;  // any other device reads the mobile tables
         count(tally, "appareils", visit.device == 3 ? "3" : visit.device == 2 ? "2" : "1");
         count(tally, "navigateurs", band_of(BROWSERS, (x >> 12) % 100));
         count(tally, "systemes", band_of(desktop ? std::span<const Band>(DESKTOP_SYSTEMS) : MOBILE_SYSTEMS, (x >> 16) % 100));

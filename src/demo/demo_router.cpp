@@ -42,7 +42,6 @@ constexpr Route ROUTES[] = {
     {"GET", "/engines", reply_engines},
     {"GET", "/emails", reply_mail_list},
     {"GET", "/invoices", reply_invoices},
-    {"GET", "/prix", reply_prix},
     {"GET", "/majauto", reply_majauto},
     {"GET", "/support", reply_support},
     {"GET", "/chatbot", reply_chatbot_history},

@@ -214,23 +214,42 @@ std::string domain_of_url(std::string_view url) {
     return std::string(url);
 }
 
-std::vector<std::pair<std::string, std::string>> query_pairs(std::string_view query) {
-    std::vector<std::pair<std::string, std::string>> pairs;
+namespace {
+
+// Calls `each` with the name and the value, both as written, of every entry
+// of the query that holds a "=", in order, until it returns true.
+template <class Each>
+void for_each_query_entry(std::string_view query, Each each) {
     for (std::size_t start = 0; start <= query.size();) {
         std::size_t amp = query.find('&', start);
         if (amp == std::string_view::npos) amp = query.size();
         const std::string_view piece = query.substr(start, amp - start);
         if (const std::size_t eq = piece.find('='); eq != std::string_view::npos)
-            pairs.emplace_back(percent_decode(piece.substr(0, eq)), percent_decode(piece.substr(eq + 1)));
+            if (each(piece.substr(0, eq), piece.substr(eq + 1))) return;
         start = amp + 1;
     }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> query_pairs(std::string_view query) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for_each_query_entry(query, [&](std::string_view name, std::string_view value) {
+        pairs.emplace_back(percent_decode(name), percent_decode(value));
+        return false;
+    });
     return pairs;
 }
 
 std::string query_param(std::string_view query, std::string_view key) {
-    for (auto& [name, value] : query_pairs(query))
-        if (name == key) return std::move(value);
-    return {};
+    // The name is compared as written: only the value is decoded.
+    std::string found;
+    for_each_query_entry(query, [&](std::string_view name, std::string_view value) {
+        if (name != key) return false;
+        found = percent_decode(value);
+        return true;
+    });
+    return found;
 }
 
 }  // namespace pm

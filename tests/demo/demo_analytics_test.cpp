@@ -55,6 +55,16 @@ TEST(DemoAnalyticsSummary, TheBakerysThirtyDays) {
               "Conversions : Appel téléphone (22), Formulaire envoyé (12), Itinéraire / plan (11), E-mail (5)");
 }
 
+// The discovery mode's PDF report draws the text as it is: French, its
+// labels included, whatever the UI language.
+TEST(DemoAnalyticsSummary, FrenchInEveryLanguage) {
+    const std::string french = demo_analytics_summary(BAKERY, 30, DEMO_NOW);
+    for (const char* lang : {"de", "he", "ja"}) {
+        ScopedLang other(lang);
+        EXPECT_EQ(demo_analytics_summary(BAKERY, 30, DEMO_NOW), french) << lang;
+    }
+}
+
 TEST(DemoAnalyticsSummary, PeriodLabelsAndEmptyLists) {
     EXPECT_EQ(demo_period_label(1), "dernières 24 heures");
     EXPECT_EQ(demo_period_label(7), "7 derniers jours");

@@ -4,7 +4,6 @@
 // language; and the amount rules on their own.
 #include <gtest/gtest.h>
 
-#include "api/executors_account.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_invoice.h"
 #include "pdf_check.h"
@@ -96,29 +95,6 @@ TEST(InvoiceAmountText, RoundsToItsDecimalsInTheLanguagesWay) {
 TEST(DemoInvoice, ParenthesesInTheAmountAreKept) {
     const std::string pdf = build_demo_invoice_pdf(4820, DEMO_NOW, "fr", InvoiceAmount{"(x)", 1, 0});
     EXPECT_NE(page_text(pdf).find("1 (x)"), std::string::npos);
-}
-
-using PriceList = DemoFixture;
-
-// The price list the discovery answerer gives the invoice download: its
-// "premium" reduced price, read with the download's own records, is the
-// total of the sample invoice.
-TEST_F(PriceList, ThePremiumReducedPriceIsTheSampleInvoicesTotal) {
-    for (const char* path : {"/prix", "/prix?lang=en"}) {
-        SCOPED_TRACE(path);
-        const PrixDto prix = read<PrixDto>("GET", path);
-        EXPECT_TRUE(prix.ok);
-        EXPECT_EQ(prix.devise, "€");
-        EXPECT_EQ(prix.decimales, 2);
-        ASSERT_TRUE(prix.packs.is_object() && prix.packs.contains("premium")) << prix.packs.dump();
-        const ReadResult<PrixPackDto> premium = read_json_value<PrixPackDto>(prix.packs["premium"]);
-        ASSERT_TRUE(premium) << premium.error().message;
-        const InvoiceAmount amount{prix.devise, premium->reduit, prix.decimales};
-        const std::string text = page_text(build_demo_invoice_pdf(4820, DEMO_NOW, "fr", amount));
-        EXPECT_NE(text.find("Total TTC"), std::string::npos) << text;
-        EXPECT_NE(text.find("39,90 €"), std::string::npos) << text;
-    }
-    EXPECT_EQ(refused("POST", "/prix").status, 404);
 }
 
 }  // namespace

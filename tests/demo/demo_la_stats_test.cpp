@@ -132,6 +132,19 @@ TEST(DemoLaStats, PlacesPagesEntriesAndExits) {
     EXPECT_TRUE(two.sorties.empty());
 }
 
+TEST(DemoLaStats, OnlyADesktopComputerReadsTheDesktopSystemsAndScreens) {
+    const auto one = [](std::uint32_t device) {
+        return stats_of(demo_la_stats({visit(DEMO_NOW - 10, "https://x.example/", device)}, "https://x.example", 7,
+                                      DEMO_NOW));
+    };
+    const LaStats phone = one(2), unknown = one(0), computer = one(1);
+    EXPECT_EQ(keys(unknown.appareils), (Rows{{"1", 1}})) << "an unknown device counts as a computer";
+    EXPECT_EQ(keys(unknown.systemes), keys(phone.systemes));
+    EXPECT_EQ(keys(unknown.ecrans), keys(phone.ecrans));
+    EXPECT_NE(keys(computer.systemes), keys(phone.systemes));
+    EXPECT_NE(keys(computer.ecrans), keys(phone.ecrans));
+}
+
 TEST(DemoTopItems, RankByCountThenKeyUpToTheLimit) {
     const DemoCounts counts = {{"Qwant", 2}, {"DuckDuckGo", 2}, {"Google", 5}, {"Bing", 2}, {"Ecosia", 1}};
     EXPECT_EQ(demo_top_items(counts, 3),

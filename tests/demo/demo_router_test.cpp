@@ -65,6 +65,7 @@ TEST_F(Router, UnroutedRequestsAreUnknownEndpointsNamingTheRouteWithoutItsQuery)
         {"POST", "/me", "/me"},                       // a route serves only its method
         {"GET", "/ME", "/ME"},                        // case-sensitive
         {"GET", "/history?kind=all", "/history"},     // answered by the service, not here
+        {"GET", "/prix?lang=en", "/prix"},            // the invoice download asks the service itself
         {"POST", "/auth/login", "/auth/login"},
         {"POST", "/auth/refresh", "/auth/refresh"},
         {"GET", "/prefs", "/prefs"},

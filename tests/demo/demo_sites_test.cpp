@@ -166,6 +166,7 @@ TEST(QueryParam, Cases) {
         {"q=%4", "q", "%4"},
         {"q=%zz%41", "q", "%zzA"},
         {"Q=a", "q", ""},
+        {"q%31=a&q1=b", "q1", "b"},  // the name is not decoded
         {"q&q=b", "q", "b"},
         {"&&q=", "q", ""},
         {"q=a=b", "q", "a=b"},

@@ -29,7 +29,7 @@ Item {
             UiState.delete_site_label = ""
             UiState.delete_site_busy = false
             UiState.cancel_subscription_busy = false
-            UiState.cancel_job_busy = false
+            UiState.process_action_busy = false
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -58,7 +58,7 @@ Item {
             { tag: "job", layer: "layer_cancel_job", signal_name: "cancel_process",
               open: function() { UiState.cancel_job_confirm_open = true },
               is_open: function() { return UiState.cancel_job_confirm_open },
-              busy: function(b) { UiState.cancel_job_busy = b },
+              busy: function(b) { UiState.process_action_busy = b },
               title: "Annuler le traitement en cours ?", confirm: "Annuler le traitement", icon: "triangle_alert",
               message: "Les étapes déjà réalisées seront perdues et le traitement sera arrêté immédiatement." },
         ]

@@ -56,7 +56,6 @@ Item {
             UiState.job_web_driven = false
             UiState.process_step_text = "Soumission à Google"
             UiState.process_action_busy = false
-            UiState.cancel_job_busy = false
             UiState.cancel_job_confirm_open = false
             UiState.job_screenshot = ""
             UiState.job_screenshot_ready = false

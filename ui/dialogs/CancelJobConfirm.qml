@@ -6,7 +6,7 @@ ConfirmDialog {
     title: Tr.t("Annuler le traitement en cours ?")
     message: Tr.t("Les étapes déjà réalisées seront perdues et le traitement sera arrêté immédiatement.")
     confirm_text: Tr.t("Annuler le traitement")
-    busy: UiState.cancel_job_busy
+    busy: UiState.process_action_busy
     onCancelled: UiState.cancel_job_confirm_open = false
     onConfirmed: UiState.cancel_process()
 }

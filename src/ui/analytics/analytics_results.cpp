@@ -15,6 +15,7 @@
 #include "ui/analytics/analytics_publish.h"
 
 #include "ui/analytics/analytics_exports.h"
+#include "ui/desktop/links.h"
 #include "ui/window/failure_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
@@ -580,21 +581,33 @@ void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std
 
 namespace {
 
+// What a saved file opens, and the word its WARN line names it by when no
+// application opens it (the export folder is opened then).
+struct AfterSave {
+    bool folder;  // the export folder rather than the file
+    std::string_view what;
+};
+constexpr AfterSave OPEN_FILE{false, ""};
+constexpr AfterSave OPEN_FOLDER{true, ""};  // the extension, which WordPress asks for by its file
+constexpr AfterSave OPEN_EXPORT{false, "de l'export"};
+
 // One download of each kind at a time; its flag is cleared before the
 // result is shown.
 template <class Task>
 void save_analytics_file(AppWindow& window, const HandlerContext& ctx, GuardedDownload download,
-                         const std::string& target, std::string success, std::string failure, Task task) {
+                         const std::string& target, std::string success, std::string failure, AfterSave after,
+                         Task task) {
     if (!begin_guarded_download(window.ui(), download)) return;
     run_session_worker(
         window, ctx, bind_task(std::move(task), target),
-        [download, target, success = std::move(success), failure = std::move(failure)](
+        [download, target, success = std::move(success), failure = std::move(failure), after](
             AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
             end_guarded_download(w.ui(), download);
             if (!current) return;
             if (result) {
                 show_toast(w, success, "success");
-                open_saved_export(target);
+                const std::string folder = get_analytics_export_dir();
+                open_saved_file(after.folder ? folder : target, folder, std::string(after.what));
             } else if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error())) {
                 show_toast(w, failure + *text, "error");
             }
@@ -619,7 +632,7 @@ void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
     save_analytics_file(window, ctx, GuardedDownload::AnalyticsPdf,
                         export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf")),
                         "Rapport PDF enregistré dans Téléchargements › Pivomark › Analytics.",
-                        "Téléchargement impossible : ",
+                        "Téléchargement impossible : ", OPEN_FILE,
                         [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
                             return save_analytics_pdf_report_task(c, epoch, query, target);
                         });
@@ -631,7 +644,7 @@ void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
                         export_target("pivomark-zeza-vevivozar.zip"),
                         "Extension enregistrée. Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce "
                         "fichier .zip puis Activer.",
-                        "Téléchargement impossible : ",
+                        "Téléchargement impossible : ", OPEN_FOLDER,
                         [slug](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
                             return download_wordpress_extension_task(c, epoch, slug, target);
                         });
@@ -642,7 +655,7 @@ void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx) {
     save_analytics_file(window, ctx, GuardedDownload::AnalyticsCsv,
                         export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv")),
                         "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.", "Export impossible : ",
-                        [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
+                        OPEN_EXPORT, [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
                             return save_analytics_csv_task(c, epoch, query, target);
                         });
 }

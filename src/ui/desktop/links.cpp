@@ -83,7 +83,7 @@ bool open_local_path(const std::string& path) {
 
 void open_saved_file(const std::string& path, const std::string& folder, const std::string& what) {
     if (open_local_path(path)) return;
-    log_line("WARN", "ouverture " + what + " impossible: aucune application n'a ouvert " + path);
+    log_line("WARN", "ouverture " + (what.empty() ? what : what + " ") + "impossible: aucune application n'a ouvert " + path);
     open_local_path(folder);
 }
 

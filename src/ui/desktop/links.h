@@ -50,7 +50,8 @@ LinkOutcome open_site_address(const QString& address);
 // it; false when none opened it.
 bool open_local_path(const std::string& path);
 // Opens a file the program saved; when no application opens it, a WARN line
-// ("ouverture <what> impossible: …") and `folder` opened instead.
+// ("ouverture <what> impossible: …", "ouverture impossible: …" for an empty
+// `what`) and `folder` opened instead.
 void open_saved_file(const std::string& path, const std::string& folder, const std::string& what);
 
 }  // namespace pm

@@ -224,13 +224,10 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
     ui.set_process_action_busy(false);
     if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_job_paused(pause);
-    // The estimate line says so until the next step brings an estimate; the
-    // current action stays as it was.
-    ui.set_job_time_left_text(pause ? qs(translate("En pause")) : QString());
+    // The step line says so until the next step brings its own action.
+    ui.set_process_step_text(pause ? qs(translate("En pause")) : QString());
     update_music(window);
     show_toast(window, pause ? "Traitement mis en pause." : "Reprise du traitement.", "info");
-    // The new state shows at once, not a period later.
-    poll_process_step(window, ctx, ctx.follow_generation->load());
 }
 
 void show_process_started(AppWindow& window, const std::string& kind) {
@@ -331,13 +328,14 @@ void apply_step_reply(AppWindow& window, const HandlerContext& ctx, std::uint64_
 
 void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
-    if (ui.cancel_job_busy()) return;
-    ui.set_cancel_job_busy(true);
+    // Pause, resume and cancel share one flag: one request about the job at a time.
+    if (ui.process_action_busy()) return;
+    ui.set_process_action_busy(true);
     run_session_worker(
         window, ctx, cancel_process_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result, bool current) {
             UiState& state = w.ui();
-            state.set_cancel_job_busy(false);
+            state.set_process_action_busy(false);
             state.set_cancel_job_confirm_open(false);
             // On a failure the follow-up goes on: the job still runs.
             if (!current || failure_toasted(w, c, result)) return;

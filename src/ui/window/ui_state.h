@@ -439,7 +439,6 @@ public:
     PM_PROPERTY(QString, delete_site_label, "")
     PM_PROPERTY(bool, delete_site_busy, false)
     PM_PROPERTY(bool, cancel_subscription_busy, false)
-    PM_PROPERTY(bool, cancel_job_busy, false)
     PM_LIST(AssistantMessageRow, assistant_messages)
     PM_PROPERTY(QString, assistant_input, "")
     PM_PROPERTY(bool, assistant_busy, false)     // a question awaits its answer

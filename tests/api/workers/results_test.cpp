@@ -179,6 +179,21 @@ TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
 // The visit journal's CSV: saved into the analytics folder and said so,
 // the folder offered when no application opens the file; a reply that is
 // no CSV is an export that failed.
+// A file the service sends: `body` as `content_type`.
+fakeapi::Reply file_reply(const char* content_type, std::string body) {
+    fakeapi::Reply reply;
+    reply.headers = {{"Content-Type", content_type}};
+    reply.body = std::move(body);
+    return reply;
+}
+
+// The statistics screen on the bakery's site, no toast shown.
+void show_bakery_statistics(UiState& ui) {
+    ui.set_toast_visible(false);
+    analytics_screen().query = default_analytics_query();
+    analytics_screen().query.site = "boulangerie";
+}
+
 TEST_F(Results, TheJournalCsvIsSavedAndOpenedOrSaysWhyNot) {
     const struct {
         const char* name;
@@ -194,16 +209,11 @@ TEST_F(Results, TheJournalCsvIsSavedAndOpenedOrSaysWhyNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeApi server;
-        fakeapi::Reply reply;
-        reply.headers = {{"Content-Type", "text/csv; charset=utf-8"}};
-        reply.body = c.body;
-        server.on("GET", "/analytics/export", reply);
+        server.on("GET", "/analytics/export", file_reply("text/csv; charset=utf-8", c.body));
         const HandlerContext ctx = test::context_for_server(server, "t", "r");
         AppWindow window(nullptr, UiState::instance());
         UiState& ui = window.ui();
-        ui.set_toast_visible(false);
-        analytics_screen().query = default_analytics_query();
-        analytics_screen().query.site = "boulangerie";
+        show_bakery_statistics(ui);
         const std::string unopened_prefix = "WARN ouverture de l'export impossible: aucune application n'a ouvert " +
                                             home_.file("Pivomark/Analytics/zezavevivozar_export_boulangerie_");
         const std::size_t unopened_before = log_.lines_starting(unopened_prefix).size();
@@ -217,6 +227,49 @@ TEST_F(Results, TheJournalCsvIsSavedAndOpenedOrSaysWhyNot) {
         EXPECT_EQ(test::requests_to(server, "/analytics/export", "GET"), 1u);
         EXPECT_EQ(log_.lines_starting(unopened_prefix).size() - unopened_before,
                   std::string_view(c.kind) == "success" ? 1u : 0u);
+    }
+}
+
+// The report opens as a file, the extension's folder opens instead of the
+// archive; when no application opens it, one WARN line names what failed.
+TEST_F(Results, ASavedReportOpensItselfAndASavedExtensionItsFolder) {
+    const std::string folder = home_.file("Pivomark/Analytics");
+    const struct {
+        const char* name;
+        const char* route;
+        const char* content_type;
+        const char* body;
+        void (*start)(AppWindow&, const HandlerContext&);
+        const char* toast;
+        std::string unopened;
+    } cases[] = {
+        {"report", "/analytics/pdf", "application/pdf", "%PDF-1.4\n%%EOF\n", save_analytics_pdf_report,
+         "Rapport PDF enregistré dans Téléchargements › Pivomark › Analytics.",
+         folder + "/zezavevivozar_rapport_boulangerie_"},
+        {"extension", "/analytics/wordpress", "application/zip", "PK\x03\x04zip", save_wordpress_extension,
+         "Extension enregistrée. Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce fichier .zip puis "
+         "Activer.",
+         folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        server.on("GET", c.route, file_reply(c.content_type, c.body));
+        const HandlerContext ctx = test::context_for_server(server, "t", "r");
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        show_bakery_statistics(ui);
+        const std::string prefix = "WARN ouverture impossible: aucune application n'a ouvert ";
+        const std::size_t before = log_.lines_starting(prefix).size();
+        c.start(window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
+        EXPECT_EQ(ui.toast_message(), c.toast);
+        const std::vector<std::string> lines = log_.lines_starting(prefix);
+        ASSERT_EQ(lines.size() - before, 1u) << ::testing::PrintToString(log_.lines());
+        EXPECT_TRUE(lines.back().starts_with(prefix + c.unopened)) << lines.back();
+        if (std::string_view(c.name) == "extension") {
+            EXPECT_EQ(lines.back(), prefix + folder);
+        }
     }
 }
 
@@ -256,27 +309,56 @@ TEST_F(Results, PauseAndResume) {
     toggle_process_pause(window, ctx, true);
     toggle_process_pause(window, ctx, true);  // a second press while the first runs
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
-    // The pause taken asks for the next step at once: only the pauses count.
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
     EXPECT_TRUE(ui.job_paused());
-    EXPECT_EQ(ui.job_time_left_text(), "En pause");
-    EXPECT_EQ(ui.process_step_text(), "Soumission à Google") << "the current action is kept";
+    EXPECT_EQ(ui.process_step_text(), "En pause");
+    EXPECT_EQ(ui.job_time_left_text(), "≈ 2 min") << "the estimate line is the steps' business";
     EXPECT_EQ(ui.toast_message(), "Traitement mis en pause.");
+    // The answer asks for no step of its own: the polling brings the next one.
+    EXPECT_FALSE(ctx.step_in_flight->load());
 
     toggle_process_pause(window, ctx, false);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_FALSE(ui.job_paused());
-    EXPECT_EQ(ui.job_time_left_text(), "");
+    EXPECT_EQ(ui.process_step_text(), "");
     EXPECT_EQ(ui.toast_message(), "Reprise du traitement.");
+    EXPECT_FALSE(ctx.step_in_flight->load());
 
     // A failure changes nothing but lets the user press again.
+    ui.set_process_step_text("Soumission à Bing");
     toggle_process_pause(window, ctx, true);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_FALSE(ui.job_paused());
-    EXPECT_EQ(ui.job_time_left_text(), "");
-    EXPECT_EQ(ui.process_step_text(), "Soumission à Google");
+    EXPECT_EQ(ui.process_step_text(), "Soumission à Bing");
     EXPECT_EQ(ui.toast_kind(), "error");
     EXPECT_EQ(ui.toast_message(), "Erreur du serveur (code 500). Réessayez dans un instant.");
+}
+
+// Pause, resume and cancel of the running job share one busy flag: while
+// one of them is under way the others are refused.
+TEST_F(Results, OneRequestAboutTheRunningJobAtATime) {
+    FakeApi server;
+    server.on("POST", "/process/pause", fakeapi::json(200, R"({"ok":true})"));
+    server.on("POST", "/process/cancel", fakeapi::json(500, "{}"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+
+    cancel_running_process(window, ctx);
+    EXPECT_TRUE(ui.process_action_busy());
+    toggle_process_pause(window, ctx, true);  // refused: the cancel runs
+    cancel_running_process(window, ctx);      // refused as well
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_EQ(test::requests_to(server, "/process/cancel"), 1u);
+    EXPECT_EQ(test::requests_to(server, "/process/pause"), 0u);
+    EXPECT_EQ(ui.toast_kind(), "error");
+
+    toggle_process_pause(window, ctx, true);
+    EXPECT_TRUE(ui.process_action_busy());
+    cancel_running_process(window, ctx);  // refused: the pause runs
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_EQ(test::requests_to(server, "/process/cancel"), 1u);
+    EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
 }
 
 TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {

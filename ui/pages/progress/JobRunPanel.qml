@@ -13,7 +13,7 @@ import Pivomark
 Item {
     id: panel
     readonly property bool ping: UiState.job_kind === "ping"
-    readonly property bool busy: UiState.process_action_busy || UiState.cancel_job_busy
+    readonly property bool busy: UiState.process_action_busy
     readonly property string step_text: UiState.job_kind === "sitemap"
         ? UiState.job_step + Tr.t(" pages trouvées")
         : Tr.t("Étape ") + UiState.job_step + Tr.t(" sur ") + UiState.job_total_steps
