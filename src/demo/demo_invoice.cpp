@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "text/brand.h"
@@ -10,7 +11,6 @@
 #include "demo/demo_dates.h"
 #include "demo/demo_reply.h"
 #include "text/i18n.h"
-#include "files/pdf.h"
 #include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
@@ -23,15 +23,56 @@ Instant clock_now() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// PDF points (from the lower left corner of an A4 page) to the writer's
-// millimetres from the top left.
-constexpr float PAGE_HEIGHT_PT = 842;
-constexpr float MM_PER_PT = 25.4f / 72;
-
 struct InvoiceLine {
-    float x, y, size;
+    int x, y, size;
     std::string text;
 };
+
+// The page's font is the standard Helvetica, which covers Latin letters
+// only: the languages it cannot write get the English invoice.
+std::string invoice_language(std::string_view lang) {
+    return lang == "ja" || lang == "he" ? std::string("en") : std::string(lang);
+}
+
+// A text as a PDF literal string: backslashes and parentheses escaped.
+std::string pdf_literal(std::string text) {
+    replace_all(text, "\\", "\\\\");
+    replace_all(text, "(", "\\(");
+    replace_all(text, ")", "\\)");
+    return text;
+}
+
+// One A4 page drawing the lines in Helvetica: the catalogue, the page
+// tree, the page, its content stream and the font, then the
+// cross-reference table and the trailer.
+std::string invoice_pdf_file(const std::vector<InvoiceLine>& lines) {
+    std::string content;
+    for (const InvoiceLine& line : lines)
+        content += "BT /F1 " + std::to_string(line.size) + " Tf " + std::to_string(line.x) + " " +
+                   std::to_string(line.y) + " Td (" + pdf_literal(fold_to_pdf_ascii(line.text)) + ") Tj ET\n";
+    const std::string bodies[5] = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    std::string file = "%PDF-1.4\n";
+    std::size_t offsets[5];
+    for (int i = 0; i < 5; ++i) {
+        offsets[i] = file.size();
+        file += std::to_string(i + 1) + " 0 obj\n" + bodies[i] + "\nendobj\n";
+    }
+    const std::size_t xref = file.size();
+    file += "xref\n0 6\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        file += entry;
+    }
+    file += "trailer\n<< /Size 6 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return file;
+}
 
 // The magnitude of v rounded half away from zero, saturating at 64 bits;
 // NaN gives 0.
@@ -44,6 +85,48 @@ int64_t rounded(double v) {
 }
 
 }  // namespace
+
+std::string fold_to_pdf_ascii(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = next_code_point(text, i);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        switch (c) {
+            case 0x00A0: case 0x2009: case 0x202F: out += ' '; break;
+            case U'ª': case U'°': case U'º': out += 'o'; break;
+            case U'«': case U'»': case U'“': case U'”': out += '"'; break;
+            case U'‘': case U'’': out += '\''; break;
+            case U'–': case U'—': out += '-'; break;
+            case U'…': out += "..."; break;
+            case U'€': out += "EUR"; break;
+            case U'ß': out += "ss"; break;
+            case U'Ç': out += 'C'; break;
+            case U'ç': out += 'c'; break;
+            case U'Ñ': out += 'N'; break;
+            case U'ñ': out += 'n'; break;
+            default: {
+                // The accented vowels, by their rows of Latin-1.
+                static constexpr std::pair<char32_t, char> VOWELS[] = {
+                    {U'À', 'A'}, {U'Á', 'A'}, {U'Â', 'A'}, {U'Ã', 'A'}, {U'Ä', 'A'}, {U'Å', 'A'},
+                    {U'à', 'a'}, {U'á', 'a'}, {U'â', 'a'}, {U'ã', 'a'}, {U'ä', 'a'}, {U'å', 'a'},
+                    {U'È', 'E'}, {U'É', 'E'}, {U'Ê', 'E'}, {U'Ë', 'E'}, {U'è', 'e'}, {U'é', 'e'},
+                    {U'ê', 'e'}, {U'ë', 'e'}, {U'Ì', 'I'}, {U'Í', 'I'}, {U'Î', 'I'}, {U'Ï', 'I'},
+                    {U'ì', 'i'}, {U'í', 'i'}, {U'î', 'i'}, {U'ï', 'i'}, {U'Ò', 'O'}, {U'Ó', 'O'},
+                    {U'Ô', 'O'}, {U'Õ', 'O'}, {U'Ö', 'O'}, {U'ò', 'o'}, {U'ó', 'o'}, {U'ô', 'o'},
+                    {U'õ', 'o'}, {U'ö', 'o'}, {U'Ù', 'U'}, {U'Ú', 'U'}, {U'Û', 'U'}, {U'Ü', 'U'},
+                    {U'ù', 'u'}, {U'ú', 'u'}, {U'û', 'u'}, {U'ü', 'u'},
+                };
+                const auto* found = std::find_if(std::begin(VOWELS), std::end(VOWELS),
+                                                 [c](const auto& v) { return v.first == c; });
+                out += found != std::end(VOWELS) ? found->second : '?';
+            }
+        }
+    }
+    return out;
+}
 
 std::string invoice_amount_text(const InvoiceAmount& amount, std::string_view lang) {
     const int decimals = std::clamp(amount.decimals, 0, 3);
@@ -63,7 +146,7 @@ std::string invoice_amount_text(const InvoiceAmount& amount, std::string_view la
 std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::string_view lang,
                                    const std::optional<InvoiceAmount>& amount) {
     static constexpr int64_t DAYS_BACK[4] = {12, 132, 377, 742};
-    const std::string language(lang);
+    const std::string language = invoice_language(lang);
     const auto tr = [&](std::string_view french) { return translate_for_language(french, language); };
 
     const int64_t step = std::clamp<int64_t>((4820 - static_cast<int64_t>(invoice_id)) / 517, 0, 3);
@@ -91,11 +174,7 @@ std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::st
     if (amount) lines.push_back({50, 640, 12, tr("Total TTC") + "        " + amount_text});
     lines.push_back({50, 600, 9, tr("Mode découverte : vous explorez le logiciel avec des données d'exemple")});
 
-    PdfDocument doc;
-    for (const InvoiceLine& line : lines)
-        pdf_text(doc, line.text, PdfFont::Regular, Rgb{}, line.x * MM_PER_PT,
-                 (PAGE_HEIGHT_PT - line.y) * MM_PER_PT, line.size);
-    return pdf_finish_document(std::move(doc));
+    return invoice_pdf_file(lines);
 }
 
 std::string demo_invoice_pdf(std::int32_t invoice_id) {

@@ -14,13 +14,20 @@
 
 namespace pm {
 
-// The PDF of a demo invoice in the current UI language, dated from the
-// clock, with the recorded amount.
+// The PDF of a demo invoice in the current UI language (English for the
+// languages the page's Latin font cannot write), dated from the clock, with
+// the recorded amount.
 std::string demo_invoice_pdf(std::int32_t invoice_id);
 
 // The same for a given moment, language and amount.
 std::string build_demo_invoice_pdf(std::int32_t invoice_id, Instant now, std::string_view lang,
                                    const std::optional<InvoiceAmount>& amount);
+
+// A line of the invoice page in printable ASCII, which the page's
+// standard font can write: spaces, quotes, dashes, the ellipsis, "€" and
+// the accented Latin letters by their plain forms, any other character
+// beyond ASCII as "?".
+std::string fold_to_pdf_ascii(std::string_view text);
 
 // "12,50 €": the amount rounded to its decimals (0 to 3), the integer part
 // grouped in the language's way.

@@ -176,7 +176,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "chat-new" || scene == "chat-edit") {
         plan.call("open_assistant_panel").at(900).ask(NEW_CHAT_QUESTION).at(9000);
         if (scene == "chat-edit") plan.add(act(SceneOp::edit_last_question));
-        else plan.call("reset_assistant_conversation");
+        plan.add(act(SceneOp::show_conversation));
     } else if (scene == "chat-retry") {
         plan.call("open_assistant_panel").at(1200).add(act(SceneOp::chat_lost_answer));
     } else if (scene == "chat-teaser") {

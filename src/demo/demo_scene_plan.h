@@ -29,6 +29,7 @@ enum class SceneOp {
     admin_sample,           // the admin screen's sample; `number` 1: inside the client's account
     admin_card_sample,      // the admin screen's sample with one client's card open
     chat_lost_answer,       // a question whose answer was lost, offered for asking again
+    show_conversation,      // the assistant's conversation shown again as it stands
 };
 
 struct SceneAction {

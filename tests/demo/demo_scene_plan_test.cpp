@@ -17,7 +17,8 @@ namespace {
 std::string describe(const SceneStep& step) {
     static const char* const OPS[] = {"story", "lang", "call", "call", "call", "call", "set", "set", "set",
                                       "law-firm-statistics", "clear-engines", "edit-last", "help", "seo-report",
-                                      "admin-sample", "admin-card-sample", "chat-lost-answer"};
+                                      "admin-sample", "admin-card-sample", "chat-lost-answer",
+                                      "show-conversation"};
     const SceneAction& a = step.action;
     std::string text = std::to_string(step.at_ms) + " " + OPS[static_cast<int>(a.op)];
     if (!a.name.empty()) text += " " + a.name;
@@ -75,10 +76,10 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
           "900 set assistant_input Comment passer à 100/100 ? (t)", "900 call send_assistant_message"}},
         {"chat-edit",
          {"0 call open_assistant_panel", "900 set assistant_input Comment choisir mes mots-clés ? (t)",
-          "900 call send_assistant_message", "9000 edit-last"}},
+          "900 call send_assistant_message", "9000 edit-last", "9000 show-conversation"}},
         {"chat-new",
          {"0 call open_assistant_panel", "900 set assistant_input Comment choisir mes mots-clés ? (t)",
-          "900 call send_assistant_message", "9000 call reset_assistant_conversation"}},
+          "900 call send_assistant_message", "9000 show-conversation"}},
         {"chat-retry", {"0 call open_assistant_panel", "1200 chat-lost-answer"}},
         {"chat-form",
          {"0 set new_site_url " + bakery, "0 call open_page add", "0 call open_assistant_panel",

@@ -431,13 +431,16 @@ Item {
             if (row.side_by_side) {
                 compare(card.width, row.content - 378)
                 compare(side.width, 360)
-                compare(side.x, row.content - 360, "18 px right of the card")
+                compare(side.x, row.content - 366, "12 px right of the card")
                 compare(side.y, 0)
+                compare(findChild(page, "update_form_panel").item.implicitHeight, Math.max(card.height, side.height))
             } else {
                 compare(card.width, row.content)
                 compare(side.width, row.content)
                 compare(side.x, 0)
-                compare(side.y, card.height + 18)
+                compare(side.y, card.height + 15)
+                compare(findChild(page, "update_form_panel").item.implicitHeight, card.height + 18 + side.height,
+                        "3 px free below the column")
             }
         }
 

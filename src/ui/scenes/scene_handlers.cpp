@@ -33,7 +33,7 @@ namespace {
 void log_skipped(const SceneAction& action) {
     static const char* const SPECIAL[] = {"law_firm_statistics", "clear_engine_choices", "edit_last_question",
                                           "help_entry", "seo_report", "admin_sample", "admin_card_sample",
-                                          "chat_lost_answer"};
+                                          "chat_lost_answer", "show_conversation"};
     const int special = static_cast<int>(action.op) - static_cast<int>(SceneOp::law_firm_statistics);
     const std::string what = special >= 0 ? SPECIAL[special] : action.name;
     log_line("INFO", "scène : étape non disponible pour l'instant : " + what);
@@ -158,6 +158,7 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return edit_last_question(ui);
     case SceneOp::clear_engine_choices:
         clear_new_site_engines(window);
+        update_add_site_blocker(ui);
         return true;
     case SceneOp::help_entry:
         return open_scene_help_entry(ui, action);
@@ -172,6 +173,9 @@ bool run_scene_action(AppWindow& window, const HandlerContext&, const SceneActio
         return true;
     case SceneOp::chat_lost_answer:
         stage_lost_answer(window);
+        return true;
+    case SceneOp::show_conversation:
+        render_conversation(ui, chat_state());
         return true;
     }
     return false;

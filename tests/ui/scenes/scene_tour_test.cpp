@@ -184,6 +184,14 @@ protected:
         if (GetParam().scene.law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
         if (std::string_view(GetParam().lang) != "fr") report_env.emplace(REPORT_UNTRANSLATED_ENV, "1");
         install_catalogue_switch();
+        {
+            // Each scene plays as in a process of its own, with no job running:
+            // the job an earlier scene started would make the tools refuse this
+            // scene's own.
+            DemoState& demo = process_demo_state();
+            std::lock_guard lock(demo.lock);
+            demo.job.reset();
+        }
         auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
@@ -289,7 +297,8 @@ const SceneCase SCENES[] = {
      page("add", {filled("new_site_url"), is("new_site_title", ""),
                   rows("assistant_messages", 2), is("assistant_busy", false)}),
      "the form answer, the bakery's form holding nothing of another site"},
-    {"chat-new", all({is("assistant_open", true), is("assistant_busy", false)}), "a new conversation"},
+    {"chat-new", all({is("assistant_open", true), rows("assistant_messages", 2), is("assistant_busy", false)}),
+     "the first question and its answer"},
     {"chat-edit", all({is("assistant_open", true), [](UiState& ui) { return ui.assistant_edit_message_id() > 0; }}),
      "the last question in edit mode"},
     {"chat-retry", all({is("assistant_open", true), filled("assistant_failed_question")}), "the question to ask again"},

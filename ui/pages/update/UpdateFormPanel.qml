@@ -7,9 +7,10 @@ import Pivomark
 // description and keyword fields) and the side column (the search-engine
 // and AI-engine cards, the launch button and, while another job runs, the
 // notice that explains why it waits). The two stand side by side above
-// 860 px of content width, the column 360 px wide, and one under the other
-// below, 18 px apart either way. In the "config" mode the same form saves
-// the site's automatic-update settings.
+// 860 px of content width, the column 360 px wide and 12 px right of the
+// card; below, the column stands 15 px under the card and the panel asks 18
+// px between the two (the 3 px left over stay below the column). In the
+// "config" mode the same form saves the site's automatic-update settings.
 Item {
     id: panel
     property real content_width: width
@@ -22,15 +23,14 @@ Item {
     // The AI engines' own names, the same in every language.
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
 
-    implicitHeight: flow.implicitHeight
+    implicitHeight: two_columns ? Math.max(card.height, side.height) : card.height + 18 + side.height
 
-    CardFlow {
-        id: flow
+    Item {
         width: panel.width
-        spacing: 18
-        LayoutMirroring.enabled: false
+        height: panel.implicitHeight
 
         PageCard {
+            id: card
             objectName: "update_content_card"
             width: panel.card_width
             height: content.implicitHeight
@@ -73,6 +73,8 @@ Item {
         StackedBlocks {
             id: side
             objectName: "update_side_column"
+            x: panel.two_columns ? panel.card_width + 12 : 0
+            y: panel.two_columns ? 0 : card.height + 15
             width: panel.column_width
             height: implicitHeight
             Loader {
