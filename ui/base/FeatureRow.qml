@@ -5,6 +5,8 @@ import Pivomark
 // One selling point on the welcome panel's gradient: a 40 px icon tile, then
 // a bold title and a short explanation centred against it. All white, so it
 // does not depend on the theme; the tile stays on the left in every language.
+// The row is never narrower than the tile, the gap and the wider of the
+// title (which never wraps) and the explanation's longest unbreakable piece.
 Item {
     id: feature
     property string icon: ""
@@ -14,7 +16,7 @@ Item {
     readonly property real column_width: Math.max(0, width - 54)
     implicitWidth: 54 + Math.max(heading.implicitWidth, explanation.implicitWidth)
     implicitHeight: Math.max(40, heading.implicitHeight + 3 + explanation.height)
-    Layout.minimumWidth: 54 + heading.implicitWidth
+    Layout.minimumWidth: 54 + Math.max(heading.implicitWidth, longest_piece.implicitWidth)
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
 
@@ -57,5 +59,12 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
+    }
+    // Measures only: the explanation's longest piece on one line.
+    TextLabel {
+        id: longest_piece
+        visible: false
+        text: Graphemes.longest_unbreakable(feature.text)
+        px: explanation.px
     }
 }
