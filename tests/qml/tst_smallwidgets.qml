@@ -112,6 +112,9 @@ Rectangle {
             var tile = findChild(row, "feature_tile")
             compare([tile.x, tile.y, tile.width, tile.height], [0, 0, 40, 40])
             compare(findChild(row, "feature_texts").x, 54)
+            var title = findChild(row, "feature_texts").children[0]
+            // Within the half pixel that whole-pixel placement takes.
+            fuzzyCompare(title.mapToItem(row, 0, 0).y + title.height / 2, 20, 0.5)
             row.text = "URL, mots-clés, moteurs : le logiciel s'occupe du reste, et bien plus encore, " +
                        "avec une explication qui passe à la ligne."
             verify(row.implicitHeight > 40)

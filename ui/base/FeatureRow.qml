@@ -15,7 +15,7 @@ Item {
 
     readonly property real column_width: Math.max(0, width - 54)
     implicitWidth: 54 + Math.max(heading.implicitWidth, explanation.implicitWidth)
-    implicitHeight: Math.max(40, heading.implicitHeight + 3 + explanation.height)
+    implicitHeight: Math.max(40, heading.implicitHeight + (explanation.visible ? 3 + explanation.height : 0))
     Layout.minimumWidth: 54 + Math.max(heading.implicitWidth, longest_piece.implicitWidth)
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
@@ -50,8 +50,10 @@ Item {
             color: Theme.white
             horizontalAlignment: Theme.align_start
         }
+        // Without an explanation the title stands alone, centred against the tile.
         TextLabel {
             id: explanation
+            visible: feature.text !== ""
             width: parent.width
             text: feature.text
             px: 12.5
