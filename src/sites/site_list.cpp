@@ -34,14 +34,18 @@ bool site_passes(const SiteItem& site, const SiteFilterValues& values) {
            contains(fold_accents(site.description), values.search);
 }
 
+FilteredList<SiteItem, SiteFilterValues> filter_sites(const std::vector<SiteItem>& sites, SiteFilterValues values) {
+    return {sites, std::move(values), &site_passes};
+}
+
 std::vector<SiteItem> visible_sites_for(const std::vector<SiteItem>& cached, const SiteListInputs& in, Instant now) {
     const bool update_page = in.page == "update";
     const SiteFilterValues values{update_page ? std::string("all") : in.sites_filter,
                             fold_accents(trim_white_space(update_page ? in.update_search : in.sites_search))};
     std::vector<SiteItem> kept;
-    for (const SiteItem& site : cached)
-        if (site_passes(site, values) && (!update_page || update_tab_passes(site, in.update_filter)))
-            kept.push_back(site);
+    FilteredList<SiteItem, SiteFilterValues> passing = filter_sites(cached, values);
+    while (const SiteItem* site = passing.next())
+        if (!update_page || update_tab_passes(*site, in.update_filter)) kept.push_back(*site);
     if (!update_page) return kept;
 
     // Keys computed once, then sorted: a comparator that reads the clock

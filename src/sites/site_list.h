@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/records_sites.h"
+#include "app/filtered_list.h"
 #include "text/format.h"
 
 namespace pm {
@@ -22,6 +23,9 @@ struct SiteFilterValues {
 // The tab equal to the site's status byte for byte (or "all"/empty), and the
 // folded title, address or description holding the search text.
 bool site_passes(const SiteItem& site, const SiteFilterValues& values);
+
+// The sites that pass, one call of next() at a time, in list order.
+FilteredList<SiteItem, SiteFilterValues> filter_sites(const std::vector<SiteItem>& sites, SiteFilterValues values);
 
 // What the two pages filter by.
 struct SiteListInputs {

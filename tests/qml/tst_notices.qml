@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -15,6 +16,7 @@ Rectangle {
     Component { id: hint_component; HintBox { x: 10; y: 10; width: 300 } }
     Component { id: account_component; AccountCard { x: 10; y: 10; width: 360 } }
     Component { id: banner_component; NoticeBanner { x: 10; y: 10; width: 360 } }
+    Component { id: word_component; TextLabel { visible: false; px: 13 } }
 
     TestCase {
         name: "Notices"
@@ -88,6 +90,22 @@ Rectangle {
             verify(message.lineCount > 1)
             compare(n.height, message.implicitHeight + 2 * row.margin)
             compare(icon.y, row.margin, "the icon stays at the top")
+        }
+
+        // A layout may narrow the box down to its padding, the icon, the gap
+        // and the message's longest word, which a wrap cannot break.
+        function test_minimum_width_data() {
+            return [
+                { tag: "no message", text: "", word: "" },
+                { tag: "short words", text: "Mot de passe incorrect.", word: "incorrect." },
+                { tag: "one long word", text: "Adresse introuvable : contact@boulangerieartisanaledelyon.fr",
+                  word: "contact@boulangerieartisanaledelyon.fr" },
+            ]
+        }
+        function test_minimum_width(row) {
+            var n = make(notice_component, { text: row.text })
+            var word = createTemporaryObject(word_component, root, { text: row.word })
+            compare(n.Layout.minimumWidth, 11 + 17 + 10 + word.implicitWidth + 11)
         }
 
         function test_notice_box_shows_its_message() {

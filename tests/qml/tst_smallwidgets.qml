@@ -21,6 +21,7 @@ Rectangle {
     Component { id: tile_component; SiteCardSkeleton { } }
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
     Component { id: divider_component; Divider { x: 10; y: 10; width: 300 } }
+    Component { id: measure_component; TextLabel { property bool bold: false; visible: false; font.weight: bold ? Font.Bold : Font.Normal } }
 
     TestCase {
         name: "SmallWidgets"
@@ -111,6 +112,9 @@ Rectangle {
             var tile = findChild(row, "feature_tile")
             compare([tile.x, tile.y, tile.width, tile.height], [0, 0, 40, 40])
             compare(findChild(row, "feature_texts").x, 54)
+            var title = findChild(row, "feature_texts").children[0]
+            // Within the half pixel that whole-pixel placement takes.
+            fuzzyCompare(title.mapToItem(row, 0, 0).y + title.height / 2, 20, 0.5)
             row.text = "URL, mots-clés, moteurs : le logiciel s'occupe du reste, et bien plus encore, " +
                        "avec une explication qui passe à la ligne."
             verify(row.implicitHeight > 40)
@@ -119,6 +123,27 @@ Rectangle {
             UiState.right_to_left = true
             compare(findChild(row, "feature_texts").children[0].horizontalAlignment, Text.AlignRight)
             compare(tile.x, 0)
+        }
+
+        // The title never wraps and the explanation wraps only between
+        // words: the row is never narrower than the tile, the gap and the
+        // wider of the two.
+        function test_feature_row_minimum_width_data() {
+            return [
+                { tag: "the title is wider", title: "Référencement en quelques clics", text: "URL, mots-clés, moteurs.",
+                  widest: "title" },
+                { tag: "a word of the explanation is wider", title: "Vitesse",
+                  text: "Une démarche anticonstitutionnellement rapide.", widest: "anticonstitutionnellement" },
+            ]
+        }
+        function test_feature_row_minimum_width(row) {
+            var holder = make(feature_component)
+            holder.row.title = row.title
+            holder.row.text = row.text
+            var width = row.widest === "title"
+                ? createTemporaryObject(measure_component, root, { text: row.title, px: 14.5, bold: true }).implicitWidth
+                : createTemporaryObject(measure_component, root, { text: row.widest, px: 12.5 }).implicitWidth
+            compare(holder.row.Layout.minimumWidth, 54 + width)
         }
 
         function test_back_link() {

@@ -56,6 +56,7 @@ Item {
             UiState.cancel_job_confirm_open = false
             UiState.window_title = ""
             UiState.dark = false
+            UiState.toast_visible = false
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -321,6 +322,22 @@ Item {
             UiState.app_state = "app"
             var l = layer_of("layer_assistant_launcher")
             compare(Qt.rect(l.x, l.y, l.width, l.height), Qt.rect(win.width - 82, win.height - 82, 58, 58))
+        }
+
+        // A shown toast stands 24 px above the window's bottom edge on every
+        // page, whatever a page draws along that edge.
+        function test_toast_keeps_its_place_on_every_page_data() {
+            return [{ tag: "a page", page: "ping" }, { tag: "the support page", page: "support" }]
+        }
+        function test_toast_keeps_its_place_on_every_page(row) {
+            UiState.app_state = "app"
+            UiState.current_page = row.page
+            var toast = findChild(win.contentItem, "toast_panel")
+            UiState.toast_message = "Votre message a bien été envoyé au support."
+            UiState.toast_visible = true
+            tryVerify(function() { return !toast.motion.running && toast.y === win.height - toast.height - 24 }, 5000,
+                      "the toast at rest 24 px above the bottom edge")
+            compare(toast.x, win.width - toast.width - 98)
         }
     }
 }

@@ -5,6 +5,8 @@ import Pivomark
 // One selling point on the welcome panel's gradient: a 40 px icon tile, then
 // a bold title and a short explanation centred against it. All white, so it
 // does not depend on the theme; the tile stays on the left in every language.
+// The row is never narrower than the tile, the gap and the wider of the
+// title (which never wraps) and the explanation's longest unbreakable piece.
 Item {
     id: feature
     property string icon: ""
@@ -13,8 +15,8 @@ Item {
 
     readonly property real column_width: Math.max(0, width - 54)
     implicitWidth: 54 + Math.max(heading.implicitWidth, explanation.implicitWidth)
-    implicitHeight: Math.max(40, heading.implicitHeight + 3 + explanation.height)
-    Layout.minimumWidth: 54 + heading.implicitWidth
+    implicitHeight: Math.max(40, heading.implicitHeight + (explanation.visible ? 3 + explanation.height : 0))
+    Layout.minimumWidth: 54 + Math.max(heading.implicitWidth, longest_piece.implicitWidth)
     Layout.minimumHeight: implicitHeight
     Layout.maximumHeight: implicitHeight
 
@@ -48,8 +50,10 @@ Item {
             color: Theme.white
             horizontalAlignment: Theme.align_start
         }
+        // Without an explanation the title stands alone, centred against the tile.
         TextLabel {
             id: explanation
+            visible: feature.text !== ""
             width: parent.width
             text: feature.text
             px: 12.5
@@ -57,5 +61,12 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
+    }
+    // Measures only: the explanation's longest piece on one line.
+    TextLabel {
+        id: longest_piece
+        visible: false
+        text: Graphemes.longest_unbreakable(feature.text)
+        px: explanation.px
     }
 }

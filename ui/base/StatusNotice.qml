@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A rounded message box in the colours of a status kind: the check icon for
 // exactly "success", the warning triangle for any other kind, then the
 // message wrapping over as many lines as it needs. The box hugs its text:
 // max(icon, message height) + `padding` above and below; the icon stays at
-// the top, level with the first line.
+// the top, level with the first line. A layout may narrow it down to the
+// icon, the gap and the message's longest unbreakable piece.
 Rectangle {
     id: notice
     property string kind: "danger"
@@ -17,6 +19,7 @@ Rectangle {
     readonly property color tint: Theme.kind_text_color(kind)
 
     implicitHeight: Math.max(icon_size, message.implicitHeight) + 2 * padding
+    Layout.minimumWidth: 2 * padding + icon_size + gap + longest_piece.implicitWidth
     radius: 10
     color: Theme.kind_background_color(kind)
 
@@ -40,5 +43,12 @@ Rectangle {
         color: notice.tint
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
+    }
+    // Measures only: the message's longest piece on one line.
+    TextLabel {
+        id: longest_piece
+        visible: false
+        text: Graphemes.longest_unbreakable(notice.text)
+        px: notice.text_px
     }
 }

@@ -23,7 +23,7 @@ Window {
     readonly property string page_title: heading.title
     readonly property string page_subtitle: heading.subtitle
     // The support page's composer bar at the window's bottom: the launcher
-    // and the toast stand above it, clear of its send button.
+    // stands above it, clear of its send button.
     readonly property real bottom_bar_height: in_app && UiState.current_page === "support" ? 150 : 0
 
     // The standard text inputs and their menus follow the theme shown.
@@ -177,7 +177,6 @@ Window {
             objectName: "toast_panel"
             window_width: root.width
             window_height: root.height
-            bottom_lift: root.bottom_bar_height
         }
     }
 }

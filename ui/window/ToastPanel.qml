@@ -11,8 +11,6 @@ Item {
     id: panel
     property real window_width: 0
     property real window_height: 0
-    // How far above the window's bottom a page's fixed bar reaches.
-    property real bottom_lift: 0
     // In the signed-in app the box leaves room for the assistant launcher.
     property bool in_app: UiState.app_state === "app"
     readonly property bool shown: UiState.toast_visible
@@ -27,7 +25,7 @@ Item {
     width: implicitWidth
     height: implicitHeight
     x: window_width - width - (in_app ? 98 : 24)
-    y: shown ? window_height - height - 24 - bottom_lift : window_height + 10
+    y: shown ? window_height - height - 24 : window_height + 10
     opacity: shown ? 1 : 0
 
     // The one parameter set of both runs: 220 ms, cubic Bezier (0, 0, 0.58, 1).

@@ -47,8 +47,4 @@ FilteredList<Entry, HistoryFilterValues> filter_history_entries(const std::vecto
     return {entries, std::move(values), &history_entry_passes};
 }
 
-FilteredList<SiteItem, SiteFilterValues> filter_sites(const std::vector<SiteItem>& sites, SiteFilterValues values) {
-    return {sites, std::move(values), &site_passes};
-}
-
 }  // namespace pm

@@ -1,7 +1,7 @@
-// The filters of the job history screen and of the sites screens. Each
-// yields, one call at a time, the next entry of the list that passes, in
-// list order, and nothing (nullptr) once the list is exhausted. Plain
-// standard C++: no Qt here.
+// The filter of the job history screen (the sites screens' one is
+// `filter_sites`, beside the site list). It yields, one call at a time, the
+// next entry of the list that passes, in list order, and nothing (nullptr)
+// once the list is exhausted. Plain standard C++: no Qt here.
 #pragma once
 
 #include <chrono>
@@ -9,32 +9,9 @@
 #include <vector>
 
 #include "api/records_history.h"
-#include "api/records_sites.h"
-#include "sites/site_list.h"
+#include "app/filtered_list.h"
 
 namespace pm {
-
-template <class T, class Values>
-class FilteredList {
-public:
-    using Test = bool (*)(const T&, const Values&);
-    FilteredList(const std::vector<T>& list, Values values, Test test)
-        : list_(list), values_(std::move(values)), test_(test) {}
-
-    const T* next() {
-        while (pos_ < list_.size()) {
-            const T& item = list_[pos_++];
-            if (test_(item, values_)) return &item;
-        }
-        return nullptr;
-    }
-
-private:
-    const std::vector<T>& list_;
-    Values values_;
-    Test test_;
-    size_t pos_ = 0;
-};
 
 struct HistoryFilterValues {
     std::string kind;     // empty: any kind
@@ -52,7 +29,5 @@ bool history_entry_passes(const Entry& entry, const HistoryFilterValues& values)
 
 FilteredList<Entry, HistoryFilterValues> filter_history_entries(const std::vector<Entry>& entries,
                                                                 HistoryFilterValues values);
-
-FilteredList<SiteItem, SiteFilterValues> filter_sites(const std::vector<SiteItem>& sites, SiteFilterValues values);
 
 }  // namespace pm

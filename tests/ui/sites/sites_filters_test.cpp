@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sites/site_list.h"
 #include "ui/sites/list_filters.h"
 
 using namespace pm;
