@@ -1,6 +1,8 @@
 // Builds the flag sheet the billing pickers cut their flags from: a PNG of
 // 16 x 15 cells of 44 x 33 px, cell n holding the flag of row n of the
-// built-in country table, read left to right and top to bottom. The flags
+// built-in country table, read left to right and top to bottom. Each flag
+// fills its cell's inner 42 x 31 px: a transparent 1 px margin keeps two
+// flags shown side by side apart. The flags
 // are the public-domain 4:3 SVG drawings of Debian's iso-flags-svg package.
 // A country the package has no drawing for keeps a transparent cell (and
 // is named on stderr); the sheet is refused only when it cannot be written.
@@ -43,8 +45,11 @@ int main(int argc, char** argv) {
         const QString path = directory + '/' + QString::fromLatin1(country.code.data(), country.code.size()).toLower() + ".svg";
         QSvgRenderer drawing(path);
         const QRectF box((cell % columns) * cell_width, (cell / columns) * cell_height, cell_width, cell_height);
+        // Some drawings reach past their view box: the margin clips them.
+        const QRectF inner = box.adjusted(1, 1, -1, -1);
+        painter.setClipRect(inner);
         if (drawing.isValid())
-            drawing.render(&painter, box);
+            drawing.render(&painter, inner);
         else
             std::fprintf(stderr, "make_flag_sheet: no flag for %s, its cell stays empty\n", qPrintable(path));
         ++cell;

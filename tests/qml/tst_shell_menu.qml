@@ -302,11 +302,14 @@ Item {
                 { tag: "empty", brand: "", collapsed: false, mark: true, name: true, wordmark: 0 },
                 { tag: "Pivomark collapsed", brand: "Pivomark", collapsed: true, mark: true, name: false, wordmark: 0 },
                 { tag: "other collapsed", brand: "Rerezez", collapsed: true, mark: true, name: false, wordmark: 0 },
+                { tag: "long brand", brand: "Référencement Rerezez Professionnel", collapsed: false, mark: true, name: true, wordmark: 0 },
+                { tag: "other brand, right to left", brand: "Rerezez", collapsed: false, rtl: true, mark: true, name: true, wordmark: 0 },
             ]
         }
         function test_header_parts(row) {
             UiState.brand_short_name = row.brand
             UiState.sidebar_collapsed = row.collapsed
+            UiState.right_to_left = row.rtl === true
             tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
             compare(findChild(menu, "brand_mark").item !== null, row.mark)
             compare(findChild(menu, "brand_text_wordmark").item !== null, row.name)
@@ -330,7 +333,18 @@ Item {
             if (row.name) {
                 var name = findChild(menu, "brand_text_wordmark")
                 compare(name.x, 52)
-                compare(findChild(name.item, "brand_text_name").text, row.brand)
+                var text = findChild(name.item, "brand_text_name")
+                var suffix = findChild(name.item, "brand_text_suffix")
+                compare(text.text, row.brand)
+                compare(suffix.text, ".com")
+                // The box is as wide as the wider text, within the 224 px area.
+                var natural = Math.ceil(Math.max(text.implicitWidth, suffix.implicitWidth))
+                compare(name.width, Math.min(natural, 224 - 52))
+                compare(text.truncated, natural > 224 - 52)
+                compare(suffix.truncated, false)
+                var align = row.rtl ? Text.AlignRight : Text.AlignLeft
+                compare(text.horizontalAlignment, align)
+                compare(suffix.horizontalAlignment, align)
             }
         }
 

@@ -44,13 +44,17 @@ Item {
         active: !header.collapsed && !(header.pivomark || header.quillstone)
         visible: active
         x: 6 + 36 + 10
-        width: Math.max(0, header.width - x)
+        // As wide as the wider of its two texts, within the room the row
+        // leaves; right to left, both texts end where the wider one ends.
+        width: item ? Math.min(item.implicitWidth, Math.max(0, header.width - x)) : 0
         height: 44
         sourceComponent: Item {
+            implicitWidth: Math.ceil(Math.max(brand_name.implicitWidth, brand_suffix.implicitWidth))
             Column {
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 TextLabel {
+                    id: brand_name
                     objectName: "brand_text_name"
                     width: parent.width
                     text: header.brand
@@ -60,6 +64,8 @@ Item {
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
+                    id: brand_suffix
+                    objectName: "brand_text_suffix"
                     width: parent.width
                     text: ".com"
                     px: 11.5

@@ -75,6 +75,31 @@ TEST(FlagProvider, EachFlagIsItsCellOfTheSheet) {
     }
 }
 
+// A flag fills its cell inside a transparent 1 px margin, so that flags
+// shown side by side stay apart; the two cells after the last country stay
+// empty.
+TEST(FlagProvider, FlagsFillTheirCellInsideATransparentMargin) {
+    const auto opaque = [](const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) != 0; };
+    for (int cell = 0; cell < 240; ++cell) {
+        const QImage flag = flag_cell(cell).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(flag.size(), QSize(44, 33)) << cell;
+        int on_margin = 0;
+        for (int x = 0; x < 44; ++x) on_margin += opaque(flag, x, 0) + opaque(flag, x, 32);
+        for (int y = 1; y < 32; ++y) on_margin += opaque(flag, 0, y) + opaque(flag, 43, y);
+        EXPECT_EQ(on_margin, 0) << "cell " << cell << " draws over its margin";
+    }
+    // France, Portugal, Guam, Zimbabwe (the last country); then the empty cells.
+    const struct {
+        int cell;
+        bool drawn;
+    } cells[] = {{0, true}, {17, true}, {100, true}, {237, true}, {238, false}, {239, false}};
+    for (const auto& c : cells) {
+        const QImage flag = flag_cell(c.cell).convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint corner : {QPoint(1, 1), QPoint(42, 1), QPoint(1, 31), QPoint(42, 31), QPoint(22, 16)})
+            EXPECT_EQ(opaque(flag, corner.x(), corner.y()), c.drawn) << "cell " << c.cell << " at " << corner.x() << "," << corner.y();
+    }
+}
+
 TEST(IconProvider, EveryIconOfTheGlobalHasItsArtwork) {
     const QStringList names = icon_names_of_the_icons_global();
     ASSERT_GT(names.size(), 120);
