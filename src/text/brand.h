@@ -39,7 +39,7 @@ struct BrandFile {
 // "api" (each a JSON string, absent ones empty, other keys skipped), or an
 // array of at most four strings in that order. Fails with a message on
 // malformed JSON, null or a value of another type, or a key given twice
-// ("duplicate field `name`").
+// ("duplicate field `name` at line 1 column 20").
 std::variant<BrandEntry, std::string> read_brand_entry_json(std::string_view json);
 
 // The index of a brand key in the order above ("name" 0 to "api" 3), 4 for
