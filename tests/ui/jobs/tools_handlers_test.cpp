@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 #include "ui/window/app_window.h"
 #include "jobs/local_history.h"
