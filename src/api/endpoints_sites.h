@@ -17,7 +17,7 @@ struct NewSiteRequest {
     std::string url;
     std::string title;
     std::string description;
-    std::string keywords;  // the form's keyword text, as one string
+    std::string keywords;  // the form's keyword text, as typed
     std::vector<std::string> engines;
 };
 
@@ -32,11 +32,14 @@ struct SiteUpdateRequest {
 // POST /process/pause with {"paused": pause}.
 ApiResult<OkResponse> request_process_pause(const ApiContext& context, bool pause, std::string_view access_token);
 
-// POST /sites with {"description", "engines", "keywords", "title", "url"}.
+// POST /sites with {"description", "engines", "keywords", "title", "url"};
+// the keywords go out as one text: the form's pieces between line breaks,
+// commas and semicolons, trimmed, the empty ones dropped, joined with ", ".
 ApiResult<StartResponse> request_new_referencing(const ApiContext& context, const NewSiteRequest& site,
                                                  std::string_view access_token);
 
-// POST /sites/<id>/maj with {"description", "engines", "keywords", "title"}.
+// POST /sites/<id>/maj with {"description", "engines", "keywords", "title"},
+// the keywords joined as for a first referencing.
 ApiResult<StartResponse> request_referencing_update(const ApiContext& context, std::int32_t site_id,
                                                     const SiteUpdateRequest& update, std::string_view access_token);
 

@@ -323,6 +323,7 @@ struct RecordDecl<GdResp> {
     };
 };
 
+PM_FIELD_MATCHER(AdminLive, admin_live)
 PM_LIST_READERS(AdminLiveUser, admin_live_user);
 PM_FIELD_MATCHER(AdminLiveUser, admin_live_user)
 PM_FIELD_MATCHER(AdminPlatforms, admin_platforms)

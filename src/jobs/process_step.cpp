@@ -2,6 +2,7 @@
 
 #include "api/executors_sites.h"
 #include "api/renewal.h"
+#include "app/logger.h"
 #include "text/text.h"
 #include "text/unicode.h"
 
@@ -15,6 +16,7 @@ std::string job_kind(std::string_view process_type) {
 bool step_ends_job(const StepOutcome& outcome) {
     const auto& p = outcome.process.process;
     if (!outcome.process.active || !p) return true;
+    if (outcome.tool && outcome.tool->active == false) return true;
     return p->finished || (outcome.tool && outcome.tool->finished);
 }
 
@@ -36,11 +38,21 @@ ApiResult<StepOutcome> run_tool_steps_task(const HandlerContext& ctx, std::uint6
         auto process = fetch_process(api, token, true);
         if (!process) return std::move(process).error();
         StepOutcome outcome{std::move(*process), std::nullopt};
+        // A ping or sitemap run that the service does not advance by itself
+        // is moved on by the tool's own step.
         const auto& p = outcome.process.process;
-        if (outcome.process.active && p && !p->finished && (p->process_type == "ping" || p->process_type == "sitemap")) {
+        if (outcome.process.active && p && !p->advanceable &&
+            (p->process_type == "ping" || p->process_type == "sitemap")) {
             auto tool = request_tool_step(api, token);
             if (!tool) return std::move(tool).error();
             outcome.tool = std::move(*tool);
+            // A step the service could not make leaves the process as read.
+            if (!outcome.tool->error.empty()) {
+                const std::string& message = outcome.tool->message;
+                log_line("WARN", "étape de l'outil en échec : " + outcome.tool->error +
+                                     (message.empty() ? std::string() : " — " + message));
+                outcome.tool.reset();
+            }
         }
         return outcome;
     });

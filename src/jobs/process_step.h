@@ -22,8 +22,8 @@ struct StepOutcome {
 // "update" for every other referencing job.
 std::string job_kind(std::string_view process_type);
 
-// The job has ended: the service says it is no longer active, or the
-// process or the tool step says it finished.
+// The job has ended: the service says it is no longer active (the process
+// or the tool step), or the process or the tool step says it finished.
 bool step_ends_job(const StepOutcome& outcome);
 
 // The ended job went to its end (rather than stopping early).
@@ -34,8 +34,10 @@ bool step_finished(const StepOutcome& outcome);
 std::string finished_sitemap_text(const StepOutcome& outcome);
 
 // The worker body of a follow-up tick: GET /process?advance=1 and, for an
-// active ping or sitemap job, GET /tools/step, under the standard session
-// handling (one renewal on HTTP 401, then one repeat).
+// active ping or sitemap job that the service does not advance itself,
+// GET /tools/step, under the standard session handling (one renewal on HTTP
+// 401, then one repeat). A step that reports an error is logged (WARN) and
+// left out, so the tick shows the process as GET /process gave it.
 ApiResult<StepOutcome> run_tool_steps_task(const HandlerContext& ctx, std::uint64_t epoch);
 
 }  // namespace pm

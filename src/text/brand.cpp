@@ -1,9 +1,8 @@
 #include "text/brand.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
-#include <set>
 
+#include "api/records_schema.h"
 #include "app/fileio.h"
 #include "text/i18n.h"
 #include "app/paths.h"
@@ -11,188 +10,31 @@
 #include "text/unicode.h"
 
 namespace pm {
+
+// brand.json and its entries are read like the service's records: object
+// or array form, exact keys, other keys skipped, a key given twice, null or
+// a value of another kind refused.
+template <>
+struct RecordDecl<BrandEntry> {
+    static constexpr std::string_view name = "BrandEntry";
+    static constexpr std::tuple fields{
+        Field{"name", &BrandEntry::name},
+        Field{"short", &BrandEntry::short_name},
+        Field{"site", &BrandEntry::site},
+        Field{"api", &BrandEntry::api},
+    };
+};
+
+template <>
+struct RecordDecl<BrandFile> {
+    static constexpr std::string_view name = "BrandFile";
+    static constexpr std::tuple fields{
+        Field{"fr", &BrandFile::fr},
+        Field{"default", &BrandFile::other},
+    };
+};
+
 namespace {
-
-// The SAX events the brand readers look at; a text event carries its text.
-enum class Ev { Scalar, Text, StartObject, Key, EndObject, StartArray, EndArray };
-
-// Consumes the events of one JSON value that is not read.
-class ValueSkipper {
-public:
-    // True once the whole value has gone by.
-    bool feed(Ev ev) {
-        if (ev == Ev::StartObject || ev == Ev::StartArray) ++depth_;
-        if (ev == Ev::EndObject || ev == Ev::EndArray) --depth_;
-        return depth_ == 0 && ev != Ev::Key;
-    }
-
-private:
-    int depth_ = 0;
-};
-
-// Reads the events of one brand object.
-class EntryReader {
-public:
-    // False on an error (then `error` says why).
-    bool feed(Ev ev, const std::string& text) {
-        if (skipping_) {
-            if (skipper_.feed(ev)) skipping_ = false;
-            return true;
-        }
-        if (!started_) {
-            started_ = true;
-            return ev == Ev::StartObject || fail("invalid type: expected a brand object");
-        }
-        if (target_) {
-            if (ev != Ev::Text) return fail("invalid type: expected a string");
-            *target_ = text;
-            target_ = nullptr;
-            return true;
-        }
-        if (ev == Ev::EndObject) {
-            done = true;
-            return true;
-        }
-        // Only a key can come here: the parser keeps the object well formed.
-        if (!seen_.insert(text).second) return fail("duplicate field `" + text + "`");
-        target_ = field(text);
-        if (!target_) {
-            skipping_ = true;
-            skipper_ = ValueSkipper{};
-        }
-        return true;
-    }
-
-    BrandEntry entry;
-    std::string error;
-    bool done = false;
-
-private:
-    std::string* field(const std::string& key) {
-        if (key == "site") return &entry.site;
-        if (key == "name") return &entry.name;
-        if (key == "short") return &entry.short_name;
-        if (key == "api") return &entry.api;
-        return nullptr;
-    }
-    bool fail(std::string message) {
-        error = std::move(message);
-        return false;
-    }
-
-    bool started_ = false;
-    bool skipping_ = false;
-    ValueSkipper skipper_;
-    std::string* target_ = nullptr;
-    std::set<std::string> seen_;
-};
-
-// Reads the events of brand.json: {"fr": entry, "default": entry} or
-// [entry, entry].
-class BrandFileReader {
-public:
-    bool feed(Ev ev, const std::string& text) {
-        if (entry_) {
-            if (!entry_->feed(ev, text)) return fail(entry_->error);
-            if (entry_->done) {
-                *slot_ = entry_->entry;
-                entry_.reset();
-            }
-            return true;
-        }
-        if (skipping_) {
-            if (skipper_.feed(ev)) skipping_ = false;
-            return true;
-        }
-        switch (mode_) {
-            case Mode::Start:
-                if (ev == Ev::StartObject) mode_ = Mode::Object;
-                else if (ev == Ev::StartArray) mode_ = Mode::Array;
-                else return fail("invalid type: expected an object or an array");
-                return true;
-            case Mode::Object:
-                if (ev == Ev::EndObject) return true;
-                if (!keys_.insert(text).second) return fail("duplicate field `" + text + "`");
-                if (text == "fr" || text == "default") {
-                    start_entry(text == "fr" ? file.fr : file.other);
-                } else {
-                    skipping_ = true;
-                    skipper_ = ValueSkipper{};
-                }
-                return true;
-            case Mode::Array:
-                if (ev == Ev::EndArray) return true;
-                if (elements_ == 2) return fail("invalid length: more than two entries");
-                start_entry(elements_++ == 0 ? file.fr : file.other);
-                return entry_->feed(ev, text) || fail(entry_->error);
-        }
-        return true;
-    }
-
-    BrandFile file;
-    std::string error;
-
-private:
-    enum class Mode { Start, Object, Array };
-    void start_entry(std::optional<BrandEntry>& slot) {
-        slot_ = &slot;
-        entry_.emplace();
-    }
-    bool fail(std::string message) {
-        error = std::move(message);
-        return false;
-    }
-
-    Mode mode_ = Mode::Start;
-    std::optional<EntryReader> entry_;
-    std::optional<BrandEntry>* slot_ = nullptr;
-    bool skipping_ = false;
-    ValueSkipper skipper_;
-    std::set<std::string> keys_;
-    int elements_ = 0;
-};
-
-// Feeds nlohmann's SAX events to one of the readers above.
-template <class Reader>
-class SaxAdapter : public nlohmann::json_sax<nlohmann::json> {
-public:
-    explicit SaxAdapter(Reader& reader) : reader_(reader) {}
-
-    bool null() override { return scalar(); }
-    bool boolean(bool) override { return scalar(); }
-    bool number_integer(number_integer_t) override { return scalar(); }
-    bool number_unsigned(number_unsigned_t) override { return scalar(); }
-    bool number_float(number_float_t, const string_t&) override { return scalar(); }
-    bool string(string_t& s) override { return reader_.feed(Ev::Text, s); }
-    bool binary(binary_t&) override { return scalar(); }
-    bool start_object(std::size_t) override { return reader_.feed(Ev::StartObject, none_); }
-    bool key(string_t& k) override { return reader_.feed(Ev::Key, k); }
-    bool end_object() override { return reader_.feed(Ev::EndObject, none_); }
-    bool start_array(std::size_t) override { return reader_.feed(Ev::StartArray, none_); }
-    bool end_array() override { return reader_.feed(Ev::EndArray, none_); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        reader_.error = e.what();
-        return false;
-    }
-
-private:
-    bool scalar() { return reader_.feed(Ev::Scalar, none_); }
-    Reader& reader_;
-    const std::string none_;
-};
-
-// Runs a reader over `json`; false when the text or the reader fails.
-template <class Reader>
-bool run_reader(Reader& reader, std::string_view json) {
-    // Only white space may stand around the value; the parser would skip a
-    // byte-order mark.
-    if (json.substr(0, 3) == "\xEF\xBB\xBF") {
-        reader.error = "expected value at line 1 column 1";
-        return false;
-    }
-    SaxAdapter<Reader> sax(reader);
-    return nlohmann::json::sax_parse(json, &sax) && reader.error.empty();
-}
 
 std::string dir_of(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -221,15 +63,17 @@ std::string_view lang_prefix(std::string_view lang) {
 }  // namespace
 
 std::variant<BrandEntry, std::string> read_brand_entry_json(std::string_view json) {
-    EntryReader reader;
-    if (!run_reader(reader, json)) return reader.error.empty() ? std::string("invalid brand entry") : reader.error;
-    return reader.entry;
+    ReadResult<BrandEntry> entry = read_json_text<BrandEntry>(json);
+    if (!entry) return entry.error().message;
+    return std::move(entry).value();
 }
 
+std::size_t match_brand_entry_field(std::string_view key) { return match_field<BrandEntry>(key); }
+
 std::optional<BrandFile> read_brand_file(std::string_view json) {
-    BrandFileReader reader;
-    if (!run_reader(reader, json)) return std::nullopt;
-    return reader.file;
+    ReadResult<BrandFile> file = read_json_text<BrandFile>(json);
+    if (!file) return std::nullopt;
+    return std::move(file).value();
 }
 
 BrandEntry builtin_brand(std::string_view lang) {

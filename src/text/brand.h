@@ -3,6 +3,7 @@
 // tracking-script snippet.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,11 +35,16 @@ struct BrandFile {
     std::optional<BrandEntry> other;
 };
 
-// Reads one brand object ({"site", "name", "short", "api"}, any order, each
-// a JSON string, absent ones empty, other keys skipped). Fails with a message
-// on malformed JSON, a value of another type or a key given twice
-// ("duplicate field `name`").
+// Reads one brand: an object with the keys "name", "short", "site" and
+// "api" (each a JSON string, absent ones empty, other keys skipped), or an
+// array of at most four strings in that order. Fails with a message on
+// malformed JSON, null or a value of another type, or a key given twice
+// ("duplicate field `name` at line 1 column 20").
 std::variant<BrandEntry, std::string> read_brand_entry_json(std::string_view json);
+
+// The index of a brand key in the order above ("name" 0 to "api" 3), 4 for
+// any other key.
+std::size_t match_brand_entry_field(std::string_view key);
 
 // Reads brand.json: an object with the optional keys "fr" and "default", or
 // an array of at most two entries (fr first). Nothing when it is not valid.

@@ -308,20 +308,23 @@ TEST_F(PagesFixture, RunningJobFoundAtEntryIsShownAndFollowed) {
     process.temps_etape_ms = 1200;
     const struct {
         const char* what;
-        bool active, running, finished, followed;
+        bool active, running, finished, advanceable, followed;
     } cases[] = {
-        {"running", true, true, false, true},
-        {"finished", true, true, true, false},
-        {"not running", true, false, false, false},
-        {"no active job", false, true, false, false},
+        {"running", true, true, false, false, true},
+        {"finished", true, true, true, false, false},
+        {"finished, waiting for this client to end it", true, true, true, true, true},
+        {"not running yet", true, false, false, false, true},
+        {"no active job", false, true, false, false, false},
     };
     for (const auto& c : cases) {
         SetUp();
+        ctx.poll_interval_ms->store(1800);
         ProcessResponse reply;
         reply.active = c.active;
         reply.process = process;
         reply.process->running = c.running;
         reply.process->finished = c.finished;
+        reply.process->advanceable = c.advanceable;
         const std::uint64_t generation = ctx.follow_generation->load();
         apply_process_state(window, ctx, ApiResult<ProcessResponse>(reply), true);
         EXPECT_EQ(ui.job_running(), c.followed) << c.what;
@@ -329,6 +332,8 @@ TEST_F(PagesFixture, RunningJobFoundAtEntryIsShownAndFollowed) {
         if (c.followed) {
             EXPECT_EQ(ui.job_kind(), QStringLiteral("ping"));
             EXPECT_EQ(ui.job_progress(), 40);
+            // Followed at the step interval in force, not the process's own.
+            EXPECT_EQ(ctx.poll_interval_ms->load(), 1800u) << c.what;
         }
     }
     SetUp();

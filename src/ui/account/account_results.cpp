@@ -368,6 +368,8 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
         refresh_analytics_status(window, ctx, false);
     else
         ui.analytics_onboarding_items_list().replace({});
+    // A job started elsewhere (the web app, another computer) is taken up.
+    if (d.process_active && !ui.job_running()) load_process_state(window, ctx);
 }
 
 void open_alert_target(AppWindow& window, const HandlerContext& ctx, const std::string& target) {

@@ -163,7 +163,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     const std::int32_t step = tool ? tool->step : process.step;
     const std::int32_t total = tool ? tool->total_steps : process.total_steps;
     ui.set_job_progress(step_progress(ui.job_progress(), percent, step, total, false));
-    const bool paused = process.paused || (outcome.tool && outcome.tool->paused);
+    const bool paused = tool ? tool->paused : process.paused;
     ui.set_job_paused(paused);
     update_music(window);
     ui.set_job_step(step);

@@ -10,6 +10,7 @@
 #include "ui/sites/majauto_results.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
 #include "text/unicode.h"
@@ -41,8 +42,11 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
     switch (action) {
         case PageAction::none:
         case PageAction::update_form:
-        case PageAction::process_state:
         case PageAction::help_centre:
+            break;
+        case PageAction::process_state:
+            // The service is asked only when the page has no job to show.
+            if (!ui.job_running() && !ui.job_finished()) load_process_state(window, ctx);
             break;
         case PageAction::refresh_dashboard: emit ui.refresh_dashboard(); break;
         case PageAction::refresh_sites: emit ui.refresh_sites_list(); break;

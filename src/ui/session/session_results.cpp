@@ -243,15 +243,17 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
                          bool current) {
     if (!current || failed_quietly(window, ctx, result)) return;
     if (!result->active || !result->process) return;
+    // A process that has not finished, or one the service waits for this
+    // client to advance to its end, is taken up.
     const ProcessDto& process = *result->process;
-    if (!process.running || process.finished) return;
+    if (process.finished && !process.advanceable) return;
     UiState& ui = window.ui();
     ui.set_job_kind(qs(process.process_type));
     ui.set_job_progress(std::clamp(process.progress, 0, 100));
     ui.set_job_paused(process.paused);
     ui.set_job_finished(false);
     ui.set_job_running(true);
-    begin_process_follow_up(window, ctx, process.temps_etape_ms);
+    begin_process_follow_up(window, ctx, static_cast<long long>(ctx.poll_interval_ms->load()));
 }
 
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch) {

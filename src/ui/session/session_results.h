@@ -54,9 +54,11 @@ void start_login(AppWindow& window, const HandlerContext& ctx);
 // the form.
 void show_login_result(AppWindow& window, const HandlerContext& ctx, const LoginOutcome& outcome, bool current);
 
-// The account's running job read once at entry: a job still running is
-// shown and followed from then on; a failure only goes to the session-expiry
-// handling.
+// The account's running job read (at entry, on the progress page and when
+// the dashboard says a job runs, while none is followed): a job that has not
+// finished, or that waits for this client to advance it, is shown and
+// followed from then on at the step interval in force; a failure only goes to
+// the session-expiry handling.
 void load_process_state(AppWindow& window, const HandlerContext& ctx);
 void apply_process_state(AppWindow& window, const HandlerContext& ctx, const ApiResult<ProcessResponse>& result,
                          bool current);

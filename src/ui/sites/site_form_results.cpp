@@ -235,8 +235,15 @@ void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
                 handle_session_expiry(w, c, result.error());
                 return;
             }
+            UiState& ui = w.ui();
             new_site_engines_state().known = result->engines;
-            show_new_site_engines(w.ui());
+            set_keyword_limits(ui, result->keywords_min, result->keywords_max);
+            ui.set_credits_remaining(result->credits_remaining);
+            // The service's step time paces the follow-up of the jobs it starts;
+            // the discovery mode keeps its own pace.
+            if (result->temps_etape_ms > 0 && !ui.demo_mode())
+                c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
+            show_new_site_engines(ui);
         });
 }
 

@@ -49,7 +49,9 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx);
 // mode is left as it is.
 void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id);
 // The engines the service offers and the job limits (GET /engines), for the
-// new-site form and the update form.
+// new-site form and the update form: the keyword limits (at least 1, the
+// largest never below the smallest), the credits left and, outside the
+// discovery mode, a positive step time as the follow-up's interval.
 void load_new_site_engines(AppWindow& window, const HandlerContext& ctx);
 
 // A site chosen for an update: the form in its manual mode on that site, or

@@ -45,9 +45,13 @@ TEST(ToolEndpoints, SendTheirMethodTargetAndBody) {
             {"resume", [](auto& c) { return reply_read(request_process_pause(c, false, "t")); }, "POST",
              "/process/pause", R"({"paused":false})"},
             {"first referencing",
-             [](auto& c) { return reply_read(request_new_referencing(c, {"u", "t", "d", "k", {"e1", "e2"}}, "t")); },
-             "POST", "/sites", R"({"description":"d","engines":["e1","e2"],"keywords":"k","title":"t","url":"u"})"},
-            {"update", [](auto& c) { return reply_read(request_referencing_update(c, 42, {"T", "", "a, b", {}}, "t")); },
+             [](auto& c) {
+                 return reply_read(
+                     request_new_referencing(c, {"u", "t", "d", "alpha, beta;gamma\n\n delta", {"e1", "e2"}}, "t"));
+             },
+             "POST", "/sites",
+             R"({"description":"d","engines":["e1","e2"],"keywords":"alpha, beta, gamma, delta","title":"t","url":"u"})"},
+            {"update", [](auto& c) { return reply_read(request_referencing_update(c, 42, {"T", "", " a\r\n,,b ;", {}}, "t")); },
              "POST", "/sites/42/maj", R"({"description":"","engines":[],"keywords":"a, b","title":"T"})"},
         });
 }

@@ -270,6 +270,8 @@ TEST(ReplyRecords, ServiceSupportAndAdministrator) {
         fails<AdminLive>(R"({"platforms":{"total":2147483648}})", admin_live),
         fails<AdminLive>(R"({"server_time":null})", admin_live),
     });
+    EXPECT_EQ(match_admin_live_field("running"), 3u);
+    EXPECT_EQ(match_admin_live_field("Web"), 5u);
 }
 
 TEST(ReplyRecords, StatisticsGuardianAndHistory) {

@@ -166,6 +166,42 @@ TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {
     }
 }
 
+// The tool's own step speaks for the run: its pause flag replaces the
+// process's, and a step saying the run is no longer active ends it; a
+// web-only step leaves the process's word.
+TEST_F(ToolsUi, AToolStepsActiveAndPauseFlagsSpeakForTheRun) {
+    struct Case {
+        const char* name;
+        bool process_paused;
+        std::optional<bool> tool_active;
+        bool tool_paused, web_only;
+        bool running, paused;
+    } cases[] = {
+        {"paused by the step", false, std::nullopt, true, false, true, true},
+        {"resumed by the step", true, true, false, false, true, false},
+        {"a web-only step keeps the process's flag", true, std::nullopt, false, true, true, true},
+        {"no longer active", false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        StepOutcome step = running(30);
+        step.process.process->paused = c.process_paused;
+        ToolStep tool;
+        tool.active = c.tool_active;
+        tool.paused = c.tool_paused;
+        tool.web_only = c.web_only;
+        step.tool = tool;
+        reply(step);
+        EXPECT_EQ(ui().job_running(), c.running);
+        EXPECT_EQ(ui().job_paused(), c.paused);
+        stop_process_polling(ctx);
+        // An ended job's history entry is written off the UI thread.
+        if (!c.running) ASSERT_TRUE(test::run_events_until([] { return !read_local_history().empty(); }));
+    }
+    save_local_history({});
+}
+
 TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) {
     const std::uint64_t old_generation = ctx.follow_generation->fetch_add(1);
     const std::uint64_t generation = old_generation + 1;

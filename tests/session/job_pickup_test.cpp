@@ -1,0 +1,164 @@
+// What the follow-up of a running job takes from the service: the check for
+// a running job (on the progress page and from the dashboard, while none is
+// followed), the pace and limits of the engine list, and the tool's own
+// step of a ping or sitemap run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/records_dashboard.h"
+#include "api/session.h"
+#include "jobs/process_step.h"
+#include "session_support.h"
+#include "test_support.h"
+#include "ui/account/account_results.h"
+#include "ui/jobs/jobs_results.h"
+#include "ui/nav/nav_hooks.h"
+#include "ui/session/session_results.h"
+#include "ui/sites/site_form_results.h"
+#include "ui/window/ui_state.h"
+
+using namespace pm;
+
+namespace {
+
+class JobPickup : public test::ServerWindowFixture {
+protected:
+    JobPickup() : ServerWindowFixture("a1", "r1") {}
+    void SetUp() override {
+        UiState& u = ui();
+        u.set_app_state("app");
+        u.set_demo_mode(false);
+        u.set_current_page("dashboard");
+        u.set_job_running(false);
+        u.set_job_finished(false);
+        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+    }
+    void TearDown() override {
+        stop_process_polling(ctx);
+        ui().set_job_running(false);
+        ui().set_job_finished(false);
+        ui().set_app_state("login");
+    }
+
+    // The checks for a running job the service has received (the follow-up's
+    // own reads advance the job and are not counted).
+    std::size_t checks() const {
+        std::size_t n = 0;
+        for (const fakeapi::Request& r : server.requests()) n += r.target == "/process?advance=0";
+        return n;
+    }
+
+    test::ScopedLang french{"fr"};
+};
+
+TEST_F(JobPickup, TheProgressPageAndTheDashboardLookForAJobOnlyWhileNoneIsShown) {
+    server.on("GET", "/process", fakeapi::json(200, R"({"active":false})"));
+    const struct {
+        const char* name;
+        bool running, finished;
+        bool dashboard;  // the dashboard's record rather than the progress page
+        bool process_active;
+        bool checks;
+    } cases[] = {
+        {"progress page, no job shown", false, false, false, false, true},
+        {"progress page, a job followed", true, false, false, false, false},
+        {"progress page, a finished job shown", false, true, false, false, false},
+        {"dashboard says a job runs", false, false, true, true, true},
+        {"dashboard says a job runs, one is followed", true, false, true, true, false},
+        {"dashboard says none runs", false, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = checks();
+        ui().set_job_running(c.running);
+        ui().set_job_finished(c.finished);
+        if (c.dashboard) {
+            DashboardData data;
+            data.process_active = c.process_active;
+            apply_dashboard_data(*window, ctx, data);
+        } else {
+            open_page(*window, ctx, "progress");
+        }
+        // A check of our own follows, so the count settles on one more.
+        load_process_state(*window, ctx);
+        const std::size_t expected = before + (c.checks ? 2 : 1);
+        ASSERT_TRUE(test::run_events_until([&] { return checks() >= expected; }));
+        EXPECT_EQ(checks(), expected);
+        ui().set_current_page("dashboard");
+    }
+}
+
+TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
+    const struct {
+        const char* name;
+        const char* reply;
+        bool discovery;
+        int min, max, credits;
+        std::uint64_t interval;
+    } cases[] = {
+        {"limits as sent", R"({"keywords_min":3,"keywords_max":20,"temps_etape_ms":1500,"credits_remaining":7})", false,
+         3, 20, 7, 1500},
+        {"a largest below the smallest", R"({"keywords_min":12,"keywords_max":5,"credits_remaining":2})", false, 12, 12,
+         2, 900},
+        {"no smallest", R"({"keywords_max":8,"temps_etape_ms":-4})", false, 1, 8, 0, 900},
+        {"the discovery mode keeps its pace", R"({"keywords_min":2,"keywords_max":4,"temps_etape_ms":1500})", true, 2,
+         4, 0, 900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.on("GET", "/engines", fakeapi::json(200, c.reply));
+        ui().set_demo_mode(c.discovery);
+        ui().set_keywords_min(0);
+        ui().set_keywords_max(0);
+        ui().set_credits_remaining(-1);
+        ctx.poll_interval_ms->store(900);
+        load_new_site_engines(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return ui().credits_remaining() != -1; }));
+        EXPECT_EQ(ui().keywords_min(), c.min);
+        EXPECT_EQ(ui().keywords_max(), c.max);
+        EXPECT_EQ(ui().credits_remaining(), c.credits);
+        EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
+    }
+    ui().set_demo_mode(false);
+}
+
+TEST_F(JobPickup, AToolStepIsAskedForOnlyWhenTheServiceDoesNotAdvanceTheRunAndAFailedOneIsLeftOut) {
+    const struct {
+        const char* name;
+        const char* process;
+        const char* step;
+        bool asked;
+        bool kept;
+        std::size_t warnings;
+    } cases[] = {
+        {"a ping run moved on by its steps", R"({"active":true,"process":{"process_type":"ping"}})",
+         R"({"progress":40,"step":2})", true, true, 0},
+        {"a sitemap run the service advances", R"({"active":true,"process":{"process_type":"sitemap","advanceable":true}})",
+         R"({"progress":40})", false, false, 0},
+        {"a referencing job", R"({"active":true,"process":{"process_type":"new"}})", R"({"progress":40})", false, false,
+         0},
+        {"no job any more", R"({"active":false,"process":{"process_type":"ping"}})", R"({"progress":40})", false,
+         false, 0},
+        {"a step the service could not make", R"({"active":true,"process":{"process_type":"ping","progress":20}})",
+         R"({"error":"quota","message":"Plus de crédits","progress":90})", true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.on("GET", "/process", fakeapi::json(200, c.process));
+        server.on("GET", "/tools/step", fakeapi::json(200, c.step));
+        const std::size_t steps_before = test::requests_to(server, "/tools/step");
+        test::LogWatch log;
+        const ApiResult<StepOutcome> outcome = run_tool_steps_task(ctx, session_epoch(*ctx.session));
+        ASSERT_TRUE(outcome) << describe_api_error(outcome.error());
+        EXPECT_EQ(test::requests_to(server, "/tools/step") - steps_before, c.asked ? 1u : 0u);
+        EXPECT_EQ(outcome->tool.has_value(), c.kept);
+        const auto warnings = log.lines_starting("WARN étape de l'outil en échec");
+        EXPECT_EQ(warnings.size(), c.warnings);
+        if (!warnings.empty()) {
+            EXPECT_EQ(warnings[0], "WARN étape de l'outil en échec : quota — Plus de crédits");
+        }
+    }
+}
+
+}  // namespace
