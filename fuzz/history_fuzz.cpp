@@ -79,10 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // does not read it, while the reference parser refuses it: no verdict.
     if (has_number_out_of_range(file)) return 0;
     // A JSON array within the depth budget: the pieces that read survive.
-    const bool array = pm::is_valid_utf8(file) && nesting(file) < 100 && nlohmann::json::accept(file);
+    // The reference parser takes a NUL byte for the end of its input, where
+    // the program reads the whole file: a text holding one is no JSON text.
+    const bool json_text = file.find('\0') == std::string::npos && nlohmann::json::accept(file);
+    const bool array = pm::is_valid_utf8(file) && nesting(file) < 100 && json_text;
     if (!array) {
         if (!read.damaged) pm::fuzz::found("a text that is no JSON array reads whole");
-        if (!nlohmann::json::accept(file) && !read.entries.empty()) pm::fuzz::found("a text that is no JSON text keeps entries");
+        if (!json_text && !read.entries.empty()) pm::fuzz::found("a text that is no JSON text keeps entries");
         return 0;
     }
     // A piece holding a comma of the array's own is more than one element:
