@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,9 +56,18 @@ pm::MailFetch network_fetch(const std::shared_ptr<Network>& network) {
     };
 }
 
+// The threads of the process, as the kernel counts them.
+int thread_count() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Threads:")) return std::atoi(line.c_str() + 8);
+    return 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const int threads_before = thread_count();
     pm::fuzz::FuzzInput in(data, size);
     const std::string html(in.take_piece());
     const std::vector<std::string> pieces = in.take_pieces();
@@ -103,8 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (page.find("\"" + picture + "\"") != std::string::npos) pm::fuzz::found("a picture that came after the time limit is shown");
 
     // The late answers come now, into a preparation that is over; the next
-    // input starts once they have.
-    std::unique_lock lock(network->mutex);
-    network->changed.wait(lock, [&] { return network->running == 0; });
+    // input starts once the downloads' threads, which go on converting what
+    // they were given after it, have ended: what they still hold is no leak.
+    {
+        std::unique_lock lock(network->mutex);
+        network->changed.wait(lock, [&] { return network->running == 0; });
+    }
+    while (thread_count() > threads_before) std::this_thread::yield();
     return 0;
 }
