@@ -252,8 +252,10 @@ PathsView paths_view(const LaParcours& paths) {
                         ", dont " + std::to_string(paths.une_page) +
                         " d'une seule page (le visiteur est reparti tout de suite).");
     if (paths.limite) header += " " + translate("Parcours calculés sur les 30 derniers jours au plus.");
-    if (!paths.note.empty()) header += " " + paths.note;
-    view.header = translate(header);
+    // The service's note is translated on its own: the sentences before it
+    // are already in the UI language.
+    if (!paths.note.empty()) header += " " + translate(paths.note);
+    view.header = std::move(header);
     const LaPcObjectif& goal = paths.objectif;
     const std::string reached = std::to_string(goal.visites) + " visite" + plural_s(goal.visites) + " (" +
                                 percent_text(goal.taux) + ")";
@@ -325,7 +327,7 @@ SpeedView speed_view(const LaStats& stats) {
         if (change < 0) verdict += " " + translate("Il est plus rapide que " + words + ".");
         if (change > 0) verdict += " " + translate("Il est plus lent que " + words + ".");
     }
-    view.verdict = translate(verdict);
+    view.verdict = std::move(verdict);
     return view;
 }
 
@@ -342,8 +344,11 @@ namespace {
 ChartView chart_of(const std::vector<VisitPoint>& bars, std::int32_t at_least, std::int32_t* axis_max) {
     std::vector<ChartPoint> points;
     points.reserve(bars.size());
-    for (const VisitPoint& bar : bars) points.push_back({day_label(bar.label), bar.short_label, bar.count});
+    for (const VisitPoint& bar : bars) points.push_back({bar.label, bar.short_label, bar.count});
     BarChart chart = bar_chart_rows(points, at_least);
+    // The rows' labels come translated; a day's French weekday, which no
+    // row of the tables holds, is then named in the UI language.
+    for (BarChartRow& row : chart.rows) row.label = day_label(row.label);
     if (axis_max) *axis_max = chart.axis_max;
     return {std::move(chart.rows), std::move(chart.ticks)};
 }

@@ -7,8 +7,11 @@
 #include <limits>
 
 #include "analytics/analytics_cards.h"
+#include "app/logger.h"
+#include "log_watch.h"
 #include "text/brand.h"
 #include "text/format.h"
+#include "text/translate.h"
 #include "text/view.h"
 #include "test_support.h"
 
@@ -354,6 +357,33 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     poor.vitesse.cls = 0.5;
     EXPECT_EQ(speed_view(poor).cls.level, 2);
     EXPECT_FLOAT_EQ(speed_view(poor).cls.gauge, 1.f);
+}
+
+// The visits' heading and the speed's verdict are translated once: the
+// sentences the tables turned into the UI language are not looked up again,
+// the service's note is translated on its own.
+TEST(AnalyticsTexts, SentencesAreTranslatedOnce) {
+    start_logging();  // into the test program's private configuration folder
+    const test::LogWatch log;
+    test::ScopedEnv report(REPORT_UNTRANSLATED_ENV, "1");
+    test::ScopedLang de("de");
+    LaParcours paths;
+    paths.jours = 30;
+    paths.visites = 580;
+    paths.une_page = 232;
+    paths.limite = true;
+    paths.note = "Tableau de bord";
+    EXPECT_EQ(paths_view(paths).header,
+              translate("580 visites sur les 30 derniers jours, dont 232 d'une seule page (le visiteur est reparti tout "
+                        "de suite).") +
+                  " " + translate("Parcours calculés sur les 30 derniers jours au plus.") + " Übersicht");
+    LaStats faster = speed_stats(2000);
+    faster.precedent = LaPrecedent{};
+    faster.precedent->vitesse = {5, 3000, 0, 0, 0, 0};
+    EXPECT_EQ(speed_view(faster).verdict,
+              translate("Votre site s'affiche vite : 82 % des pages en moins de 2,5 secondes.") + " " +
+                  translate("Il est plus rapide que la semaine d'avant."));
+    EXPECT_EQ(log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX)), std::vector<std::string>{});
 }
 
 LaStats period(double views, std::optional<double> previous_views) {
