@@ -3,7 +3,6 @@
 #include "analytics/export_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -110,30 +109,6 @@ std::string date_text(std::string_view text) {
         return std::string(text);
     return std::string(text.substr(second + 1)) + "/" + std::string(text.substr(first + 1, second - first - 1)) +
            "/" + std::string(text.substr(0, first));
-}
-
-std::string day_label(std::string_view label) {
-    // Sunday first, as the service writes them.
-    static constexpr std::string_view FRENCH[] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
-    static constexpr std::pair<std::string_view, std::array<std::string_view, 7>> OTHERS[] = {
-        {"en", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
-        {"de", {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."}},
-        {"es", {"dom.", "lun.", "mar.", "mié.", "jue.", "vie.", "sáb."}},
-        {"it", {"dom", "lun", "mar", "mer", "gio", "ven", "sab"}},
-        {"pt", {"dom.", "seg.", "ter.", "qua.", "qui.", "sex.", "sáb."}},
-        {"he", {"יום א׳", "יום ב׳", "יום ג׳", "יום ד׳", "יום ה׳", "יום ו׳", "שבת"}},
-        {"ja", {"日", "月", "火", "水", "木", "金", "土"}},
-    };
-    const std::size_t blank = label.find(' ');
-    if (blank == std::string_view::npos) return std::string(label);
-    const auto day = std::find(std::begin(FRENCH), std::end(FRENCH), label.substr(0, blank));
-    const std::string lang = current_lang();
-    const auto names = std::find_if(std::begin(OTHERS), std::end(OTHERS), [&](const auto& o) { return o.first == lang; });
-    if (day == std::end(FRENCH) || names == std::end(OTHERS)) return std::string(label);
-    const std::string_view name = names->second[static_cast<std::size_t>(day - std::begin(FRENCH))];
-    const std::string_view rest = label.substr(blank + 1);
-    if (lang == "ja") return std::string(rest) + "(" + std::string(name) + ")";
-    return std::string(name) + " " + std::string(rest);
 }
 
 std::vector<VisitPoint> series_buckets(const std::vector<LaPoint>& points) {
@@ -346,9 +321,6 @@ ChartView chart_of(const std::vector<VisitPoint>& bars, std::int32_t at_least, s
     points.reserve(bars.size());
     for (const VisitPoint& bar : bars) points.push_back({bar.label, bar.short_label, bar.count});
     BarChart chart = bar_chart_rows(points, at_least);
-    // The rows' labels come translated; a day's French weekday, which no
-    // row of the tables holds, is then named in the UI language.
-    for (BarChartRow& row : chart.rows) row.label = day_label(row.label);
     if (axis_max) *axis_max = chart.axis_max;
     return {std::move(chart.rows), std::move(chart.ticks)};
 }

@@ -60,24 +60,6 @@ TEST(AnalyticsTexts, DurationsDatesAndThePreviousPeriod) {
     for (const auto& [days, text] : words) EXPECT_EQ(previous_period_words(days), text) << days;
 }
 
-// The chart's days name their weekday in the UI language.
-TEST(AnalyticsTexts, DaysNameTheirWeekdayInTheUiLanguage) {
-    const struct {
-        const char* lang;
-        const char* label;
-        const char* shown;
-    } cases[] = {
-        {"fr", "jeu. 17/12", "jeu. 17/12"}, {"de", "jeu. 17/12", "Do. 17/12"}, {"en", "dim. 15/11", "Sun 15/11"},
-        {"ja", "jeu. 17/12", "17/12(木)"},   {"he", "sam. 14/11", "שבת 14/11"}, {"pt", "lun. 16/11", "seg. 16/11"},
-        // Anything else the service may write stays as it is.
-        {"de", "17/12", "17/12"},           {"de", "Woche 51", "Woche 51"},   {"de", "", ""},
-    };
-    for (const auto& c : cases) {
-        test::ScopedLang lang(c.lang);
-        EXPECT_EQ(day_label(c.label), c.shown) << c.lang << " " << c.label;
-    }
-}
-
 std::vector<LaPoint> days(std::size_t n, std::int64_t views = 1) {
     std::vector<LaPoint> points;
     for (std::size_t i = 0; i < n; ++i)
