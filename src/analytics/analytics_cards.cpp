@@ -3,7 +3,6 @@
 #include "analytics/export_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -110,30 +109,6 @@ std::string date_text(std::string_view text) {
         return std::string(text);
     return std::string(text.substr(second + 1)) + "/" + std::string(text.substr(first + 1, second - first - 1)) +
            "/" + std::string(text.substr(0, first));
-}
-
-std::string day_label(std::string_view label) {
-    // Sunday first, as the service writes them.
-    static constexpr std::string_view FRENCH[] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
-    static constexpr std::pair<std::string_view, std::array<std::string_view, 7>> OTHERS[] = {
-        {"en", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
-        {"de", {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."}},
-        {"es", {"dom.", "lun.", "mar.", "mié.", "jue.", "vie.", "sáb."}},
-        {"it", {"dom", "lun", "mar", "mer", "gio", "ven", "sab"}},
-        {"pt", {"dom.", "seg.", "ter.", "qua.", "qui.", "sex.", "sáb."}},
-        {"he", {"יום א׳", "יום ב׳", "יום ג׳", "יום ד׳", "יום ה׳", "יום ו׳", "שבת"}},
-        {"ja", {"日", "月", "火", "水", "木", "金", "土"}},
-    };
-    const std::size_t blank = label.find(' ');
-    if (blank == std::string_view::npos) return std::string(label);
-    const auto day = std::find(std::begin(FRENCH), std::end(FRENCH), label.substr(0, blank));
-    const std::string lang = current_lang();
-    const auto names = std::find_if(std::begin(OTHERS), std::end(OTHERS), [&](const auto& o) { return o.first == lang; });
-    if (day == std::end(FRENCH) || names == std::end(OTHERS)) return std::string(label);
-    const std::string_view name = names->second[static_cast<std::size_t>(day - std::begin(FRENCH))];
-    const std::string_view rest = label.substr(blank + 1);
-    if (lang == "ja") return std::string(rest) + "(" + std::string(name) + ")";
-    return std::string(name) + " " + std::string(rest);
 }
 
 std::vector<VisitPoint> series_buckets(const std::vector<LaPoint>& points) {
@@ -252,8 +227,10 @@ PathsView paths_view(const LaParcours& paths) {
                         ", dont " + std::to_string(paths.une_page) +
                         " d'une seule page (le visiteur est reparti tout de suite).");
     if (paths.limite) header += " " + translate("Parcours calculés sur les 30 derniers jours au plus.");
-    if (!paths.note.empty()) header += " " + paths.note;
-    view.header = translate(header);
+    // The service's note is translated on its own: the sentences before it
+    // are already in the UI language.
+    if (!paths.note.empty()) header += " " + translate(paths.note);
+    view.header = std::move(header);
     const LaPcObjectif& goal = paths.objectif;
     const std::string reached = std::to_string(goal.visites) + " visite" + plural_s(goal.visites) + " (" +
                                 percent_text(goal.taux) + ")";
@@ -325,7 +302,7 @@ SpeedView speed_view(const LaStats& stats) {
         if (change < 0) verdict += " " + translate("Il est plus rapide que " + words + ".");
         if (change > 0) verdict += " " + translate("Il est plus lent que " + words + ".");
     }
-    view.verdict = translate(verdict);
+    view.verdict = std::move(verdict);
     return view;
 }
 
@@ -342,7 +319,7 @@ namespace {
 ChartView chart_of(const std::vector<VisitPoint>& bars, std::int32_t at_least, std::int32_t* axis_max) {
     std::vector<ChartPoint> points;
     points.reserve(bars.size());
-    for (const VisitPoint& bar : bars) points.push_back({day_label(bar.label), bar.short_label, bar.count});
+    for (const VisitPoint& bar : bars) points.push_back({bar.label, bar.short_label, bar.count});
     BarChart chart = bar_chart_rows(points, at_least);
     if (axis_max) *axis_max = chart.axis_max;
     return {std::move(chart.rows), std::move(chart.ticks)};

@@ -47,10 +47,6 @@ std::string previous_period_words(std::int32_t days);
 std::string duration_text(std::int64_t seconds);
 // "2025-03-07" as "07/03/2025"; any other text unchanged.
 std::string date_text(std::string_view text);
-// A day as the service names it ("jeu. 17/12": its French weekday, the day
-// and the month) with the weekday of the UI language ("Do. 17/12",
-// "17/12(木)"); any other text unchanged.
-std::string day_label(std::string_view label);
 // The days of a period as at most 31 bars: ceil(n / 31) days a bar.
 std::vector<VisitPoint> series_buckets(const std::vector<LaPoint>& points);
 

@@ -483,6 +483,20 @@ std::string translate_noting_misses(std::string_view text, std::string_view lang
     return rebrand_text(text, lang);
 }
 
+// What of a missed piece the report names: the piece, or, when it is made
+// of " · " parts none of which a row matched, each worded part that does
+// not stay as it is (a part kept unchanged is no fault of the line).
+std::vector<std::string_view> unmatched_parts(const TranslationTable& table, std::string_view piece) {
+    std::vector<std::string_view> parts;
+    if (piece.find(DOT) == std::string_view::npos) {
+        if (!stays_unchanged(table, piece)) parts.push_back(piece);
+        return parts;
+    }
+    for (std::string_view part : split_at(piece, DOT))
+        if (has_words(part) && !stays_unchanged(table, part)) parts.push_back(part);
+    return parts;
+}
+
 }  // namespace
 
 void set_sample_domains_translated(bool on) { sample_domains.store(on); }
@@ -521,7 +535,8 @@ std::string translate(std::string_view text) {
     if (cache.sample_domains) result = demo_domain_for_lang(cache.lang, result);
     if (const TranslationTable* table = missed.empty() ? nullptr : translation_table(cache.lang))
         for (const std::string& piece : missed)
-            if (!stays_unchanged(*table, piece)) log_line("WARN", untranslated_report_line(cache.lang, piece));
+            for (std::string_view part : unmatched_parts(*table, piece))
+                log_line("WARN", untranslated_report_line(cache.lang, part));
     cache.results.emplace(std::string(text), result);
     return result;
 }

@@ -1,11 +1,14 @@
 #include "text/view.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <mutex>
 
 #include "text/format.h"
+#include "text/i18n.h"
 #include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
@@ -67,6 +70,30 @@ AxisTicks axis_ticks(int32_t largest) {
     return ticks;
 }
 
+std::string day_label(std::string_view label) {
+    // Sunday first, as the service writes them.
+    static constexpr std::string_view FRENCH[] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+    static constexpr std::pair<std::string_view, std::array<std::string_view, 7>> OTHERS[] = {
+        {"en", {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+        {"de", {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."}},
+        {"es", {"dom.", "lun.", "mar.", "mié.", "jue.", "vie.", "sáb."}},
+        {"it", {"dom", "lun", "mar", "mer", "gio", "ven", "sab"}},
+        {"pt", {"dom.", "seg.", "ter.", "qua.", "qui.", "sex.", "sáb."}},
+        {"he", {"יום א׳", "יום ב׳", "יום ג׳", "יום ד׳", "יום ה׳", "יום ו׳", "שבת"}},
+        {"ja", {"日", "月", "火", "水", "木", "金", "土"}},
+    };
+    const std::size_t blank = label.find(' ');
+    if (blank == std::string_view::npos) return std::string(label);
+    const auto day = std::find(std::begin(FRENCH), std::end(FRENCH), label.substr(0, blank));
+    const std::string lang = current_lang();
+    const auto names = std::find_if(std::begin(OTHERS), std::end(OTHERS), [&](const auto& o) { return o.first == lang; });
+    if (day == std::end(FRENCH) || names == std::end(OTHERS)) return std::string(label);
+    const std::string_view name = names->second[static_cast<std::size_t>(day - std::begin(FRENCH))];
+    const std::string_view rest = label.substr(blank + 1);
+    if (lang == "ja") return std::string(rest) + "(" + std::string(name) + ")";
+    return std::string(name) + " " + std::string(rest);
+}
+
 BarChart bar_chart_rows(const std::vector<ChartPoint>& points, int32_t at_least) {
     int32_t largest = 0;
     for (size_t i = 0; i < points.size(); ++i)
@@ -76,7 +103,7 @@ BarChart bar_chart_rows(const std::vector<ChartPoint>& points, int32_t at_least)
     chart.ticks = axis.labels;
     chart.axis_max = axis.max;
     for (const auto& p : points)
-        chart.rows.push_back({translate(p.label), translate(p.short_label),
+        chart.rows.push_back({day_label(translate(p.label)), translate(p.short_label),
                               static_cast<float>(p.value) / static_cast<float>(axis.max), p.value});
     return chart;
 }

@@ -47,6 +47,13 @@ struct BarChart {
     int32_t axis_max = 4;
 };
 
+// A day as the service names it ("jeu. 17/12": its French weekday, the day
+// and the month) with the weekday of the UI language ("Do. 17/12",
+// "17/12(木)"); any other text unchanged.
+std::string day_label(std::string_view label);
+
+// The rows' labels are translated, a day's French weekday then named in
+// the UI language (no row of the tables holds so short a word).
 // The axis reaches at least `at_least` (a second series drawn on it).
 BarChart bar_chart_rows(const std::vector<ChartPoint>& points, int32_t at_least = INT32_MIN);
 

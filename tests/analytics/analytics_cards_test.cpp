@@ -7,8 +7,11 @@
 #include <limits>
 
 #include "analytics/analytics_cards.h"
+#include "app/logger.h"
+#include "log_watch.h"
 #include "text/brand.h"
 #include "text/format.h"
+#include "text/translate.h"
 #include "text/view.h"
 #include "test_support.h"
 
@@ -55,24 +58,6 @@ TEST(AnalyticsTexts, DurationsDatesAndThePreviousPeriod) {
                                                  {30, "les 30 jours d'avant"},
                                                  {365, "l'année d'avant"}};
     for (const auto& [days, text] : words) EXPECT_EQ(previous_period_words(days), text) << days;
-}
-
-// The chart's days name their weekday in the UI language.
-TEST(AnalyticsTexts, DaysNameTheirWeekdayInTheUiLanguage) {
-    const struct {
-        const char* lang;
-        const char* label;
-        const char* shown;
-    } cases[] = {
-        {"fr", "jeu. 17/12", "jeu. 17/12"}, {"de", "jeu. 17/12", "Do. 17/12"}, {"en", "dim. 15/11", "Sun 15/11"},
-        {"ja", "jeu. 17/12", "17/12(木)"},   {"he", "sam. 14/11", "שבת 14/11"}, {"pt", "lun. 16/11", "seg. 16/11"},
-        // Anything else the service may write stays as it is.
-        {"de", "17/12", "17/12"},           {"de", "Woche 51", "Woche 51"},   {"de", "", ""},
-    };
-    for (const auto& c : cases) {
-        test::ScopedLang lang(c.lang);
-        EXPECT_EQ(day_label(c.label), c.shown) << c.lang << " " << c.label;
-    }
 }
 
 std::vector<LaPoint> days(std::size_t n, std::int64_t views = 1) {
@@ -354,6 +339,33 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     poor.vitesse.cls = 0.5;
     EXPECT_EQ(speed_view(poor).cls.level, 2);
     EXPECT_FLOAT_EQ(speed_view(poor).cls.gauge, 1.f);
+}
+
+// The visits' heading and the speed's verdict are translated once: the
+// sentences the tables turned into the UI language are not looked up again,
+// the service's note is translated on its own.
+TEST(AnalyticsTexts, SentencesAreTranslatedOnce) {
+    start_logging();  // into the test program's private configuration folder
+    const test::LogWatch log;
+    test::ScopedEnv report(REPORT_UNTRANSLATED_ENV, "1");
+    test::ScopedLang de("de");
+    LaParcours paths;
+    paths.jours = 30;
+    paths.visites = 580;
+    paths.une_page = 232;
+    paths.limite = true;
+    paths.note = "Tableau de bord";
+    EXPECT_EQ(paths_view(paths).header,
+              translate("580 visites sur les 30 derniers jours, dont 232 d'une seule page (le visiteur est reparti tout "
+                        "de suite).") +
+                  " " + translate("Parcours calculés sur les 30 derniers jours au plus.") + " Übersicht");
+    LaStats faster = speed_stats(2000);
+    faster.precedent = LaPrecedent{};
+    faster.precedent->vitesse = {5, 3000, 0, 0, 0, 0};
+    EXPECT_EQ(speed_view(faster).verdict,
+              translate("Votre site s'affiche vite : 82 % des pages en moins de 2,5 secondes.") + " " +
+                  translate("Il est plus rapide que la semaine d'avant."));
+    EXPECT_EQ(log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX)), std::vector<std::string>{});
 }
 
 LaStats period(double views, std::optional<double> previous_views) {

@@ -271,10 +271,12 @@ TEST(Translate, ReportsTheTextsItFindsNoRowFor) {
     ScopedLang de("de");
     for (const char* text : {"Tableau de bord", "page abc sur 10", "12:30 · 42 %", "Texte resté en français",
                              "Texte resté en français", "Tableau de bord · Onglet inconnu",
-                             "Action annulée. Phrase inconnue.", "Tableau de bord\nLigne inconnue"})
+                             "Action annulée. Phrase inconnue.", "Tableau de bord\nLigne inconnue",
+                             "12:30 · Google · Ville inconnue"})
         translate(text);
+    // Of a line whose parts no row changes, only the part with no row is named.
     EXPECT_EQ(reported(), (std::vector<std::string>{"Texte resté en français", "Onglet inconnu", "Phrase inconnue.",
-                                                    "Ligne inconnue"}));
+                                                    "Ligne inconnue", "Ville inconnue"}));
 }
 
 TEST(Translate, RebrandingUsesTheBrandFile) {

@@ -58,6 +58,25 @@ TEST(BarChart, RatiosAreAgainstTheAxisMaximum) {
     EXPECT_EQ(empty.ticks, (Labels{"4", "3", "2", "1", "0"}));
 }
 
+// A chart's days name their weekday in the UI language, whichever chart
+// shows them.
+TEST(BarChart, DaysNameTheirWeekdayInTheUiLanguage) {
+    const struct {
+        const char* lang;
+        const char* label;
+        const char* shown;
+    } cases[] = {
+        {"fr", "jeu. 17/12", "jeu. 17/12"}, {"de", "jeu. 17/12", "Do. 17/12"}, {"en", "dim. 15/11", "Sun 15/11"},
+        {"ja", "jeu. 17/12", "17/12(木)"},   {"he", "sam. 14/11", "שבת 14/11"}, {"pt", "lun. 16/11", "seg. 16/11"},
+        // Anything else the service may write stays as it is.
+        {"de", "17/12", "17/12"},           {"de", "Woche 51", "Woche 51"},   {"de", "", ""},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        EXPECT_EQ(bar_chart_rows({{c.label, "", 1}}).rows.at(0).label, c.shown) << c.lang << " " << c.label;
+    }
+}
+
 TEST(DonutSegment, PathsAreByteExact) {
     EXPECT_EQ(donut_segment_path(0, 90),
               "M 50.000 4.000 A 46 46 0 0 1 96.000 50.000 L 78.000 50.000 A 28 28 0 0 0 50.000 22.000 Z");

@@ -137,13 +137,12 @@ ChatState& chat_state() {
 
 namespace {
 
-// An answer the catalogue holds whole (the program's welcome) in the UI
-// language; any other answer as it came: its blocks are translated one by
-// one, never its raw markup line by line.
-std::string answer_in_ui_language(const std::string& content) {
+// An answer the catalogue holds whole (the program's welcome, the lost
+// connection) in the UI language; none for any other answer, whose blocks
+// are translated one by one, never its raw markup line by line.
+std::optional<std::string> whole_answer_in_ui_language(const std::string& content) {
     const TranslationTable* table = translation_table(current_lang());
-    std::optional<std::string> whole = table ? lookup_in_table(*table, content) : std::nullopt;
-    return whole ? *whole : content;
+    return table ? lookup_in_table(*table, content) : std::nullopt;
 }
 
 }  // namespace
@@ -154,11 +153,14 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     for (const ChatMessage& m : chat.messages) {
         const bool user = m.role == "user";
         // The user's own words are shown as typed.
-        const std::string content = user ? m.content : answer_in_ui_language(m.content);
+        const std::optional<std::string> whole = user ? std::nullopt : whole_answer_in_ui_language(m.content);
+        const std::string& content = whole ? *whole : m.content;
+        MarkupMessage blocks = user ? parse_assistant_markup(content, MarkupProse::plain)
+                                    : with_site_link_buttons(parse_assistant_markup(content, MarkupProse::html_sections));
+        // An answer translated whole is not looked up again block by block.
+        if (!user && !whole) blocks = translated_markup(std::move(blocks));
         rows.push_back({user, qs(m.time), qs(user ? content : chat_plain_text(content)), m.id, m.feedback, index++,
-                        message_block_rows(user ? parse_assistant_markup(content, MarkupProse::plain)
-                                                : translated_markup(with_site_link_buttons(parse_assistant_markup(
-                                                      content, MarkupProse::html_sections))))});
+                        message_block_rows(std::move(blocks))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
     // The questions offered until the first one is asked, in the UI language.
@@ -318,7 +320,8 @@ void begin_message_edit(AppWindow& window, int index) {
     if (m.role != "user" || m.id <= 0) return;
     UiState& ui = window.ui();
     ui.set_assistant_edit_message_id(m.id);
-    ui.set_assistant_input(qs(translate(m.content)));
+    // The user's own words, as the bubble shows them.
+    ui.set_assistant_input(qs(m.content));
 }
 
 void send_message_feedback(AppWindow& window, const HandlerContext& ctx, std::int32_t message_id,

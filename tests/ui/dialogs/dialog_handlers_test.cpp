@@ -10,7 +10,10 @@
 #include "ui/window/app_window.h"
 #include "app/logger.h"
 #include "log_watch.h"
+#include "chat/chat.h"
+#include "test_support.h"
 #include "text/i18n.h"
+#include "text/translate.h"
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/dialogs/dialog_handlers.h"
@@ -547,6 +550,34 @@ TEST_F(DialogFixture, AssistantEditTakesOnlyKnownQuestions) {
         EXPECT_EQ(ui.assistant_edit_message_id(), c.edit_id) << c.index;
         EXPECT_EQ(ui.assistant_input(), c.input) << c.index;
     }
+    // In another language the question comes back as the user wrote it,
+    // even when the tables hold its words.
+    chat.messages = {{"user", "10:00", "Comment choisir mes mots-clés ?", 12, 0}};
+    set_current_lang("de");
+    begin_message_edit(window, 0);
+    set_current_lang("fr");
+    EXPECT_EQ(ui.assistant_input(), "Comment choisir mes mots-clés ?");
+    reset_chat(ui);
+}
+
+// The answers the tables hold whole (the welcomes, the lost connection)
+// are translated once: their blocks are not looked up a second time.
+TEST_F(DialogFixture, AssistantAnswersHeldWholeAreTranslatedOnce) {
+    start_logging();  // into the test program's private configuration folder
+    const test::LogWatch log;
+    test::ScopedEnv report(REPORT_UNTRANSLATED_ENV, "1");
+    ChatState& chat = chat_state();
+    chat.messages = {{"bot", "", std::string(welcome_text(true)), 0, 0},
+                     {"bot", "", std::string(welcome_text(false)), 0, 0},
+                     {"bot", "", lost_connection_answer().text, 0, 0}};
+    for (const char* lang : {"de", "ja", "he"}) {
+        set_current_lang(lang);
+        render_conversation(ui, chat);
+        for (const AssistantMessageRow& row : ui.assistant_messages_list().rows())
+            EXPECT_FALSE(row.text.contains("Bonjour") || row.text.contains("Connexion")) << lang << " " << ss(row.text);
+    }
+    set_current_lang("fr");
+    EXPECT_EQ(log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX)), std::vector<std::string>{});
     reset_chat(ui);
 }
 

@@ -4,8 +4,8 @@
 // e-mail, the chosen tab, the written report), no step was skipped for want
 // of a handler, and the screens it showed raised no QML warning. The tour
 // runs in French and again in each of the seven other languages, light and
-// dark, with untranslated texts reported: a text of the program's own left
-// in French fails the run; user data (site titles, addresses, names) does not.
+// dark, with untranslated texts reported: any text the report names fails
+// the run, but the sample account's data named below.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -24,6 +24,7 @@
 #include "app/handler_context.h"
 #include "app/logger.h"
 #include "demo/demo_scene_plan.h"
+#include "demo/demo_sites.h"
 #include "demo/demo_state.h"
 #include "discovery_window_support.h"
 #include "help/help.h"
@@ -31,6 +32,7 @@
 #include "test_support.h"
 #include "text/brand.h"
 #include "text/i18n.h"
+#include "text/text.h"
 #include "text/translate.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
@@ -103,52 +105,81 @@ struct TourCase {
 
 void PrintTo(const TourCase& c, std::ostream* out) { *out << c.lang << (c.dark ? ":dark:" : ":") << c.scene.scene; }
 
-// Texts that reach `translate` as they are and rightly stay so: the brand's
-// names, and the sample account's own data, which the service hands over
-// untranslated (its names, page paths, addresses, codes).
-bool is_user_data(const std::string& text, std::string_view lang) {
-    static const std::set<std::string> names = {
-        "Elvane", "Julien Durand", "Boulangerie Corvel", "plomb", "lesgard", "mobile paris",
-    };
-    const BrandEntry brand = brand_for_lang(lang);
-    if (names.count(text) || text == brand.name || text == brand.short_name) return true;
-    const bool one_word = text.find(' ') == std::string::npos;
-    return text.starts_with("/") ||                                                                   // a page
-           (one_word && (text.find('.') != std::string::npos || text.find('@') != std::string::npos)) ||  // an address
-           (one_word && text.size() <= 5);                                                            // a code
+// A path of a sample site's page: "/", "/contact.html", "/blog/".
+bool is_page_path(std::string_view text) { return text.starts_with("/") && text.find(' ') == std::string_view::npos; }
+
+// A visit's pages as the journal joins them, "/  ›  /contact.html  +2".
+bool is_page_journey(std::string_view text) {
+    if (const size_t more = text.rfind("  +"); more != std::string_view::npos) text = text.substr(0, more);
+    for (size_t at = text.find("  \u203A  "); at != std::string_view::npos; at = text.find("  \u203A  ")) {
+        if (!is_page_path(text.substr(0, at))) return false;
+        text.remove_prefix(at + std::string_view("  \u203A  ").size());
+    }
+    return is_page_path(text);
 }
 
-// Whether a reported piece reads as a French sentence: it holds one of the
-// French words that sentences are built with and the other languages do not
-// use (the sample data's names, places, paths and codes hold none).
-bool reads_as_french(const std::string& piece) {
-    static const std::set<std::string> words = {"du", "des", "les", "une", "pour", "sur", "votre", "vos", "avec",
-                                                "et", "est", "dans", "au", "aux", "cette", "qui", "pas", "vous",
-                                                "nous", "sont", "ou", "ont", "leur", "être"};
-    std::string word;
-    for (size_t i = 0; i <= piece.size(); ++i) {
-        const char c = i < piece.size() ? piece[i] : ' ';
-        // A hyphen or a slash joins a name or a path into one word.
-        if (std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) || c == '-' || c == '/') {
-            word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-            continue;
-        }
-        if (words.count(word)) return true;
-        word.clear();
-    }
+// An address on one of the five sample sites, in any language's domain, or
+// its host at the sample hosting company.
+bool is_sample_site_address(std::string_view text) {
+    const std::string domain = domain_of_url(text);
+    for (const auto& domains : DEMO_DOMAINS)
+        for (std::string_view d : domains)
+            if (domain == d || domain.starts_with(std::string(d) + ".")) return true;
     return false;
 }
 
-// The French sentences `translate` reported since the watch began; the
-// other reported pieces (user data, names) are not the program's own.
-std::vector<std::string> reported_french(const test::LogWatch& log, std::string_view lang) {
+// Texts that reach `translate` as they are and rightly stay so: the brand's
+// names and the sample account's data, which the service hands over as it
+// is. Each is named here; any other reported text is the program's own.
+bool is_user_data(const std::string& text, std::string_view lang) {
+    // The cities and regions the sample visits come from.
+    static const std::set<std::string_view> places = {
+        "Paris", "Lyon", "Marseille", "Bordeaux", "Toulouse", "Nantes", "Lille", "Bruxelles", "Genève", "Montréal",
+        "Casablanca", "Neuilly-sur-Seine", "Boulogne-Billancourt", "Versailles", "Île-de-France",
+        "Auvergne-Rhône-Alpes", "Provence-Alpes-Côte d'Azur", "Nouvelle-Aquitaine", "Occitanie", "Pays de la Loire",
+        "Hauts-de-France", "Québec",
+    };
+    static const std::set<std::string_view> data = {
+        // People and businesses of the sample account, and the clients' pack.
+        "Elvane", "Julien Durand", "Boulangerie Corvel", "Pro",
+        // What the scenes type into the search fields: the scenes give these
+        // words as the user types them, untranslated, like the law firm's
+        // list of addresses, which its form keeps as it is.
+        "plomb", "lesgard", "mobile paris", "sitemap",
+        // The visits' language and country codes.
+        "fr", "fr-FR", "fr-CA", "fr-BE", "en-US", "FR", "CA", "CH",
+        // The campaigns of the sample visits' links, and the sites that link to the samples.
+        "promo-automne", "newsletter-octobre", "annuaire-pro-exemple.fr", "forum-seo-exemple.fr",
+        "guide-local-exemple.fr",
+        // The audited sample page as the site serves it: its meta tags, its
+        // answer's headers, its links' texts and outside addresses.
+        "og:title", "og:description", "og:image", "og:type", "twitter:card", "twitter:title", "twitter:description",
+        "website", "index, follow", "nofollow", "width=device-width, initial-scale=1", "text/html; charset=UTF-8",
+        "Cache-Control", "Content-Type", "Server", "Strict-Transport-Security", "Status-Code", "nginx", "max-age=600",
+        "max-age=31536000", "Accueil", "Nos services", "Tarifs", "Contact", "Blog", "Mentions légales",
+        "https://www.facebook.com/", "https://www.instagram.com/",
+    };
+    // The assistants that sent a visitor, before the page it landed on.
+    static constexpr std::string_view REFERRERS[] = {"ChatGPT \u2192 ", "Gemini \u2192 ", "Perplexity \u2192 ",
+                                                     "Copilot \u2192 "};
+    const BrandEntry brand = brand_for_lang(lang);
+    if (data.count(text) || places.count(text) || text == brand.name || text == brand.short_name) return true;
+    if (is_sample_site_address(text) || is_page_journey(text)) return true;
+    for (std::string_view referrer : REFERRERS)
+        if (text.starts_with(referrer) && is_page_path(std::string_view(text).substr(referrer.size()))) return true;
+    // A city with its postal code: "Paris (75008)".
+    const size_t code = text.find(" (");
+    return code != std::string::npos && text.ends_with(")") && places.count(std::string_view(text).substr(0, code));
+}
+
+// Every text `translate` reported since the watch began but the user data:
+// each is a text of the program's own that shows untranslated.
+std::vector<std::string> reported_untranslated(const test::LogWatch& log, std::string_view lang) {
     std::vector<std::string> out;
     for (const std::string& line : log.lines_starting("WARN " + std::string(UNTRANSLATED_REPORT_PREFIX))) {
         const size_t at = line.find(") : ");
         const std::string piece = at == std::string::npos ? line : line.substr(at + 4);
-        if (reads_as_french(piece) && !is_user_data(piece, lang) &&
-            std::find(out.begin(), out.end(), piece) == out.end())
-            out.push_back(piece);
+        if (!is_user_data(piece, lang) && std::find(out.begin(), out.end(), piece) == out.end()) out.push_back(piece);
     }
     return out;
 }
@@ -249,7 +280,8 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
     }
     EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
         << log.lines_starting("INFO scène : étape non disponible").front();
-    for (const std::string& piece : reported_french(log, GetParam().lang)) ADD_FAILURE() << "shown in French: \"" << piece << "\"";
+    for (const std::string& piece : reported_untranslated(log, GetParam().lang))
+        ADD_FAILURE() << "shown untranslated: \"" << piece << "\"";
     std::lock_guard lock(qml_warnings().mutex);
     EXPECT_TRUE(qml_warnings().lines.empty()) << qml_warnings().lines.front();
 }
