@@ -170,7 +170,11 @@ void add_period_figures(nlohmann::json& stats, const DemoWindow& window) {
     stats["precedent"] = std::move(previous);
     stats["croisements"] = cross_analysis(n);
     stats["carte"] = demo_live_map(window.now);
-    stats["parcours"] = demo_paths(n, days, window.now);
+    // Paths are worked out on the last 30 days at most.
+    const Instant paths_from = window.now - std::min<int64_t>(days, 30) * DAY_SECONDS;
+    const int64_t path_visits =
+        std::count_if(window.times.begin(), window.times.end(), [&](Instant t) { return t > paths_from; });
+    stats["parcours"] = demo_paths(path_visits, days, window.now);
 }
 
 }  // namespace pm
