@@ -79,7 +79,8 @@ TrendBadge trend_badge(double current, double previous, bool lower_is_better) {
 
 std::string decimal_text(double value, int decimals) {
     std::string text = fixed_text(value, decimals);
-    if (current_lang() == "fr") std::replace(text.begin(), text.end(), '.', ',');
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, number_separators(current_lang()).second);
     return text;
 }
 

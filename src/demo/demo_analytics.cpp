@@ -210,10 +210,10 @@ bool compare_journal_entries(const JournalEntry& a, const JournalEntry& b, std::
 
 namespace {
 
-// The click filters of a request ("f[<key>]=<value>"), reported back with
-// the statistics as the service does: the dimension's name, and the value
-// as the ranked lists label it.
-nlohmann::json reported_filters(std::string_view query, const nlohmann::json& stats) {
+// The click filters of a request ("f[<key>]=<value>"), applied to the
+// statistics and reported back with them as the service does: the
+// dimension's name, and the value as the ranked lists label it.
+nlohmann::json reported_filters(const DemoFilters& asked, const nlohmann::json& stats) {
     static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
         {"source", "Source"},     {"detail", "Source"},       {"campagne", "Campagne"}, {"pays", "Pays"},
         {"ville", "Ville"},       {"page", "Page"},           {"appareil", "Appareil"}, {"navigateur", "Navigateur"},
@@ -228,9 +228,7 @@ nlohmann::json reported_filters(std::string_view query, const nlohmann::json& st
         return value;
     };
     nlohmann::json filters = nlohmann::json::array();
-    for (const auto& [name, value] : query_pairs(query)) {
-        if (!name.starts_with("f[") || !name.ends_with("]") || value.empty()) continue;
-        const std::string key = name.substr(2, name.size() - 3);
+    for (const auto& [key, value] : asked) {
         for (const auto& [known, label] : kNames)
             if (key == known)
                 filters.push_back({{"cle", key}, {"valeur", value}, {"label", label}, {"texte", value_label(value)}});
@@ -300,8 +298,12 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
     for (int64_t i = first; i < last; ++i) rows.push_back(journal_row(journal[static_cast<std::size_t>(i)]));
 
     const int64_t days = demo_period_days(query);
-    nlohmann::json stats = demo_la_stats(visits, choice.url, days, now);
-    stats["filtres"] = reported_filters(query, stats);
+    DemoFilters filters;
+    for (auto& [name, value] : query_pairs(query))
+        if (name.starts_with("f[") && name.ends_with("]") && !value.empty())
+            filters.emplace_back(name.substr(2, name.size() - 3), std::move(value));
+    nlohmann::json stats = demo_la_stats(visits, choice.url, days, now, filters);
+    stats["filtres"] = reported_filters(filters, stats);
     // In French, as the service writes it: the screen translates it line by
     // line, the items' labels given in the UI language already.
     std::string summary = demo_summary_of(choice.url, days, stats, SummaryLabels::ui_language);

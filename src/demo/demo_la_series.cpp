@@ -48,15 +48,21 @@ nlohmann::json speed(int64_t measures, int64_t lcp, int64_t inp, int64_t ttfb, i
     return {{"mesures", measures}, {"lcp", lcp}, {"inp", inp}, {"cls", 0.05}, {"ttfb", ttfb}, {"lcp_bon", lcp_good}};
 }
 
+// A count's words, one and more.
+struct CountWords {
+    std::string_view one, other;
+};
+
 nlohmann::json cross_analysis(int64_t n) {
-    const auto scaled = [n](std::string_view label, double share, std::string_view unit) {
+    const auto scaled = [n](std::string_view label, double share, CountWords unit) {
         const int64_t count = std::max<int64_t>(1, nearest(static_cast<double>(n) * share));
-        return DemoCrossLine{std::string(label), count, fill_placeholders(unit, {std::to_string(count)})};
+        return DemoCrossLine{std::string(label), count,
+                             fill_placeholders(count == 1 ? unit.one : unit.other, {std::to_string(count)})};
     };
     const auto bounce = [](std::string_view page, int64_t percent) {
         return DemoCrossLine{std::string(page), percent, fill_placeholders("{} % de rebond", {std::to_string(percent)})};
     };
-    constexpr std::string_view VIEWS = "{} vues", CONTACTS = "{} contacts";
+    constexpr CountWords VIEWS{"{} vue", "{} vues"}, CONTACTS{"{} contact", "{} contacts"};
     nlohmann::json blocks = nlohmann::json::object();
     blocks["x_ia"] = demo_cross_block(
         "x_ia", "Pages trouvées grâce aux IA", "Quelle IA envoie des visiteurs, et vers quelle page.", "IA → page",
@@ -170,7 +176,11 @@ void add_period_figures(nlohmann::json& stats, const DemoWindow& window) {
     stats["precedent"] = std::move(previous);
     stats["croisements"] = cross_analysis(n);
     stats["carte"] = demo_live_map(window.now);
-    stats["parcours"] = demo_paths(n, days, window.now);
+    // Paths are worked out on the last 30 days at most.
+    const Instant paths_from = window.now - std::min<int64_t>(days, 30) * DAY_SECONDS;
+    const int64_t path_visits =
+        std::count_if(window.times.begin(), window.times.end(), [&](Instant t) { return t > paths_from; });
+    stats["parcours"] = demo_paths(path_visits, days, window.now);
 }
 
 }  // namespace pm

@@ -77,6 +77,32 @@ void count(DemoTally& tally, std::string_view dimension, std::string_view key) {
         counts.emplace(std::string(key), 1);
 }
 
+// What a visit is counted under, by the keys of the click filters.
+struct VisitTraits {
+    std::string_view source, detail_dimension, detail, device, browser, system, screen, language;
+    const DemoVisit* visit = nullptr;
+};
+
+bool kept_by(const VisitTraits& t, const DemoFilters& filters) {
+    for (const auto& [key, value] : filters) {
+        std::string_view have;
+        if (key == "source") have = t.source;
+        else if (key == "detail") have = t.detail_dimension == "campagnes" ? std::string_view() : t.detail;
+        else if (key == "campagne") have = t.detail_dimension == "campagnes" ? t.detail : std::string_view();
+        else if (key == "pays") have = t.visit->pays;
+        else if (key == "ville") have = t.visit->ville;
+        else if (key == "page") have = t.visit->url;
+        else if (key == "appareil") have = t.device;
+        else if (key == "navigateur") have = t.browser;
+        else if (key == "systeme") have = t.system;
+        else if (key == "ecran") have = t.screen;
+        else if (key == "langue") have = t.language;
+        else continue;  // a key the statistics do not know filters nothing
+        if (have != value) return false;
+    }
+    return true;
+}
+
 const DemoCounts& counts_of(const DemoTally& tally, std::string_view dimension) {
     static const DemoCounts none;
     const auto it = tally.find(dimension);
@@ -118,7 +144,8 @@ nlohmann::json demo_page_items(DemoTally& tally, std::string_view site, std::str
     return rows;
 }
 
-nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_view site, int64_t days, Instant now) {
+nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_view site, int64_t days, Instant now,
+                             const DemoFilters& filters) {
     now = std::max<Instant>(now, 0);
     const Instant cutoff = now - days * DAY_SECONDS;
     DemoWindow window{now, days, {}, 0, 0};
@@ -126,20 +153,35 @@ nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_v
     std::uint64_t position = 0;
     for (const DemoVisit& visit : visits) {
         if (visit.ts <= cutoff) continue;
+        // Numbered among all the visits of the period, so that a filter
+        // changes which visits count, never what a visit is.
         const std::uint64_t i = position++;
         const std::uint64_t x = (static_cast<std::uint64_t>(visit.ts) * 0x9E3779B1ULL + i * 0x9E37ULL) ^ 0x9E3779B9ULL;
-        window.times.push_back(visit.ts);
 
         const auto origin = std::find_if(ORIGINS.begin(), ORIGINS.end(), [&](const Origin& o) { return x % 100 < o.below; });
-        count(tally, "origines", origin->key);
-        if (const auto [dimension, key] = origin_detail(origin->key, x >> 8); !dimension.empty())
-            count(tally, dimension, key);
+        const auto [detail_dimension, detail] = origin_detail(origin->key, x >> 8);
         const bool desktop = visit.device == 1;  // any other device reads the mobile tables
-        count(tally, "appareils", visit.device == 3 ? "3" : visit.device == 2 ? "2" : "1");
-        count(tally, "navigateurs", band_of(BROWSERS, (x >> 12) % 100));
-        count(tally, "systemes", band_of(desktop ? std::span<const Band>(DESKTOP_SYSTEMS) : MOBILE_SYSTEMS, (x >> 16) % 100));
-        count(tally, "ecrans", band_of(desktop ? std::span<const Band>(DESKTOP_SCREENS) : MOBILE_SCREENS, (x >> 18) % 10));
-        count(tally, "langues", band_of(LANGUAGES, (x >> 20) % 100));
+        const VisitTraits traits{
+            origin->key,
+            detail_dimension,
+            detail,
+            visit.device == 3 ? "3" : visit.device == 2 ? "2" : "1",
+            band_of(BROWSERS, (x >> 12) % 100),
+            band_of(desktop ? std::span<const Band>(DESKTOP_SYSTEMS) : MOBILE_SYSTEMS, (x >> 16) % 100),
+            band_of(desktop ? std::span<const Band>(DESKTOP_SCREENS) : MOBILE_SCREENS, (x >> 18) % 10),
+            band_of(LANGUAGES, (x >> 20) % 100),
+            &visit,
+        };
+        if (!kept_by(traits, filters)) continue;
+        window.times.push_back(visit.ts);
+
+        count(tally, "origines", traits.source);
+        if (!detail_dimension.empty()) count(tally, detail_dimension, detail);
+        count(tally, "appareils", traits.device);
+        count(tally, "navigateurs", traits.browser);
+        count(tally, "systemes", traits.system);
+        count(tally, "ecrans", traits.screen);
+        count(tally, "langues", traits.language);
         if (visit.pays != "-") count(tally, "pays", visit.pays);
         if (visit.ville != "-") count(tally, "villes", visit.ville);
         count(tally, "pages", visit.url);

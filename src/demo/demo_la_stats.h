@@ -23,9 +23,16 @@ using DemoCounts = std::map<std::string, int64_t, std::less<>>;
 // Counts per dimension ("origines", "pays", ...).
 using DemoTally = std::map<std::string, DemoCounts, std::less<>>;
 
+// Click filters as the statistics request gives them: (key, value) pairs
+// such as ("source", "google"), ("detail", "ChatGPT"), ("pays", "FR").
+using DemoFilters = std::vector<std::pair<std::string, std::string>>;
+
 // The statistics of the `days` days before `now` of a site's visits (newest
-// first), as a `LaStats` object. A pure function of its arguments.
-nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_view site, int64_t days, Instant now);
+// first), as a `LaStats` object: only the visits that every filter keeps
+// are counted, each visit keeping the attributes it has unfiltered. A pure
+// function of its arguments.
+nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_view site, int64_t days, Instant now,
+                             const DemoFilters& filters = {});
 
 // At most `limit` (key, count) pairs, the largest counts first, equal counts
 // in byte order of their keys.

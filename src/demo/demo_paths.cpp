@@ -54,8 +54,10 @@ nlohmann::json demo_paths(int64_t visits, int64_t days, Instant now) {
     const int64_t single = visits * 2 / 5;
     const int64_t several = std::max<int64_t>(visits - single, 1);
     nlohmann::json suites = nlohmann::json::array();
+    // A path that no visit of the period followed is not listed.
     for (const DemoSuite& suite : SUITES) {
         const int64_t count = visits * suite.per_thousand / 1000;
+        if (count <= 0) continue;
         suites.push_back({{"etapes", page_list(suite.pages)},
                           {"visites", count},
                           {"part", static_cast<double>(count * 1000 / several) / 10}});
@@ -66,9 +68,8 @@ nlohmann::json demo_paths(int64_t visits, int64_t days, Instant now) {
                            {"taux", static_cast<double>(reached * 1000 / std::max<int64_t>(visits, 1)) / 10},
                            {"suites", nlohmann::json::array()}};
     for (std::size_t i : {std::size_t{1}, std::size_t{3}, std::size_t{4}})
-        goal["suites"].push_back({{"etapes", page_list(SUITES[i].pages)},
-                                  {"visites", visits * SUITES[i].per_thousand / 3000},
-                                  {"part", 0.0}});
+        if (const int64_t count = visits * SUITES[i].per_thousand / 3000; count > 0)
+            goal["suites"].push_back({{"etapes", page_list(SUITES[i].pages)}, {"visites", count}, {"part", 0.0}});
     nlohmann::json recents = nlohmann::json::array();
     for (const DemoRecent& r : RECENTS)
         recents.push_back({{"quand", demo_local_time_text(now - r.minutes_ago * 60, false).substr(11, 5)},

@@ -10,7 +10,8 @@
 
 namespace pm {
 
-// The paths of a period of `days` days with `visits` visits, at `now`.
+// The paths of a period of `days` days whose last 30 days at most hold
+// `visits` visits, at `now`; a path no visit followed is left out.
 nlohmann::json demo_paths(int64_t visits, int64_t days, Instant now);
 
 }  // namespace pm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "text/translate.h"
 #include "text/unicode.h"
@@ -100,11 +101,53 @@ std::string_view first_n_chars(std::string_view text, std::size_t n) {
     return text.substr(0, end);
 }
 
+namespace {
+
+// Characters an address keeps when it is shortened inside a line.
+constexpr std::size_t kAddressKept = 16;
+
+// The longest word of the line that is an address (it holds "://", or a dot
+// and a "/"), as a byte range; nothing when the line has none.
+std::optional<std::pair<std::size_t, std::size_t>> longest_address(std::string_view line) {
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    std::size_t best_chars = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t start = i;
+        while (i < line.size()) {
+            std::size_t next = i;
+            if (is_white_space(next_code_point(line, next))) break;
+            i = next;
+        }
+        const std::string_view word = line.substr(start, i - start);
+        const bool address = word.find("://") != std::string_view::npos ||
+                             (word.find('.') != std::string_view::npos && word.find('/') != std::string_view::npos);
+        if (address && char_count(word) > best_chars) {
+            best = std::pair{start, i};
+            best_chars = char_count(word);
+        }
+        if (i < line.size()) next_code_point(line, i);
+    }
+    return best;
+}
+
+}  // namespace
+
 std::optional<std::string> shorten_log_line(std::string_view text) {
     // Translated whole, then cut: a cut line would match no row.
     const std::string line = translate(bare_log_text(text));
     if (line.empty()) return std::nullopt;
-    if (char_count(line) <= MAX_LINE_CHARS) return line;
+    const std::size_t chars = char_count(line);
+    if (chars <= MAX_LINE_CHARS) return line;
+    // An address inside the line gives up its end first, so that the words
+    // after it (the engine a ping goes to, the keyword's engine) stay.
+    if (const auto address = longest_address(line)) {
+        const auto [start, end] = *address;
+        const std::string_view word = std::string_view(line).substr(start, end - start);
+        const std::size_t over = chars - MAX_LINE_CHARS;
+        if (end < line.size() && char_count(word) >= over + kAddressKept)
+            return line.substr(0, start) + append_ellipsis(std::string(first_n_chars(word, char_count(word) - over))) +
+                   line.substr(end);
+    }
     return append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS)));
 }
 

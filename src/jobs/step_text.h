@@ -30,7 +30,9 @@ std::string_view first_n_chars(std::string_view text, std::size_t n);
 
 // A log line as the follow-up shows it: entities decoded, trimmed, one
 // leading "https://", "http://" and "www." removed, translated into the UI
-// language, and beyond 70 characters its first 70 followed by "...";
+// language, and beyond 70 characters shortened to 70 followed by "...":
+// the longest address inside the line gives up its end when it has enough
+// to give and words follow it, else the line ends after its first 70;
 // nothing for an empty line.
 std::optional<std::string> shorten_log_line(std::string_view text);
 

@@ -38,6 +38,16 @@ std::optional<MailWebPlacement> mail_web_placement(const MailWebArea& area, cons
     p.visible_height = std::max(to_pixels(visible * s / g), 1);
     p.x = to_pixels((host.physical_x + area.x * s) / g);
     p.y = to_pixels((host.physical_y + y0 * s) / g);
+    // Only the part of the window over the corner is left out: the rest of
+    // its width goes down to the band's bottom.
+    const double x1 = area.x + area.width;
+    const double cx = larger(area.clear_x, area.x), cy = larger(area.clear_y, y0);
+    if (!std::isnan(area.clear_x) && !std::isnan(area.clear_y) && cx < x1 && cy < y1) {
+        p.clear_x = to_pixels((cx - area.x) * s / g);
+        p.clear_y = to_pixels((cy - y0) * s / g);
+        p.clear_width = std::max(p.width - p.clear_x, 0);
+        p.clear_height = std::max(p.visible_height - p.clear_y, 0);
+    }
     return p;
 }
 

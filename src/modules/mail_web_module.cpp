@@ -259,6 +259,23 @@ void reset() {
     load_page(kBlankPage);
 }
 
+// The window's shape, for drawing and for the pointer: all of it but the
+// corner that stays clear, or all of it.
+void keep_corner_clear(GtkWidget* window, const MailWebPlacement& at) {
+    if (at.clear_width <= 0 || at.clear_height <= 0) {
+        gtk_widget_shape_combine_region(window, nullptr);
+        gtk_widget_input_shape_combine_region(window, nullptr);
+        return;
+    }
+    const cairo_rectangle_int_t whole{0, 0, at.width, at.visible_height};
+    const cairo_rectangle_int_t corner{at.clear_x, at.clear_y, at.clear_width, at.clear_height};
+    cairo_region_t* shape = cairo_region_create_rectangle(&whole);
+    cairo_region_subtract_rectangle(shape, &corner);
+    gtk_widget_shape_combine_region(window, shape);
+    gtk_widget_input_shape_combine_region(window, shape);
+    cairo_region_destroy(shape);
+}
+
 // Over the viewer's area, the visible slice of the page; the window of its
 // own shows the whole e-mail at the area's size, where the desktop puts it.
 void place(const MailWebPlacement& at) {
@@ -271,6 +288,7 @@ void place(const MailWebPlacement& at) {
         // The request first: the window never shrinks below the one it has.
         gtk_widget_set_size_request(state.window, at.width, at.visible_height);
         gtk_window_resize(GTK_WINDOW(state.window), at.width, at.visible_height);
+        keep_corner_clear(state.window, at);
     } else {
         gtk_window_resize(GTK_WINDOW(state.window), at.width, at.full_height);
     }

@@ -17,7 +17,7 @@ namespace pm {
 inline constexpr const char* MAIL_WEB_MODULE_FILE = "pivomark-mail-view.so";
 inline constexpr const char* MAIL_WEB_MODULE_ENTRY = "pivomark_mail_web_module";
 // Raised whenever the table below changes.
-inline constexpr int MAIL_WEB_MODULE_VERSION = 3;
+inline constexpr int MAIL_WEB_MODULE_VERSION = 4;
 
 // The proxy the program gives the view: a closed port of the machine
 // itself, so that no connection of the view ever leaves it.
@@ -49,7 +49,7 @@ struct MailWebModule {
     // Hidden and blanked.
     void (*reset)();
     void (*hide)();
-    // The window where `at` puts it, shown.
+    // The window where `at` puts it, shown, the corner it names left out.
     void (*place)(const MailWebPlacement& at);
     // GTK's pending events, for a loop that does not run them.
     void (*run_pending_events)();

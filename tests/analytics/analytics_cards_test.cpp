@@ -510,6 +510,60 @@ TEST(AnalyticsSummary, TheSentencesInAnotherLanguage) {
     EXPECT_EQ(stats_view(timed, preset).figures.avg_duration, "2分05秒");
 }
 
+// Decimals take the language's decimal sign, and a count of one takes the
+// singular, in the figures, the page-speed values and the sentences.
+TEST(AnalyticsSummary, NumbersAndCountsInTheLanguagesWay) {
+    const struct {
+        const char* lang;
+        const char* pages_per_visit;
+        const char* conversions;
+        const char* cls;
+        const char* pages_sentence;
+        const char* one_contact;
+    } cases[] = {
+        {"fr", "2,3", "1 (13,9 %)", "0,05", "En moyenne, chaque visiteur regarde 2,3 page(s) et reste 1 min 05 s par page.",
+         "1 prise(s) de contact (appel, e-mail, formulaire…) : 13,9 % de vos visiteurs vous ont contacté."},
+        {"de", "2,3", "1 (13,9 %)", "0,05", "Im Durchschnitt sieht sich jeder Besucher 2,3 Seiten an und bleibt 1 Min. 05 s pro Seite.",
+         "1 Kontaktaufnahme (Anruf, E-Mail, Formular…): 13,9 % Ihrer Besucher haben Sie kontaktiert."},
+        {"en", "2.3", "1 (13.9 %)", "0.05", "On average, each visitor views 2.3 pages and stays 1 min 05 s per page.",
+         "1 contact (call, e-mail, form…): 13.9 % of your visitors contacted you."},
+        {"pt", "2,3", "1 (13,9 %)", "0,05", "Em média, cada visitante vê 2,3 páginas e fica 1 min 05 s por página.",
+         "1 contacto (chamada, e-mail, formulário…): 13,9 % dos seus visitantes contactaram-no."},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang current(c.lang);
+        LaStats stats = period(100, std::nullopt);
+        stats.resume.duree_moyenne = 65;
+        stats.resume.pages_par_visite = 2.26;
+        stats.resume.conversions = 1;
+        stats.resume.taux_conversion = 13.94;
+        stats.vitesse.cls = 0.05;
+        const StatsView view = stats_view(stats, {});
+        EXPECT_EQ(view.figures.pages_per_visit, c.pages_per_visit) << c.lang;
+        EXPECT_EQ(view.figures.conversions, c.conversions) << c.lang;
+        EXPECT_EQ(view.speed.cls.text, c.cls) << c.lang;
+        ASSERT_EQ(view.summary_sentences.size(), 3u) << c.lang;
+        EXPECT_EQ(view.summary_sentences[1], c.pages_sentence) << c.lang;
+        EXPECT_EQ(view.summary_sentences[2], c.one_contact) << c.lang;
+    }
+    // The counts of the cross tables and the update ages.
+    const struct {
+        const char* lang;
+        const char* french;
+        const char* shown;
+    } counts[] = {
+        {"de", "1 vue", "1 Aufruf"},           {"de", "2 vues", "2 Aufrufe"},
+        {"de", "1 contact", "1 Kontakt"},      {"de", "3 contacts", "3 Kontakte"},
+        {"de", "il y a 1 mois", "vor 1 Monat"}, {"de", "il y a 4 mois", "vor 4 Monaten"},
+        {"en", "1 vue", "1 view"},             {"en", "il y a 1 mois", "1 month ago"},
+        {"es", "il y a 2 mois", "hace 2 meses"},
+    };
+    for (const auto& c : counts) {
+        test::ScopedLang current(c.lang);
+        EXPECT_EQ(translate(c.french), c.shown) << c.lang << ": " << c.french;
+    }
+}
+
 TEST(AnalyticsPeriod, TheLabelFollowsTheRangeOrTheDays) {
     test::ScopedLang fr("fr");
     LaStats stats;

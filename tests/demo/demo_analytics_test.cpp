@@ -170,6 +170,57 @@ TEST_F(Analytics, TheClickFiltersAskedForAreReportedBack) {
     }
 }
 
+// A filter keeps the visits it names: the figures are those of the
+// unfiltered list's row, and every list holds that row's visits only.
+TEST_F(Analytics, TheClickFiltersChangeTheFigures) {
+    const AnalyticsInfo all = analytics("jours=30");
+    ASSERT_TRUE(all.la);
+    const auto total_of = [](const std::vector<LaItem>& items, std::string_view key) {
+        const auto it = std::find_if(items.begin(), items.end(), [&](const LaItem& i) { return i.cle == key; });
+        return it == items.end() ? std::int64_t{-1} : it->total;
+    };
+    const struct {
+        const char* query;
+        std::int64_t views;
+        std::vector<LaItem> LaStats::*list;  // the filtered dimension, down to its one row
+    } cases[] = {
+        {"f%5Bsource%5D=google", total_of(all.la->origines, "google"), &LaStats::origines},
+        {"f%5Bdetail%5D=ChatGPT", total_of(all.la->ia, "ChatGPT"), &LaStats::ia},
+        {"f%5Bappareil%5D=2", total_of(all.la->appareils, "2"), &LaStats::appareils},
+        {"f%5Bnavigateur%5D=Firefox", total_of(all.la->navigateurs, "Firefox"), &LaStats::navigateurs},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GT(c.views, 0) << c.query;
+        const AnalyticsInfo info = analytics(std::string("jours=30&") + c.query);
+        ASSERT_TRUE(info.la) << c.query;
+        EXPECT_EQ(info.la->resume.vues, static_cast<double>(c.views)) << c.query;
+        ASSERT_EQ((*info.la.*c.list).size(), 1u) << c.query;
+        EXPECT_EQ((*info.la.*c.list)[0].total, c.views) << c.query;
+        EXPECT_LT(info.la->resume.vues, all.la->resume.vues) << c.query;
+        // The journal and the counters over every visit stay as they were.
+        EXPECT_EQ(info.total, all.total) << c.query;
+        EXPECT_EQ(info.series, all.series) << c.query;
+    }
+    // Two filters keep the visits both name; a key the statistics do not
+    // know filters nothing.
+    const AnalyticsInfo both = analytics("jours=30&f%5Bsource%5D=google&f%5Bappareil%5D=2");
+    ASSERT_TRUE(both.la);
+    EXPECT_LT(both.la->resume.vues, static_cast<double>(total_of(all.la->appareils, "2")));
+    EXPECT_EQ(analytics("jours=30&f%5Binconnu%5D=x").la->resume, all.la->resume);
+}
+
+// Paths are those of the last 30 days at most, and a path that no visit of
+// the period followed is not listed.
+TEST_F(Analytics, PathsListOnlyFollowedPaths) {
+    for (const char* jours : {"1", "7", "30", "90", "365"}) {
+        const AnalyticsInfo info = analytics(std::string("jours=") + jours);
+        ASSERT_TRUE(info.la && info.la->parcours) << jours;
+        for (const LaPcSuite& suite : info.la->parcours->suites) EXPECT_GT(suite.visites, 0) << jours;
+        for (const LaPcSuite& suite : info.la->parcours->objectif.suites) EXPECT_GT(suite.visites, 0) << jours;
+    }
+    EXPECT_EQ(analytics("jours=90").la->parcours->visites, analytics("jours=30").la->parcours->visites);
+}
+
 TEST_F(Analytics, Paging) {
     const struct {
         const char* query;

@@ -40,6 +40,40 @@ TEST(StepLogLine, TranslatedBeforeItIsCut) {
     }
 }
 
+// A line whose address makes it too long keeps the words after the address
+// (a ping's engine), in every language, within the same 70 characters.
+TEST(StepLogLine, AddressGivesUpItsEndBeforeTheWordsAfterIt) {
+    const std::string address = "https://www.lefevre-law.co.il/divorce-paris";
+    const std::string line = "Envoi du PING pour l’URL " + address + " à Google";
+    for (const char* lang : {"fr", "de", "he", "ja"}) {
+        test::ScopedLang current(lang);
+        const std::optional<std::string> shown = shorten_log_line(line);
+        ASSERT_TRUE(shown) << lang;
+        const std::string whole = translate(line);
+        if (char_count(whole) <= 70) {
+            EXPECT_EQ(*shown, whole) << lang;
+            continue;
+        }
+        EXPECT_EQ(char_count(*shown), 73u) << lang << ": " << *shown;
+        EXPECT_NE(shown->find("Google"), std::string::npos) << lang << ": " << *shown;
+        EXPECT_NE(shown->find("https://www.lefevre-law.co.il/"), std::string::npos) << lang << ": " << *shown;
+        EXPECT_NE(shown->find("... "), std::string::npos) << lang << ": " << *shown;
+    }
+    test::ScopedLang french{"fr"};
+    const std::string words(60, 'w');
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        // The address ends the line: the end of the line is the address's.
+        {"Exploration de " + address + "/" + words, append_ellipsis(std::string(first_n_chars("Exploration de " + address + "/" + words, 70)))},
+        // Too short an address to give what is over: the line is cut.
+        {words + " a.fr/b " + words, append_ellipsis(std::string(first_n_chars(words + " a.fr/b " + words, 70)))},
+        // No address: the line is cut.
+        {words + " " + words, append_ellipsis(words + " " + std::string(9, 'w'))},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shorten_log_line(c.in), c.out) << c.in;
+}
+
 TEST(StepLogLine, EachLineListedOnceNewestThousandKept) {
     StepLines lines;
     EXPECT_TRUE(lines.add("a"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "mail/mail_web_geometry.h"
 
@@ -30,6 +31,38 @@ TEST(MailWebPlacement, FollowsTheAreaCutToTheVisibleBand) {
         {"no card any more (-34)", {100, 200, -34, 638, 0, 0}, {1, 1000, 0, 0, 1}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(mail_web_placement(c.area, c.host), c.placed) << c.what;
+}
+
+// The launcher's corner is left out of the window where the window covers
+// it, and only there: the rest of its width goes down to the band's bottom.
+TEST(MailWebPlacement, LeavesOnlyTheLaunchersCornerClear) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    struct Cut {
+        std::int32_t x, y, width, height;
+        bool operator==(const Cut&) const = default;
+    };
+    const struct {
+        const char* what;
+        MailWebArea area;
+        MailWebHost host;
+        Cut cut;
+        std::int32_t visible_height;
+    } cases[] = {
+        {"over the corner", {100, 200, 850, 638, 60, 900, 930, 586}, {1, 1000, 0, 0, 1}, {830, 386, 20, 252}, 638},
+        {"band ends above the corner", {100, 200, 850, 638, 60, 500, 930, 586}, {1, 1000, 0, 0, 1}, {0, 0, 0, 0}, 300},
+        {"left of the corner", {100, 200, 700, 638, 60, 900, 930, 586}, {1, 1000, 0, 0, 1}, {0, 0, 0, 0}, 638},
+        {"scrolled: the corner from the window's top", {100, -100, 850, 638, 60, 900, 930, 30}, {1, 1000, 0, 0, 1}, {830, 0, 20, 478}, 478},
+        {"scale 2", {100, 200, 850, 638, 60, 900, 930, 586}, {2, 2000, 0, 0, 1}, {1660, 772, 40, 504}, 1276},
+        {"no corner", {100, 200, 850, 638, 60, 900, inf, inf}, {1, 1000, 0, 0, 1}, {0, 0, 0, 0}, 638},
+        {"not a number", {100, 200, 850, 638, 60, 900, nan, 586}, {1, 1000, 0, 0, 1}, {0, 0, 0, 0}, 638},
+    };
+    for (const auto& c : cases) {
+        const std::optional<MailWebPlacement> placed = mail_web_placement(c.area, c.host);
+        ASSERT_TRUE(placed) << c.what;
+        EXPECT_EQ((Cut{placed->clear_x, placed->clear_y, placed->clear_width, placed->clear_height}), c.cut) << c.what;
+        EXPECT_EQ(placed->visible_height, c.visible_height) << c.what;
+    }
 }
 
 }  // namespace

@@ -98,6 +98,39 @@ Rectangle {
             verify(green > 10, "green pixels: " + green)
         }
 
+        // Two lines too long for the row that differ only in their last
+        // word: both keep it in view, in either direction of writing.
+        function test_a_long_line_keeps_its_end_data() {
+            return [
+                { tag: "left to right", rtl: false, before: "Envoi du PING pour l’URL ", between: " à " },
+                { tag: "right to left", rtl: true, before: "שליחת PING לכתובת ", between: " אל " },
+            ]
+        }
+        function test_a_long_line_keeps_its_end(row) {
+            UiState.right_to_left = row.rtl
+            var address = "https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats"
+            entries.append({ time: "09:00:02", text: "premier" })
+            entries.append({ time: "09:00:01", text: row.before + address + row.between + "Google" })
+            entries.append({ time: "09:00:00", text: row.before + address + row.between + "Yahoo" })
+            var c = make()
+            var list = part(c, "console_list")
+            tryVerify(function() { return list.itemAtIndex(2) !== null })
+            var texts = [findChild(list.itemAtIndex(1), "row_text"), findChild(list.itemAtIndex(2), "row_text")]
+            verify(texts[0].truncated && texts[1].truncated, "both lines are too long for the row")
+            var image = grabImage(c)
+            // The logical end: the right side of the cell, the left one in
+            // right to left.
+            var from = [texts[0].mapToItem(c, 0, 0), texts[1].mapToItem(c, 0, 0)]
+            var span = 70
+            var start = row.rtl ? 0 : texts[0].width - span
+            var differ = 0
+            for (var x = start; x < start + span; ++x)
+                for (var y = 8; y < 22; ++y)
+                    if (!Qt.colorEqual(image.pixel(from[0].x + x, from[0].y + y), image.pixel(from[1].x + x, from[1].y + y)))
+                        ++differ
+            verify(differ > 10, "the two ends look alike: " + differ + " pixels differ")
+        }
+
         function test_scrolls_from_the_eighth_row_data() {
             return [ { tag: "seven rows", n: 7, scrolls: false }, { tag: "eight rows", n: 8, scrolls: true } ]
         }

@@ -348,10 +348,12 @@ Item {
             compare(UiState.mail_web_height, 638)
             verify(UiState.mail_web_area_shown)
             compare(UiState.mail_web_clip_top, page.mapToItem(null, 0, 0).y)
-            // The frame reaches the launcher's lane: the window stops above it.
+            // The frame reaches the launcher's lane: the window leaves the
+            // launcher's corner clear, not a band across the whole page.
             verify(at.x + frame.width > root.Window.width - Theme.launcher_lane)
-            compare(UiState.mail_web_clip_bottom, Math.min(page.mapToItem(null, 0, 0).y + page.height,
-                                                           root.Window.height - Theme.launcher_lane))
+            compare(UiState.mail_web_clip_bottom, page.mapToItem(null, 0, 0).y + page.height)
+            compare(UiState.mail_web_clear_x, root.Window.width - Theme.launcher_lane)
+            compare(UiState.mail_web_clear_y, root.Window.height - Theme.launcher_lane)
 
             UiState.page_scroll_y = -100
             tryCompare(UiState, "mail_web_y", at.y + 1 - 100)

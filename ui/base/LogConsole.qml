@@ -190,7 +190,9 @@ Rectangle {
                     px: 13
                     font.family: console_card.mono
                     color: console_card.counts_urls ? "#F59E0B" : "#E2E8F0"
-                    elide: Text.ElideRight
+                    // A line gives up its middle: its end names the engine
+                    // or the page it is about.
+                    elide: Text.ElideMiddle
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Theme.align_start
                 }

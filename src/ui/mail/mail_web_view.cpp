@@ -176,8 +176,9 @@ void pump_mail_web_view(AppWindow& window) {
     }
     const double scale = main->devicePixelRatio();
     const QPoint origin = main->mapToGlobal(QPoint(0, 0));
-    const MailWebArea area{ui.mail_web_x(),        ui.mail_web_y(),         ui.mail_web_width(),
-                           ui.mail_web_height(),   ui.mail_web_clip_top(),  ui.mail_web_clip_bottom()};
+    const MailWebArea area{ui.mail_web_x(),         ui.mail_web_y(),        ui.mail_web_width(),
+                           ui.mail_web_height(),    ui.mail_web_clip_top(), ui.mail_web_clip_bottom(),
+                           ui.mail_web_clear_x(),   ui.mail_web_clear_y()};
     const MailWebHost host{scale, main->height() * scale, origin.x() * scale, origin.y() * scale,
                            static_cast<double>(std::max(view->scale_factor(), 1))};
     const std::optional<MailWebPlacement> at = mail_web_placement(area, host);

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <limits>
 
 #include "ui/window/default_text.h"
 #include "ui/window/row_model.h"
@@ -263,7 +264,8 @@ public:
     // The original view: its page being prepared, then held by the web-view
     // window; the area the viewer reserves for that window (logical px of
     // the window, published by the viewer while it exists), whether nothing
-    // covers it, and the band of the page that is scrolled into view.
+    // covers it, the band of the page that is scrolled into view, and the
+    // window's bottom-right corner it leaves clear (infinite: none).
     PM_PROPERTY(bool, mail_original_preparing, false)
     PM_PROPERTY(bool, mail_original_shown, false)
     PM_PROPERTY(bool, mail_web_area_shown, false)
@@ -273,6 +275,8 @@ public:
     PM_PROPERTY(double, mail_web_height, 0.0)
     PM_PROPERTY(double, mail_web_clip_top, 0.0)
     PM_PROPERTY(double, mail_web_clip_bottom, 0.0)
+    PM_PROPERTY(double, mail_web_clear_x, std::numeric_limits<double>::infinity())
+    PM_PROPERTY(double, mail_web_clear_y, std::numeric_limits<double>::infinity())
 
     // --- Running job: the pause, resume and cancel requests
     PM_PROPERTY(bool, process_action_busy, false)

@@ -5,8 +5,8 @@ import Pivomark
 // the e-mail's original view. Every 60 ms it tells where the inside of its
 // border is in the window, whether an overlay of the window covers it, and
 // which band of the page is in view, so that the window follows scrolling,
-// resizing and overlays. The window stops above the assistant launcher's
-// lane, which it would otherwise cover, and goes when the frame goes (the
+// resizing and overlays. The window leaves the assistant launcher's corner
+// clear, which it would otherwise cover, and goes when the frame goes (the
 // viewer switched to selectable text, another e-mail, another page).
 Rectangle {
     id: frame
@@ -24,12 +24,12 @@ Rectangle {
         UiState.mail_web_width = frame.width - 2
         UiState.mail_web_height = frame.height - 2
         UiState.mail_web_area_shown = !WindowKeys.overlay_open
+        UiState.mail_web_clear_x = frame.Window.width - Theme.launcher_lane
+        UiState.mail_web_clear_y = frame.Window.height - Theme.launcher_lane
         if (frame.viewport) {
             const band = frame.viewport.mapToItem(null, 0, 0)
-            const over_lane = at.x + frame.width > frame.Window.width - Theme.launcher_lane
             UiState.mail_web_clip_top = band.y
-            UiState.mail_web_clip_bottom = Math.min(band.y + frame.viewport.height,
-                                                    over_lane ? frame.Window.height - Theme.launcher_lane : Infinity)
+            UiState.mail_web_clip_bottom = band.y + frame.viewport.height
         }
     }
     Component.onDestruction: UiState.mail_web_area_shown = false
