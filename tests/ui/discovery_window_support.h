@@ -55,19 +55,38 @@ inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_
     return window;
 }
 
+// The sample account as a new process finds it: what earlier tests of this
+// process added, removed, changed or started in it is undone (the account
+// otherwise outlives a sign-out, as a real one would).
+inline void restore_sample_account() {
+    const pm::DemoState fresh;
+    pm::DemoState& sample = pm::process_demo_state();
+    const std::lock_guard lock(sample.lock);
+    sample.lesgard_scenario = false;
+    sample.removed_site_ids.clear();
+    sample.added_sites.clear();
+    sample.updated_site_ids.clear();
+    sample.support_messages.clear();
+    sample.sitemap_labels.clear();
+    sample.cancelled_majauto_urls.clear();
+    sample.job.reset();
+    sample.billing_override.reset();
+    sample.site_credits = fresh.site_credits;
+    sample.ping_credits = fresh.ping_credits;
+    sample.sitemap_credits = fresh.sitemap_credits;
+    sample.chat_counter = fresh.chat_counter;
+    sample.reactivated_guardian_refs.clear();
+    sample.alert_switches.clear();
+}
+
 // Leaves discovery mode as the next test expects to find the program: the
 // ping engines the sample data chose let go (the ping form's choice is
-// shared by every later test), no job followed or running, on the screen
-// or in the sample account (which outlives a sign-out, as a real account's
-// job would), no form's problems left for the next test to read as its
-// own, the login screen's state.
+// shared by every later test), no job followed or running on the screen,
+// the sample account as a new process finds it, no form's problems left for
+// the next test to read as its own, the login screen's state.
 inline void leave_discovery_mode(pm::AppWindow& window, const pm::HandlerContext& ctx) {
     UiState& ui = window.ui();
-    {
-        pm::DemoState& sample = pm::process_demo_state();
-        const std::lock_guard lock(sample.lock);
-        sample.job.reset();
-    }
+    restore_sample_account();
     for (const QVariant& row : ui.ping_engines())
         if (row.toMap().value("selected").toBool()) emit ui.toggle_ping_engine(row.toMap().value("key").toString());
     pm::stop_process_polling(ctx);

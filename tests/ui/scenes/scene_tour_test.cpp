@@ -215,14 +215,10 @@ protected:
         if (GetParam().scene.law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
         if (std::string_view(GetParam().lang) != "fr") report_env.emplace(REPORT_UNTRANSLATED_ENV, "1");
         install_catalogue_switch();
-        {
-            // Each scene plays as in a process of its own, with no job running:
-            // the job an earlier scene started would make the tools refuse this
-            // scene's own.
-            DemoState& demo = process_demo_state();
-            std::lock_guard lock(demo.lock);
-            demo.job.reset();
-        }
+        // Each scene plays as in a process of its own: the job an earlier
+        // scene started would make the tools refuse this scene's own, and
+        // the site it added would make the form refuse the same site again.
+        restore_sample_account();
         auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
