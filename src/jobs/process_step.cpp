@@ -46,8 +46,9 @@ ApiResult<StepOutcome> run_tool_steps_task(const HandlerContext& ctx, std::uint6
             auto tool = request_tool_step(api, token);
             if (!tool) return std::move(tool).error();
             outcome.tool = std::move(*tool);
-            // A step the service could not make leaves the process as read.
-            if (!outcome.tool->error.empty()) {
+            // A step the service could not make leaves the process as read;
+            // a run that is no longer active ends, whatever the step says.
+            if (!outcome.tool->error.empty() && outcome.tool->active != false) {
                 const std::string& message = outcome.tool->message;
                 log_line("WARN", "étape de l'outil en échec : " + outcome.tool->error +
                                      (message.empty() ? std::string() : " — " + message));

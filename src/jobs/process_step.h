@@ -37,7 +37,8 @@ std::string finished_sitemap_text(const StepOutcome& outcome);
 // active ping or sitemap job that the service does not advance itself,
 // GET /tools/step, under the standard session handling (one renewal on HTTP
 // 401, then one repeat). A step that reports an error is logged (WARN) and
-// left out, so the tick shows the process as GET /process gave it.
+// left out, so the tick shows the process as GET /process gave it, unless
+// the step also says the run is no longer active.
 ApiResult<StepOutcome> run_tool_steps_task(const HandlerContext& ctx, std::uint64_t epoch);
 
 }  // namespace pm

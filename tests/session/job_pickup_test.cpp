@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "api/records_dashboard.h"
 #include "api/session.h"
@@ -43,9 +44,11 @@ protected:
 
     // The checks for a running job the service has received (the follow-up's
     // own reads advance the job and are not counted).
-    std::size_t checks() const {
+    std::size_t checks() const { return requests_for("/process?advance=0"); }
+
+    std::size_t requests_for(std::string_view target) const {
         std::size_t n = 0;
-        for (const fakeapi::Request& r : server.requests()) n += r.target == "/process?advance=0";
+        for (const fakeapi::Request& r : server.requests()) n += r.target == target;
         return n;
     }
 
@@ -71,6 +74,7 @@ TEST_F(JobPickup, TheProgressPageAndTheDashboardLookForAJobOnlyWhileNoneIsShown)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = checks();
+        const std::size_t markers = requests_for("/engines");
         ui().set_job_running(c.running);
         ui().set_job_finished(c.finished);
         if (c.dashboard) {
@@ -80,13 +84,37 @@ TEST_F(JobPickup, TheProgressPageAndTheDashboardLookForAJobOnlyWhileNoneIsShown)
         } else {
             open_page(*window, ctx, "progress");
         }
-        // A check of our own follows, so the count settles on one more.
-        load_process_state(*window, ctx);
-        const std::size_t expected = before + (c.checks ? 2 : 1);
-        ASSERT_TRUE(test::run_events_until([&] { return checks() >= expected; }));
+        // A request of another kind is sent after any check the hook
+        // started; the checks are counted once it has arrived.
+        load_new_site_engines(*window, ctx);
+        const std::size_t expected = before + (c.checks ? 1 : 0);
+        ASSERT_TRUE(test::run_events_until(
+            [&] { return requests_for("/engines") > markers && checks() >= expected; }));
         EXPECT_EQ(checks(), expected);
         ui().set_current_page("dashboard");
     }
+}
+
+TEST_F(JobPickup, AJobAlreadyFollowedIsNotTakenUpAgainByASecondCheck) {
+    // The sign-in check and the dashboard's both find the same job.
+    server.on("GET", "/process",
+              fakeapi::json(200, R"({"active":true,"process":{"process_type":"new","advanceable":true,)"
+                                 R"("step":1,"total_steps":5,"temps_etape_ms":60000}})"));
+    ctx.poll_interval_ms->store(60'000);
+    ProcessResponse reply;
+    reply.active = true;
+    reply.process = ProcessDto{};
+    reply.process->process_type = "new";
+    reply.process->advanceable = true;
+    reply.process->progress = 30;
+    apply_process_state(*window, ctx, ApiResult<ProcessResponse>(reply), true);
+    const std::uint64_t generation = ctx.follow_generation->load();
+    reply.process->progress = 60;
+    apply_process_state(*window, ctx, ApiResult<ProcessResponse>(reply), true);
+    EXPECT_EQ(ctx.follow_generation->load(), generation) << "the follow-up went on unchanged";
+    EXPECT_EQ(ui().job_progress(), 30);
+    ASSERT_TRUE(test::run_events_until([&] { return ui().job_total_steps() == 5; }));
+    EXPECT_EQ(requests_for("/process?advance=1"), 1u) << "one step at a time";
 }
 
 TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
@@ -142,6 +170,8 @@ TEST_F(JobPickup, AToolStepIsAskedForOnlyWhenTheServiceDoesNotAdvanceTheRunAndAF
          false, 0},
         {"a step the service could not make", R"({"active":true,"process":{"process_type":"ping","progress":20}})",
          R"({"error":"quota","message":"Plus de crédits","progress":90})", true, false, 1},
+        {"a step that ends the run and reports why", R"({"active":true,"process":{"process_type":"ping"}})",
+         R"({"active":false,"error":"quota"})", true, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

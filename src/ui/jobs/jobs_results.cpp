@@ -20,6 +20,7 @@
 #include "sites/site_key.h"
 #include "tools/ping_urls.h"
 #include "tools/sitemap_tool.h"
+#include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
@@ -160,7 +161,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     const ToolStep* tool = tool_step(outcome);
     if (tool) percent = tool->progress;
     else if (process.progress > 0) percent = process.progress;
-    const std::int32_t step = tool ? tool->step : process.step;
+    // A sitemap run counts the pages it found rather than steps.
+    const bool sitemap_step = tool && kind == "sitemap";
+    const std::int32_t step = sitemap_step ? tool->sitemap_found : tool ? tool->step : process.step;
     const std::int32_t total = tool ? tool->total_steps : process.total_steps;
     ui.set_job_progress(step_progress(ui.job_progress(), percent, step, total, false));
     const bool paused = tool ? tool->paused : process.paused;
@@ -171,12 +174,20 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     ui.set_job_web_driven(!process.advanceable);
     if (!process.process_label.empty()) ui.set_job_title(qs(translate(process.process_label)));
     if (!process.process_url.empty()) ui.set_job_target(qs(translate(strip_site_url(process.process_url))));
+    // The tool's action comes as a small HTML text; the step line is plain.
     const std::string action =
-        tool && !tool->current_action_text.empty() ? tool->current_action_text : process.current_action;
+        tool && !tool->current_action_text.empty() ? strip_html(tool->current_action_text) : process.current_action;
     if (!action.empty()) ui.set_process_step_text(qs(translate(action)));
-    const std::int32_t steps_left = tool ? total - step : process.remaining;
+    const std::int32_t steps_left = sitemap_step ? tool->sitemap_queue : tool ? total - step : process.remaining;
     ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, poll_interval_ms(process.temps_etape_ms))));
-    ui.engine_progress_list().replace(engine_items(process, false));
+    // The tool's step names the engine it works on now.
+    if (tool && !tool->active_moteur.empty()) {
+        ProcessDto shown = process;
+        shown.active_engine = tool->active_moteur;
+        ui.engine_progress_list().replace(engine_items(shown, false));
+    } else {
+        ui.engine_progress_list().replace(engine_items(process, false));
+    }
     show_job_site(window, followed().site);
 
     std::vector<LogDto> logs;
@@ -185,8 +196,8 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     };
     // The lines of a ping's or sitemap's own step take the place of those of
     // the process record (a step that brings none leaves the record's).
-    const bool tool_lines = outcome.tool && !outcome.tool->logs.empty();
-    for (const LogDto& log : tool_lines ? tool_log_lines(outcome.tool->logs) : process.logs)
+    const bool tool_lines = tool && !tool->logs.empty();
+    for (const LogDto& log : tool_lines ? tool_log_lines(tool->logs) : process.logs)
         add_line(log.id, log.text, log.time, log.percent);
     if (!logs.empty() || ui.job_log_rows()->count() == 0) {
         std::vector<LogLineRow> rows;
@@ -194,8 +205,8 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
             rows.push_back({QString(), qs(row.percent), qs(row.text), qs(row.time)});
         if (rows != ui.job_log_rows_list().rows()) ui.job_log_rows_list().replace(std::move(rows));
     }
-    if (kind == "sitemap" && outcome.tool) {
-        sitemap_console().add_pages(outcome.tool->new_urls_found, ui.job_progress(), local_time_text("%H:%M:%S"));
+    if (sitemap_step) {
+        sitemap_console().add_pages(tool->new_urls_found, ui.job_progress(), local_time_text("%H:%M:%S"));
         refresh_sitemap_console(ui);
     }
 

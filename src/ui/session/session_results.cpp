@@ -243,11 +243,14 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
                          bool current) {
     if (!current || failed_quietly(window, ctx, result)) return;
     if (!result->active || !result->process) return;
+    // Two checks can be out at once (sign-in and dashboard, or the progress
+    // page): a job already followed keeps its follow-up and its step pace.
+    UiState& ui = window.ui();
+    if (ui.job_running()) return;
     // A process that has not finished, or one the service waits for this
     // client to advance to its end, is taken up.
     const ProcessDto& process = *result->process;
     if (process.finished && !process.advanceable) return;
-    UiState& ui = window.ui();
     ui.set_job_kind(qs(process.process_type));
     ui.set_job_progress(std::clamp(process.progress, 0, 100));
     ui.set_job_paused(process.paused);

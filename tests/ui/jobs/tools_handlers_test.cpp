@@ -9,6 +9,8 @@
 #include "files/images.h"
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
+#include "jobs/step_text.h"
+#include "tools/sitemap_tool.h"
 #include "ui/jobs/jobs_results.h"
 #include "event_wait.h"
 #include "test_support.h"
@@ -200,6 +202,63 @@ TEST_F(ToolsUi, AToolStepsActiveAndPauseFlagsSpeakForTheRun) {
         if (!c.running) ASSERT_TRUE(test::run_events_until([] { return !read_local_history().empty(); }));
     }
     save_local_history({});
+}
+
+// What a ping's or sitemap's own step puts on the progress page in place
+// of the process record's: its action as plain text, the engine it works on,
+// and for a sitemap the pages found, those still waiting and the new pages;
+// a web-only step leaves the record's lines and pages.
+TEST_F(ToolsUi, AToolStepShowsItsActionEngineAndPagesUnlessItIsWebOnly) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        bool web_only;
+        const char* action;
+        const char* running_engine;
+        int step;
+        int waiting;
+        const char* first_line;
+        int console_rows;
+    } cases[] = {
+        {"a ping step", "ping", false, "Google : envoi", "google", 2, 2, "Ping Google", 0},
+        {"a sitemap step", "sitemap", false, "Google : envoi", "google", 12, 3, "Ping Google", 2},
+        {"a web-only sitemap step", "sitemap", true, "Lecture du site", "bing", 1, 5, "boulangerie.fr/pain", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        sitemap_console().clear();
+        ui().sitemap_console_list().replace({});
+        StepOutcome step = running(30);
+        ProcessDto& process = *step.process.process;
+        process.process_type = c.kind;
+        process.current_action = "Lecture du site";
+        process.active_engine = "bing";
+        process.engines = {{.engine = "Bing", .key = "bing", .total = 4}, {.engine = "Google", .key = "google", .total = 4}};
+        process.step = 1;
+        process.remaining = 5;
+        step.tool = ToolStep{.web_only = c.web_only,
+                             .step = 2,
+                             .total_steps = 4,
+                             .current_action_text = "<b>Google</b> : envoi",
+                             .logs = {{.id = 5, .text = "<b>Ping</b> Google", .time = "09:30", .percent = 10}},
+                             .active_moteur = "google",
+                             .sitemap_found = 12,
+                             .sitemap_queue = 3,
+                             .new_urls_found = {"https://boulangerie.fr/pain", "https://boulangerie.fr/tarte"}};
+        reply(step);
+        EXPECT_EQ(ui().process_step_text(), c.action);
+        for (const EngineProgressItem& row : ui().engine_progress_list().rows())
+            EXPECT_EQ(row.state == "running", row.key == c.running_engine) << row.key.toStdString();
+        EXPECT_EQ(ui().job_step(), c.step);
+        EXPECT_EQ(ui().job_time_left_text().toStdString(), time_left_text(false, c.waiting, 300));
+        ASSERT_FALSE(ui().job_log_rows_list().rows().empty());
+        EXPECT_EQ(ui().job_log_rows_list().rows()[0].text, c.first_line);
+        EXPECT_EQ(ui().sitemap_console()->count(), c.console_rows);
+        stop_process_polling(ctx);
+    }
+    sitemap_console().clear();
+    ui().sitemap_console_list().replace({});
 }
 
 TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) {
