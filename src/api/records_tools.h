@@ -1,4 +1,4 @@
-// The ping and sitemap tools: one step of a run (POST /tools/step) with its
+// The ping and sitemap tools: one step of a run (GET /tools/step) with its
 // log lines, and the sitemap generator's sites (GET /tools/sitemap).
 #pragma once
 
