@@ -88,9 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!json_text && !read.entries.empty()) pm::fuzz::found("a text that is no JSON text keeps entries");
         return 0;
     }
-    // A piece holding a comma of the array's own is more than one element:
-    // the pieces are the elements only when they are as many.
-    if (nlohmann::json::parse(file).size() != pieces.size()) return 0;
+    // The pieces are the array's elements only when each is a JSON text of
+    // its own: a piece holding a comma of the array's, or the half of a
+    // string that the next piece closes, is not one.
+    for (const std::string& piece : pieces)
+        if (piece.find('\0') != std::string::npos || !nlohmann::json::accept(piece)) return 0;
     std::vector<PieceEntry> each;
     bool all_read = true;
     for (const std::string& piece : pieces) {
