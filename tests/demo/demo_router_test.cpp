@@ -157,7 +157,8 @@ TEST_F(Router, RepliesNameTheSampleSitesByTheLanguagesAddresses) {
             EXPECT_EQ(site["url"], demo_site_address(trade, lang)) << lang;
             EXPECT_EQ(site["domain"], demo_site_domain(trade, lang)) << lang;
         }
-        for (const nlohmann::json& message : ok("GET", "/support")["messages"]) {
+        const nlohmann::json support = ok("GET", "/support");
+        for (const nlohmann::json& message : support["messages"]) {
             const std::string said = message["text"].get<std::string>();
             if (!message["from_support"].get<bool>())
                 EXPECT_NE(translate_for_language(said, lang), said) << lang << ": " << said;

@@ -140,8 +140,9 @@ bool is_user_data(const std::string& text, std::string_view lang) {
         "Hauts-de-France", "Québec",
     };
     static const std::set<std::string_view> data = {
-        // People and businesses of the sample account, and the clients' pack.
-        "Elvane", "Julien Durand", "Boulangerie Corvel", "Pro",
+        // People and businesses of the sample account, the name that signs
+        // the support's and the assistant's messages, and the clients' pack.
+        "Elvane", "Julien Durand", "Boulangerie Corvel", "Tavrin", "Pro",
         // What the scenes type into the search fields: the scenes give these
         // words as the user types them, untranslated, like the law firm's
         // list of addresses, which its form keeps as it is.
