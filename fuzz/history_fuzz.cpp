@@ -38,12 +38,16 @@ int nesting(std::string_view text) {
     return deepest;
 }
 
-// Whether the reference parser stops on a number too large for it.
-bool has_number_out_of_range(const std::string& text) {
+// Whether the reference parser refuses JSON that the program reads: a
+// number too large for a double, or a \u escape of half a surrogate pair
+// (which the JSON grammar allows).
+bool reference_refuses_valid_json(const std::string& text) {
     try {
         (void)nlohmann::json::parse(text);
     } catch (const nlohmann::json::out_of_range&) {
         return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        return std::string_view(e.what()).find("surrogate") != std::string_view::npos;
     } catch (const nlohmann::json::exception&) {
     }
     return false;
@@ -75,9 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file += "]";
     const pm::LocalHistoryFile read = pm::read_local_history_text(file);
 
-    // A number past a double's range is JSON the program skips where it
-    // does not read it, while the reference parser refuses it: no verdict.
-    if (has_number_out_of_range(file)) return 0;
+    // A number past a double's range, or half a surrogate pair, is JSON the
+    // program reads or skips, while the reference parser refuses it: no
+    // verdict.
+    if (reference_refuses_valid_json(file)) return 0;
     // A JSON array within the depth budget: the pieces that read survive.
     // The reference parser takes a NUL byte for the end of its input, where
     // the program reads the whole file: a text holding one is no JSON text.
