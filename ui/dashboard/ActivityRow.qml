@@ -51,7 +51,7 @@ Item {
                 }
                 Loader {
                     objectName: "activity_screenshot"
-                    active: row.item.has_picture === true
+                    active: row.item?.has_picture === true
                     visible: active
                     x: 1
                     y: 1
@@ -61,12 +61,13 @@ Item {
                         fillMode: Image.PreserveAspectCrop
                         verticalAlignment: Image.AlignTop
                         smooth: true
-                        source: "image://shot/" + encodeURIComponent(row.item.picture) + "?r=" + UiState.pictures_revision
+                        // The row may outlive its data for a moment when the feed is replaced.
+                        source: row.item ? "image://shot/" + encodeURIComponent(row.item.picture) + "?r=" + UiState.pictures_revision : ""
                     }
                 }
                 Loader {
                     objectName: "activity_logo"
-                    active: row.item.has_picture !== true
+                    active: row.item?.has_picture !== true
                     visible: active
                     x: 22.1
                     y: 12.1
@@ -101,7 +102,7 @@ Item {
             TextLabel {
                 objectName: "activity_domain"
                 Layout.fillWidth: true
-                text: row.item.domain
+                text: row.item?.domain ?? ""
                 px: 13.5
                 font.weight: Font.DemiBold
                 color: Theme.text_primary
@@ -117,12 +118,12 @@ Item {
                     Layout.preferredHeight: 7
                     Layout.alignment: Qt.AlignVCenter
                     radius: 4
-                    color: row.item.kind === "new" ? Theme.success : Theme.primary
+                    color: row.item?.kind === "new" ? Theme.success : Theme.primary
                 }
                 TextLabel {
                     objectName: "activity_label"
                     Layout.fillWidth: true
-                    text: row.item.label
+                    text: row.item?.label ?? ""
                     px: 12
                     color: Theme.text_secondary
                     elide: Text.ElideRight
@@ -133,7 +134,7 @@ Item {
         TextLabel {
             objectName: "activity_when"
             Layout.fillHeight: true
-            text: row.item.when
+            text: row.item?.when ?? ""
             px: 12
             color: Theme.text_tertiary
             verticalAlignment: Text.AlignVCenter
@@ -146,6 +147,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_site_update(row.item.site_id)
+        onClicked: if (row.item) UiState.open_site_update(row.item.site_id)
     }
 }
