@@ -79,6 +79,14 @@ inline void restore_sample_account() {
     sample.alert_switches.clear();
 }
 
+// The job screen as no job left it: the shared state may hold an earlier
+// test's job.
+inline void clear_job_screen(UiState& ui) {
+    ui.set_job_running(false);
+    ui.set_job_finished(false);
+    ui.set_job_progress(0);
+}
+
 // Leaves discovery mode as the next test expects to find the program: the
 // ping engines the sample data chose let go (the ping form's choice is
 // shared by every later test), no job followed or running on the screen,
@@ -93,8 +101,7 @@ inline void leave_discovery_mode(pm::AppWindow& window, const pm::HandlerContext
     ui.set_new_site_problems({});
     ui.set_ping_errors({});
     ui.set_demo_mode(false);
-    ui.set_job_running(false);
-    ui.set_job_finished(false);
+    clear_job_screen(ui);
     ui.set_app_state(QStringLiteral("login"));
 }
 

@@ -41,11 +41,7 @@ protected:
         // The finished sitemap is saved under the home's Downloads folder.
         static char home[] = "/tmp/pm-job-discovery-XXXXXX";
         if (mkdtemp(home)) setenv("HOME", home, 1);
-        // The job screen as no job left it: the shared state may hold an
-        // earlier test's job.
-        ui().set_job_running(false);
-        ui().set_job_finished(false);
-        ui().set_job_progress(0);
+        clear_job_screen(ui());
         open_ui_dispatch();  // the workers' results reach the window
         wire_window_callbacks(*window, ctx);
         start_discovery_mode(*window, ctx);
