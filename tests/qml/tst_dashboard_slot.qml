@@ -87,8 +87,23 @@ Item {
             fuzzyCompare(first.width, row.row, 0.001)
             compare(first.height, 62)
             compare(first.mapToItem(quick, 0, 0).x, 16)
-            compare(findChild(quick, "quick_action_update").y - first.y, 62 + 8)
+            compare(findChild(quick, "quick_action_update").y - first.y, 62 + 2)
             fuzzyCompare(findChild(p, "welcome_banner").width, row.inner, 0.001)
+        }
+
+        // The quick-actions card is as high as its column (16 px, the heading
+        // and its 6 px, four 62 px rows 2 px apart, 16 px); the activity card
+        // beside it keeps its own height, 330 px while its content asks for
+        // less, whatever the quick actions need.
+        function test_lower_row_heights() {
+            UiState.dashboard_loading = false
+            var p = page()
+            var quick = findChild(p, "quick_actions_card")
+            var heading = findChild(quick, "quick_actions_heading")
+            compare(quick.height, 16 + heading.height + 2 + 4 * 62 + 3 * 2 + 16)
+            compare(heading.height, heading.implicitHeight + 6)
+            compare(findChild(p, "activity_empty").active, true)
+            compare(findChild(p, "activity_panel").height, 330)
         }
 
         function test_compact_switch_keeps_the_page() {

@@ -189,7 +189,7 @@ PageScrollView {
                     id: activity
                     objectName: "activity_panel"
                     width: page.activity_panel_width
-                    height: Math.max(330, feed.y + feed.height + 14, quick_actions.height)
+                    height: Math.max(330, feed.y + feed.height + 14)
                     title: Tr.t("Activité récente")
                     subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
                     show_action: true

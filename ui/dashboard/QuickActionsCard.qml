@@ -2,7 +2,8 @@ import QtQuick
 import Pivomark
 
 // The dashboard's quick actions: four rows that open the new-referencing
-// wizard, the update screen, the statistics and the support chat.
+// wizard, the update screen, the statistics and the support chat, 2 px
+// apart under the heading, 16 px in from every edge of the card.
 DashboardCard {
     id: card
     height: column.y + column.height + 16
@@ -12,8 +13,9 @@ DashboardCard {
         x: 16
         y: 16
         width: card.width - 32
-        spacing: 8
+        spacing: 2
         SectionHeading {
+            objectName: "quick_actions_heading"
             x: 4
             width: parent.width - 4
             height: implicitHeight + 6
