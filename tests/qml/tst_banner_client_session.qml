@@ -52,6 +52,24 @@ Item {
             compare(text.elide, Text.ElideRight)
         }
 
+        // The sentence before the client's name in each language, the name
+        // following it as typed.
+        function test_message_in_other_languages_data() {
+            return [
+                { tag: "de", lang: "de", want: "Sie sind angemeldet im Konto von " },
+                { tag: "en", lang: "en", want: "You're signed in to the account of " },
+                { tag: "ja", lang: "ja", want: "現在ログイン中のアカウント： " },
+                { tag: "pt", lang: "pt", want: "Você está conectado à conta de " },
+                { tag: "he", lang: "he", want: "אתם מחוברים לחשבון של " },
+            ]
+        }
+        function test_message_in_other_languages(row) {
+            UiState.client_session_email = ""
+            UiState.ui_lang = row.lang
+            compare(findChild(banner, "banner_text").text, row.want + "\u2068Boulangerie Martin\u2069")
+            UiState.ui_lang = "fr"
+        }
+
         function test_geometry() {
             compare(banner.height, 44)
             var icon = findChild(banner, "banner_icon")
