@@ -162,7 +162,7 @@ Item {
         function test_theme_recolours_the_field_and_footer_data() {
             return [
                 { tag: "light", dark: false, field: "#ffffff", input: "#0f172a", placeholder: "#94a3b8" },
-                { tag: "dark", dark: true, field: "#121a2b", input: "#e8ebf3", placeholder: "#6f7a93" },
+                { tag: "dark", dark: true, field: "#121a2b", input: "#e8eaf3", placeholder: "#6f7a93" },
             ]
         }
         function test_theme_recolours_the_field_and_footer(row) {
@@ -170,6 +170,7 @@ Item {
             UiState.dark = row.dark
             compare(String(findChild(page, "help_search_field").color), row.field)
             compare(String(findChild(page, "help_search_input").color), row.input)
+            compare(String(findChild(page, "help_footer_title").color), row.input)
             compare(String(findChild(page, "help_search_placeholder").color), row.placeholder)
             compare(String(findChild(findChild(page, "help_footer"), "card_surface").color), row.field)
         }

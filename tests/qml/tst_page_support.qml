@@ -126,7 +126,8 @@ Item {
             var area = findChild(button, "button_touch")
             compare(button.enabled, row.enabled)
             compare(button.opacity, row.opacity)
-            compare(area.enabled && area.cursorShape === Qt.PointingHandCursor, row.enabled)
+            compare(area.enabled, row.enabled)
+            compare(area.cursorShape, row.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor)
             compare(findChild(page, "support_draft").enabled, !row.sending)
             // The turning busy indicator stands in the icon's place while sending.
             compare(findChild(button, "button_busy").active, row.sending)

@@ -122,11 +122,11 @@ Item {
             for (var i = 0; i < row.want.length; ++i) {
                 var label = findChild(entry(row.want[i]), "entry_label").item
                 compare(label.font.weight, Font.DemiBold)
-                compare(label.px, 13)
+                compare(label.px, 13.5)
             }
             var other = findChild(entry("history"), "entry_label").item
             compare(other.font.weight, Font.Medium)
-            compare(other.px, 13)
+            compare(other.px, 13.5)
         }
 
         function test_active_colours_follow_the_theme() {

@@ -97,6 +97,37 @@ Item {
             verify(findChild(shell, "page_slot_dashboard").item !== first)
         }
 
+        // The pages whose fixed values are set once, when the page is built: a
+        // visit after leaving builds a new page, and what it fixed (the scroll
+        // view's clip) stays through a theme, language and size change.
+        function test_pages_built_afresh_keep_their_fixed_values_data() {
+            return ["admin", "faq", "majauto", "sites", "add", "update", "progress", "support"]
+                .map(function (id) { return { tag: id, page: id } })
+        }
+        function test_pages_built_afresh_keep_their_fixed_values(row) {
+            UiState.user_is_admin = true
+            UiState.current_page = row.page
+            var first = findChild(shell, "page_slot_" + row.page).item
+            verify(first)
+            UiState.current_page = "dashboard"
+            compare(findChild(shell, "page_slot_" + row.page).item, null, "left, the page is dropped")
+            UiState.current_page = row.page
+            var page = findChild(shell, "page_slot_" + row.page).item
+            verify(page && page !== first, "visited again, the page is a new one")
+            var view = typeof page.scroll_by === "function" ? page : null
+            for (var i = 0; !view && i < page.children.length; ++i)
+                if (typeof page.children[i].scroll_by === "function") view = page.children[i]
+            verify(view, "the page scrolls in its own view")
+            UiState.dark = true
+            UiState.ui_lang = "he"
+            root.width = 1024
+            verify(view.clip)
+            compare(findChild(shell, "page_slot_" + row.page).item, page, "the same page throughout")
+            UiState.dark = false
+            UiState.ui_lang = "fr"
+            root.width = 1280
+        }
+
         // A newly opened page starts at its top; the page shown again, and a
         // page that the history puts back, keep their offset.
         function test_scroll_offset_when_the_page_changes_data() {

@@ -9,8 +9,8 @@ import Pivomark
 // while hovered. While `busy` the turning indicator (`busy_size`) stands in
 // the icon's place. The button asks for its content's width; given less,
 // it elides its label inside its padding. A button that is not enabled
-// ignores the pointer and keeps its resting look. The looks (AccentButton,
-// PageButton's kinds, ...) are styles of it.
+// ignores the pointer, keeps its resting look and shows the arrow cursor.
+// The looks (AccentButton, PageButton's kinds, ...) are styles of it.
 Item {
     id: button
     property string text: ""
@@ -128,7 +128,9 @@ Item {
         anchors.fill: parent
         enabled: button.enabled
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        // The hand only over a button that takes the click: a disabled
+        // touch area keeps showing its cursor shape.
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: button.clicked()
     }
     Accessible.role: Accessible.Button

@@ -82,7 +82,7 @@ PageScrollView {
                     verticalAlignment: TextInput.AlignVCenter
                     horizontalAlignment: Theme.align_start
                     font.pointSize: 14 * 72 / 96
-                    color: Theme.text_primary
+                    color: Theme.text_heading
                     selectByMouse: true
                     clip: true
                     text: UiState.help_search_text
@@ -219,6 +219,7 @@ PageScrollView {
                 text: Tr.t("Vous ne trouvez pas votre réponse ?")
                 px: 20
                 font.weight: Font.ExtraBold
+                color: Theme.text_heading
                 horizontalAlignment: Text.AlignHCenter
             }
             TextLabel {
