@@ -99,9 +99,11 @@ Item {
                 { tag: "empty", lang: "fr", query: "", want: "Tapez quelques lettres." },
                 { tag: "no match", lang: "fr", query: "abc", want: "Aucun résultat pour « abc »." },
                 { tag: "blanks", lang: "fr", query: "  ", want: "Aucun résultat pour «    »." },
-                // Each language quotes the query its own way.
-                { tag: "no match de", lang: "de", query: "plomb", want: "Keine Ergebnisse für „plomb“." },
-                { tag: "no match ja", lang: "ja", query: "plomb", want: "「plomb」に該当する結果はありません。" },
+                // The opening words are translated, the query and the closing
+                // " »." never are.
+                { tag: "no match en", lang: "en", query: "abc", want: "No results for “ abc »." },
+                { tag: "no match ja", lang: "ja", query: "plomb", want: "該当する結果はありません：「 plomb »." },
+                { tag: "braces stay as typed", lang: "en", query: "{}", want: "No results for “ {} »." },
             ]
         }
         function test_empty_state_texts(row) {
