@@ -85,6 +85,18 @@ Item {
             compare(open_spy.count, 0, "Enter does nothing")
         }
 
+        function test_escape_in_the_field_closes_and_keeps_the_query() {
+            var p = make()
+            tryVerify(function() { return findChild(p, "search_field").activeFocus })
+            keyClick(Qt.Key_A)
+            query_spy.clear()
+            keyClick(Qt.Key_Escape)
+            verify(!UiState.search_palette_open)
+            compare(UiState.search_query, "a")
+            compare(query_spy.count, 0)
+            compare(open_spy.count, 0)
+        }
+
         function test_clicks_outside_close_and_on_the_panel_do_not() {
             var p = make()
             var panel = findChild(p, "search_panel")
