@@ -15,7 +15,7 @@ Item {
     }
     Component {
         id: row_component
-        SearchResultRow { width: 592 }
+        SearchResultRow { width: 592; index: 0 }
     }
 
     SignalSpy { id: query_spy; target: UiState; signalName: "update_search_results" }
@@ -148,7 +148,7 @@ Item {
         function test_row_lines_highlight_and_click() {
             var r = createTemporaryObject(row_component, root, {
                 result: { group: "Pages", subtitle: "", target: "page:history", title: "Historique des traitements" },
-                row_index: 0 })
+                index: 0 })
             compare(findChild(r, "search_row_subtitle"), null)
             var bg = findChild(r, "search_row_background")
             verify(Qt.colorEqual(bg.color, "#EEF0FF"), "selected row highlighted")

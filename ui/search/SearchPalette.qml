@@ -89,13 +89,11 @@ Item {
             Repeater {
                 model: UiState.search_results
                 delegate: SearchResultRow {
-                    required property int index
                     required property string group
                     required property string subtitle
                     required property string target
                     required property string title
                     width: column.width
-                    row_index: index
                     result: ({ group: group, subtitle: subtitle, target: target, title: title })
                 }
             }
