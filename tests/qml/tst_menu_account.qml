@@ -192,7 +192,6 @@ Item {
 
         // The pointer's tooltip over the name and e-mail lines.
         function hover(area, x, y) {
-            waitForRendering(area)
             mouseMove(area, x, y)
         }
         function test_identity_tooltips_data() {

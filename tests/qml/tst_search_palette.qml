@@ -15,7 +15,7 @@ Item {
     }
     Component {
         id: row_component
-        SearchResultRow { width: 592 }
+        SearchResultRow { width: 592; index: 0 }
     }
 
     SignalSpy { id: query_spy; target: UiState; signalName: "update_search_results" }
@@ -85,6 +85,18 @@ Item {
             compare(open_spy.count, 0, "Enter does nothing")
         }
 
+        function test_escape_in_the_field_closes_and_keeps_the_query() {
+            var p = make()
+            tryVerify(function() { return findChild(p, "search_field").activeFocus })
+            keyClick(Qt.Key_A)
+            query_spy.clear()
+            keyClick(Qt.Key_Escape)
+            verify(!UiState.search_palette_open)
+            compare(UiState.search_query, "a")
+            compare(query_spy.count, 0)
+            compare(open_spy.count, 0)
+        }
+
         function test_clicks_outside_close_and_on_the_panel_do_not() {
             var p = make()
             var panel = findChild(p, "search_panel")
@@ -99,9 +111,11 @@ Item {
                 { tag: "empty", lang: "fr", query: "", want: "Tapez quelques lettres." },
                 { tag: "no match", lang: "fr", query: "abc", want: "Aucun résultat pour « abc »." },
                 { tag: "blanks", lang: "fr", query: "  ", want: "Aucun résultat pour «    »." },
-                // Each language quotes the query its own way.
-                { tag: "no match de", lang: "de", query: "plomb", want: "Keine Ergebnisse für „plomb“." },
-                { tag: "no match ja", lang: "ja", query: "plomb", want: "「plomb」に該当する結果はありません。" },
+                // The opening words are translated, the query and the closing
+                // " »." never are.
+                { tag: "no match en", lang: "en", query: "abc", want: "No results for “ abc »." },
+                { tag: "no match ja", lang: "ja", query: "plomb", want: "該当する結果はありません：「 plomb »." },
+                { tag: "braces stay as typed", lang: "en", query: "{}", want: "No results for “ {} »." },
             ]
         }
         function test_empty_state_texts(row) {
@@ -134,7 +148,7 @@ Item {
         function test_row_lines_highlight_and_click() {
             var r = createTemporaryObject(row_component, root, {
                 result: { group: "Pages", subtitle: "", target: "page:history", title: "Historique des traitements" },
-                row_index: 0 })
+                index: 0 })
             compare(findChild(r, "search_row_subtitle"), null)
             var bg = findChild(r, "search_row_background")
             verify(Qt.colorEqual(bg.color, "#EEF0FF"), "selected row highlighted")

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Pivomark
 
 // The one hover tooltip of the program, over its parent's rectangle (or the
@@ -79,32 +78,12 @@ MouseArea {
 
     Component {
         id: bubble_component
-        Popup {
+        TooltipPopup {
             objectName: "tooltip_popup"
             parent: area
             x: area.pointer_x
             y: area.pointer_y + 8
-            closePolicy: Popup.NoAutoClose
-            padding: 0
-            background: null
-            contentItem: Rectangle {
-                objectName: "tooltip_bubble"
-                implicitWidth: bubble_text.implicitWidth + 18
-                implicitHeight: bubble_text.implicitHeight + 12
-                radius: 4
-                border.width: 1
-                border.color: Theme.border
-                color: Theme.surface_raised
-                TextLabel {
-                    id: bubble_text
-                    objectName: "tooltip_text"
-                    x: 9
-                    y: 6
-                    text: area.text
-                    px: 12
-                    horizontalAlignment: Theme.align_start
-                }
-            }
+            text: area.text
         }
     }
 }

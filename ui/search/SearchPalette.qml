@@ -5,8 +5,8 @@ import Pivomark
 // The search palette: a dimmed window with a panel holding the query
 // field, the results and a line of keyboard hints. Every keystroke asks for
 // the results of the new query; Up and Down move the highlight without
-// leaving the list, Enter opens the highlighted result. A click outside the
-// panel closes it.
+// leaving the list, Enter opens the highlighted result. Escape or a click
+// outside the panel closes it.
 Item {
     id: palette
     readonly property real panel_width: Math.min(width - 40, 620)
@@ -74,6 +74,7 @@ Item {
                 }
                 Keys.onUpPressed: UiState.search_selected = Math.max(UiState.search_selected - 1, 0)
                 Keys.onDownPressed: UiState.search_selected = Math.min(UiState.search_selected + 1, palette.result_count - 1)
+                Keys.onEscapePressed: UiState.search_palette_open = false
                 Component.onCompleted: forceActiveFocus()
             }
 
@@ -88,13 +89,11 @@ Item {
             Repeater {
                 model: UiState.search_results
                 delegate: SearchResultRow {
-                    required property int index
                     required property string group
                     required property string subtitle
                     required property string target
                     required property string title
                     width: column.width
-                    row_index: index
                     result: ({ group: group, subtitle: subtitle, target: target, title: title })
                 }
             }

@@ -7,8 +7,9 @@ import Pivomark
 Item {
     id: row
     property var result: ({ group: "", subtitle: "", target: "", title: "" })
-    property int row_index: 0
-    readonly property bool highlighted: row_index === UiState.search_selected || area.containsMouse
+    // The row's position in the results, from 0.
+    required property int index
+    readonly property bool highlighted: index === UiState.search_selected || area.containsMouse
     height: 46
 
     Rectangle {
