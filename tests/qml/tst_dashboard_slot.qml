@@ -267,9 +267,9 @@ Item {
 
         // The activity card is as tall as its own column, never less than
         // 330 px and never stretched to the quick actions beside it: the
-        // feed starts 16 px under the heading row (6, a 4 px spacer, 6) and
-        // ends 6 + 14 px above the card's bottom. The cards of a pair stand
-        // 12 px apart.
+        // feed starts 16 px under the heading row (6, a 4 px spacer, 6); the
+        // empty state is followed by the (empty) list's 6 px gap, then 6 + 14
+        // px down to the card's bottom. The cards of a pair stand 12 px apart.
         function test_lower_cards_spacing_and_heights() {
             UiState.dashboard_loading = false
             var p = page()
@@ -279,7 +279,7 @@ Item {
             verify(empty.active)
             var top = empty.mapToItem(activity, 0, 0).y
             compare(top, heading.mapToItem(activity, 0, 0).y + heading.height + 16)
-            compare(activity.height, Math.max(330, top + empty.height + 6 + 14))
+            compare(activity.height, Math.max(330, top + empty.height + 6 + 6 + 14))
             var quick = findChild(p, "quick_actions_card")
             compare(quick.mapToItem(p.contentItem, 0, 0).x - activity.mapToItem(p.contentItem, 0, 0).x, activity.width + 12)
             var visits = findChild(p, "visits_panel")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The dashboard: the welcome banner, the tracking-script guide, the
@@ -199,7 +200,9 @@ PageScrollView {
                     // 6 px, a 4 px spacer and 6 px again down to the feed.
                     gap: 16
                     onAction_clicked: UiState.open_page("sites")
-                    Column {
+                    // A layout, not a positioner: the list keeps its 6 px
+                    // gap even while it has no row under the empty state.
+                    ColumnLayout {
                         id: feed
                         x: 16
                         y: activity.body_y
@@ -209,21 +212,21 @@ PageScrollView {
                             objectName: "activity_placeholder"
                             active: UiState.dashboard_loading
                             visible: active
-                            width: feed.width
+                            Layout.fillWidth: true
                             sourceComponent: ActivitySkeletonList { }
                         }
                         Loader {
                             objectName: "activity_empty"
                             active: !UiState.dashboard_loading && UiState.activity_feed.count === 0
                             visible: active
-                            width: feed.width
+                            Layout.fillWidth: true
                             sourceComponent: ActivityEmptyState { }
                         }
                         Loader {
                             objectName: "activity_list"
                             active: !UiState.dashboard_loading
                             visible: active
-                            width: feed.width
+                            Layout.fillWidth: true
                             sourceComponent: Column {
                                 spacing: 2
                                 Repeater {
