@@ -272,13 +272,13 @@ Rectangle {
         }
 
         // A previous-period bar stands beside each bar that has a previous
-        // ratio, never while the placeholder shows; an empty previous
-        // period keeps a 3 px stub, as an empty bar does.
+        // ratio, never while the placeholder shows; a previous period
+        // without visits leaves no stub (an empty bar keeps its 3 px).
         function test_second_bar_conditions_data() {
             return [
                 { tag: "no previous period", previous: [], placeholder: false, shown: [false, false] },
                 { tag: "shorter previous period", previous: [0.5], placeholder: false, shown: [true, false], heights: [81] },
-                { tag: "both", previous: [0.5, 0], placeholder: false, shown: [true, true], heights: [81, 3] },
+                { tag: "both", previous: [0.5, 0], placeholder: false, shown: [true, true], heights: [81, 0] },
                 { tag: "placeholder", previous: [0.5, 0.2], placeholder: true, shown: [false, false] },
             ]
         }

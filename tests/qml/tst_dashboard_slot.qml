@@ -280,6 +280,28 @@ Item {
             UiState.demo_mode = false
         }
 
+        // The activity card is as tall as its own column, never less than
+        // 330 px and never stretched to the quick actions beside it: the
+        // feed starts 16 px under the heading row (6, a 4 px spacer, 6); the
+        // empty state is followed by the (empty) list's 6 px gap, then 6 + 14
+        // px down to the card's bottom. The cards of a pair stand 12 px apart.
+        function test_lower_cards_spacing_and_heights() {
+            UiState.dashboard_loading = false
+            var p = page()
+            var activity = findChild(p, "activity_panel")
+            var heading = findChild(activity, "panel_heading")
+            var empty = findChild(activity, "activity_empty")
+            verify(empty.active)
+            var top = empty.mapToItem(activity, 0, 0).y
+            compare(top, heading.mapToItem(activity, 0, 0).y + heading.height + 16)
+            compare(activity.height, Math.max(330, top + empty.height + 6 + 6 + 14))
+            var quick = findChild(p, "quick_actions_card")
+            compare(quick.mapToItem(p.contentItem, 0, 0).x - activity.mapToItem(p.contentItem, 0, 0).x, activity.width + 12)
+            var visits = findChild(p, "visits_panel")
+            var breakdown = findChild(p, "breakdown_panel")
+            compare(breakdown.mapToItem(p.contentItem, 0, 0).x - visits.mapToItem(p.contentItem, 0, 0).x, visits.width + 12)
+        }
+
         function test_discovery_tiles_open_their_pages() {
             UiState.demo_mode = true
             root.height = 2400

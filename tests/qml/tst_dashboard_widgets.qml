@@ -141,6 +141,8 @@ Item {
             compare(findChild(r, "activity_logo").active, !row.picture)
             if (row.picture)
                 verify(findChild(r, "activity_screenshot").item.source.toString().indexOf("image://shot/") === 0)
+            else
+                verify(findChild(r, "activity_logo").item.source.toString().indexOf("screenshot-placeholder") >= 0)
             mouseClick(r, r.width - 20, 30)
             compare(site_spy.count, 1)
             compare(site_spy.signalArguments[0][0], 42)

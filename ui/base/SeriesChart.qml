@@ -118,7 +118,8 @@ Item {
                         x: (column.width - column.bar_w) / 2 - 0.42 * column.bar_w
                         y: chart.plot_height - height
                         width: column.bar_w
-                        height: Math.max(chart.plot_height * (isFinite(r) ? r : 0), 3)
+                        // A previous period without visits leaves no stub.
+                        height: isFinite(r) && r > 0 ? Math.max(chart.plot_height * r, 3) : 0
                         radius: 6
                         color: chart.previous_color
                         Behavior on height { NumberAnimation { duration: 450; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pivomark
 
 // One line of the dashboard's activity feed: the site's screenshot (the
-// program's logo while the store has none), inside the frame's rounded
+// rocket on its cloud while the store has none), inside the frame's rounded
 // corners, its domain over a dot (green
 // for a "new" site) and the event's label, and the event's time at the end.
 // The whole row opens the site's update form.
@@ -19,6 +19,7 @@ Item {
         anchors.fill: parent
         radius: 10
         color: row.hovered ? Theme.surface_muted : "transparent"
+        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
     }
     RowLayout {
         anchors.fill: parent
@@ -32,7 +33,7 @@ Item {
                 target: thumb
                 radius: 8
                 offset_y: 2
-                blur: 0
+                blur: 10
                 color: "#180F172A"
             }
             Rectangle {
@@ -75,7 +76,7 @@ Item {
                         width: 19.8
                         height: 19.8
                         sourceSize: Qt.size(40, 40)
-                        source: Icons.app_logo
+                        source: Icons.screenshot_placeholder
                     }
                 }
                 // The picture ends on the frame's curve: its corners take

@@ -9,7 +9,7 @@ Item {
 
     Shadow {
         target: frame
-        radius: 14
+        radius: Theme.radius_lg
         offset_y: 1
         blur: 2
         color: Theme.shadow
@@ -18,7 +18,7 @@ Item {
         id: frame
         objectName: "dashboard_card_frame"
         anchors.fill: parent
-        radius: 14
+        radius: Theme.radius_lg
         color: Theme.surface_raised
         border.width: 1
         border.color: Theme.border

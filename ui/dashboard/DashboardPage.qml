@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The dashboard: the welcome banner, the tracking-script guide, the
@@ -6,8 +7,10 @@ import Pivomark
 // four key figures, the visits chart beside the sites' update modes, then
 // the recent activity beside the quick actions. Above a page width of
 // 1020 px the figures share one line and the cards go two by two;
-// otherwise two figures a line and full-width cards. Cards side by side
-// are 16 px apart (the widths below leave those gaps), rows 12 px.
+// otherwise two figures a line and full-width cards. Figures side by side
+// are 16 px apart, the cards of the two lower rows 12 px (their widths
+// share the width less 16 px, so a pair ends 4 px short of the row's end),
+// rows 12 px. The activity card is as tall as its content, at least 330 px.
 PageScrollView {
     id: page
     readonly property real page_width: width
@@ -120,7 +123,7 @@ PageScrollView {
             asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1
-                columnSpacing: 16
+                columnSpacing: 12
                 rowSpacing: 12
                 DashboardPanel {
                     id: visits
@@ -183,20 +186,23 @@ PageScrollView {
             asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1
-                columnSpacing: 16
+                columnSpacing: 12
                 rowSpacing: 12
                 DashboardPanel {
                     id: activity
                     objectName: "activity_panel"
                     width: page.activity_panel_width
-                    height: Math.max(330, feed.y + feed.height + 14)
+                    height: Math.max(330, feed.y + feed.height + 6 + 14)
                     title: Tr.t("Activité récente")
                     subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
                     show_action: true
                     action_text: page.see_all_text
-                    gap: 4
+                    // 6 px, a 4 px spacer and 6 px again down to the feed.
+                    gap: 16
                     onAction_clicked: UiState.open_page("sites")
-                    Column {
+                    // A layout, not a positioner: the list keeps its 6 px
+                    // gap even while it has no row under the empty state.
+                    ColumnLayout {
                         id: feed
                         x: 16
                         y: activity.body_y
@@ -206,21 +212,21 @@ PageScrollView {
                             objectName: "activity_placeholder"
                             active: UiState.dashboard_loading
                             visible: active
-                            width: feed.width
+                            Layout.fillWidth: true
                             sourceComponent: ActivitySkeletonList { }
                         }
                         Loader {
                             objectName: "activity_empty"
                             active: !UiState.dashboard_loading && UiState.activity_feed.count === 0
                             visible: active
-                            width: feed.width
+                            Layout.fillWidth: true
                             sourceComponent: ActivityEmptyState { }
                         }
                         Loader {
                             objectName: "activity_list"
                             active: !UiState.dashboard_loading
                             visible: active
-                            width: feed.width
+                            Layout.fillWidth: true
                             sourceComponent: Column {
                                 spacing: 2
                                 Repeater {
@@ -228,7 +234,8 @@ PageScrollView {
                                     ActivityRow {
                                         required property var model
                                         objectName: "activity_row"
-                                        width: feed.width
+                                        // The rows end 32 px short of the list's end.
+                                        width: feed.width - 32
                                         item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
                                                  domain: model.domain, label: model.label, when: model.when, kind: model.kind })
                                     }
