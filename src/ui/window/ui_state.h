@@ -693,7 +693,7 @@ public:
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode
     Q_SIGNAL void start_login();
-    Q_SIGNAL void request_password_reset();
+    Q_SIGNAL void forgot_password_submit();
     Q_SIGNAL void sign_out();
     Q_SIGNAL void log_out();
     Q_SIGNAL void start_discovery_mode();
