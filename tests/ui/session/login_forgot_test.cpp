@@ -173,7 +173,7 @@ TEST(Links, ALinkThatDoesNotOpenTellsTheUser) {
     for (const auto& c : cases) {
         ui.set_toast_message(QString());
         if (c.site) emit ui.open_site_address(c.link);
-        else emit ui.open_link(c.link);
+        else emit ui.open_url(c.link);
         EXPECT_EQ(ui.toast_message(), c.toast) << c.link;
         EXPECT_EQ(ui.toast_kind(), "error") << c.link;
     }
