@@ -93,8 +93,8 @@ MouseArea {
                 implicitHeight: bubble_text.implicitHeight + 12
                 radius: 4
                 border.width: 1
-                border.color: Theme.border
-                color: Theme.surface_raised
+                border.color: Theme.bubble_border
+                color: Theme.bubble_background
                 TextLabel {
                     id: bubble_text
                     objectName: "tooltip_text"
@@ -102,6 +102,7 @@ MouseArea {
                     y: 6
                     text: area.text
                     px: 12
+                    color: Theme.bubble_text
                     horizontalAlignment: Theme.align_start
                 }
             }
