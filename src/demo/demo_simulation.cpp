@@ -5,6 +5,7 @@
 #include <set>
 
 #include "demo/demo_jobs.h"
+#include "text/text.h"
 
 namespace pm {
 namespace {
@@ -23,26 +24,6 @@ std::string local_time_of_day(Instant t) {
     char text[16];
     std::strftime(text, sizeof text, "%H:%M:%S", &local);
     return text;
-}
-
-// The six entities a page address of the crawl may carry, decoded in one
-// pass from left to right ("&amp;lt;" gives "&lt;").
-std::string decode_entities(std::string_view text) {
-    static constexpr std::pair<std::string_view, char> ENTITIES[] = {
-        {"&gt;", '>'}, {"&lt;", '<'}, {"&amp;", '&'}, {"&#39;", '\''}, {"&quot;", '"'}, {"&apos;", '\''}};
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto entity = std::find_if(std::begin(ENTITIES), std::end(ENTITIES),
-                                         [&](const auto& e) { return text.substr(i).starts_with(e.first); });
-        if (entity == std::end(ENTITIES)) {
-            out.push_back(text[i++]);
-        } else {
-            out.push_back(entity->second);
-            i += entity->first.size();
-        }
-    }
-    return out;
 }
 
 std::int32_t charged(std::int32_t credits, std::size_t used) {
@@ -66,7 +47,7 @@ std::size_t count_distinct_ping_targets(const DemoJob& job) {
 }
 
 std::string crawl_page_of(std::string_view target) {
-    const std::string decoded = decode_entities(target);
+    const std::string decoded = decode_page_entities(target);
     std::string_view page = decoded;
     strip_prefix_repeatedly(page, "https://");
     strip_prefix_repeatedly(page, "http://");

@@ -203,6 +203,17 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
 
 std::string collapse_white_space(std::string_view text) { return join(split_trimmed(text, is_white_space), " "); }
 
+std::string decode_page_entities(std::string_view text) {
+    std::string out(text);
+    for (int pass = 0; pass < 4; ++pass) {
+        const std::size_t before = out.size();
+        replace_all(out, "&amp;", "&");
+        if (out.size() == before) break;
+    }
+    replace_all(out, {{"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}});
+    return out;
+}
+
 std::string strip_html(std::string_view html) {
     std::string text;
     text.reserve(html.size());

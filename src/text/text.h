@@ -55,6 +55,12 @@ std::string collapse_white_space(std::string_view text);
 // white space collapsed to single blanks.
 std::string strip_html(std::string_view html);
 
+// The entities of a crawled page address or a service's short text:
+// "&amp;" undone in up to 4 passes (so an address escaped several times
+// comes back), then "&quot;", "&apos;", "&#39;", "&lt;" and "&gt;", each
+// over the whole text; no other entity.
+std::string decode_page_entities(std::string_view text);
+
 // The text with only characters XML 1.0 allows: control characters but
 // tab, line feed and carriage return dropped, U+FFFE, U+FFFF and each byte
 // that starts no well-formed UTF-8 sequence made U+FFFD.

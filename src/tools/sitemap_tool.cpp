@@ -6,6 +6,7 @@
 
 #include "app/fileio.h"
 #include "jobs/step_text.h"
+#include "text/text.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -58,6 +59,15 @@ SaveResult save_sitemap_file(const std::string& sitemaps_folder, std::string_vie
     return SaveResult{path, ""};
 }
 
+std::string sitemap_console_page(std::string_view address) {
+    const std::string decoded = decode_page_entities(address);
+    std::string_view page = trim_white_space(decoded);
+    strip_leading(page, "https://");
+    strip_leading(page, "http://");
+    strip_leading(page, "www.");
+    return std::string(first_n_chars(page, MAX_LINE_CHARS));
+}
+
 bool usable_sitemap_thumb(std::string_view thumb) {
     return !trim_white_space(thumb).empty() && !thumb.ends_with("/.png");
 }
@@ -65,7 +75,7 @@ bool usable_sitemap_thumb(std::string_view thumb) {
 void SitemapConsole::add_pages(const std::vector<std::string>& pages, std::int32_t percent, const std::string& time) {
     std::lock_guard lock(mutex_);
     for (const std::string& address : pages) {
-        std::string page(first_n_chars(bare_log_text(address), MAX_LINE_CHARS));
+        std::string page = sitemap_console_page(address);
         const bool listed = std::any_of(entries_.begin(), entries_.end(),
                                         [&](const SitemapConsoleEntry& e) { return e.page == page; });
         if (listed) continue;

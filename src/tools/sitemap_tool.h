@@ -36,6 +36,11 @@ std::string sitemap_result_folder(std::string_view saved_path, const std::string
 // nameless ".png" (ending in "/.png").
 bool usable_sitemap_thumb(std::string_view thumb);
 
+// A crawled page as the console shows it: its entities decoded
+// (decode_page_entities), trimmed, every leading "https://", then "http://", then
+// "www." removed, at most MAX_LINE_CHARS characters.
+std::string sitemap_console_page(std::string_view address);
+
 struct SitemapConsoleEntry {
     std::string page;  // as shown: decoded, without scheme and "www.", at most 70 characters
     std::int32_t percent = 0;
@@ -47,8 +52,8 @@ struct SitemapConsoleEntry {
 // sitemap screen; the newest MAX_CONSOLE_ENTRIES kept.
 class SitemapConsole {
 public:
-    // Adds the pages of a step that are not listed yet (each shortened the
-    // way the follow-up shows log lines, and cut without "...").
+    // Adds the pages of a step that are not listed yet, each as
+    // sitemap_console_page gives it.
     void add_pages(const std::vector<std::string>& pages, std::int32_t percent, const std::string& time);
     std::vector<SitemapConsoleEntry> entries() const;
     void clear();

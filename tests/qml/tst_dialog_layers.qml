@@ -19,7 +19,7 @@ Item {
     SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
     SignalSpy { id: offers_spy; target: UiState; signalName: "submit_discovery_email" }
     SignalSpy { id: later_spy; target: UiState; signalName: "postpone_discovery_email" }
-    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: licences_spy; target: UiState; signalName: "open_component_licences" }
 

@@ -18,7 +18,7 @@ Item {
     }
 
     SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
-    SignalSpy { id: reset_spy; target: UiState; signalName: "request_password_reset" }
+    SignalSpy { id: reset_spy; target: UiState; signalName: "forgot_password_submit" }
     SignalSpy { id: discovery_spy; target: UiState; signalName: "start_discovery_mode" }
     SignalSpy { id: creation_spy; target: UiState; signalName: "open_account_creation" }
 
@@ -238,7 +238,9 @@ Item {
         function test_back_link_returns_to_sign_in() {
             UiState.login_view = "forgot"
             UiState.forgot_error = "Erreur"
-            mouseClick(part("forgot_back_link"))
+            var text = findChild(part("forgot_back_link"), "back_link_text")
+            compare(text.mapToItem(part("forgot_back_link"), 0, 0).x, 0, "at the start of the column")
+            mouseClick(text)
             compare(UiState.login_view, "login")
             compare(UiState.forgot_error, "Erreur")
         }

@@ -38,7 +38,7 @@ Item {
     SignalSpy { id: refresh_spy; target: UiState; signalName: "refresh_seo_audit" }
     SignalSpy { id: tab_spy; target: UiState; signalName: "select_seo_tab" }
     SignalSpy { id: site_spy; target: UiState; signalName: "select_seo_site" }
-    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
     SignalSpy { id: pdf_spy; target: UiState; signalName: "export_seo_pdf" }
     SignalSpy { id: csv_spy; target: UiState; signalName: "export_seo_csv" }
 

@@ -18,7 +18,7 @@ Item {
     }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_menu_page" }
-    SignalSpy { id: link_spy; target: UiState; signalName: "open_link" }
+    SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
 
     TestCase {
         name: "ShellMenu"

@@ -153,11 +153,20 @@ Rectangle {
             verify(Qt.colorEqual(text.color, "#4f46e5"))
             UiState.ui_lang = "en"
             compare(text.text, "\u2190 Back to sign in")
+            // At the start of its row, at the right in Hebrew; only the text
+            // takes the click.
+            compare(text.x, 0)
+            verify(text.width < link.width)
+            UiState.login_view = "forgot"
+            mouseClick(link, link.width - 4, link.height / 2)
+            compare(UiState.login_view, "forgot")
+            mouseClick(text)
+            compare(UiState.login_view, "login")
+            UiState.right_to_left = true
+            compare(text.x + text.width, link.width)
+            UiState.right_to_left = false
             link.label = ""
             compare(text.text, "\u2190 ")
-            UiState.login_view = "forgot"
-            mouseClick(link)
-            compare(UiState.login_view, "login")
             UiState.app_state = "app"
             UiState.dark = true
             verify(Qt.colorEqual(text.color, "#a5b4fc"))

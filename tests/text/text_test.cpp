@@ -67,6 +67,22 @@ TEST(Base64, DecodesBothAlphabetsAndSkipsPadding) {
     for (const auto& c : cases) EXPECT_EQ(base64_decode(c.text), c.bytes) << c.text;
 }
 
+TEST(PageEntities, AmpersandsFirstInUpToFourPassesThenFiveEntities) {
+    const struct {
+        const char* text;
+        const char* decoded;
+    } cases[] = {
+        {"&amp;lt;b&amp;gt;", "<b>"},
+        {"a&amp;amp;amp;amp;b", "a&b"},                   // four levels undone
+        {"a&amp;amp;amp;amp;amp;b", "a&amp;b"},           // the fifth stays
+        {"&quot;x&quot; &apos;y&#39;", "\"x\" 'y'"},
+        {"&#65;&nbsp;&#x27;&eacute;", "&#65;&nbsp;&#x27;&eacute;"},  // no other entity
+        {"&amp", "&amp"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decode_page_entities(c.text), c.decoded) << c.text;
+}
+
 TEST(StripHtml, DropsTagsDecodesFewEntitiesCollapsesBlanks) {
     struct Case {
         std::string html;

@@ -88,6 +88,9 @@ TEST(SitemapConsole, PagesShortenedListedOnceNewestThousandKept) {
                                                        {"boulangerie.fr/&x", 12, "10:00:00"}};
     EXPECT_EQ(console.entries(), expected);
 
+    console.add_pages({"https://https://www.www.boulangerie.fr/&amp;lt;b&amp;gt;"}, 12, "10:00:00");
+    EXPECT_EQ(console.entries().back().page, "boulangerie.fr/<b>");
+
     console.add_pages({"https://" + std::string(80, 'p')}, 13, "10:00:01");
     EXPECT_EQ(console.entries().back().page, std::string(70, 'p'));  // cut, no "..."
 

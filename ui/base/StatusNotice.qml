@@ -17,6 +17,7 @@ Rectangle {
     property real gap: 10
     property real text_px: 13
     readonly property color tint: Theme.kind_text_color(kind)
+    readonly property real message_height: message.implicitHeight
 
     implicitHeight: Math.max(icon_size, message.implicitHeight) + 2 * padding
     Layout.minimumWidth: 2 * padding + icon_size + gap + longest_piece.implicitWidth

@@ -11,8 +11,8 @@ Rectangle {
     implicitHeight: bubble_text.implicitHeight + 12
     radius: 4
     border.width: 1
-    border.color: Theme.border
-    color: Theme.surface_raised
+    border.color: Theme.bubble_border
+    color: Theme.bubble_background
 
     TextLabel {
         id: bubble_text
@@ -22,6 +22,7 @@ Rectangle {
         width: Math.max(0, bubble.width - 18)
         text: bubble.text
         px: 12
+        color: Theme.bubble_text
         horizontalAlignment: Theme.align_start
     }
 }

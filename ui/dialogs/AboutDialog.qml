@@ -126,7 +126,7 @@ DialogFrame {
             icon: Icons.globe
             label: Tr.t("Site internet")
             value: UiState.about_site_url.replace(/^https?:\/\//, "")
-            onClicked: UiState.open_link(UiState.about_site_url)
+            onClicked: UiState.open_url(UiState.about_site_url)
         }
         AboutLinkRow {
             objectName: "about_support"
@@ -146,7 +146,7 @@ DialogFrame {
             icon: Icons.mail
             label: Tr.t("E-mail")
             value: UiState.about_contact_link.replace(/^mailto:/, "")
-            onClicked: UiState.open_link(UiState.about_contact_link)
+            onClicked: UiState.open_url(UiState.about_contact_link)
         }
         AboutLinkRow {
             objectName: "about_licences"

@@ -164,7 +164,7 @@ DialogFrame {
                                 anchors.fill: parent
                                 cursorShape: Qt.PointingHandCursor
                                 // The French brand's address: opening adapts it to the UI language's brand.
-                                onClicked: UiState.open_link("https://www.pivomark.fr/politiques-confidentialite.html")
+                                onClicked: UiState.open_url("https://www.pivomark.fr/politiques-confidentialite.html")
                             }
                         }
                     }

@@ -24,7 +24,7 @@ Column {
             enabled: !UiState.forgot_sending
             text: UiState.forgot_email
             onEdited: (value) => UiState.forgot_email = value
-            onAccepted: if (!UiState.forgot_sending) UiState.request_password_reset()
+            onAccepted: if (!UiState.forgot_sending) UiState.forgot_password_submit()
         }
     }
     Loader {
@@ -49,7 +49,7 @@ Column {
         sourceComponent: LoginButton {
             busy: UiState.forgot_sending
             text: UiState.forgot_sending ? Tr.t("Envoi en cours…") : Tr.t("Recevoir le lien par e-mail")
-            onClicked: UiState.request_password_reset()
+            onClicked: UiState.forgot_password_submit()
         }
     }
     Loader {

@@ -28,7 +28,16 @@ Column {
             color: Theme.white
             border.width: 1
             border.color: Theme.border
-            Icon { x: 7; y: 7; width: 34; height: 34; source: Icons.rocket; color: Theme.primary }
+            Image {
+                objectName: "forgot_logo"
+                x: 7
+                y: 7
+                width: 34
+                height: 34
+                sourceSize: Qt.size(68, 68)
+                source: Icons.app_logo
+                Accessible.role: Accessible.Graphic
+            }
         }
     }
     Item { width: 1; height: 18 }

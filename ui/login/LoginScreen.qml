@@ -13,7 +13,8 @@ Rectangle {
     readonly property bool sign_in_view: UiState.login_view === "login"
     readonly property bool forgot_view: UiState.login_view === "forgot"
 
-    color: Theme.bg_app
+    // The login screen's own light background, a shade off the pages' one.
+    color: Theme.dark ? Theme.bg_app : "#F4F5FB"
 
     WelcomePanel {
         id: welcome

@@ -54,7 +54,16 @@ Item {
                 Layout.preferredHeight: 46
                 radius: 13
                 color: Theme.white
-                Icon { x: 6; y: 6; width: 34; height: 34; source: Icons.rocket; color: Theme.primary }
+                Image {
+                    objectName: "welcome_logo"
+                    x: 6
+                    y: 6
+                    width: 34
+                    height: 34
+                    sourceSize: Qt.size(68, 68)
+                    source: Icons.app_logo
+                    Accessible.role: Accessible.Graphic
+                }
             }
             TextLabel {
                 objectName: "welcome_brand"

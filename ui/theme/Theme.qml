@@ -45,6 +45,10 @@ QtObject {
     readonly property color surface_raised: dark ? "#121A2B" : "#FFFFFF"
     readonly property color surface_subtle: dark ? "#172036" : "#F8FAFC"
     readonly property color surface_muted: dark ? "#1D2842" : "#F1F4F9"
+    // The hover text bubble keeps the desktop style's tooltip colours.
+    readonly property color bubble_background: dark ? "#2C2C2C" : "#F0F0F0"
+    readonly property color bubble_border: dark ? "#14FFFFFF" : "#73000000"
+    readonly property color bubble_text: dark ? "#FFFFFF" : "#E6000000"
     readonly property color text_primary: dark ? "#E8EBF3" : "#0F172A"
     // The help centre's typed search and support-card heading: in the dark
     // theme a hair bluer than text_primary.

@@ -355,7 +355,7 @@ void follow_assistant_link(AppWindow& window, const QString& target) {
             emit ui.open_app_link(qs(action.text));
             ui.set_assistant_open(false);
             return;
-        case ChatActionKind::web_link: emit ui.open_link(qs(action.text)); return;
+        case ChatActionKind::web_link: emit ui.open_url(qs(action.text)); return;
     }
 }
 

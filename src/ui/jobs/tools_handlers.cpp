@@ -214,11 +214,7 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
             if (!current) return;
             if (!result) {
                 if (handle_session_expiry(w, c, result.error())) return;
-                QStringList field_errors;
-                if (const ApiHttpError* http = http_error(result.error()); http && !http->code.empty())
-                    for (const std::string& e : http->errors) field_errors << qs(e);
-                if (field_errors.isEmpty()) field_errors << qs(failure_text_for_user(result.error()));
-                state.set_ping_errors(field_errors);
+                state.set_ping_errors(failure_lines(result.error()));
                 return;
             }
             state.set_ping_urls(QString());

@@ -6,6 +6,7 @@
 #include "api/workers.h"
 #include "ui/window/post.h"
 #include "text/translate.h"
+#include "text/unicode.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -23,13 +24,6 @@ ForgotNotice failure(std::string text) { return {false, std::move(text)}; }
 
 }  // namespace
 
-std::string without_blanks(std::string_view typed) {
-    std::string out;
-    out.reserve(typed.size());
-    for (char c : typed)
-        if (!is_blank(c)) out.push_back(c);
-    return out;
-}
 
 bool is_acceptable_reset_address(std::string_view address) {
     if (std::any_of(address.begin(), address.end(), is_blank)) return false;
@@ -59,11 +53,11 @@ ForgotNotice forgot_password_notice(const ApiResult<MessageResponse>& result) {
     return requested;
 }
 
-void request_password_reset(AppWindow& window, const HandlerContext& ctx) {
+void submit_forgot_password(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     if (ui.forgot_sending()) return;
-    const std::string address = without_blanks(ui.forgot_email().toStdString());
-    ui.set_forgot_email(QString::fromStdString(address));
+    // The field keeps what was typed; only the address sent is trimmed.
+    const std::string address(trim_white_space(ui.forgot_email().toStdString()));
     if (!is_acceptable_reset_address(address)) {
         ui.set_forgot_error(QString::fromStdString(translate(kInvalidAddress)));
         return;

@@ -12,9 +12,6 @@
 
 namespace pm {
 
-// The address as typed with every blank (space, tab, line break) removed.
-std::string without_blanks(std::string_view typed);
-
 // An address the reset request accepts: an at sign that is not its first
 // character, a full stop after that first at sign but not right after it,
 // no full stop at the end, and no blank.
@@ -32,8 +29,8 @@ struct ForgotNotice {
 ForgotNotice forgot_password_notice(const ApiResult<MessageResponse>& result);
 
 // The handler of the form's send action (Enter or the button): checks the
-// address, then asks the service for a reset link on a worker and shows
-// the outcome.
-void request_password_reset(AppWindow& window, const HandlerContext& ctx);
+// trimmed address, then asks the service for a reset link on a worker and
+// shows the outcome. A refused address only sets the error notice.
+void submit_forgot_password(AppWindow& window, const HandlerContext& ctx);
 
 }  // namespace pm

@@ -118,15 +118,6 @@ QStringList translated_lines(const SiteFormErrors& errors) {
     return lines;
 }
 
-// The lines a failed start shows once the session-expiry handling has let
-// the failure through: the service's own list, else one line.
-QStringList failure_lines(const ApiError& error) {
-    QStringList lines;
-    if (const ApiHttpError* http = http_error(error))
-        for (const std::string& e : http->errors) lines << tr_qs(e);
-    if (lines.isEmpty()) lines << qs(failure_text_for_user(error));
-    return lines;
-}
 
 constexpr const char* preparation_steps[] = {
     "Vérification de l'accessibilité de votre site…",

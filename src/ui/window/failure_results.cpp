@@ -15,6 +15,14 @@ std::optional<std::string> unhandled_failure_text(AppWindow& window, const Handl
 
 std::string failure_text_for_user(const ApiError& error) { return translate(failure_text(error)); }
 
+QStringList failure_lines(const ApiError& error) {
+    QStringList lines;
+    if (const ApiHttpError* http = http_error(error))
+        for (const std::string& e : http->errors) lines << qs(translate(e));
+    if (lines.isEmpty()) lines << qs(failure_text_for_user(error));
+    return lines;
+}
+
 void show_failure_line(AppWindow& window, const HandlerContext& ctx, const ApiError& error, FailureLine line) {
     if (std::optional<std::string> text = unhandled_failure_text(window, ctx, error)) (window.ui().*line)(qs(*text));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,11 @@ std::optional<std::string> unhandled_failure_text(AppWindow& window, const Handl
 // The same text for a failure the session-expiry handling has already let
 // through (its WARN line written).
 std::string failure_text_for_user(const ApiError& error);
+
+// The lines a failed submission shows once the session-expiry handling has
+// let the failure through: the service's own list of field errors when it
+// gave one, translated, else the failure's one text.
+QStringList failure_lines(const ApiError& error);
 
 // A screen's text property that shows a failure (&UiState::set_account_error).
 using FailureLine = void (UiState::*)(const QString&);

@@ -693,7 +693,7 @@ public:
 public:
     // --- Callbacks: sign-in, sign-out and discovery mode
     Q_SIGNAL void start_login();
-    Q_SIGNAL void request_password_reset();
+    Q_SIGNAL void forgot_password_submit();
     Q_SIGNAL void sign_out();
     Q_SIGNAL void log_out();
     Q_SIGNAL void start_discovery_mode();
@@ -724,7 +724,7 @@ public:
     Q_SIGNAL void navigate_back();
     Q_SIGNAL void navigate_forward();
     Q_SIGNAL void reset_current_page_view();
-    Q_SIGNAL void open_link(QString url);
+    Q_SIGNAL void open_url(QString url);
     Q_SIGNAL void open_site_address(QString url);  // one of the user's sites, http or https
     Q_SIGNAL void open_app_link(QString link);
     // A link or action of a message: web and e-mail addresses leave the

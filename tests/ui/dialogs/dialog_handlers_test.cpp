@@ -274,7 +274,7 @@ TEST_F(DialogFixture, AssistantLinks) {
     for (const auto& c : cases) {
         ui.set_assistant_open(true);
         QSignalSpy app(&ui, &UiState::open_app_link);
-        QSignalSpy browser(&ui, &UiState::open_link);
+        QSignalSpy browser(&ui, &UiState::open_url);
         follow_assistant_link(window, c.target);
         ASSERT_EQ(app.count(), c.app_link ? 1 : 0) << c.target;
         if (c.app_link) EXPECT_EQ(app.at(0).at(0).toString(), c.app_link);

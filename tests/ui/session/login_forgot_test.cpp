@@ -12,9 +12,42 @@
 namespace pm {
 namespace {
 
-TEST(LoginForgot, BlanksAreRemovedEverywhere) {
-    EXPECT_EQ(without_blanks("  ana.b @ exemple.fr\t\n"), "ana.b@exemple.fr");
-    EXPECT_EQ(without_blanks(""), "");
+// The send action trims the address's two ends only: a blank inside is
+// refused, and the field keeps what the user typed either way.
+TEST(LoginForgot, SubmitTrimsTheEndsAndLeavesTheFieldAsTyped) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    const HandlerContext ctx = test::offline_context();
+    const QString invalid = QStringLiteral("Votre adresse mail est incorrecte !");
+    const struct {
+        const char* typed;
+        bool sent;
+    } cases[] = {
+        {"  ana@exemple.fr \t", true},
+        {"ana @exemple.fr", false},
+        {" ana.b @ exemple.fr\n", false},
+        {"   ", false},
+        {"ana@exemple", false},
+    };
+    for (const auto& c : cases) {
+        ui.set_forgot_sending(false);
+        ui.set_forgot_error(QStringLiteral("ancienne erreur"));
+        ui.set_forgot_success(QString());
+        ui.set_forgot_email(QString::fromUtf8(c.typed));
+        submit_forgot_password(window, ctx);
+        EXPECT_EQ(ui.forgot_email(), QString::fromUtf8(c.typed)) << c.typed;
+        EXPECT_EQ(ui.forgot_sending(), c.sent) << c.typed;
+        EXPECT_EQ(ui.forgot_error(), c.sent ? QString() : invalid) << c.typed;
+    }
+    // While a request is in flight a second submit changes nothing.
+    ui.set_forgot_sending(true);
+    ui.set_forgot_error(QStringLiteral("ancienne erreur"));
+    ui.set_forgot_email(QStringLiteral("pas une adresse"));
+    submit_forgot_password(window, ctx);
+    EXPECT_EQ(ui.forgot_error(), QStringLiteral("ancienne erreur"));
+    ui.set_forgot_sending(false);
+    ui.set_forgot_error(QString());
+    ui.set_forgot_email(QString());
 }
 
 TEST(LoginForgot, AddressCheck) {
@@ -140,7 +173,7 @@ TEST(Links, ALinkThatDoesNotOpenTellsTheUser) {
     for (const auto& c : cases) {
         ui.set_toast_message(QString());
         if (c.site) emit ui.open_site_address(c.link);
-        else emit ui.open_link(c.link);
+        else emit ui.open_url(c.link);
         EXPECT_EQ(ui.toast_message(), c.toast) << c.link;
         EXPECT_EQ(ui.toast_kind(), "error") << c.link;
     }

@@ -40,6 +40,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_link(line.row.link || "")
+        onClicked: UiState.open_url(line.row.link || "")
     }
 }
