@@ -7,7 +7,7 @@ import Pivomark
 // the recent activity beside the quick actions. Above a page width of
 // 1020 px the figures share one line and the cards go two by two;
 // otherwise two figures a line and full-width cards. Cards side by side
-// are 16 px apart (the widths below leave those gaps), rows 12 px.
+// are 12 px apart, rows 12 px.
 PageScrollView {
     id: page
     readonly property real page_width: width
@@ -85,7 +85,7 @@ PageScrollView {
         Grid {
             objectName: "stat_cards"
             columns: page.wide ? 4 : 2
-            columnSpacing: 16
+            columnSpacing: 12
             rowSpacing: 12
             // The cards name the UiState properties they show, so that a new
             // figure updates its card instead of making all four again.
@@ -120,7 +120,7 @@ PageScrollView {
             asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1
-                columnSpacing: 16
+                columnSpacing: 12
                 rowSpacing: 12
                 DashboardPanel {
                     id: visits
@@ -183,18 +183,21 @@ PageScrollView {
             asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1
-                columnSpacing: 16
+                columnSpacing: 12
                 rowSpacing: 12
                 DashboardPanel {
                     id: activity
                     objectName: "activity_panel"
                     width: page.activity_panel_width
-                    height: Math.max(330, feed.y + feed.height + 14, quick_actions.height)
+                    // Its content (6 px after the last state, 14 px of padding),
+                    // never less than 330.
+                    height: Math.max(330, feed.y + feed.height + 6 + 14)
                     title: Tr.t("Activité récente")
                     subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
                     show_action: true
                     action_text: page.see_all_text
-                    gap: 4
+                    // The heading row, 6 px, a 4 px gap, 6 px, then the states.
+                    gap: 16
                     onAction_clicked: UiState.open_page("sites")
                     Column {
                         id: feed

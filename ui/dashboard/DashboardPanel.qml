@@ -56,7 +56,7 @@ DashboardCard {
                 objectName: "panel_action_touch"
                 height: 32
                 padding: 12
-                spacing: 12
+                spacing: 8
                 radius: 9
                 text: panel.action_text
                 icon: Icons.chevron_right

@@ -12,7 +12,7 @@ DashboardCard {
         x: 16
         y: 16
         width: card.width - 32
-        spacing: 8
+        spacing: 2
         SectionHeading {
             x: 4
             width: parent.width - 4
