@@ -19,6 +19,7 @@ Item {
     SignalSpy { id: hide_spy; target: UiState; signalName: "hide_analytics_site" }
 
     Component { id: spy_component; SignalSpy { } }
+    Component { id: notice_component; TrackingScriptNotice { width: 640 } }
 
     LayoutSettle { id: layouts }
 
@@ -119,12 +120,21 @@ Item {
             compare(findChild(notice, "notice_snippet").text, "<i>x</i>")
         }
 
-        function test_long_address_keeps_the_buttons_in() {
-            notice.notice_row = row(true, "12/11/2026", "un-tres-long-nom-de-domaine-de-boulangerie-artisanale-en-ligne.example.fr")
+        function test_long_address_keeps_the_buttons_in_data() {
+            return [{ tag: "stopped since", stale: true, last: "12/11/2026" }, { tag: "missing", stale: false, last: "" }]
+        }
+        function test_long_address_keeps_the_buttons_in(r) {
+            // A card made with its row, as the dashboard makes them.
+            var notice = createTemporaryObject(notice_component, root,
+                { notice_row: row(r.stale, r.last, "un-tres-long-nom-de-domaine-de-boulangerie-artisanale-en-ligne.example.fr") })
             settle(notice)
             var hide = findChild(notice, "notice_hide_button")
             verify(findChild(notice, "notice_site").truncated)
             verify(hide.mapToItem(notice, hide.width, 0).x <= notice.width - 12 + 0.5)
+            // The address gives way, not the badge.
+            var badge = findChild(notice, "notice_badge")
+            compare(badge.width, badge.implicitWidth)
+            verify(!findChild(badge, "badge_label").truncated)
         }
 
         function test_snippet_height_data() {

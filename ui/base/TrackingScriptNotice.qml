@@ -46,8 +46,11 @@ Rectangle {
             Layout.fillWidth: true
             TextLabel {
                 objectName: "notice_site"
+                // Takes what the badge and the button leave: asking for no
+                // more than "…" lets the badge keep its natural width.
                 Layout.fillWidth: true
                 Layout.minimumWidth: ellipsis.implicitWidth
+                Layout.preferredWidth: ellipsis.implicitWidth
                 Layout.preferredHeight: Math.max(32, implicitHeight)
                 text: card.notice_row.site
                 px: 13.5
