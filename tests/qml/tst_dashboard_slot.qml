@@ -88,7 +88,35 @@ Item {
             compare(first.height, 62)
             compare(first.mapToItem(quick, 0, 0).x, 16)
             compare(findChild(quick, "quick_action_update").y - first.y, 62 + 2)
+            // Items of a row stand 12 px apart, lines 12 px.
+            var gap = function (a, b) { return b.mapToItem(p.contentItem, 0, 0).x - a.mapToItem(p.contentItem, 0, 0).x - a.width }
+            fuzzyCompare(gap(c[0], c[1]), 12, 0.001)
+            if (!row.one_row) fuzzyCompare(c[2].y - c[0].y - c[0].height, 12, 0.001)
+            var activity = findChild(p, "activity_panel")
+            if (row.one_row) {
+                fuzzyCompare(gap(findChild(p, "visits_panel"), findChild(p, "breakdown_panel")), 12, 0.001)
+                fuzzyCompare(gap(activity, quick), 12, 0.001)
+            }
             fuzzyCompare(findChild(p, "welcome_banner").width, row.inner, 0.001)
+        }
+
+        // Under the heading row: 6 px, the 4 px gap, 6 px, then the first
+        // state; the card ends 6 + 14 px under its last state, and is never
+        // less than 330 high, whatever the quick actions beside it.
+        function test_activity_card_column() {
+            UiState.dashboard_loading = false
+            for (var width of [1200, 1020]) {
+                root.width = width
+                var p = page()
+                var activity = findChild(p, "activity_panel")
+                var heading = findChild(activity, "panel_heading")
+                var empty = findChild(activity, "activity_empty")
+                verify(empty.active, "empty state while no activity")
+                var head_bottom = heading.parent.mapToItem(activity, 0, 0).y + heading.parent.height
+                fuzzyCompare(empty.mapToItem(activity, 0, 0).y, head_bottom + 16, 0.5)
+                var feed = empty.parent
+                compare(activity.height, Math.max(330, feed.mapToItem(activity, 0, 0).y + feed.height + 6 + 14))
+            }
         }
 
         // The quick-actions card is as high as its column (16 px, the heading

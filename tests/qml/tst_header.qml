@@ -14,8 +14,8 @@ Item {
         id: header
         width: root.width
         window_width: 1500
-        page_title: "Tableau de Bord"
-        page_subtitle: "Vue d'ensemble"
+        title: "Tableau de Bord"
+        subtitle: "Vue d'ensemble"
     }
 
     SignalSpy { id: back_spy; target: UiState; signalName: "navigate_back" }
@@ -36,8 +36,8 @@ Item {
         function shown(name) { var p = part(name); return p !== null && p.active === true && p.item !== null }
         function reset() {
             header.window_width = 1500
-            header.page_title = "Tableau de Bord"
-            header.page_subtitle = "Vue d'ensemble"
+            header.title = "Tableau de Bord"
+            header.subtitle = "Vue d'ensemble"
             UiState.subpage_title = ""
             UiState.demo_mode = false
             UiState.job_running = false
@@ -75,7 +75,7 @@ Item {
             ]
         }
         function test_title_parts(row) {
-            header.page_subtitle = row.subtitle
+            header.subtitle = row.subtitle
             UiState.subpage_title = row.subpage
             var names = ["header_page_title", "header_page_subtitle", "header_subpage_title", "header_breadcrumb"]
             settle(header)
@@ -91,7 +91,7 @@ Item {
         }
 
         function test_title_texts_are_plain() {
-            header.page_title = "<b>Titre</b>"
+            header.title = "<b>Titre</b>"
             UiState.subpage_title = ""
             var title = part("header_page_title").item
             compare(title.text, "<b>Titre</b>")
@@ -209,6 +209,18 @@ Item {
             compare(part("theme_button").width, 38)
         }
 
+        // A header too narrow for its cells squeezes none of the fixed ones.
+        function test_fixed_cells_keep_their_width_in_a_narrow_header() {
+            root.width = 400
+            header.window_width = 400
+            settle(header)
+            compare(part("menu_toggle").width, 34)
+            compare(part("history_group").width, 70)
+            compare(part("search_box").width, 38)
+            compare(part("theme_button").width, 38)
+            root.width = 1500
+        }
+
         function test_navigation_buttons_data() {
             return [
                 { tag: "no history", back: false, forward: false },
@@ -263,7 +275,7 @@ Item {
 
         function test_breadcrumb() {
             UiState.subpage_title = "Objet du mail"
-            header.page_title = "Mes E-mails"
+            header.title = "Mes E-mails"
             var crumb = part("header_breadcrumb").item
             compare(findChild(crumb, "breadcrumb_link").text, "Mes E-mails")
             compare(findChild(crumb, "breadcrumb_separator").text, "›")

@@ -103,6 +103,12 @@ Item {
             compare(tabs.implicitWidth, Math.round(tabs.implicitWidth))
             compare(tab(0).height, 32)
             compare(tab(0).mapToItem(tabs, 0, 0).y, 3)
+            // A taller bar keeps its tabs 32 px high, 3 px below its top.
+            tabs.height = 50
+            settle(tabs)
+            compare(tab(0).height, 32)
+            compare(tab(0).mapToItem(tabs, 0, 0).y, 3)
+            tabs.height = 38
             var values = ["none", "jour", "semaine"]
             for (var i = 0; i < values.length; ++i) {
                 tabs.current_value = values[i]

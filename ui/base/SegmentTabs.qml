@@ -59,14 +59,13 @@ Rectangle {
             used = needed
         }
         if (row.length) rows.push({ tabs: row, used: used })
-        var height_each = rows.length > 1 ? tab_height : Math.max(tab_height, height - 6)
         var out = []
         for (var r = 0; r < rows.length; ++r) {
             var spare = Math.floor(Math.max(0, room - rows[r].used) / rows[r].tabs.length)
             var x = 3
             for (var k = 0; k < rows[r].tabs.length; ++k) {
                 var cell = rows[r].tabs[k]
-                out[cell.index] = { x: x, y: 3 + r * (tab_height + tab_gap), width: cell.width + spare, height: height_each }
+                out[cell.index] = { x: x, y: 3 + r * (tab_height + tab_gap), width: cell.width + spare, height: tab_height }
                 x += cell.width + spare + tab_gap
             }
         }

@@ -3,13 +3,22 @@ import QtQuick.Layouts
 import Pivomark
 
 // The dashboard's card for a site whose tracking script is missing, or has
-// stopped sending visits: the site's address, the status badge, "Ne plus
-// afficher" (hides the site's notice for good), and the script in a
-// read-only box with "Copier". `item` is one onboarding row {site,
+// stopped sending visits: the site's address, the status badge, the ghost
+// button (hides the site's notice for good), and the script in a read-only
+// box with the copy button. `notice_row` is one onboarding row {site,
 // last_visit, snippet, url, stale}; every text of it is shown as plain text.
+// A button shows its label only while its label text is not empty.
 Rectangle {
     id: card
-    property var item: ({ site: "", last_visit: "", snippet: "", url: "", stale: false })
+    property var notice_row: ({ site: "", last_visit: "", snippet: "", url: "", stale: false })
+    property string dismiss_label: Tr.t("Ne plus afficher")
+    property string copy_label: Tr.t("Copier")
+    // Raised by the two buttons; the card answers them itself, with the
+    // row's texts as they are at the time of the click.
+    signal dismissed()
+    signal copy_clicked()
+    onDismissed: UiState.hide_analytics_site(card.notice_row.url)
+    onCopy_clicked: UiState.copy_text(card.notice_row.snippet)
 
     // The badge's text: "Script absent", or "Plus de visites" followed by
     // " depuis le " and the last visit's date when there is one.
@@ -37,10 +46,13 @@ Rectangle {
             Layout.fillWidth: true
             TextLabel {
                 objectName: "notice_site"
+                // Takes what the badge and the button leave: asking for no
+                // more than "…" lets the badge keep its natural width.
                 Layout.fillWidth: true
                 Layout.minimumWidth: ellipsis.implicitWidth
+                Layout.preferredWidth: ellipsis.implicitWidth
                 Layout.preferredHeight: Math.max(32, implicitHeight)
-                text: card.item.site
+                text: card.notice_row.site
                 px: 13.5
                 font.weight: Font.Bold
                 verticalAlignment: Text.AlignVCenter
@@ -51,38 +63,25 @@ Rectangle {
             Badge {
                 objectName: "notice_badge"
                 Layout.alignment: Qt.AlignTop
-                kind: card.item.stale ? "danger" : "warning"
-                text: card.badge_text(card.item.stale, card.item.last_visit)
+                kind: card.notice_row.stale ? "danger" : "warning"
+                text: card.badge_text(card.notice_row.stale, card.notice_row.last_visit)
                 show_dot: true
             }
-            Rectangle {
+            ContentButton {
                 id: hide_button
                 objectName: "notice_hide_button"
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: hide_label.implicitWidth + 24
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: implicitWidth
+                Layout.maximumWidth: implicitWidth
                 Layout.preferredHeight: 32
+                implicitHeight: 32
                 radius: 9
-                color: hide_touch.containsMouse ? Theme.surface_muted : "transparent"
-                Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
-                TextLabel {
-                    id: hide_label
-                    x: 12
-                    width: hide_button.width - 24
-                    height: 32
-                    text: Tr.t("Ne plus afficher")
-                    px: 12.5
-                    font.weight: Font.DemiBold
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Theme.align_start
-                }
-                MouseArea {
-                    id: hide_touch
-                    objectName: "notice_hide_touch"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: UiState.hide_analytics_site(card.item.url)
-                }
+                padding: 12
+                label_px: Theme.type_sm
+                text: card.dismiss_label
+                hover_color: Theme.surface_muted
+                onClicked: card.dismissed()
             }
         }
         RowLayout {
@@ -93,7 +92,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Layout.alignment: Qt.AlignTop
-                Layout.preferredHeight: Math.max(32, snippet.implicitHeight + 16)
+                Layout.preferredHeight: snippet.implicitHeight + 16
                 radius: 8
                 color: UiState.dark ? Theme.bg_app : Theme.surface_subtle
                 border.width: 1
@@ -104,7 +103,7 @@ Rectangle {
                     x: 10
                     y: 8
                     width: parent.width - 20
-                    text: card.item.snippet
+                    text: card.notice_row.snippet
                     readOnly: true
                     selectByMouse: true
                     textFormat: TextEdit.PlainText
@@ -114,14 +113,19 @@ Rectangle {
                     color: Theme.text_secondary
                 }
             }
-            CtaButton {
+            AccentButton {
                 objectName: "notice_copy_button"
                 Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: implicitWidth
                 implicitHeight: 32
                 radius: 9
+                padding: 12
+                icon_size: 15
+                label_px: Theme.type_sm
                 icon: Icons.copy
-                text: Tr.t("Copier")
-                onClicked: UiState.copy_text(card.item.snippet)
+                text: card.copy_label
+                onClicked: card.copy_clicked()
             }
         }
     }

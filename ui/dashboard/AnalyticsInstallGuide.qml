@@ -104,7 +104,7 @@ Item {
                 objectName: "guide_site_row"
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
-                item: ({ site: model.site, last_visit: model.last_visit, snippet: model.snippet, url: model.url, stale: model.stale })
+                notice_row: ({ site: model.site, last_visit: model.last_visit, snippet: model.snippet, url: model.url, stale: model.stale })
             }
         }
         Loader {

@@ -7,10 +7,10 @@ import Pivomark
 // four key figures, the visits chart beside the sites' update modes, then
 // the recent activity beside the quick actions. Above a page width of
 // 1020 px the figures share one line and the cards go two by two;
-// otherwise two figures a line and full-width cards. Figures side by side
-// are 16 px apart, the cards of the two lower rows 12 px (their widths
-// share the width less 16 px, so a pair ends 4 px short of the row's end),
-// rows 12 px. The activity card is as tall as its content, at least 330 px.
+// otherwise two figures a line and full-width cards. Figures and cards
+// side by side are 12 px apart (the lower cards' widths share the width
+// less 16 px, so a pair ends 4 px short of the row's end), rows 12 px.
+// The activity card is as tall as its content, at least 330 px.
 PageScrollView {
     id: page
     readonly property real page_width: width
@@ -88,7 +88,7 @@ PageScrollView {
         Grid {
             objectName: "stat_cards"
             columns: page.wide ? 4 : 2
-            columnSpacing: 16
+            columnSpacing: 12
             rowSpacing: 12
             // The cards name the UiState properties they show, so that a new
             // figure updates its card instead of making all four again.
@@ -192,12 +192,14 @@ PageScrollView {
                     id: activity
                     objectName: "activity_panel"
                     width: page.activity_panel_width
+                    // Its content (6 px after the last state, 14 px of padding),
+                    // never less than 330.
                     height: Math.max(330, feed.y + feed.height + 6 + 14)
                     title: Tr.t("Activité récente")
                     subtitle: Tr.t("Derniers référencements lancés ou mis à jour")
                     show_action: true
                     action_text: page.see_all_text
-                    // 6 px, a 4 px spacer and 6 px again down to the feed.
+                    // The heading row, 6 px, a 4 px gap, 6 px, then the states.
                     gap: 16
                     onAction_clicked: UiState.open_page("sites")
                     // A layout, not a positioner: the list keeps its 6 px

@@ -16,6 +16,8 @@ RowLayout {
     Rectangle {
         objectName: "stat_icon_box"
         Layout.preferredWidth: 36
+        Layout.minimumWidth: 36
+        Layout.maximumWidth: 36
         Layout.preferredHeight: 36
         radius: 10
         color: Qt.rgba(header.accent.r, header.accent.g, header.accent.b, Theme.dark ? 0.22 : 0.12)

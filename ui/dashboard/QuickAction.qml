@@ -4,7 +4,8 @@ import Pivomark
 
 // One row of the quick-actions card: the tinted icon box, the title over
 // its description, and an arrow; the whole row is one click target, filled
-// while hovered (120 ms).
+// while hovered (120 ms). The title is shown whole, on one line; only the
+// description gives way, with "…".
 Item {
     id: action
     property string title: ""
@@ -55,7 +56,7 @@ Item {
                 px: 13.5
                 font.weight: Font.DemiBold
                 horizontalAlignment: Theme.align_start
-                elide: Text.ElideRight
+                maximumLineCount: 1
             }
             TextLabel {
                 objectName: "quick_action_description"

@@ -14,8 +14,9 @@ Rectangle {
     id: header
     // The main window's width; every width-dependent choice reads it.
     property real window_width: Window.window ? Window.window.width : 1400
-    property string page_title: ""
-    property string page_subtitle: ""
+    // The current page's title and second line, as the shell gives them.
+    property string title: ""
+    property string subtitle: ""
     readonly property bool subpage_open: UiState.subpage_title !== ""
     readonly property real top_34: Theme.compact ? 10 : 17
     readonly property real top_38: Theme.compact ? 8 : 15
@@ -36,6 +37,8 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: header.top_34
             Layout.preferredWidth: 34
+            Layout.minimumWidth: 34
+            Layout.maximumWidth: 34
             source: UiState.sidebar_collapsed ? Icons.panel_left_open : Icons.panel_left_close
             onClicked: UiState.sidebar_collapsed = !UiState.sidebar_collapsed
         }
@@ -43,6 +46,8 @@ Rectangle {
             objectName: "history_group"
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 70
+            Layout.minimumWidth: 70
+            Layout.maximumWidth: 70
             Layout.preferredHeight: Theme.bar_height
             HeaderButton {
                 objectName: "back_button"
@@ -78,14 +83,14 @@ Rectangle {
                     active: !header.subpage_open
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderTitleText { text: header.page_title }
+                    sourceComponent: HeaderTitleText { text: header.title }
                 }
                 Loader {
                     objectName: "header_page_subtitle"
-                    active: !header.subpage_open && header.page_subtitle !== ""
+                    active: !header.subpage_open && header.subtitle !== ""
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderTitleText { large: false; text: header.page_subtitle }
+                    sourceComponent: HeaderTitleText { large: false; text: header.subtitle }
                 }
                 Loader {
                     objectName: "header_subpage_title"
@@ -99,7 +104,7 @@ Rectangle {
                     active: header.subpage_open
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderBreadcrumb { page_title: header.page_title }
+                    sourceComponent: HeaderBreadcrumb { page_title: header.title }
                 }
             }
         }
@@ -138,6 +143,8 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: header.top_38
             Layout.preferredWidth: 38
+            Layout.minimumWidth: 38
+            Layout.maximumWidth: 38
             implicitWidth: 38
             implicitHeight: 38
             icon_size: 19

@@ -3,6 +3,7 @@
 #include "ui/account/account_results.h"
 #include "ui/analytics/analytics_results.h"
 #include "ui/jobs/history_results.h"
+#include "ui/nav/nav_hooks.h"
 #include "ui/sites/majauto_results.h"
 #include "ui/window/window_handlers.h"
 #include "ui/wiring/wiring.h"
@@ -34,10 +35,7 @@ void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::load_majauto_info, ctx, load_majauto_info);
     install_handler(window, &UiState::cancel_majauto_subscription, ctx, cancel_majauto_subscription);
     // Closing the current sub-view gives back the page itself.
-    install_handler(window, &UiState::reset_current_page_view, ctx, [](AppWindow& w, const HandlerContext&) {
-        w.ui().set_current_subpage(QString());
-        w.ui().set_subpage_title(QString());
-    });
+    install_handler(window, &UiState::reset_current_page_view, ctx, leave_sub_page);
 }
 
 }  // namespace pm

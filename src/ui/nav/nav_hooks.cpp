@@ -213,6 +213,20 @@ void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::str
     nav_record_current(window);
 }
 
+void leave_sub_page(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    const QString page = ui.current_page();
+    ui.set_current_subpage(QString());
+    if (page == QLatin1String("update"))
+        open_update_form(window, ctx, 0);
+    else if (page == QLatin1String("emails"))
+        ui.set_mail_detail_id(0);
+    else if (page == QLatin1String("admin"))
+        ui.set_client_card_open(false);
+    nav_record_current(window);
+    ui.set_subpage_title(qs(nav_context_label(window)));
+}
+
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {
     open_page(window, ctx, page);
 }

@@ -18,6 +18,11 @@ void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& 
 // the admin page and without a chosen site on the update page, then
 // recorded in the history.
 void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
+// Closes what the current page has open inside it and gives back the page's
+// main view: the update page's list, the e-mail list, the admin page without
+// its client card (any other page has nothing of its own to close); then
+// records the page in the history, which empties the sub-view title.
+void leave_sub_page(AppWindow& window, const HandlerContext& ctx);
 // Opens the current page again so that its hand-built texts are rebuilt.
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
 
