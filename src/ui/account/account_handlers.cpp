@@ -33,11 +33,6 @@ void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&) { export_job_history_csv(w); });
     install_handler(window, &UiState::load_majauto_info, ctx, load_majauto_info);
     install_handler(window, &UiState::cancel_majauto_subscription, ctx, cancel_majauto_subscription);
-    // Closing the current sub-view gives back the page itself.
-    install_handler(window, &UiState::reset_current_page_view, ctx, [](AppWindow& w, const HandlerContext&) {
-        w.ui().set_current_subpage(QString());
-        w.ui().set_subpage_title(QString());
-    });
 }
 
 }  // namespace pm

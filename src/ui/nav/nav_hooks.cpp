@@ -217,6 +217,22 @@ void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string
     open_page(window, ctx, page);
 }
 
+void close_subpage(AppWindow& window, const HandlerContext& ctx) {
+    UiState& ui = window.ui();
+    const QString page = ui.current_page();
+    if (page == QLatin1String("admin")) {
+        ui.set_client_card_open(false);
+    } else if (page == QLatin1String("emails")) {
+        ui.set_mail_detail_id(0);
+    } else if (page == QLatin1String("update")) {
+        // The form's settings view belongs to its site: the list to choose
+        // from is the manual form's.
+        ui.set_current_subpage(QString());
+        open_update_form(window, ctx, 0);
+    }
+    nav_record_current(window);
+}
+
 std::string nav_current_key(AppWindow& window) {
     UiState& ui = window.ui();
     const std::string page = ss(ui.current_page());

@@ -20,6 +20,10 @@ void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& 
 void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
 // Opens the current page again so that its hand-built texts are rebuilt.
 void reopen_page(AppWindow& window, const HandlerContext& ctx, const std::string& page);
+// Closes what is open inside the current page (the client card on the admin
+// page, the open e-mail, the update form's chosen site) and records the
+// page, which empties the sub-page title. Other pages keep what they show.
+void close_subpage(AppWindow& window, const HandlerContext& ctx);
 
 // Records what is on screen in the history (every 120 ms, and right after a
 // handler changes a sub-page). Only while the app state is "app".

@@ -33,6 +33,7 @@ void install_session_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_menu_page, ctx, [](W& w, const C& c, const QString& page) { open_menu_page(w, c, ss(page)); });
     install_handler(window, &UiState::navigate_back, ctx, [](W& w, const C& c) { nav_step(w, c, -1); });
     install_handler(window, &UiState::navigate_forward, ctx, [](W& w, const C& c) { nav_step(w, c, 1); });
+    install_handler(window, &UiState::reset_current_page_view, ctx, close_subpage);
     install_handler(window, &UiState::open_link, ctx,
                     [](W& w, const C&, const QString& url) { tell_link_outcome(w, open_link(url)); });
     install_handler(window, &UiState::open_site_address, ctx,

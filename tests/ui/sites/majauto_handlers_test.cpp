@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "ui/account/account_handlers.h"
 #include "ui/window/app_window.h"
 #include "ui/sites/majauto_results.h"
 #include "files/images.h"
@@ -154,15 +153,6 @@ TEST_F(MajAutoUi, ACancellationFailureIsAnErrorToast) {
     finish_majauto_cancel(*window, ctx, ApiResult<TitledMessage>(ApiError(ApiUserTextError{"Refusé."})));
     EXPECT_EQ(ui().toast_kind(), "error");
     EXPECT_EQ(ui().toast_message(), "Échec de l'annulation : Refusé.");
-}
-
-TEST_F(MajAutoUi, ResettingThePageViewClosesTheSubView) {
-    install_account_handlers(*window, ctx);
-    ui().set_current_subpage("config");
-    ui().set_subpage_title("Réglages");
-    emit ui().reset_current_page_view();
-    EXPECT_EQ(ui().current_subpage(), "");
-    EXPECT_EQ(ui().subpage_title(), "");
 }
 
 }  // namespace
