@@ -4,7 +4,8 @@ import Pivomark
 
 // The tracking-script notice: the badge by the row's state, the two
 // buttons' callbacks with the row's own texts, a long address cut without
-// pushing the buttons out, and a long script wrapping inside its box.
+// pushing the buttons out, a long script wrapping inside its box, and a
+// resized card.
 Item {
     id: root
     width: 700
@@ -70,6 +71,22 @@ Item {
             var hide = findChild(notice, "notice_hide_button")
             verify(findChild(notice, "notice_site").truncated)
             verify(hide.mapToItem(notice, hide.width, 0).x <= notice.width - 12 + 0.5)
+        }
+
+        // A narrow card squeezes the address, never the hide button below its
+        // label and padding; the script wraps in the narrow box, and the box
+        // is one line high again once the card is wide.
+        function test_resized_card() {
+            notice.item = row(true, "12/11/2026", "un-tres-long-nom-de-domaine.example.fr")
+            var hide = findChild(notice, "notice_hide_button")
+            var box = findChild(notice, "notice_snippet_box")
+            notice.width = 300
+            settle(notice)
+            compare(hide.width, findChild(hide, "notice_hide_label").implicitWidth + 24)
+            tryVerify(function () { return box.height > 32 }, 2000, "the script wraps at 300 px")
+            notice.width = 640
+            settle(notice)
+            tryCompare(box, "height", 32, 2000)
         }
 
         function test_snippet_height_data() {

@@ -60,12 +60,14 @@ Rectangle {
                 objectName: "notice_hide_button"
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: hide_label.implicitWidth + 24
+                Layout.minimumWidth: Layout.preferredWidth
                 Layout.preferredHeight: 32
                 radius: 9
                 color: hide_touch.containsMouse ? Theme.surface_muted : "transparent"
                 Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
                 TextLabel {
                     id: hide_label
+                    objectName: "notice_hide_label"
                     x: 12
                     width: hide_button.width - 24
                     height: 32
@@ -85,15 +87,19 @@ Rectangle {
                 }
             }
         }
-        RowLayout {
-            spacing: 10
+        // The script box and "Copier", 10 px apart, placed by hand: the box's
+        // height follows its wrapped text, which follows its width, and a
+        // row layout that gives the width would keep the height of the width
+        // before once the card is resized.
+        Item {
+            id: script_row
             Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(box.height, copy_button.height)
             Rectangle {
+                id: box
                 objectName: "notice_snippet_box"
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredHeight: Math.max(32, snippet.implicitHeight + 16)
+                width: Math.max(0, script_row.width - 10 - copy_button.width)
+                height: Math.max(32, snippet.implicitHeight + 16)
                 radius: 8
                 color: UiState.dark ? Theme.bg_app : Theme.surface_subtle
                 border.width: 1
@@ -103,7 +109,7 @@ Rectangle {
                     objectName: "notice_snippet"
                     x: 10
                     y: 8
-                    width: parent.width - 20
+                    width: Math.max(0, box.width - 20)
                     text: card.item.snippet
                     readOnly: true
                     selectByMouse: true
@@ -115,10 +121,17 @@ Rectangle {
                 }
             }
             CtaButton {
+                id: copy_button
                 objectName: "notice_copy_button"
-                Layout.alignment: Qt.AlignVCenter
-                implicitHeight: 32
+                x: script_row.width - width
+                y: (script_row.height - height) / 2
+                width: implicitWidth
+                height: 32
                 radius: 9
+                shadow_y: 3
+                icon_size: 15
+                text_px: 12.5
+                side_padding: 12
                 icon: Icons.copy
                 text: Tr.t("Copier")
                 onClicked: UiState.copy_text(card.item.snippet)
