@@ -1,11 +1,10 @@
 #include "ui/session/login_forgot.h"
 
-#include <algorithm>
-
 #include "api/errors.h"
 #include "api/workers.h"
 #include "ui/window/post.h"
 #include "text/translate.h"
+#include "text/unicode.h"
 #include "ui/window/ui_state.h"
 
 namespace pm {
@@ -17,7 +16,12 @@ constexpr std::string_view kLinkRequested =
     "votre nouveau mot de passe. Ce lien est valable 1 heure et s'ouvre dans votre navigateur. Pensez à "
     "regarder dans vos courriers indésirables.";
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// True when the text holds a Unicode white-space character.
+bool has_white_space(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (is_white_space(next_code_point(text, i))) return true;
+    return false;
+}
 
 ForgotNotice failure(std::string text) { return {false, std::move(text)}; }
 
@@ -26,13 +30,15 @@ ForgotNotice failure(std::string text) { return {false, std::move(text)}; }
 std::string without_blanks(std::string_view typed) {
     std::string out;
     out.reserve(typed.size());
-    for (char c : typed)
-        if (!is_blank(c)) out.push_back(c);
+    for (size_t i = 0; i < typed.size();) {
+        const size_t start = i;
+        if (!is_white_space(next_code_point(typed, i))) out.append(typed.substr(start, i - start));
+    }
     return out;
 }
 
 bool is_acceptable_reset_address(std::string_view address) {
-    if (std::any_of(address.begin(), address.end(), is_blank)) return false;
+    if (has_white_space(address)) return false;
     const auto at = address.find('@');
     if (at == std::string_view::npos || at == 0) return false;
     const std::string_view domain = address.substr(at + 1);

@@ -13,8 +13,19 @@ namespace pm {
 namespace {
 
 TEST(LoginForgot, BlanksAreRemovedEverywhere) {
-    EXPECT_EQ(without_blanks("  ana.b @ exemple.fr\t\n"), "ana.b@exemple.fr");
-    EXPECT_EQ(without_blanks(""), "");
+    struct Case {
+        const char* typed;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"  ana.b @ exemple.fr\t\n", "ana.b@exemple.fr"},
+        {"", ""},
+        {"\u00A0ana@exemple.fr\u00A0", "ana@exemple.fr"},    // no-break spaces of a pasted address
+        {"ana\u2009@\u3000exemple.fr", "ana@exemple.fr"},      // thin and ideographic spaces
+        {"ana\u200B@exemple.fr", "ana\u200B@exemple.fr"},      // a zero-width space is no white space
+        {"léa@exemple.fr", "léa@exemple.fr"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(without_blanks(c.typed), c.sent) << c.typed;
 }
 
 TEST(LoginForgot, AddressCheck) {
@@ -35,6 +46,7 @@ TEST(LoginForgot, AddressCheck) {
         {"ana@exemple.fr.", false},    // ends with a full stop
         {"ana@", false},
         {"ana @exemple.fr", false},    // a blank left inside
+        {"ana@exemple\u00A0.fr", false},  // a no-break space left inside
     };
     for (const Case& c : cases) EXPECT_EQ(is_acceptable_reset_address(c.address), c.accepted) << c.address;
 }
