@@ -155,7 +155,10 @@ Rectangle {
             compare(text.text, "\u2190 Back to sign in")
             link.label = ""
             compare(text.text, "\u2190 ")
+            link.label = "Retour à la connexion"
             UiState.login_view = "forgot"
+            mouseClick(link, 2, 15)
+            compare(UiState.login_view, "forgot", "the blank beside the centred text is no link")
             mouseClick(link)
             compare(UiState.login_view, "login")
             UiState.app_state = "app"

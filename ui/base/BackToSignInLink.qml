@@ -20,8 +20,9 @@ Item {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
     }
+    // Over the text only: the blank beside it in a wide row is no link.
     MouseArea {
-        anchors.fill: parent
+        anchors.fill: line
         cursorShape: Qt.PointingHandCursor
         onClicked: UiState.login_view = "login"
     }
