@@ -5,7 +5,7 @@ import Pivomark
 // The tracking-script notice: the badge by the row's state, the two
 // buttons' callbacks with the row's own texts, the buttons' sizes with and
 // without their labels, a long address cut without pushing the buttons out,
-// and a long script wrapping inside its box.
+// a long script wrapping inside its box, and a resized card.
 Item {
     id: root
     width: 700
@@ -135,6 +135,22 @@ Item {
             var badge = findChild(notice, "notice_badge")
             compare(badge.width, badge.implicitWidth)
             verify(!findChild(badge, "badge_label").truncated)
+        }
+
+        // A narrow card squeezes the address, never the hide button below its
+        // label and padding; the script wraps in the narrow box, and the box
+        // is one line high again once the card is wide.
+        function test_resized_card() {
+            notice.notice_row = row(true, "12/11/2026", "un-tres-long-nom-de-domaine.example.fr")
+            var hide = findChild(notice, "notice_hide_button")
+            var box = findChild(notice, "notice_snippet_box")
+            notice.width = 300
+            settle(notice)
+            compare(hide.width, hide.implicitWidth)
+            tryVerify(function () { return box.height > 32 }, 2000, "the script wraps at 300 px")
+            notice.width = 640
+            settle(notice)
+            tryCompare(box, "height", 32, 2000)
         }
 
         function test_snippet_height_data() {

@@ -5,6 +5,7 @@
 
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -201,6 +202,53 @@ TEST_F(PageOpener, AnOpenEmailIsAPlaceOfItsOwn) {
     EXPECT_EQ(ui().page_scroll_y(), -300);
     EXPECT_EQ(ui().next_label(), "Suivant : Mes E-mails › Votre facture");
     EXPECT_EQ(ui().subpage_title(), "");
+}
+
+// The header's breadcrumb closes what is open inside the page: the page
+// itself is shown again and its sub-page title is gone for good, not only
+// until the recorder's next pass.
+TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
+    ui().set_user_is_admin(true);
+    AdminClientCard card;
+    card.name = "Marion Lefèvre";
+    card.email = "marion@exemple.fr";
+    ui().set_admin_client_card(card);
+    struct Case {
+        const char* page;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"admin", [&] { ui().set_client_card_open(true); }},
+        {"emails", [&] {
+             ui().set_mail_detail_id(42);
+             ui().set_mail_detail_subject("Votre facture");
+         }},
+        {"update", [&] {
+             ui().set_update_site_id(7);
+             ui().set_current_subpage("config");
+         }},
+    };
+    for (const Case& c : cases) {
+        open_page(*window, ctx, c.page);
+        c.open();
+        nav_record_current(*window);
+        ASSERT_NE(ui().subpage_title(), "") << c.page;
+        leave_sub_page(*window, ctx);
+        EXPECT_EQ(ui().current_page(), c.page);
+        EXPECT_EQ(ui().subpage_title(), "") << c.page;
+        nav_record_current(*window);
+        EXPECT_EQ(ui().subpage_title(), "") << c.page << ": the recorder does not bring it back";
+    }
+    EXPECT_FALSE(ui().client_card_open());
+    EXPECT_EQ(ui().mail_detail_id(), 0);
+    EXPECT_EQ(ui().update_site_id(), 0);
+    EXPECT_EQ(ui().current_subpage(), "");
+
+    open_page(*window, ctx, "faq");
+    ui().set_mail_detail_id(42);
+    leave_sub_page(*window, ctx);
+    EXPECT_EQ(ui().mail_detail_id(), 42) << "another page keeps what it holds";
+    ui().set_mail_detail_id(0);
 }
 
 TEST_F(PageOpener, ClearingEmptiesTheHistory) {

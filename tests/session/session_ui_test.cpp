@@ -9,6 +9,7 @@
 #include "api/errors.h"
 #include "api/renewal.h"
 #include "api/vault.h"
+#include "app/prefs.h"
 #include "ui/window/app_window.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/session/session_results.h"
@@ -70,6 +71,9 @@ TEST_F(SessionUi, LoginEntersTheSignedInWindow) {
     start_login(*window, ctx);
     EXPECT_TRUE(ui().login_busy());
     EXPECT_FALSE(remember_flag()) << "the box sets the remember switch";
+    const Prefs stored = load_prefs();
+    EXPECT_EQ(stored.last_email, "lea@exemple.fr") << "the trimmed address, for the next start";
+    EXPECT_FALSE(stored.remember) << "the box as it was at the sign-in";
     start_login(*window, ctx);  // a second click while the first runs
 
     ASSERT_TRUE(test::run_events_until([&] { return ui().app_state() == "app"; }));

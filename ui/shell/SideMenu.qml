@@ -101,10 +101,10 @@ Rectangle {
             height: implicitHeight
             spacing: 2
 
-            MenuGroupHeading { title: Tr.t("PRINCIPAL") }
+            SideMenuSectionLabel { title: Tr.t("PRINCIPAL") }
             SideMenuEntry { page_id: "dashboard"; label: Tr.t("Tableau de bord"); icon: Icons.layout_dashboard }
             SideMenuEntry { page_id: "sites"; label: Tr.t("Vos Sites"); icon: Icons.server }
-            MenuGroupHeading { title: Tr.t("RÉFÉRENCEMENT") }
+            SideMenuSectionLabel { title: Tr.t("RÉFÉRENCEMENT") }
             SideMenuEntry { page_id: "add"; label: Tr.t("Nouveau Site"); icon: Icons.circle_plus }
             SideMenuEntry {
                 page_id: "update"
@@ -136,14 +136,14 @@ Rectangle {
                     badge_text: UiState.job_running ? UiState.job_progress + " %" : ""
                 }
             }
-            MenuGroupHeading { title: Tr.t("MODULES") }
+            SideMenuSectionLabel { title: Tr.t("MODULES") }
             SideMenuEntry { page_id: "ping"; label: Tr.t("Ping URL"); icon: Icons.radio_tower }
             SideMenuEntry { page_id: "sitemap"; label: Tr.t("Sitemaps"); icon: Icons.file_code }
             SideMenuEntry { page_id: "analytics"; label: Tr.t("Zeza Vevivozar"); icon: Icons.chart_line }
             SideMenuEntry { page_id: "seostats"; label: Tr.t("DIR Uviro"); icon: Icons.chart_column }
             SideMenuEntry { page_id: "emails"; label: Tr.t("Mes E-mails"); icon: Icons.mail }
             SideMenuEntry { page_id: "history"; label: Tr.t("Historique"); icon: Icons.history }
-            MenuGroupHeading { title: Tr.t("COMPTE") }
+            SideMenuSectionLabel { title: Tr.t("COMPTE") }
             SideMenuEntry { page_id: "account"; label: Tr.t("Dev Arur"); icon: Icons.package_box }
             SideMenuEntry { page_id: "invoices"; label: Tr.t("Mes Factures"); icon: Icons.file_text }
             SideMenuEntry {

@@ -1,7 +1,5 @@
 #include "ui/session/login_forgot.h"
 
-#include <algorithm>
-
 #include "api/errors.h"
 #include "api/workers.h"
 #include "ui/window/post.h"
@@ -18,7 +16,12 @@ constexpr std::string_view kLinkRequested =
     "votre nouveau mot de passe. Ce lien est valable 1 heure et s'ouvre dans votre navigateur. Pensez à "
     "regarder dans vos courriers indésirables.";
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// True when the text holds a Unicode white-space character.
+bool has_white_space(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (is_white_space(next_code_point(text, i))) return true;
+    return false;
+}
 
 ForgotNotice failure(std::string text) { return {false, std::move(text)}; }
 
@@ -26,7 +29,7 @@ ForgotNotice failure(std::string text) { return {false, std::move(text)}; }
 
 
 bool is_acceptable_reset_address(std::string_view address) {
-    if (std::any_of(address.begin(), address.end(), is_blank)) return false;
+    if (has_white_space(address)) return false;
     const auto at = address.find('@');
     if (at == std::string_view::npos || at == 0) return false;
     const std::string_view domain = address.substr(at + 1);

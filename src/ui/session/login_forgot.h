@@ -14,7 +14,7 @@ namespace pm {
 
 // An address the reset request accepts: an at sign that is not its first
 // character, a full stop after that first at sign but not right after it,
-// no full stop at the end, and no blank.
+// no full stop at the end, and no white space.
 bool is_acceptable_reset_address(std::string_view address);
 
 // What the form shows once the request ended: the success notice or the

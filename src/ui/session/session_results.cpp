@@ -195,7 +195,13 @@ void start_login(AppWindow& window, const HandlerContext& ctx) {
         ui.set_login_message(qs(translate("Saisissez votre adresse mail et votre mot de passe.")));
         return;
     }
-    set_remember_flag(ui.login_remember());
+    // The address comes back in the form at the next start, and the box as
+    // it was ticked; the switch decides whether the session is kept.
+    Prefs& prefs = ui_thread_state().prefs;
+    prefs.last_email = email;
+    prefs.remember = ui.login_remember();
+    save_current_prefs();
+    set_remember_flag(prefs.remember);
     ui_thread_state().saved_login_retry_used = false;
     start_login_worker(window, ctx, {email, password, host_name(), ui.login_remember()});
 }

@@ -68,6 +68,7 @@ TEST(LoginForgot, AddressCheck) {
         {"ana@exemple.fr.", false},    // ends with a full stop
         {"ana@", false},
         {"ana @exemple.fr", false},    // a blank left inside
+        {"ana@exemple\u00A0.fr", false},  // a no-break space left inside
     };
     for (const Case& c : cases) EXPECT_EQ(is_acceptable_reset_address(c.address), c.accepted) << c.address;
 }
