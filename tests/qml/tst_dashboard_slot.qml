@@ -117,6 +117,7 @@ Item {
                 var feed = empty.parent
                 compare(activity.height, Math.max(330, feed.mapToItem(activity, 0, 0).y + feed.height + 6 + 14))
             }
+            root.width = 1200
         }
 
         // The quick-actions card is as high as its column (16 px, the heading
@@ -130,8 +131,12 @@ Item {
             var heading = findChild(quick, "quick_actions_heading")
             compare(quick.height, 16 + heading.height + 2 + 4 * 62 + 3 * 2 + 16)
             compare(heading.height, heading.implicitHeight + 6)
-            compare(findChild(p, "activity_empty").active, true)
-            compare(findChild(p, "activity_panel").height, 330)
+            // The activity card's own height (test_activity_card_column)
+            // does not follow the quick actions beside it.
+            var activity = findChild(p, "activity_panel")
+            var before = activity.height
+            quick.height = 600
+            compare(activity.height, before)
         }
 
         function test_compact_switch_keeps_the_page() {

@@ -144,13 +144,14 @@ Item {
             notice.notice_row = row(true, "12/11/2026", "un-tres-long-nom-de-domaine.example.fr")
             var hide = findChild(notice, "notice_hide_button")
             var box = findChild(notice, "notice_snippet_box")
+            var one_line = box.height
             notice.width = 300
             settle(notice)
             compare(hide.width, hide.implicitWidth)
-            tryVerify(function () { return box.height > 32 }, 2000, "the script wraps at 300 px")
+            tryVerify(function () { return box.height > one_line }, 2000, "the script wraps at 300 px")
             notice.width = 640
             settle(notice)
-            tryCompare(box, "height", 32, 2000)
+            tryCompare(box, "height", one_line, 2000)
         }
 
         function test_snippet_height_data() {

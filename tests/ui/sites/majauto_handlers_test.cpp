@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ui/account/account_handlers.h"
 #include "ui/window/app_window.h"
 #include "ui/sites/majauto_results.h"
 #include "files/images.h"
