@@ -217,3 +217,17 @@ TEST_F(NavSavedState, TheSeoAuditSiteAndTabAreChosenAgain) {
         EXPECT_EQ(tabs.value(0), QList<QVariant>{QString(c.tab)}) << c.tab;
     }
 }
+
+TEST_F(NavSavedState, MissingHistoryFiltersComeBackEmpty) {
+    ui().set_current_page("history");
+    record_then_leave();
+    ui_nav_history().entries.at(0).state = {{"hist-kind", "ping"}};
+    ui().set_history_period_filter("30");
+    ui().set_history_query("ancienne recherche");
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().current_page(), "history");
+    EXPECT_EQ(ui().history_kind_filter(), "ping");
+    EXPECT_EQ(ui().history_result_filter(), "");
+    EXPECT_EQ(ui().history_period_filter(), "") << "a missing period is the empty text, not a number of days";
+    EXPECT_EQ(ui().history_query(), "");
+}

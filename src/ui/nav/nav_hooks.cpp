@@ -141,8 +141,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "history") {
         ui.set_history_kind_filter(saved_text(st, "hist-kind"));
         ui.set_history_result_filter(saved_text(st, "hist-result"));
-        const QString period = saved_text(st, "hist-period");
-        ui.set_history_period_filter(period.isEmpty() ? QStringLiteral("0") : period);
+        ui.set_history_period_filter(saved_text(st, "hist-period"));
         ui.set_history_query(saved_text(st, "hist-query"));
         opened_as_usual();
         refresh_history_view(window);
