@@ -3,6 +3,7 @@
 // the local log-out.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "api/vault.h"
 #include "ui/window/app_window.h"
 #include "ui/chat/assistant_results.h"
+#include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
 #include "session_support.h"
 #include "test_support.h"
@@ -345,6 +347,25 @@ TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
     EXPECT_EQ(ui().app_state(), "login");
     test::drain_events();
     EXPECT_EQ(server.request_count(), 0u);
+}
+
+// Signing out and leaving discovery mode stop the job follow-up's timer at
+// once, not at its next tick.
+TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
+    const std::function<void(AppWindow&, const HandlerContext&)> ends[] = {sign_out, log_out};
+    for (const auto& end : ends) {
+        ui().set_app_state("app");
+        start_process_polling(*window, ctx, 4321, ctx.follow_generation->load());
+        auto polling = [&] {
+            for (const QTimer* t : ui().findChildren<QTimer*>())
+                if (t->interval() == 4321 && t->isActive()) return true;
+            return false;
+        };
+        ASSERT_TRUE(polling());
+        end(*window, ctx);
+        EXPECT_FALSE(polling());
+    }
+    wait_for_session_vault_work();
 }
 
 // Whichever way a session ends, the account's lists go with it: nothing of

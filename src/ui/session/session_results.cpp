@@ -150,6 +150,7 @@ void show_login_screen_after(AppWindow& window) {
 // service told.
 void end_signed_in_session(AppWindow& window, const HandlerContext& ctx, bool forget_login) {
     ctx.follow_generation->fetch_add(1);
+    stop_process_polling(ctx);
     if (in_discovery_mode(ctx)) {
         log_out(window, ctx);
         return;
@@ -434,6 +435,7 @@ void wait_for_session_vault_work() {
 
 void log_out(AppWindow& window, const HandlerContext& ctx) {
     ctx.follow_generation->fetch_add(1);
+    stop_process_polling(ctx);
     {
         ApiContext fresh = new_api_client(ctx.api_base);
         std::lock_guard lock(ctx.api->mutex);
