@@ -78,7 +78,13 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
             emit ui.refresh_admin_live_view();
             start_admin_live_timer(window, ctx);
             break;
-        case PageAction::analytics: emit ui.refresh_analytics(); break;
+        case PageAction::analytics:
+            // Without a site list yet the whole screen waits for its first load.
+            if (ui.analytics_site_names().isEmpty())
+                emit ui.reload_analytics_page();
+            else
+                emit ui.refresh_analytics();
+            break;
         case PageAction::seo_audit:
             if (!ui.seo_has_audit() && !ui.seo_loading()) emit ui.refresh_seo_audit();
             break;
