@@ -290,7 +290,7 @@ TEST_F(SessionUi, SignOutDropsTheTokensAndTellsTheService) {
     test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"admin@pivomark.example", "pw"}));
     ui().set_app_state("app");
     ui().set_admin_acting_as_client(true);
-    const std::uint64_t generation = ctx.follow_generation->load();
+    const std::uint64_t generation = ctx.session_generation->load();
 
     sign_out(*window, ctx);
 
@@ -298,7 +298,7 @@ TEST_F(SessionUi, SignOutDropsTheTokensAndTellsTheService) {
     EXPECT_FALSE(ctx.session->value.admin_saved);
     EXPECT_EQ(ui().app_state(), "login");
     EXPECT_FALSE(ui().admin_acting_as_client());
-    EXPECT_EQ(ctx.follow_generation->load(), generation + 1);
+    EXPECT_EQ(ctx.session_generation->load(), generation + 1);
     EXPECT_EQ(shown_session_epoch(ctx), session_epoch(*ctx.session));
     // `remember` on: the saved login stays and fills the form.
     ASSERT_TRUE(test::run_events_until([&] { return ui().login_email() == "admin@pivomark.example"; }));
@@ -355,7 +355,7 @@ TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
     const std::function<void(AppWindow&, const HandlerContext&)> ends[] = {sign_out, log_out};
     for (const auto& end : ends) {
         ui().set_app_state("app");
-        start_process_polling(*window, ctx, 4321, ctx.follow_generation->load());
+        start_process_polling(*window, ctx, 4321, ctx.session_generation->load());
         auto polling = [&] {
             for (const QTimer* t : ui().findChildren<QTimer*>())
                 if (t->interval() == 4321 && t->isActive()) return true;
