@@ -12,6 +12,8 @@
 #include "ui/sites/site_form_results.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/pages/pages_handlers.h"
+#include "help/help.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;
@@ -230,4 +232,16 @@ TEST_F(NavSavedState, MissingHistoryFiltersComeBackEmpty) {
     EXPECT_EQ(ui().history_result_filter(), "");
     EXPECT_EQ(ui().history_period_filter(), "") << "a missing period is the empty text, not a number of days";
     EXPECT_EQ(ui().history_query(), "");
+}
+
+TEST_F(NavSavedState, TheHelpCentreIsFilteredAgainByItsSavedQuery) {
+    ui().set_current_page("faq");
+    keep_help_query(*window, "sitemap");
+    record_then_leave();
+    keep_help_query(*window, "facture");
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().current_page(), "faq");
+    EXPECT_EQ(ui().help_search_text(), "sitemap");
+    EXPECT_EQ(help_state().query, "sitemap") << "the rows follow the text shown in the field";
+    keep_help_query(*window, "");
 }

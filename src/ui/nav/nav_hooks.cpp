@@ -7,6 +7,7 @@
 #include "ui/jobs/history_results.h"
 #include "nav/page_table.h"
 #include "ui/help/release_notes.h"
+#include "ui/pages/pages_handlers.h"
 #include "ui/sites/majauto_results.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/jobs/tools_handlers.h"
@@ -116,7 +117,9 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             open_page(window, ctx, entry.page);
     };
     if (entry.page == "faq") {
-        ui.set_help_search_text(saved_text(st, "help-query"));
+        // The help centre filters by its own query: the field and the rows
+        // come back together.
+        keep_help_query(window, saved_text(st, "help-query"));
         opened_as_usual();
     } else if (entry.page == "ping") {
         ui.set_ping_urls(saved_text(st, "ping-urls"));
