@@ -28,7 +28,7 @@ struct HandlerContext {
     std::shared_ptr<std::atomic<uint64_t>> shown_epoch;
     // Bumped when a job's follow-up starts or ends, on cancel, sign-out,
     // account switch and session expiry; a tick of another value does nothing.
-    std::shared_ptr<std::atomic<uint64_t>> follow_generation;
+    std::shared_ptr<std::atomic<uint64_t>> session_generation;
     // Set by a follow-up tick before it sends a step request.
     std::shared_ptr<std::atomic<bool>> step_in_flight;
     // The follow-up period in milliseconds (used raised to at least 300).

@@ -280,6 +280,23 @@ Item {
             compare(suggestion_spy.signalArguments[0][0], row.text, "the whole text, even when elided")
         }
 
+        function test_the_conversation_follows_its_end() {
+            var many = []
+            for (var i = 0; i < 30; ++i) many.push("Question suggérée " + i)
+            var p = make({ width: 400, height: 600 })
+            var flick = findChild(p, "assistant_scroller").contentItem
+            compare(flick.contentY, 0, "a short conversation stays at the top")
+            UiState.assistant_suggestions = many
+            tryVerify(() => flick.contentHeight > flick.height)
+            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+            flick.contentY = 0
+            p.height = 500
+            waitForRendering(p)
+            compare(flick.contentY, 0, "a smaller window leaves the reader where he is")
+            UiState.assistant_suggestions = many.concat(["Une de plus"])
+            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+        }
+
         function test_edit_band_takes_room_from_the_conversation() {
             var p = make()
             var scroller = findChild(p, "assistant_scroller")

@@ -108,10 +108,10 @@ TEST_F(JobPickup, AJobAlreadyFollowedIsNotTakenUpAgainByASecondCheck) {
     reply.process->advanceable = true;
     reply.process->progress = 30;
     apply_process_state(*window, ctx, ApiResult<ProcessResponse>(reply), true);
-    const std::uint64_t generation = ctx.follow_generation->load();
+    const std::uint64_t generation = ctx.session_generation->load();
     reply.process->progress = 60;
     apply_process_state(*window, ctx, ApiResult<ProcessResponse>(reply), true);
-    EXPECT_EQ(ctx.follow_generation->load(), generation) << "the follow-up went on unchanged";
+    EXPECT_EQ(ctx.session_generation->load(), generation) << "the follow-up went on unchanged";
     EXPECT_EQ(ui().job_progress(), 30);
     ASSERT_TRUE(test::run_events_until([&] { return ui().job_total_steps() == 5; }));
     EXPECT_EQ(requests_for("/process?advance=1"), 1u) << "one step at a time";

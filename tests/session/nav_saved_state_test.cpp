@@ -12,6 +12,8 @@
 #include "ui/sites/site_form_results.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/pages/pages_handlers.h"
+#include "help/help.h"
 #include "ui/window/ui_state.h"
 
 using namespace pm;
@@ -216,4 +218,30 @@ TEST_F(NavSavedState, TheSeoAuditSiteAndTabAreChosenAgain) {
             EXPECT_EQ(sites.value(0), QList<QVariant>{c.site_chosen}) << c.tab;
         EXPECT_EQ(tabs.value(0), QList<QVariant>{QString(c.tab)}) << c.tab;
     }
+}
+
+TEST_F(NavSavedState, MissingHistoryFiltersComeBackEmpty) {
+    ui().set_current_page("history");
+    record_then_leave();
+    ui_nav_history().entries.at(0).state = {{"hist-kind", "ping"}};
+    ui().set_history_period_filter("30");
+    ui().set_history_query("ancienne recherche");
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().current_page(), "history");
+    EXPECT_EQ(ui().history_kind_filter(), "ping");
+    EXPECT_EQ(ui().history_result_filter(), "");
+    EXPECT_EQ(ui().history_period_filter(), "") << "a missing period is the empty text, not a number of days";
+    EXPECT_EQ(ui().history_query(), "");
+}
+
+TEST_F(NavSavedState, TheHelpCentreIsFilteredAgainByItsSavedQuery) {
+    ui().set_current_page("faq");
+    keep_help_query(*window, "sitemap");
+    record_then_leave();
+    keep_help_query(*window, "facture");
+    nav_step(*window, ctx, -1);
+    EXPECT_EQ(ui().current_page(), "faq");
+    EXPECT_EQ(ui().help_search_text(), "sitemap");
+    EXPECT_EQ(help_state().query, "sitemap") << "the rows follow the text shown in the field";
+    keep_help_query(*window, "");
 }

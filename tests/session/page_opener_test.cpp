@@ -25,7 +25,7 @@ const char* const LOADERS[] = {
     "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
     "refresh_job_history", "refresh_account",     "load_invoices",     "load_support_messages",
     "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "load_mail_page",
-    "open_site_update",  "search_admin_clients",  "refresh_admin_live_view",
+    "open_site_update",  "search_admin_clients",  "refresh_admin_live_view", "reload_analytics_page",
 };
 
 class PageOpener : public ::testing::Test {
@@ -40,6 +40,7 @@ protected:
         u.set_mail_loading(false);
         u.mail_rows_list().replace({});
         u.set_page_scroll_y(0);
+        u.set_analytics_site_names({});
         nav_clear(*window);
         const QMetaObject* meta = u.metaObject();
         for (const char* name : LOADERS)
@@ -85,7 +86,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"invoices", "invoices", {"load_invoices"}},
         {"support", "support", {"load_support_messages"}},
         {"majauto", "majauto", {"load_majauto_info"}},
-        {"analytics", "analytics", {"refresh_analytics"}},
+        {"analytics", "analytics", {"reload_analytics_page"}},  // no site list yet: the first load
         {"seostats", "seostats", {"refresh_seo_audit"}},
         {"emails", "emails", {"load_mail_page"}},
         {"update", "update", {"refresh_sites_list"}},  // no site chosen: the list to choose from
@@ -127,6 +128,10 @@ TEST_F(PageOpener, PagesWithConditions) {
     ui().set_job_finished(true);
     open_page(*window, ctx, "add");
     EXPECT_FALSE(ui().job_finished());
+
+    ui().set_analytics_site_names({"Boulangerie"});
+    open_page(*window, ctx, "analytics");
+    EXPECT_EQ(raised(), Names{"refresh_analytics"}) << "a known site list is refreshed in place";
 }
 
 // A page chosen in the side menu comes without the client card or the site

@@ -325,10 +325,10 @@ TEST_F(PagesFixture, RunningJobFoundAtEntryIsShownAndFollowed) {
         reply.process->running = c.running;
         reply.process->finished = c.finished;
         reply.process->advanceable = c.advanceable;
-        const std::uint64_t generation = ctx.follow_generation->load();
+        const std::uint64_t generation = ctx.session_generation->load();
         apply_process_state(window, ctx, ApiResult<ProcessResponse>(reply), true);
         EXPECT_EQ(ui.job_running(), c.followed) << c.what;
-        EXPECT_EQ(ctx.follow_generation->load() != generation, c.followed) << c.what;
+        EXPECT_EQ(ctx.session_generation->load() != generation, c.followed) << c.what;
         if (c.followed) {
             EXPECT_EQ(ui.job_kind(), QStringLiteral("ping"));
             EXPECT_EQ(ui.job_progress(), 40);

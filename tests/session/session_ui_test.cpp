@@ -3,6 +3,7 @@
 // the local log-out.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "app/prefs.h"
 #include "ui/window/app_window.h"
 #include "ui/chat/assistant_results.h"
+#include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
 #include "session_support.h"
 #include "test_support.h"
@@ -292,7 +294,7 @@ TEST_F(SessionUi, SignOutDropsTheTokensAndTellsTheService) {
     test::vault_store().put(VAULT_SERVICE, "login_v1", stored_login_json({"admin@pivomark.example", "pw"}));
     ui().set_app_state("app");
     ui().set_admin_acting_as_client(true);
-    const std::uint64_t generation = ctx.follow_generation->load();
+    const std::uint64_t generation = ctx.session_generation->load();
 
     sign_out(*window, ctx);
 
@@ -300,7 +302,7 @@ TEST_F(SessionUi, SignOutDropsTheTokensAndTellsTheService) {
     EXPECT_FALSE(ctx.session->value.admin_saved);
     EXPECT_EQ(ui().app_state(), "login");
     EXPECT_FALSE(ui().admin_acting_as_client());
-    EXPECT_EQ(ctx.follow_generation->load(), generation + 1);
+    EXPECT_EQ(ctx.session_generation->load(), generation + 1);
     EXPECT_EQ(shown_session_epoch(ctx), session_epoch(*ctx.session));
     // `remember` on: the saved login stays and fills the form.
     ASSERT_TRUE(test::run_events_until([&] { return ui().login_email() == "admin@pivomark.example"; }));
@@ -349,6 +351,25 @@ TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
     EXPECT_EQ(ui().app_state(), "login");
     test::drain_events();
     EXPECT_EQ(server.request_count(), 0u);
+}
+
+// Signing out and leaving discovery mode stop the job follow-up's timer at
+// once, not at its next tick.
+TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
+    const std::function<void(AppWindow&, const HandlerContext&)> ends[] = {sign_out, log_out};
+    for (const auto& end : ends) {
+        ui().set_app_state("app");
+        start_process_polling(*window, ctx, 4321, ctx.session_generation->load());
+        auto polling = [&] {
+            for (const QTimer* t : ui().findChildren<QTimer*>())
+                if (t->interval() == 4321 && t->isActive()) return true;
+            return false;
+        };
+        ASSERT_TRUE(polling());
+        end(*window, ctx);
+        EXPECT_FALSE(polling());
+    }
+    wait_for_session_vault_work();
 }
 
 // Whichever way a session ends, the account's lists go with it: nothing of

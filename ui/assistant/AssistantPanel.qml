@@ -135,9 +135,10 @@ Item {
             width: parent.width
             height: separator.y - y
             contentWidth: availableWidth
-            // The newest message stays in view: each growth of the
-            // conversation, and the correction band taking room from the
-            // view, scrolls to its end (or to the top while it fits).
+            // The newest message stays in view: each change of the
+            // conversation's height scrolls to its end (or to the top while
+            // it fits). A change of the view's own height moves nothing, so
+            // resizing the window leaves a scrolled-up reader where he is.
             function keep_end() {
                 var flick = scroller.contentItem
                 flick.contentY = Math.max(0, flick.contentHeight - flick.height)
@@ -145,7 +146,6 @@ Item {
             Connections {
                 target: scroller.contentItem
                 function onContentHeightChanged() { scroller.keep_end() }
-                function onHeightChanged() { scroller.keep_end() }
             }
             Column {
                 id: conversation
@@ -245,7 +245,7 @@ Item {
                     active: UiState.assistant_input === ""
                     visible: active
                     x: 16
-                    width: input_box.width - 80
+                    width: input_box.width - 70
                     height: parent.height
                     sourceComponent: Component {
                         TextLabel {
@@ -263,7 +263,7 @@ Item {
                     id: input
                     objectName: "assistant_input"
                     x: 16
-                    width: input_box.width - 80
+                    width: input_box.width - 70
                     height: 42
                     verticalAlignment: TextInput.AlignVCenter
                     font.pointSize: 13.5 * 72 / 96

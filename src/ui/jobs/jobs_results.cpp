@@ -113,7 +113,7 @@ std::vector<EngineProgressItem> engine_items(const ProcessDto& process, bool all
 
 void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOutcome& outcome) {
     UiState& ui = window.ui();
-    ctx.follow_generation->fetch_add(1);
+    ctx.session_generation->fetch_add(1);
     stop_process_polling(ctx);
     const ProcessDto process = outcome.process.process.value_or(ProcessDto{});
     const std::string kind = ss(ui.job_kind()).empty() ? job_kind(process.process_type) : ss(ui.job_kind());
@@ -274,7 +274,7 @@ void show_process_started(AppWindow& window, const std::string& kind) {
 }
 
 void begin_process_follow_up(AppWindow& window, const HandlerContext& ctx, long long service_interval_ms) {
-    const std::uint64_t generation = ctx.follow_generation->fetch_add(1) + 1;
+    const std::uint64_t generation = ctx.session_generation->fetch_add(1) + 1;
     process_step_gate().reset();
     ctx.step_in_flight->store(false);
     start_process_polling(window, ctx, poll_interval_ms(service_interval_ms), generation);
@@ -304,7 +304,7 @@ void stop_process_polling(const HandlerContext&) {
 }
 
 void poll_process_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation) {
-    if (ctx.follow_generation->load() != generation) {
+    if (ctx.session_generation->load() != generation) {
         // A job followed before a sign-out, an account switch or its end:
         // its timer, when it is still the one running, stops.
         if (followed().timer_generation == generation) stop_process_polling(ctx);
@@ -322,7 +322,7 @@ void poll_process_step(AppWindow& window, const HandlerContext& ctx, std::uint64
 void apply_step_reply(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation,
                       const ApiResult<StepOutcome>& result, bool current) {
     if (process_step_gate().release(generation)) ctx.step_in_flight->store(false);
-    if (!current || ctx.follow_generation->load() != generation) return;
+    if (!current || ctx.session_generation->load() != generation) return;
     if (!result) {
         if (handle_session_expiry(window, ctx, result.error())) return;
         if (++followed().failures == WARN_AFTER_FAILURES)
@@ -350,7 +350,7 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
             state.set_cancel_job_confirm_open(false);
             // On a failure the follow-up goes on: the job still runs.
             if (!current || failure_toasted(w, c, result)) return;
-            c.follow_generation->fetch_add(1);
+            c.session_generation->fetch_add(1);
             stop_process_polling(c);
             send_music_command(MusicCommand::stop());
             record_finished_process(w, ss(state.job_kind()), followed().site, "arrete", "Annulé depuis le logiciel.");

@@ -38,7 +38,9 @@ bool anything_over_the_page(const WindowFlags& f) {
 }
 
 int history_arrow_step(const KeyPress& k) {
-    if (!(k.modifiers & Qt::AltModifier) || (k.modifiers & Qt::ControlModifier)) return 0;
+    if (!(k.modifiers & Qt::AltModifier) || (k.modifiers & (Qt::ControlModifier | Qt::MetaModifier)) ||
+        k.auto_repeat)
+        return 0;
     if (k.key == Qt::Key_Left) return -1;
     if (k.key == Qt::Key_Right) return 1;
     return 0;
@@ -119,9 +121,9 @@ WindowKeys::WindowKeys(QObject* parent) : QObject(parent) {
     refresh();
 }
 
-bool WindowKeys::key_pressed(int key, int modifiers) {
+bool WindowKeys::key_pressed(int key, int modifiers, bool auto_repeat) {
     UiState& ui = *UiState::instance();
-    KeyPress k{key, Qt::KeyboardModifiers(modifiers)};
+    KeyPress k{key, Qt::KeyboardModifiers(modifiers), auto_repeat};
     return apply_root_key(ui, root_key_action(k, window_flags(ui)));
 }
 
@@ -133,7 +135,7 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* press = static_cast<const QKeyEvent*>(event);
     UiState& ui = *UiState::instance();
-    const RootKey action = root_key_action({press->key(), press->modifiers()}, window_flags(ui));
+    const RootKey action = root_key_action({press->key(), press->modifiers(), press->isAutoRepeat()}, window_flags(ui));
     if (action != RootKey::OpenSearchPalette) return false;
     return apply_root_key(ui, action);
 }

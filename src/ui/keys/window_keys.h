@@ -45,6 +45,7 @@ bool anything_over_the_page(const WindowFlags& f);
 struct KeyPress {
     int key = 0;  // Qt::Key
     Qt::KeyboardModifiers modifiers;
+    bool auto_repeat = false;  // sent again by a key held down
 };
 
 enum class RootKey {
@@ -63,9 +64,10 @@ enum class RootKey {
     ToggleAssistant,
 };
 
-// The history step of Alt+Left (-1) and Alt+Right (+1) with Control not
-// held (Shift and Meta do not matter); 0 for any other key. The one rule for
-// the arrows, wherever the key is seen.
+// The history step of Alt+Left (-1) and Alt+Right (+1) with neither Control
+// nor Meta (Super) held, Shift not looked at, and not sent again by a key
+// held down (one step per press); 0 for any other key. The one rule for the
+// arrows, wherever the key is seen.
 int history_arrow_step(const KeyPress& k);
 
 // What a key press that reached the window's key handler does; the first
@@ -87,7 +89,7 @@ class WindowKeys : public QObject {
 public:
     explicit WindowKeys(QObject* parent = nullptr);
 
-    Q_INVOKABLE bool key_pressed(int key, int modifiers);
+    Q_INVOKABLE bool key_pressed(int key, int modifiers, bool auto_repeat = false);
     // Sees the window's key presses before the focused element does, so
     // that the palette's shortcut wins over a text field's own binding of
     // the same keys (Control+K deletes to the end of the line there).

@@ -7,6 +7,7 @@
 #include "ui/jobs/history_results.h"
 #include "nav/page_table.h"
 #include "ui/help/release_notes.h"
+#include "ui/pages/pages_handlers.h"
 #include "ui/sites/majauto_results.h"
 #include "ui/sites/site_form_results.h"
 #include "ui/jobs/tools_handlers.h"
@@ -78,7 +79,13 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
             emit ui.refresh_admin_live_view();
             start_admin_live_timer(window, ctx);
             break;
-        case PageAction::analytics: emit ui.refresh_analytics(); break;
+        case PageAction::analytics:
+            // Without a site list yet the whole screen waits for its first load.
+            if (ui.analytics_site_names().isEmpty())
+                emit ui.reload_analytics_page();
+            else
+                emit ui.refresh_analytics();
+            break;
         case PageAction::seo_audit:
             if (!ui.seo_has_audit() && !ui.seo_loading()) emit ui.refresh_seo_audit();
             break;
@@ -110,7 +117,9 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             open_page(window, ctx, entry.page);
     };
     if (entry.page == "faq") {
-        ui.set_help_search_text(saved_text(st, "help-query"));
+        // The help centre filters by its own query: the field and the rows
+        // come back together.
+        keep_help_query(window, saved_text(st, "help-query"));
         opened_as_usual();
     } else if (entry.page == "ping") {
         ui.set_ping_urls(saved_text(st, "ping-urls"));
@@ -141,8 +150,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
     } else if (entry.page == "history") {
         ui.set_history_kind_filter(saved_text(st, "hist-kind"));
         ui.set_history_result_filter(saved_text(st, "hist-result"));
-        const QString period = saved_text(st, "hist-period");
-        ui.set_history_period_filter(period.isEmpty() ? QStringLiteral("0") : period);
+        ui.set_history_period_filter(saved_text(st, "hist-period"));
         ui.set_history_query(saved_text(st, "hist-query"));
         opened_as_usual();
         refresh_history_view(window);

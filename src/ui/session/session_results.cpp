@@ -149,7 +149,8 @@ void show_login_screen_after(AppWindow& window) {
 // saved login forgotten when asked (or read back into the form), then the
 // service told.
 void end_signed_in_session(AppWindow& window, const HandlerContext& ctx, bool forget_login) {
-    ctx.follow_generation->fetch_add(1);
+    ctx.session_generation->fetch_add(1);
+    stop_process_polling(ctx);
     if (in_discovery_mode(ctx)) {
         log_out(window, ctx);
         return;
@@ -325,7 +326,7 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
 
 void switch_account_session(AppWindow& window, const HandlerContext& ctx, const StoredSession& session,
                             std::uint64_t epoch) {
-    ctx.follow_generation->fetch_add(1);
+    ctx.session_generation->fetch_add(1);
     reset_session_ui(window);
     enter_app(window, ctx, session, epoch);
 }
@@ -439,7 +440,8 @@ void wait_for_session_vault_work() {
 }
 
 void log_out(AppWindow& window, const HandlerContext& ctx) {
-    ctx.follow_generation->fetch_add(1);
+    ctx.session_generation->fetch_add(1);
+    stop_process_polling(ctx);
     {
         ApiContext fresh = new_api_client(ctx.api_base);
         std::lock_guard lock(ctx.api->mutex);

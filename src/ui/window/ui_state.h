@@ -287,7 +287,7 @@ public:
     PM_PROPERTY(bool, discovery_email_consent, false)
     PM_PROPERTY(bool, discovery_email_sending, false)
     PM_PROPERTY(QString, discovery_email_error, "")
-    PM_PROPERTY(QString, discovery_email_state, "")  // "merci" once sent
+    PM_PROPERTY(QString, discovery_email_state, "form")  // "merci" once sent
     PM_PROPERTY(bool, discovery_email_no_thanks, false)  // the dismiss button reads « Non merci »
 
     // --- Administrator mode: the search's results, the client card's load and
@@ -482,7 +482,7 @@ public:
     PM_PROPERTY(bool, nav_can_forward, false)
     PM_PROPERTY(QString, subpage_title, "")
     PM_PROPERTY(QString, user_display_name, "")
-    PM_PROPERTY(QString, avatar_initials, "")
+    PM_PROPERTY(QString, avatar_initials, "PM")
     PM_PROPERTY(double, page_scroll_y, 0)
     // The end of the dashboard banner's date line, shown after the date when
     // it is not empty

@@ -59,7 +59,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (!done() && clock.elapsed() < limit_ms) {
-            if (ui().job_running()) poll_process_step(*window, ctx, ctx.follow_generation->load());
+            if (ui().job_running()) poll_process_step(*window, ctx, ctx.session_generation->load());
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         return done();

@@ -177,7 +177,7 @@ TEST_F(SitePictures, TheSitemapFinishCardShowsTheSitesScreenshot) {
     // The job followed as fast as its steps come back.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            if (ui().job_running()) poll_process_step(*window, ctx, ctx.follow_generation->load());
+            if (ui().job_running()) poll_process_step(*window, ctx, ctx.session_generation->load());
             return ui().job_finished();
         },
         120000));

@@ -49,7 +49,7 @@ protected:
 
     // A reply under the generation the follow-up is at.
     void reply(const ApiResult<StepOutcome>& result) {
-        const std::uint64_t generation = ctx.follow_generation->load();
+        const std::uint64_t generation = ctx.session_generation->load();
         ASSERT_TRUE(process_step_gate().try_take(generation));
         apply_step_reply(*window, ctx, generation, result, true);
     }
@@ -262,7 +262,7 @@ TEST_F(ToolsUi, AToolStepShowsItsActionEngineAndPagesUnlessItIsWebOnly) {
 }
 
 TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) {
-    const std::uint64_t old_generation = ctx.follow_generation->fetch_add(1);
+    const std::uint64_t old_generation = ctx.session_generation->fetch_add(1);
     const std::uint64_t generation = old_generation + 1;
     ASSERT_TRUE(process_step_gate().try_take(generation));
     apply_step_reply(*window, ctx, old_generation, running(80), true);
@@ -297,7 +297,7 @@ TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
     for (const Case& c : cases) {
         save_local_history({});
         reply(running(50));
-        const std::uint64_t generation = ctx.follow_generation->load();
+        const std::uint64_t generation = ctx.session_generation->load();
         StepOutcome end = running(100);
         end.process.active = false;
         end.process.process->finished = c.finished;
@@ -305,7 +305,7 @@ TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
         reply(end);
         EXPECT_EQ(ui().toast_message(), c.toast);
         EXPECT_FALSE(ui().job_running());
-        EXPECT_NE(ctx.follow_generation->load(), generation);  // late replies are dropped
+        EXPECT_NE(ctx.session_generation->load(), generation);  // late replies are dropped
         // The entry is written off the UI thread.
         std::vector<Entry> history;
         ASSERT_TRUE(test::run_events_until([&] { return !(history = read_local_history()).empty(); }));

@@ -103,8 +103,8 @@ TEST(Handlers, InstallingReplacesThePreviousHandler) {
 TEST(Handlers, ClonesShareTheContextCells) {
     HandlerContext a = test_context();
     HandlerContext b = a;
-    a.follow_generation->fetch_add(1);
-    EXPECT_EQ(b.follow_generation->load(), 1u);
+    a.session_generation->fetch_add(1);
+    EXPECT_EQ(b.session_generation->load(), 1u);
     EXPECT_EQ(b.poll_interval_ms->load(), 2000u);
     EXPECT_FALSE(b.step_in_flight->load());
 }
