@@ -17,6 +17,8 @@ Item {
     Component { id: row_component; ActivityRow { width: 500 } }
     Component { id: ring_component; DonutChart { } }
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
+    Component { id: tile_component; DashboardTile { number: 5; title: "Zeza Vevivozar"; subtitle: "Visites, sources, pages et appareils." } }
+    Component { id: tiles_component; DashboardTiles { width: 1000 } }
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
     SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
@@ -123,6 +125,38 @@ Item {
                 compare(alert_spy.count, 1)
                 compare(alert_spy.signalArguments[0][0], "page:majauto")
             }
+        }
+
+        // A tile asks for its content's one-line width; narrower, the title
+        // elides and the description wraps, shown whole below the tile's
+        // 34 px when it needs more lines.
+        function test_tile_width_and_wrapped_description_data() {
+            return [
+                { tag: "at its own width", width: 0, lines: 1 },
+                { tag: "two lines", width: 150, lines: 2 },
+                { tag: "four lines", width: 90, lines: 4 },
+            ]
+        }
+        function test_tile_width_and_wrapped_description(row) {
+            var tile = make(tile_component)
+            var title = findChild(tile, "tile_title"), subtitle = findChild(tile, "tile_subtitle")
+            compare(tile.implicitWidth, 24 + Math.max(58 + title.implicitWidth, subtitle.implicitWidth))
+            tile.width = row.width > 0 ? row.width : tile.implicitWidth
+            waitForRendering(tile)
+            compare(subtitle.lineCount, row.lines)
+            compare(subtitle.truncated, false)
+            compare(subtitle.y, 46)
+            compare(subtitle.height, Math.max(34, subtitle.implicitHeight))
+            if (row.lines > 2) verify(subtitle.y + subtitle.height > 92, "the description runs past the tile")
+            compare(tile.height, 92)
+        }
+
+        function test_tour_tiles_in_english() {
+            UiState.ui_lang = "en"
+            var tiles = make(tiles_component)
+            compare(findChild(findChild(tiles, "dashboard_tile_8"), "tile_title").text, "8. AI Assistant")
+            compare(findChild(findChild(tiles, "dashboard_tile_2"), "tile_title").text, "2. Your sites")
+            UiState.ui_lang = "fr"
         }
 
         function test_activity_row_data() {

@@ -218,6 +218,31 @@ Item {
             fuzzyCompare(skeletons.height, 2 * (h + 14) + 12, 0.001)
         }
 
+        // A column wider than the view (the page scrolls sideways) holds
+        // more cards a line; placeholders follow the same lines.
+        function test_wider_column_takes_more_cards_a_line() {
+            UiState.sites_total = 7
+            UiState.visible_sites = rows(7)
+            var page = createTemporaryObject(sized_component, root, { width: 1012 })
+            compare(page.columns, 2)
+            page.content_min_width = 1012 + page.card_width + 12
+            compare(page.column_width, page.content_width + page.card_width + 12)
+            var cards = cards_of(page)
+            var h = 0.52 * page.card_width + 196
+            for (var i = 0; i < 7; ++i) {
+                var at = cards[i].mapToItem(cards[i].parent.parent, 0, 0)
+                fuzzyCompare(at.x, (i % 3) * (page.card_width + 12), 0.001)
+                fuzzyCompare(at.y, Math.floor(i / 3) * (h + 12), 0.001)
+            }
+            fuzzyCompare(findChild(page, "sites_grid").height, 3 * h + 24, 0.001)
+            UiState.visible_sites = []
+            UiState.sites_loading = true
+            var skeletons = findChild(page, "sites_skeletons").item
+            compare(skeletons.children.length - 1, 4, "two lines of the view's columns")
+            fuzzyCompare(skeletons.children[3].x, 0, 0.001)
+            fuzzyCompare(skeletons.children[2].x, 2 * (page.card_width + 12), 0.001)
+        }
+
         // Which children the page shows in each state.
         function test_states_data() {
             return [

@@ -177,7 +177,10 @@ Rectangle {
             compare(findChild(e, "empty_title").Accessible.name, "Aucun site")
             compare(findChild(e, "empty_message").Accessible.name, "Ajoutez votre premier site.")
             var holder = findChild(e, "empty_icon_holder")
-            verify(holder.children[0].Accessible.ignored, "the icon is not read")
+            verify(holder.children[0].Accessible.ignored, "the badge is not announced")
+            var icon = findChild(e, "empty_icon")
+            verify(!icon.Accessible.ignored, "the icon is a picture to screen readers")
+            compare(icon.children[0].Accessible.role, Accessible.Graphic)
         }
 
         function test_empty_state_geometry_data() {

@@ -6,7 +6,8 @@ import Pivomark
 // 32 px inside the block and 10 px apart. Items given to the block (a
 // button row, for instance) come 10 px under the message. In a block taller
 // than its content the group stands centred vertically. A screen reader
-// reads the two texts, never the icon.
+// meets the icon as a picture and reads the two texts; the badge behind the
+// icon is not announced.
 Item {
     id: empty
     property string icon: Icons.circle_help
@@ -47,7 +48,6 @@ Item {
                     height: 32
                     source: empty.icon
                     color: Theme.primary_text
-                    Accessible.ignored: true
                 }
             }
         }

@@ -4,7 +4,7 @@ import Pivomark
 
 // One line of the dashboard's activity feed: the site's screenshot (the
 // rocket on its cloud while the store has none), inside the frame's rounded
-// corners, its domain over a dot (green
+// corners, over a thin 2 px shadow edge, its domain over a dot (green
 // for a "new" site) and the event's label, and the event's time at the end.
 // The whole row opens the site's update form.
 Item {
@@ -33,7 +33,7 @@ Item {
                 target: thumb
                 radius: 8
                 offset_y: 2
-                blur: 10
+                blur: 0
                 color: "#180F172A"
             }
             Rectangle {

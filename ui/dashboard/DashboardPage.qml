@@ -236,8 +236,7 @@ PageScrollView {
                                     ActivityRow {
                                         required property var model
                                         objectName: "activity_row"
-                                        // The rows end 32 px short of the list's end.
-                                        width: feed.width - 32
+                                        width: feed.width
                                         item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
                                                  domain: model.domain, label: model.label, when: model.when, kind: model.kind })
                                     }

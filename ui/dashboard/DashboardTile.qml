@@ -4,7 +4,10 @@ import Pivomark
 
 // One step of the guided tour: the gradient badge with the feature's icon,
 // "<number>. <title>" on one line, the arrow, and the description under it;
-// the card and its border glide to their hover colours over 120 ms.
+// the card and its border glide to their hover colours over 120 ms. The tile
+// asks its row for its content's one-line width; given less, the title
+// elides and the description wraps onto more lines, its box growing below
+// the tile rather than cutting it.
 Rectangle {
     id: tile
     property int number: 0
@@ -13,6 +16,7 @@ Rectangle {
     property string icon: ""
     readonly property bool hovered: touch.containsMouse
     signal clicked()
+    implicitWidth: 24 + Math.max(28 + 8 + title_label.implicitWidth + 8 + 14, subtitle_label.implicitWidth)
     height: 92
     radius: 12
     color: hovered ? Theme.surface_subtle : Theme.surface_raised
@@ -44,6 +48,7 @@ Rectangle {
             Icon { x: 6.5; y: 6.5; width: 15; height: 15; source: tile.icon; color: Theme.white }
         }
         TextLabel {
+            id: title_label
             objectName: "tile_title"
             Layout.fillWidth: true
             text: tile.number + ". " + tile.title
@@ -63,16 +68,16 @@ Rectangle {
         }
     }
     TextLabel {
+        id: subtitle_label
         objectName: "tile_subtitle"
         x: 12
         y: 12 + head.height + 6
         width: tile.width - 24
-        height: 92 - y - 12
+        height: Math.max(92 - y - 12, implicitHeight)
         text: tile.subtitle
         px: 11.5
         color: Theme.text_secondary
         wrapMode: Text.WordWrap
-        elide: Text.ElideRight
         horizontalAlignment: Theme.align_start
     }
 }

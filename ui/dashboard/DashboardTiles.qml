@@ -38,7 +38,8 @@ Column {
                     readonly property int step: tile_row.index * 4 + index
                     objectName: "dashboard_tile_" + (step + 1)
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: implicitWidth
                     number: step + 1
                     icon: tiles.steps[step].icon
                     title: tiles.steps[step].title

@@ -24,11 +24,14 @@ PageScrollView {
         ? Tr.t("Chargement de vos sites…")
         : Tr.plural(shown, "{} site affiché sur {}", "{} sites affichés sur {}", UiState.sites_total)
 
-    // Cards and placeholders fill the lines in order, `columns` a line.
-    function cell_x(i) { return (i % columns) * (card_width + 12) }
-    function cell_y(i, item_height) { return Math.floor(i / columns) * (item_height + 12) }
+    // Cards and placeholders fill the lines in order, as many a line as the
+    // column holds: `columns` while the page fits its view, more once it
+    // scrolls sideways and the column is wider than the view.
+    readonly property int per_line: Math.max(1, Math.floor((column_width + 12 + 0.001) / (card_width + 12)))
+    function cell_x(i) { return (i % per_line) * (card_width + 12) }
+    function cell_y(i, item_height) { return Math.floor(i / per_line) * (item_height + 12) }
     function grid_height(count, item_height) {
-        var lines = Math.ceil(count / columns)
+        var lines = Math.ceil(count / per_line)
         return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
     }
 
@@ -211,7 +214,8 @@ PageScrollView {
                             objectName: "sites_first_site_button"
                             x: Math.max(0, no_sites.content_width - width) / 2
                             y: 8
-                            width: Math.min(implicitWidth + 20, no_sites.content_width)
+                            // Never narrower than its icon and paddings.
+                            width: Math.max(61, Math.min(implicitWidth + 20, no_sites.content_width))
                             height: 48
                             radius: 10
                             kind: "primary"
