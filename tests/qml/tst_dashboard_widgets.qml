@@ -120,8 +120,11 @@ Item {
             compare(findChild(card, "alert_icon_tile").mapToItem(card, 0, 0).y, 14)
             if (row.action !== "") {
                 mouseClick(action.item)
-                compare(alert_spy.count, 1)
-                compare(alert_spy.signalArguments[0][0], "page:majauto")
+                mouseClick(action.item)
+                compare(alert_spy.count, 2, "each click hands the alert again")
+                for (var i = 0; i < 2; ++i)
+                    compare(alert_spy.signalArguments[i][0], { title: "Titre", text: "Un texte", level: row.level,
+                                                               action: row.action, target: "page:majauto" })
             }
         }
 
