@@ -94,6 +94,28 @@ Item {
             if (row.more > 0) compare(note.item.text, row.text)
         }
 
+        function test_other_platform_ids_show_wordpress_data() {
+            return [ { tag: "empty", platform: "" }, { tag: "unknown", platform: "joomla" }, { tag: "capital", platform: "Wix" } ]
+        }
+        function test_other_platform_ids_show_wordpress(row) {
+            UiState.analytics_install_platform = row.platform
+            var g = make()
+            var text = findChild(g, "guide_instruction").text
+            verify(text.indexOf("WordPress : ") === 0, text)
+        }
+
+        // The amber stripe runs down the left edge but stays inside the
+        // card's rounded corner.
+        function test_stripe_follows_the_rounded_corner() {
+            var g = make()
+            var image = grabImage(g)
+            var amber = Qt.color("#F59E0B")
+            function is_amber(x, y) { return Qt.colorEqual(image.pixel(x, y), amber) }
+            verify(is_amber(3, g.height / 2), "the stripe in the middle of the edge")
+            verify(!is_amber(2, 2), "the corner's outside keeps what lies behind the card")
+            verify(!is_amber(3, g.height - 2))
+        }
+
         function test_unstale_headline_and_open_button() {
             var g = make()
             compare(findChild(g, "guide_headline").text, "Installez Zeza Vevivozar pour voir vos visites")

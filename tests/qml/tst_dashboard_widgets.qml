@@ -14,6 +14,7 @@ Item {
     Component { id: badge_component; TrendBadge { } }
     Component { id: tip_component; HelpTip { x: 400; y: 100; text: "Les visites des 30 derniers jours." } }
     Component { id: alert_component; AlertCard { width: 600 } }
+    Component { id: banner_component; DiscoveryBanner { show_badges: true } }
     Component { id: row_component; ActivityRow { width: 500 } }
     Component { id: ring_component; DonutChart { } }
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
@@ -122,8 +123,11 @@ Item {
             compare(findChild(card, "alert_icon_tile").mapToItem(card, 0, 0).y, 14)
             if (row.action !== "") {
                 mouseClick(action.item)
-                compare(alert_spy.count, 1)
-                compare(alert_spy.signalArguments[0][0], "page:majauto")
+                mouseClick(action.item)
+                compare(alert_spy.count, 2, "each click hands the alert again")
+                for (var i = 0; i < 2; ++i)
+                    compare(alert_spy.signalArguments[i][0], { title: "Titre", text: "Un texte", level: row.level,
+                                                               action: row.action, target: "page:majauto" })
             }
         }
 
@@ -157,6 +161,34 @@ Item {
             compare(findChild(findChild(tiles, "dashboard_tile_8"), "tile_title").text, "8. AI Assistant")
             compare(findChild(findChild(tiles, "dashboard_tile_2"), "tile_title").text, "2. Your sites")
             UiState.ui_lang = "fr"
+        }
+
+        // The feature badges stand packed from the start of the text
+        // column; a column too narrow for them makes each give way, not
+        // below 60 px, instead of running past the column.
+        function test_discovery_badges_data() {
+            return [ { tag: "wide", width: 1100, natural: true }, { tag: "narrow", width: 560, natural: false } ]
+        }
+        function test_discovery_badges(row) {
+            var banner = make(banner_component, { width: row.width })
+            var holder = findChild(banner, "discovery_badges")
+            var strip = holder.item
+            var badges = []
+            for (var i = 0; i < strip.children.length; ++i)
+                if (strip.children[i].objectName === "discovery_badge") badges.push(strip.children[i])
+            compare(badges.length, 3)
+            tryVerify(function() { return badges[2].width > 0 })
+            compare(badges[0].x, 0)
+            for (var j = 0; j < 3; ++j) {
+                compare(badges[j].y, 2)
+                compare(badges[j].height, 24)
+                verify(badges[j].width <= badges[j].implicitWidth)
+                verify(badges[j].width >= Math.min(badges[j].implicitWidth, 60) - 0.5)
+                if (row.natural) compare(badges[j].width, badges[j].implicitWidth)
+                if (j > 0) compare(badges[j].x, badges[j - 1].x + badges[j - 1].width + 8)
+            }
+            verify(badges[2].x + badges[2].width <= holder.width + 0.5, "the row stays in its column")
+            if (!row.natural) verify(badges[0].width < badges[0].implicitWidth, "the long badge gave way")
         }
 
         function test_activity_row_data() {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pivomark
 
-// The question mark beside a heading: accent red under the pointer; a click
+// The question mark beside a heading: indigo under the pointer; a click
 // opens its bubble (closing the one it opened before), which closes again on
 // a press outside it or Escape. The bubble opens below the icon, towards the
 // left (`open_leftward`) or the right.

@@ -3,10 +3,11 @@ import QtQuick.Layouts
 import Pivomark
 
 // One line of the dashboard's activity feed: the site's screenshot (the
-// rocket on its cloud while the store has none), inside the frame's rounded
-// corners, over a thin 2 px shadow edge, its domain over a dot (green
-// for a "new" site) and the event's label, and the event's time at the end.
-// The whole row opens the site's update form.
+// rocket on its cloud while the store has none) covering the whole 64 × 44
+// preview and cut by the frame's rounded, bordered edge, over a thin 2 px
+// shadow edge, its domain over a dot (green for a "new" site) and the
+// event's label, and the event's time at the end. The whole row opens the
+// site's update form.
 Item {
     id: row
     property var item: ({ picture: "", has_picture: false, site_id: 0, domain: "", label: "", when: "", kind: "" })
@@ -43,22 +44,19 @@ Item {
                 radius: 8
                 color: Theme.surface_raised
                 RoundedBox {
-                    x: 1
-                    y: 1
-                    width: 62
-                    height: 42
-                    radius: 7
+                    objectName: "activity_thumbnail_tint"
+                    anchors.fill: parent
+                    radius: 8
                     gradient: Theme.brand_gradient_soft
                 }
                 Loader {
                     objectName: "activity_screenshot"
                     active: row.item?.has_picture === true
                     visible: active
-                    x: 1
-                    y: 1
+                    anchors.fill: parent
                     sourceComponent: Image {
-                        width: 62
-                        height: 42
+                        width: 64
+                        height: 44
                         fillMode: Image.PreserveAspectCrop
                         verticalAlignment: Image.AlignTop
                         smooth: true

@@ -4,13 +4,19 @@ import Pivomark
 
 // One alert of the dashboard, tinted by its level: the level's icon in a
 // tile, the title over the wrapped text and, when the alert offers one, a
-// button with its action label that hands the alert's target to
-// UiState.dashboard_alert_action. Every text is the alert's, shown plain.
+// button with its action label that hands the whole alert, as it stands at
+// the click, to UiState.dashboard_alert_action. Every text is the alert's,
+// shown plain.
 Rectangle {
     id: card
     property var alert: ({ title: "", text: "", level: "", action: "", target: "" })
     readonly property string level: alert.level || ""
     readonly property color tone: Theme.kind_text_color(level)
+    // The five texts of the alert, each empty when missing.
+    function record() {
+        return { title: alert.title || "", text: alert.text || "", level: alert.level || "",
+                 action: alert.action || "", target: alert.target || "" }
+    }
     readonly property string level_icon: level === "danger" || level === "warning" ? Icons.triangle_alert
                                        : level === "info" ? Icons.info : Icons.circle_check
 
@@ -89,7 +95,7 @@ Rectangle {
                 face_color: Theme.surface_raised
                 hover_color: Theme.surface_muted
                 border_width: 1
-                onClicked: UiState.dashboard_alert_action(card.alert.target || "")
+                onClicked: UiState.dashboard_alert_action(card.record())
             }
         }
     }

@@ -43,12 +43,22 @@ Item {
         border.width: 1.5
         border.color: guide.script_stale ? (Theme.dark_mode ? "#66EF4444" : "#FECACA")
                                          : (Theme.dark_mode ? "#66F59E0B" : "#FCD9A0")
-        clip: true
-        Rectangle {
+        // The 5 px stripe on the left follows the card's rounded corners,
+        // inside its border: the card's inner shape, seen through a 5 px
+        // wide window.
+        Item {
             objectName: "guide_stripe"
             width: 5
             height: card.height
-            color: guide.stripe
+            clip: true
+            Rectangle {
+                x: card.border.width
+                y: card.border.width
+                width: card.width - 2 * card.border.width
+                height: card.height - 2 * card.border.width
+                radius: card.radius - card.border.width
+                color: guide.stripe
+            }
         }
     }
     ColumnLayout {

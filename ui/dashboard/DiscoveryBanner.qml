@@ -69,7 +69,9 @@ Item {
                 visible: active
                 Layout.fillWidth: true
                 Layout.preferredHeight: 26
-                sourceComponent: Row {
+                // Packed at the start; in a narrow column each badge gives
+                // way, down to 60 px (or its own width when smaller).
+                sourceComponent: RowLayout {
                     spacing: 8
                     Repeater {
                         model: [
@@ -79,14 +81,17 @@ Item {
                         ]
                         Badge {
                             required property var modelData
-                            y: 2
-                            height: 24
+                            objectName: "discovery_badge"
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 2
+                            Layout.preferredHeight: 24
                             show_icon: true
                             icon: modelData.icon
                             kind: modelData.kind
                             text: modelData.text
                         }
                     }
+                    Item { Layout.fillWidth: true }
                 }
             }
         }

@@ -18,8 +18,8 @@ void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::change_email, ctx, submit_email_change);
     install_handler(window, &UiState::refresh_dashboard, ctx, refresh_dashboard);
     install_handler(window, &UiState::dashboard_alert_action, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& target) {
-                        open_alert_target(w, c, ss(target));
+                    [](AppWindow& w, const HandlerContext& c, const QVariantMap& alert) {
+                        open_alert_target(w, c, ss(alert.value(QStringLiteral("target")).toString()));
                     });
     install_handler(window, &UiState::refresh_analytics_status, ctx,
                     [](AppWindow& w, const HandlerContext& c) { refresh_analytics_status(w, c, true); });

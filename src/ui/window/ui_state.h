@@ -788,7 +788,9 @@ public:
 
     // --- Callbacks: dashboard and sites
     Q_SIGNAL void refresh_dashboard();
-    Q_SIGNAL void dashboard_alert_action(QString target);
+    // An alert card's action button: the card's whole alert (title, text,
+    // level, action, target) as it stands at the click.
+    Q_SIGNAL void dashboard_alert_action(QVariantMap alert);
     Q_SIGNAL void refresh_sites_list();
     Q_SIGNAL void set_sites_list_search(QString text);
     Q_SIGNAL void set_sites_list_filter(QString key);

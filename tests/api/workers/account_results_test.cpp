@@ -2,6 +2,7 @@
 // service and back onto the window.
 #include <gtest/gtest.h>
 
+#include "ui/account/account_handlers.h"
 #include "ui/account/account_results.h"
 #include "demo/demo_pictures.h"
 #include "files/images.h"
@@ -360,6 +361,20 @@ TEST_F(AccountResults, AlertTargetsOpenTheirPage) {
         EXPECT_EQ(ui().current_page(), c.page) << c.target;
     }
     ui().set_current_page(QStringLiteral("dashboard"));
+}
+
+// An alert card hands over its whole alert; the handler follows the target
+// in it, whatever the other texts say.
+TEST_F(AccountResults, AlertButtonFollowsTheTargetOfTheAlertItHands) {
+    install_account_handlers(*window, ctx);
+    const QVariantMap alert{{"title", "Mise à jour automatique expirée"}, {"text", "Renouvelez-la."},
+                            {"level", "warning"}, {"action", "page:progress"}, {"target", "page:majauto"}};
+    ui().set_current_page(QStringLiteral("dashboard"));
+    emit ui().dashboard_alert_action(alert);
+    EXPECT_EQ(ui().current_page(), "majauto");
+    ui().set_current_page(QStringLiteral("dashboard"));
+    emit ui().dashboard_alert_action(QVariantMap{{"title", "Sans cible"}});
+    EXPECT_EQ(ui().current_page(), "dashboard") << "an alert without a target opens nothing";
 }
 
 }  // namespace
