@@ -266,9 +266,12 @@ Item {
             var status = findChild(checker, "keyword_status")
             var count = findChild(checker, "keyword_count")
             compare(status.horizontalAlignment, row.align)
-            // The count stays at the line's end side: right in French, left in
-            // Hebrew, so the right-aligned status never runs into it.
-            verify(row.rtl ? count.x < status.x : count.x > status.x)
+            compare(count.horizontalAlignment, row.align)
+            // The cells keep their order in both directions: the status from
+            // the line's left edge, the count at its right end.
+            compare(status.x, 0)
+            compare(count.x + count.width, checker.width)
+            compare(status.width, checker.width - count.width)
             compare(findChild(page, "keyword_tip_icon").x, 14, "the tip's icon stays first")
             var line = findChild(findChild(page, "form_problems").item, "error_line")
             compare(line.x, 25)

@@ -4,7 +4,9 @@ import Pivomark
 // The keyword count under a keyword list: a status line (too few, valid,
 // beyond the plan's limit), the count over the maximum, and a thin bar
 // filled by the count relative to the maximum. It shows the three numbers it
-// is given and counts nothing itself.
+// is given and counts nothing itself. The status takes the line's start and
+// the count its end in every language; only the texts' alignment follows
+// the reading direction.
 Item {
     id: checker
     property int count: 0
@@ -27,7 +29,6 @@ Item {
         id: status_text
         objectName: "keyword_status"
         width: checker.width - count_text.width
-        x: Theme.rtl ? count_text.width : 0
         px: 12
         font.weight: Font.DemiBold
         color: checker.status_color
@@ -38,10 +39,11 @@ Item {
     TextLabel {
         id: count_text
         objectName: "keyword_count"
-        x: Theme.rtl ? 0 : checker.width - width
+        x: checker.width - width
         px: 12
         font.weight: Font.Bold
         color: checker.count > checker.max ? Theme.danger_text : Theme.text_secondary
+        horizontalAlignment: Theme.align_start
         text: checker.count + " / " + checker.max + Tr.t(" mots-clés")
     }
     ProgressBar {
