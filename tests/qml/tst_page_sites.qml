@@ -334,6 +334,11 @@ Item {
             verify(findChild(fresh.item, "badge_icon").active)
             compare(findChild(fresh.item, "badge_icon").item.source, Icons.sparkles)
             compare(findChild(card, "card_keywords_text").text, "12345 mots-clés")
+            // The update button's icon and label; the square buttons have no label.
+            var update = findChild(card, "card_update")
+            verify(findChild(update, "action_icon"))
+            compare(findChild(update, "action_label").item.text, "Mettre à jour")
+            verify(!findChild(findChild(card, "card_open"), "action_label").active)
             card.row = site(1, { domain: "" })
             verify(!findChild(card, "card_new_badge").active, "no longer new, no mark")
             verify(!findChild(card, "browser_chip").active, "no address, no chip")
