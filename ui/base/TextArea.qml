@@ -44,6 +44,7 @@ FocusScope {
             width: area.width
             text: area.label
             bold: true
+            single_line: true
         }
 
         Item {
