@@ -15,6 +15,7 @@ Item {
     Component { id: sized_component; NewReferencingPage { height: 800 } }
     Component { id: checker_component; KeywordChecker { width: 400; height: implicitHeight } }
     Component { id: grid_component; EngineChoiceGrid { width: 328; height: implicitHeight } }
+    Component { id: problems_component; FormErrorBox { width: 400; height: implicitHeight } }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_new_site" }
@@ -266,9 +267,13 @@ Item {
             var status = findChild(checker, "keyword_status")
             var count = findChild(checker, "keyword_count")
             compare(status.horizontalAlignment, row.align)
-            // The count stays at the line's end side: right in French, left in
-            // Hebrew, so the right-aligned status never runs into it.
-            verify(row.rtl ? count.x < status.x : count.x > status.x)
+            compare(count.horizontalAlignment, row.align)
+            // The cells keep their order in both directions: the status from
+            // the line's left edge, the count at its right end, 8 px apart so
+            // that a right-aligned status never runs into the count.
+            compare(status.x, 0)
+            compare(count.x + count.width, checker.width)
+            compare(count.x - (status.x + status.width), 8)
             compare(findChild(page, "keyword_tip_icon").x, 14, "the tip's icon stays first")
             var line = findChild(findChild(page, "form_problems").item, "error_line")
             compare(line.x, 25)
@@ -492,6 +497,45 @@ Item {
             }
             var sum = cells.reduce(function(a, b) { return a + b }, 0)
             compare(box.height, sum + 6 * (cells.length - 1) + 28)
+        }
+
+        function error_lines(box) {
+            var header = findChild(box, "error_box_header")
+            var lines = []
+            for (var i = 0; i < header.parent.children.length; ++i)
+                if (header.parent.children[i].objectName === "error_line") lines.push(header.parent.children[i])
+            return lines
+        }
+        // A changed entry changes its own line's text; the other lines stay
+        // as they are, and the lines follow the list's length and order.
+        function test_problem_lines_stay_in_place() {
+            var box = createTemporaryObject(problems_component, root, { problems: ["Titre manquant.", "Adresse invalide.", "Description trop courte."] })
+            var before = error_lines(box)
+            compare(before.length, 3)
+            box.problems = ["Titre manquant.", "Adresse introuvable.", "Description trop courte."]
+            var after = error_lines(box)
+            compare(after.length, 3)
+            for (var i = 0; i < 3; ++i) verify(after[i] === before[i], "line " + i + " kept")
+            compare(after[1].children[1].text, "Adresse introuvable.")
+            box.problems = ["Titre manquant.", "Description trop courte."]
+            after = error_lines(box)
+            compare(after.length, 2)
+            verify(after[0] === before[0])
+            compare(after.map(function(l) { return l.children[1].text }), ["Titre manquant.", "Description trop courte."])
+            box.problems = []
+            compare(error_lines(box).length, 0)
+        }
+
+        // A box too narrow for the button's label still leaves the button its
+        // padding, its icon and the spacing before the label.
+        function test_update_button_keeps_its_minimum_width() {
+            var box = createTemporaryObject(problems_component, root, { width: 80, problems: [], duplicate_site_id: 17 })
+            var button = findChild(box, "update_existing_button")
+            verify(button)
+            compare(button.width, 12 + 15 + 8 + 12)
+            mouseClick(button)
+            compare(update_spy.count, 1)
+            compare(update_spy.signalArguments[0][0], 17)
         }
 
         function test_keyboard_goes_through_the_form() {

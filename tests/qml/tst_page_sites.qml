@@ -350,10 +350,74 @@ Item {
             verify(!findChild(card, "card_new_badge").active)
             verify(!findChild(card, "card_keywords").active)
             card.row = site(1, { is_new: true, keywords_count: 12345 })
-            verify(findChild(card, "card_new_badge").active)
+            var fresh = findChild(card, "card_new_badge")
+            verify(fresh.active)
+            // The "Nouveau" mark: green, with the sparkles icon before its label.
+            compare(fresh.item.kind, "success")
+            compare(fresh.item.text, "Nouveau")
+            verify(!fresh.item.show_dot)
+            verify(findChild(fresh.item, "badge_icon").active)
+            compare(findChild(fresh.item, "badge_icon").item.source, Icons.sparkles)
             compare(findChild(card, "card_keywords_text").text, "12345 mots-clés")
+            // The update button's icon and label; the square buttons have no label.
+            var update = findChild(card, "card_update")
+            verify(findChild(update, "action_icon"))
+            compare(findChild(update, "action_label").item.text, "Mettre à jour")
+            verify(!findChild(findChild(card, "card_open"), "action_label").active)
             card.row = site(1, { domain: "" })
+            verify(!findChild(card, "card_new_badge").active, "no longer new, no mark")
             verify(!findChild(card, "browser_chip").active, "no address, no chip")
+        }
+
+        // The card keeps its hover look while the pointer is over one of its
+        // buttons, and drops it once the pointer leaves the card.
+        function test_card_hover_covers_its_buttons() {
+            var card = createTemporaryObject(card_component, root, { x: 20, y: 20, width: 320, row: site(1, {}) })
+            mouseMove(root, 5, 5)
+            verify(!card.hovered)
+            mouseMove(findChild(card, "card_title"), 2, 2)
+            tryVerify(() => card.hovered)
+            var names = ["card_update", "card_analytics", "card_open", "card_delete"]
+            for (var i = 0; i < names.length; ++i) {
+                mouseMove(findChild(card, names[i]), 10, 10)
+                tryVerify(() => card.hovered, 1000, names[i])
+            }
+            card.row = site(1, { can_delete: false })
+            mouseMove(findChild(card, "card_delete"), 10, 10)
+            tryVerify(() => card.hovered, 1000, "an inert delete button")
+            mouseMove(root, 5, 5)
+            tryVerify(() => !card.hovered)
+        }
+
+        // Badges keep their natural widths at the row's end; a row too narrow
+        // for both squeezes each, never below 60 px.
+        function test_card_badges_share_a_narrow_row_data() {
+            return [
+                { tag: "wide card", width: 484, squeezed: false },
+                { tag: "narrow card", width: 200, squeezed: true },
+            ]
+        }
+        function test_card_badges_share_a_narrow_row(row) {
+            var card = createTemporaryObject(card_component, root, { width: row.width,
+                row: site(1, { is_new: true, status_label: "Mise à jour automatique active" }) })
+            var badges = findChild(card, "card_badges")
+            var status = findChild(card, "card_status")
+            var fresh = findChild(card, "card_new_badge")
+            tryVerify(() => fresh.item && fresh.width > 0)
+            fuzzyCompare(fresh.x + fresh.width, badges.width, 0.5)
+            fuzzyCompare(fresh.x - (status.x + status.width), 6, 0.5)
+            verify(status.x >= 0)
+            verify(status.width <= status.implicitWidth + 0.5)
+            verify(fresh.width <= fresh.item.implicitWidth + 0.5)
+            if (row.squeezed) {
+                verify(status.width < status.implicitWidth)
+                verify(fresh.width < fresh.item.implicitWidth)
+                verify(status.width >= 60 - 0.5)
+                verify(fresh.width >= 60 - 0.5)
+            } else {
+                fuzzyCompare(status.width, status.implicitWidth, 0.5)
+                fuzzyCompare(fresh.width, fresh.item.implicitWidth, 0.5)
+            }
         }
 
         // Every action passes the row's id and address exactly as it holds

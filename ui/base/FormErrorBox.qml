@@ -19,8 +19,21 @@ Rectangle {
             }
         }
     }
-    Component.onCompleted: show_in_page()
-    onProblemsChanged: show_in_page()
+    // One line per entry, kept in place: a changed entry changes the text
+    // of its line, extra lines go from the end, new ones come at the end.
+    function sync_lines() {
+        var list = box.problems || []
+        while (lines.count > list.length) lines.remove(lines.count - 1)
+        for (var i = 0; i < list.length; ++i) {
+            var text = String(list[i])
+            if (i >= lines.count) lines.append({ text: text })
+            else if (lines.get(i).text !== text) lines.setProperty(i, "text", text)
+        }
+    }
+    Component.onCompleted: { sync_lines(); show_in_page() }
+    onProblemsChanged: { sync_lines(); show_in_page() }
+
+    ListModel { id: lines }
 
     implicitHeight: stack.implicitHeight + 28
     radius: Theme.radius_md
@@ -49,8 +62,9 @@ Rectangle {
             }
         }
         Repeater {
-            model: box.problems
+            model: lines
             delegate: Row {
+                required property string text
                 objectName: "error_line"
                 x: 25
                 width: stack.width - 25
@@ -62,7 +76,7 @@ Rectangle {
                     color: Theme.danger_text
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
-                    text: modelData
+                    text: parent.text
                 }
             }
         }
@@ -77,7 +91,9 @@ Rectangle {
                     objectName: "update_existing_button"
                     x: 25
                     y: 4
-                    width: Math.max(0, Math.min(implicitWidth, stack.width - 25))
+                    // The room after the indent, never less than the
+                    // padding, the icon and the spacing before the label.
+                    width: Math.max(2 * padding + icon_room, Math.min(implicitWidth, stack.width - 25))
                     height: 32
                     padding: 12
                     radius: 9

@@ -4,7 +4,10 @@ import Pivomark
 // The keyword count under a keyword list: a status line (too few, valid,
 // beyond the plan's limit), the count over the maximum, and a thin bar
 // filled by the count relative to the maximum. It shows the three numbers it
-// is given and counts nothing itself.
+// is given and counts nothing itself. The status takes the line's start and
+// the count its end in every language; only the texts' alignment follows
+// the reading direction. An 8 px gap keeps the two apart, since in Hebrew the
+// right-aligned status ends where the count begins.
 Item {
     id: checker
     property int count: 0
@@ -20,14 +23,15 @@ Item {
     readonly property color bar_color: count > max ? Theme.danger : count >= min ? Theme.success : Theme.primary
     readonly property real ratio: max > 0 ? count / max : 0
 
-    implicitWidth: status_text.implicitWidth + count_text.implicitWidth
+    readonly property real gap: 8
+
+    implicitWidth: status_text.implicitWidth + gap + count_text.implicitWidth
     implicitHeight: Math.max(status_text.implicitHeight, count_text.implicitHeight) + 12
 
     TextLabel {
         id: status_text
         objectName: "keyword_status"
-        width: checker.width - count_text.width
-        x: Theme.rtl ? count_text.width : 0
+        width: Math.max(0, checker.width - checker.gap - count_text.width)
         px: 12
         font.weight: Font.DemiBold
         color: checker.status_color
@@ -38,10 +42,11 @@ Item {
     TextLabel {
         id: count_text
         objectName: "keyword_count"
-        x: Theme.rtl ? 0 : checker.width - width
+        x: checker.width - width
         px: 12
         font.weight: Font.Bold
         color: checker.count > checker.max ? Theme.danger_text : Theme.text_secondary
+        horizontalAlignment: Theme.align_start
         text: checker.count + " / " + checker.max + Tr.t(" mots-clés")
     }
     ProgressBar {

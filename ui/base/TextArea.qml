@@ -2,7 +2,7 @@ import QtQuick
 import Pivomark
 
 // The multi-line counterpart of TextField (keyword and URL lists, the
-// support composer): an optional caption, a framed box of `box_height`
+// support composer): an optional caption, a framed box of `input_height`
 // whose text scrolls vertically once it needs more than the box minus 20 px,
 // and an optional error or help line, stacked 6 px apart. The view follows
 // the caret: a caret line stays 30 px above the bottom edge, and a caret
@@ -14,7 +14,7 @@ FocusScope {
     property string label: ""
     property string error: ""
     property string hint: ""
-    property real box_height: 110
+    property real input_height: 110
     signal edited(string text)
 
     readonly property bool focused: input.activeFocus
@@ -28,8 +28,8 @@ FocusScope {
 
     // Keeps the caret line in view (offsets are contentY, 0 at the top).
     function follow_cursor(y) {
-        if (y + 30 > box_height + scroller.contentY)
-            scroller.contentY = Math.max(y + 30 - box_height, 0)
+        if (y + 30 > input_height + scroller.contentY)
+            scroller.contentY = Math.max(y + 30 - input_height, 0)
         else if (scroller.contentY > y)
             scroller.contentY = Math.max(y, 0)
     }
@@ -44,11 +44,12 @@ FocusScope {
             width: area.width
             text: area.label
             bold: true
+            single_line: true
         }
 
         Item {
             width: area.width
-            height: area.box_height
+            height: area.input_height
 
             Shadow {
                 objectName: "area_glow"
@@ -73,7 +74,7 @@ FocusScope {
                     objectName: "area_scroll"
                     anchors.fill: parent
                     contentWidth: width
-                    contentHeight: Math.max(area.box_height, area.content_height + 20)
+                    contentHeight: Math.max(area.input_height, area.content_height + 20)
                     flickableDirection: Flickable.VerticalFlick
                     boundsBehavior: Flickable.StopAtBounds
 
@@ -95,7 +96,7 @@ FocusScope {
                         x: 12
                         y: 10
                         width: Math.max(0, area.width - 24)
-                        height: Math.max(area.box_height - 20, contentHeight)
+                        height: Math.max(area.input_height - 20, contentHeight)
                         focus: true
                         activeFocusOnTab: area.enabled
                         // Tab and Shift+Tab leave the box for the next or

@@ -108,7 +108,7 @@ Rectangle {
 
         Caption { text: "TextArea" }
         TextArea { width: parent.width; label: "Mots-clés"; placeholder: "Un mot-clé par ligne" }
-        TextArea { width: parent.width; box_height: 80; text: "plombier lyon\nplombier urgence\nchauffe-eau\nfuite d'eau\nrobinetterie"; error: "Trop de mots-clés." }
+        TextArea { width: parent.width; input_height: 80; text: "plombier lyon\nplombier urgence\nchauffe-eau\nfuite d'eau\nrobinetterie"; error: "Trop de mots-clés." }
 
         Caption { text: "SeriesChart" }
         SeriesChart {

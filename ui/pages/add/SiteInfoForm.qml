@@ -50,7 +50,7 @@ Column {
         width: form.width
         label: Tr.t("Description")
         placeholder: Tr.t("Décrivez votre activité en quelques phrases : produits, services, zone géographique…")
-        box_height: 100
+        input_height: 100
         text: UiState.new_site_description
         error: UiState.new_site_description_error
         onEdited: value => UiState.new_site_description = value
@@ -61,7 +61,7 @@ Column {
         width: form.width
         label: Tr.t("Mots-clés")
         placeholder: Tr.t("boulangerie lyon, pain artisanal, viennoiseries, pâtisserie maison, …")
-        box_height: 150
+        input_height: 150
         text: UiState.new_site_keywords
         error: UiState.new_site_keywords_error
         onEdited: value => UiState.new_site_keywords_edited(value)

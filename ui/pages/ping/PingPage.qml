@@ -129,7 +129,7 @@ PageScrollView {
                         Layout.preferredHeight: implicitHeight
                         label: Tr.t("URLs à pinger (une par ligne)")
                         placeholder: page.example_urls.join("\n")
-                        box_height: 220
+                        input_height: 220
                         enabled: !UiState.ping_busy
                         text: UiState.ping_urls
                         onEdited: value => {

@@ -19,7 +19,7 @@ Item {
     readonly property string picture: String(row.screenshot_url || "")
     readonly property bool has_screenshot: shot.status === Image.Ready
     readonly property bool can_delete: row.can_delete === true
-    readonly property bool hovered: card_pointer.containsMouse
+    readonly property bool hovered: card_pointer.hovered
 
     height: 0.52 * width + 196
 
@@ -42,12 +42,9 @@ Item {
         border.color: card.hovered ? Theme.border_strong : Theme.border
         Behavior on border.color { ColorAnimation { duration: 160; easing.type: Easing.Linear } }
 
-        MouseArea {
-            id: card_pointer
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-        }
+        // Tracks the pointer over the whole card, its buttons included; it
+        // takes no click.
+        HoverHandler { id: card_pointer }
 
         // Screenshot block.
         Item {
@@ -138,7 +135,6 @@ Item {
                     kind: String(card.row.status || "")
                     text: String(card.row.status_label || "")
                     show_dot: true
-                    Layout.fillWidth: false
                     Layout.preferredHeight: 24
                     // Beneath the badge's own tint, so that a translucent
                     // tint stays readable over any screenshot.
@@ -155,10 +151,17 @@ Item {
                     objectName: "card_new_badge"
                     active: card.row.is_new === true
                     visible: active
+                    // Squeezed like the status badge: never beyond its natural
+                    // width, never below its own minimum.
+                    Layout.fillWidth: true
                     Layout.preferredWidth: item ? item.implicitWidth : 0
+                    Layout.maximumWidth: item ? item.implicitWidth : 0
+                    Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
                     Layout.preferredHeight: 24
                     sourceComponent: Badge {
-                        kind: "primary"
+                        kind: "success"
+                        show_icon: true
+                        icon: Icons.sparkles
                         text: Tr.t("Nouveau")
                         Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
                     }

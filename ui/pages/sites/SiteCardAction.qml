@@ -38,17 +38,20 @@ Item {
             source: action.icon
             color: action.wide ? Theme.primary_text : action.danger ? Theme.danger_text : Theme.text_secondary
         }
-        TextLabel {
+        Loader {
             objectName: "action_label"
-            visible: action.wide && action.text !== ""
-            width: Math.min(implicitWidth, Math.max(0, action.width - 24 - 15 - 8))
+            active: action.wide && action.text !== ""
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            text: action.text
-            px: 12.5
-            font.weight: Font.DemiBold
-            color: Theme.primary_text
-            elide: Text.ElideRight
-            horizontalAlignment: Theme.align_start
+            sourceComponent: TextLabel {
+                width: Math.min(implicitWidth, Math.max(0, action.width - 24 - 15 - 8))
+                text: action.text
+                px: 12.5
+                font.weight: Font.DemiBold
+                color: Theme.primary_text
+                elide: Text.ElideRight
+                horizontalAlignment: Theme.align_start
+            }
         }
     }
     MouseArea {

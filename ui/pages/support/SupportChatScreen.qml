@@ -280,7 +280,7 @@ Item {
                 x: 10
                 y: 10
                 width: composer.width - 20
-                box_height: 80
+                input_height: 80
                 enabled: !UiState.support_sending
                 placeholder: Tr.t("Écrivez votre message ici...")
                 text: UiState.support_draft

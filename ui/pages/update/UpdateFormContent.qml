@@ -31,7 +31,7 @@ Column {
         width: form.width
         label: Tr.t("Description")
         placeholder: Tr.t("Description de votre activité")
-        box_height: 110
+        input_height: 110
         text: UiState.update_description
         onEdited: value => UiState.set_majauto_config_field("description", value)
     }
@@ -40,7 +40,7 @@ Column {
         width: form.width
         label: Tr.t("Mots-clés")
         placeholder: Tr.t("Séparez vos mots-clés par des virgules")
-        box_height: 170
+        input_height: 170
         text: UiState.update_keywords
         onEdited: value => UiState.set_majauto_config_field("keywords", value)
     }
