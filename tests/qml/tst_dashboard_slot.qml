@@ -121,8 +121,8 @@ Item {
 
         // The quick-actions card is as high as its column (16 px, the heading
         // and its 6 px, four 62 px rows 2 px apart, 16 px); the activity card
-        // beside it keeps its own height, 330 px while its content asks for
-        // less, whatever the quick actions need.
+        // beside it keeps its own height (its feed, 6 + 14 px, at least
+        // 330 px), whatever the quick actions need.
         function test_lower_row_heights() {
             UiState.dashboard_loading = false
             var p = page()
@@ -130,8 +130,23 @@ Item {
             var heading = findChild(quick, "quick_actions_heading")
             compare(quick.height, 16 + heading.height + 2 + 4 * 62 + 3 * 2 + 16)
             compare(heading.height, heading.implicitHeight + 6)
-            compare(findChild(p, "activity_empty").active, true)
-            compare(findChild(p, "activity_panel").height, 330)
+            var empty = findChild(p, "activity_empty")
+            compare(empty.active, true)
+            var activity = findChild(p, "activity_panel")
+            compare(activity.height, Math.max(330, empty.parent.mapToItem(activity, 0, 0).y + empty.parent.height + 6 + 14))
+        }
+
+        // 112 px free under the last card, in normal and compact mode.
+        function test_bottom_margin_data() {
+            return [{ tag: "normal", compact: false }, { tag: "compact", compact: true }]
+        }
+        function test_bottom_margin(row) {
+            UiState.compact = row.compact
+            root.height = 300
+            var p = page()
+            var column = findChild(p, "dashboard_column")
+            compare(p.contentHeight - (column.y + column.height), 112)
+            root.height = 700
         }
 
         function test_compact_switch_keeps_the_page() {

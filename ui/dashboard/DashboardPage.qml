@@ -27,10 +27,12 @@ PageScrollView {
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
 
-    content_height: blocks.y + blocks.height + Theme.page_inset
+    // 112 px free under the last block, the launcher's lane included.
+    content_height: blocks.y + blocks.height + Theme.page_bottom_margin - Theme.launcher_lane
 
     Column {
         id: blocks
+        objectName: "dashboard_column"
         x: page.side_padding
         y: 8
         width: page.inner_width
