@@ -1,13 +1,16 @@
 // The dashboard of a discovery-mode account at 1280×800 and 1024×680, in
 // both themes and in Hebrew: screenshots saved for a look in a private
 // folder (PM_SCREENSHOT_DIR when set), and the first tour tile's colour
-// checked on the pixels.
+// checked on the pixels; the update-mode legend's rows read back from the
+// page as the segments give them.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <cstdio>
+#include <vector>
 
 #include "screenshot_support.h"
 #include "text/view.h"
@@ -24,6 +27,18 @@ QQuickItem* find_item(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems())
         if (QQuickItem* found = find_item(child, name)) return found;
     return nullptr;
+}
+
+// Every item of that name under `item`, in the tree's order.
+void find_items(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& out) {
+    if (item->objectName() == name) out.push_back(item);
+    for (QQuickItem* child : item->childItems()) find_items(child, name, out);
+}
+
+std::vector<QQuickItem*> page_items(ScreenshotWindow& shots, const char* name) {
+    std::vector<QQuickItem*> out;
+    find_items(shots.window->contentItem(), QString::fromUtf8(name), out);
+    return out;
 }
 
 void fill_dashboard(UiState& ui) {
@@ -111,3 +126,56 @@ TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
 }
 
 }  // namespace
+
+// One legend row per segment, in the segments' order: the mode's colour, its
+// name and its count in plain digits; the list emptied leaves no row, and in
+// Hebrew both texts are right-aligned while the dot stays on the left.
+TEST(DashboardLegend, RowsFollowTheSegments) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-legend-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1280, 1600);
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    ui.set_demo_mode(false);
+    ui.update_mode_segments_list().replace({
+        {"", "MAJ auto active", QString::fromStdString(donut_segment_path(1, 359)), "#10B981", 1234},
+        {"", "Mise à jour manuelle", "", "#4F46E5", 0},
+        {"", "MAJ auto expirée", "", "#F59E0B", -2},
+    });
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const struct {
+        const char* label;
+        const char* color;
+        const char* count;
+    } rows[] = {{"MAJ auto active", "#10B981", "1234"}, {"Mise à jour manuelle", "#4F46E5", "0"},
+                {"MAJ auto expirée", "#F59E0B", "-2"}};
+    std::vector<QQuickItem*> labels = page_items(shots, "legend_label");
+    std::vector<QQuickItem*> counts = page_items(shots, "legend_count");
+    std::vector<QQuickItem*> dots = page_items(shots, "legend_dot");
+    ASSERT_EQ(labels.size(), 3u);
+    ASSERT_EQ(counts.size(), 3u);
+    ASSERT_EQ(dots.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(labels[i]->property("text").toString(), QString::fromUtf8(rows[i].label)) << i;
+        EXPECT_EQ(counts[i]->property("text").toString(), rows[i].count) << i;
+        EXPECT_EQ(dots[i]->property("color").value<QColor>(), QColor(rows[i].color)) << i;
+        EXPECT_GT(labels[i]->mapToScene({0, 0}).y(), i ? labels[i - 1]->mapToScene({0, 0}).y() : 0.0) << i;
+    }
+
+    ui.set_right_to_left(true);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    labels = page_items(shots, "legend_label");
+    counts = page_items(shots, "legend_count");
+    dots = page_items(shots, "legend_dot");
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0]->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+    EXPECT_EQ(counts[0]->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+    EXPECT_LT(dots[0]->mapToScene({0, 0}).x(), labels[0]->mapToScene({0, 0}).x()) << "the dot stays first";
+    ui.set_right_to_left(false);
+
+    ui.update_mode_segments_list().replace({});
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    EXPECT_TRUE(page_items(shots, "legend_label").empty());
+    ui.set_app_state("login");
+}
