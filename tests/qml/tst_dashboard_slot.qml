@@ -323,6 +323,25 @@ Item {
             UiState.demo_mode = false
         }
 
+        // While loading, the activity card stands in four 44 px rows 12 px
+        // apart for its entries; they go together when the data arrive.
+        function test_activity_placeholder_rows() {
+            UiState.dashboard_loading = true
+            var p = page()
+            var slot = findChild(p, "activity_placeholder")
+            var rows = []
+            for (var i = 0; i < slot.item.children.length; ++i)
+                if (slot.item.children[i].objectName === "activity_skeleton_row") rows.push(slot.item.children[i])
+            compare(rows.length, 4)
+            for (i = 0; i < 4; ++i) {
+                compare(rows[i].height, 44)
+                compare(rows[i].y, i * (44 + 12))
+            }
+            compare(slot.height, 4 * 44 + 3 * 12)
+            UiState.dashboard_loading = false
+            compare(slot.item, null)
+        }
+
         // The activity card is as tall as its own column, never less than
         // 330 px and never stretched to the quick actions beside it: the
         // feed starts 16 px under the heading row (6, a 4 px spacer, 6); the
