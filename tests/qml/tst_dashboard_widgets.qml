@@ -6,7 +6,7 @@ import Pivomark
 // and its bubble, the alert card by level, the activity row, the ring's
 // pixels and figure size, and the series chart's label thinning, placeholder
 // and bar pixels, the load-error banner under a long message and the
-// update-mode legend rows.
+// update-mode legend rows, and the activity card's empty state.
 Item {
     id: root
     width: 900
@@ -20,6 +20,8 @@ Item {
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
     Component { id: error_component; LoadErrorBanner { width: 420; height: 52 } }
     Component { id: legend_component; UpdateModeLegendRow { width: 300 } }
+    Component { id: empty_component; ActivityEmptyState { height: 330 } }
+    SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
     SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
@@ -170,6 +172,27 @@ Item {
             verify(same_colour(count.color, Theme.text_primary))
             compare(count.font.weight, Font.Bold)
             compare(label.mapToItem(r, 0, 0).x, 18)
+        }
+
+        // The empty state's button: its own width centred in the room 32 px
+        // in from each side, or exactly that room when it is narrower; one
+        // click opens the new-referencing wizard.
+        function test_empty_state_button_data() {
+            return [{ tag: "wide card", width: 500 }, { tag: "narrow card", width: 120 }, { tag: "tiny card", width: 70 }]
+        }
+        function test_empty_state_button(row) {
+            page_spy.clear()
+            var empty = make(empty_component, { width: row.width })
+            var button = findChild(empty, "empty_add_button")
+            var room = row.width - 64
+            compare(button.width, Math.min(button.implicitWidth, room))
+            compare(button.x, Math.max(0, room - button.width) / 2)
+            compare(button.height, 40)
+            if (button.width > 0) {
+                mouseClick(button)
+                compare(page_spy.count, 1)
+                compare(page_spy.signalArguments[0][0], "add")
+            }
         }
 
         function test_activity_row_data() {
