@@ -2,7 +2,7 @@
 // both themes and in Hebrew: screenshots saved for a look in a private
 // folder (PM_SCREENSHOT_DIR when set), and the first tour tile's colour
 // checked on the pixels; the update-mode legend's rows read back from the
-// page as the segments give them.
+// page as the segments give them; the activity rows span the list.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -177,5 +177,34 @@ TEST(DashboardLegend, RowsFollowTheSegments) {
     ui.update_mode_segments_list().replace({});
     ASSERT_TRUE(wait_until_at_rest(shots.window));
     EXPECT_TRUE(page_items(shots, "legend_label").empty());
+    ui.set_app_state("login");
+}
+
+// The activity list is the card less 16 px on either side, and each row is
+// as wide as the list, one under the other 2 px apart, in the feed's order.
+TEST(DashboardActivity, RowsSpanTheList) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-activity-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1280, 1600);
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    ui.set_demo_mode(false);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const std::vector<QQuickItem*> panels = page_items(shots, "activity_panel");
+    const std::vector<QQuickItem*> lists = page_items(shots, "activity_list");
+    const std::vector<QQuickItem*> rows = page_items(shots, "activity_row");
+    ASSERT_EQ(panels.size(), 1u);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
+    const QPointF card = panels[0]->mapToScene({0, 0});
+    EXPECT_NEAR(lists[0]->width(), panels[0]->width() - 32, 0.5) << "the layout keeps whole pixels";
+    EXPECT_DOUBLE_EQ(lists[0]->mapToScene({0, 0}).x() - card.x(), 16);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i]->width(), lists[0]->width()) << i;
+        EXPECT_DOUBLE_EQ(rows[i]->mapToScene({0, 0}).x(), lists[0]->mapToScene({0, 0}).x()) << i;
+    }
+    EXPECT_DOUBLE_EQ(rows[1]->mapToScene({0, 0}).y() - rows[0]->mapToScene({0, 0}).y(), rows[0]->height() + 2);
+    EXPECT_EQ(rows[0]->property("item").toMap().value("domain").toString(), "boulangerie-martin.fr");
     ui.set_app_state("login");
 }
