@@ -46,6 +46,8 @@ Item {
             UiState.app_state = "app"
             UiState.right_to_left = false
             UiState.page_scroll_y = 0
+            UiState.dashboard_scroll_y = 0
+            UiState.nav_restoring = false
             UiState.dashboard_date_text = ""
             UiState.banner_detail = ""
             UiState.ui_lang = "fr"
@@ -252,6 +254,36 @@ Item {
             var second = page()
             verify(second !== first)
             compare(second.contentY, 200)
+            root.height = 700
+        }
+
+        // The dashboard keeps its place: scrolling writes it, a write
+        // scrolls the page, and a dashboard opened afresh (the shared offset
+        // at the top) starts there; a history step's offset wins.
+        function test_returning_to_the_dashboard_keeps_its_place() {
+            root.height = 300
+            var first = page()
+            first.scroll_by(0, -120)
+            compare(first.contentY, 120)
+            compare(UiState.dashboard_scroll_y, 120)
+            UiState.dashboard_scroll_y = 150
+            compare(first.contentY, 150)
+            UiState.current_page = "sites"
+            UiState.page_scroll_y = 0
+            UiState.current_page = "dashboard"
+            var second = page()
+            verify(second !== first)
+            tryCompare(second, "contentY", 150)
+            compare(UiState.page_scroll_y, -150)
+
+            UiState.current_page = "sites"
+            UiState.nav_restoring = true
+            UiState.page_scroll_y = -40
+            UiState.current_page = "dashboard"
+            var third = page()
+            tryCompare(third, "contentY", 40)
+            compare(UiState.dashboard_scroll_y, 150, "a history step leaves the dashboard's own place")
+            UiState.nav_restoring = false
             root.height = 700
         }
 

@@ -30,6 +30,26 @@ PageScrollView {
     // 112 px free under the last block, the launcher's lane included.
     content_height: blocks.y + blocks.height + Theme.page_bottom_margin - Theme.launcher_lane
 
+    // The dashboard also keeps its own position, UiState.dashboard_scroll_y:
+    // the user's scrolling writes it, a write scrolls the page, and a
+    // dashboard opened afresh (the page switch leaves the shared offset at
+    // the top, no history step is putting an offset back) starts there.
+    onContentYChanged: {
+        if (!taking_shared_offset && !UiState.nav_restoring) UiState.dashboard_scroll_y = contentY
+    }
+    function take_dashboard_offset() {
+        if (!UiState.nav_restoring && UiState.page_scroll_y === 0 && UiState.dashboard_scroll_y > 0)
+            UiState.page_scroll_y = -UiState.dashboard_scroll_y
+    }
+    Component.onCompleted: Qt.callLater(take_dashboard_offset)
+    Connections {
+        target: UiState
+        function onDashboard_scroll_yChanged() {
+            if (Math.abs(page.contentY - UiState.dashboard_scroll_y) > 0.5)
+                UiState.page_scroll_y = -UiState.dashboard_scroll_y
+        }
+    }
+
     Column {
         id: blocks
         objectName: "dashboard_column"

@@ -2,7 +2,8 @@
 // both themes and in Hebrew: screenshots saved for a look in a private
 // folder (PM_SCREENSHOT_DIR when set), and the first tour tile's colour
 // checked on the pixels; the update-mode legend's rows read back from the
-// page as the segments give them; the activity rows span the list.
+// page as the segments give them; the activity rows span the list; the
+// dashboard opens again where it was left.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -206,5 +207,37 @@ TEST(DashboardActivity, RowsSpanTheList) {
     }
     EXPECT_DOUBLE_EQ(rows[1]->mapToScene({0, 0}).y() - rows[0]->mapToScene({0, 0}).y(), rows[0]->height() + 2);
     EXPECT_EQ(rows[0]->property("item").toMap().value("domain").toString(), "boulangerie-martin.fr");
+    ui.set_app_state("login");
+}
+
+// In the whole window: the dashboard scrolled down, another page chosen (the
+// page switch puts the shared offset back at the top), then the dashboard
+// again: it opens where it was left.
+TEST(DashboardScroll, ComingBackKeepsThePlace) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-scroll-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1280, 600);
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    std::vector<QQuickItem*> holders = page_items(shots, "page_slot_dashboard");
+    ASSERT_EQ(holders.size(), 1u);
+    QQuickItem* page = holders[0]->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    QMetaObject::invokeMethod(page, "scroll_by", Q_ARG(QVariant, 0.0), Q_ARG(QVariant, -300.0));
+    EXPECT_DOUBLE_EQ(page->property("contentY").toDouble(), 300);
+    EXPECT_DOUBLE_EQ(ui.dashboard_scroll_y(), 300);
+
+    ui.set_current_page("sites");
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    EXPECT_DOUBLE_EQ(ui.page_scroll_y(), 0) << "the sites page opens at its top";
+    ui.set_current_page("dashboard");
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    page = page_items(shots, "page_slot_dashboard")[0]->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("contentY").toDouble() == 300; }, 5000))
+        << page->property("contentY").toDouble();
+    ui.set_demo_mode(false);
     ui.set_app_state("login");
 }
