@@ -14,6 +14,7 @@ Item {
 
     SignalSpy { id: check_spy; target: UiState; signalName: "refresh_analytics_status" }
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
+    Component { id: spy_component; SignalSpy { } }
 
     TestCase {
         name: "DashboardInstallGuide"
@@ -118,10 +119,27 @@ Item {
 
         function test_unstale_headline_and_open_button() {
             var g = make()
+            var analytics = createTemporaryObject(spy_component, root, { target: g, signalName: "open_analytics" })
             compare(findChild(g, "guide_headline").text, "Installez Zeza Vevivozar pour voir vos visites")
             mouseClick(findChild(g, "guide_open_button"))
+            compare(analytics.count, 1)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "analytics")
+        }
+
+        // A long check result wraps in the room the two buttons leave; the
+        // buttons keep their whole width.
+        function test_long_result_keeps_the_buttons() {
+            UiState.analytics_check_message = "Aucune visite reçue pour l'instant. Ouvrez une page de votre site dans un navigateur, puis vérifiez de nouveau dans quelques minutes."
+            var g = make()
+            var check = findChild(g, "guide_check_button")
+            var open = findChild(g, "guide_open_button")
+            var result = findChild(g, "guide_check_result")
+            var label = findChild(g, "guide_check_label")
+            compare(check.width, label.mapToItem(check, 0, 0).x + label.width + 16)
+            compare(open.width, open.implicitWidth)
+            verify(result.lineCount > 1, "the result wraps")
+            verify(result.mapToItem(g, 0, 0).x >= open.mapToItem(g, 0, 0).x + open.width)
         }
     }
 }

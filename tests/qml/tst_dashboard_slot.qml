@@ -46,6 +46,8 @@ Item {
             UiState.app_state = "app"
             UiState.right_to_left = false
             UiState.page_scroll_y = 0
+            UiState.dashboard_scroll_y = 0
+            UiState.nav_restoring = false
             UiState.dashboard_date_text = ""
             UiState.banner_detail = ""
             UiState.ui_lang = "fr"
@@ -122,8 +124,8 @@ Item {
 
         // The quick-actions card is as high as its column (16 px, the heading
         // and its 6 px, four 62 px rows 2 px apart, 16 px); the activity card
-        // beside it keeps its own height, 330 px while its content asks for
-        // less, whatever the quick actions need.
+        // beside it keeps its own height (its feed, 6 + 14 px, at least
+        // 330 px), whatever the quick actions need.
         function test_lower_row_heights() {
             UiState.dashboard_loading = false
             var p = page()
@@ -131,12 +133,25 @@ Item {
             var heading = findChild(quick, "quick_actions_heading")
             compare(quick.height, 16 + heading.height + 2 + 4 * 62 + 3 * 2 + 16)
             compare(heading.height, heading.implicitHeight + 6)
-            // The activity card's own height (test_activity_card_column)
-            // does not follow the quick actions beside it.
+            var empty = findChild(p, "activity_empty")
+            compare(empty.active, true)
             var activity = findChild(p, "activity_panel")
-            var before = activity.height
+            compare(activity.height, Math.max(330, empty.parent.mapToItem(activity, 0, 0).y + empty.parent.height + 6 + 14))
             quick.height = 600
-            compare(activity.height, before)
+            compare(activity.height, Math.max(330, empty.parent.mapToItem(activity, 0, 0).y + empty.parent.height + 6 + 14))
+        }
+
+        // 112 px free under the last card, in normal and compact mode.
+        function test_bottom_margin_data() {
+            return [{ tag: "normal", compact: false }, { tag: "compact", compact: true }]
+        }
+        function test_bottom_margin(row) {
+            UiState.compact = row.compact
+            root.height = 300
+            var p = page()
+            var column = findChild(p, "dashboard_column")
+            compare(p.contentHeight - (column.y + column.height), 112)
+            root.height = 700
         }
 
         function test_compact_switch_keeps_the_page() {
@@ -245,6 +260,36 @@ Item {
             root.height = 700
         }
 
+        // The dashboard keeps its place: scrolling writes it, a write
+        // scrolls the page, and a dashboard opened afresh (the shared offset
+        // at the top) starts there; a history step's offset wins.
+        function test_returning_to_the_dashboard_keeps_its_place() {
+            root.height = 300
+            var first = page()
+            first.scroll_by(0, -120)
+            compare(first.contentY, 120)
+            compare(UiState.dashboard_scroll_y, 120)
+            UiState.dashboard_scroll_y = 150
+            compare(first.contentY, 150)
+            UiState.current_page = "sites"
+            UiState.page_scroll_y = 0
+            UiState.current_page = "dashboard"
+            var second = page()
+            verify(second !== first)
+            tryCompare(second, "contentY", 150)
+            compare(UiState.page_scroll_y, -150)
+
+            UiState.current_page = "sites"
+            UiState.nav_restoring = true
+            UiState.page_scroll_y = -40
+            UiState.current_page = "dashboard"
+            var third = page()
+            tryCompare(third, "contentY", 40)
+            compare(UiState.dashboard_scroll_y, 150, "a history step leaves the dashboard's own place")
+            UiState.nav_restoring = false
+            root.height = 700
+        }
+
         function test_update_button_data() {
             return [{ tag: "900", width: 900, shown: false }, { tag: "901", width: 901, shown: true }]
         }
@@ -311,6 +356,25 @@ Item {
             UiState.dashboard_loading = false
             UiState.dashboard_error = ""
             UiState.demo_mode = false
+        }
+
+        // While loading, the activity card stands in four 44 px rows 12 px
+        // apart for its entries; they go together when the data arrive.
+        function test_activity_placeholder_rows() {
+            UiState.dashboard_loading = true
+            var p = page()
+            var slot = findChild(p, "activity_placeholder")
+            var rows = []
+            for (var i = 0; i < slot.item.children.length; ++i)
+                if (slot.item.children[i].objectName === "activity_skeleton_row") rows.push(slot.item.children[i])
+            compare(rows.length, 4)
+            for (i = 0; i < 4; ++i) {
+                compare(rows[i].height, 44)
+                compare(rows[i].y, i * (44 + 12))
+            }
+            compare(slot.height, 4 * 44 + 3 * 12)
+            UiState.dashboard_loading = false
+            compare(slot.item, null)
         }
 
         // The activity card is as tall as its own column, never less than

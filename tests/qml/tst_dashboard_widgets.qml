@@ -5,7 +5,8 @@ import Pivomark
 // The dashboard's widgets: the trend badge's tones and arrows, the help tip
 // and its bubble, the alert card by level, the activity row, the ring's
 // pixels and figure size, and the series chart's label thinning, placeholder
-// and bar pixels.
+// and bar pixels, the load-error banner under a long message and the
+// update-mode legend rows, and the activity card's empty state.
 Item {
     id: root
     width: 900
@@ -20,6 +21,10 @@ Item {
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
     Component { id: tile_component; DashboardTile { number: 5; title: "Zeza Vevivozar"; subtitle: "Visites, sources, pages et appareils." } }
     Component { id: tiles_component; DashboardTiles { width: 1000 } }
+    Component { id: error_component; LoadErrorBanner { width: 420; height: 52 } }
+    Component { id: legend_component; UpdateModeLegendRow { width: 300 } }
+    Component { id: empty_component; ActivityEmptyState { height: 330 } }
+    SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
     SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
@@ -189,6 +194,71 @@ Item {
             }
             verify(badges[2].x + badges[2].width <= holder.width + 0.5, "the row stays in its column")
             if (!row.natural) verify(badges[0].width < badges[0].implicitWidth, "the long badge gave way")
+        }
+
+        // A message too long for the bar is cut with "…"; the icon keeps its
+        // 18 px and the retry button its whole label.
+        function test_error_banner_keeps_its_button() {
+            var banner = make(error_component, { message: "Le serveur ne répond pas pour le moment, votre tableau de bord sera rechargé dès que possible." })
+            var retry = findChild(banner, "error_retry")
+            compare(retry.width, retry.implicitWidth)
+            compare(findChild(banner, "error_icon").width, 18)
+            var message = findChild(banner, "error_message")
+            verify(message.truncated, "the message elides")
+            fuzzyCompare(retry.mapToItem(banner, 0, 0).x + retry.width, banner.width - 10, 1)
+        }
+
+        // A legend row: the mode's colour, its name whole and its number of
+        // sites in plain digits, in each theme's colours; a long name is not
+        // shortened.
+        function test_legend_row_data() {
+            return [
+                { tag: "grouped count", label: "MAJ auto active", color: "#10B981", count: 1234, shown: "1234", dark: false },
+                { tag: "no site", label: "Mise à jour manuelle", color: "#4F46E5", count: 0, shown: "0", dark: true },
+                { tag: "negative", label: "MAJ auto expirée", color: "#F59E0B", count: -3, shown: "-3", dark: false },
+                { tag: "long name", label: "Mise à jour automatique expirée depuis plus de trente jours", color: "#F59E0B", count: 7, shown: "7", dark: false },
+            ]
+        }
+        function test_legend_row(row) {
+            UiState.dark = row.dark
+            var r = make(legend_component, { label: row.label, dot_color: row.color, count: row.count })
+            var dot = findChild(r, "legend_dot")
+            var label = findChild(r, "legend_label")
+            var count = findChild(r, "legend_count")
+            verify(same_colour(dot.color, row.color))
+            compare(dot.width, 10)
+            compare(dot.height, 10)
+            compare(label.text, row.label)
+            compare(label.truncated, false)
+            verify(label.width >= label.implicitWidth)
+            verify(same_colour(label.color, Theme.text_secondary))
+            compare(label.font.weight, Font.Normal)
+            compare(count.text, row.shown)
+            compare(count.Accessible.name, row.shown)
+            verify(same_colour(count.color, Theme.text_primary))
+            compare(count.font.weight, Font.Bold)
+            compare(label.mapToItem(r, 0, 0).x, 18)
+        }
+
+        // The empty state's button: its own width centred in the room 32 px
+        // in from each side, or exactly that room when it is narrower; one
+        // click opens the new-referencing wizard.
+        function test_empty_state_button_data() {
+            return [{ tag: "wide card", width: 500 }, { tag: "narrow card", width: 120 }, { tag: "tiny card", width: 70 }]
+        }
+        function test_empty_state_button(row) {
+            page_spy.clear()
+            var empty = make(empty_component, { width: row.width })
+            var button = findChild(empty, "empty_add_button")
+            var room = row.width - 64
+            compare(button.width, Math.min(button.implicitWidth, room))
+            compare(button.x, Math.max(0, room - button.width) / 2)
+            compare(button.height, 40)
+            if (button.width > 0) {
+                mouseClick(button)
+                compare(page_spy.count, 1)
+                compare(page_spy.signalArguments[0][0], "add")
+            }
         }
 
         function test_activity_row_data() {

@@ -30,6 +30,8 @@ Rectangle {
             visible: !banner.wraps || banner.wrapped_icon
             objectName: "error_icon"
             Layout.preferredWidth: 18
+            Layout.minimumWidth: 18
+            Layout.maximumWidth: 18
             Layout.preferredHeight: 18
             Layout.alignment: banner.wraps ? Qt.AlignTop : Qt.AlignVCenter
             source: Icons.triangle_alert
@@ -50,7 +52,9 @@ Rectangle {
         }
         ContentButton {
             objectName: "error_retry"
+            // The error gives way (it elides), never the button.
             Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth
             Layout.preferredHeight: 32
             Layout.alignment: banner.wraps ? Qt.AlignTop : Qt.AlignVCenter
             height: 32

@@ -15,7 +15,8 @@ EmptyState {
         height: 40
         AccentButton {
             objectName: "empty_add_button"
-            width: Math.max(Math.min(implicitWidth, empty.content_width), 17 + 32)
+            // Its own width, or all the width there is when that is less.
+            width: Math.max(0, Math.min(implicitWidth, empty.content_width))
             x: Math.max(0, empty.content_width - width) * 0.5
             text: Tr.t("Ajouter un site")
             icon: Icons.circle_plus

@@ -15,6 +15,10 @@ Item {
     readonly property string check_label: checking ? Tr.t("Vérification…") : Tr.t("Vérifier l'installation")
     readonly property color stripe: script_stale ? Theme.danger : Theme.warning
     readonly property var platform_ids: ["wordpress", "wix", "shopify", "html"]
+    // Raised by "Ouvrir Zeza Vevivozar"; the card answers it by opening the
+    // statistics page.
+    signal open_analytics()
+    onOpen_analytics: UiState.open_page("analytics")
 
     function instruction(id) {
         switch (id) {
@@ -246,7 +250,7 @@ Item {
                 face_color: Theme.surface_raised
                 hover_color: Theme.surface_muted
                 border_width: 1
-                onClicked: UiState.open_page("analytics")
+                onClicked: guide.open_analytics()
             }
             TextLabel {
                 objectName: "guide_check_result"

@@ -27,10 +27,32 @@ PageScrollView {
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
 
-    content_height: blocks.y + blocks.height + Theme.page_inset
+    // 112 px free under the last block, the launcher's lane included.
+    content_height: blocks.y + blocks.height + Theme.page_bottom_margin - Theme.launcher_lane
+
+    // The dashboard also keeps its own position, UiState.dashboard_scroll_y:
+    // the user's scrolling writes it, a write scrolls the page, and a
+    // dashboard opened afresh (the page switch leaves the shared offset at
+    // the top, no history step is putting an offset back) starts there.
+    onContentYChanged: {
+        if (!taking_shared_offset && !UiState.nav_restoring) UiState.dashboard_scroll_y = contentY
+    }
+    function take_dashboard_offset() {
+        if (!UiState.nav_restoring && UiState.page_scroll_y === 0 && UiState.dashboard_scroll_y > 0)
+            UiState.page_scroll_y = -UiState.dashboard_scroll_y
+    }
+    Component.onCompleted: Qt.callLater(take_dashboard_offset)
+    Connections {
+        target: UiState
+        function onDashboard_scroll_yChanged() {
+            if (Math.abs(page.contentY - UiState.dashboard_scroll_y) > 0.5)
+                UiState.page_scroll_y = -UiState.dashboard_scroll_y
+        }
+    }
 
     Column {
         id: blocks
+        objectName: "dashboard_column"
         x: page.side_padding
         y: 8
         width: page.inner_width
@@ -230,13 +252,16 @@ PageScrollView {
                             visible: active
                             Layout.fillWidth: true
                             sourceComponent: Column {
+                                id: activity_rows
                                 spacing: 2
                                 Repeater {
                                     model: UiState.activity_feed
                                     ActivityRow {
                                         required property var model
                                         objectName: "activity_row"
-                                        width: feed.width
+                                        // Each row as wide as the list: 16 px in from
+                                        // either side of the card, under the heading.
+                                        width: activity_rows.width
                                         item: ({ picture: model.picture, has_picture: model.has_picture, site_id: model.site_id,
                                                  domain: model.domain, label: model.label, when: model.when, kind: model.kind })
                                     }

@@ -21,7 +21,7 @@ Rectangle {
     radius: 12
     color: hovered ? Theme.surface_subtle : Theme.surface_raised
     border.width: 1
-    border.color: hovered ? (Theme.dark_mode ? "#6366F1" : "#A5B4FC") : Theme.border
+    border.color: hovered ? (Theme.dark ? "#6366F1" : "#A5B4FC") : Theme.border
     Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
     Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
 
@@ -40,8 +40,11 @@ Rectangle {
         width: tile.width - 24
         height: 28
         spacing: 8
+        // The badge and the arrow keep their sizes; the title gives way.
         RoundedBox {
             Layout.preferredWidth: 28
+            Layout.minimumWidth: 28
+            Layout.maximumWidth: 28
             Layout.preferredHeight: 28
             radius: 8
             gradient: Theme.brand_gradient
@@ -62,6 +65,8 @@ Rectangle {
         Icon {
             objectName: "tile_arrow"
             Layout.preferredWidth: 14
+            Layout.minimumWidth: 14
+            Layout.maximumWidth: 14
             Layout.preferredHeight: 14
             source: Icons.arrow_up_right
             color: tile.hovered ? Theme.primary : Theme.text_tertiary

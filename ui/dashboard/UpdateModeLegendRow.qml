@@ -13,6 +13,8 @@ RowLayout {
     Rectangle {
         objectName: "legend_dot"
         Layout.preferredWidth: 10
+        Layout.minimumWidth: 10
+        Layout.maximumWidth: 10
         Layout.preferredHeight: 10
         Layout.alignment: Qt.AlignVCenter
         radius: 3
@@ -20,15 +22,17 @@ RowLayout {
     }
     TextLabel {
         objectName: "legend_label"
+        // The name is shown whole: the row is never narrower than its texts.
         Layout.fillWidth: true
+        Layout.minimumWidth: implicitWidth
         text: row.label
         px: Theme.type_sm
         color: Theme.text_secondary
-        elide: Text.ElideRight
         horizontalAlignment: Theme.align_start
     }
     TextLabel {
         objectName: "legend_count"
+        Layout.minimumWidth: implicitWidth
         text: row.count.toString()
         px: Theme.type_sm
         font.weight: Font.Bold

@@ -357,6 +357,8 @@ void nav_clear(AppWindow& window) {
     UiState& ui = window.ui();
     ui.set_nav_restoring(false);
     ui.set_page_scroll_y(0);
+    // A new session's dashboard opens at its top, not where the last one left it.
+    ui.set_dashboard_scroll_y(0);
     nav_refresh_controls(window);
 }
 

@@ -2,6 +2,8 @@
 // service and back onto the window.
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include "ui/account/account_handlers.h"
 #include "ui/account/account_results.h"
 #include "demo/demo_pictures.h"
@@ -242,7 +244,19 @@ TEST_F(AccountResults, DashboardFiguresAndLists) {
     EXPECT_EQ(ui().activity_feed_list().rows()[0].site_id, 7);
     const std::vector<UpdateModeSegment>& ring = ui().update_mode_segments_list().rows();
     ASSERT_EQ(ring.size(), 3u);
-    EXPECT_EQ(ring[0].count, 1);
+    // The legend's three modes, in this order, each with its colour (the
+    // theme's success, primary and warning) and its number of sites.
+    const struct {
+        const char* label;
+        const char* color;
+        int count;
+    } modes[] = {{"MAJ auto active", "#10B981", 1}, {"Mise à jour manuelle", "#4F46E5", 2}, {"MAJ auto expirée", "#F59E0B", 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(ring[i].key, "") << i;
+        EXPECT_EQ(ring[i].label, QString::fromUtf8(modes[i].label)) << i;
+        EXPECT_EQ(QColor(ring[i].color), QColor(modes[i].color)) << i;
+        EXPECT_EQ(ring[i].count, modes[i].count) << i;
+    }
     EXPECT_FALSE(ring[0].path.isEmpty());
     EXPECT_FALSE(ring[1].path.isEmpty());
     EXPECT_TRUE(ring[2].path.isEmpty()) << "a mode without sites draws nothing";

@@ -1,13 +1,17 @@
 // The dashboard of a discovery-mode account at 1280×800 and 1024×680, in
 // both themes and in Hebrew: screenshots saved for a look in a private
 // folder (PM_SCREENSHOT_DIR when set), and the first tour tile's colour
-// checked on the pixels.
+// checked on the pixels; the update-mode legend's rows read back from the
+// page as the segments give them; the activity rows span the list; the
+// dashboard opens again where it was left.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <cstdio>
+#include <vector>
 
 #include "screenshot_support.h"
 #include "text/view.h"
@@ -24,6 +28,18 @@ QQuickItem* find_item(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems())
         if (QQuickItem* found = find_item(child, name)) return found;
     return nullptr;
+}
+
+// Every item of that name under `item`, in the tree's order.
+void find_items(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& out) {
+    if (item->objectName() == name) out.push_back(item);
+    for (QQuickItem* child : item->childItems()) find_items(child, name, out);
+}
+
+std::vector<QQuickItem*> page_items(ScreenshotWindow& shots, const char* name) {
+    std::vector<QQuickItem*> out;
+    find_items(shots.window->contentItem(), QString::fromUtf8(name), out);
+    return out;
 }
 
 void fill_dashboard(UiState& ui) {
@@ -111,3 +127,117 @@ TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
 }
 
 }  // namespace
+
+// One legend row per segment, in the segments' order: the mode's colour, its
+// name and its count in plain digits; the list emptied leaves no row, and in
+// Hebrew both texts are right-aligned while the dot stays on the left.
+TEST(DashboardLegend, RowsFollowTheSegments) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-legend-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1280, 1600);
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    ui.set_demo_mode(false);
+    ui.update_mode_segments_list().replace({
+        {"", "MAJ auto active", QString::fromStdString(donut_segment_path(1, 359)), "#10B981", 1234},
+        {"", "Mise à jour manuelle", "", "#4F46E5", 0},
+        {"", "MAJ auto expirée", "", "#F59E0B", -2},
+    });
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const struct {
+        const char* label;
+        const char* color;
+        const char* count;
+    } rows[] = {{"MAJ auto active", "#10B981", "1234"}, {"Mise à jour manuelle", "#4F46E5", "0"},
+                {"MAJ auto expirée", "#F59E0B", "-2"}};
+    std::vector<QQuickItem*> labels = page_items(shots, "legend_label");
+    std::vector<QQuickItem*> counts = page_items(shots, "legend_count");
+    std::vector<QQuickItem*> dots = page_items(shots, "legend_dot");
+    ASSERT_EQ(labels.size(), 3u);
+    ASSERT_EQ(counts.size(), 3u);
+    ASSERT_EQ(dots.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(labels[i]->property("text").toString(), QString::fromUtf8(rows[i].label)) << i;
+        EXPECT_EQ(counts[i]->property("text").toString(), rows[i].count) << i;
+        EXPECT_EQ(dots[i]->property("color").value<QColor>(), QColor(rows[i].color)) << i;
+        EXPECT_GT(labels[i]->mapToScene({0, 0}).y(), i ? labels[i - 1]->mapToScene({0, 0}).y() : 0.0) << i;
+    }
+
+    ui.set_right_to_left(true);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    labels = page_items(shots, "legend_label");
+    counts = page_items(shots, "legend_count");
+    dots = page_items(shots, "legend_dot");
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0]->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+    EXPECT_EQ(counts[0]->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+    EXPECT_LT(dots[0]->mapToScene({0, 0}).x(), labels[0]->mapToScene({0, 0}).x()) << "the dot stays first";
+    ui.set_right_to_left(false);
+
+    ui.update_mode_segments_list().replace({});
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    EXPECT_TRUE(page_items(shots, "legend_label").empty());
+    ui.set_app_state("login");
+}
+
+// The activity list is the card less 16 px on either side, and each row is
+// as wide as the list, one under the other 2 px apart, in the feed's order.
+TEST(DashboardActivity, RowsSpanTheList) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-activity-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1280, 1600);
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    ui.set_demo_mode(false);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const std::vector<QQuickItem*> panels = page_items(shots, "activity_panel");
+    const std::vector<QQuickItem*> lists = page_items(shots, "activity_list");
+    const std::vector<QQuickItem*> rows = page_items(shots, "activity_row");
+    ASSERT_EQ(panels.size(), 1u);
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
+    const QPointF card = panels[0]->mapToScene({0, 0});
+    EXPECT_NEAR(lists[0]->width(), panels[0]->width() - 32, 0.5) << "the layout keeps whole pixels";
+    EXPECT_DOUBLE_EQ(lists[0]->mapToScene({0, 0}).x() - card.x(), 16);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i]->width(), lists[0]->width()) << i;
+        EXPECT_DOUBLE_EQ(rows[i]->mapToScene({0, 0}).x(), lists[0]->mapToScene({0, 0}).x()) << i;
+    }
+    EXPECT_DOUBLE_EQ(rows[1]->mapToScene({0, 0}).y() - rows[0]->mapToScene({0, 0}).y(), rows[0]->height() + 2);
+    EXPECT_EQ(rows[0]->property("item").toMap().value("domain").toString(), "boulangerie-martin.fr");
+    ui.set_app_state("login");
+}
+
+// In the whole window: the dashboard scrolled down, another page chosen (the
+// page switch puts the shared offset back at the top), then the dashboard
+// again: it opens where it was left.
+TEST(DashboardScroll, ComingBackKeepsThePlace) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-scroll-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1280, 600);
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    std::vector<QQuickItem*> holders = page_items(shots, "page_slot_dashboard");
+    ASSERT_EQ(holders.size(), 1u);
+    QQuickItem* page = holders[0]->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    QMetaObject::invokeMethod(page, "scroll_by", Q_ARG(QVariant, 0.0), Q_ARG(QVariant, -300.0));
+    EXPECT_DOUBLE_EQ(page->property("contentY").toDouble(), 300);
+    EXPECT_DOUBLE_EQ(ui.dashboard_scroll_y(), 300);
+
+    ui.set_current_page("sites");
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    EXPECT_DOUBLE_EQ(ui.page_scroll_y(), 0) << "the sites page opens at its top";
+    ui.set_current_page("dashboard");
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    page = page_items(shots, "page_slot_dashboard")[0]->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->property("contentY").toDouble() == 300; }, 5000))
+        << page->property("contentY").toDouble();
+    ui.set_demo_mode(false);
+    ui.set_app_state("login");
+}
