@@ -302,6 +302,23 @@ Item {
             compare(blocker.height, 330)
         }
 
+        function test_placeholders_by_language_data() {
+            return [
+                { tag: "fr", lang: "fr", title: "Ex. : Boulangerie Corvel — pain artisanal à Lyon" },
+                { tag: "en", lang: "en", title: "E.g. Corvel Bakery — artisan bread in Lyon" },
+                { tag: "es", lang: "es", title: "Ej.: Panadería Corvél — pan artesanal en Lyon" },
+                { tag: "ja", lang: "ja", title: "例：ベーカリー・コルヴェル — リヨンの職人パン工房" },
+            ]
+        }
+        // The title's example follows the language; the example address is
+        // written the same in all of them.
+        function test_placeholders_by_language(row) {
+            UiState.ui_lang = row.lang
+            var page = make()
+            compare(findChild(findChild(page, "site_title"), "field_placeholder").text, row.title)
+            compare(findChild(findChild(page, "site_url"), "field_placeholder").text, "https://www.votre-site.fr")
+        }
+
         function test_start_label_follows_the_language_and_direction() {
             UiState.selected_engine_count = 1
             var page = make()
@@ -601,9 +618,43 @@ Item {
             var text = findChild(capture, "capture_text")
             compare([spinner.width, spinner.height], [20, 20])
             compare(findChild(capture, "capture_message").y, 26)
-            compare(text.width, 298)
+            compare(text.width, 300)
             verify(Qt.colorEqual(text.color, row.color))
             compare(text.px, 12.5)
+        }
+
+        function test_miniature_window_data() {
+            return [
+                { tag: "light", dark: false, bar: "#eef0f5", surface: "#ffffff" },
+                { tag: "dark", dark: true, bar: "#1f2937", surface: "#121a2b" },
+            ]
+        }
+        // The title bar spans the window's 300 px and the page area the
+        // rest of its 186 px; both end on the window's rounded corners
+        // rather than standing over them.
+        function test_miniature_window(row) {
+            UiState.new_site_preparing = true
+            UiState.new_site_url = "https://www.exemple.fr"
+            UiState.dark = row.dark
+            var page = make()
+            var window_item = findChild(page, "browser_window")
+            var bar = findChild(window_item, "browser_bar")
+            var area = findChild(window_item, "browser_page")
+            compare([bar.x, bar.y, bar.width, bar.height], [0, 0, 300, 20.46])
+            compare([area.x, area.y, area.width, area.height], [0, 20.46, 300, 165.54])
+            var chip = findChild(window_item, "address_chip")
+            fuzzyCompare(chip.x, 9.207 + 3 * 6.138 + 3 * 4.5012, 0.001)
+            fuzzyCompare(chip.x + chip.width, 300 - 9.207, 0.001)
+            waitForRendering(page)
+            var image = grabImage(root)
+            var origin = window_item.mapToItem(root, 0, 0)
+            function near(x, y, color) {
+                var c = Qt.color(color), p = image.pixel(Math.round(origin.x) + x, Math.round(origin.y) + y)
+                return Math.abs(p.r - c.r) < 0.02 && Math.abs(p.g - c.g) < 0.02 && Math.abs(p.b - c.b) < 0.02
+            }
+            verify(near(5, 10, row.bar), "the bar inside the window")
+            for (var corner of [[1, 1], [298, 1], [1, 184], [298, 184]])
+                verify(near(corner[0], corner[1], row.surface), "the corner at " + corner + " shows the card around the window")
         }
 
         function test_blocker_stands_in_for_the_wizard() {

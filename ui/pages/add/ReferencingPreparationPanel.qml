@@ -19,6 +19,7 @@ Item {
             height: 186
             Item {
                 id: browser
+                objectName: "browser_window"
                 x: Math.max(0, panel.width - 300) / 2
                 width: 300
                 height: 186
@@ -28,76 +29,82 @@ Item {
                     anchors.fill: parent
                     radius: 12
                     color: Theme.surface_raised
-                    border.width: 1
-                    border.color: Theme.border
+                }
+                Rectangle {
+                    objectName: "browser_bar"
+                    width: 300
+                    height: 20.46
+                    color: Theme.dark ? "#1F2937" : "#EEF0F5"
+                    Row {
+                        x: 9.207
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4.5012
+                        Repeater {
+                            model: ["#FF5F57", "#FEBC2E", "#28C840"]
+                            delegate: Rectangle { width: 6.138; height: 6.138; radius: 3.069; color: modelData }
+                        }
+                    }
+                    Loader {
+                        objectName: "address_chip"
+                        active: UiState.new_site_url !== ""
+                        visible: active
+                        x: 9.207 + 3 * 6.138 + 3 * 4.5012
+                        width: parent.width - x - 9.207
+                        height: 12.6852
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: Rectangle {
+                            radius: 6.3426
+                            color: Theme.dark ? "#111827" : Theme.white
+                            TextLabel {
+                                x: 8
+                                width: parent.width - 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                px: 8.184
+                                color: Theme.text_tertiary
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: UiState.new_site_url
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "browser_page"
+                    y: 20.46
+                    width: 300
+                    height: 165.54
+                    color: Theme.surface_subtle
                     clip: true
                     Rectangle {
-                        objectName: "browser_bar"
-                        x: 1
-                        y: 1
-                        width: 298
-                        height: 20.46
-                        color: Theme.dark ? "#1F2937" : "#EEF0F5"
-                        Row {
-                            x: 9.207
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4.5
-                            Repeater {
-                                model: ["#FF5F57", "#FEBC2E", "#28C840"]
-                                delegate: Rectangle { width: 6.138; height: 6.138; radius: 3.069; color: modelData }
-                            }
-                        }
-                        Loader {
-                            objectName: "address_chip"
-                            active: UiState.new_site_url !== ""
-                            visible: active
-                            x: 9.207 + 3 * 6.138 + 3 * 4.5
-                            width: parent.width - x - 9.207
-                            height: 12.6852
-                            anchors.verticalCenter: parent.verticalCenter
-                            sourceComponent: Rectangle {
-                                radius: 6.3426
-                                color: Theme.dark ? "#111827" : Theme.white
-                                TextLabel {
-                                    x: 8
-                                    width: parent.width - 16
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    px: 8.184
-                                    color: Theme.text_tertiary
-                                    horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
-                                    text: UiState.new_site_url
-                                }
-                            }
+                        width: 135
+                        height: parent.height
+                        x: (AnimationClock.elapsed_ms % 1400) / 1400 * 435 - 135
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#00FFFFFF" }
+                            GradientStop { position: 0.5; color: "#66FFFFFF" }
+                            GradientStop { position: 1; color: "#00FFFFFF" }
                         }
                     }
-                    Rectangle {
-                        objectName: "browser_page"
-                        x: 1
-                        y: 21.46
-                        width: 298
-                        height: 163.54
-                        color: Theme.surface_subtle
-                        clip: true
-                        Rectangle {
-                            width: 135
-                            height: parent.height
-                            x: (AnimationClock.elapsed_ms % 1400) / 1400 * 435 - 135
-                            gradient: Gradient {
-                                orientation: Gradient.Horizontal
-                                GradientStop { position: 0; color: "#00FFFFFF" }
-                                GradientStop { position: 0.5; color: "#66FFFFFF" }
-                                GradientStop { position: 1; color: "#00FFFFFF" }
-                            }
-                        }
-                        CaptureBlock {
-                            objectName: "screenshot_capture"
-                            anchors.centerIn: parent
-                            width: 298
-                            message: Tr.t("Capture en cours de génération…")
-                            message_color: Theme.text_tertiary
-                        }
+                    CaptureBlock {
+                        objectName: "screenshot_capture"
+                        anchors.centerIn: parent
+                        width: 300
+                        message: Tr.t("Capture en cours de génération…")
+                        message_color: Theme.text_tertiary
                     }
+                }
+                // The bar, the page and its sweeping band end on the
+                // window's rounded corners (the card's surface around them),
+                // under the window's border.
+                FrameCorners { radius: 12; color: Theme.surface_raised }
+                Rectangle {
+                    objectName: "browser_border"
+                    anchors.fill: parent
+                    radius: 12
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.border
                 }
             }
         }
