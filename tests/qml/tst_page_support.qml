@@ -136,6 +136,27 @@ Item {
             compare(send_spy.count, row.sent)
         }
 
+        // On one open screen the cursor and the state follow each change of
+        // the draft and of the sending flag, not only those found at opening.
+        function test_send_button_follows_the_draft_and_sending() {
+            var page = make()
+            var button = findChild(page, "support_send_button")
+            var area = findChild(button, "button_touch")
+            var steps = [
+                { draft: "Bonjour", sending: false, ready: true },
+                { draft: "Bonjour", sending: true, ready: false },
+                { draft: "Bonjour", sending: false, ready: true },
+                { draft: "", sending: false, ready: false },
+            ]
+            for (var i = 0; i < steps.length; ++i) {
+                UiState.support_draft = steps[i].draft
+                UiState.support_sending = steps[i].sending
+                compare(area.cursorShape, steps[i].ready ? Qt.PointingHandCursor : Qt.ArrowCursor, "step " + i)
+                compare(area.enabled, steps[i].ready, "step " + i)
+                compare(button.opacity, steps[i].ready ? 1 : 0.5, "step " + i)
+            }
+        }
+
         function test_refresh_and_failures() {
             UiState.support_error = "Service indisponible"
             UiState.support_composer_error = "Merci d’indiquer votre message"
