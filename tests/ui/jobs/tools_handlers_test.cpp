@@ -436,6 +436,15 @@ TEST_F(ToolsUi, APingRefusalReadsInTheUiLanguageWithTheLinesAsTyped) {
               " · Line 2: b · Line 3: c · Line 4: d · Line 5: e … and 2 more errors.");
     EXPECT_EQ(ui().ping_errors()[1], "No valid URLs found. Please fix the syntax (remove the XML tags).");
     EXPECT_EQ(ui().ping_errors()[2], "Please select at least one search engine.");
+    for (const char* lang : {"de", "es", "he", "it", "ja", "pt"}) {
+        test::ScopedLang other{lang};
+        start_ping(*window, ctx);
+        ASSERT_FALSE(ui().ping_errors().isEmpty()) << lang;
+        const QString syntax = ui().ping_errors()[0];
+        for (const char* french : {"Syntaxe", "Ligne ", "autres erreurs"})
+            EXPECT_FALSE(syntax.contains(QString::fromUtf8(french))) << lang << ": " << syntax.toStdString();
+        EXPECT_TRUE(syntax.contains("Tableau de bord")) << lang;
+    }
     ui().set_ping_per_send(1);
     ui().set_ping_urls("https://a.fr\nhttps://b.fr");
     start_ping(*window, ctx);
