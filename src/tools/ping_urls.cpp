@@ -68,27 +68,44 @@ PingUrlCheck parse_ping_urls(std::string_view text) {
     return check;
 }
 
-std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected, int per_send) {
+namespace {
+
+// `text` with its first `mark` replaced by `value`.
+std::string filled(std::string text, std::string_view mark, std::string_view value) {
+    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected, int per_send,
+                                            const std::function<std::string(std::string_view)>& say) {
+    auto in_ui_language = [&](std::string_view text) { return say ? say(text) : std::string(text); };
     std::vector<std::string> errors;
     if (!check.invalid.empty()) {
-        std::string text =
-            "Syntaxe incorrecte détectée : les URLs doivent commencer par http:// ou https://. Lignes invalides : ";
+        std::string lines;
         for (std::size_t i = 0; i < check.invalid.size() && i < MAX_INVALID_SHOWN; ++i) {
-            if (i) text += " · ";
-            text += "Ligne " + std::to_string(check.invalid[i].line) + " : " + check.invalid[i].text;
+            if (i) lines += " · ";
+            lines += filled(filled(in_ui_language("Ligne {0} : {1}"), "{0}", std::to_string(check.invalid[i].line)),
+                            "{1}", check.invalid[i].text);
         }
         if (check.invalid.size() > MAX_INVALID_SHOWN)
-            text += " … et " + std::to_string(check.invalid.size() - MAX_INVALID_SHOWN) + " autres erreurs.";
-        errors.push_back(std::move(text));
+            lines += filled(in_ui_language(" … et {0} autres erreurs."), "{0}",
+                            std::to_string(check.invalid.size() - MAX_INVALID_SHOWN));
+        errors.push_back(filled(in_ui_language("Syntaxe incorrecte détectée : les URLs doivent commencer par http:// "
+                                               "ou https://. Lignes invalides : {0}"),
+                                "{0}", lines));
     }
     if (check.valid.empty())
-        errors.emplace_back(check.invalid.empty()
-                                ? "Vous devez saisir au moins une URL à pinger."
-                                : "Aucune URL valide trouvée. Veuillez corriger la syntaxe (retirez les balises XML).");
+        errors.push_back(in_ui_language(
+            check.invalid.empty() ? "Vous devez saisir au moins une URL à pinger."
+                                  : "Aucune URL valide trouvée. Veuillez corriger la syntaxe (retirez les balises XML)."));
     if (per_send > 0 && check.valid.size() > static_cast<std::size_t>(per_send))
-        errors.push_back("Trop d'URLs pour un seul envoi : " + std::to_string(check.valid.size()) +
-                         " URLs valides pour une limite de " + std::to_string(per_send) + " par envoi.");
-    if (!engine_selected) errors.emplace_back("Vous devez sélectionner au moins un moteur de recherche.");
+        errors.push_back(filled(
+            filled(in_ui_language("Trop d'URLs pour un seul envoi : {0} URLs valides pour une limite de {1} par envoi."),
+                   "{0}", std::to_string(check.valid.size())),
+            "{1}", std::to_string(per_send)));
+    if (!engine_selected) errors.push_back(in_ui_language("Vous devez sélectionner au moins un moteur de recherche."));
     return errors;
 }
 

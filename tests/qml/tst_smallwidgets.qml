@@ -4,7 +4,8 @@ import QtTest
 import Pivomark
 
 // The small shared widgets: Avatar, Icon, FeatureRow, BackToSignInLink,
-// EmptyState, and the card flow with its site card skeletons.
+// EmptyState, the tooltip bubble, and the card flow with its site card
+// skeletons.
 Rectangle {
     id: root
     width: 1000
@@ -21,6 +22,7 @@ Rectangle {
     Component { id: tile_component; SiteCardSkeleton { } }
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
     Component { id: divider_component; Divider { x: 10; y: 10; width: 300 } }
+    Component { id: bubble_component; TooltipBubble { x: 10; y: 10 } }
     Component { id: measure_component; TextLabel { property bool bold: false; visible: false; font.weight: bold ? Font.Bold : Font.Normal } }
 
     TestCase {
@@ -49,6 +51,18 @@ Rectangle {
             UiState.dark = true
             waitForRendering(divider)
             verify(Qt.colorEqual(grabImage(divider).pixel(150, 0), "#232f49"))
+        }
+
+        // The bubble asks for its text plus 18 x 12; given more room, the
+        // text keeps its 9 / 6 px insets and takes the rest.
+        function test_tooltip_bubble_insets() {
+            var bubble = make(bubble_component, { text: "" })
+            var text = findChild(bubble, "tooltip_text")
+            compare([bubble.implicitWidth, bubble.implicitHeight], [text.implicitWidth + 18, text.implicitHeight + 12])
+            bubble.text = "Précédent : Tableau de bord"
+            bubble.width = 240
+            bubble.height = 60
+            compare([text.x, text.y, text.width, text.height], [9, 6, 222, 48])
         }
 
         function test_avatar_data() {

@@ -2,8 +2,9 @@ import QtQuick
 import Pivomark
 
 // The rounded box of a tooltip: its text 9 px in from the sides and 6 px
-// from the top and bottom, so it asks for the text's natural size plus
-// 18 × 12. Plain text, shown in full.
+// from the top and bottom (a bubble given more room hands it all to the
+// text), so it asks for the text's natural size plus 18 × 12. Plain text,
+// shown in full.
 Rectangle {
     id: bubble
     property string text: ""
@@ -20,6 +21,7 @@ Rectangle {
         x: 9
         y: 6
         width: Math.max(0, bubble.width - 18)
+        height: Math.max(0, bubble.height - 12)
         text: bubble.text
         px: 12
         color: Theme.bubble_text

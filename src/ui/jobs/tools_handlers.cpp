@@ -198,9 +198,10 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
     if (ui.ping_busy()) return;
     const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
     const std::vector<std::string> engines = ping_engines_state().selected;
-    const std::vector<std::string> errors = ping_submit_errors(check, !engines.empty(), ui.ping_per_send());
+    const std::vector<std::string> errors =
+        ping_submit_errors(check, !engines.empty(), ui.ping_per_send(), [](std::string_view text) { return translate(text); });
     QStringList shown;
-    for (const std::string& e : errors) shown << tr_qs(e);
+    for (const std::string& e : errors) shown << qs(e);
     ui.set_ping_errors(shown);
     if (!errors.empty()) return;
     ui.set_ping_busy(true);

@@ -423,6 +423,40 @@ TEST_F(ToolsUi, APingFormWithErrorsSendsNothing) {
     EXPECT_TRUE(ui().ping_errors().isEmpty());
 }
 
+// The refusals are put together from pieces: each piece reads in the UI
+// language, the quoted lines as typed (even one that is also a French text
+// of the program).
+TEST_F(ToolsUi, APingRefusalReadsInTheUiLanguageWithTheLinesAsTyped) {
+    test::ScopedLang english{"en"};
+    ui().set_ping_urls("Tableau de bord\nb\nc\nd\ne\nf\ng");
+    start_ping(*window, ctx);
+    ASSERT_EQ(ui().ping_errors().size(), 3);
+    EXPECT_EQ(ui().ping_errors()[0].toStdString(),
+              "Invalid syntax detected: URLs must start with http:// or https://. Invalid lines: Line 1: Tableau de bord"
+              " · Line 2: b · Line 3: c · Line 4: d · Line 5: e … and 2 more errors.");
+    EXPECT_EQ(ui().ping_errors()[1], "No valid URLs found. Please fix the syntax (remove the XML tags).");
+    EXPECT_EQ(ui().ping_errors()[2], "Please select at least one search engine.");
+    for (const char* lang : {"de", "es", "he", "it", "ja", "pt"}) {
+        test::ScopedLang other{lang};
+        start_ping(*window, ctx);
+        ASSERT_FALSE(ui().ping_errors().isEmpty()) << lang;
+        const QString syntax = ui().ping_errors()[0];
+        for (const char* french : {"Syntaxe", "Ligne ", "autres erreurs"})
+            EXPECT_FALSE(syntax.contains(QString::fromUtf8(french))) << lang << ": " << syntax.toStdString();
+        EXPECT_TRUE(syntax.contains("Tableau de bord")) << lang;
+    }
+    ui().set_ping_per_send(1);
+    ui().set_ping_urls("https://a.fr\nhttps://b.fr");
+    start_ping(*window, ctx);
+    ASSERT_FALSE(ui().ping_errors().isEmpty());
+    EXPECT_EQ(ui().ping_errors()[0], "Too many URLs for one submission: 2 valid URLs for a limit of 1 per submission.");
+    ui().set_ping_per_send(0);
+    ui().set_ping_urls("");
+    start_ping(*window, ctx);
+    ASSERT_FALSE(ui().ping_errors().isEmpty());
+    EXPECT_EQ(ui().ping_errors()[0], "Please enter at least one URL to ping.");
+}
+
 TEST_F(ToolsUi, APingOverThePerSendLimitIsRefusedBeforeSending) {
     ui().set_ping_per_send(1);
     ui().set_ping_urls("https://a.fr\nhttps://b.fr");
