@@ -185,11 +185,11 @@ Item {
             UiState.ui_lang = "en"
             var quick = findChild(page(), "quick_actions_card")
             var rows = [["add", "Add a site", "Start a new submission"],
-                        ["update", "", "Resubmit your keywords to search engines"],
+                        ["update", "Update a submission", "Resubmit your keywords to search engines"],
                         ["analytics", "Analytics", "Visits, countries, searches"], ["support", "Contact support", "Questions? We reply fast"]]
             for (var r of rows) {
                 var a = findChild(quick, "quick_action_" + r[0])
-                if (r[1] !== "") compare(findChild(a, "quick_action_title").text, r[1])
+                compare(findChild(a, "quick_action_title").text, r[1])
                 compare(findChild(a, "quick_action_description").text, r[2])
             }
         }

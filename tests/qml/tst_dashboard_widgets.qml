@@ -6,7 +6,8 @@ import Pivomark
 // and its bubble, the alert card by level, the activity row, the ring's
 // pixels and figure size, and the series chart's label thinning, placeholder
 // and bar pixels, the load-error banner under a long message and the
-// update-mode legend rows, and the activity card's empty state.
+// update-mode legend rows, the activity card's empty state, and what gives
+// way in a narrow key-figure tile and a narrow quick-action row.
 Item {
     id: root
     width: 900
@@ -24,6 +25,8 @@ Item {
     Component { id: error_component; LoadErrorBanner { width: 420; height: 52 } }
     Component { id: legend_component; UpdateModeLegendRow { width: 300 } }
     Component { id: empty_component; ActivityEmptyState { height: 330 } }
+    Component { id: figure_component; StatCard { label: "Visites (30 jours) sur tous vos sites"; icon: Icons.trending_up; accent: "#10B981" } }
+    Component { id: quick_action_component; QuickAction { title: "SEO-Indexierung aktualisieren"; description: "Ihre Keywords bei den Suchmaschinen erneut anstoßen"; icon: Icons.refresh_cw } }
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
@@ -41,6 +44,36 @@ Item {
         }
         function init() { UiState.dark = false; UiState.app_state = "app"; alert_spy.clear(); site_spy.clear() }
         function same_colour(a, b) { return Qt.colorEqual(a, b) }
+
+        // A narrow key-figure tile cuts its title, never its 36 px icon box,
+        // and leaves the title at least 72 px, even below the 154 px that
+        // both ask for.
+        function test_narrow_figure_tile_cuts_its_title_data() {
+            return [{ tag: "130 px", width: 130, title: 72 }, { tag: "166 px", width: 166, title: 84 }]
+        }
+        function test_narrow_figure_tile_cuts_its_title(row) {
+            var tile = make(figure_component, { width: row.width })
+            var box = findChild(tile, "stat_icon_box")
+            var title = findChild(tile, "stat_label")
+            tryCompare(title, "width", row.title)
+            compare(box.width, 36)
+            compare(box.height, 36)
+            verify(title.truncated)
+        }
+
+        // A quick-action row too narrow for its texts shortens the
+        // description with "…" and shows the title whole; the icon box and
+        // the arrow keep their sizes.
+        function test_narrow_quick_action_keeps_its_title_whole() {
+            var action = make(quick_action_component, { width: 230 })
+            var title = findChild(action, "quick_action_title")
+            var description = findChild(action, "quick_action_description")
+            tryVerify(function() { return description.truncated })
+            verify(!title.truncated)
+            compare(title.elide, Text.ElideNone)
+            compare(findChild(action, "quick_action_icon_box").width, 40)
+            compare(findChild(action, "quick_action_arrow").width, 16)
+        }
 
         function test_trend_badge_data() {
             return [
