@@ -54,7 +54,7 @@ Item {
                 visible: active
                 Layout.preferredWidth: 184
                 Layout.preferredHeight: 118
-                sourceComponent: JobCaptureFrame {}
+                sourceComponent: JobCaptureFrame { framed: true }
             }
             Loader {
                 objectName: "run_ping_tile"
