@@ -21,6 +21,7 @@ Item {
             lines_are_urls: UiState.job_kind === "sitemap"
         }
     }
+    Component { id: plain_page_component; JobPage { anchors.fill: parent } }
     Component { id: toggle_component; SoundToggle { width: 240; height: 40 } }
 
     SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
@@ -90,6 +91,8 @@ Item {
             var all = ["job_empty_state", "job_finish_card", "job_demo_card", "job_run_panel", "job_log_block", "job_engines"]
             return [
                 { tag: "nothing to follow", running: false, finished: false, kind: "update", demo: false,
+                  want: ["job_empty_state", "job_engines"], all: all },
+                { tag: "nothing to follow, sitemap", running: false, finished: false, kind: "sitemap", demo: false,
                   want: ["job_empty_state"], all: all },
                 { tag: "running", running: true, finished: false, kind: "update", demo: false,
                   want: ["job_run_panel", "job_log_block", "job_engines"], all: all },
@@ -119,6 +122,26 @@ Item {
                 compare(block.x, 0)
                 y += block.height + 12
             }
+        }
+
+        // The console of a sitemap lists the URLs its crawl finds from the
+        // job's start (waiting for the first one), any other job's its log.
+        function test_console_source_by_kind_data() {
+            return [
+                { tag: "sitemap", kind: "sitemap", urls: true, title: "Console d'exploration" },
+                { tag: "update", kind: "update", urls: false, title: "Journal en direct" },
+                { tag: "other case", kind: "Sitemap", urls: false, title: "Journal en direct" },
+            ]
+        }
+        function test_console_source_by_kind(row) {
+            UiState.job_kind = row.kind
+            UiState.job_running = true
+            var page = createTemporaryObject(plain_page_component, root)
+            waitForRendering(page)
+            var console_card = part(page, "job_log_block").item
+            compare(console_card.lines, row.urls ? UiState.sitemap_console : UiState.job_log_rows)
+            compare(console_card.counts_urls, row.urls)
+            compare(console_card.title, row.title)
         }
 
         function test_empty_state_leads_to_add_and_update() {
