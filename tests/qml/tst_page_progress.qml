@@ -209,9 +209,8 @@ Item {
             compare(shown(page, "run_web_notice"), row.notice)
             compare(shown(page, "run_preview"), row.preview)
             compare(shown(page, "run_ping_tile"), !row.preview)
-            compare(part(page, "run_hint").text, row.paused
-                    ? "Le traitement est en pause : reprenez-le quand vous voulez."
-                    : "Vous pouvez naviguer dans le logiciel : le traitement continue.")
+            // The same note in every state, paused included.
+            compare(part(page, "run_hint").text, "Vous pouvez naviguer dans le logiciel : le traitement continue.")
             var cancel = part(page, "run_cancel")
             compare(cancel.enabled, !row.busy)
             compare(cancel.opacity, row.busy ? 0.5 : 1)

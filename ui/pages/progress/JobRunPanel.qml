@@ -280,8 +280,7 @@ Item {
         TextLabel {
             objectName: "run_hint"
             Layout.fillWidth: true
-            text: UiState.job_paused ? Tr.t("Le traitement est en pause : reprenez-le quand vous voulez.")
-                                     : Tr.t("Vous pouvez naviguer dans le logiciel : le traitement continue.")
+            text: Tr.t("Vous pouvez naviguer dans le logiciel : le traitement continue.")
             px: 12
             color: Theme.text_tertiary
             wrapMode: Text.WordWrap
