@@ -144,6 +144,22 @@ Item {
             compare(console_card.title, row.title)
         }
 
+        // The sample-run card's disc stays inside its rounded outline.
+        function test_demo_card_corners_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_demo_card_corners(row) {
+            UiState.dark = row.dark
+            UiState.demo_mode = true
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_demo_card")
+            var at = card.mapToItem(root, 0, 0)
+            var image = grabImage(root)
+            var outside = image.pixel(at.x + card.width - 1, at.y + 1)
+            verify(Qt.colorEqual(outside, Theme.bg_app), "outside the top-right corner: " + outside)
+        }
+
         function test_empty_state_leads_to_add_and_update() {
             var page = make()
             compare(part(page, "job_empty_state").height, 360)
