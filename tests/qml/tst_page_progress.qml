@@ -124,11 +124,11 @@ Item {
             }
         }
 
-        // The console of a sitemap lists the URLs its crawl finds from the
-        // job's start (waiting for the first one), any other job's its log.
+        // The console of a sitemap lists the URLs its crawl found, and its
+        // log while the crawler has reported none; any other job's its log.
         function test_console_source_by_kind_data() {
             return [
-                { tag: "sitemap", kind: "sitemap", urls: true, title: "Console d'exploration" },
+                { tag: "sitemap, no URL reported", kind: "sitemap", urls: false, title: "Console d'exploration" },
                 { tag: "update", kind: "update", urls: false, title: "Journal en direct" },
                 { tag: "other case", kind: "Sitemap", urls: false, title: "Journal en direct" },
             ]
