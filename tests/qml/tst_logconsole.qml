@@ -98,37 +98,38 @@ Rectangle {
             verify(green > 10, "green pixels: " + green)
         }
 
-        // Two lines too long for the row that differ only in their last
-        // word: both keep it in view, in either direction of writing.
-        function test_a_long_line_keeps_its_end_data() {
+        // A line too long for its row gives up its end, shown by "…", in
+        // either direction of writing; the time keeps its whole width at the
+        // row's right padding.
+        function test_a_long_line_ends_in_an_ellipsis_data() {
             return [
-                { tag: "left to right", rtl: false, before: "Envoi du PING pour l’URL ", between: " à " },
-                { tag: "right to left", rtl: true, before: "שליחת PING לכתובת ", between: " אל " },
+                { tag: "left to right", rtl: false, text: "Envoi du PING pour l’URL https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats à Google" },
+                { tag: "right to left", rtl: true, text: "שליחת PING לכתובת https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats אל Google" },
             ]
         }
-        function test_a_long_line_keeps_its_end(row) {
+        function test_a_long_line_ends_in_an_ellipsis(row) {
             UiState.right_to_left = row.rtl
-            var address = "https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats"
-            entries.append({ time: "09:00:02", text: "premier" })
-            entries.append({ time: "09:00:01", text: row.before + address + row.between + "Google" })
-            entries.append({ time: "09:00:00", text: row.before + address + row.between + "Yahoo" })
+            entries.append({ percent: "45", time: "09:00:02", text: row.text })
             var c = make()
             var list = part(c, "console_list")
-            tryVerify(function() { return list.itemAtIndex(2) !== null })
-            var texts = [findChild(list.itemAtIndex(1), "row_text"), findChild(list.itemAtIndex(2), "row_text")]
-            verify(texts[0].truncated && texts[1].truncated, "both lines are too long for the row")
+            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            var text = findChild(list.itemAtIndex(0), "row_text")
+            var time = findChild(list.itemAtIndex(0), "row_time")
+            verify(text.truncated, "the line is too long for the row")
+            compare(text.elide, Text.ElideRight)
+            compare(time.width, time.implicitWidth)
+            compare(time.mapToItem(c, 0, 0).x + time.width, 420 - 24)
+        }
+
+        // The header's top corners and the list's bottom ones follow the
+        // card's rounded outline: what lies around the card shows there.
+        function test_rounded_corners() {
+            fill(12)
+            var c = make()
             var image = grabImage(c)
-            // The logical end: the right side of the cell, the left one in
-            // right to left.
-            var from = [texts[0].mapToItem(c, 0, 0), texts[1].mapToItem(c, 0, 0)]
-            var span = 70
-            var start = row.rtl ? 0 : texts[0].width - span
-            var differ = 0
-            for (var x = start; x < start + span; ++x)
-                for (var y = 8; y < 22; ++y)
-                    if (!Qt.colorEqual(image.pixel(from[0].x + x, from[0].y + y), image.pixel(from[1].x + x, from[1].y + y)))
-                        ++differ
-            verify(differ > 10, "the two ends look alike: " + differ + " pixels differ")
+            for (var at of [[1, 1], [418, 1], [1, 258], [418, 258]])
+                verify(Qt.colorEqual(image.pixel(at[0], at[1]), Theme.bg_app), "corner " + at + ": " + image.pixel(at[0], at[1]))
+            verify(Qt.colorEqual(image.pixel(20, 17), "#17222f"), "the header inside the outline")
         }
 
         function test_scrolls_from_the_eighth_row_data() {

@@ -21,6 +21,7 @@ Item {
             lines_are_urls: UiState.job_kind === "sitemap"
         }
     }
+    Component { id: plain_page_component; JobPage { anchors.fill: parent } }
     Component { id: toggle_component; SoundToggle { width: 240; height: 40 } }
 
     SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
@@ -90,6 +91,8 @@ Item {
             var all = ["job_empty_state", "job_finish_card", "job_demo_card", "job_run_panel", "job_log_block", "job_engines"]
             return [
                 { tag: "nothing to follow", running: false, finished: false, kind: "update", demo: false,
+                  want: ["job_empty_state", "job_engines"], all: all },
+                { tag: "nothing to follow, sitemap", running: false, finished: false, kind: "sitemap", demo: false,
                   want: ["job_empty_state"], all: all },
                 { tag: "running", running: true, finished: false, kind: "update", demo: false,
                   want: ["job_run_panel", "job_log_block", "job_engines"], all: all },
@@ -119,6 +122,42 @@ Item {
                 compare(block.x, 0)
                 y += block.height + 12
             }
+        }
+
+        // The console of a sitemap lists the URLs its crawl found, and its
+        // log while the crawler has reported none; any other job's its log.
+        function test_console_source_by_kind_data() {
+            return [
+                { tag: "sitemap, no URL reported", kind: "sitemap", urls: false, title: "Console d'exploration" },
+                { tag: "update", kind: "update", urls: false, title: "Journal en direct" },
+                { tag: "other case", kind: "Sitemap", urls: false, title: "Journal en direct" },
+            ]
+        }
+        function test_console_source_by_kind(row) {
+            UiState.job_kind = row.kind
+            UiState.job_running = true
+            var page = createTemporaryObject(plain_page_component, root)
+            waitForRendering(page)
+            var console_card = part(page, "job_log_block").item
+            compare(console_card.lines, row.urls ? UiState.sitemap_console : UiState.job_log_rows)
+            compare(console_card.counts_urls, row.urls)
+            compare(console_card.title, row.title)
+        }
+
+        // The sample-run card's disc stays inside its rounded outline.
+        function test_demo_card_corners_data() {
+            return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ]
+        }
+        function test_demo_card_corners(row) {
+            UiState.dark = row.dark
+            UiState.demo_mode = true
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_demo_card")
+            var at = card.mapToItem(root, 0, 0)
+            var image = grabImage(root)
+            var outside = image.pixel(at.x + card.width - 1, at.y + 1)
+            verify(Qt.colorEqual(outside, Theme.bg_app), "outside the top-right corner: " + outside)
         }
 
         function test_empty_state_leads_to_add_and_update() {
@@ -186,9 +225,8 @@ Item {
             compare(shown(page, "run_web_notice"), row.notice)
             compare(shown(page, "run_preview"), row.preview)
             compare(shown(page, "run_ping_tile"), !row.preview)
-            compare(part(page, "run_hint").text, row.paused
-                    ? "Le traitement est en pause : reprenez-le quand vous voulez."
-                    : "Vous pouvez naviguer dans le logiciel : le traitement continue.")
+            // The same note in every state, paused included.
+            compare(part(page, "run_hint").text, "Vous pouvez naviguer dans le logiciel : le traitement continue.")
             var cancel = part(page, "run_cancel")
             compare(cancel.enabled, !row.busy)
             compare(cancel.opacity, row.busy ? 0.5 : 1)
@@ -425,6 +463,13 @@ Item {
             verify(near(px(w - 8, h - 8), "#14B8A6"), "gradient end " + px(w - 8, h - 8))
             var under_disc = px(w - 30, 30), beside = px(w - 30, h - 30)
             verify(under_disc.r > beside.r + 0.02, "the disc lightens the top-right corner")
+            // The site window's rounded corners show the card's face around
+            // them, not the window's surface.
+            var win = part(page, "finish_site_window").mapToItem(card, 0, 0)
+            for (var corner of [[1, 1], [208, 1], [1, 132], [208, 132]]) {
+                var c = px(win.x + corner[0], win.y + corner[1])
+                verify(c.g > c.r + 0.3 && c.g > c.b, "the green face outside the window's corner " + corner + ": " + c)
+            }
 
             compare(part(page, "finish_title").font.pixelSize, 24)
             verify(Qt.colorEqual(part(page, "finish_sentence").color, "#D9FFFFFF"))
@@ -486,43 +531,59 @@ Item {
             }
         }
 
-        // The running job's site window at its exact lengths: the dots keep
-        // their places with or without the address, which takes the rest of
-        // the bar; the placeholder and the capture caption sit centred.
+        // The site window at its exact lengths, the run panel's (184 x 118)
+        // and the finish card's (210 x 134, the same drawing scaled to its
+        // height): the dots keep their places with or without the address,
+        // which takes the rest of the bar in 8 px text; the placeholder and
+        // the capture caption sit centred; only the run panel's window has an
+        // edge.
         function test_site_window_lengths_data() {
-            return [
-                { tag: "with its address", domain: "boulangerie-paris.fr", loading: false },
-                { tag: "without an address", domain: "", loading: false },
-                { tag: "while the capture runs", domain: "boulangerie-paris.fr", loading: true },
-            ]
+            var run = { running: true, finished: false, holder: "run_preview", w: 184, h: 118, bar: 12.98,
+                        dots: [5.841, 12.5906, 19.3402], dot_y: 4.543, dot: 3.894,
+                        field: [26.0898, 2.4662, 152.0692], logo: [65.45, 25.96, 53.1], edge: true }
+            var finish = { running: false, finished: true, holder: "finish_site_window", w: 210, h: 134, bar: 14.74,
+                           dots: [6.633, 14.2978, 21.9626], dot_y: 5.159, dot: 4.422,
+                           field: [29.6274, 2.8006, 173.7396], logo: [74.85, 29.48, 60.3], edge: false }
+            var rows = []
+            for (var at of [["run panel", run], ["finish card", finish]]) {
+                rows.push(Object.assign({ tag: at[0] + ", with its address", domain: "boulangerie-paris.fr", loading: false }, at[1]))
+                rows.push(Object.assign({ tag: at[0] + ", without an address", domain: "", loading: false }, at[1]))
+                rows.push(Object.assign({ tag: at[0] + ", while the capture runs", domain: "boulangerie-paris.fr", loading: true }, at[1]))
+            }
+            return rows
         }
         function test_site_window_lengths(row) {
             UiState.job_site_domain = row.domain
             UiState.job_screenshot_loading = row.loading
-            UiState.job_running = true
+            UiState.job_kind = "update"
+            UiState.job_running = row.running
+            UiState.job_finished = row.finished
             var page = make()
-            var frame = part(page, "run_preview").item
-            compare(frame.width, 184)
-            compare(frame.height, 118)
+            var frame = part(page, row.holder).item
+            compare(frame.width, row.w)
+            compare(frame.height, row.h)
             var bar = findChild(frame, "capture_title_bar")
-            fuzzyCompare(bar.height, 12.98, 0.0001)
+            fuzzyCompare(bar.height, row.bar, 0.0001)
             var dots = []
             for (var i = 0; i < bar.children.length; ++i)
                 if (bar.children[i].modelData !== undefined) dots.push(bar.children[i])
             compare(dots.length, 3)
-            var want_x = [5.841, 12.5906, 19.3402]
             for (var k = 0; k < 3; ++k) {
-                fuzzyCompare(dots[k].x, want_x[k], 0.0001)
-                fuzzyCompare(dots[k].y, 4.543, 0.0001)
-                fuzzyCompare(dots[k].width, 3.894, 0.0001)
+                fuzzyCompare(dots[k].x, row.dots[k], 0.0001)
+                fuzzyCompare(dots[k].y, row.dot_y, 0.0001)
+                fuzzyCompare(dots[k].width, row.dot, 0.0001)
             }
             var address = findChild(frame, "capture_address")
             compare(address.active, row.domain !== "")
             if (row.domain !== "") {
-                fuzzyCompare(address.x, 26.0898, 0.0001)
-                fuzzyCompare(address.width, 152.0692, 0.0001)
-                fuzzyCompare(address.y, 2.4662, 0.0001)
-                compare(findChild(address.item, "capture_address_text").text, row.domain)
+                fuzzyCompare(address.x, row.field[0], 0.0001)
+                fuzzyCompare(address.y, row.field[1], 0.0001)
+                fuzzyCompare(address.width, row.field[2], 0.0001)
+                var text = findChild(address.item, "capture_address_text")
+                compare(text.text, row.domain)
+                compare(text.px, 8)
+                compare(text.x, 8)
+                fuzzyCompare(text.width, row.field[2] - 16, 0.0001)
             }
             if (row.loading) {
                 var caption = findChild(frame, "capture_text")
@@ -531,11 +592,12 @@ Item {
                 verify(Qt.colorEqual(findChild(frame, "capture_panel").color, "#f8fafc"))
             } else {
                 var picture = findChild(frame, "capture_placeholder_picture")
-                fuzzyCompare(picture.x, 65.45, 0.0001)
-                fuzzyCompare(picture.y, 25.96, 0.0001)
-                fuzzyCompare(picture.width, 53.1, 0.0001)
+                fuzzyCompare(picture.x, row.logo[0], 0.0001)
+                fuzzyCompare(picture.y, row.logo[1], 0.0001)
+                fuzzyCompare(picture.width, row.logo[2], 0.0001)
                 tryCompare(picture, "status", Image.Ready)
             }
+            compare(findChild(frame, "capture_edge").active, row.edge)
         }
 
         // The controls' looks: the pause button on the card's surface with a

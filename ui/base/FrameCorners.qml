@@ -3,17 +3,21 @@ import Pivomark
 
 // The rounded corners of a picture frame: each corner square of the parent
 // is painted in `color` (what lies around the frame) outside an arc of
-// `radius`, so that a picture and a bar inside end on the curve.
+// `radius`, so that a picture and a bar inside end on the curve. `colors`
+// gives each corner its own (top left, top right, bottom left, bottom
+// right), for a frame that lies on a gradient.
 Item {
     id: corners
     property real radius: 12
     property color color: Theme.surface_raised
+    property var colors: [color, color, color, color]
     anchors.fill: parent
 
     Repeater {
         model: [[0, 0], [1, 0], [0, 1], [1, 1]]
         Item {
             required property var modelData
+            required property int index
             x: modelData[0] * (corners.width - corners.radius)
             y: modelData[1] * (corners.height - corners.radius)
             width: corners.radius
@@ -27,7 +31,7 @@ Item {
                 radius: 1.5 * corners.radius
                 color: "transparent"
                 border.width: corners.radius / 2
-                border.color: corners.color
+                border.color: corners.colors[index]
             }
         }
     }

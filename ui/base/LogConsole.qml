@@ -7,10 +7,13 @@ import Pivomark
 // URLs, the message, its time at the end; the newest first, highlighted),
 // or the waiting message while the list is empty. The same in both themes.
 // The list only creates the rows in view; the console never moves the view
-// itself: new entries appear below until the user scrolls.
+// itself: new entries appear below until the user scrolls. The header and
+// the rows end on the card's rounded corners; `corner_color` is what lies
+// around the card (the page's background unless told).
 Rectangle {
     id: console_card
     property var lines: null
+    property color corner_color: Theme.bg_app
     property bool live: false
     property bool counts_urls: false
     property string title: Tr.t("Journal en direct")
@@ -119,6 +122,12 @@ Rectangle {
         }
     }
 
+    FrameCorners {
+        objectName: "console_corners"
+        radius: 14
+        color: console_card.corner_color
+    }
+
     Component {
         id: entry_row
         Item {
@@ -190,9 +199,7 @@ Rectangle {
                     px: 13
                     font.family: console_card.mono
                     color: console_card.counts_urls ? "#F59E0B" : "#E2E8F0"
-                    // A line gives up its middle: its end names the engine
-                    // or the page it is about.
-                    elide: Text.ElideMiddle
+                    elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Theme.align_start
                 }

@@ -2,7 +2,8 @@ import QtQuick
 import Pivomark
 
 // Under the finish card of a discovery-mode job: the gradient notice that
-// the job ran on sample data and is complete.
+// the job ran on sample data and is complete. The page's colour in the
+// corners keeps the disc inside the rounded outline.
 Item {
     id: card
     implicitHeight: 76
@@ -51,4 +52,5 @@ Item {
             horizontalAlignment: Theme.align_start
         }
     }
+    FrameCorners { radius: 14; color: Theme.bg_app }
 }

@@ -5,16 +5,21 @@ import Pivomark
 // three window dots and the site's address, and below it the site's
 // screenshot once held, a light band sweeping over a neutral panel while it
 // is being made, or the rocket placeholder when there is none. The window is
-// drawn the same in both reading directions; a larger window (the finish
-// card's) scales every length of its title bar and placeholder.
+// drawn the same in both reading directions; a taller window (the finish
+// card's, 134 px) scales the lengths of its title bar and placeholder with
+// its height, the address keeping its 8 px text. `framed` draws the 1 px
+// edge of the run panel's window; `corner_colors` are what lies outside the
+// four rounded corners (top left, top right, bottom left, bottom right).
 Item {
     id: frame
-    readonly property real scale_x: width / 184
-    readonly property real bar_height: 12.98 * height / 118
-    readonly property real dot_size: 3.894 * scale_x
-    readonly property real dot_gap: 2.8556 * scale_x
-    readonly property real bar_padding: 5.841 * scale_x
-    readonly property real field_height: 8.0476 * scale_x
+    property bool framed: false
+    property var corner_colors: [Theme.surface_raised, Theme.surface_raised, Theme.surface_raised, Theme.surface_raised]
+    readonly property real scale: height / 118
+    readonly property real bar_height: 12.98 * scale
+    readonly property real dot_size: 3.894 * scale
+    readonly property real dot_gap: 2.8556 * scale
+    readonly property real bar_padding: 5.841 * scale
+    readonly property real field_height: 8.0476 * scale
     readonly property string shot_source: UiState.job_screenshot === "" ? ""
         : "image://shot/" + encodeURIComponent(UiState.job_screenshot) + "?r=" + UiState.pictures_revision
     readonly property string state_name: UiState.job_screenshot_ready ? "shot"
@@ -70,11 +75,11 @@ Item {
                 color: Theme.dark ? "#111827" : Theme.white
                 TextLabel {
                     objectName: "capture_address_text"
-                    x: 8 * frame.scale_x
-                    width: Math.max(0, parent.width - 16 * frame.scale_x)
+                    x: 8
+                    width: Math.max(0, parent.width - 16)
                     y: (parent.height - height) / 2
                     text: UiState.job_site_domain
-                    px: 8 * frame.scale_x
+                    px: 8
                     color: Theme.text_tertiary
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
@@ -166,13 +171,18 @@ Item {
         }
     }
     // The screenshot and the sweeping band end on the window's rounded
-    // corners, the card's surface around them; the border over it all.
-    FrameCorners { radius: 12; color: Theme.surface_raised }
-    Rectangle {
+    // corners, what lies around the window outside them; the edge over it all.
+    FrameCorners { radius: 12; colors: frame.corner_colors }
+    Loader {
+        objectName: "capture_edge"
+        active: frame.framed
+        visible: active
         anchors.fill: parent
-        radius: 12
-        color: "transparent"
-        border.width: 1
-        border.color: Theme.border
+        sourceComponent: Rectangle {
+            radius: 12
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.border
+        }
     }
 }

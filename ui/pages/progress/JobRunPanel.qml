@@ -54,7 +54,7 @@ Item {
                 visible: active
                 Layout.preferredWidth: 184
                 Layout.preferredHeight: 118
-                sourceComponent: JobCaptureFrame {}
+                sourceComponent: JobCaptureFrame { framed: true }
             }
             Loader {
                 objectName: "run_ping_tile"
@@ -280,8 +280,7 @@ Item {
         TextLabel {
             objectName: "run_hint"
             Layout.fillWidth: true
-            text: UiState.job_paused ? Tr.t("Le traitement est en pause : reprenez-le quand vous voulez.")
-                                     : Tr.t("Vous pouvez naviguer dans le logiciel : le traitement continue.")
+            text: Tr.t("Vous pouvez naviguer dans le logiciel : le traitement continue.")
             px: 12
             color: Theme.text_tertiary
             wrapMode: Text.WordWrap
