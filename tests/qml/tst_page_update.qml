@@ -464,6 +464,36 @@ Item {
             compare(address_spy.signalArguments[0][0], "https://www.boulangerie-martin.fr/")
         }
 
+        // The title starts at the top of its badge and the address at the
+        // top of its row, 2 px above the globe, not centred in their rows.
+        function test_details_texts_start_at_the_top_of_their_rows() {
+            on_site(7, "")
+            var page = settled(make())
+            var form = findChild(page, "update_details_form")
+            function top(name) { return findChild(form, name).mapToItem(form, 0, 0).y }
+            var title = findChild(form, "details_title")
+            verify(title.implicitHeight < 24, "a one-line title, lower than the badge")
+            compare(top("details_title"), top("details_status"))
+            compare(top("details_url"), top("details_open_site"))
+            compare(findChild(form, "details_url").verticalAlignment, Text.AlignTop)
+        }
+
+        function test_details_fact_labels_end_with_a_blank_and_a_colon_data() {
+            return [
+                { tag: "fr", lang: "fr", first: "Dernière mise à jour :" },
+                { tag: "en", lang: "en", first: "Last update :" },
+                { tag: "ja", lang: "ja", first: "最終更新日 :" },
+            ]
+        }
+        function test_details_fact_labels_end_with_a_blank_and_a_colon(row) {
+            UiState.ui_lang = row.lang
+            on_site(7, "")
+            var page = settled(make())
+            var labels = children_named(findChild(page, "update_details_form"), "details_fact_label")
+            compare(labels.length, 3)
+            compare(labels[0].text, row.first)
+        }
+
         function test_right_to_left_aligns_texts_and_keeps_the_order() {
             UiState.right_to_left = true
             UiState.sites_total = 1
