@@ -132,6 +132,12 @@ Item {
             if (row.empty) {
                 compare(findChild(page, "empty_title").text, row.title)
                 compare(shown(page, "update_list_add_button"), row.button)
+                // The empty rows block stays under the empty state, 0 px
+                // high after its 10 px gap.
+                compare(findChild(page, "update_list_rows").height, 0)
+                compare(findChild(page, "update_site_list").item.height,
+                        findChild(page, "update_list_header").height + 1 + findChild(page, "update_list_empty").height
+                        + 3 * 10 + 28)
             }
             verify(!shown(page, "change_site_row"))
         }
