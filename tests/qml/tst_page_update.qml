@@ -238,6 +238,18 @@ Item {
             compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
         }
 
+        // With a site chosen, a page narrower than the way back scrolls
+        // sideways rather than cut the button's label.
+        function test_a_narrow_page_keeps_the_way_back_whole() {
+            UiState.ui_lang = "de"
+            on_site(7, "config")
+            var page = createTemporaryObject(sized_component, root, { width: 200 })
+            settled(page)
+            var button = findChild(page, "change_site_button")
+            compare(button.width, button.implicitWidth)
+            compare(page.contentWidth, button.implicitWidth + 10 + 64)
+        }
+
         // At the smallest window the dates of a card go on to two lines
         // rather than widen the page: on one line they would not fit.
         function test_long_dates_wrap_rather_than_widen_the_page() {

@@ -15,6 +15,8 @@ PageCard {
         { label: Tr.t("Mises à jour effectuées"), value: String(Math.round(Number(site.nbr_maj || 0))) },
     ]
 
+    // The thumbnail with its padding and gap; the details may shrink to nothing.
+    readonly property real min_width: 16 + 96 + 14 + 16
     height: 24 + Math.max(60, details.implicitHeight)
 
     SiteThumbnail {
