@@ -132,6 +132,12 @@ Item {
             if (row.empty) {
                 compare(findChild(page, "empty_title").text, row.title)
                 compare(shown(page, "update_list_add_button"), row.button)
+                // The empty rows block stays under the empty state, 0 px
+                // high after its 10 px gap.
+                compare(findChild(page, "update_list_rows").height, 0)
+                compare(findChild(page, "update_site_list").item.height,
+                        findChild(page, "update_list_header").height + 1 + findChild(page, "update_list_empty").height
+                        + 3 * 10 + 28)
             }
             verify(!shown(page, "change_site_row"))
         }
@@ -230,6 +236,18 @@ Item {
             verify(button.mapToItem(card, 0, 0).x + button.width <= card.width - 10, "the button stays in the card")
             verify(page.contentWidth > 640, "the page scrolls sideways")
             compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
+        }
+
+        // With a site chosen, a page narrower than the way back scrolls
+        // sideways rather than cut the button's label.
+        function test_a_narrow_page_keeps_the_way_back_whole() {
+            UiState.ui_lang = "de"
+            on_site(7, "config")
+            var page = createTemporaryObject(sized_component, root, { width: 200 })
+            settled(page)
+            var button = findChild(page, "change_site_button")
+            compare(button.width, button.implicitWidth)
+            compare(page.contentWidth, button.implicitWidth + 10 + 64)
         }
 
         // At the smallest window the dates of a card go on to two lines
@@ -462,6 +480,36 @@ Item {
             mouseClick(findChild(form, "details_open_site"))
             compare(address_spy.count, 1)
             compare(address_spy.signalArguments[0][0], "https://www.boulangerie-martin.fr/")
+        }
+
+        // The title starts at the top of its badge and the address at the
+        // top of its row, 2 px above the globe, not centred in their rows.
+        function test_details_texts_start_at_the_top_of_their_rows() {
+            on_site(7, "")
+            var page = settled(make())
+            var form = findChild(page, "update_details_form")
+            function top(name) { return findChild(form, name).mapToItem(form, 0, 0).y }
+            var title = findChild(form, "details_title")
+            verify(title.implicitHeight < 24, "a one-line title, lower than the badge")
+            compare(top("details_title"), top("details_status"))
+            compare(top("details_url"), top("details_open_site"))
+            compare(findChild(form, "details_url").verticalAlignment, Text.AlignTop)
+        }
+
+        function test_details_fact_labels_end_with_a_blank_and_a_colon_data() {
+            return [
+                { tag: "fr", lang: "fr", first: "Dernière mise à jour :" },
+                { tag: "en", lang: "en", first: "Last update :" },
+                { tag: "ja", lang: "ja", first: "最終更新日 :" },
+            ]
+        }
+        function test_details_fact_labels_end_with_a_blank_and_a_colon(row) {
+            UiState.ui_lang = row.lang
+            on_site(7, "")
+            var page = settled(make())
+            var labels = children_named(findChild(page, "update_details_form"), "details_fact_label")
+            compare(labels.length, 3)
+            compare(labels[0].text, row.first)
         }
 
         function test_right_to_left_aligns_texts_and_keeps_the_order() {

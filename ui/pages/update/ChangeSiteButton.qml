@@ -8,9 +8,12 @@ Item {
     id: row
     readonly property string label: UiState.current_subpage === "config"
                                     ? Tr.t("Retour aux MAJ automatiques") : Tr.t("Choisir un autre site")
+    // The button whole, and the 10 px before the row's empty end.
+    readonly property real min_width: button.implicitWidth + 10
     implicitHeight: 32
 
     ContentButton {
+        id: button
         objectName: "change_site_button"
         height: 32
         padding: 12

@@ -15,6 +15,8 @@ PageCard {
         { label: Tr.t("Mises à jour effectuées"), value: String(Math.round(Number(site.nbr_maj || 0))) },
     ]
 
+    // The thumbnail with its padding and gap; the details may shrink to nothing.
+    readonly property real min_width: 16 + 96 + 14 + 16
     height: 24 + Math.max(60, details.implicitHeight)
 
     SiteThumbnail {
@@ -39,10 +41,13 @@ PageCard {
             spacing: 8
             TextLabel {
                 objectName: "details_title"
-                // The leftover width: the badge keeps its own first.
+                // The leftover width: the badge keeps its own first. The
+                // title's first line starts at the row's top, beside the
+                // top of the badge.
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredWidth: 0
-                Layout.alignment: Qt.AlignVCenter
+                Layout.alignment: Qt.AlignTop
                 text: String(card.site.title || "")
                 px: 14.5
                 font.weight: Font.Bold
@@ -80,9 +85,11 @@ PageCard {
             }
             TextLabel {
                 objectName: "details_url"
+                // From the row's top, its first line beside the globe.
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredWidth: 0
-                Layout.alignment: Qt.AlignVCenter
+                Layout.alignment: Qt.AlignTop
                 text: String(card.site.url || "")
                 px: Theme.type_sm
                 color: Theme.primary_text
@@ -129,7 +136,9 @@ PageCard {
                     objectName: "details_fact"
                     spacing: 5
                     TextLabel {
-                        text: Tr.t("{} :", modelData.label)
+                        objectName: "details_fact_label"
+                        // A blank and a colon after the label, in every language.
+                        text: modelData.label + " :"
                         px: 12
                         color: Theme.text_tertiary
                     }

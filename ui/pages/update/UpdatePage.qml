@@ -17,7 +17,11 @@ PageScrollView {
 
     Column {
         id: column
-        readonly property real min_width: chooser.active && chooser.item ? chooser.item.min_width : 0
+        // The widest minimum of the present blocks: the list card, or the
+        // way back and the site's card once a site is chosen.
+        readonly property real min_width: chooser.active && chooser.item ? chooser.item.min_width
+                                          : Math.max(change_row.item ? change_row.item.min_width : 0,
+                                                     details.item ? details.item.min_width : 0)
         x: page.side
         y: 8
         width: page.contentWidth - 2 * page.side
@@ -31,6 +35,7 @@ PageScrollView {
             sourceComponent: UpdateSiteList { content_width: page.content_width }
         }
         Loader {
+            id: change_row
             objectName: "change_site_row"
             active: page.site_chosen
             visible: active
@@ -39,6 +44,7 @@ PageScrollView {
             sourceComponent: ChangeSiteButton {}
         }
         Loader {
+            id: details
             objectName: "update_details_form"
             active: page.site_chosen
             visible: active

@@ -129,8 +129,10 @@ PageCard {
         Loader {
             id: rows
             objectName: "update_list_rows"
+            // Present whenever the sites are loaded, 0 px high (with its gap)
+            // while no site is listed.
             active: !card.loading
-            visible: active && card.shown > 0
+            visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: Column {
