@@ -215,7 +215,6 @@ protected:
         qml_warnings().previous = qInstallMessageHandler(collect_warning);
         if (GetParam().scene.law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
         if (std::string_view(GetParam().lang) != "fr") report_env.emplace(REPORT_UNTRANSLATED_ENV, "1");
-        install_catalogue_switch();
         // Each scene plays as in a process of its own: the job an earlier
         // scene started would make the tools refuse this scene's own, and
         // the site it added would make the form refuse the same site again.
