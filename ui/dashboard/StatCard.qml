@@ -58,7 +58,9 @@ DashboardCard {
                     font.weight: Font.Medium
                     color: Theme.kind_text_color(card.hint_kind)
                     horizontalAlignment: Theme.align_start
-                    elide: Text.ElideRight
+                    // A hint longer than the card goes on to a second line,
+                    // which the card's height holds under the figure.
+                    wrapMode: Text.WordWrap
                 }
             }
         }
