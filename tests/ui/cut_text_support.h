@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QString>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,15 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     {"HeaderBreadcrumb", "breadcrumb_subpage_title"},
     {"AdminClientRow", "client_row_name"},
     {"AdminClientRow", "client_row_email"},
+    // The banner of a client's session names the client and their e-mail
+    // address in one line across the window.
+    {"ClientSessionBanner", "banner_text"},
+    // A ranked list's entry of the statistics (a referring site, a page, a
+    // campaign) on one line beside its count; its tooltip shows it whole.
+    {"CardRow", "row_label"},
+    // A side-menu entry's label takes the width the menu leaves beside its
+    // icon and badge.
+    {"SideMenuEntry", "entry_label_text"},
     // The header's page title, second line and sub-page title are one line
     // as wide as the title column; a longer one ends in "…".
     {"HeaderTitleText", ""},
@@ -120,7 +130,9 @@ inline void collect_cut_texts(const QQuickItem* item, std::vector<std::string>& 
     if (!item->isVisible() || item->opacity() < 0.01) return;
     if (item->inherits("QQuickText") && item->property("truncated").toBool() && !may_be_cut(item))
         out.push_back("cut short: " + cut_text_detail::place_of(item) + " \"" +
-                      item->property("text").toString().left(60).toStdString() + "\"");
+                      item->property("text").toString().left(60).toStdString() + "\" (" +
+                      std::to_string(int(item->width())) + " px wide, needs " +
+                      std::to_string(int(std::ceil(item->implicitWidth()))) + ")");
     for (const QQuickItem* child : item->childItems()) collect_cut_texts(child, out);
 }
 

@@ -21,6 +21,7 @@ DashboardCard {
         y: 16
         width: card.width - 36
         title: card.label
+        title_wraps: true
         icon: card.icon
         accent: card.accent
     }
