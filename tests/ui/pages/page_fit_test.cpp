@@ -75,9 +75,10 @@ bool class_has(const QObject* object, const char* word) {
     return QByteArray(object->metaObject()->className()).contains(word);
 }
 
-// What a failure names: the item's name or type, and its text.
+// What a failure names: where the item sits, its name or type, and its text.
 std::string describe(const QQuickItem* item) {
-    std::string out = item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString();
+    std::string out = cut_text_detail::place_of(item);
+    if (item->objectName().isEmpty()) out += std::string(" > ") + item->metaObject()->className();
     const QString text = item->property("text").toString();
     if (!text.isEmpty()) out += " \"" + text.left(40).toStdString() + "\"";
     return out;
