@@ -136,7 +136,7 @@ Item {
                 verify(b.x >= 0 && b.x + b.width <= card.width, names[i] + " inside the card")
                 var l = label.mapToItem(button, 0, 0, label.width, label.height)
                 verify(l.x >= 0 && l.x + l.width <= button.width, names[i] + " label inside its frame")
-                if (row.lang === "fr") verify(!label.truncated, names[i] + " shows its whole label")
+                verify(!label.truncated, names[i] + " shows its whole label")
             }
         }
 

@@ -1,5 +1,6 @@
 // The main window of a test in discovery mode, as `--demo` shows it: drawn
-// by the software renderer (at 1280 x 800 unless told), its callbacks wired,
+// by the software renderer (at 1280 x 800 unless told), in the language
+// asked for (the QML texts too), its callbacks wired,
 // the workers' results reaching it, shown and exposed; the private home it
 // runs in; and the lookup of a named item in its tree.
 #pragma once
@@ -42,6 +43,7 @@ inline std::variant<std::unique_ptr<pm::AppWindow>, std::string> open_discovery_
     QQmlEngine& engine, const pm::HandlerContext& ctx, QSize size = QSize(1280, 800), const std::string& lang = "fr") {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     UiState::instance()->set_app_state(QString());  // discovery opens on the dashboard
+    pm::install_catalogue_switch();  // as the program does: the QML texts follow the language
     auto created = pm::create_app_window(engine);
     if (auto* err = std::get_if<QString>(&created)) return err->toStdString();
     std::unique_ptr<pm::AppWindow> window = std::move(std::get<std::unique_ptr<pm::AppWindow>>(created));

@@ -39,9 +39,11 @@ Item {
     // The room the icon or busy indicator takes before the label.
     readonly property real icon_room: !(icon !== "" || busy) ? 0
                                       : (busy ? busy_size : icon_size) + (text === "" ? 0 : spacing)
+    // What the icon and the whole label need, the padding left out.
+    readonly property real content_width: icon_room + (label.item ? label.item.implicitWidth : 0)
     signal clicked()
 
-    implicitWidth: icon_room + (label.item ? label.item.implicitWidth : 0) + 2 * padding
+    implicitWidth: content_width + 2 * padding
     implicitHeight: 40
 
     // Fills the button as the face does, so the shadow can follow it.

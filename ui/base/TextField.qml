@@ -18,6 +18,9 @@ FocusScope {
     property bool revealed: false
     property bool compact: false
     property bool show_icon: false
+    // The caption goes on to more lines rather than end in "…" (a long
+    // caption beside another field).
+    property bool label_wraps: false
     property string icon: ""
     signal accepted()
     signal edited(string text)
@@ -42,7 +45,7 @@ FocusScope {
             width: field.width
             text: field.label
             bold: true
-            single_line: true
+            single_line: !field.label_wraps
         }
 
         Item {

@@ -16,7 +16,10 @@ Rectangle {
     property string icon: ""
     readonly property bool hovered: touch.containsMouse
     signal clicked()
-    implicitWidth: 24 + Math.max(28 + 8 + title_label.implicitWidth + 8 + 14, subtitle_label.implicitWidth)
+    // The width the tile asks of its row: its title on one line beside the
+    // badge and the arrow, or its description on one line, whichever is wider.
+    implicitWidth: 24 + Math.max(28 + 8 + Math.ceil(title_text.implicitWidth) + 8 + 14,
+                                 Math.ceil(subtitle_text.implicitWidth))
     height: 92
     radius: 12
     color: hovered ? Theme.surface_subtle : Theme.surface_raised
@@ -51,7 +54,7 @@ Rectangle {
             Icon { x: 6.5; y: 6.5; width: 15; height: 15; source: tile.icon; color: Theme.white }
         }
         TextLabel {
-            id: title_label
+            id: title_text
             objectName: "tile_title"
             Layout.fillWidth: true
             text: tile.number + ". " + tile.title
@@ -72,8 +75,10 @@ Rectangle {
             color: tile.hovered ? Theme.primary : Theme.text_tertiary
         }
     }
+    // The description wraps to as many lines as it needs: its box grows
+    // past the bottom padding rather than cut it.
     TextLabel {
-        id: subtitle_label
+        id: subtitle_text
         objectName: "tile_subtitle"
         x: 12
         y: 12 + head.height + 6

@@ -37,9 +37,11 @@ Column {
                     required property int index
                     readonly property int step: tile_row.index * 4 + index
                     objectName: "dashboard_tile_" + (step + 1)
+                    // Each tile asks for its own width; a narrower row
+                    // shares out what it has, down to none.
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 0
                     Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: 0
                     number: step + 1
                     icon: tiles.steps[step].icon
                     title: tiles.steps[step].title

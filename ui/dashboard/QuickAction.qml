@@ -65,7 +65,8 @@ Item {
                 px: 12
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
-                elide: Text.ElideRight
+                // Two lines fit in the row when the words run long.
+                wrapMode: Text.WordWrap
             }
         }
         Icon {

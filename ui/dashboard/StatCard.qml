@@ -21,6 +21,7 @@ DashboardCard {
         y: 16
         width: card.width - 36
         title: card.label
+        title_wraps: true
         icon: card.icon
         accent: card.accent
     }
@@ -58,7 +59,9 @@ DashboardCard {
                     font.weight: Font.Medium
                     color: Theme.kind_text_color(card.hint_kind)
                     horizontalAlignment: Theme.align_start
-                    elide: Text.ElideRight
+                    // A hint longer than the card goes on to a second line,
+                    // which the card's height holds under the figure.
+                    wrapMode: Text.WordWrap
                 }
             }
         }

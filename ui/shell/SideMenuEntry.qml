@@ -75,6 +75,7 @@ Item {
         width: Math.max(0, entry.label_width)
         height: entry.height
         sourceComponent: TextLabel {
+            objectName: "entry_label_text"
             text: entry.label
             px: Theme.type_base
             font.weight: entry.active ? Font.DemiBold : Font.Medium

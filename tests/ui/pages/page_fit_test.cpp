@@ -1,7 +1,7 @@
 // Every page of the signed-in window, in discovery mode, in each of the
 // eight languages, at the smallest window and at the usual one:
 // no page scrolls sideways and nothing runs past the window's right edge,
-// no tab or button label is cut short, the side menu opens at its first
+// no text is cut short but those allowed to be, the side menu opens at its first
 // heading, and once the page is scrolled to its end nothing the user reads
 // or clicks lies under the floating assistant button.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "demo/demo_scene_plan.h"
+#include "cut_text_support.h"
 #include "screenshot_support.h"
 #include "text/i18n.h"
 #include "discovery_window_support.h"
@@ -48,22 +49,36 @@ const char* const PAGES[] = {"dashboard", "sites",  "add",     "update",    "pro
                              "account",   "prefs",   "faq",      "changelog", "expert"};
 
 // Pages in the states whose controls reach furthest: the forms filled, an
-// e-mail and an article open, the administrator's screen. Each is a
-// discovery scene and the page it ends on.
+// e-mail and an article open, the administrator's screen, a cancellation to
+// confirm, a question being edited, the statistics' sources and their lower
+// cards; and the login screen. Each is a discovery scene and the page it
+// ends on (empty: the page it leaves open; none: the login screen).
 struct SceneState {
     const char* scene;
     const char* page;
 };
-const SceneState SCENE_STATES[] = {{"update-form", "update"}, {"majauto-config", "update"}, {"add-submit", "add"},
-                                   {"emails-open", "emails"}, {"faq-open", "faq"},          {"admin", "admin"}};
+const SceneState SCENE_STATES[] = {
+    {"update-form", "update"},
+    {"majauto-config", "update"},
+    {"add-submit", "add"},
+    {"emails-open", "emails"},
+    {"faq-open", "faq"},
+    {"admin", "admin"},
+    {"majauto-cancel", "majauto"},
+    {"lesgard-antab:sources", "analytics"},
+    {"analytics-outils::x:y:400", "analytics"},
+    {"chat-edit", ""},  // the assistant's panel stays open: last but the login
+    {"login", nullptr},
+};
 
 bool class_has(const QObject* object, const char* word) {
     return QByteArray(object->metaObject()->className()).contains(word);
 }
 
-// What a failure names: the item's name or type, and its text.
+// What a failure names: where the item sits, its name or type, and its text.
 std::string describe(const QQuickItem* item) {
-    std::string out = item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString();
+    std::string out = cut_text_detail::place_of(item);
+    if (item->objectName().isEmpty()) out += std::string(" > ") + item->metaObject()->className();
     const QString text = item->property("text").toString();
     if (!text.isEmpty()) out += " \"" + text.left(40).toStdString() + "\"";
     return out;
@@ -105,16 +120,11 @@ struct Walk {
 
 // Walks the visible items under `item`, `clip` being the scene rectangle
 // the clipping ancestors leave (the page view's own clip left out for the
-// right edge, counted for what lies under the button), `in_label` set
-// inside a button or a tab.
-void walk(const QQuickItem* item, QRectF clip, QRectF seen, bool in_label, Walk& w) {
+// right edge, counted for what lies under the button).
+void walk(const QQuickItem* item, QRectF clip, QRectF seen, Walk& w) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
     if (class_has(item, "Shadow") || item->inherits("QQuickScrollBar")) return;
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    in_label = in_label || class_has(item, "Button") || class_has(item, "SegmentTabs");
-
-    if (in_label && is_text(item) && item->property("truncated").toBool())
-        w.faults.push_back("label cut short: " + describe(item));
     if (w.check_edges && item->width() > 0 && item->height() > 0) {
         QRectF drawn = box;
         if (overflows_its_box(item)) drawn = drawn.united(item->mapRectToScene(painted_rect(item)));
@@ -132,7 +142,7 @@ void walk(const QQuickItem* item, QRectF clip, QRectF seen, bool in_label, Walk&
         seen = seen.intersected(box);
         if (item != w.page_view) clip = clip.intersected(box);
     }
-    for (const QQuickItem* child : item->childItems()) walk(child, clip, seen, in_label, w);
+    for (const QQuickItem* child : item->childItems()) walk(child, clip, seen, w);
 }
 
 const QRectF EVERYWHERE(-1e6, -1e6, 2e6, 2e6);
@@ -183,7 +193,9 @@ protected:
         const qreal wider = view ? view->property("contentWidth").toReal() - view->width() : 0;
         if (wider > 0.5) w.faults.push_back("scrolls sideways by " + std::to_string(int(std::ceil(wider))) + " px");
         w.check_edges = wider <= 0.5;
-        walk(find_item(root(), QStringLiteral("layer_app")), EVERYWHERE, EVERYWHERE, false, w);
+        walk(find_item(root(), QStringLiteral("layer_app")), EVERYWHERE, EVERYWHERE, w);
+        const std::vector<std::string> cut = cut_texts(root());
+        w.faults.insert(w.faults.end(), cut.begin(), cut.end());
 
         const QQuickItem* launcher = find_item(root(), QStringLiteral("layer_assistant_launcher"));
         if (view && launcher && launcher->isVisible()) {
@@ -205,7 +217,7 @@ protected:
             under.page_view = view;
             under.check_edges = false;
             under.launcher = launcher->mapRectToScene(QRectF(0, 0, launcher->width(), launcher->height()));
-            walk(item, EVERYWHERE, EVERYWHERE, false, under);
+            walk(item, EVERYWHERE, EVERYWHERE, under);
             w.faults.insert(w.faults.end(), under.faults.begin(), under.faults.end());
         }
         for (std::string& f : w.faults) f = page + ": " + f;
@@ -245,16 +257,23 @@ TEST_P(PageFit, EveryPageFitsAndLeavesTheButtonFree) {
         mark.start(900 + last_ms + last_ms / 16 + 50);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return steps_done && window->ui().current_page() == QLatin1String(state.page) && page_item() != nullptr;
+                if (!steps_done) return false;
+                if (!state.page) return window->ui().app_state() == QLatin1String("login");
+                return (!*state.page || window->ui().current_page() == QLatin1String(state.page)) &&
+                       page_item() != nullptr;
             },
             60000))
             << state.scene;
         settle();
-        add(page_faults(state.scene));
+        if (state.page) {
+            add(page_faults(state.scene));
+        } else {
+            for (std::string& cut : cut_texts(root())) faults.push_back(state.scene + (": " + cut));
+        }
     }
 
     std::string all;
-    for (size_t i = 0; i < faults.size() && i < 40; ++i) all += "\n  " + faults[i];
+    for (size_t i = 0; i < faults.size() && i < 400; ++i) all += "\n  " + faults[i];
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 

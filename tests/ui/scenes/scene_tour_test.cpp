@@ -2,7 +2,8 @@
 // plays it: after the scene's last delayed step the one thing that shows
 // it worked is there (the page, the filled form, the running job, the open
 // e-mail, the chosen tab, the written report), no step was skipped for want
-// of a handler, and the screens it showed raised no QML warning. The tour
+// of a handler, no label it shows is cut short, and the screens it showed
+// raised no QML warning. The tour
 // runs in French and again in each of the seven other languages, light and
 // dark, with untranslated texts reported: any text the report names fails
 // the run, but the sample account's data named below.
@@ -26,6 +27,7 @@
 #include "demo/demo_scene_plan.h"
 #include "demo/demo_sites.h"
 #include "demo/demo_state.h"
+#include "cut_text_support.h"
 #include "discovery_window_support.h"
 #include "help/help.h"
 #include "log_watch.h"
@@ -215,7 +217,6 @@ protected:
         qml_warnings().previous = qInstallMessageHandler(collect_warning);
         if (GetParam().scene.law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
         if (std::string_view(GetParam().lang) != "fr") report_env.emplace(REPORT_UNTRANSLATED_ENV, "1");
-        install_catalogue_switch();
         // Each scene plays as in a process of its own: the job an earlier
         // scene started would make the tools refuse this scene's own, and
         // the site it added would make the form refuse the same site again.
@@ -275,6 +276,11 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return page_shown(); }, 90000)) << "the page area shows "
                                                                          << ss(ui.current_page());
     }
+    // No label of the screen it shows is cut short (a layout still settling
+    // gets its while).
+    std::vector<std::string> cut;
+    QTest::qWaitFor([&] { return (cut = cut_texts(window->window()->contentItem())).empty(); }, 5000);
+    for (const std::string& text : cut) ADD_FAILURE() << text;
     EXPECT_TRUE(log.lines_starting("INFO scène : étape non disponible").empty())
         << log.lines_starting("INFO scène : étape non disponible").front();
     for (const std::string& piece : reported_untranslated(log, GetParam().lang))

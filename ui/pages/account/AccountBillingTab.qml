@@ -75,6 +75,9 @@ PageCard {
                     objectName: "billing_company_name"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    // Level with the registration field's box when that
+                    // field's caption takes two lines.
+                    Layout.alignment: Qt.AlignBottom
                     label: Tr.t("Société")
                     show_icon: true
                     icon: Icons.building_2
@@ -85,7 +88,9 @@ PageCard {
                     objectName: "billing_siren"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignBottom
                     label: Tr.t("SIREN")
+                    label_wraps: true
                     text: UiState.billing_siren
                     onEdited: value => UiState.billing_siren = value
                 }

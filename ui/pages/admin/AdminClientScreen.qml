@@ -126,9 +126,14 @@ PageScrollView {
             width: parent.width - 36
             spacing: 12
             readonly property real tab_width: (width - 2 * spacing) / 3
+            // The three tabs stand as high as the tallest one's texts.
+            readonly property real tab_height: Math.max(web_tab.implicitHeight, app_tab.implicitHeight,
+                                                        running_tab.implicitHeight)
             LiveStatTab {
+                id: web_tab
                 objectName: "live_tab_web"
                 width: tabs.tab_width
+                height: tabs.tab_height
                 key: "web"
                 accent: "#16A34A"
                 icon: Icons.globe
@@ -138,8 +143,10 @@ PageScrollView {
                 count: UiState.admin_live_web_count
             }
             LiveStatTab {
+                id: app_tab
                 objectName: "live_tab_rerezez"
                 width: tabs.tab_width
+                height: tabs.tab_height
                 key: "rerezez"
                 accent: Theme.primary
                 icon: Icons.monitor
@@ -148,8 +155,10 @@ PageScrollView {
                 count: UiState.admin_live_rerezez_count
             }
             LiveStatTab {
+                id: running_tab
                 objectName: "live_tab_running"
                 width: tabs.tab_width
+                height: tabs.tab_height
                 key: "running"
                 accent: "#0891B2"
                 icon: Icons.rocket

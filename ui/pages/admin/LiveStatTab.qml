@@ -3,7 +3,8 @@ import Pivomark
 
 // One tab of the admin screen's live panel: an icon in its accent colour,
 // the count, a title and an optional subtitle. The tab whose key is
-// UiState.admin_live_tab is the selected one; a click selects it.
+// UiState.admin_live_tab is the selected one; a click selects it. A title or
+// subtitle longer than the tab's width wraps, and the tab grows to hold it.
 Item {
     id: tab
     property string key: ""
@@ -15,7 +16,7 @@ Item {
 
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
-    implicitHeight: 74
+    implicitHeight: Math.max(74, texts.implicitHeight + 24)
     Accessible.role: Accessible.PageTab
     Accessible.name: title
 
@@ -45,6 +46,7 @@ Item {
         }
     }
     Column {
+        id: texts
         x: tile.x + tile.width + 12
         width: tab.width - x - 12
         anchors.verticalCenter: parent.verticalCenter
@@ -65,7 +67,7 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.text_secondary
             horizontalAlignment: Theme.align_start
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
         Loader {
             objectName: "live_tab_subtitle"
@@ -77,7 +79,7 @@ Item {
                 px: Theme.type_xs
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
         }
     }

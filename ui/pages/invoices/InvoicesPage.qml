@@ -127,13 +127,22 @@ PageScrollView {
                     elide: Text.ElideRight
                 }
                 Row {
+                    id: billing_buttons
                     width: 268
                     spacing: 8
+                    // What the two buttons' icons and labels need, their
+                    // padding left out: when the usual 12 px at both ends would
+                    // not leave both labels whole, the buttons narrow their
+                    // padding (by half pixels) until they do.
+                    readonly property real content_need: account_button.content_width + folder_button.content_width
+                    readonly property real button_padding:
+                        Math.min(12, Math.floor((width - spacing - content_need) / 4 * 2) / 2)
                     // The account button takes the width its label asks for, as far
                     // as the folder button leaves it room.
                     PageButton {
                         id: account_button
                         objectName: "invoices_account_button"
+                        padding: billing_buttons.button_padding
                         width: Math.min(implicitWidth, 268 - 8 - folder_button.implicitWidth)
                         kind: "outline"
                         icon_color: content_color
@@ -147,6 +156,7 @@ PageScrollView {
                     PageButton {
                         id: folder_button
                         objectName: "invoices_folder_button"
+                        padding: billing_buttons.button_padding
                         width: 268 - 8 - account_button.width
                         kind: "plain"
                         framed: true

@@ -115,13 +115,16 @@ StackedBlocks {
             y: 14
             width: Math.max(0, score_card.width - x - 24 - header.preview_width - 16)
             spacing: 8
-            RowLayout {
+            // The title whole as long as the column holds it, then the grade
+            // badge in what is left (never narrower than 60 px unless its
+            // text is).
+            Row {
                 Layout.fillWidth: true
                 spacing: 10
                 TextLabel {
+                    id: seo_title
                     objectName: "seo_title"
-                    Layout.preferredWidth: Math.ceil(implicitWidth)
-                    Layout.maximumWidth: text_column.width
+                    width: Math.min(Math.ceil(implicitWidth), text_column.width)
                     text: UiState.seo_loading ? Tr.t("Analyse en cours…") : Tr.t("Score SEO")
                     px: Theme.type_xl
                     font.weight: Font.ExtraBold
@@ -132,18 +135,16 @@ StackedBlocks {
                     objectName: "seo_grade"
                     active: header.audit_shown
                     visible: active
-                    Layout.preferredWidth: item ? item.implicitWidth : 0
-                    Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
-                    Layout.preferredHeight: 24
-                    Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: 3
+                    y: 3
+                    width: item ? Math.min(item.implicitWidth, Math.max(Math.min(item.implicitWidth, 60),
+                                                                      text_column.width - seo_title.width - 10)) : 0
+                    height: 24
                     sourceComponent: Badge {
                         kind: UiState.seo_score_kind
                         text: UiState.seo_score_label
                         show_dot: true
                     }
                 }
-                Item { Layout.fillWidth: true }
             }
             TextLabel {
                 objectName: "seo_subtitle"

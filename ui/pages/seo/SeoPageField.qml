@@ -51,6 +51,7 @@ Rectangle {
             width: box.width
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: TextLabel {
+                objectName: "seo_page_placeholder"
                 text: Tr.t("Auditer une page précise (ex : https://www.exemple.fr/contact)")
                 px: 13
                 color: Theme.text_tertiary

@@ -20,15 +20,19 @@ DashboardCard {
     property string help_text: ""
     property bool loading: UiState.analytics_loading
 
+    // The figure is never shortened: the card is at least as wide as it.
+    readonly property real least_width: Math.max(154, (lead.item ? Math.ceil(lead.item.implicitWidth) : 0) + 36)
     implicitHeight: 138
-    implicitWidth: 154
-    // In a row of cards every card shares the width, from 154 px up.
+    implicitWidth: least_width
+    // In a row of cards every card shares the width, from 154 px (or its
+    // figure's width) up.
     Layout.fillWidth: true
-    Layout.preferredWidth: 154
-    Layout.minimumWidth: 154
+    Layout.preferredWidth: least_width
+    Layout.minimumWidth: least_width
     Layout.preferredHeight: 138
 
     component Line: TextLabel {
+        objectName: "tile_caption"
         Layout.fillWidth: true
         text: tile.badge_text
         px: Theme.type_xs
@@ -58,6 +62,7 @@ DashboardCard {
             sourceComponent: LoadingBlock { width: 90; height: 26 }
         }
         Loader {
+            id: lead
             objectName: "tile_lead"
             active: !tile.loading
             visible: active
