@@ -241,8 +241,9 @@ Item {
         }
 
         // The empty state's button: its own width centred in the room 32 px
-        // in from each side, or exactly that room when it is narrower; one
-        // click opens the new-referencing wizard.
+        // in from each side, or exactly that room when it is narrower, but
+        // never narrower than its icon and paddings (49 px); one click opens
+        // the new-referencing wizard.
         function test_empty_state_button_data() {
             return [{ tag: "wide card", width: 500 }, { tag: "narrow card", width: 120 }, { tag: "tiny card", width: 70 }]
         }
@@ -251,14 +252,12 @@ Item {
             var empty = make(empty_component, { width: row.width })
             var button = findChild(empty, "empty_add_button")
             var room = row.width - 64
-            compare(button.width, Math.min(button.implicitWidth, room))
+            compare(button.width, Math.max(49, Math.min(button.implicitWidth, room)))
             compare(button.x, Math.max(0, room - button.width) / 2)
             compare(button.height, 40)
-            if (button.width > 0) {
-                mouseClick(button)
-                compare(page_spy.count, 1)
-                compare(page_spy.signalArguments[0][0], "add")
-            }
+            mouseClick(button)
+            compare(page_spy.count, 1)
+            compare(page_spy.signalArguments[0][0], "add")
         }
 
         function test_activity_row_data() {
