@@ -42,7 +42,7 @@ Item {
             waitForRendering(o)
             return o
         }
-        function init() { UiState.dark = false; UiState.app_state = "app"; alert_spy.clear(); site_spy.clear() }
+        function init() { UiState.dark = false; UiState.right_to_left = false; UiState.app_state = "app"; alert_spy.clear(); site_spy.clear() }
         function same_colour(a, b) { return Qt.colorEqual(a, b) }
 
         // A narrow key-figure tile cuts its title, never its 36 px icon box,
@@ -230,15 +230,30 @@ Item {
         }
 
         // A message too long for the bar is cut with "…"; the icon keeps its
-        // 18 px and the retry button its whole label.
-        function test_error_banner_keeps_its_button() {
+        // 18 px at (16, 17), the message starts at 44 and the retry button,
+        // 10 px from the top and the end, hugs its label (+ 24 px). In right
+        // to left only the texts align to the other side.
+        function test_error_banner_keeps_its_button_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_error_banner_keeps_its_button(row) {
+            UiState.right_to_left = row.rtl
             var banner = make(error_component, { message: "Le serveur ne répond pas pour le moment, votre tableau de bord sera rechargé dès que possible." })
             var retry = findChild(banner, "error_retry")
             compare(retry.width, retry.implicitWidth)
-            compare(findChild(banner, "error_icon").width, 18)
+            compare(retry.width, findChild(retry, "button_label").item.implicitWidth + 24)
+            var icon = findChild(banner, "error_icon")
+            var at = icon.mapToItem(banner, 0, 0)
+            compare([at.x, at.y, icon.width, icon.height], [16, 17, 18, 18])
             var message = findChild(banner, "error_message")
             verify(message.truncated, "the message elides")
-            fuzzyCompare(retry.mapToItem(banner, 0, 0).x + retry.width, banner.width - 10, 1)
+            compare(message.mapToItem(banner, 0, 0).x, 44)
+            compare(message.height, 52)
+            compare(message.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            var face = retry.mapToItem(banner, 0, 0)
+            compare(face.y, 10)
+            compare(retry.height, 32)
+            fuzzyCompare(face.x + retry.width, banner.width - 10, 1)
         }
 
         // A legend row: the mode's colour, its name whole and its number of
@@ -274,8 +289,9 @@ Item {
         }
 
         // The empty state's button: its own width centred in the room 32 px
-        // in from each side, or exactly that room when it is narrower; one
-        // click opens the new-referencing wizard.
+        // in from each side, or exactly that room when it is narrower, but
+        // never narrower than its icon and paddings (49 px); one click opens
+        // the new-referencing wizard.
         function test_empty_state_button_data() {
             return [{ tag: "wide card", width: 500 }, { tag: "narrow card", width: 120 }, { tag: "tiny card", width: 70 }]
         }
@@ -284,14 +300,12 @@ Item {
             var empty = make(empty_component, { width: row.width })
             var button = findChild(empty, "empty_add_button")
             var room = row.width - 64
-            compare(button.width, Math.min(button.implicitWidth, room))
+            compare(button.width, Math.max(49, Math.min(button.implicitWidth, room)))
             compare(button.x, Math.max(0, room - button.width) / 2)
             compare(button.height, 40)
-            if (button.width > 0) {
-                mouseClick(button)
-                compare(page_spy.count, 1)
-                compare(page_spy.signalArguments[0][0], "add")
-            }
+            mouseClick(button)
+            compare(page_spy.count, 1)
+            compare(page_spy.signalArguments[0][0], "add")
         }
 
         function test_activity_row_data() {

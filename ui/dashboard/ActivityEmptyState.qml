@@ -15,8 +15,9 @@ EmptyState {
         height: 40
         AccentButton {
             objectName: "empty_add_button"
-            // Its own width, or all the width there is when that is less.
-            width: Math.max(0, Math.min(implicitWidth, empty.content_width))
+            // Its own width, or all the width there is when that is less,
+            // never narrower than its icon and paddings.
+            width: Math.max(2 * padding + icon_size, Math.min(implicitWidth, empty.content_width))
             x: Math.max(0, empty.content_width - width) * 0.5
             text: Tr.t("Ajouter un site")
             icon: Icons.circle_plus

@@ -16,6 +16,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <memory>
@@ -501,5 +502,52 @@ TEST(PasswordField, AScreenReaderNeverGetsThePassword) {
     input->setProperty("text", QStringLiteral("s3cret-word2"));
     EXPECT_EQ(iface->text(QAccessible::Value).size(), 12);
     EXPECT_FALSE(iface->text(QAccessible::Value).contains(QStringLiteral("s3cret")));
+    QAccessible::setActive(false);
+}
+
+// The empty-state block as a screen reader walks it: its two texts, each
+// named by what it shows, and its icon as a picture; the round badge behind
+// the icon is no stop of its own.
+TEST(EmptyStateBlock, AScreenReaderMeetsTheTwoTextsAndThePicture) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    install_ui_resources(engine);
+    auto root = load(engine,
+                     "Window { visible: true; width: 400; height: 300\n"
+                     "  EmptyState { objectName: \"block\"; anchors.fill: parent; icon: Icons.search;\n"
+                     "    title: \"Aucun résultat\"; message: \"Aucun site ne correspond.\" } }");
+    ASSERT_TRUE(root);
+    auto* block = root->findChild<QQuickItem*>(QStringLiteral("block"));
+    ASSERT_TRUE(block);
+
+    QAccessible::setActive(true);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(root.get());
+    ASSERT_TRUE(window);
+    struct Stop {
+        QAccessible::Role role;
+        QString name;
+        QObject* object;
+    };
+    std::vector<Stop> stops;
+    std::vector<QAccessibleInterface*> open{window};
+    while (!open.empty()) {
+        QAccessibleInterface* at = open.back();
+        open.pop_back();
+        for (int i = 0; i < at->childCount(); ++i) {
+            QAccessibleInterface* child = at->child(i);
+            if (!child) continue;
+            stops.push_back({child->role(), child->text(QAccessible::Name), child->object()});
+            open.push_back(child);
+        }
+    }
+    auto count = [&](QAccessible::Role role, const QString& name) {
+        return std::count_if(stops.begin(), stops.end(), [&](const Stop& s) { return s.role == role && s.name == name; });
+    };
+    EXPECT_EQ(count(QAccessible::StaticText, QStringLiteral("Aucun résultat")), 1);
+    EXPECT_EQ(count(QAccessible::StaticText, QStringLiteral("Aucun site ne correspond.")), 1);
+    EXPECT_EQ(count(QAccessible::Graphic, QString()), 1) << "the icon, unnamed";
+    auto* badge = block->findChild<QQuickItem*>(QStringLiteral("empty_badge"));
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(std::none_of(stops.begin(), stops.end(), [&](const Stop& s) { return s.object == badge; }));
     QAccessible::setActive(false);
 }
