@@ -182,7 +182,7 @@ Item {
         function test_tile_width_and_wrapped_description(row) {
             var tile = make(tile_component)
             var title = findChild(tile, "tile_title"), subtitle = findChild(tile, "tile_subtitle")
-            compare(tile.implicitWidth, 24 + Math.max(58 + title.implicitWidth, subtitle.implicitWidth))
+            compare(tile.implicitWidth, 24 + Math.max(58 + Math.ceil(title.implicitWidth), Math.ceil(subtitle.implicitWidth)))
             tile.width = row.width > 0 ? row.width : tile.implicitWidth
             waitForRendering(tile)
             compare(subtitle.lineCount, row.lines)

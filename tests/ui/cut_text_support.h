@@ -101,6 +101,12 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // to it.
     {"KpiTile", "stat_label"},
     {"KpiTile", "tile_caption"},
+    // A key-figure card of the dashboard: its one-line title shortens
+    // beside the icon box, never below 72 px.
+    {"StatCard", "stat_label"},
+    // A quick action of the dashboard: its title shows whole, its one-line
+    // description shortens beside it.
+    {"QuickAction", "quick_action_description"},
     // The statistics' breakdown blocks share their row: a block's title,
     // and a ring's legend labels beside their counts, shorten to the
     // block's width.

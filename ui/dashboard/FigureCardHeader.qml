@@ -4,14 +4,12 @@ import Pivomark
 
 // The head of a key-figure card: the icon in its box tinted with the card's
 // accent (22 % dark, 12 % light) and the title, cut with "…" when it does
-// not fit (with `title_wraps`, on two lines instead) and never narrower
-// than 72 px. 36 px high; never mirrored.
+// not fit and never narrower than 72 px. 36 px high; never mirrored.
 RowLayout {
     id: header
     property string title: ""
     property string icon: ""
     property color accent: Theme.primary
-    property bool title_wraps: false
     height: 36
     spacing: 10
 
@@ -44,7 +42,6 @@ RowLayout {
         color: Theme.text_secondary
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
-        wrapMode: header.title_wraps ? Text.WordWrap : Text.NoWrap
-        elide: header.title_wraps ? Text.ElideNone : Text.ElideRight
+        elide: Text.ElideRight
     }
 }

@@ -65,8 +65,7 @@ Item {
                 px: 12
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
-                // Two lines fit in the row when the words run long.
-                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
             }
         }
         Icon {

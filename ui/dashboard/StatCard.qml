@@ -21,7 +21,6 @@ DashboardCard {
         y: 16
         width: card.width - 36
         title: card.label
-        title_wraps: true
         icon: card.icon
         accent: card.accent
     }
