@@ -31,11 +31,13 @@ PageScrollView {
     content_height: blocks.y + blocks.height + Theme.page_bottom_margin - Theme.launcher_lane
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y:
-    // the user's scrolling writes it, a write scrolls the page, and a
-    // dashboard opened afresh (the page switch leaves the shared offset at
-    // the top, no history step is putting an offset back) starts there.
+    // the user's scrolling writes it (on a dashboard reached by a history
+    // step too), a write scrolls the page, and a dashboard opened afresh
+    // (the page switch leaves the shared offset at the top, no history step
+    // is putting an offset back) starts there. Offsets the view takes from
+    // the shared one (a history step, the page switch) leave it alone.
     onContentYChanged: {
-        if (!taking_shared_offset && !UiState.nav_restoring) UiState.dashboard_scroll_y = contentY
+        if (!taking_shared_offset) UiState.dashboard_scroll_y = contentY
     }
     function take_dashboard_offset() {
         if (!UiState.nav_restoring && UiState.page_scroll_y === 0 && UiState.dashboard_scroll_y > 0)
