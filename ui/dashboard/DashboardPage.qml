@@ -16,7 +16,7 @@ PageScrollView {
     readonly property real page_width: width
     readonly property real page_height: height
     readonly property bool wide: page_width > 1020
-    readonly property real side_padding: Theme.compact ? 16 : 32
+    readonly property real side_padding: Theme.page_inset
     readonly property real inner_width: page_width - 2 * side_padding
     readonly property real hero_width: width - 2 * side_padding
     readonly property real card_width: wide ? (inner_width - 48) * 0.25 : (inner_width - 16) * 0.5
