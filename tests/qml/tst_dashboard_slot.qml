@@ -286,6 +286,11 @@ Item {
             var third = page()
             tryCompare(third, "contentY", 40)
             compare(UiState.dashboard_scroll_y, 150, "a history step leaves the dashboard's own place")
+            // Scrolling a dashboard reached by a history step is the user's:
+            // it moves the dashboard's place as well.
+            third.scroll_by(0, -60)
+            compare(third.contentY, 100)
+            compare(UiState.dashboard_scroll_y, 100)
             UiState.nav_restoring = false
             root.height = 700
         }

@@ -193,6 +193,25 @@ Item {
             compare(tile.height, 92)
         }
 
+        // The hovered border follows the theme shown: on the login screen
+        // the dark choice does not apply, so the light border stays.
+        function test_tile_hover_border_data() {
+            return [
+                { tag: "light", dark: false, screen: "app", border: "#A5B4FC" },
+                { tag: "dark", dark: true, screen: "app", border: "#6366F1" },
+                { tag: "dark chosen, login screen", dark: true, screen: "login", border: "#A5B4FC" },
+            ]
+        }
+        function test_tile_hover_border(row) {
+            UiState.dark = row.dark
+            UiState.app_state = row.screen
+            var tile = make(tile_component, { width: 240 })
+            mouseMove(tile, 120, 46)
+            tryVerify(function() { return same_colour(tile.border.color, row.border) })
+            mouseMove(root, 5, 690)
+            tryVerify(function() { return same_colour(tile.border.color, Theme.border) })
+        }
+
         function test_tour_tiles_in_english() {
             UiState.ui_lang = "en"
             var tiles = make(tiles_component)

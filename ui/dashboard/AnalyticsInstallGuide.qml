@@ -45,8 +45,8 @@ Item {
         radius: 14
         color: Theme.surface_raised
         border.width: 1.5
-        border.color: guide.script_stale ? (Theme.dark_mode ? "#66EF4444" : "#FECACA")
-                                         : (Theme.dark_mode ? "#66F59E0B" : "#FCD9A0")
+        border.color: guide.script_stale ? (Theme.dark ? "#66EF4444" : "#FECACA")
+                                         : (Theme.dark ? "#66F59E0B" : "#FCD9A0")
         // The 5 px stripe on the left follows the card's rounded corners,
         // inside its border: the card's inner shape, seen through a 5 px
         // wide window.

@@ -16,7 +16,7 @@ PageScrollView {
     readonly property real page_width: width
     readonly property real page_height: height
     readonly property bool wide: page_width > 1020
-    readonly property real side_padding: Theme.compact ? 16 : 32
+    readonly property real side_padding: Theme.page_inset
     readonly property real inner_width: page_width - 2 * side_padding
     readonly property real hero_width: width - 2 * side_padding
     readonly property real card_width: wide ? (inner_width - 48) * 0.25 : (inner_width - 16) * 0.5
@@ -31,11 +31,13 @@ PageScrollView {
     content_height: blocks.y + blocks.height + Theme.page_bottom_margin - Theme.launcher_lane
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y:
-    // the user's scrolling writes it, a write scrolls the page, and a
-    // dashboard opened afresh (the page switch leaves the shared offset at
-    // the top, no history step is putting an offset back) starts there.
+    // the user's scrolling writes it (on a dashboard reached by a history
+    // step too), a write scrolls the page, and a dashboard opened afresh
+    // (the page switch leaves the shared offset at the top, no history step
+    // is putting an offset back) starts there. Offsets the view takes from
+    // the shared one (a history step, the page switch) leave it alone.
     onContentYChanged: {
-        if (!taking_shared_offset && !UiState.nav_restoring) UiState.dashboard_scroll_y = contentY
+        if (!taking_shared_offset) UiState.dashboard_scroll_y = contentY
     }
     function take_dashboard_offset() {
         if (!UiState.nav_restoring && UiState.page_scroll_y === 0 && UiState.dashboard_scroll_y > 0)
