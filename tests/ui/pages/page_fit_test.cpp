@@ -38,9 +38,12 @@ struct FitCase {
     const char* lang;
     int width;
     int height;
+    bool dark = false;
 };
 
-void PrintTo(const FitCase& c, std::ostream* out) { *out << c.lang << " " << c.width << "x" << c.height; }
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.lang << " " << c.width << "x" << c.height << (c.dark ? " dark" : "");
+}
 
 // The pages a discovery user opens from the menu, the header and the
 // dashboard.
@@ -155,9 +158,11 @@ protected:
             open_discovery_window(engine, ctx, QSize(GetParam().width, GetParam().height), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        window->ui().set_dark(GetParam().dark);
     }
     void TearDown() override {
         close_ui_dispatch();
+        if (window) window->ui().set_dark(false);
         window.reset();
     }
 
@@ -310,17 +315,20 @@ TEST_P(TeaserLane, TheInvitationWaitsWhileContentPassesUnderIt) {
 INSTANTIATE_TEST_SUITE_P(Smallest, TeaserLane, ::testing::Values(FitCase{"fr", 1024, 680}),
                          [](const ::testing::TestParamInfo<FitCase>&) { return std::string("fr_1024x680"); });
 
-const FitCase CASES[] = {
-    {"fr", 1024, 680}, {"de", 1024, 680}, {"en", 1024, 680}, {"es", 1024, 680},
-    {"he", 1024, 680}, {"it", 1024, 680}, {"ja", 1024, 680}, {"pt", 1024, 680},
-    {"fr", 1280, 800}, {"de", 1280, 800}, {"en", 1280, 800}, {"es", 1280, 800},
-    {"he", 1280, 800}, {"it", 1280, 800}, {"ja", 1280, 800}, {"pt", 1280, 800},
-};
+// Each language at the smallest window and the usual one, light and dark.
+std::vector<FitCase> fit_cases() {
+    std::vector<FitCase> cases;
+    for (const bool dark : {false, true})
+        for (const QSize size : {QSize(1024, 680), QSize(1280, 800)})
+            for (const char* lang : {"fr", "de", "en", "es", "he", "it", "ja", "pt"})
+                cases.push_back({lang, size.width(), size.height(), dark});
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(Languages, PageFit, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Languages, PageFit, ::testing::ValuesIn(fit_cases()),
                          [](const ::testing::TestParamInfo<FitCase>& info) {
                              return std::string(info.param.lang) + "_" + std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                                    std::to_string(info.param.height) + (info.param.dark ? "_dark" : "");
                          });
 
 }  // namespace
