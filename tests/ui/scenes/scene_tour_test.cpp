@@ -217,12 +217,15 @@ protected:
         if (std::string_view(GetParam().lang) != "fr") report_env.emplace(REPORT_UNTRANSLATED_ENV, "1");
         install_catalogue_switch();
         // Each scene plays as in a process of its own: the job an earlier
-        // scene started would make the tools refuse this scene's own, and
-        // the site it added would make the form refuse the same site again.
+        // scene started would make the tools refuse this scene's own, the
+        // site it added would make the form refuse the same site again, and
+        // the page, forms and flags it left would greet this one.
         restore_sample_account();
+        restore_ui_state();
         auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        restore_window_choices(*window);
         window->ui().set_dark(GetParam().dark);
     }
     void TearDown() override {
