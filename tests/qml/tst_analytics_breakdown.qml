@@ -16,6 +16,7 @@ Item {
     Component { id: sources_component; SourcesCard { width: 1032 } }
     Component { id: referrers_component; ReferrersCard { width: 1032 } }
     Component { id: pages_component; PagesCard { width: 1032 } }
+    Component { id: free_pages_component; PagesCard { } }
     Component { id: tech_component; TechCard { width: 1032 } }
     Component { id: screens_component; ScreensCard { width: 1012 } }
     Component { id: speed_component; SpeedCard { width: 600 } }
@@ -305,9 +306,12 @@ Item {
             return [
                 { tag: "three blocks", card: sources_component, panels: ["origines_panel", "ia_panel", "moteurs_panel"], width: 1032 },
                 { tag: "two blocks", card: screens_component, panels: ["ecrans_panel", "langues_panel"], width: 1012 },
+                { tag: "one block locked", card: pages_component, panels: ["entrees_panel", "sorties_panel", "conversions_panel"],
+                  width: 1032, conversions_locked: true },
             ]
         }
         function test_blocks_share_the_width(row) {
+            UiState.conversions_unavailable = row.conversions_locked === true
             var card = make(row.card)
             settle(card)
             var n = row.panels.length
@@ -318,6 +322,28 @@ Item {
                 fuzzyCompare(panel.x, i * (expected + 12), 1)
                 compare(panel.y, 0)
             }
+        }
+
+        // A row of blocks laid out once is at rest, also when no width is
+        // given to it (a row is as wide as it asks before its column lays
+        // it out) and its blocks' headers differ: what the blocks ask for
+        // does not follow the row's own width.
+        function test_row_settles_in_one_pass_data() {
+            return [
+                { tag: "same headers", conversions_locked: false },
+                { tag: "one block locked", conversions_locked: true },
+            ]
+        }
+        function test_row_settles_in_one_pass(row) {
+            failOnWarning(/Polish loop/)
+            UiState.conversions_unavailable = row.conversions_locked
+            var card = createTemporaryObject(free_pages_component, root)
+            verify(card !== null)
+            verify(waitForItemPolished(card))
+            var width = card.width
+            waitForRendering(card)
+            compare(card.width, width)
+            verify(!isPolishScheduled(card))
         }
 
         function test_card_is_as_tall_as_its_tallest_block() {

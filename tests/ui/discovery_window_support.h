@@ -5,6 +5,7 @@
 // runs in; and the lookup of a named item in its tree.
 #pragma once
 
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -12,13 +13,16 @@
 #include <QtTest/QTest>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/handler_context.h"
 #include "demo/demo_state.h"
 #include "test_support.h"
 #include "text/i18n.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/sites/site_form_results.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/window/startup_ui.h"
@@ -80,6 +84,29 @@ inline void restore_sample_account() {
     sample.reactivated_guardian_refs.clear();
     sample.alert_switches.clear();
 }
+
+// The UI state as a new process finds it: the state is one object for the
+// whole process, so every property a case wrote (the page and its
+// sub-page, a form's fields and problems, the site being updated, the
+// panels left open, the job on the screen) is written back to what it held
+// when this process's first test began. The first call takes that picture.
+inline void restore_ui_state() {
+    UiState* ui = UiState::instance();
+    static const std::vector<std::pair<QMetaProperty, QVariant>> first = [ui] {
+        std::vector<std::pair<QMetaProperty, QVariant>> values;
+        const QMetaObject* type = ui->metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i)
+            if (const QMetaProperty property = type->property(i); property.isWritable())
+                values.emplace_back(property, property.read(ui));
+        return values;
+    }();
+    for (const auto& [property, value] : first) property.write(ui, value);
+}
+
+// What the program keeps for the window beside UiState, as a new process
+// finds it: no engine chosen on the new-site form (a scene that picks one
+// toggles it, so a choice an earlier case left would be taken back).
+inline void restore_window_choices(pm::AppWindow& window) { pm::clear_new_site_engines(window); }
 
 // The job screen as no job left it: the shared state may hold an earlier
 // test's job.

@@ -218,12 +218,15 @@ protected:
         if (GetParam().scene.law_firm) law_firm_env.emplace("PM_DEMO_LESGARD", "1");
         if (std::string_view(GetParam().lang) != "fr") report_env.emplace(REPORT_UNTRANSLATED_ENV, "1");
         // Each scene plays as in a process of its own: the job an earlier
-        // scene started would make the tools refuse this scene's own, and
-        // the site it added would make the form refuse the same site again.
+        // scene started would make the tools refuse this scene's own, the
+        // site it added would make the form refuse the same site again, and
+        // the page, forms and flags it left would greet this one.
         restore_sample_account();
+        restore_ui_state();
         auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
+        restore_window_choices(*window);
         window->ui().set_dark(GetParam().dark);
     }
     void TearDown() override {

@@ -35,10 +35,20 @@ DashboardCard {
                                           (locked ? 15 : header.tool_width)
 
     implicitHeight: Math.max(230, content_height)
+    // The blocks of a row all ask for the width of the widest header's fixed
+    // parts and share the rest of the row equally. What they ask for never
+    // follows the row's own width, so a row laid out once stays so (a width
+    // asked for from the row's width would change the row's size each time
+    // it is laid out).
+    Layout.fillWidth: true
+    Layout.minimumWidth: minimum_width
     Layout.preferredWidth: {
-        if (!parent || parent.spacing === undefined) return minimum_width
-        var n = parent.children.length
-        return Math.max(minimum_width, (parent.width - parent.spacing * (n - 1)) / n)
+        var widest = minimum_width
+        if (parent)
+            for (var i = 0; i < parent.children.length; ++i)
+                if (parent.children[i].minimum_width !== undefined)
+                    widest = Math.max(widest, parent.children[i].minimum_width)
+        return widest
     }
     Layout.alignment: Qt.AlignTop
 
