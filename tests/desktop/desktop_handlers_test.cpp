@@ -59,7 +59,8 @@ TEST(DeepLinkHandler, OpensThePageOrKeepsItForTheSignIn) {
         take_page_after_login();
         ui.set_current_page("dashboard");
         ui.set_app_state(c.state);
-        std::thread listener([&] { on_deep_link_message(ctx, WeakWindow(&window), c.bytes); });
+        // The handle is made on the UI thread, as the listener's installation does.
+        std::thread listener([&, weak = WeakWindow(&window)] { on_deep_link_message(ctx, weak, c.bytes); });
         listener.join();
         test::run_events_until([&] { return native->isVisible(); }, c.shown ? 5000ms : 200ms);
         EXPECT_EQ(native->isVisible(), c.shown) << c.bytes;

@@ -30,6 +30,7 @@ Item {
             UiState.delete_site_busy = false
             UiState.cancel_subscription_busy = false
             UiState.process_action_busy = false
+            UiState.client_session_email = ""
         }
         function init() { reset() }
         function cleanupTestCase() { reset() }
@@ -44,11 +45,11 @@ Item {
               title: "Supprimer ce site de votre compte ?", confirm: "Supprimer", icon: "trash_2",
               message: "exemple.fr\n\nLe site sera retiré de vos référencements. Cette action est définitive." },
             { tag: "validation", layer: "layer_validate_cancellation", signal_name: "confirm_client_cancellation",
-              open: function() { UiState.validate_cancellation_open = true },
+              open: function() { UiState.client_session_email = "client@exemple.fr"; UiState.validate_cancellation_open = true },
               is_open: function() { return UiState.validate_cancellation_open },
               busy: function(b) { UiState.validate_cancellation_busy = b },
               title: "Valider la résiliation et notifier le client ?", confirm: "Valider la résiliation", icon: "triangle_alert",
-              message_start: "Compte : " },
+              message: "Compte : client@exemple.fr\n\nLa demande passe à « validée », un message est ajouté dans son Support et un e-mail de confirmation lui est envoyé (comme sur le site). Sa licence reste active jusqu'à l'échéance." },
             { tag: "subscription", layer: "layer_cancel_subscription", signal_name: "cancel_majauto_subscription",
               open: function() { UiState.cancel_subscription_site = "boutique.fr" },
               is_open: function() { return UiState.cancel_subscription_site !== "" },
@@ -71,8 +72,7 @@ Item {
             compare(d.title, row.title)
             compare(d.confirm_text, row.confirm)
             compare(d.icon, Icons[row.icon])
-            if (row.message) compare(d.message, row.message)
-            else verify(d.message.startsWith(row.message_start))
+            compare(d.message, row.message)
             compare(d.width, win.width)
             compare(d.height, win.height)
         }

@@ -181,6 +181,18 @@ TEST_F(PageOpener, HistoryBackAndForward) {
     EXPECT_EQ(ui().next_label(), "Suivant : Vos Sites");
     EXPECT_TRUE(ui().nav_restoring());
 
+    {
+        // The tooltip names the pages in the language chosen meanwhile.
+        follow_language_in_nav_controls(*window);
+        ui().set_ui_lang("fr");
+        test::ScopedLang english("en");
+        ui().set_ui_lang("en");
+        EXPECT_EQ(ui().next_label(), "Next: Your Sites");
+        EXPECT_EQ(ui().previous_label(), "Previous");
+    }
+    ui().set_ui_lang("fr");
+    EXPECT_EQ(ui().next_label(), "Suivant : Vos Sites");
+
     nav_step(*window, ctx, -1);  // already at the start
     EXPECT_EQ(ui().current_page(), "dashboard");
     EXPECT_EQ(ui_nav_history().entries.size(), 2u);

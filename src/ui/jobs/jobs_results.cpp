@@ -339,6 +339,8 @@ void apply_step_reply(AppWindow& window, const HandlerContext& ctx, std::uint64_
 
 void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
+    // The answered question closes at once; the job's panel shows the rest.
+    ui.set_cancel_job_confirm_open(false);
     // Pause, resume and cancel share one flag: one request about the job at a time.
     if (ui.process_action_busy()) return;
     ui.set_process_action_busy(true);

@@ -324,6 +324,13 @@ void nav_refresh_controls(AppWindow& window) {
     if (label != ui.subpage_title()) ui.set_subpage_title(label);
 }
 
+void follow_language_in_nav_controls(AppWindow& window) {
+    static QMetaObject::Connection watch;
+    QObject::disconnect(watch);
+    watch = QObject::connect(&window.ui(), &UiState::ui_lang_changed, &window,
+                             [w = &window] { nav_refresh_controls(*w); });
+}
+
 void nav_record_current(AppWindow& window) {
     UiState& ui = window.ui();
     if (ui.app_state() != QLatin1String("app") || ui.current_page().isEmpty()) return;

@@ -36,6 +36,9 @@ void nav_step(AppWindow& window, const HandlerContext& ctx, int step);
 void nav_clear(AppWindow& window);
 // The controls' enabled flags, tooltips and the context label.
 void nav_refresh_controls(AppWindow& window);
+// Makes the controls' tooltips and the context label again at each change of
+// the UI language, so that they never stay in the previous one.
+void follow_language_in_nav_controls(AppWindow& window);
 
 // What the window shows, as the history sees it.
 std::string nav_current_key(AppWindow& window);

@@ -42,7 +42,7 @@ std::string shot_address(const QString& id) {
     return QUrl::fromPercentEncoding(address.toUtf8()).toStdString();
 }
 
-void set_shot_window(AppWindow* window) { shot_window() = window; }
+void set_shot_window(AppWindow* window) { shot_window() = WeakWindow(window); }
 
 QImage ShotImageProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {
     // The store answers from any thread: an asynchronous Image gets what it

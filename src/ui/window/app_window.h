@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 #include <memory>
 #include <variant>
@@ -40,7 +41,21 @@ private:
     UiState* state_;
 };
 
-using WeakWindow = QPointer<AppWindow>;
+// A handle on the window that does not keep it alive. It gives the window
+// back only on the thread that made it, and only while the window exists: a
+// copy carried to a worker yields nothing there, so a worker cannot reach
+// the UI even by mistake.
+class WeakWindow {
+public:
+    WeakWindow() = default;
+    explicit WeakWindow(AppWindow* window) : window_(window), thread_(QThread::currentThread()) {}
+
+    AppWindow* data() const { return QThread::currentThread() == thread_ ? window_.data() : nullptr; }
+
+private:
+    QPointer<AppWindow> window_;
+    QThread* thread_ = nullptr;
+};
 
 // The QML file of the screen the window's layers show for an application
 // state: the login screen's for "login", the signed-in shell's otherwise.

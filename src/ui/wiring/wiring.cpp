@@ -106,6 +106,7 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     static QTimer* nav_timer = nullptr;
     delete nav_timer;
     nav_timer = start_window_timer(window, 120, &nav_record_current);
+    follow_language_in_nav_controls(window);
 
     ui_thread_state().ctx = ctx;
 

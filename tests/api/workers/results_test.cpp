@@ -344,8 +344,10 @@ TEST_F(Results, OneRequestAboutTheRunningJobAtATime) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
 
+    ui.set_cancel_job_confirm_open(true);
     cancel_running_process(window, ctx);
     EXPECT_TRUE(ui.process_action_busy());
+    EXPECT_FALSE(ui.cancel_job_confirm_open()) << "the question closes as soon as it is answered";
     toggle_process_pause(window, ctx, true);  // refused: the cancel runs
     cancel_running_process(window, ctx);      // refused as well
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
@@ -355,7 +357,9 @@ TEST_F(Results, OneRequestAboutTheRunningJobAtATime) {
 
     toggle_process_pause(window, ctx, true);
     EXPECT_TRUE(ui.process_action_busy());
+    ui.set_cancel_job_confirm_open(true);
     cancel_running_process(window, ctx);  // refused: the pause runs
+    EXPECT_FALSE(ui.cancel_job_confirm_open()) << "closed even when nothing is sent";
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_EQ(test::requests_to(server, "/process/cancel"), 1u);
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);

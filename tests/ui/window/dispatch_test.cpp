@@ -54,6 +54,19 @@ TEST(PostToUi, WorkerResultReachesTheUiThread) {
     close_ui_dispatch();
 }
 
+TEST(WeakWindowHandle, GivesTheWindowOnlyOnItsOwnThreadWhileItLives) {
+    auto window = std::make_unique<AppWindow>(nullptr, UiState::instance());
+    const WeakWindow weak(window.get());
+    EXPECT_EQ(weak.data(), window.get());
+    AppWindow* seen_by_worker = window.get();
+    std::thread worker([&seen_by_worker, copy = weak] { seen_by_worker = copy.data(); });
+    worker.join();
+    EXPECT_EQ(seen_by_worker, nullptr) << "a copy carried to a worker never reaches the window";
+    EXPECT_EQ(WeakWindow().data(), nullptr);
+    window.reset();
+    EXPECT_EQ(weak.data(), nullptr);
+}
+
 TEST(PostToUi, ResultForADestroyedWindowIsDropped) {
     open_ui_dispatch();
     auto window = std::make_unique<AppWindow>(nullptr, UiState::instance());
