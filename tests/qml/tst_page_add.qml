@@ -190,6 +190,35 @@ Item {
             compare(toggled, row.toggles ? [row.key] : [])
         }
 
+        // Rows rebuilt after a toggle keep their cards: the changed card
+        // fades to its new look and keeps the pointer's hover; a row
+        // added or dropped adds or drops a card at the end.
+        function test_rebuilt_rows_keep_their_cards() {
+            var grid = createTemporaryObject(grid_component, root, { engines: root.engines, geo: false })
+            var bing = findChild(grid, "engine_bing")
+            var frame = findChild(bing, "engine_frame")
+            mouseMove(bing, 20, 20)
+            tryVerify(function () { return Qt.colorEqual(frame.border.color, Theme.border_strong) })
+            var rows = JSON.parse(JSON.stringify(root.engines))
+            rows[1].selected = true
+            grid.engines = rows
+            compare(findChild(grid, "engine_bing"), bing, "the same card")
+            verify(findChild(bing, "engine_check_mark").active)
+            verify(!Qt.colorEqual(frame.color, Theme.primary_soft), "the background fades in")
+            tryVerify(function () { return Qt.colorEqual(frame.color, Theme.primary_soft) })
+            rows[1].selected = false
+            grid.engines = JSON.parse(JSON.stringify(rows))
+            compare(findChild(grid, "engine_bing"), bing)
+            tryVerify(function () { return Qt.colorEqual(frame.border.color, Theme.border_strong) }, 1000,
+                      "still hovered once deselected")
+            grid.engines = rows.slice(0, 2)
+            verify(findChild(grid, "engine_yandex") === null)
+            compare(grid.implicitHeight, 54)
+            grid.engines = root.engines
+            verify(findChild(grid, "engine_yandex") !== null)
+            compare(grid.implicitHeight, 118)
+        }
+
         function test_grid_keeps_one_family_two_a_line() {
             var search = createTemporaryObject(grid_component, root, { engines: root.engines, geo: false })
             var ai = createTemporaryObject(grid_component, root, { engines: root.engines, geo: true })

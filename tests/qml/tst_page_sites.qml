@@ -220,6 +220,31 @@ Item {
 
         // A column wider than the view (the page scrolls sideways) holds
         // more cards a line; placeholders follow the same lines.
+        // A rebuilt list (a search keystroke, a row update) hands each card
+        // its place's new row: the cards stay, a row no longer new loses its
+        // mark, a shorter list drops the cards at the end.
+        function test_cards_stay_while_the_list_is_rebuilt() {
+            UiState.sites_total = 3
+            var list = rows(3)
+            list[0].is_new = true
+            UiState.visible_sites = list
+            var page = createTemporaryObject(sized_component, root, { width: 1012 })
+            var before = cards_of(page)
+            compare(before.length, 3)
+            verify(findChild(before[0], "card_new_badge").active)
+            var again = rows(3)
+            again[0].title = "Boulangerie Martin"
+            UiState.visible_sites = again
+            var after = cards_of(page)
+            for (var i = 0; i < 3; ++i) compare(after[i], before[i], "card " + i)
+            compare(findChild(after[0], "card_title").text, "Boulangerie Martin")
+            verify(!findChild(after[0], "card_new_badge").active)
+            UiState.visible_sites = rows(2)
+            after = cards_of(page)
+            compare(after.length, 2)
+            compare(after[1], before[1])
+        }
+
         function test_wider_column_takes_more_cards_a_line() {
             UiState.sites_total = 7
             UiState.visible_sites = rows(7)

@@ -129,11 +129,38 @@ Rectangle {
             compare(part(a, "area_frame").parent.y, caption.height + 6)
         }
 
-        function test_error_replaces_the_hint() {
-            var a = make({ hint: "Un par ligne.", error: "Trop de lignes." })
+        function test_an_error_adds_its_line_under_the_box() {
+            var a = make({ error: "Trop de lignes." })
             verify(part(a, "area_error").active)
-            verify(!part(a, "area_hint").active)
             compare(a.implicitHeight, 110 + 6 + part(a, "area_error").height)
+            a.error = ""
+            tryCompare(a, "implicitHeight", 110)
+        }
+
+        // Scrolled lines are cut at the inside of the border, focused (1.5 px)
+        // or not (1 px), and the text keeps its 12 / 10 px insets from the
+        // box's outer corner.
+        function test_scrolled_text_stays_inside_the_border() {
+            var a = make({ text: lines(12) })
+            var frame = part(a, "area_frame")
+            var clip = part(a, "area_clip")
+            var input = part(a, "area_input")
+            var scroll = part(a, "area_scroll")
+            scroll.contentY = 25
+            var cases = [{ focused: false, border: 1 }, { focused: true, border: 1.5 }]
+            for (var i = 0; i < cases.length; ++i) {
+                if (cases[i].focused) a.forceActiveFocus()
+                compare(frame.border.width, cases[i].border)
+                verify(clip.clip)
+                var r = clip.mapToItem(frame, 0, 0, clip.width, clip.height)
+                compare(r.x, cases[i].border)
+                compare(r.y, cases[i].border)
+                compare(r.width, frame.width - 2 * cases[i].border)
+                compare(r.height, frame.height - 2 * cases[i].border)
+                var p = input.mapToItem(frame, 0, 0)
+                compare(p.x, 12)
+                compare(p.y, 10 - scroll.contentY)
+            }
         }
     }
 }

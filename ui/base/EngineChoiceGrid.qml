@@ -27,13 +27,38 @@ Item {
 
     implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
 
+    // One card per shown row, kept in place when the rows are rebuilt (as a
+    // toggle does): a changed row changes its card's marks, which then fade
+    // to their new colours and keep the pointer's hover; extra cards go from
+    // the end, new ones come at the end.
+    function sync_cells() {
+        while (cells.count > shown.length) cells.remove(cells.count - 1)
+        for (var i = 0; i < shown.length; ++i) {
+            var r = shown[i]
+            var cell = { key: String(r.key || ""), label: String(r.label || ""), geo: !!r.geo,
+                         available: !!r.available, selected: !!r.selected }
+            if (i >= cells.count) cells.append(cell)
+            else cells.set(i, cell)
+        }
+    }
+    onShownChanged: sync_cells()
+    Component.onCompleted: sync_cells()
+
+    ListModel { id: cells }
+
     Flow {
         x: -5
         y: -5
         width: grid.width + 10
         Repeater {
-            model: grid.shown
+            model: cells
             delegate: Item {
+                id: cell
+                required property string key
+                required property string label
+                required property bool geo
+                required property bool available
+                required property bool selected
                 width: grid.cell_width
                 height: grid.card_height + 10
                 EngineCard {
@@ -41,8 +66,9 @@ Item {
                     y: 5
                     width: parent.width - 10
                     height: grid.card_height
-                    row: modelData
-                    onToggled: grid.engine_toggled(modelData.key)
+                    row: ({ key: cell.key, label: cell.label, geo: cell.geo,
+                            available: cell.available, selected: cell.selected })
+                    onToggled: grid.engine_toggled(cell.key)
                 }
             }
         }

@@ -4,16 +4,16 @@ import Pivomark
 // The multi-line counterpart of TextField (keyword and URL lists, the
 // support composer): an optional caption, a framed box of `input_height`
 // whose text scrolls vertically once it needs more than the box minus 20 px,
-// and an optional error or help line, stacked 6 px apart. The view follows
-// the caret: a caret line stays 30 px above the bottom edge, and a caret
-// above the visible part brings its line to the top.
+// and an optional error line, stacked 6 px apart. The view follows the
+// caret: a caret line stays 30 px above the bottom edge, and a caret above
+// the visible part brings its line to the top. Scrolled text is cut at the
+// inside of the border, never drawn over it.
 FocusScope {
     id: area
     property string text: ""
     property string placeholder: ""
     property string label: ""
     property string error: ""
-    property string hint: ""
     property real input_height: 110
     signal edited(string text)
 
@@ -64,60 +64,72 @@ FocusScope {
                 objectName: "area_frame"
                 anchors.fill: parent
                 radius: 10
-                clip: true
                 border.width: area.focused ? 1.5 : 1
                 border.color: area.has_error ? Theme.danger : area.focused ? Theme.primary : Theme.border_strong
                 color: area.enabled ? Theme.surface_raised : Theme.surface_subtle
 
-                Flickable {
-                    id: scroller
-                    objectName: "area_scroll"
+                // The inside of the border: what scrolls past it is cut.
+                Item {
+                    objectName: "area_clip"
                     anchors.fill: parent
-                    contentWidth: width
-                    contentHeight: Math.max(area.input_height, area.content_height + 20)
-                    flickableDirection: Flickable.VerticalFlick
-                    boundsBehavior: Flickable.StopAtBounds
+                    anchors.margins: frame.border.width
+                    clip: true
 
-                    TextLabel {
-                        objectName: "area_placeholder"
-                        x: 12
-                        y: 10
-                        width: Math.max(0, area.width - 24)
-                        visible: area.text_empty
-                        text: area.placeholder
-                        color: Theme.text_tertiary
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Theme.align_start
-                    }
+                    Flickable {
+                        id: scroller
+                        objectName: "area_scroll"
+                        // Placed from the box's outer corner, as the text's
+                        // 12 and 10 px insets are.
+                        x: -frame.border.width
+                        y: -frame.border.width
+                        width: frame.width
+                        height: frame.height
+                        contentWidth: width
+                        contentHeight: Math.max(area.input_height, area.content_height + 20)
+                        flickableDirection: Flickable.VerticalFlick
+                        boundsBehavior: Flickable.StopAtBounds
 
-                    TextEdit {
-                        id: input
-                        objectName: "area_input"
-                        x: 12
-                        y: 10
-                        width: Math.max(0, area.width - 24)
-                        height: Math.max(area.input_height - 20, contentHeight)
-                        focus: true
-                        activeFocusOnTab: area.enabled
-                        // Tab and Shift+Tab leave the box for the next or
-                        // previous control, as in a one-line field.
-                        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                        text: area.text
-                        enabled: area.enabled
-                        wrapMode: TextEdit.Wrap
-                        textFormat: TextEdit.PlainText
-                        font.pointSize: Theme.type_base * 72 / 96
-                        color: Theme.text_primary
-                        selectionColor: "#554F46E5"
-                        selectedTextColor: Theme.text_primary
-                        selectByMouse: true
-                        onCursorRectangleChanged: area.follow_cursor(cursorRectangle.y)
-                        // Typing changes the text with the focus in the
-                        // input, a screen reader's new value without it.
-                        onTextChanged: if (activeFocus || text !== area.text) area.edited(text)
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: area.label !== "" ? area.label : area.placeholder
+                        TextLabel {
+                            objectName: "area_placeholder"
+                            x: 12
+                            y: 10
+                            width: Math.max(0, area.width - 24)
+                            visible: area.text_empty
+                            text: area.placeholder
+                            color: Theme.text_tertiary
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Theme.align_start
+                        }
+
+                        TextEdit {
+                            id: input
+                            objectName: "area_input"
+                            x: 12
+                            y: 10
+                            width: Math.max(0, area.width - 24)
+                            height: Math.max(area.input_height - 20, contentHeight)
+                            focus: true
+                            activeFocusOnTab: area.enabled
+                            // Tab and Shift+Tab leave the box for the next or
+                            // previous control, as in a one-line field.
+                            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                            text: area.text
+                            enabled: area.enabled
+                            wrapMode: TextEdit.Wrap
+                            textFormat: TextEdit.PlainText
+                            font.pointSize: Theme.type_base * 72 / 96
+                            color: Theme.text_primary
+                            selectionColor: "#554F46E5"
+                            selectedTextColor: Theme.text_primary
+                            selectByMouse: true
+                            onCursorRectangleChanged: area.follow_cursor(cursorRectangle.y)
+                            // Typing changes the text with the focus in the
+                            // input, a screen reader's new value without it.
+                            onTextChanged: if (activeFocus || text !== area.text) area.edited(text)
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: area.label !== "" ? area.label : area.placeholder
+                        }
                     }
                 }
             }
@@ -128,13 +140,6 @@ FocusScope {
             width: area.width
             text: area.error
             color: Theme.danger_text
-        }
-
-        FieldLine {
-            objectName: "area_hint"
-            width: area.width
-            text: area.has_error ? "" : area.hint
-            color: Theme.text_tertiary
         }
     }
 }

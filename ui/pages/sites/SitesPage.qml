@@ -252,15 +252,29 @@ PageScrollView {
             visible: active && page.shown > 0
             width: parent.width
             sourceComponent: Item {
+                id: cards
                 height: page.grid_height(page.shown, page.card_height)
+                // One place per shown site, kept while the list is rebuilt
+                // (every search keystroke, every row update): a card takes
+                // its place's new row in place instead of being made again.
+                ListModel { id: places }
+                function sync_places() {
+                    while (places.count > page.shown) places.remove(places.count - 1)
+                    while (places.count < page.shown) places.append({ place: places.count })
+                }
+                Component.onCompleted: sync_places()
+                Connections {
+                    target: page
+                    function onShownChanged() { cards.sync_places() }
+                }
                 // The first two lines of cards come with the page; those
                 // below are made between the next frames, in their places.
                 Repeater {
-                    model: UiState.visible_sites
+                    model: places
                     Loader {
                         id: cell
                         required property int index
-                        required property var modelData
+                        readonly property var modelData: UiState.visible_sites[index] || ({})
                         x: page.cell_x(index)
                         y: page.cell_y(index, page.card_height)
                         width: page.card_width
