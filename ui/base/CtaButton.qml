@@ -13,11 +13,6 @@ Item {
     property bool two_state: false
     property bool busy: false
     property real radius: Theme.radius_md
-    // Smaller variants (a card's 32 px button) set these.
-    property real shadow_y: 4
-    property real icon_size: 16
-    property real text_px: Theme.type_base
-    property real side_padding: 18
     signal clicked()
 
     readonly property bool hovered: pointer.containsMouse && enabled
@@ -25,14 +20,14 @@ Item {
     readonly property color fill: pressed ? Theme.primary_deeper : hovered ? Theme.primary_deep : Theme.primary
 
     implicitHeight: 42
-    implicitWidth: content.implicitWidth + 2 * side_padding
+    implicitWidth: content.implicitWidth + 36
     opacity: enabled ? 1 : 0.6
 
     Shadow {
         objectName: "cta_shadow"
         target: face
         radius: button.radius
-        offset_y: button.shadow_y
+        offset_y: 4
         blur: button.hovered ? 14 : 8
         color: "#404F46E5"
         Behavior on blur { NumberAnimation { duration: 120 } }
@@ -57,7 +52,7 @@ Item {
         }
         Component {
             id: icon_image
-            Icon { width: button.icon_size; height: button.icon_size; source: button.icon; color: Theme.white }
+            Icon { width: 16; height: 16; source: button.icon; color: Theme.white }
         }
         Component {
             id: spinner
@@ -66,7 +61,6 @@ Item {
         TextLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
-            px: button.text_px
             font.weight: Font.DemiBold
             color: Theme.white
         }
