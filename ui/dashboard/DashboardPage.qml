@@ -27,8 +27,10 @@ PageScrollView {
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
 
-    // 112 px free under the last block, the launcher's lane included.
-    content_height: blocks.y + blocks.height + Theme.page_bottom_margin - Theme.launcher_lane
+    // 112 px free under the last block in both modes, the launcher's lane
+    // (which the scroll view adds) included.
+    readonly property real bottom_margin: 112
+    content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y:
     // the user's scrolling writes it (on a dashboard reached by a history

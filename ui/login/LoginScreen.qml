@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool forgot_view: UiState.login_view === "forgot"
 
     // The login screen's own light background, a shade off the pages' one.
-    color: Theme.dark ? Theme.bg_app : "#F4F5FB"
+    color: Theme.bg_login
 
     WelcomePanel {
         id: welcome

@@ -20,6 +20,8 @@ QtObject {
     // --- Colours
     readonly property color info: "#06B6D4"
     readonly property color bg_app: dark ? "#0B1020" : "#F4F6FB"
+    // The login screen's background, a touch bluer than the app's in light.
+    readonly property color bg_login: dark ? bg_app : "#F4F5FB"
     readonly property color border: dark ? "#232F49" : "#E7EAF1"
     readonly property color border_strong: dark ? "#314061" : "#D5DAE5"
     readonly property color danger: "#EF4444"
@@ -81,9 +83,6 @@ QtObject {
     readonly property real menu_item_height: compact ? 30 : 36
     readonly property real fixed_width: 112
     readonly property real page_inset: compact ? 16 : 32
-    // The free space under the last block of the dashboard, in both modes;
-    // it holds the launcher's lane.
-    readonly property real page_bottom_margin: 112
     // The assistant launcher floats in the window's bottom-right corner over
     // the pages: its size, its margin to the window's edges, and the lane it
     // takes, with a 12 px gap, from the window's right edge, which a page's

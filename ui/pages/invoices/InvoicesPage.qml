@@ -136,7 +136,7 @@ PageScrollView {
                     // padding (by half pixels) until they do.
                     readonly property real content_need: account_button.content_width + folder_button.content_width
                     readonly property real button_padding:
-                        Math.min(12, Math.floor((width - spacing - content_need) / 4 * 2) / 2)
+                        Math.min(12, Math.floor((width - spacing - content_need) / 2) / 2)
                     // The account button takes the width its label asks for, as far
                     // as the folder button leaves it room.
                     PageButton {

@@ -99,7 +99,7 @@ Item {
             PageButton {
                 objectName: "card_configure"
                 width: 116
-                padding: Math.min(12, Math.floor((116 - content_width) / 2 * 2) / 2)
+                padding: Math.min(12, Math.floor(116 - content_width) / 2)
                 height: 32
                 text: Tr.t("Configurer")
                 icon: Icons.settings
@@ -114,7 +114,7 @@ Item {
                 sourceComponent: PageButton {
                     // Both buttons keep 12 px at both ends, less when their
                     // label needs it to show whole in the fixed 116 px.
-                    padding: Math.min(12, Math.floor((116 - content_width) / 2 * 2) / 2)
+                    padding: Math.min(12, Math.floor(116 - content_width) / 2)
                     text: Tr.t("Annuler")
                     icon: Icons.x
                     busy: card.cancelling
