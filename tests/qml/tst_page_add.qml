@@ -525,9 +525,7 @@ Item {
             // 14 px above and below, 6 px between the header, the lines and
             // the 36 px button slot.
             var cells = [header.height]
-            var lines = []
-            for (var i = 0; i < header.parent.children.length; ++i)
-                if (header.parent.children[i].objectName === "error_line") lines.push(header.parent.children[i])
+            var lines = error_lines(box)
             compare(lines.length, row.problems.length)
             for (var k = 0; k < lines.length; ++k) {
                 cells.push(lines[k].height)

@@ -22,7 +22,6 @@
 #include "test_support.h"
 #include "text/i18n.h"
 #include "ui/jobs/jobs_results.h"
-#include "ui/sites/site_form_results.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/window/startup_ui.h"
@@ -102,11 +101,6 @@ inline void restore_ui_state() {
     }();
     for (const auto& [property, value] : first) property.write(ui, value);
 }
-
-// What the program keeps for the window beside UiState, as a new process
-// finds it: no engine chosen on the new-site form (a scene that picks one
-// toggles it, so a choice an earlier case left would be taken back).
-inline void restore_window_choices(pm::AppWindow& window) { pm::clear_new_site_engines(window); }
 
 // The job screen as no job left it: the shared state may hold an earlier
 // test's job.

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "ui/window/app_window.h"
 
@@ -50,6 +51,17 @@ inline bool at_rest(const QObject* object, QSet<const QObject*>& seen) {
 }
 
 }  // namespace screenshot_detail
+
+// Every item named `name` in the visual tree under `root`, in tree order.
+inline void collect_items_named(QQuickItem* root, const QString& name, std::vector<QQuickItem*>& out) {
+    if (root->objectName() == name) out.push_back(root);
+    for (QQuickItem* child : root->childItems()) collect_items_named(child, name, out);
+}
+inline std::vector<QQuickItem*> items_named(QQuickItem* root, const QString& name) {
+    std::vector<QQuickItem*> out;
+    collect_items_named(root, name, out);
+    return out;
+}
 
 // Whether nothing in the window moves or loads any more: no animation
 // running, no picture or loader loading.

@@ -15,24 +15,13 @@
 #include <vector>
 
 #include "discovery_window_support.h"
+#include "screenshot_support.h"
 #include "ui/jobs/jobs_results.h"
 #include "offline_window.h"
 
 using namespace pm;
 
 namespace {
-
-void collect_items(QQuickItem* root, const QString& name, std::vector<QQuickItem*>& out) {
-    if (root->objectName() == name) out.push_back(root);
-    for (QQuickItem* child : root->childItems()) collect_items(child, name, out);
-}
-
-// Every item named `name` under `root`, in tree order.
-std::vector<QQuickItem*> items_named(QQuickItem* root, const QString& name) {
-    std::vector<QQuickItem*> out;
-    collect_items(root, name, out);
-    return out;
-}
 
 // A site picture of the screens that has its screenshot on screen.
 bool has_screenshot(QQuickItem* item) { return item->property("has_screenshot").toBool(); }

@@ -30,16 +30,8 @@ QQuickItem* find_item(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
-// Every item of that name under `item`, in the tree's order.
-void find_items(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& out) {
-    if (item->objectName() == name) out.push_back(item);
-    for (QQuickItem* child : item->childItems()) find_items(child, name, out);
-}
-
 std::vector<QQuickItem*> page_items(ScreenshotWindow& shots, const char* name) {
-    std::vector<QQuickItem*> out;
-    find_items(shots.window->contentItem(), QString::fromUtf8(name), out);
-    return out;
+    return items_named(shots.window->contentItem(), QString::fromUtf8(name));
 }
 
 void fill_dashboard(UiState& ui) {

@@ -39,6 +39,7 @@
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/scenes/scene_handlers.h"
+#include "ui/sites/site_form_results.h"
 #include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
@@ -226,7 +227,10 @@ protected:
         auto opened = open_discovery_window(engine, ctx, QSize(1280, 800), GetParam().lang);
         if (auto* problem = std::get_if<std::string>(&opened)) FAIL() << *problem;
         window = std::move(std::get<std::unique_ptr<AppWindow>>(opened));
-        restore_window_choices(*window);
+        // The new-site form's engine choice lives beside UiState: as a new
+        // process finds it, no engine chosen (a scene that picks one toggles
+        // it, so a choice an earlier case left would be taken back).
+        clear_new_site_engines(*window);
         window->ui().set_dark(GetParam().dark);
     }
     void TearDown() override {
