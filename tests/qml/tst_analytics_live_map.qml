@@ -126,6 +126,8 @@ Item {
             var text = findChild(tip.item, "map_dot_tooltip_text")
             compare(text.text, "Paris (FR) : 1 visiteur")
             compare(tip.item.width, Math.ceil(text.implicitWidth) + 14)
+            compare(text.x, 7)
+            compare(text.width, Math.ceil(text.implicitWidth))
             compare(tip.item.height, 24)
             mouseMove(card, 2, 2)
             tryCompare(tip, "active", false)

@@ -38,15 +38,20 @@ Item {
             visible: active
             x: 2 * dot.radius + 4
             y: dot.radius - 12
+            // The label's box is its one-line width rounded up to a whole
+            // pixel, 7 px in from either side of the bubble.
             sourceComponent: Rectangle {
-                width: Math.ceil(words.implicitWidth) + 14
+                width: words.width + 14
                 height: 24
                 radius: 6
                 color: "#111827"
                 TextLabel {
                     id: words
                     objectName: "map_dot_tooltip_text"
-                    anchors.centerIn: parent
+                    x: 7
+                    y: (24 - height) / 2
+                    width: Math.ceil(implicitWidth)
+                    height: implicitHeight
                     px: 11.5
                     color: Theme.white
                     horizontalAlignment: Theme.align_start
