@@ -24,6 +24,7 @@ Item {
     Component { id: metric_component; SpeedMetricRow { width: 500 } }
 
     LayoutSettle { id: layouts }
+    TextMetrics { id: longest_word; text: "s'affichent" }
 
     function ranked_rows(n) {
         var rows = []
@@ -555,6 +556,32 @@ Item {
             fuzzyCompare(findChild(rows[0], "metric_fill").width, (600 - 32) * 0.4, 0.01)
             compare(findChild(rows[3], "metric_value").text, "1801 ms · lent")
             verify(rows[0].help_text.indexOf("LCP : ") === 0)
+        }
+
+        // The summary keeps its one-line width while the line has room; in a
+        // narrower card it wraps, the line growing with it, and even a card
+        // narrower than a word leaves its longest word whole (the measure rows
+        // above it hold the column wider than that).
+        function test_speed_summary_wraps_but_keeps_its_words_data() {
+            return [
+                { tag: "room for one line", width: 600, wraps: false },
+                { tag: "narrow card", width: 160, wraps: true },
+                { tag: "narrower than a word", width: 70, wraps: true },
+            ]
+        }
+        function test_speed_summary_wraps_but_keeps_its_words(row) {
+            UiState.speed_card_shown = true
+            UiState.speed_summary = "82 % des pages s'affichent vite · 412 mesures"
+            var card = make(speed_component, { width: row.width })
+            settle(card)
+            var line = findChild(card, "speed_summary")
+            var text = findChild(card, "speed_summary_text")
+            verify(text !== null)
+            longest_word.font = text.font
+            verify(text.width >= Math.ceil(longest_word.advanceWidth) - 0.5, String(text.width))
+            compare(text.lineCount > 1, row.wraps)
+            if (!row.wraps) compare(text.width, Math.ceil(text.implicitWidth))
+            compare(line.height, text.height)
         }
     }
 }
