@@ -47,6 +47,8 @@ Item {
             UiState.speed_card_shown = false
             UiState.speed_summary = ""
             UiState.speed_verdict = ""
+            UiState.search_block_key = ""
+            UiState.search_block_text = ""
         }
 
         function make(component, props) {
@@ -194,6 +196,24 @@ Item {
             verify(!findChild(card, "reseaux_panel").searching)
             field.text = ""
             verify(!findChild(card, "referents_panel").searching)
+        }
+
+        // A search asked for one list elsewhere on the screen lands in that
+        // block's field and search text only, and is applied once: a new text
+        // while the key still names the block changes nothing.
+        function test_requested_search_reaches_its_block_only() {
+            var card = make(screens_component)
+            var screens = findChild(card, "ecrans_panel")
+            var languages = findChild(card, "langues_panel")
+            UiState.search_block_text = "fr"
+            UiState.search_block_key = "langues"
+            compare(languages.search_text, "fr")
+            compare(part(languages, "panel_search").item.text, "fr")
+            verify(languages.searching)
+            compare(screens.search_text, "")
+            verify(!screens.searching)
+            UiState.search_block_text = "de"
+            compare(languages.search_text, "fr")
         }
 
         function test_conversions_can_be_missing_alone() {
