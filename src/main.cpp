@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <future>
@@ -112,6 +113,10 @@ int run_startup(int argc, char** argv) {
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
     QGuiApplication app(argc, argv);
+    // Qt takes the system's locale for the C library too; numbers the program
+    // prints itself (drawing paths, values like "0.10") keep the point
+    // whatever the system's language.
+    std::setlocale(LC_NUMERIC, "C");
     std::future<std::vector<QImage>> icon_pictures = draw_window_icon();
     QQmlEngine engine;
     // The state the window opens on is set before it is built, so that its

@@ -282,7 +282,9 @@ SpeedView speed_view(const LaStats& stats) {
     view.shown = speed.mesures > 0 && !old;
     view.lcp = speed_measure(speed.lcp, ms_text(speed.lcp), 2500, 4000, 6000);
     view.inp = speed_measure(speed.inp, ms_text(speed.inp), 200, 500, 750);
-    view.cls = speed_measure(speed.cls, decimal_text(speed.cls, 2), 0.1, 0.25, 0.4);
+    // The layout-shift score is a bare number, read the same in every language:
+    // a point even in French, where the explanation texts use a comma.
+    view.cls = speed_measure(speed.cls, fixed_text(speed.cls, 2), 0.1, 0.25, 0.4);
     view.ttfb = speed_measure(speed.ttfb, ms_text(speed.ttfb), 800, 1800, 2700);
     const std::string fast = std::to_string(rounded(speed.lcp_bon));
     view.fast_pages_text = translate(fast + " %");

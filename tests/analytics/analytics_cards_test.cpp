@@ -309,7 +309,7 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     EXPECT_TRUE(view.shown);
     EXPECT_EQ(view.lcp.text, "3000 ms");
     EXPECT_FLOAT_EQ(view.lcp.gauge, 0.5f);
-    EXPECT_EQ(view.cls.text, "0,10");  // a decimal comma in French
+    EXPECT_EQ(view.cls.text, "0.10");  // a point in French too
     {
         test::ScopedLang en("en");
         EXPECT_EQ(speed_view(speed_stats(3000)).cls.text, "0.10");
