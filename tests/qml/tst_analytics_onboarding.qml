@@ -18,7 +18,7 @@ Item {
     Component { id: no_site_component; NoSiteState { width: 900 } }
     Component { id: install_component; InstallScriptCard { width: 1000 } }
     Component { id: panel_component; TrackingScriptPanel { width: 1000 } }
-    Component { id: banner_component; ScriptMigrationBanner { width: 1000 } }
+    Component { id: banner_component; MigrationBanner { width: 1000 } }
     Component { id: warning_component; DoubleTrackingWarning { width: 1000 } }
 
     LayoutSettle { id: layouts }
