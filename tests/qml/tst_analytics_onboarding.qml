@@ -18,7 +18,7 @@ Item {
     Component { id: no_site_component; NoSiteState { width: 900 } }
     Component { id: install_component; InstallScriptCard { width: 1000 } }
     Component { id: panel_component; TrackingScriptPanel { width: 1000 } }
-    Component { id: banner_component; ScriptMigrationBanner { width: 1000 } }
+    Component { id: banner_component; MigrationBanner { width: 1000 } }
     Component { id: warning_component; DoubleTrackingWarning { width: 1000 } }
 
     LayoutSettle { id: layouts }
@@ -224,6 +224,41 @@ Item {
             compare(wordpress.width, wordpress.implicitWidth)
             verify(site.x + site.width <= panel.width - 32 + 0.5, "the address stays inside the row")
             verify(site.truncated)
+        }
+
+        // The site's name keeps its own width while it fits, so that in
+        // right to left its right-aligned text stays beside the buttons;
+        // with no room left it is cut down to the ellipsis, never to nothing.
+        function test_the_site_stands_beside_the_buttons_data() {
+            return [
+                { tag: "left to right", rtl: false, width: 1000, fits: true },
+                { tag: "right to left", rtl: true, width: 1000, fits: true },
+                { tag: "no room left", rtl: false, width: 300, fits: false },
+            ]
+        }
+        function test_the_site_stands_beside_the_buttons(row) {
+            UiState.right_to_left = row.rtl
+            var panel = make(panel_component, { width: row.width })
+            var site = part(panel, "script_site"), wordpress = part(panel, "wordpress_button")
+            fuzzyCompare(site.x, wordpress.x + wordpress.width + 10, 0.5)
+            compare(site.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            if (row.fits) {
+                fuzzyCompare(site.width, site.implicitWidth, 0.5)
+                verify(!site.truncated)
+            } else {
+                verify(site.width >= 4, "the ellipsis keeps its room")
+                verify(site.truncated)
+            }
+        }
+
+        function test_a_copy_leaves_nothing_selected() {
+            var panel = make(panel_component)
+            var field = part(panel, "script_code")
+            field.select(0, 12)
+            compare(field.selectedText.length, 12)
+            mouseClick(part(panel, "script_copy_button"))
+            compare(copy_spy.count, 1)
+            compare(field.selectedText, "")
         }
 
         function test_view_buttons_open_the_panel_at_the_top_data() {

@@ -129,7 +129,7 @@ PageScrollView {
             asynchronous: true
             active: page.loaded && page.mode === "ancien" && !page.no_site
             visible: active
-            sourceComponent: ScriptMigrationBanner { }
+            sourceComponent: MigrationBanner { }
             onLoaded: page.hand_over(item)
         }
         Loader {

@@ -13,7 +13,7 @@ Item {
     implicitWidth: row.width
     implicitHeight: filtered ? 32 : Math.max(Math.ceil(tip_line.height), 16)
 
-    component Caption: TextLabel {
+    component ClickFilterCaption: TextLabel {
         height: bar.height
         px: Theme.type_sm
         verticalAlignment: Text.AlignVCenter
@@ -41,7 +41,7 @@ Item {
             objectName: "filter_tip"
             active: !bar.filtered
             visible: active
-            sourceComponent: Caption {
+            sourceComponent: ClickFilterCaption {
                 text: Tr.t("Astuce : cliquez sur une ligne (pays, page, source…) pour filtrer toute la page.")
                 color: Theme.text_tertiary
             }
@@ -50,7 +50,7 @@ Item {
             objectName: "filter_caption"
             active: bar.filtered
             visible: active
-            sourceComponent: Caption {
+            sourceComponent: ClickFilterCaption {
                 text: Tr.t("Filtré sur :")
                 font.weight: Font.DemiBold
                 color: Theme.text_secondary

@@ -27,6 +27,7 @@ PageCard {
             wrap: true
         }
         ScriptCodeBox {
+            id: code_box
             width: column.width
             code: UiState.script_tag
             extra: 24
@@ -35,11 +36,21 @@ PageCard {
             id: actions
             objectName: "script_actions"
             spacing: 10
-            ScriptCopyButton { id: copy_button }
+            // A copy leaves nothing selected in the code, whatever the user
+            // had selected before.
+            ScriptCopyButton {
+                id: copy_button
+                onClicked: code_box.field.deselect()
+            }
             WordpressExtensionButton { id: wordpress_button }
+            // As wide as the site's name on one line while it fits, so in
+            // right to left it stays beside the buttons; shorter, it is cut
+            // with "…", and never narrower than the ellipsis itself.
             TextLabel {
+                id: site_text
                 objectName: "script_site"
-                width: Math.max(0, column.width - copy_button.width - wordpress_button.width - 20)
+                width: Math.min(implicitWidth, Math.max(ellipsis.advanceWidth,
+                                                        column.width - copy_button.width - wordpress_button.width - 20))
                 height: 40
                 text: Tr.t("Site : ") + UiState.site_address
                 px: Theme.type_sm
@@ -47,6 +58,11 @@ PageCard {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Theme.align_start
                 elide: Text.ElideRight
+                TextMetrics {
+                    id: ellipsis
+                    font: site_text.font
+                    text: "…"
+                }
             }
         }
         TextLabel {
