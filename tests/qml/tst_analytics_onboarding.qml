@@ -173,6 +173,34 @@ Item {
             compare(copy_spy.count, 2, "an empty script is the handler's to refuse")
         }
 
+        function test_copying_from_the_install_card_leaves_nothing_selected() {
+            var item = make(install_component)
+            var field = part(item, "script_code")
+            field.select(8, 20)
+            compare(field.selectedText, root.script.substring(8, 20))
+            mouseClick(part(item, "script_copy_button"))
+            compare(copy_spy.count, 1)
+            compare(field.selectedText, "")
+        }
+
+        // A button whose label is emptied keeps its icon alone, centred in
+        // 16 px on each side.
+        function test_install_buttons_without_a_label_data() {
+            return [
+                { tag: "copy", label: "copy_label", button: "script_copy_button" },
+                { tag: "WordPress", label: "wordpress_label", button: "wordpress_button" },
+            ]
+        }
+        function test_install_buttons_without_a_label(row) {
+            var props = {}
+            props[row.label] = ""
+            var item = make(install_component, props)
+            var button = part(item, row.button)
+            verify(!present(button, "button_label"))
+            verify(present(button, "button_icon"))
+            compare(button.width, 17 + 32)
+        }
+
         function test_the_extension_button_takes_one_download_at_a_time_data() {
             return [
                 { tag: "install card", component: install_component },
