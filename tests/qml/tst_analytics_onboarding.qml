@@ -81,6 +81,27 @@ Item {
             UiState.ui_lang = "en"
             compare(part(card, "empty_message").text, "Add your first site to follow its visitors in real time.")
         }
+        // The head and the button stand 36 px inside the card; the button
+        // keeps its whole label, so a card too narrow for it puts it at the
+        // inner edge rather than squeezing it.
+        function test_no_site_card_places_its_head_and_button_36_px_in_data() {
+            return [
+                { tag: "wide card: the button centred", width: 900 },
+                { tag: "card narrower than the button", width: 150 },
+            ]
+        }
+        function test_no_site_card_places_its_head_and_button_36_px_in(row) {
+            var card = make(no_site_component, { width: row.width })
+            var column = part(card, "empty_column")
+            compare(column.mapToItem(card, 0, 0).x, 36)
+            compare(column.width, row.width - 72)
+            var button = part(card, "no_site_add")
+            compare(button.width, button.implicitWidth)
+            compare(button.height, 40)
+            compare(button.x, 36 + Math.max(0, (row.width - 72 - button.implicitWidth) / 2))
+            compare(card.height, 36 + column.implicitHeight + 12 + 40 + 36)
+        }
+
 
         function test_install_card_names_the_site_between_its_two_sentences_data() {
             return [
@@ -150,6 +171,34 @@ Item {
             UiState.script_tag = ""
             mouseClick(button)
             compare(copy_spy.count, 2, "an empty script is the handler's to refuse")
+        }
+
+        function test_copying_from_the_install_card_leaves_nothing_selected() {
+            var item = make(install_component)
+            var field = part(item, "script_code")
+            field.select(8, 20)
+            compare(field.selectedText, root.script.substring(8, 20))
+            mouseClick(part(item, "script_copy_button"))
+            compare(copy_spy.count, 1)
+            compare(field.selectedText, "")
+        }
+
+        // A button whose label is emptied keeps its icon alone, centred in
+        // 16 px on each side.
+        function test_install_buttons_without_a_label_data() {
+            return [
+                { tag: "copy", label: "copy_label", button: "script_copy_button" },
+                { tag: "WordPress", label: "wordpress_label", button: "wordpress_button" },
+            ]
+        }
+        function test_install_buttons_without_a_label(row) {
+            var props = {}
+            props[row.label] = ""
+            var item = make(install_component, props)
+            var button = part(item, row.button)
+            verify(!present(button, "button_label"))
+            verify(present(button, "button_icon"))
+            compare(button.width, 17 + 32)
         }
 
         function test_the_extension_button_takes_one_download_at_a_time_data() {

@@ -112,6 +112,22 @@ Item {
             }
         }
 
+        // Each sample body is faded as one picture; the picture is the
+        // body's own box, so a body of no height would draw nothing at all.
+        function test_every_card_fades_its_whole_body_as_one_picture() {
+            var preview = make(preview_component)
+            var bodies = all(preview, "preview_card_body")
+            compare(bodies.length, 9 + 4)
+            for (var i = 0; i < bodies.length; ++i) {
+                verify(bodies[i].layer.enabled, "body " + i)
+                compare(bodies[i].opacity, 0.55)
+                verify(bodies[i].item !== null, "body " + i)
+                verify(bodies[i].height > 0, "body " + i)
+                compare(bodies[i].height, bodies[i].item.height)
+                compare(bodies[i].width, bodies[i].parent.width - 32)
+            }
+        }
+
         function test_tiles_show_labels_and_no_number() {
             var preview = make(preview_component)
             var labels = all(preview, "kpi_label")

@@ -3,7 +3,8 @@ import Pivomark
 
 // The one button base: a face that holds an optional icon and an optional
 // label in one centred row, `padding` at both ends, `spacing` between the
-// parts, the icon before the label (after it with `icon_after`). The face
+// parts, the icon before the label (after it with `icon_after`); the label
+// is semi-bold unless `label_weight` says otherwise. The face
 // takes `hover_color` under the pointer and `pressed_color` while pressed,
 // over 120 ms; with a `shadow_color` a soft shadow spreads from 8 to 14 px
 // while hovered. While `busy` the turning indicator (`busy_size`) stands in
@@ -22,6 +23,7 @@ Item {
     property real padding: 16
     property real spacing: 8
     property real label_px: Theme.type_base
+    property int label_weight: Font.DemiBold
     property real radius: 10
     property color content_color: Theme.text_primary
     // The icon and busy indicator colour, the label's unless a look says otherwise.
@@ -117,7 +119,7 @@ Item {
                     elide: Text.ElideRight
                     text: button.text
                     px: button.label_px
-                    font.weight: Font.DemiBold
+                    font.weight: button.label_weight
                     color: button.content_color
                     horizontalAlignment: Theme.align_start
                 }

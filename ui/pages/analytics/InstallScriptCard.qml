@@ -12,6 +12,9 @@ PageCard {
     // The screen's width less its side paddings (the page hands it over); it
     // stays below the card's width while the page scrolls sideways.
     property real content_width: width
+    // The two buttons' labels; an empty one leaves its button its icon alone.
+    property string copy_label: Tr.t("Copier le script")
+    property string wordpress_label: Tr.t("Extension WordPress")
     readonly property real inner_width: Math.max(0, width - 40)
     readonly property var steps: [
         { number: "1", text: Tr.t("Copiez le script ci-dessous.") },
@@ -94,6 +97,7 @@ PageCard {
             }
         }
         ScriptCodeBox {
+            id: code_box
             width: column.width
             code: UiState.script_tag
             extra: 22
@@ -101,8 +105,13 @@ PageCard {
         Row {
             objectName: "install_actions"
             spacing: 10
-            ScriptCopyButton {}
-            WordpressExtensionButton {}
+            // The handler copies the whole snippet; what the user had
+            // selected in the box is let go, so nothing stays highlighted.
+            ScriptCopyButton {
+                text: card.copy_label
+                onClicked: code_box.field.deselect()
+            }
+            WordpressExtensionButton { text: card.wordpress_label }
             Loader {
                 objectName: "install_cookieless_note"
                 active: card.content_width > 900

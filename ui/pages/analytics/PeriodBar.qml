@@ -5,7 +5,8 @@ import Pivomark
 // The statistics' period card: "Période :", the five preset periods, then the
 // PDF report (a spinner while it is built, no second start meanwhile), the
 // Excel workbook and the copy of the summary. At 900 px or less the buttons
-// take their short labels. The bar is as wide as the page's content.
+// take their short labels. The chips' and buttons' labels are of the
+// regular weight. The bar is as wide as the page's content.
 DashboardCard {
     id: bar
     // The page's content width (the page hands it over).
@@ -57,6 +58,7 @@ DashboardCard {
             label: bar.pdf_label
             icon: Icons.file_text
             icon_size: 15
+            label_weight: Font.Normal
             busy: UiState.analytics_pdf_busy
             busy_size: 14
             enabled: !UiState.analytics_pdf_busy
@@ -67,6 +69,7 @@ DashboardCard {
             label: bar.excel_label
             icon: Icons.table_2
             icon_size: 15
+            label_weight: Font.Normal
             onClicked: UiState.export_analytics_excel()
         }
         OutlineButton {
@@ -74,6 +77,7 @@ DashboardCard {
             label: bar.copy_label
             icon: Icons.copy
             icon_size: 15
+            label_weight: Font.Normal
             onClicked: UiState.copy_analytics_summary()
         }
     }

@@ -4,18 +4,23 @@ import Pivomark
 // What a screen that works on one of the user's sites shows to an account
 // without a site: the empty-state head ("Aucun site à analyser", the
 // screen's own icon and sentence) and "Ajouter un site", which opens the
-// page for adding one. The button stays centred at its own width while the
-// card is wide enough, then takes the card's width less 72 px.
+// page for adding one. The head and the button stand 36 px inside the
+// card. The button keeps its own width, never less: centred while the card
+// is wide enough, 36 px from the card's left edge once it is not.
 PageCard {
     id: card
     property string icon: ""
     property string message: ""
     implicitHeight: empty.implicitHeight + 12 + 40 + 36 + 36 - 64
 
+    // The block keeps its content 32 px inside itself: 4 px in from the
+    // card's edges, that content starts at 36 px and wraps at the card's
+    // width less 72 px.
     EmptyState {
         id: empty
+        x: 36 - 32
         y: 36 - 32
-        width: card.width
+        width: Math.max(0, card.width - 8)
         height: implicitHeight
         icon: card.icon
         title: Tr.t("Aucun site à analyser")
@@ -23,9 +28,9 @@ PageCard {
     }
     GradientButton {
         objectName: "no_site_add"
-        x: Math.max(0, (card.width - width) / 2)
+        x: 36 + Math.max(0, (card.width - 72 - width) * 0.5)
         y: empty.y + empty.implicitHeight - 32 + 12
-        width: Math.min(implicitWidth, card.width - 72)
+        width: implicitWidth
         implicitHeight: 40
         side_padding: 16
         px: Theme.type_base

@@ -27,7 +27,6 @@ Rectangle {
         y: (chip.height - height) / 2
         text: chip.label
         px: Theme.type_sm
-        font.weight: Font.DemiBold
         color: chip.selected ? Theme.white : Theme.text_primary
         horizontalAlignment: Theme.align_start
     }

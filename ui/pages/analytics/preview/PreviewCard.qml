@@ -70,7 +70,10 @@ PageCard {
             x: 16
             y: header.y + header.height + 14
             width: card.inner_width
+            // Faded as one picture: overlapping sample shapes (a bar over
+            // its track) keep their own colours instead of showing through.
             opacity: 0.55
+            layer.enabled: true
             sourceComponent: card.body
         }
         LockedBlock {
