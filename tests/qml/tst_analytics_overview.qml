@@ -53,6 +53,7 @@ Item {
             UiState.analytics_has_alerts = false
             UiState.old_script_stats = false
             UiState.conversions_unavailable = false
+            UiState.conversions_text = ""
             UiState.comparison_shown = false
             UiState.analytics_visit_search = ""
             UiState.period_label = "30 derniers jours"
@@ -164,6 +165,12 @@ Item {
                 var help = findChild(tile, "tile_help")
                 compare(help.x, 240 - 24)
                 compare(help.y, 8)
+                // 16 px square that takes the pointer all over, round a
+                // 15 px icon.
+                var touch = findChild(help.item, "help_tip_touch")
+                compare([touch.width, touch.height], [16, 16])
+                var icon = findChild(help.item, "help_tip_icon")
+                compare([icon.x, icon.y, icon.width, icon.height], [0.5, 0.5, 15, 15])
             }
             if (row.parts.indexOf("skeleton") >= 0) {
                 var bar = findChild(tile, "tile_skeleton").item
@@ -183,6 +190,47 @@ Item {
             var first = findChild(tiles, "tile_views")
             fuzzyCompare(first.width, (row.width - 12 * (cards - 1)) / cards, 1)
             compare(tiles.height, 138)
+        }
+
+        function test_the_change_pill_keeps_its_width_beside_a_long_line() {
+            var tile = make(tile_component, { width: 154, trend_text: "+12,5 %", trend_rating: "bon", trend_up: true,
+                                              badge_text: "Du 01/04/2026 au 30/04/2026, toutes les pages" })
+            var pill = findChild(tile, "tile_trend_badge")
+            compare(pill.width, pill.implicitWidth)
+            var line = findChild(findChild(tile, "tile_trend").item, "tile_caption")
+            verify(line.truncated)
+            fuzzyCompare(line.mapToItem(tile, 0, 0).x, 18 + pill.width + 6, 1)
+            verify(line.mapToItem(tile, line.width, 0).x <= 154 - 18 + 0.5)
+        }
+
+        // Cards share the row within their limits: while the loading bar
+        // shows none grows past its least width, the conversions card
+        // included; a figure wider than a share widens its card.
+        function test_key_figure_card_widths_data() {
+            return [
+                { tag: "loading", loading: true, figure: "12 (3.4 %)", widths: [154, 154, 154, 154, 154] },
+                { tag: "loaded", loading: false, figure: "12 (3.4 %)" },
+                { tag: "long figure", loading: false, figure: "123 456 789 012 (100.0 %)" },
+            ]
+        }
+        function test_key_figure_card_widths(row) {
+            UiState.analytics_loading = row.loading
+            UiState.conversions_text = row.figure
+            var tiles = make(row_component, { width: 1200 })
+            var cards = ["tile_views", "tile_visitors", "tile_live", "tile_time"].map(function(name) { return findChild(tiles, name) })
+            cards.push(findChild(tiles, "tile_conversions").item)
+            if (row.widths) {
+                for (var i = 0; i < cards.length; ++i) fuzzyCompare(cards[i].width, row.widths[i], 1)
+                return
+            }
+            // Loaded, the cards fill the row and none is narrower than its
+            // figure.
+            var last = findChild(tiles, "tile_conversions")
+            fuzzyCompare(last.x + last.width, 1200, 1)
+            for (const card of cards) {
+                verify(card.width > 154)
+                verify(card.width >= Math.ceil(findChild(card, "tile_lead").item.implicitWidth) + 36 - 0.5)
+            }
         }
 
         function test_the_new_script_figures_data() {

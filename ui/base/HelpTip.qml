@@ -10,13 +10,17 @@ Item {
     id: tip
     property string text: ""
     property bool open_leftward: true
+    // Room round the 15 px icon that still takes the pointer (the key-figure
+    // cards' tip is 16 px square).
+    property real inset: 0
     readonly property bool bubble_open: bubble.opened
-    implicitWidth: 15
-    implicitHeight: 15
+    implicitWidth: 15 + 2 * inset
+    implicitHeight: 15 + 2 * inset
 
     Icon {
         objectName: "help_tip_icon"
         anchors.fill: parent
+        anchors.margins: tip.inset
         source: Icons.circle_help
         color: touch.containsMouse ? Theme.primary : Theme.text_tertiary
     }

@@ -41,9 +41,11 @@ RowLayout {
         objectName: "counter_mobile"
         active: strip.content_width > 900
         visible: active
+        // The card's own width limits, as for the cards beside it.
         Layout.fillWidth: true
-        Layout.preferredWidth: 154
-        Layout.minimumWidth: 154
+        Layout.preferredWidth: item ? item.least_width : 154
+        Layout.minimumWidth: item ? item.least_width : 154
+        Layout.maximumWidth: item ? item.most_width : Number.POSITIVE_INFINITY
         Layout.preferredHeight: 138
         sourceComponent: KpiTile {
             title_text: Tr.t("Visites sur mobile")

@@ -20,15 +20,21 @@ DashboardCard {
     property string help_text: ""
     property bool loading: UiState.analytics_loading
 
-    // The figure is never shortened: the card is at least as wide as it.
-    readonly property real least_width: Math.max(154, (lead.item ? Math.ceil(lead.item.implicitWidth) : 0) + 36)
+    // The card's width limits, 18 px inside each side: never narrower than
+    // its head (the icon box and 72 px of title), its figure (never
+    // shortened) or the change pill with "…" beside it; while the 90 px
+    // loading bar shows, no wider than that either, so the cards widen only
+    // once the figures are in.
+    readonly property real least_width: 36 + Math.max(118, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
+                                                      trend.item ? trend.item.least_width : 0)
+    readonly property real most_width: skeleton.active ? least_width : Number.POSITIVE_INFINITY
     implicitHeight: 138
     implicitWidth: least_width
-    // In a row of cards every card shares the width, from 154 px (or its
-    // figure's width) up.
+    // In a row of cards every card shares the width, within its limits.
     Layout.fillWidth: true
     Layout.preferredWidth: least_width
     Layout.minimumWidth: least_width
+    Layout.maximumWidth: most_width
     Layout.preferredHeight: 138
 
     component Line: TextLabel {
@@ -56,6 +62,7 @@ DashboardCard {
             accent: tile.accent
         }
         Loader {
+            id: skeleton
             objectName: "tile_skeleton"
             active: tile.loading
             visible: active
@@ -83,19 +90,28 @@ DashboardCard {
             sourceComponent: Line { }
         }
         Loader {
+            id: trend
             objectName: "tile_trend"
             active: !tile.loading && tile.trend_text !== ""
             visible: active
             Layout.fillWidth: true
+            // The pill keeps its whole width; the line after it gives way,
+            // down to "…".
             sourceComponent: RowLayout {
+                readonly property real least_width: pill.implicitWidth + 6
+                                                    + Math.ceil(Math.min(note.implicitWidth, ellipsis.advanceWidth))
                 spacing: 6
                 TrendBadge {
+                    id: pill
                     objectName: "tile_trend_badge"
+                    Layout.minimumWidth: implicitWidth
+                    Layout.maximumWidth: implicitWidth
                     rating: tile.trend_rating
                     text: tile.trend_text
                     up: tile.trend_up
                 }
-                Line { Layout.preferredHeight: 22; verticalAlignment: Text.AlignVCenter }
+                Line { id: note; Layout.preferredHeight: 22; verticalAlignment: Text.AlignVCenter }
+                TextMetrics { id: ellipsis; font: note.font; text: "…" }
             }
         }
     }
@@ -105,10 +121,6 @@ DashboardCard {
         visible: active
         x: tile.width - 24
         y: 8
-        sourceComponent: Item {
-            width: 16
-            height: 16
-            HelpTip { x: 0.5; y: 0.5; text: tile.help_text }
-        }
+        sourceComponent: HelpTip { inset: 0.5; text: tile.help_text }
     }
 }
