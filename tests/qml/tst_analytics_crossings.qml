@@ -134,6 +134,17 @@ Item {
             verify(findChild(table, "cross_rows").width <= inner + 0.5)
         }
 
+        // The tab's title is never cut: on a tab narrower than the title,
+        // the title keeps its whole width and the tab asks for that room.
+        function test_narrow_tab_keeps_its_title_whole() {
+            var tab = createTemporaryObject(tab_component, root, { width: 80, first_blocks: [], other_blocks: [] })
+            waitForRendering(tab)
+            var title = findChild(tab, "crossings_title")
+            tryVerify(function() { return title.width > 0 })
+            verify(title.width >= Math.ceil(title.implicitWidth), "title " + title.width + " of " + title.implicitWidth)
+            verify(tab.implicitWidth >= 24 + Math.ceil(title.implicitWidth))
+        }
+
         function test_empty_and_no_match_texts() {
             var tab = createTemporaryObject(tab_component, root, { first_blocks: [root.block("x_sources", [], [])], other_blocks: [] })
             waitForRendering(tab)

@@ -164,6 +164,14 @@ Item {
             compare(findChild(j, "journal_skeleton").active, data.skeleton)
             compare(findChild(j, "journal_empty").active, data.empty)
             compare(findChild(j, "journal_body").active, data.body)
+            // The body keeps its place in the card while it exists, even
+            // without a row: the footer stays one gap below it.
+            var body = findChild(j, "journal_body")
+            compare(body.visible, data.body)
+            if (data.body) {
+                var footer = findChild(j, "journal_footer")
+                tryCompare(footer, "y", body.y + body.height + 12)
+            }
         }
 
         function test_empty_state_by_search_data() {

@@ -17,10 +17,14 @@ Item {
     implicitWidth: 15 + 2 * inset
     implicitHeight: 15 + 2 * inset
 
+    // The 15 px image sits in the middle of the box its row gives the tip
+    // (half a pixel in from each edge of a 16 px box); the whole box takes
+    // the click.
     Icon {
         objectName: "help_tip_icon"
-        anchors.fill: parent
-        anchors.margins: tip.inset
+        anchors.centerIn: parent
+        width: 15
+        height: 15
         source: Icons.circle_help
         color: touch.containsMouse ? Theme.primary : Theme.text_tertiary
     }

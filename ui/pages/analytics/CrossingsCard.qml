@@ -51,6 +51,8 @@ ColumnLayout {
             font.weight: Font.Bold
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
+            // Never cut: a long title widens the tab instead.
+            Layout.minimumWidth: Math.ceil(implicitWidth)
             Layout.fillWidth: true
         }
     }

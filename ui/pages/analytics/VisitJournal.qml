@@ -178,7 +178,9 @@ Item {
             objectName: "journal_body"
             active: !journal.loading
             asynchronous: true
-            visible: active && journal.row_count > 0
+            // Present whenever no fetch runs, rows or not: without rows it
+            // still holds its place (and its gap) above the footer.
+            visible: active
             Layout.fillWidth: true
             sourceComponent: Column {
                 Repeater {
