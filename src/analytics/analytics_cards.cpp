@@ -79,8 +79,7 @@ TrendBadge trend_badge(double current, double previous, bool lower_is_better) {
 
 std::string decimal_text(double value, int decimals) {
     std::string text = fixed_text(value, decimals);
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, number_separators(current_lang()).second);
+    if (current_lang() == "fr") std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 
@@ -447,8 +446,10 @@ StatsView stats_view(const LaStats& stats, const StatsContext& context) {
                     count_text(r.vues_24h),
                     count_text(r.en_direct),
                     translate(duration_text(rounded(r.duree_moyenne))),
-                    one_decimal_text(r.pages_par_visite),
-                    translate(count_text(r.conversions) + " (" + percent_text(r.taux_conversion) + ")")};
+                    // The two one-decimal key figures keep their point in every
+                    // language, French included; sentences use the French comma.
+                    fixed_text(r.pages_par_visite, 1),
+                    translate(count_text(r.conversions) + " (" + fixed_text(r.taux_conversion, 1) + " %)")};
     const std::vector<VisitPoint> previous =
         stats.precedent ? series_buckets(stats.precedent->serie) : std::vector<VisitPoint>();
     std::int32_t largest_before = 0;

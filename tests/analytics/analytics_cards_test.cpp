@@ -466,9 +466,9 @@ TEST(AnalyticsSummary, TheSentencesAfterTheFirst) {
                                         "En moyenne, chaque visiteur regarde 2,3 page(s) et reste 1 min 05 s par page.",
                                         "12 prise(s) de contact (appel, e-mail, formulaire…) : 3,5 % de vos visiteurs "
                                         "vous ont contacté."}));
-    // The figures write their decimals as the sentences do.
-    EXPECT_EQ(view.figures.conversions, "12 (3,5 %)");
-    EXPECT_EQ(view.figures.pages_per_visit, "2,3");
+    // The key figures keep their point where the sentences take the comma.
+    EXPECT_EQ(view.figures.conversions, "12 (3.5 %)");
+    EXPECT_EQ(view.figures.pages_per_visit, "2.3");
     stats.mode = "ancien";
     const StatsView old = stats_view(stats, {});
     EXPECT_EQ(old.summary_sentences.size(), 1u);
@@ -510,8 +510,9 @@ TEST(AnalyticsSummary, TheSentencesInAnotherLanguage) {
     EXPECT_EQ(stats_view(timed, preset).figures.avg_duration, "2分05秒");
 }
 
-// Decimals take the language's decimal sign, and a count of one takes the
-// singular, in the figures, the page-speed values and the sentences.
+// The one-decimal key figures and the layout-shift score keep a point in
+// every language; the sentences write their decimals with a comma in French
+// alone. A count of one takes the singular.
 TEST(AnalyticsSummary, NumbersAndCountsInTheLanguagesWay) {
     const struct {
         const char* lang;
@@ -521,14 +522,14 @@ TEST(AnalyticsSummary, NumbersAndCountsInTheLanguagesWay) {
         const char* pages_sentence;
         const char* one_contact;
     } cases[] = {
-        {"fr", "2,3", "1 (13,9 %)", "0,05", "En moyenne, chaque visiteur regarde 2,3 page(s) et reste 1 min 05 s par page.",
+        {"fr", "2.3", "1 (13.9 %)", "0.05", "En moyenne, chaque visiteur regarde 2,3 page(s) et reste 1 min 05 s par page.",
          "1 prise(s) de contact (appel, e-mail, formulaire…) : 13,9 % de vos visiteurs vous ont contacté."},
-        {"de", "2,3", "1 (13,9 %)", "0,05", "Im Durchschnitt sieht sich jeder Besucher 2,3 Seiten an und bleibt 1 Min. 05 s pro Seite.",
-         "1 Kontaktaufnahme (Anruf, E-Mail, Formular…): 13,9 % Ihrer Besucher haben Sie kontaktiert."},
+        {"de", "2.3", "1 (13.9 %)", "0.05", "Im Durchschnitt sieht sich jeder Besucher 2.3 Seiten an und bleibt 1 Min. 05 s pro Seite.",
+         "1 Kontaktaufnahme (Anruf, E-Mail, Formular…): 13.9 % Ihrer Besucher haben Sie kontaktiert."},
         {"en", "2.3", "1 (13.9 %)", "0.05", "On average, each visitor views 2.3 pages and stays 1 min 05 s per page.",
          "1 contact (call, e-mail, form…): 13.9 % of your visitors contacted you."},
-        {"pt", "2,3", "1 (13,9 %)", "0,05", "Em média, cada visitante vê 2,3 páginas e fica 1 min 05 s por página.",
-         "1 contacto (chamada, e-mail, formulário…): 13,9 % dos seus visitantes contactaram-no."},
+        {"pt", "2.3", "1 (13.9 %)", "0.05", "Em média, cada visitante vê 2.3 páginas e fica 1 min 05 s por página.",
+         "1 contacto (chamada, e-mail, formulário…): 13.9 % dos seus visitantes contactaram-no."},
     };
     for (const auto& c : cases) {
         test::ScopedLang current(c.lang);
