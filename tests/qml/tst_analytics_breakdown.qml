@@ -238,7 +238,7 @@ Item {
             var list = panel.body_item
             compare(list.block_key, row.key)
             compare(list.empty_text, row.empty)
-            verify(same_colour(list.bar_color, panel.accent))
+            verify(same_colour(list.bar_color, panel.accent_color))
             verify(!list.searching)
             panel.search_text = "x"
             verify(list.searching)
