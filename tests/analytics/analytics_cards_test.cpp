@@ -476,6 +476,36 @@ TEST(AnalyticsSummary, TheSentencesAfterTheFirst) {
     EXPECT_TRUE(old.conversions_unavailable);
 }
 
+// The lists that need the new script are shut while the statistics come
+// from the old pixel or lack its columns, whatever the events say; the
+// conversions also while the events alone are missing.
+TEST(AnalyticsSummary, WhichListsTheStatisticsCanFill) {
+    const struct {
+        const char* mode;
+        bool colonnes;
+        bool evenements;
+        bool old_script;
+        bool conversions_unavailable;
+    } cases[] = {
+        {"nouveau", true, true, false, false},
+        {"nouveau", true, false, false, true},
+        {"nouveau", false, true, true, true},
+        {"nouveau", false, false, true, true},
+        {"ancien", true, true, true, true},
+        {"", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        LaStats stats = period(10, std::nullopt);
+        stats.mode = c.mode;
+        stats.colonnes = c.colonnes;
+        stats.evenements = c.evenements;
+        const StatsView view = stats_view(stats, {});
+        const std::string name = std::string(c.mode) + (c.colonnes ? " colonnes" : "") + (c.evenements ? " evenements" : "");
+        EXPECT_EQ(view.old_script, c.old_script) << name;
+        EXPECT_EQ(view.conversions_unavailable, c.conversions_unavailable) << name;
+    }
+}
+
 TEST(AnalyticsSummary, TheSentencesInAnotherLanguage) {
     test::ScopedLang en("en");
     const StatsContext preset{"", std::nullopt, 7};

@@ -143,6 +143,10 @@ Item {
             verify(!part(panel, "panel_padlock").active)
             verify(!part(panel, "panel_notice").active)
             compare(part(panel, "panel_body").opacity, 1)
+            // The export pair and the field act for this block's list.
+            var key = row.panel.replace("_panel", "")
+            compare(part(panel, "panel_export").item.block_key, key)
+            compare(part(panel, "panel_search").item.block_key, key)
             panel.search_text = "chrome"
             verify(panel.searching)
             settle(card)
@@ -259,7 +263,7 @@ Item {
             var list = panel.body_item
             compare(list.block_key, row.key)
             compare(list.empty_text, row.empty)
-            verify(same_colour(list.bar_color, panel.accent))
+            verify(same_colour(list.bar_color, panel.accent_color))
             verify(!list.searching)
             panel.search_text = "x"
             verify(list.searching)

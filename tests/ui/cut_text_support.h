@@ -110,7 +110,7 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     // The statistics' breakdown blocks share their row: a block's title,
     // and a ring's legend labels beside their counts, shorten to the
     // block's width.
-    {"BreakdownListPanel", "panel_title"},
+    {"BreakdownListBlock", "panel_title"},
     {"DonutLegendRow", "legend_label"},
     // The audit's page field is as wide as its row leaves it; its example
     // address shortens with it.

@@ -21,9 +21,9 @@ RowLayout {
         Layout.preferredWidth: 1
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
-            block_key: "pays"
-            icon: Icons.globe
-            accent: "#0EA5E9"
+            list_key: "pays"
+            list_icon: Icons.globe
+            accent_color: "#0EA5E9"
             title: UiState.stats_loaded ? Tr.t("Pays") : Tr.t("Top 5 des pays")
             rows: UiState.pays_items
             empty_text: Tr.t("Aucune donnée pour le moment.")
@@ -38,9 +38,9 @@ RowLayout {
         Layout.preferredWidth: 1
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
-            block_key: "pages"
-            icon: Icons.file_text
-            accent: "#8B5CF6"
+            list_key: "pages"
+            list_icon: Icons.file_text
+            accent_color: "#8B5CF6"
             title: UiState.stats_loaded ? Tr.t("Pages les plus vues") : Tr.t("Top 5 des pages")
             rows: UiState.pages_items
             empty_text: Tr.t("Aucune donnée pour le moment.")

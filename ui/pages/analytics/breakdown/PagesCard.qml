@@ -8,8 +8,8 @@ import Pivomark
 // alone.
 RowLayout {
     id: card
-    property bool columns_locked: UiState.old_script_stats
-    property bool events_locked: UiState.conversions_unavailable
+    property bool columns_unavailable: UiState.old_script_stats
+    property bool events_unavailable: UiState.conversions_unavailable
     property var entrees_rows: UiState.entrees_items
     property var sorties_rows: UiState.sorties_items
     property var conversions_rows: UiState.conversions_items
@@ -17,31 +17,31 @@ RowLayout {
 
     RankedListPanel {
         objectName: "entrees_panel"
-        block_key: "entrees"
+        list_key: "entrees"
         title: Tr.t("Pages d'arrivée")
-        icon: Icons.sign_in
-        accent: "#6366F1"
-        locked: card.columns_locked
+        list_icon: Icons.sign_in
+        accent_color: "#6366F1"
+        unavailable: card.columns_unavailable
         rows: card.entrees_rows
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
         objectName: "sorties_panel"
-        block_key: "sorties"
+        list_key: "sorties"
         title: Tr.t("Pages de sortie")
-        icon: Icons.sign_out
-        accent: "#64748B"
-        locked: card.columns_locked
+        list_icon: Icons.sign_out
+        accent_color: "#64748B"
+        unavailable: card.columns_unavailable
         rows: card.sorties_rows
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
         objectName: "conversions_panel"
-        block_key: "conversions"
+        list_key: "conversions"
         title: Tr.t("Conversions")
-        icon: Icons.trophy
-        accent: Theme.pink
-        locked: card.events_locked
+        list_icon: Icons.trophy
+        accent_color: Theme.pink
+        unavailable: card.events_unavailable
         rows: card.conversions_rows
         empty_text: Tr.t("Pas encore d'appel, d'e-mail ni de formulaire envoyé.")
     }

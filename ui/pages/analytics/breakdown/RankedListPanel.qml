@@ -4,7 +4,7 @@ import Pivomark
 // A breakdown block whose body is a ranked list: `rows` ({key, label, value,
 // ratio} each) with bars in the block's accent colour, `empty_text` while
 // there is none, the loading bars while the statistics load.
-BreakdownListPanel {
+BreakdownListBlock {
     id: ranked
     property var rows: []
     property string empty_text: ""
@@ -16,7 +16,7 @@ BreakdownListPanel {
         loading: ranked.loading
         searching: ranked.searching
         empty_text: ranked.empty_text
-        block_key: ranked.block_key
-        bar_color: ranked.accent
+        block_key: ranked.list_key
+        bar_color: ranked.accent_color
     }
 }

@@ -6,7 +6,7 @@ import Pivomark
 // side by side; none of them exists in the old tracking pixel's statistics.
 RowLayout {
     id: card
-    property bool locked: UiState.old_script_stats
+    property bool old_pixel: UiState.old_script_stats
     property var reseaux_rows: UiState.reseaux_items
     property var referents_rows: UiState.referents_items
     property var campagnes_rows: UiState.campagnes_items
@@ -14,31 +14,31 @@ RowLayout {
 
     RankedListPanel {
         objectName: "reseaux_panel"
-        block_key: "reseaux"
+        list_key: "reseaux"
         title: Tr.t("Réseaux sociaux")
-        icon: Icons.users
-        accent: Theme.pink
-        locked: card.locked
+        list_icon: Icons.users
+        accent_color: Theme.pink
+        unavailable: card.old_pixel
         rows: card.reseaux_rows
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
         objectName: "referents_panel"
-        block_key: "referents"
+        list_key: "referents"
         title: Tr.t("Sites référents")
-        icon: Icons.link
-        accent: Theme.success
-        locked: card.locked
+        list_icon: Icons.link
+        accent_color: Theme.success
+        unavailable: card.old_pixel
         rows: card.referents_rows
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
         objectName: "campagnes_panel"
-        block_key: "campagnes"
+        list_key: "campagnes"
         title: Tr.t("Campagnes (utm)")
-        icon: Icons.radio_tower
-        accent: Theme.warning
-        locked: card.locked
+        list_icon: Icons.radio_tower
+        accent_color: Theme.warning
+        unavailable: card.old_pixel
         rows: card.campagnes_rows
         empty_text: Tr.t("Pas encore de données.")
     }

@@ -7,7 +7,7 @@ import Pivomark
 // in the old tracking pixel's statistics.
 RowLayout {
     id: card
-    property bool locked: UiState.old_script_stats
+    property bool old_pixel: UiState.old_script_stats
     property var origines_rows: UiState.origines_segments
     property var ia_rows: UiState.ia_items
     property var moteurs_rows: UiState.moteurs_items
@@ -15,31 +15,31 @@ RowLayout {
 
     DonutListPanel {
         objectName: "origines_panel"
-        block_key: "origines"
+        list_key: "origines"
         title: Tr.t("Provenance")
-        icon: Icons.network
-        accent: Theme.primary
-        locked: card.locked
+        list_icon: Icons.network
+        accent_color: Theme.primary
+        unavailable: card.old_pixel
         rows: card.origines_rows
         center_value: UiState.origines_total_text
     }
     RankedListPanel {
         objectName: "ia_panel"
-        block_key: "ia"
+        list_key: "ia"
         title: Tr.t("Intelligences artificielles")
-        icon: Icons.brain
-        accent: "#8B5CF6"
-        locked: card.locked
+        list_icon: Icons.brain
+        accent_color: "#8B5CF6"
+        unavailable: card.old_pixel
         rows: card.ia_rows
         empty_text: Tr.t("Pas encore de visite venue d'une IA (ChatGPT, Perplexity, Gemini…).")
     }
     RankedListPanel {
         objectName: "moteurs_panel"
-        block_key: "moteurs"
+        list_key: "moteurs"
         title: Tr.t("Moteurs de recherche")
-        icon: Icons.search
-        accent: "#0EA5E9"
-        locked: card.locked
+        list_icon: Icons.search
+        accent_color: "#0EA5E9"
+        unavailable: card.old_pixel
         rows: card.moteurs_rows
         empty_text: Tr.t("Pas encore de données.")
     }

@@ -6,7 +6,7 @@ import Pivomark
 // four measures (display, responsiveness, stability, server), the share of
 // fast pages with its change, and a verdict; one sentence while there is no
 // measure. Without search field; the old tracking pixel measures nothing.
-BreakdownListPanel {
+BreakdownListBlock {
     id: card
     property bool has_measures: UiState.speed_card_shown
     readonly property var measures: [
@@ -20,12 +20,12 @@ BreakdownListPanel {
           help: Tr.t("TTFB : temps de réponse de votre serveur avant que la page commence à arriver. Bon : moins de 0,8 seconde.") },
     ]
 
-    block_key: "vitesse"
+    list_key: "vitesse"
     title: Tr.t("Vitesse du site")
-    icon: Icons.zap
-    accent: Theme.success
+    list_icon: Icons.zap
+    accent_color: Theme.success
     searchable: false
-    locked: UiState.old_script_stats
+    unavailable: UiState.old_script_stats
 
     body: StackedBlocks {
         spacing: 12

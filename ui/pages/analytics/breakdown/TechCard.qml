@@ -7,7 +7,7 @@ import Pivomark
 // only; the cities are known in every statistics.
 RowLayout {
     id: card
-    property bool locked: UiState.old_script_stats
+    property bool columns_unavailable: UiState.old_script_stats
     property var navigateurs_rows: UiState.navigateurs_segments
     property var systemes_rows: UiState.systemes_items
     property var villes_rows: UiState.villes_items
@@ -15,30 +15,30 @@ RowLayout {
 
     DonutListPanel {
         objectName: "navigateurs_panel"
-        block_key: "navigateurs"
+        list_key: "navigateurs"
         title: Tr.t("Navigateurs")
-        icon: Icons.globe
-        accent: Theme.primary
-        locked: card.locked
+        list_icon: Icons.globe
+        accent_color: Theme.primary
+        unavailable: card.columns_unavailable
         rows: card.navigateurs_rows
         center_value: UiState.navigateurs_total_text
     }
     RankedListPanel {
         objectName: "systemes_panel"
-        block_key: "systemes"
+        list_key: "systemes"
         title: Tr.t("Systèmes")
-        icon: Icons.monitor
-        accent: "#0EA5E9"
-        locked: card.locked
+        list_icon: Icons.monitor
+        accent_color: "#0EA5E9"
+        unavailable: card.columns_unavailable
         rows: card.systemes_rows
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
         objectName: "villes_panel"
-        block_key: "villes"
+        list_key: "villes"
         title: Tr.t("Villes")
-        icon: Icons.map_pin
-        accent: Theme.success
+        list_icon: Icons.map_pin
+        accent_color: Theme.success
         rows: card.villes_rows
         empty_text: Tr.t("Aucune donnée pour le moment.")
     }

@@ -8,7 +8,7 @@ import Pivomark
 // top and bottom padding. The frame is never lower than 230 px; a shorter
 // content leaves the room below it empty.
 //
-// While `locked` (the statistics come from the old tracking pixel, which
+// While `unavailable` (the statistics come from the old tracking pixel, which
 // does not collect this block's data) the icon and title turn grey, a
 // padlock takes the export button's place, the search field goes, and the
 // body keeps its place but is not drawn: the new-script notice lies over
@@ -17,13 +17,13 @@ import Pivomark
 // keep their own heights, aligned at the top.
 DashboardCard {
     id: panel
-    property string block_key: ""
+    property string list_key: ""
     property string title: ""
-    property string icon: ""
-    property color accent: Theme.primary
-    property bool locked: false
+    property string list_icon: ""
+    property color accent_color: Theme.primary
+    property bool unavailable: false
     property bool searchable: true
-    property string note: Tr.t("Disponible avec le nouveau script")
+    property string unavailable_note: Tr.t("Disponible avec le nouveau script")
     property string search_text: ""
     readonly property bool searching: search_text !== ""
     property Component body: null
@@ -32,7 +32,7 @@ DashboardCard {
 
     // Never narrower than its header's fixed parts and an ellipsis.
     readonly property real minimum_width: 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
-                                          (locked ? 15 : header.tool_width)
+                                          (unavailable ? 15 : header.tool_width)
 
     implicitHeight: Math.max(230, content_height)
     // The blocks of a row all ask for the width of the widest header's fixed
@@ -59,7 +59,7 @@ DashboardCard {
     }
     Component {
         id: export_button
-        BlockExportButton { block_key: panel.block_key }
+        BlockExportButton { block_key: panel.list_key }
     }
 
     StackedBlocks {
@@ -75,23 +75,23 @@ DashboardCard {
             id: header
             Layout.fillWidth: true
             name_prefix: "panel"
-            icon: panel.icon
-            icon_color: panel.locked ? Theme.text_tertiary : panel.accent
+            icon: panel.list_icon
+            icon_color: panel.unavailable ? Theme.text_tertiary : panel.accent_color
             title: panel.title
-            title_color: panel.locked ? Theme.text_tertiary : Theme.text_primary
-            locked: panel.locked
+            title_color: panel.unavailable ? Theme.text_tertiary : Theme.text_primary
+            locked: panel.unavailable
             tool: export_button
             tool_name: "panel_export"
             tool_fills_height: true
         }
         Loader {
             objectName: "panel_search"
-            active: panel.searchable && !panel.locked
+            active: panel.searchable && !panel.unavailable
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: 30
             sourceComponent: BlockSearchField {
-                block_key: panel.block_key
+                block_key: panel.list_key
                 text: panel.search_text
                 onTextChanged: panel.search_text = text
             }
@@ -100,7 +100,7 @@ DashboardCard {
             objectName: "panel_body"
             Layout.fillWidth: true
             implicitHeight: body_loader.item ? body_loader.item.implicitHeight : 0
-            opacity: panel.locked ? 0 : 1
+            opacity: panel.unavailable ? 0 : 1
 
             Loader {
                 id: body_loader
@@ -111,14 +111,14 @@ DashboardCard {
     }
     Loader {
         objectName: "panel_notice"
-        active: panel.locked
+        active: panel.unavailable
         visible: active
         x: 18
         y: 52
         width: panel.width - 36
         height: Math.max(230, panel.content_height)
         sourceComponent: NewScriptNotice {
-            note: panel.note
+            note: panel.unavailable_note
         }
     }
 }
