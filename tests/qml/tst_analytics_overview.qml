@@ -20,6 +20,7 @@ Item {
     Component { id: devices_component; DeviceBreakdownCard { } }
 
     LayoutSettle { id: layouts }
+    ItemFinder { id: finder }
     AtRest { id: rest }
 
     TestCase {
@@ -56,6 +57,7 @@ Item {
             UiState.comparison_shown = false
             UiState.analytics_visit_search = ""
             UiState.period_label = "30 derniers jours"
+            UiState.right_to_left = false
         }
         function shown_slots(container) {
             var names = []
@@ -241,6 +243,39 @@ Item {
             var before = brief.implicitHeight
             UiState.summary_sentences = ["Une phrase bien plus longue que la largeur du bloc, ".repeat(6), "Deux."]
             tryVerify(function() { return brief.implicitHeight > before })  // the long sentence wraps
+        }
+
+        // The title row and the bullet rows keep their left-to-right order in
+        // Hebrew (only the texts' alignment follows), and a block narrower
+        // than its title row never squeezes the title.
+        function test_the_summary_keeps_its_order_data() {
+            return [
+                { tag: "left to right", rtl: false, width: 800, align: Text.AlignLeft },
+                { tag: "right to left", rtl: true, width: 800, align: Text.AlignRight },
+                { tag: "right to left, narrow", rtl: true, width: 60, align: Text.AlignRight },
+            ]
+        }
+        function test_the_summary_keeps_its_order(row) {
+            UiState.right_to_left = row.rtl
+            UiState.comparison_shown = true
+            var brief = make(brief_component, { width: row.width })
+            var icon = findChild(brief, "in_brief_icon")
+            var title = findChild(brief, "in_brief_title")
+            var help = findChild(brief, "in_brief_help")
+            compare(icon.mapToItem(brief, 0, 0).x, 16)
+            compare(icon.width, 16)
+            verify(title.width >= Math.ceil(title.implicitWidth))
+            fuzzyCompare(title.mapToItem(brief, 0, 0).x, 16 + 16 + 8, 0.5)
+            fuzzyCompare(help.mapToItem(brief, 0, 0).x, 16 + 16 + 8 + title.width + 8, 0.5)
+            compare(title.horizontalAlignment, row.align)
+            var bullets = finder.all(brief, "summary_bullet")
+            var sentences = finder.all(brief, "summary_sentence")
+            compare(bullets.length, 2)
+            for (var i = 0; i < bullets.length; ++i) {
+                compare(bullets[i].mapToItem(brief, 0, 0).x, 16)
+                verify(sentences[i].mapToItem(brief, 0, 0).x > 16 + bullets[i].width)
+                compare(sentences[i].horizontalAlignment, row.align)
+            }
         }
 
         function test_the_devices_card_stacks_its_legend_under_the_ring_data() {
