@@ -333,6 +333,17 @@ Item {
             compare(series.previous_ratios.length, row.previous)
             compare(series.previous_values.length, row.previous)
             compare(findChild(panel, "chart_card").height, 320)
+            if (row.devices) compare(findChild(panel, "devices_card").width, 300)
+            if (row.compared) {
+                // A caption longer than the card shortens with "…"; the swatch keeps 12 px.
+                UiState.comparison_legend = "En gris : " + "la période précédente de même durée, ".repeat(12)
+                var legend = findChild(panel, "chart_legend").item
+                layouts.settle(legend)
+                var caption = findChild(legend, "chart_legend_text")
+                tryCompare(findChild(legend, "chart_legend_swatch"), "width", 12)
+                verify(caption.truncated)
+                fuzzyCompare(caption.mapToItem(legend, 0, 0).x, 18, 0.5)
+            }
             UiState.analytics_loading = true
             verify(series.placeholder)
         }
