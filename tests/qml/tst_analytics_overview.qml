@@ -310,6 +310,29 @@ Item {
             compare(card.height, 320)  // extra rows run past the bottom, the card keeps its size
         }
 
+        // A device name is never shortened: a short one leaves its count at
+        // the row's right end, a long one pushes the count past the row.
+        function test_a_device_name_is_never_shortened_data() {
+            return [
+                { tag: "short name", label: "Mobile", past: false },
+                { tag: "name longer than the row", label: "Téléviseur connecté du salon avec navigateur intégré très ancien", past: true },
+            ]
+        }
+        function test_a_device_name_is_never_shortened(row) {
+            var card = make(devices_component, { rows: [{ key: "", label: row.label, path: "", color: Theme.primary, value: 1234 }] })
+            var r = finder.all(card, "legend_row")[0]
+            var label = findChild(r, "legend_label")
+            var count = findChild(r, "legend_count")
+            compare(r.width, 268)
+            compare(count.text, "1234")
+            compare(label.x, 18)
+            verify(!label.truncated)
+            verify(label.width >= Math.ceil(label.implicitWidth))
+            compare(count.x, label.x + label.width + 8)
+            if (row.past) verify(count.x + count.width > 268)
+            else compare(count.x + count.width, 268)
+        }
+
         function test_the_chart_card_data() {
             return [
                 { tag: "period statistics compared", stats: true, compared: true, width: 1000, devices: true,
