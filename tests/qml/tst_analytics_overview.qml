@@ -376,17 +376,29 @@ Item {
                 { tag: "visitors tab", tab: "visiteurs", all: false, countries: true, pages: false },
                 { tag: "pages tab", tab: "pages", all: false, countries: false, pages: true },
                 { tag: "single-page view", tab: "sources", all: true, countries: true, pages: true },
+                { tag: "single-page view, narrow", tab: "sources", all: true, countries: true, pages: true, width: 200 },
             ]
         }
         function test_the_top_lists(row) {
-            var panel = make(lists_component, { shown_tab: row.tab, preview_all_tabs: row.all })
+            var width = row.width || 1000
+            var panel = make(lists_component, { shown_tab: row.tab, preview_all_tabs: row.all, width: width })
             var countries = findChild(panel, "top_countries")
             var pages = findChild(panel, "top_pages")
             compare(countries.active, row.countries)
             compare(pages.active, row.pages)
             var alone = row.countries !== row.pages
             var shown = row.countries ? countries : pages
-            fuzzyCompare(shown.width, alone ? 1000 : (1000 - 12) / 2, 1)
+            if (alone) {
+                fuzzyCompare(shown.width, 1000, 1)
+            } else if (row.width === undefined) {
+                // Each card starts from the width it asks for; the rest is shared equally.
+                fuzzyCompare(countries.width + pages.width, 1000 - 12, 1)
+                fuzzyCompare(countries.width - pages.width,
+                             countries.item.preferred_width - pages.item.preferred_width, 1)
+            } else {
+                verify(countries.width >= countries.item.minimum_width)
+                verify(pages.width >= pages.item.minimum_width)
+            }
             verify(shown.height >= 230)
             compare(findChild(shown.item, "panel_title").text, row.countries ? "Pays" : "Pages les plus vues")
             if (!alone) fuzzyCompare(pages.x, countries.width + 12, 1)
