@@ -20,6 +20,7 @@ Item {
     Component { id: devices_component; DeviceBreakdownCard { } }
 
     LayoutSettle { id: layouts }
+    ItemFinder { id: finder }
     AtRest { id: rest }
 
     TestCase {
@@ -57,6 +58,7 @@ Item {
             UiState.comparison_shown = false
             UiState.analytics_visit_search = ""
             UiState.period_label = "30 derniers jours"
+            UiState.right_to_left = false
         }
         function shown_slots(container) {
             var names = []
@@ -291,6 +293,39 @@ Item {
             tryVerify(function() { return brief.implicitHeight > before })  // the long sentence wraps
         }
 
+        // The title row and the bullet rows keep their left-to-right order in
+        // Hebrew (only the texts' alignment follows), and a block narrower
+        // than its title row never squeezes the title.
+        function test_the_summary_keeps_its_order_data() {
+            return [
+                { tag: "left to right", rtl: false, width: 800, align: Text.AlignLeft },
+                { tag: "right to left", rtl: true, width: 800, align: Text.AlignRight },
+                { tag: "right to left, narrow", rtl: true, width: 60, align: Text.AlignRight },
+            ]
+        }
+        function test_the_summary_keeps_its_order(row) {
+            UiState.right_to_left = row.rtl
+            UiState.comparison_shown = true
+            var brief = make(brief_component, { width: row.width })
+            var icon = findChild(brief, "in_brief_icon")
+            var title = findChild(brief, "in_brief_title")
+            var help = findChild(brief, "in_brief_help")
+            compare(icon.mapToItem(brief, 0, 0).x, 16)
+            compare(icon.width, 16)
+            verify(title.width >= Math.ceil(title.implicitWidth))
+            fuzzyCompare(title.mapToItem(brief, 0, 0).x, 16 + 16 + 8, 0.5)
+            fuzzyCompare(help.mapToItem(brief, 0, 0).x, 16 + 16 + 8 + title.width + 8, 0.5)
+            compare(title.horizontalAlignment, row.align)
+            var bullets = finder.all(brief, "summary_bullet")
+            var sentences = finder.all(brief, "summary_sentence")
+            compare(bullets.length, 2)
+            for (var i = 0; i < bullets.length; ++i) {
+                compare(bullets[i].mapToItem(brief, 0, 0).x, 16)
+                verify(sentences[i].mapToItem(brief, 0, 0).x > 16 + bullets[i].width)
+                compare(sentences[i].horizontalAlignment, row.align)
+            }
+        }
+
         function test_the_devices_card_stacks_its_legend_under_the_ring_data() {
             return [{ tag: "no device", rows: 0 }, { tag: "three devices", rows: 3 }, { tag: "more rows than room", rows: 9 }]
         }
@@ -323,6 +358,29 @@ Item {
             compare(card.height, 320)  // extra rows run past the bottom, the card keeps its size
         }
 
+        // A device name is never shortened: a short one leaves its count at
+        // the row's right end, a long one pushes the count past the row.
+        function test_a_device_name_is_never_shortened_data() {
+            return [
+                { tag: "short name", label: "Mobile", past: false },
+                { tag: "name longer than the row", label: "Téléviseur connecté du salon avec navigateur intégré très ancien", past: true },
+            ]
+        }
+        function test_a_device_name_is_never_shortened(row) {
+            var card = make(devices_component, { rows: [{ key: "", label: row.label, path: "", color: Theme.primary, value: 1234 }] })
+            var r = finder.all(card, "legend_row")[0]
+            var label = findChild(r, "legend_label")
+            var count = findChild(r, "legend_count")
+            compare(r.width, 268)
+            compare(count.text, "1234")
+            compare(label.x, 18)
+            verify(!label.truncated)
+            verify(label.width >= Math.ceil(label.implicitWidth))
+            compare(count.x, label.x + label.width + 8)
+            if (row.past) verify(count.x + count.width > 268)
+            else compare(count.x + count.width, 268)
+        }
+
         function test_the_chart_card_data() {
             return [
                 { tag: "period statistics compared", stats: true, compared: true, width: 1000, devices: true,
@@ -346,6 +404,17 @@ Item {
             compare(series.previous_ratios.length, row.previous)
             compare(series.previous_values.length, row.previous)
             compare(findChild(panel, "chart_card").height, 320)
+            if (row.devices) compare(findChild(panel, "devices_card").width, 300)
+            if (row.compared) {
+                // A caption longer than the card shortens with "…"; the swatch keeps 12 px.
+                UiState.comparison_legend = "En gris : " + "la période précédente de même durée, ".repeat(12)
+                var legend = findChild(panel, "chart_legend").item
+                layouts.settle(legend)
+                var caption = findChild(legend, "chart_legend_text")
+                tryCompare(findChild(legend, "chart_legend_swatch"), "width", 12)
+                verify(caption.truncated)
+                fuzzyCompare(caption.mapToItem(legend, 0, 0).x, 18, 0.5)
+            }
             UiState.analytics_loading = true
             verify(series.placeholder)
         }
@@ -355,17 +424,29 @@ Item {
                 { tag: "visitors tab", tab: "visiteurs", all: false, countries: true, pages: false },
                 { tag: "pages tab", tab: "pages", all: false, countries: false, pages: true },
                 { tag: "single-page view", tab: "sources", all: true, countries: true, pages: true },
+                { tag: "single-page view, narrow", tab: "sources", all: true, countries: true, pages: true, width: 200 },
             ]
         }
         function test_the_top_lists(row) {
-            var panel = make(lists_component, { shown_tab: row.tab, preview_all_tabs: row.all })
+            var width = row.width || 1000
+            var panel = make(lists_component, { shown_tab: row.tab, preview_all_tabs: row.all, width: width })
             var countries = findChild(panel, "top_countries")
             var pages = findChild(panel, "top_pages")
             compare(countries.active, row.countries)
             compare(pages.active, row.pages)
             var alone = row.countries !== row.pages
             var shown = row.countries ? countries : pages
-            fuzzyCompare(shown.width, alone ? 1000 : (1000 - 12) / 2, 1)
+            if (alone) {
+                fuzzyCompare(shown.width, 1000, 1)
+            } else if (row.width === undefined) {
+                // Each card starts from the width it asks for; the rest is shared equally.
+                fuzzyCompare(countries.width + pages.width, 1000 - 12, 1)
+                fuzzyCompare(countries.width - pages.width,
+                             countries.item.preferred_width - pages.item.preferred_width, 1)
+            } else {
+                verify(countries.width >= countries.item.minimum_width)
+                verify(pages.width >= pages.item.minimum_width)
+            }
             verify(shown.height >= 230)
             compare(findChild(shown.item, "panel_title").text, row.countries ? "Pays" : "Pages les plus vues")
             if (!alone) fuzzyCompare(pages.x, countries.width + 12, 1)

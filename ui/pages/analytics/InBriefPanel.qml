@@ -4,6 +4,8 @@ import Pivomark
 
 // "En bref": the sentences that sum up the period, one bullet each, under
 // a title row that explains the trend arrows while a period is compared.
+// The title row keeps its order in every language (sparkles, title, help
+// tip, packed at the left) and the title is never narrower than its text.
 Rectangle {
     id: panel
     radius: 14
@@ -22,8 +24,10 @@ Rectangle {
 
         RowLayout {
             spacing: 8
-            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
             Icon {
+                objectName: "in_brief_icon"
+                Layout.minimumWidth: 16
+                Layout.maximumWidth: 16
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 source: Icons.sparkles
@@ -31,6 +35,8 @@ Rectangle {
             }
             TextLabel {
                 objectName: "in_brief_title"
+                Layout.minimumWidth: Math.ceil(implicitWidth)
+                Layout.preferredWidth: Math.ceil(implicitWidth)
                 text: Tr.t("En bref")
                 px: Theme.type_base
                 font.weight: Font.Bold
@@ -42,6 +48,8 @@ Rectangle {
                 objectName: "in_brief_help"
                 active: UiState.comparison_shown
                 visible: active
+                Layout.minimumWidth: 16
+                Layout.maximumWidth: 16
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 sourceComponent: Item {

@@ -5,20 +5,31 @@ import Pivomark
 // The top countries and the top pages side by side, 12 px apart, each a
 // ranked block with its search field and export pair: the
 // countries on the "visiteurs" tab, the pages on the "pages" tab, both in
-// the single-page view; a card alone takes the whole width.
+// the single-page view; a card alone takes the whole width. A narrow row
+// never squeezes a card below its header's fixed parts.
 RowLayout {
     id: panel
     property string shown_tab: ""
     property bool preview_all_tabs: false
     spacing: 12
 
+    // Beside each other, each card gets the width it asks for plus half of
+    // what the row has left over (or minus half of what it lacks), never
+    // less than its own minimum.
+    readonly property bool side_by_side: countries.item !== null && pages.item !== null
+    readonly property real share: side_by_side
+        ? (width - spacing - countries.item.preferred_width - pages.item.preferred_width) / 2 : 0
+    function width_for(card) { return card ? Math.max(card.minimum_width, card.preferred_width + share) : 0 }
+
     Loader {
+        id: countries
         objectName: "top_countries"
         active: panel.preview_all_tabs || panel.shown_tab === "visiteurs"
         visible: active
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: 1
+        Layout.minimumWidth: item ? item.minimum_width : 0
+        Layout.preferredWidth: panel.width_for(item)
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
             list_key: "pays"
@@ -30,12 +41,14 @@ RowLayout {
         }
     }
     Loader {
+        id: pages
         objectName: "top_pages"
         active: panel.preview_all_tabs || panel.shown_tab === "pages"
         visible: active
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: 1
+        Layout.minimumWidth: item ? item.minimum_width : 0
+        Layout.preferredWidth: panel.width_for(item)
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
             list_key: "pages"

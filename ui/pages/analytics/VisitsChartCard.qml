@@ -5,7 +5,7 @@ import Pivomark
 // The overview's chart row, 320 px high: the chart card (the series of the
 // period, the previous period in grey beside it while one is compared, with
 // its legend; dimmed while the statistics load) and, while the row is wider
-// than 900 px, the devices card 12 px to its right.
+// than 900 px, the devices card, always 300 px wide, 12 px to its right.
 RowLayout {
     id: panel
     property real content_width: width
@@ -49,18 +49,31 @@ RowLayout {
                 sourceComponent: RowLayout {
                     spacing: 6
                     Rectangle {
+                        objectName: "chart_legend_swatch"
+                        Layout.minimumWidth: 12
+                        Layout.maximumWidth: 12
                         Layout.preferredWidth: 12
                         Layout.preferredHeight: 12
                         radius: 3
                         color: series.previous_color
                     }
                     TextLabel {
+                        id: legend_text
+                        objectName: "chart_legend_text"
                         Layout.fillWidth: true
+                        // A long caption shortens down to "…", never the swatch.
+                        Layout.minimumWidth: Math.ceil(Math.min(legend_ellipsis.advanceWidth, implicitWidth))
                         text: UiState.comparison_legend
                         px: 12
                         color: Theme.text_tertiary
                         horizontalAlignment: Theme.align_start
                         elide: Text.ElideRight
+
+                        TextMetrics {
+                            id: legend_ellipsis
+                            font: legend_text.font
+                            text: "\u2026"
+                        }
                     }
                 }
             }
@@ -82,6 +95,8 @@ RowLayout {
         objectName: "devices_card"
         active: panel.content_width > 900
         visible: active
+        Layout.minimumWidth: 300
+        Layout.maximumWidth: 300
         Layout.preferredWidth: 300
         Layout.preferredHeight: 320
         sourceComponent: DeviceBreakdownCard { }

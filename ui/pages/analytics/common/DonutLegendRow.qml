@@ -2,7 +2,9 @@ import QtQuick
 import Pivomark
 
 // One entry of a ring's legend: a square in the slice's colour, its label
-// (cut with "…" when the row is narrow) and its count in bold at the end.
+// and its count in bold at the end. With `shortens_label` a label too long
+// for the row is cut with "…"; without it the label keeps its whole width
+// and the count follows 8 px after it, past the row's end if need be.
 // With a block key and a slice key the row lights up under the pointer and
 // a click filters the statistics by the slice.
 Rectangle {
@@ -11,6 +13,7 @@ Rectangle {
     property var slice: ({})
     property string block_key: ""
     property real text_px: 12
+    property bool shortens_label: true
     readonly property string slice_key: slice && slice.key ? String(slice.key) : ""
     readonly property bool clickable: block_key !== "" && slice_key !== ""
 
@@ -31,18 +34,19 @@ Rectangle {
         id: label
         objectName: "legend_label"
         x: 18
-        width: Math.max(0, row.width - 18 - 8 - count.width)
+        width: row.shortens_label ? Math.max(0, row.width - 18 - 8 - count.width)
+                                  : Math.max(Math.ceil(implicitWidth), row.width - 18 - 8 - count.width)
         height: row.height
         text: row.slice && row.slice.label !== undefined ? String(row.slice.label) : ""
         px: row.text_px
         color: Theme.text_secondary
-        elide: Text.ElideRight
+        elide: row.shortens_label ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: Theme.align_start
     }
     TextLabel {
         id: count
         objectName: "legend_count"
-        x: row.width - width
+        x: row.shortens_label ? row.width - width : label.x + label.width + 8
         width: Math.ceil(implicitWidth)
         height: row.height
         text: row.slice && row.slice.value !== undefined ? String(Math.trunc(Number(row.slice.value))) : "0"

@@ -5,7 +5,8 @@ import Pivomark
 // The visits of the period by device, 300 × 320 px: the heading with the
 // block's export pair, under it the 156 px ring centred with the total in
 // its hole, and under the ring one legend row per device, 6 px apart.
-// Rows beyond the card's room run past its bottom edge, never clipped.
+// Rows beyond the card's room run past its bottom edge, never clipped; a
+// device name is never shortened (a long one pushes its count past the row).
 DashboardCard {
     id: card
     // The device slices {key, label, path, color, value}: a list model, or an array.
@@ -62,6 +63,7 @@ DashboardCard {
                     slice: model.modelData !== undefined ? model.modelData : model
                     block_key: "appareils"
                     text_px: 12.5
+                    shortens_label: false
                 }
             }
         }

@@ -3,15 +3,16 @@ import QtQuick.Layouts
 import Pivomark
 
 // One sentence of the summary after a red bullet, wrapped at word
-// boundaries; the bullet stays level with the first line, on the side the
-// sentence starts from in either reading direction.
+// boundaries; the bullet stays level with the first line. The row is never
+// mirrored: the bullet stays at its left end and in right to left only the
+// texts' alignment changes.
 RowLayout {
     id: bullet_row
     property string sentence: ""
     spacing: 8
-    layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
     TextLabel {
+        objectName: "summary_bullet"
         Layout.alignment: Qt.AlignTop
         text: "•"
         px: 13
