@@ -139,6 +139,14 @@ struct RecordDecl<AdminResilResp> {
     };
 };
 
+// The card and the search rows by themselves: from a reply's text
+// (positioned at the value) or from a parsed value (discovery mode).
+PM_FIELD_MATCHER(AdminClientInfo, admin_client_info)
+PM_LIST_READERS(AdminClientInfo, admin_client_info);
+PM_FIELD_MATCHER(AdminFicheInfo, admin_fiche_info)
+ReadResult<AdminFicheInfo> read_admin_fiche_info_json(JsonReader& reader);
+ReadResult<AdminFicheInfo> read_admin_fiche_info(const nlohmann::json& value);
+
 // GET /admin/clients?q=<search, percent-encoded>.
 ApiResult<AdminClients> search_admin_clients(const ApiContext& context, std::string_view search,
                                              std::string_view access_token);
