@@ -164,6 +164,16 @@ Item {
             compare(findChild(j, "journal_skeleton").active, data.skeleton)
             compare(findChild(j, "journal_empty").active, data.empty)
             compare(findChild(j, "journal_body").active, data.body)
+            // With no visit the body stays in the card's column, empty: the
+            // footer comes 12 px after it, itself 12 px after the message.
+            compare(findChild(j, "journal_body").visible, data.body)
+            if (data.empty) {
+                var empty = findChild(j, "journal_empty")
+                var body = findChild(j, "journal_body")
+                compare(body.height, 0)
+                compare(body.y, empty.y + empty.height + 12)
+                compare(findChild(j, "journal_footer").y, body.y + 12)
+            }
         }
 
         // Six bars stacked 38 px apart, pulsing together within 0.55 to 0.9.

@@ -187,7 +187,7 @@ Item {
             objectName: "journal_body"
             active: !journal.loading
             asynchronous: true
-            visible: active && journal.row_count > 0
+            visible: active
             Layout.fillWidth: true
             sourceComponent: Column {
                 Repeater {
