@@ -87,7 +87,7 @@ DashboardCard {
                 color: Theme.text_secondary
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
-                text: UiState.guardian_actif
+                text: UiState.guardian_emails_on
                       ? Tr.t("Surveillance automatique, jour et nuit : un e-mail vous prévient en cas de problème.")
                       : Tr.t("Surveillance active, mais les e-mails du Gardien sont coupés (onglet « Alertes »).")
             }
