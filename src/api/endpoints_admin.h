@@ -139,14 +139,22 @@ struct RecordDecl<AdminResilResp> {
     };
 };
 
+// The card and the search rows by themselves: from a reply's text
+// (positioned at the value) or from a parsed value (discovery mode).
+PM_FIELD_MATCHER(AdminClientInfo, admin_client_info)
+PM_LIST_READERS(AdminClientInfo, admin_client_info);
+PM_FIELD_MATCHER(AdminFicheInfo, admin_fiche_info)
+ReadResult<AdminFicheInfo> read_admin_fiche_info_json(JsonReader& reader);
+ReadResult<AdminFicheInfo> read_admin_fiche_info(const nlohmann::json& value);
+
 // GET /admin/clients?q=<search, percent-encoded>.
 ApiResult<AdminClients> search_admin_clients(const ApiContext& context, std::string_view search,
                                              std::string_view access_token);
 
 // GET /admin/client?email=<address, percent-encoded>; the log shows
 // "/admin/client" only.
-ApiResult<AdminFicheResp> fetch_admin_fiche(const ApiContext& context, std::string_view email,
-                                            std::string_view access_token);
+ApiResult<AdminFicheResp> fetch_admin_client_card(const ApiContext& context, std::string_view email,
+                                                  std::string_view access_token);
 
 // POST /admin/resiliation/confirm with {"email": address}.
 ApiResult<AdminResilResp> confirm_admin_resiliation(const ApiContext& context, std::string_view email,

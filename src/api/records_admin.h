@@ -327,6 +327,9 @@ PM_FIELD_MATCHER(AdminLive, admin_live)
 PM_LIST_READERS(AdminLiveUser, admin_live_user);
 PM_FIELD_MATCHER(AdminLiveUser, admin_live_user)
 PM_FIELD_MATCHER(AdminPlatforms, admin_platforms)
+// The per-platform counts: JSON null gives none.
+ReadResult<std::optional<AdminPlatforms>> read_admin_platforms_json(JsonReader& reader);
+ReadResult<std::optional<AdminPlatforms>> read_admin_platforms_value(const nlohmann::json& value);
 PM_LIST_READERS(AdminLiveRun, admin_live_run);
 PM_FIELD_MATCHER(AdminLiveRun, admin_live_run)
 PM_RECORD_READERS(AdminLiveGroup, admin_live_group);

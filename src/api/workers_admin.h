@@ -18,8 +18,8 @@ namespace pm {
 ApiResult<AdminStatus> fetch_admin_status_task(const HandlerContext& ctx, std::uint64_t epoch);
 ApiResult<AdminClients> search_admin_clients_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                   const std::string& search);
-ApiResult<AdminFicheResp> fetch_admin_fiche_task(const HandlerContext& ctx, std::uint64_t epoch,
-                                                 const std::string& email);
+ApiResult<AdminFicheResp> fetch_admin_client_card_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                       const std::string& email);
 ApiResult<AdminResilResp> confirm_admin_resiliation_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                          const std::string& email);
 ApiResult<AdminLive> fetch_admin_live_task(const HandlerContext& ctx, std::uint64_t epoch);

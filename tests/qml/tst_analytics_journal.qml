@@ -172,6 +172,37 @@ Item {
                 var footer = findChild(j, "journal_footer")
                 tryCompare(footer, "y", body.y + body.height + 12)
             }
+            // With no visit the body stays in the card's column, empty: the
+            // footer comes 12 px after it, itself 12 px after the message.
+            if (data.empty) {
+                var empty = findChild(j, "journal_empty")
+                compare(body.height, 0)
+                compare(body.y, empty.y + empty.height + 12)
+                compare(findChild(j, "journal_footer").y, body.y + 12)
+            }
+        }
+
+        // Six bars stacked 38 px apart, pulsing together within 0.55 to 0.9.
+        function test_skeleton_bars_pulse_together() {
+            UiState.analytics_loading = true
+            var j = journal()
+            var skeleton = loaded(j, "journal_skeleton")
+            var bars = []
+            for (var i = 0; i < skeleton.children.length; ++i)
+                if (skeleton.children[i].objectName === "journal_skeleton_bar") bars.push(skeleton.children[i])
+            compare(bars.length, 6)
+            compare(skeleton.height, 220)
+            function in_unison() {
+                for (var k = 0; k < bars.length; ++k) {
+                    compare(bars[k].y, 38 * k)
+                    compare(bars[k].opacity, bars[0].opacity)
+                    verify(bars[k].opacity >= 0.55 - 1e-9 && bars[k].opacity <= 0.9 + 1e-9, bars[k].opacity)
+                }
+            }
+            in_unison()
+            var first = bars[0].opacity
+            tryVerify(function() { return Math.abs(bars[0].opacity - first) > 0.01 })
+            in_unison()
         }
 
         function test_empty_state_by_search_data() {
@@ -340,6 +371,30 @@ Item {
             compare(size_spy.count, 2)
             compare(size_spy.signalArguments[0][0], 25)
             compare(size_spy.signalArguments[1][0], -1)
+        }
+
+        // The summary gives up its room first: however narrow the card, the
+        // chips keep their label + 16 (at least 32), the pager its 12 px gap
+        // and the labels their whole texts.
+        function test_footer_keeps_its_fixed_widths_data() {
+            return [ { tag: "wide", width: 1000 }, { tag: "narrow", width: 420 } ]
+        }
+        function test_footer_keeps_its_fixed_widths(data) {
+            UiState.visits_caption = "1 – 10 sur 42 visites"
+            var j = journal({ rows: root.sample_rows, width: data.width })
+            var chips = ["journal_page_size_10", "journal_page_size_500", "journal_all_rows",
+                         "journal_previous", "journal_next"]
+            for (var i = 0; i < chips.length; ++i) {
+                var chip = findChild(j, chips[i])
+                var label = findChild(chip, "footer_chip_label")
+                compare(chip.width, Math.max(Math.ceil(label.implicitWidth) + 16, 32), chips[i])
+            }
+            compare(findChild(j, "journal_pager_gap").width, 12)
+            var texts = ["journal_rows_label", "journal_page"]
+            for (var k = 0; k < texts.length; ++k) {
+                var text = findChild(j, texts[k])
+                verify(text.width >= Math.ceil(text.implicitWidth) - 0.5, texts[k])
+            }
         }
 
         function test_summary_and_hebrew() {

@@ -54,7 +54,7 @@ Item {
             UiState.ui_lang = "fr"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.guardian_actif = false
+            UiState.guardian_emails_on = false
             UiState.guardian_message = ""
             UiState.guardian_reactivating = ""
             reactivate_spy.clear()
@@ -128,7 +128,7 @@ Item {
         function test_status_line_and_language(row) {
             UiState.ui_lang = row.lang
             UiState.right_to_left = row.rtl
-            UiState.guardian_actif = row.on
+            UiState.guardian_emails_on = row.on
             var panel = guardian([], [])
             var title = findChild(panel, "guardian_title")
             var line = findChild(panel, "guardian_status_line")

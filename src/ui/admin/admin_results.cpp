@@ -175,7 +175,7 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     ui.set_admin_client_card(loading);
     ui.set_admin_card_loading(true);
     ui.set_client_card_open(true);
-    run_session_worker(window, ctx, bind_task(fetch_admin_fiche_task, email), show_admin_fiche_result);
+    run_session_worker(window, ctx, bind_task(fetch_admin_client_card_task, email), show_admin_fiche_result);
 }
 
 AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {

@@ -204,7 +204,7 @@ void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const Ap
     UiState& ui = window.ui();
     ui.set_guardian_loaded(true);
     ui.set_guardian_droit(result->droit);
-    ui.set_guardian_actif(result->actif);
+    ui.set_guardian_emails_on(result->actif);
     ui.set_guardian_message(qs(translate(result->message)));
     std::vector<GuardianReacRow> reactivables;
     for (const GuardianReactivable& r : guardian_reactivables(result->reactivables))
@@ -437,7 +437,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_has_alerts(false);
     ui.set_guardian_loaded(false);
     ui.set_guardian_droit(false);
-    ui.set_guardian_actif(false);
+    ui.set_guardian_emails_on(false);
     ui.set_guardian_message(QString());
     ui.guardian_reactivables_list().replace({});
     ui.guardian_status_rows_list().replace({});

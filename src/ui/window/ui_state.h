@@ -304,7 +304,7 @@ public:
     PM_PROPERTY(bool, analytics_has_alerts, false)
     PM_PROPERTY(bool, guardian_loaded, false)
     PM_PROPERTY(bool, guardian_droit, false)  // the account may use the guardian
-    PM_PROPERTY(bool, guardian_actif, false)
+    PM_PROPERTY(bool, guardian_emails_on, false)  // the guardian's alert e-mails are on
     PM_PROPERTY(QString, guardian_message, "")
     PM_PROPERTY(QString, guardian_reactivating, "")  // the site whose re-activation runs
     PM_LIST(GuardianStatusRow, guardian_status_rows)

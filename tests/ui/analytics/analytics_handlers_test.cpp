@@ -512,7 +512,7 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccoun
     reply.reactivables = {{"ref-7", "garage.fr"}};
     show_guardian_result(*window, ctx, reply, true);
     EXPECT_TRUE(ui().guardian_loaded());
-    EXPECT_TRUE(ui().guardian_actif());
+    EXPECT_TRUE(ui().guardian_emails_on());
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
     EXPECT_EQ(ui().guardian_status_rows_list().rows().front(), (GuardianStatusRow{"", "site", "boulangerie.fr", "", ""}));
     EXPECT_EQ(ui().guardian_reactivables_list().rows(), (std::vector<GuardianReacRow>{{"garage.fr", "ref-7"}}));
@@ -520,13 +520,13 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccoun
     // A failed refresh keeps the panel and its tab as they were.
     show_guardian_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
     EXPECT_TRUE(ui().guardian_loaded());
-    EXPECT_TRUE(ui().guardian_actif());
+    EXPECT_TRUE(ui().guardian_emails_on());
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
     EXPECT_EQ(ui().guardian_reactivables_list().rows().size(), 1u);
 
     reset_session_ui(*window);
     EXPECT_FALSE(ui().guardian_loaded());
-    EXPECT_FALSE(ui().guardian_actif());
+    EXPECT_FALSE(ui().guardian_emails_on());
     EXPECT_TRUE(ui().guardian_status_rows_list().rows().empty());
     EXPECT_TRUE(ui().guardian_reactivables_list().rows().empty());
 }

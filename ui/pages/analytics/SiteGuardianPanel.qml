@@ -39,9 +39,11 @@ DashboardCard {
                 color: "#16A34A"
             }
             TextLabel {
+                id: title_text
                 objectName: "guardian_title"
                 Layout.fillWidth: panel.intro_text === ""
-                Layout.minimumWidth: Math.min(implicitWidth, 12)
+                // Shortened, the title keeps at least its "…".
+                Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Math.ceil(ellipsis.advanceWidth))
                 Layout.preferredWidth: Math.ceil(implicitWidth)
                 px: 14
                 font.weight: Font.Bold
@@ -49,6 +51,7 @@ DashboardCard {
                 elide: Text.ElideRight
                 horizontalAlignment: Theme.align_start
                 verticalAlignment: Text.AlignVCenter
+                TextMetrics { id: ellipsis; font: title_text.font; text: "…" }
             }
             Loader {
                 objectName: "guardian_intro_tip"
@@ -84,7 +87,7 @@ DashboardCard {
                 color: Theme.text_secondary
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
-                text: UiState.guardian_actif
+                text: UiState.guardian_emails_on
                       ? Tr.t("Surveillance automatique, jour et nuit : un e-mail vous prévient en cas de problème.")
                       : Tr.t("Surveillance active, mais les e-mails du Gardien sont coupés (onglet « Alertes »).")
             }

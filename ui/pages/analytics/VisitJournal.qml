@@ -121,20 +121,29 @@ Item {
             active: journal.loading
             visible: active
             Layout.fillWidth: true
+            // The six bars pulse together between 0.55 and 0.9 once every
+            // 1.1 s, on a sine of the clock: the phase is the clock's, not
+            // the moment the bars appeared.
             sourceComponent: Column {
+                id: skeleton
+                readonly property real start_phase: (Date.now() % 1100) / 1100
+                property real phase: start_phase
                 spacing: 8
+                NumberAnimation on phase {
+                    from: skeleton.start_phase
+                    to: skeleton.start_phase + 1
+                    duration: 1100
+                    loops: Animation.Infinite
+                }
                 Repeater {
                     model: 6
                     Rectangle {
+                        objectName: "journal_skeleton_bar"
                         width: journal.inner_width
                         height: 30
                         radius: 8
                         color: Theme.surface_muted
-                        SequentialAnimation on opacity {
-                            loops: Animation.Infinite
-                            NumberAnimation { from: 0.55; to: 0.9; duration: 550; easing.type: Easing.InOutSine }
-                            NumberAnimation { from: 0.9; to: 0.55; duration: 550; easing.type: Easing.InOutSine }
-                        }
+                        opacity: 0.55 + 0.35 * (0.5 + 0.5 * Math.sin(2 * Math.PI * skeleton.phase))
                     }
                 }
             }
@@ -213,6 +222,7 @@ Item {
                 Layout.fillWidth: true
             }
             TextLabel {
+                objectName: "journal_rows_label"
                 text: Tr.t("Lignes :")
                 px: 12.5
                 color: Theme.text_tertiary
@@ -234,7 +244,7 @@ Item {
                 selected: UiState.visits_page_size === -1
                 onClicked: UiState.choose_visits_page_size(-1)
             }
-            Item { Layout.preferredWidth: 12 }
+            Item { objectName: "journal_pager_gap"; Layout.preferredWidth: 12 }
             JournalFooterChip {
                 objectName: "journal_previous"
                 text: "‹"
