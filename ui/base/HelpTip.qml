@@ -14,9 +14,14 @@ Item {
     implicitWidth: 15
     implicitHeight: 15
 
+    // The 15 px mark sits centred in the box it is given (at 0.5, 0.5 in
+    // the usual 16 px one).
     Icon {
         objectName: "help_tip_icon"
-        anchors.fill: parent
+        x: (tip.width - width) / 2
+        y: (tip.height - height) / 2
+        width: 15
+        height: 15
         source: Icons.circle_help
         color: touch.containsMouse ? Theme.primary : Theme.text_tertiary
     }
