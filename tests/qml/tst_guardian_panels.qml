@@ -229,6 +229,41 @@ Item {
             compare(findChild(lines[1], "guardian_check_label").width, 190)
         }
 
+        // A line narrower than its fixed parts keeps them whole and runs
+        // past its end instead of crushing the label column or the tip.
+        function test_narrow_lines_keep_their_fixed_parts() {
+            var panel = guardian([status("attention", "Certificat SSL", "Expire bientôt", "Le cadenas"),
+                                  status("courbe", "Temps de réponse, 30 jours", "du 20/11 au 19/12, au plus 1,9 s", "Aide")], [])
+            panel.width = 180
+            layouts.settle(panel)
+            var lines = all(panel, "guardian_status_row")
+            tryCompare(findChild(lines[0], "guardian_check_label"), "width", 190)
+            compare(findChild(lines[0], "guardian_state_dot").width, 10)
+            compare(findChild(lines[0], "guardian_check_tip").width, 16)
+            compare(findChild(lines[1], "guardian_curve_tip").width, 16)
+            var title = findChild(lines[1], "guardian_curve_title")
+            compare(title.width, Math.ceil(title.implicitWidth))
+        }
+
+        // Squeezed, a title gives way down to "…" alone, never below.
+        function test_titles_shorten_down_to_the_ellipsis_data() {
+            return [
+                { tag: "guardian", alerts: false, name: "guardian_title" },
+                { tag: "alerts", alerts: true, name: "alerts_title" },
+            ]
+        }
+        function test_titles_shorten_down_to_the_ellipsis(row) {
+            var panel = row.alerts ? alerts([]) : guardian([], [])
+            panel.width = 32 + 16 + 8 + 8 + 16 + 1
+            layouts.settle(panel)
+            var title = findChild(panel, row.name)
+            var dots = Qt.createQmlObject('import QtQuick; TextMetrics { text: "…" }', title)
+            dots.font = title.font
+            tryCompare(title, "width", Math.ceil(dots.advanceWidth))
+            verify(title.truncated)
+            dots.destroy()
+        }
+
         function test_figures_and_curve_lines() {
             UiState.dark = true
             var panel = guardian(root.sample_rows.slice(1, 4), [])
@@ -316,6 +351,20 @@ Item {
                 compare(alert_spy.signalArguments[i][1], row.asks)
             }
             compare(findChild(line, "alert_switch_knob").x, row.knob)
+        }
+
+        function test_a_narrow_alert_row_runs_past_instead_of_squeezing() {
+            var panel = alerts([{ cle: "baisse", libelle: "Forte baisse des visites sur votre site principal", aide: "", actif: false }])
+            panel.width = 140
+            layouts.settle(panel)
+            var line = findChild(panel, "alert_setting_row")
+            var label = findChild(line, "alert_label")
+            tryCompare(findChild(line, "alert_switch_track"), "width", 36)
+            compare(label.width, Math.ceil(label.implicitWidth))
+            verify(!label.truncated)
+            var tip = findChild(line, "alert_help_tip")
+            compare(tip.width, 16)
+            compare(tip.x, label.x + label.width + 10)
         }
 
         function test_alerts_card_height() {

@@ -242,7 +242,7 @@ Item {
             return [
                 { tag: "first load", loading: true, sites: [], rows: true, empty: false, list: false },
                 { tag: "reload over rows", loading: true, sites: root.sample_sites, rows: true, empty: false, list: false },
-                { tag: "no site", loading: false, sites: [], rows: false, empty: true, list: false },
+                { tag: "no site", loading: false, sites: [], rows: false, empty: true, list: true },
                 { tag: "sites", loading: false, sites: root.sample_sites, rows: false, empty: false, list: true },
             ]
         }
@@ -255,6 +255,11 @@ Item {
             if (row.rows) {
                 var rows = findChild(page, "majauto_loading_rows")
                 tryCompare(rows, "height", 334)
+            }
+            // An account without sites keeps the list, empty and flat.
+            if (row.list && row.sites.length === 0) {
+                compare(cards(page).length, 0)
+                compare(findChild(page, "majauto_site_list").height, 0)
             }
         }
 

@@ -121,6 +121,20 @@ TEST(MajAutoRows, FilterKeysOutsideTheTabsMeanAll) {
     for (const auto& c : cases) EXPECT_EQ(known_majauto_filter(c.key), c.kept) << c.key;
 }
 
+TEST_F(MajAutoUi, TheActiveShareIsASinglePrecisionQuotient) {
+    const struct {
+        int actifs, inactifs;
+        float share;
+    } cases[] = {{1, 2, 1.0f / 3.0f}, {2, 1, 2.0f / 3.0f}, {1, 6, 1.0f / 7.0f}, {5, 0, 1.0f}};
+    for (const auto& c : cases) {
+        MajAutoInfo info;
+        info.total_actifs = c.actifs;
+        info.total_inactifs = c.inactifs;
+        apply_majauto_info(*window, ctx, info, 0);
+        EXPECT_EQ(ui().majauto_active_ratio(), static_cast<double>(c.share)) << c.actifs << "/" << c.inactifs;
+    }
+}
+
 TEST_F(MajAutoUi, NoSitesAtAllGivesARatioOfZero) {
     ui().set_majauto_active_ratio(0.5);
     apply_majauto_info(*window, ctx, MajAutoInfo{}, 0);

@@ -36,6 +36,7 @@ RowLayout {
     }
     TextLabel {
         objectName: "alert_label"
+        Layout.preferredWidth: Math.ceil(implicitWidth)
         Layout.fillHeight: true
         px: 13
         font.weight: Font.DemiBold

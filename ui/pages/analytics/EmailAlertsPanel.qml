@@ -33,14 +33,19 @@ DashboardCard {
                 color: Theme.warning
             }
             TextLabel {
+                id: title_text
                 objectName: "alerts_title"
-                Layout.fillWidth: panel.note === ""
-                Layout.minimumWidth: Math.min(implicitWidth, 12)
+                // Its one-line width at most; down to "…" alone when the
+                // header is short.
+                Layout.fillWidth: true
+                Layout.minimumWidth: Math.ceil(Math.min(implicitWidth, title_ellipsis.advanceWidth))
                 Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 px: 14
                 font.weight: Font.Bold
                 text: panel.title
                 elide: Text.ElideRight
+                TextMetrics { id: title_ellipsis; text: "…"; font: title_text.font }
                 horizontalAlignment: Theme.align_start
                 verticalAlignment: Text.AlignVCenter
             }

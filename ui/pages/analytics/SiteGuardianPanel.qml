@@ -41,17 +41,19 @@ DashboardCard {
             TextLabel {
                 id: title_text
                 objectName: "guardian_title"
-                Layout.fillWidth: panel.intro_text === ""
-                // Shortened, the title keeps at least its "…".
-                Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Math.ceil(ellipsis.advanceWidth))
+                // Its one-line width at most; down to "…" alone when the
+                // header is short.
+                Layout.fillWidth: true
+                Layout.minimumWidth: Math.ceil(Math.min(implicitWidth, title_ellipsis.advanceWidth))
                 Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 px: 14
                 font.weight: Font.Bold
                 text: panel.title
                 elide: Text.ElideRight
+                TextMetrics { id: title_ellipsis; text: "…"; font: title_text.font }
                 horizontalAlignment: Theme.align_start
                 verticalAlignment: Text.AlignVCenter
-                TextMetrics { id: ellipsis; font: title_text.font; text: "…" }
             }
             Loader {
                 objectName: "guardian_intro_tip"

@@ -22,11 +22,11 @@ PageScrollView {
     readonly property bool has_sites: (sites.count !== undefined ? sites.count : sites.length) > 0
     readonly property var steps: [
         { title: Tr.t("1. Configurez"),
-          description: Tr.t("Titre, description, mots-clés et moteurs : la MAJ auto réutilise votre configuration.") },
+          text: Tr.t("Titre, description, mots-clés et moteurs : la MAJ auto réutilise votre configuration.") },
         { title: Tr.t("2. Activez"),
-          description: Tr.t("Choisissez vos sites et activez leur MAJ auto, sans engagement.") },
+          text: Tr.t("Choisissez vos sites et activez leur MAJ auto, sans engagement.") },
         { title: Tr.t("3. On s'occupe du reste"),
-          description: Tr.t("Nos serveurs relancent votre référencement tous les 3 jours, automatiquement.") }
+          text: Tr.t("Nos serveurs relancent votre référencement tous les 3 jours, automatiquement.") }
     ]
     // The narrowest the sections can be before the page scrolls sideways.
     readonly property real sections_minimum: Math.max(
@@ -43,7 +43,9 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_inset
+        // The scroll view keeps the launcher's lane under the column; the
+        // two together leave the page's bottom padding below the last card.
+        bottom_padding: Theme.page_bottom_padding - Theme.launcher_lane
         spacing: 12
 
         RowLayout {
@@ -200,7 +202,10 @@ PageScrollView {
                 }
                 Loader {
                     objectName: "majauto_site_list"
-                    active: !UiState.majauto_loading && page.has_sites
+                    // Present once the fetch has ended, rows or not: an
+                    // account without sites holds it empty under the
+                    // empty state.
+                    active: !UiState.majauto_loading
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
@@ -262,7 +267,7 @@ PageScrollView {
                             Layout.preferredHeight: implicitHeight
                             Layout.alignment: Qt.AlignTop
                             title: modelData.title
-                            description: modelData.description
+                            description: modelData.text
                         }
                     }
                 }

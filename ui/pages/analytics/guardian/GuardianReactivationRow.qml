@@ -18,14 +18,17 @@ RowLayout {
     onActivate: UiState.reactivate_site_monitoring(site_ref)
 
     TextLabel {
+        id: site_text
         objectName: "reactivation_site"
         Layout.fillWidth: true
-        Layout.minimumWidth: 12
+        // Down to "…" alone before the button gives way.
+        Layout.minimumWidth: Math.ceil(site_ellipsis.advanceWidth)
         Layout.preferredHeight: 32
         px: 12
         font.weight: Font.DemiBold
         text: reac.row && reac.row.site !== undefined ? reac.row.site : ""
         elide: Text.ElideRight
+        TextMetrics { id: site_ellipsis; text: "…"; font: site_text.font }
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
     }
@@ -59,16 +62,22 @@ RowLayout {
                     color: Theme.primary_text
                 }
             }
-            TextLabel {
-                objectName: "reactivation_label"
-                visible: reac.label !== ""
+            Loader {
+                objectName: "reactivation_label_slot"
+                active: reac.label !== ""
+                visible: active
+                Layout.preferredWidth: item ? Math.ceil(item.implicitWidth) : 0
                 Layout.preferredHeight: 32
-                px: 12
-                font.weight: Font.DemiBold
-                color: Theme.primary_text
-                text: reac.label
-                horizontalAlignment: Theme.align_start
-                verticalAlignment: Text.AlignVCenter
+                sourceComponent: TextLabel {
+                    objectName: "reactivation_label"
+                    height: 32
+                    px: 12
+                    font.weight: Font.DemiBold
+                    color: Theme.primary_text
+                    text: reac.label
+                    horizontalAlignment: Theme.align_start
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
         MouseArea {
