@@ -282,6 +282,7 @@ Item {
                 compare(findChild(cards[k], "engine_badge").item.text, want[k].badge)
                 verify(Qt.colorEqual(findChild(cards[k], "engine_bar").fill_color, want[k].colour))
                 compare(findChild(cards[k], "engine_count").text, want[k].count)
+                compare(findChild(cards[k], "engine_logo").Accessible.role, Accessible.Graphic, "the logo is a picture")
             }
             verify(Qt.colorEqual(findChild(cards[0], "engine_face").border.color, "#4f46e5"), "the running engine glows")
             compare(findChild(cards[1], "engine_bar").value, 1)
@@ -524,8 +525,12 @@ Item {
             // bar, the logo 45 % of the height, centred in the picture area.
             fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
             fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
+            // Both pictures read as pictures to a screen reader.
+            if (row.want === "capture_shot")
+                compare(findChild(window.item, "capture_shot_picture").Accessible.role, Accessible.Graphic)
             if (row.want === "capture_placeholder") {
                 var logo = findChild(window.item, "capture_placeholder_picture")
+                compare(logo.Accessible.role, Accessible.Graphic)
                 fuzzyCompare(logo.width, 60.3, 0.01)
                 fuzzyCompare(logo.x, (210 - 60.3) / 2, 0.01)
             }

@@ -4,8 +4,8 @@ import Pivomark
 // The brand's gradient button (the wizard's start, the update form's
 // launch, the confirmation's "OK"): an optional white icon and the label,
 // centred in 22 px of side padding; half faded and inert while `enabled` is
-// false. While `busy` a white spinner takes the icon's place and clicks are
-// ignored, at full opacity. Under the pointer the base deepens, the face
+// false. While `busy` a white spinner takes the icon's place and clicks and
+// keys are ignored, at full opacity. Under the pointer the base deepens, the face
 // lets it show through and the shadow spreads, over 120 ms.
 Item {
     id: button
@@ -22,9 +22,15 @@ Item {
     implicitWidth: min_width
     opacity: enabled ? 1 : 0.5
     activeFocusOnTab: enabled
-    Keys.onSpacePressed: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // Space, Return and Enter click it once per key press, a held key's
+    // repeats aside, and not while its request is on its way.
+    function click_from_key(event) {
+        event.accepted = true
+        if (!event.isAutoRepeat && enabled && !busy) clicked()
+    }
+    Keys.onSpacePressed: (event) => click_from_key(event)
+    Keys.onReturnPressed: (event) => click_from_key(event)
+    Keys.onEnterPressed: (event) => click_from_key(event)
 
     Shadow {
         target: base

@@ -312,7 +312,7 @@ TEST_F(Results, PauseAndResume) {
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
     EXPECT_TRUE(ui.job_paused());
     EXPECT_EQ(ui.process_step_text(), "En pause");
-    EXPECT_EQ(ui.job_time_left_text(), "≈ 2 min") << "the estimate line is the steps' business";
+    EXPECT_EQ(ui.job_time_left_text(), "En pause") << "the estimate line says so at once";
     EXPECT_EQ(ui.toast_message(), "Traitement mis en pause.");
     // The answer asks for no step of its own: the polling brings the next one.
     EXPECT_FALSE(ctx.step_in_flight->load());
@@ -321,15 +321,18 @@ TEST_F(Results, PauseAndResume) {
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_FALSE(ui.job_paused());
     EXPECT_EQ(ui.process_step_text(), "");
+    EXPECT_EQ(ui.job_time_left_text(), "") << "no estimate until the next step brings one";
     EXPECT_EQ(ui.toast_message(), "Reprise du traitement.");
     EXPECT_FALSE(ctx.step_in_flight->load());
 
     // A failure changes nothing but lets the user press again.
     ui.set_process_step_text("Soumission à Bing");
+    ui.set_job_time_left_text("≈ 40 s");
     toggle_process_pause(window, ctx, true);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_FALSE(ui.job_paused());
     EXPECT_EQ(ui.process_step_text(), "Soumission à Bing");
+    EXPECT_EQ(ui.job_time_left_text(), "≈ 40 s");
     EXPECT_EQ(ui.toast_kind(), "error");
     EXPECT_EQ(ui.toast_message(), "Erreur du serveur (code 500). Réessayez dans un instant.");
 }

@@ -66,6 +66,7 @@ Item {
                 source: Icons.engine_logo(card.key)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
+                Accessible.role: Accessible.Graphic
             }
         }
         Loader {

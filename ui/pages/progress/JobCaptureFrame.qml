@@ -106,12 +106,14 @@ Item {
             visible: active
             anchors.fill: parent
             sourceComponent: Image {
+                objectName: "capture_shot_picture"
                 source: frame.shot_source
                 fillMode: Image.PreserveAspectCrop
                 verticalAlignment: Image.AlignTop
                 horizontalAlignment: Image.AlignHCenter
                 asynchronous: true
                 smooth: true
+                Accessible.role: Accessible.Graphic
             }
         }
         Loader {

@@ -84,12 +84,15 @@ Item {
                     Layout.fillWidth: true
                     spacing: 10
                     // The title keeps its width; the badge gives way, down
-                    // to 60 px.
+                    // to 60 px. The badge stands at the row's top and the
+                    // title takes the row's height, centred in it.
                     readonly property real badge_natural: badge_slot.item ? badge_slot.item.implicitWidth : 0
                     TextLabel {
                         id: title_text
                         objectName: "run_title"
                         width: Math.min(implicitWidth, title_row.width - 10 - Math.min(title_row.badge_natural, 60))
+                        height: Math.max(implicitHeight, badge_slot.height)
+                        verticalAlignment: Text.AlignVCenter
                         text: UiState.job_title
                         px: Theme.type_lg
                         font.weight: Font.Bold
@@ -100,7 +103,6 @@ Item {
                     Loader {
                         id: badge_slot
                         objectName: UiState.job_paused ? "run_paused_badge" : "run_running_badge"
-                        y: (title_text.height - height) / 2
                         width: Math.max(Math.min(title_row.badge_natural, 60),
                                         Math.min(title_row.badge_natural, title_row.width - title_text.width - 10))
                         sourceComponent: UiState.job_paused ? paused_badge : running_badge
