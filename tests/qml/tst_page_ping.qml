@@ -286,6 +286,13 @@ Item {
             // The picture asked for is the site's screenshot, never its page.
             compare(findChild(seen[0], "ping_site_preview").address, "")
             compare(findChild(seen[1], "ping_site_preview").address, "https://www.pivomark.fr/screenshots/site1-fr.png")
+            // A site without a screenshot shows the rocket on its cloud, 36 px
+            // in the middle of the picture area, in a frame rounded by 9 px.
+            var mark = findChild(seen[0], "thumbnail_logo")
+            verify(mark.active)
+            compare(String(mark.item.source), Icons.screenshot_placeholder)
+            compare(Qt.rect(mark.x, mark.y, mark.width, mark.height), Qt.rect(51, 16, 36, 36))
+            compare(findChild(seen[0], "thumbnail_frame").radius, 9)
             mouseClick(seen[1])
             compare(add_spy.count, 1)
             compare(add_spy.signalArguments[0][0], "https://site1.fr")
