@@ -190,7 +190,14 @@ Item {
             verify(button.busy)
             verify(!findChild(page, "ping_urls").enabled)
             mouseClick(button)
+            // Nor do the keys while the request is under way.
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
             compare(start_spy.count, 0)
+            UiState.ping_busy = false
+            keyClick(Qt.Key_Space)
+            compare(start_spy.count, 1)
         }
 
         function test_caption_data() {

@@ -22,9 +22,14 @@ Item {
     implicitWidth: min_width
     opacity: enabled ? 1 : 0.5
     activeFocusOnTab: enabled
-    Keys.onSpacePressed: clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // Space or Enter on the focused button acts as a click, once per press
+    // and never while busy, as the pointer does.
+    function press_key(event) {
+        if (!event.isAutoRepeat && !busy) clicked()
+    }
+    Keys.onSpacePressed: event => press_key(event)
+    Keys.onReturnPressed: event => press_key(event)
+    Keys.onEnterPressed: event => press_key(event)
 
     Shadow {
         target: base
