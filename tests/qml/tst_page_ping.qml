@@ -228,6 +228,31 @@ Item {
             compare(toggle_spy.signalArguments[0][0], "bing")
         }
 
+        // The tiles share the grid's width with 10 px between columns and
+        // lines: w = (W - 10 (C - 1)) / C, tile i at ((w + 10) (i mod C),
+        // floor(i / C) 68); the fifth of five in two columns stands alone.
+        function test_engine_tile_places_data() {
+            return [
+                { tag: "one column", width: 800, columns: 1 },
+                { tag: "three columns", width: 1000, columns: 3 },
+                { tag: "two columns", width: 1100, columns: 2 },
+            ]
+        }
+        function test_engine_tile_places(row) {
+            var page = sized(row.width)
+            var grid = findChild(page, "ping_engine_grid")
+            compare(grid.columns, row.columns)
+            var w = (grid.width - 10 * (row.columns - 1)) / row.columns
+            for (var i = 0; i < root.engines.length; ++i) {
+                var tile = findChild(page, "engine_" + root.engines[i].key)
+                var at = tile.mapToItem(grid, 0, 0)
+                fuzzyCompare(tile.width, w, 0.01, "tile " + i)
+                compare(tile.height, 58)
+                fuzzyCompare(at.x, (w + 10) * (i % row.columns), 0.01, "tile " + i)
+                fuzzyCompare(at.y, Math.floor(i / row.columns) * 68, 0.01, "tile " + i)
+            }
+        }
+
         function test_edit_recounts() {
             var page = sized(1100)
             var area = findChild(page, "ping_urls")
