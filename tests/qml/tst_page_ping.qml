@@ -107,6 +107,9 @@ Item {
             // Five 58 px cards, 10 px apart, in as many lines as the columns need.
             compare(grid.implicitHeight, Math.ceil(5 / row.columns) * 68 - 10)
             if (row.per_send) tryCompare(findChild(page, "ping_per_send").item, "width", 300)
+            // The how-it-works card takes 330 px and the 12 px gap from the form.
+            var form_row = findChild(page, "ping_form_row")
+            compare(findChild(page, "ping_form_card").width, form_row.width - (row.explainer ? 342 : 0))
         }
 
         function test_counts_data() {
