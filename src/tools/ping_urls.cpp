@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/text.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -32,6 +33,11 @@ bool valid_ping_url(std::string_view line) {
     host = host.substr(0, host.find(':'));
     if (host.empty() || host.front() == '.' || host.back() == '.') return false;
     return std::all_of(host.begin(), host.end(), host_char);
+}
+
+bool same_ascii_letters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
 bool contains(const std::vector<std::string>& list, std::string_view key) {
@@ -113,10 +119,10 @@ std::optional<std::string> with_ping_line(std::string_view text, std::string_vie
     const std::string_view wanted = trim_white_space(address);
     if (wanted.empty()) return std::nullopt;
     bool present = false;
-    each_trimmed_line(text, [&](std::string_view line) { return !(present = line == wanted); });
+    each_trimmed_line(text, [&](std::string_view line) { return !(present = same_ascii_letters(line, wanted)); });
     if (present) return std::nullopt;
-    std::string result(text);
-    if (!result.empty() && result.back() != '\n' && result.back() != '\r') result += '\n';
+    std::string result(trim_end_white_space(text));
+    if (!result.empty()) result += '\n';
     result += wanted;
     return result;
 }

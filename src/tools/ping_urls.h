@@ -41,9 +41,11 @@ PingUrlCheck parse_ping_urls(std::string_view text);
 std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected, int per_send,
                                             const std::function<std::string(std::string_view)>& say = {});
 
-// The text with `address` added as its last line, or nothing when a line of
-// the text, trimmed, is already that address (trimmed; a blank address adds
-// nothing). A text that does not end a line gets one before the address.
+// The text with `address` (trimmed) added as its last line, or nothing when a
+// line of the text, trimmed, is already that address in any ASCII letter case
+// (a blank address adds nothing). The text's trailing white space, blank lines
+// included, gives way to one line feed before the address; a text of white
+// space only becomes the address alone.
 std::optional<std::string> with_ping_line(std::string_view text, std::string_view address);
 
 // The engines the ping tool offers, in the order of its choice list.

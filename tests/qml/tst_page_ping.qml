@@ -107,6 +107,9 @@ Item {
             // Five 58 px cards, 10 px apart, in as many lines as the columns need.
             compare(grid.implicitHeight, Math.ceil(5 / row.columns) * 68 - 10)
             if (row.per_send) tryCompare(findChild(page, "ping_per_send").item, "width", 300)
+            // The how-it-works card takes 330 px and the 12 px gap from the form.
+            var form_row = findChild(page, "ping_form_row")
+            compare(findChild(page, "ping_form_card").width, form_row.width - (row.explainer ? 342 : 0))
         }
 
         function test_counts_data() {
@@ -190,7 +193,14 @@ Item {
             verify(button.busy)
             verify(!findChild(page, "ping_urls").enabled)
             mouseClick(button)
+            // Nor do the keys while the request is under way.
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
             compare(start_spy.count, 0)
+            UiState.ping_busy = false
+            keyClick(Qt.Key_Space)
+            compare(start_spy.count, 1)
         }
 
         function test_caption_data() {
@@ -219,6 +229,31 @@ Item {
             mouseClick(card)
             compare(toggle_spy.count, 1)
             compare(toggle_spy.signalArguments[0][0], "bing")
+        }
+
+        // The tiles share the grid's width with 10 px between columns and
+        // lines: w = (W - 10 (C - 1)) / C, tile i at ((w + 10) (i mod C),
+        // floor(i / C) 68); the fifth of five in two columns stands alone.
+        function test_engine_tile_places_data() {
+            return [
+                { tag: "one column", width: 800, columns: 1 },
+                { tag: "three columns", width: 1000, columns: 3 },
+                { tag: "two columns", width: 1100, columns: 2 },
+            ]
+        }
+        function test_engine_tile_places(row) {
+            var page = sized(row.width)
+            var grid = findChild(page, "ping_engine_grid")
+            compare(grid.columns, row.columns)
+            var w = (grid.width - 10 * (row.columns - 1)) / row.columns
+            for (var i = 0; i < root.engines.length; ++i) {
+                var tile = findChild(page, "engine_" + root.engines[i].key)
+                var at = tile.mapToItem(grid, 0, 0)
+                fuzzyCompare(tile.width, w, 0.01, "tile " + i)
+                compare(tile.height, 58)
+                fuzzyCompare(at.x, (w + 10) * (i % row.columns), 0.01, "tile " + i)
+                fuzzyCompare(at.y, Math.floor(i / row.columns) * 68, 0.01, "tile " + i)
+            }
         }
 
         function test_edit_recounts() {
@@ -286,6 +321,13 @@ Item {
             // The picture asked for is the site's screenshot, never its page.
             compare(findChild(seen[0], "ping_site_preview").address, "")
             compare(findChild(seen[1], "ping_site_preview").address, "https://www.pivomark.fr/screenshots/site1-fr.png")
+            // A site without a screenshot shows the rocket on its cloud, 36 px
+            // in the middle of the picture area, in a frame rounded by 9 px.
+            var mark = findChild(seen[0], "thumbnail_logo")
+            verify(mark.active)
+            compare(String(mark.item.source), Icons.screenshot_placeholder)
+            compare(Qt.rect(mark.x, mark.y, mark.width, mark.height), Qt.rect(51, 16, 36, 36))
+            compare(findChild(seen[0], "thumbnail_frame").radius, 9)
             mouseClick(seen[1])
             compare(add_spy.count, 1)
             compare(add_spy.signalArguments[0][0], "https://site1.fr")

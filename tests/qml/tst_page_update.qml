@@ -531,6 +531,29 @@ Item {
             compare(findChild(card, "update_card_domain").horizontalAlignment, Text.AlignRight)
         }
 
+        // The advice's title and body read from the side the language starts
+        // on; the icon keeps the row's start.
+        function test_rhythm_advice_alignment_data() {
+            return [
+                { tag: "french", rtl: false, align: Text.AlignLeft },
+                { tag: "hebrew", rtl: true, align: Text.AlignRight },
+            ]
+        }
+        function test_rhythm_advice_alignment(row) {
+            UiState.right_to_left = row.rtl
+            on_site(7, "")
+            var page = settled(make())
+            var advice = findChild(page, "rhythm_advice").item
+            var title = findChild(advice, "rhythm_title")
+            var body = findChild(advice, "rhythm_body")
+            compare(findChild(advice, "rhythm_icon").x, 16)
+            compare(title.x, 41)
+            compare(title.x + title.width, advice.width - 16, "the title takes the row's rest")
+            verify(title.width >= title.implicitWidth)
+            compare(title.horizontalAlignment, row.align)
+            compare(body.horizontalAlignment, row.align)
+        }
+
         // --- The dates block
 
         function test_dates_keep_their_order_in_both_directions_data() {

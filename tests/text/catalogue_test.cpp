@@ -557,6 +557,18 @@ TEST(Catalogues, UiMessagesFileIsWellFormed) {
     }
 }
 
+// A text that the screens put right after a figure (" URLs", " ligne
+// invalide") starts with a blank: a translation without it would glue the
+// figure to the word ("12URLs").
+TEST(Catalogues, TextsThatFollowAFigureKeepTheirLeadingBlank) {
+    for (const auto& [key, cells] : load_ui_messages()) {
+        if (key.empty() || key.front() != ' ') continue;
+        for (size_t k = 1; k < cells.size(); ++k)
+            EXPECT_TRUE(cells[k].empty() || cells[k].front() == ' ')
+                << UI_MESSAGE_LANGS[k] << " of \"" << key << "\": \"" << cells[k] << "\"";
+    }
+}
+
 TEST(Catalogues, EveryUiKeyHasItsRow) {
     UiMessages messages = load_ui_messages();
     for (const auto& [key, where] : keys_of_tr_calls())

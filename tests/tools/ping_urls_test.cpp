@@ -91,7 +91,11 @@ TEST(PingSiteShortcut, AddsTheAddressUnlessAnyLineHoldsIt) {
         {"", "https://a.fr", "https://a.fr"},
         {"https://b.fr", " https://a.fr ", "https://b.fr\nhttps://a.fr"},
         {"https://b.fr\n", "https://a.fr", "https://b.fr\nhttps://a.fr"},
-        {"https://b.fr\r\n", "https://a.fr", "https://b.fr\r\nhttps://a.fr"},
+        {"https://b.fr\r\n", "https://a.fr", "https://b.fr\nhttps://a.fr"},
+        {"https://b.fr\n\n  \n", "https://a.fr", "https://b.fr\nhttps://a.fr"},  // blank lines at the end go
+        {" \n\t\n", "https://a.fr", "https://a.fr"},                              // only white space: the address alone
+        {"x\nHTTPS://A.FR", "https://a.fr", std::nullopt},                         // in other letter case
+        {"https://a.fr", "HTTPS://A.fr", std::nullopt},
         {"x\n  https://a.fr \ny", "https://a.fr", std::nullopt},  // among other lines, spaces around it
         {"https://b.fr\r https://a.fr", "https://a.fr", std::nullopt},
         {"https://a.fr/page", "https://a.fr", "https://a.fr/page\nhttps://a.fr"},

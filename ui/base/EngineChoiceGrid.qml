@@ -14,6 +14,9 @@ Item {
     property int columns: 2
     property real card_height: 54
     property bool labelled: false
+    // How much narrower than an equal share of the width a cell is: the
+    // engine steps leave half a pixel, the ping page's tiles none.
+    property real cell_trim: 0.5
     signal engine_toggled(string key)
 
     readonly property var shown: {
@@ -22,7 +25,7 @@ Item {
             if (!!engines[i].geo === geo) rows.push(engines[i])
         return rows
     }
-    readonly property real cell_width: (width + 10) / columns - 0.5
+    readonly property real cell_width: (width + 10) / columns - cell_trim
     readonly property int lines: Math.ceil(shown.length / columns)
 
     implicitHeight: lines > 0 ? lines * (card_height + 10) - 10 : 0
@@ -46,7 +49,9 @@ Item {
 
     ListModel { id: cells }
 
-    Flow {
+    // Cells of an equal share of the width plus the 10 px gap, line after
+    // line, each holding its card 5 px in from every side.
+    Item {
         x: -5
         y: -5
         width: grid.width + 10
@@ -54,11 +59,14 @@ Item {
             model: cells
             delegate: Item {
                 id: cell
+                required property int index
                 required property string key
                 required property string label
                 required property bool geo
                 required property bool available
                 required property bool selected
+                x: (index % grid.columns) * grid.cell_width
+                y: Math.floor(index / grid.columns) * (grid.card_height + 10)
                 width: grid.cell_width
                 height: grid.card_height + 10
                 EngineCard {

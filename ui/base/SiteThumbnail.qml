@@ -4,8 +4,9 @@ import Pivomark
 // A site as a small browser window: a bar (12 px unless told) with the
 // three window dots and, given a `bar_address` on a wide enough bar, its
 // pill, above the site's screenshot (cover fit, its top kept), or the logo
-// centred while no screenshot is held, on the soft brand gradient; a soft
-// shadow under the 12 px rounded frame. `corner_color` is what lies around it;
+// `fallback` picture centred while no screenshot is held, on the soft brand
+// gradient; a soft shadow under the rounded frame (`corner_radius`, 12 px
+// unless told). `corner_color` is what lies around it;
 // the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
 // leaves a plain 2 px offset shadow; `frame_border_color` draws the frame's
 // 1 px edge.
@@ -15,6 +16,8 @@ Item {
     property real bar_height: 12
     property string bar_address: ""
     property real logo_size: 28.8
+    property string fallback: Icons.app_logo
+    property real corner_radius: 12
     property real bar_pill_min_width: 150
     property color corner_color: Theme.surface_raised
     property real shadow_blur: 10
@@ -23,15 +26,16 @@ Item {
 
     Shadow {
         target: frame
-        radius: 12
+        radius: thumb.corner_radius
         offset_y: 2
         blur: thumb.shadow_blur
         color: "#180F172A"
     }
     Rectangle {
         id: frame
+        objectName: "thumbnail_frame"
         anchors.fill: parent
-        radius: 12
+        radius: thumb.corner_radius
         color: Theme.surface_raised
         Item {
             objectName: "thumbnail_picture_area"
@@ -66,8 +70,8 @@ Item {
                 height: thumb.logo_size
                 sourceComponent: Image {
                     sourceSize: Qt.size(64, 64)
-                    source: Icons.app_logo
-                    Accessible.ignored: true
+                    source: thumb.fallback
+                    Accessible.role: Accessible.Graphic
                 }
             }
         }
@@ -77,10 +81,10 @@ Item {
             address: thumb.bar_address
             chip_min_width: thumb.bar_pill_min_width
         }
-        FrameCorners { radius: 12; color: thumb.corner_color }
+        FrameCorners { radius: thumb.corner_radius; color: thumb.corner_color }
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: thumb.corner_radius
             color: "transparent"
             border.width: 1
             border.color: thumb.frame_border_color

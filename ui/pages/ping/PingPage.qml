@@ -187,6 +187,7 @@ PageScrollView {
                         engines: UiState.ping_engines
                         columns: page.engine_columns
                         card_height: 58
+                        cell_trim: 0
                         labelled: true
                         onEngine_toggled: key => UiState.toggle_ping_engine(key)
                     }

@@ -59,6 +59,8 @@ PageCard {
             bar_address: tile.site.name || tile.site.url || ""
             bar_pill_min_width: 0
             logo_size: 36
+            fallback: Icons.screenshot_placeholder
+            corner_radius: 9
             corner_color: tile.hovered ? Theme.surface_subtle : Theme.surface_raised
         }
         Row {

@@ -19,7 +19,7 @@ Item {
 
     Rectangle {
         objectName: "step_disc"
-                width: 28
+        width: 28
         height: 28
         radius: 14
         color: Theme.primary_soft

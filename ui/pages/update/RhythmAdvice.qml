@@ -13,20 +13,22 @@ RoundedBox {
     height: implicitHeight
 
     Icon {
+        objectName: "rhythm_icon"
         x: 16
         y: 14
         width: 17
         height: 17
         source: Icons.calendar
         color: Theme.primary_text
-        Accessible.ignored: true
     }
     TextLabel {
         id: title
         objectName: "rhythm_title"
         x: 41
         y: 14
-        width: implicitWidth
+        // The rest of the row after the icon, never less than the title's
+        // line: in Hebrew the title ends at the row's far edge like the body.
+        width: Math.max(implicitWidth, advice.width - 32 - 25)
         height: Math.max(17, implicitHeight)
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
