@@ -236,6 +236,29 @@ Item {
             compare(findChild(picker, "picker_text").text, "Allemagne")
         }
 
+        // After a choice the field still follows the stored index, as when
+        // the account record is read again after a save.
+        function test_country_field_follows_the_stored_index_after_a_choice() {
+            UiState.billing_country_labels = ["France", "Belgique", "Suisse"]
+            UiState.billing_country_values = ["France", "Belgique", "Suisse"]
+            UiState.billing_country_index = 0
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_2") !== null })
+            mouseClick(findChild(popup.contentItem, "picker_entry_2"))
+            tryVerify(function() { return !popup.visible })
+            UiState.billing_country_index = 1
+            compare(picker.current_index, 1)
+            mouseClick(picker)
+            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            verify(findChild(popup.contentItem, "picker_entry_1").selected)
+            verify(!findChild(popup.contentItem, "picker_entry_2").selected)
+            popup.close()
+        }
+
         function test_flag_icon_crops_its_cell_data() {
             return [
                 { tag: "first cell", flag: 0 },
