@@ -19,6 +19,10 @@ Item {
         id: page_component
         AccountPage { anchors.fill: parent }
     }
+    Component {
+        id: short_page_component
+        AccountPage { width: 1032; height: 120 }
+    }
 
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
@@ -88,6 +92,21 @@ Item {
             compare(present(page, "account_billing"), row.billing === true)
             if (row.parts[0] && row.parts[1])
                 verify(findChild(page, "account_error").y < findChild(page, "account_loading").y)
+        }
+
+        // Header card alone in a short window: 8 above it, 112 below it,
+        // whatever the side margins.
+        function test_column_leaves_its_bottom_padding_data() {
+            return [{ tag: "normal", compact: false }, { tag: "compact", compact: true }]
+        }
+        function test_column_leaves_its_bottom_padding(row) {
+            UiState.compact = row.compact
+            UiState.account_tab = "aucun"
+            var page = createTemporaryObject(short_page_component, root)
+            var header = findChild(page, "account_header")
+            tryVerify(function() { return header.width > 0 })
+            compare(header.mapToItem(page.contentItem, 0, 0).y, 8)
+            compare(page.contentHeight, 8 + 62 + 112)
         }
 
         function test_tab_bar_writes_the_selected_tab() {

@@ -83,6 +83,8 @@ QtObject {
     readonly property real menu_item_height: compact ? 30 : 36
     readonly property real fixed_width: 112
     readonly property real page_inset: compact ? 16 : 32
+    // The empty space below the last block of a scrolling page's column.
+    readonly property real page_bottom_padding: 112
     // The assistant launcher floats in the window's bottom-right corner over
     // the pages: its size, its margin to the window's edges, and the lane it
     // takes, with a 12 px gap, from the window's right edge, which a page's
