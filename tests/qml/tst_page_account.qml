@@ -289,8 +289,8 @@ Item {
             var icon = createTemporaryObject(flag_component, root, { flag: row.flag })
             var image = findChild(icon, "flag_image")
             tryCompare(image, "status", Image.Ready)  // the sheet is embedded
-            compare(image.source.toString(), "image://flag/" + row.flag)
-            compare([image.sourceSize.width, image.sourceSize.height], [44, 33])
+            compare(image.source.toString(), "image://flag/" + row.flag + "?corner=2")
+            compare([image.sourceSize.width, image.sourceSize.height], [24, 18])
             compare([icon.width, icon.height], [24, 18])
         }
         function test_flag_icon_outside_the_sheet_shows_its_placeholder() {
