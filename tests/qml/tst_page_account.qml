@@ -401,6 +401,7 @@ Item {
             var popup = findChild(picker, "picker_popup")
             tryVerify(function() { return popup.opened })
             compare(popup.height, 320)
+            compare(findChild(picker, "picker_list").Accessible.role, Accessible.List)
             compare(popup.width, Math.max(300, picker.width))
             compare(findChild(picker, "picker_panel").radius, 10)
             var list = findChild(picker, "picker_list")
