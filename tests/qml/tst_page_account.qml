@@ -19,6 +19,10 @@ Item {
         id: page_component
         AccountPage { anchors.fill: parent }
     }
+    Component {
+        id: short_page_component
+        AccountPage { width: 1032; height: 120 }
+    }
 
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
@@ -88,6 +92,21 @@ Item {
             compare(present(page, "account_billing"), row.billing === true)
             if (row.parts[0] && row.parts[1])
                 verify(findChild(page, "account_error").y < findChild(page, "account_loading").y)
+        }
+
+        // Header card alone in a short window: 8 above it, 112 below it,
+        // whatever the side margins.
+        function test_column_leaves_its_bottom_padding_data() {
+            return [{ tag: "normal", compact: false }, { tag: "compact", compact: true }]
+        }
+        function test_column_leaves_its_bottom_padding(row) {
+            UiState.compact = row.compact
+            UiState.account_tab = "aucun"
+            var page = createTemporaryObject(short_page_component, root)
+            var header = findChild(page, "account_header")
+            tryVerify(function() { return header.width > 0 })
+            compare(header.mapToItem(page.contentItem, 0, 0).y, 8)
+            compare(page.contentHeight, 8 + 62 + 112)
         }
 
         function test_tab_bar_writes_the_selected_tab() {
@@ -236,6 +255,29 @@ Item {
             compare(findChild(picker, "picker_text").text, "Allemagne")
         }
 
+        // After a choice the field still follows the stored index, as when
+        // the account record is read again after a save.
+        function test_country_field_follows_the_stored_index_after_a_choice() {
+            UiState.billing_country_labels = ["France", "Belgique", "Suisse"]
+            UiState.billing_country_values = ["France", "Belgique", "Suisse"]
+            UiState.billing_country_index = 0
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_2") !== null })
+            mouseClick(findChild(popup.contentItem, "picker_entry_2"))
+            tryVerify(function() { return !popup.visible })
+            UiState.billing_country_index = 1
+            compare(picker.current_index, 1)
+            mouseClick(picker)
+            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            verify(findChild(popup.contentItem, "picker_entry_1").selected)
+            verify(!findChild(popup.contentItem, "picker_entry_2").selected)
+            popup.close()
+        }
+
         function test_flag_icon_crops_its_cell_data() {
             return [
                 { tag: "first cell", flag: 0 },
@@ -247,8 +289,8 @@ Item {
             var icon = createTemporaryObject(flag_component, root, { flag: row.flag })
             var image = findChild(icon, "flag_image")
             tryCompare(image, "status", Image.Ready)  // the sheet is embedded
-            compare(image.source.toString(), "image://flag/" + row.flag)
-            compare([image.sourceSize.width, image.sourceSize.height], [44, 33])
+            compare(image.source.toString(), "image://flag/" + row.flag + "?corner=2")
+            compare([image.sourceSize.width, image.sourceSize.height], [24, 18])
             compare([icon.width, icon.height], [24, 18])
         }
         function test_flag_icon_outside_the_sheet_shows_its_placeholder() {
@@ -359,6 +401,7 @@ Item {
             var popup = findChild(picker, "picker_popup")
             tryVerify(function() { return popup.opened })
             compare(popup.height, 320)
+            compare(findChild(picker, "picker_list").Accessible.role, Accessible.List)
             compare(popup.width, Math.max(300, picker.width))
             compare(findChild(picker, "picker_panel").radius, 10)
             var list = findChild(picker, "picker_list")

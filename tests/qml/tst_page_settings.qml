@@ -15,6 +15,13 @@ Item {
         SettingsPage { anchors.fill: parent }
     }
 
+    Component {
+        id: row_component
+        SettingRow { width: 700; control_width: 220 }
+    }
+    TextMetrics { id: title_measure; font.pointSize: 14 * 72 / 96; font.weight: Font.Bold }
+    TextMetrics { id: description_measure; font.pointSize: 12.5 * 72 / 96 }
+
     LayoutSettle { id: layouts }
     SignalSpy { id: spy; target: UiState }
 
@@ -117,6 +124,27 @@ Item {
             var choice = findChild(page, "settings_language_choice")
             choice.activated(5)
             compare(spy.signalArguments[0][0], "pt")
+        }
+
+        // A row asks for the tile, the control, the two 12 px gaps and the
+        // narrowest its texts allow: the widest word of a wrapping text, the
+        // whole of a one-line title.
+        function test_row_minimum_width_data() {
+            return [
+                { tag: "short words", title: "Thème", wraps: true, description: "Un oui", widest: "Thème" },
+                { tag: "a long word in the description", title: "Thème", wraps: true,
+                  description: "Le mot anticonstitutionnellement", widest: "anticonstitutionnellement", in_description: true },
+                { tag: "one-line title", title: "Thème du logiciel", wraps: false, description: "Un oui", widest: "Thème du logiciel" },
+                { tag: "wrapping title", title: "Thème du logiciel", wraps: true, description: "Un oui", widest: "logiciel" },
+            ]
+        }
+        function test_row_minimum_width(row) {
+            var setting = createTemporaryObject(row_component, root,
+                                                { title: row.title, description: row.description, title_wraps: row.wraps })
+            var measure = row.in_description ? description_measure : title_measure
+            measure.text = row.widest
+            var expected = 38 + 12 + Math.ceil(measure.advanceWidth) + 12 + 220
+            fuzzyCompare(setting.implicitWidth, expected, 1)
         }
 
         function test_rows_and_margins_data() {

@@ -76,6 +76,28 @@ TEST(FlagProvider, EachFlagIsItsCellOfTheSheet) {
     }
 }
 
+// Asked with a corner radius, a flag comes at the shown size with its
+// corners cut round: the corner pixels are see-through, the rest is the
+// scaled cell.
+TEST(FlagProvider, ACornerRadiusCutsTheFlagRoundAtTheShownSize) {
+    FlagImageProvider provider;
+    QSize size;
+    const QImage plain = flag_cell(0).scaled(QSize(48, 36), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage round = provider.requestImage(QStringLiteral("0?corner=12"), &size, QSize(48, 36))
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(round.size(), QSize(48, 36));
+    EXPECT_EQ(size, QSize(48, 36));
+    // Drawn by the flag, outside the rounded outline.
+    for (const QPoint corner : {QPoint(2, 2), QPoint(45, 2), QPoint(2, 33), QPoint(45, 33)}) {
+        EXPECT_NE(qAlpha(plain.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(qAlpha(round.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    }
+    for (const QPoint inside : {QPoint(24, 18), QPoint(5, 18), QPoint(24, 4)})
+        EXPECT_EQ(round.pixel(inside), plain.pixel(inside)) << inside.x() << "," << inside.y();
+    EXPECT_TRUE(provider.requestImage(QStringLiteral("-1?corner=4"), &size, QSize(48, 36)).isNull());
+}
+
 // A flag fills its cell inside a transparent 1 px margin, so that flags
 // shown side by side stay apart; the two cells after the last country stay
 // empty.

@@ -127,7 +127,9 @@ PageCard {
                         cell_spacing: 8
                         model: UiState.phone_code_choices
                         entry_text: function(entry) { return entry.label }
-                        current_index: UiState.phone_code_index
+                        // A choice writes current_index, which would end a plain
+                        // binding; the Binding keeps it following the stored index.
+                        Binding on current_index { value: UiState.phone_code_index }
                         shown_text: tab.phone_choice ? tab.phone_choice.dial : ""
                         shown_flag: tab.phone_choice ? tab.phone_choice.country_index : 0
                         entry_flag: function(entry) { return entry.country_index }
@@ -167,7 +169,7 @@ PageCard {
                     Layout.preferredHeight: 42
                     sourceComponent: PickerField {
                         model: UiState.billing_country_labels
-                        current_index: UiState.billing_country_index
+                        Binding on current_index { value: UiState.billing_country_index }
                         shown_text: UiState.billing_country_labels[UiState.billing_country_index] || ""
                         shown_flag: UiState.billing_country_flags[UiState.billing_country_index] ?? 0
                         entry_flag: function(entry, index) { return UiState.billing_country_flags[index] ?? -1 }

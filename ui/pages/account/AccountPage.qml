@@ -11,7 +11,9 @@ PageScrollView {
     readonly property real side: Theme.page_inset
     readonly property real card_width: contentWidth - 2 * side
 
-    content_height: column.y + column.height + Theme.page_inset
+    // The view adds the launcher's lane below the content; together they
+    // leave page_bottom_padding under the last block, in both modes.
+    content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
     content_min_width: 404 + 2 * side
 
     Column {

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Window
 import Pivomark
 
 // A 24 x 18 px country flag cut out of the flag sheet (16 columns of
 // 44 x 33 px cells) by its cell number, over a placeholder background that
 // shows through an empty cell or a cell outside the sheet, with 2 px rounded
-// corners and a thin frame.
+// corners and a thin frame. A clip would stay square, so the flag comes
+// with its corners already cut round at the shown size.
 Rectangle {
     id: icon
     property int flag: 0
@@ -13,12 +15,13 @@ Rectangle {
     height: 18
     radius: 2
     color: Theme.surface_muted
-    clip: true
 
     Image {
         objectName: "flag_image"
         anchors.fill: parent
-        source: icon.flag >= 0 ? Icons.flag(icon.flag) : ""
+        sourceSize: Qt.size(Math.ceil(icon.width * Screen.devicePixelRatio),
+                            Math.ceil(icon.height * Screen.devicePixelRatio))
+        source: icon.flag >= 0 ? Icons.flag(icon.flag) + "?corner=" + icon.radius * Screen.devicePixelRatio : ""
         smooth: true
         Accessible.role: Accessible.Graphic
     }

@@ -111,6 +111,7 @@ Rectangle {
             objectName: "picker_list"
             clip: true
             model: field.model
+            Accessible.role: Accessible.List
             ScrollBar.vertical: ScrollBar {}
             delegate: Rectangle {
                 id: entry

@@ -17,11 +17,17 @@ Item {
     property real control_width: 150
     property real padding: 0
     property bool tile_on_top: false
+    // The title wraps at word boundaries, or stays on one line.
+    property bool title_wraps: true
     default property alias control: control_slot.data
 
     readonly property real content_height: Math.max(38, texts.implicitHeight)
+    // The narrowest the texts can be: the widest word of a wrapping text,
+    // the whole of a one-line title. The row asks for no less.
+    readonly property real texts_min_width: Math.ceil(Math.max(
+        title_wraps ? title_words.contentWidth : title_label.implicitWidth, description_words.contentWidth))
     implicitHeight: Math.max(min_height, content_height + 2 * padding)
-    implicitWidth: 38 + 12 + Math.max(title_label.implicitWidth, 120) + 12 + control_width
+    implicitWidth: 38 + 12 + texts_min_width + 12 + control_width
 
     Rectangle {
         objectName: "setting_tile"
@@ -54,7 +60,7 @@ Item {
             px: 14
             font.weight: Font.Bold
             color: row.title_enabled ? Theme.text_primary : Theme.text_tertiary
-            wrapMode: Text.WordWrap
+            wrapMode: row.title_wraps ? Text.WordWrap : Text.NoWrap
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
@@ -66,6 +72,24 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
+    }
+    // Measures only: wrapped at one pixel, each word is a line of its own.
+    TextLabel {
+        id: title_words
+        visible: false
+        width: 1
+        text: row.title
+        px: 14
+        font.weight: Font.Bold
+        wrapMode: Text.WordWrap
+    }
+    TextLabel {
+        id: description_words
+        visible: false
+        width: 1
+        text: row.description
+        px: 12.5
+        wrapMode: Text.WordWrap
     }
     Item {
         id: control_slot

@@ -44,6 +44,7 @@ PageScrollView {
                     id: theme_row
                     objectName: "settings_theme"
                     Layout.fillWidth: true
+                    title_wraps: false
                     icon: UiState.dark ? Icons.moon : Icons.sun
                     title: Tr.t("Thème")
                     description: Tr.t("Clair pour le jour, sombre pour reposer les yeux.")
