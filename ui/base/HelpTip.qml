@@ -18,11 +18,12 @@ Item {
     implicitHeight: 15 + 2 * inset
 
     // The 15 px image sits in the middle of the box its row gives the tip
-    // (half a pixel in from each edge of a 16 px box); the whole box takes
-    // the click.
+    // (half a pixel in from each edge of a 16 px box, not rounded to a whole
+    // pixel as a centring anchor would); the whole box takes the click.
     Icon {
         objectName: "help_tip_icon"
-        anchors.centerIn: parent
+        x: (tip.width - width) / 2
+        y: (tip.height - height) / 2
         width: 15
         height: 15
         source: Icons.circle_help
