@@ -137,8 +137,15 @@ Item {
         function test_alignment(row) {
             UiState.right_to_left = row.rtl
             var page = make()
-            compare(findChild(page, "majauto_hero_title").horizontalAlignment, row.align)
+            var title = findChild(page, "majauto_hero_title")
+            compare(title.horizontalAlignment, row.align)
             compare(findChild(page, "majauto_hero_body").horizontalAlignment, row.align)
+            // The title's box is as wide as its words, 10 px after the tile,
+            // so right-to-left alignment does not move it across the card.
+            var hero = findChild(page, "majauto_hero")
+            tryVerify(() => hero.width > 600)
+            compare(title.width, Math.ceil(title.implicitWidth))
+            tryVerify(() => title.mapToItem(hero, 0, 0).x === 26 + 34 + 10)
         }
 
         function test_compact_widens_the_steps_heading() {
