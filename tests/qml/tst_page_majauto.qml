@@ -464,6 +464,33 @@ Item {
             }
         }
 
+        // The step cards start from their preferred widths and share what
+        // the row has beyond them (or lacks) in equal parts.
+        function test_step_cards_share_the_row_data() {
+            return [{ tag: "narrower than the preferred widths", width: 1100 },
+                    { tag: "wider than the preferred widths", width: 2600 }]
+        }
+        function test_step_cards_share_the_row(row) {
+            var page = sized(row.width)
+            var strip = findChild(page, "majauto_steps_row")
+            var steps = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    if (it.children[i].objectName === "majauto_step") steps.push(it.children[i])
+                    walk(it.children[i])
+                }
+            }
+            walk(page)
+            tryVerify(() => steps[2].x > steps[1].x && steps[1].x > steps[0].x)
+            var sum = 0
+            for (var i = 0; i < 3; ++i) {
+                sum += steps[i].width
+                verify(steps[i].width >= steps[i].minimum_width)
+                fuzzyCompare(steps[i].width - steps[i].implicitWidth, steps[0].width - steps[0].implicitWidth, 0.01)
+            }
+            fuzzyCompare(sum + 2 * 12, strip.width, 0.01)
+        }
+
         function test_narrow_window_scrolls_sideways_instead_of_crushing() {
             var page = sized(500, root.sample_sites)
             verify(page.contentWidth > 500)

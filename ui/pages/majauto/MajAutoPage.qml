@@ -238,7 +238,7 @@ PageScrollView {
                     title: Tr.t("Comment ça marche ?")
                     subtitle: Tr.t("Trois étapes, puis plus rien à faire.")
                 }
-                RowLayout {
+                Row {
                     id: steps_row
                     objectName: "majauto_steps_row"
                     readonly property real minimum_width: {
@@ -246,6 +246,18 @@ PageScrollView {
                         for (var i = 0; i < step_cards.count; ++i)
                             if (step_cards.itemAt(i)) sum += step_cards.itemAt(i).minimum_width
                         return sum
+                    }
+                    // Each card starts from its preferred width; the room
+                    // left over, or missing, is shared in equal parts, no
+                    // card going below its minimum.
+                    readonly property var card_widths: {
+                        var preferred = [], minimum = []
+                        for (var i = 0; i < step_cards.count; ++i) {
+                            var card = step_cards.itemAt(i)
+                            preferred.push(card ? card.implicitWidth : 0)
+                            minimum.push(card ? card.minimum_width : 0)
+                        }
+                        return page.shared_widths(preferred, minimum, width - spacing * Math.max(0, preferred.length - 1))
                     }
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
@@ -255,17 +267,41 @@ PageScrollView {
                         model: page.steps
                         AutoUpdateStepCard {
                             required property var modelData
+                            required property int index
                             objectName: "majauto_step"
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: minimum_width
-                            Layout.preferredWidth: 0
-                            Layout.preferredHeight: implicitHeight
-                            Layout.alignment: Qt.AlignTop
+                            width: steps_row.card_widths[index] || 0
                             title: modelData.title
                             description: modelData.description
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // Widths for cells that start at `preferred` and share `total` in equal
+    // parts: each gets its preferred width plus the same share of the
+    // difference, a cell that would fall below its minimum keeps its
+    // minimum and the others share the rest.
+    function shared_widths(preferred, minimum, total) {
+        var n = preferred.length
+        var pinned = []
+        for (var i = 0; i < n; ++i) pinned.push(false)
+        for (;;) {
+            var room = total, free = 0
+            for (var j = 0; j < n; ++j) {
+                if (pinned[j]) room -= minimum[j]
+                else { room -= preferred[j]; ++free }
+            }
+            var share = free > 0 ? room / free : 0
+            var changed = false
+            for (var k = 0; k < n; ++k) {
+                if (!pinned[k] && preferred[k] + share < minimum[k]) { pinned[k] = true; changed = true }
+            }
+            if (!changed) {
+                var out = []
+                for (var m = 0; m < n; ++m) out.push(pinned[m] ? minimum[m] : preferred[m] + share)
+                return out
             }
         }
     }
