@@ -201,7 +201,25 @@ Item {
             var button = findChild(head, "majauto_manual")
             compare(tabs.width, 300)
             compare(tabs.x, 0)
+            compare(tabs.y, 0)
+            compare(button.y, 0)
             compare(button.x + button.width, head.width)
+        }
+
+        // Wide, the tabs (300 × 38) and the button stand at the top of the
+        // heading's row, the button flush with its end.
+        function test_wide_head_places_the_tabs_and_the_button_at_the_top() {
+            var page = sized(1044)
+            var row = findChild(page, "majauto_head_row")
+            var tabs = findChild(page, "majauto_wide_tabs")
+            var button = findChild(page, "majauto_wide_manual")
+            tryCompare(tabs, "width", 300)
+            compare(tabs.height, 38)
+            compare(tabs.y, 0)
+            compare(button.y, 0)
+            compare(button.width, button.item.implicitWidth)
+            fuzzyCompare(button.x + button.width, row.width, 0.5)
+            fuzzyCompare(button.x, tabs.x + 300 + 12, 0.5)
         }
 
         function test_hero_row_height_data() {
@@ -249,7 +267,7 @@ Item {
             return [
                 { tag: "first load", loading: true, sites: [], rows: true, empty: false, list: false },
                 { tag: "reload over rows", loading: true, sites: root.sample_sites, rows: true, empty: false, list: false },
-                { tag: "no site", loading: false, sites: [], rows: false, empty: true, list: false },
+                { tag: "no site", loading: false, sites: [], rows: false, empty: true, list: true },
                 { tag: "sites", loading: false, sites: root.sample_sites, rows: false, empty: false, list: true },
             ]
         }
@@ -263,6 +281,10 @@ Item {
                 var rows = findChild(page, "majauto_loading_rows")
                 tryCompare(rows, "height", 334)
             }
+            // A list without rows stands under the empty state without a
+            // height of its own.
+            if (row.list && row.sites.length === 0)
+                tryCompare(findChild(page, "majauto_site_list"), "height", 0)
         }
 
         function test_error_banner_comes_and_goes_with_the_error() {

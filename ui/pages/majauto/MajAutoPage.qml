@@ -63,6 +63,8 @@ PageScrollView {
                 active: page.summary_shown
                 visible: active
                 Layout.preferredWidth: 300
+                Layout.minimumWidth: 300
+                Layout.maximumWidth: 300
                 Layout.fillHeight: true
                 sourceComponent: ActiveSitesPanel {}
             }
@@ -98,7 +100,7 @@ PageScrollView {
                     SectionHeading {
                         objectName: "majauto_subscriptions_heading"
                         Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
+                        Layout.alignment: Qt.AlignTop
                         wrap: true
                         title: Tr.t("Vos abonnements")
                         subtitle: Tr.t("Mises à jour automatiques de vos référencements, tous les 3 jours")
@@ -108,8 +110,10 @@ PageScrollView {
                         active: page.wide_head
                         visible: active
                         Layout.preferredWidth: 300
+                        Layout.minimumWidth: 300
+                        Layout.maximumWidth: 300
                         Layout.preferredHeight: 38
-                        Layout.alignment: Qt.AlignVCenter
+                        Layout.alignment: Qt.AlignTop
                         sourceComponent: FilterTabs {}
                     }
                     Loader {
@@ -117,8 +121,9 @@ PageScrollView {
                         active: page.wide_head
                         visible: active
                         Layout.preferredWidth: item ? item.implicitWidth : 0
+                        Layout.minimumWidth: item ? item.implicitWidth : 0
                         Layout.preferredHeight: 40
-                        Layout.alignment: Qt.AlignVCenter
+                        Layout.alignment: Qt.AlignTop
                         sourceComponent: ManualUpdateButton {}
                     }
                 }
@@ -133,7 +138,6 @@ PageScrollView {
                         FilterTabs {
                             width: 300
                             height: 38
-                            anchors.verticalCenter: parent.verticalCenter
                         }
                         ManualUpdateButton {
                             x: parent.width - width
@@ -200,7 +204,7 @@ PageScrollView {
                 }
                 Loader {
                     objectName: "majauto_site_list"
-                    active: !UiState.majauto_loading && page.has_sites
+                    active: !UiState.majauto_loading
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
