@@ -434,6 +434,7 @@ Item {
             return [{ tag: "0", ratio: 0, full: false, segment: false },
                     { tag: "0.0005", ratio: 0.0005, full: false, segment: false },
                     { tag: "0.002", ratio: 0.002, full: false, segment: true },
+                    { tag: "one site of a thousand", ratio: Math.fround(1 / 1000), full: false, segment: true },
                     { tag: "0.5", ratio: 0.5, full: false, segment: true },
                     { tag: "0.999", ratio: 0.999, full: true, segment: false },
                     { tag: "1", ratio: 1, full: true, segment: false },
