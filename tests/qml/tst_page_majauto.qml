@@ -373,6 +373,7 @@ Item {
             compare(UiState.cancel_subscription_site, "https://www.boulangerie.fr/")
             UiState.cancel_subscription_busy = true
             verify(first.busy)
+            compare(findChild(first, "button_busy").width, 14)
             verify(!first.enabled)
             verify(!third.busy)
             verify(third.enabled)

@@ -101,6 +101,8 @@ Item {
                 width: 116
                 padding: Math.min(12, Math.floor(116 - content_width) / 2)
                 height: 32
+                icon_color: Theme.text_primary
+                snap_to_pixels: false
                 text: Tr.t("Configurer")
                 icon: Icons.settings
                 onClicked: UiState.open_majauto_site_settings(card.row.id)
@@ -115,6 +117,11 @@ Item {
                     // Both buttons keep 12 px at both ends, less when their
                     // label needs it to show whole in the fixed 116 px.
                     padding: Math.min(12, Math.floor(116 - content_width) / 2)
+                    // The cross, or the 14 px spinner while the site's
+                    // cancellation runs, in the label's colour.
+                    icon_color: Theme.text_primary
+                    busy_size: 14
+                    snap_to_pixels: false
                     text: Tr.t("Annuler")
                     icon: Icons.x
                     busy: card.cancelling

@@ -328,6 +328,10 @@ PageScrollView {
         padding: 16
         icon_size: 17
         label_px: Theme.type_base
+        // The icon in the label's colour, centred to the half pixel (11.5 px
+        // from the top).
+        icon_color: Theme.text_primary
+        snap_to_pixels: false
         text: Tr.t("MAJ manuelle")
         icon: Icons.refresh_cw
         onClicked: UiState.open_page("update")
