@@ -515,6 +515,20 @@ Item {
             fuzzyCompare(sum + 2 * 12, strip.width, 0.01)
         }
 
+        // In a narrow card the texts wrap and the card grows: the dates keep
+        // to the text column and the miniature stays at the top.
+        function test_narrow_card_keeps_its_texts_in_their_column() {
+            var page = sized(560, root.sample_sites)
+            var card = placed_cards(page, 3)[0]
+            var texts = findChild(card, "card_texts")
+            var dates = findChild(card, "card_dates")
+            var thumb = findChild(card, "card_thumbnail")
+            tryVerify(() => card.height > 84)
+            compare(dates.width, texts.width)
+            verify(texts.x + texts.width <= findChild(card, "card_badge").x)
+            compare(thumb.mapToItem(card, 0, 0).y, 10)
+        }
+
         function test_narrow_window_scrolls_sideways_instead_of_crushing() {
             var page = sized(500, root.sample_sites)
             verify(page.contentWidth > 500)

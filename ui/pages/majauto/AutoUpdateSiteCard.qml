@@ -45,7 +45,8 @@ Item {
             Layout.minimumWidth: 104
             Layout.maximumWidth: 104
             Layout.preferredHeight: 64
-            Layout.alignment: Qt.AlignVCenter
+            // At the top of a card that its texts make taller.
+            Layout.alignment: Qt.AlignTop
             address: card.row.thumb
             corner_color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         }
@@ -77,6 +78,9 @@ Item {
             }
             UpdateDates {
                 objectName: "card_dates"
+                // The column's width: in a narrow one the next date goes
+                // on to a line of its own.
+                width: texts.width
                 last_update: card.row.last_maj
                 next_update: card.row.next_maj
                 automatic: card.row.active
