@@ -529,6 +529,19 @@ Item {
             compare(thumb.mapToItem(card, 0, 0).y, 10)
         }
 
+        // Without a screenshot the miniature shows the logo, which a screen
+        // reader meets as a picture.
+        function test_thumbnail_without_a_screenshot_shows_the_logo_as_a_picture() {
+            var page = sized(1280, root.sample_sites)
+            var thumb = findChild(placed_cards(page, 3)[1], "card_thumbnail")
+            var logo = findChild(thumb, "thumbnail_logo")
+            tryVerify(() => logo.item !== null)
+            compare(logo.item.Accessible.role, Accessible.Graphic)
+            verify(!logo.item.Accessible.ignored)
+            fuzzyCompare(logo.x, 37.6, 0.001)
+            fuzzyCompare(logo.y, 11.6, 0.001)
+        }
+
         function test_narrow_window_scrolls_sideways_instead_of_crushing() {
             var page = sized(500, root.sample_sites)
             verify(page.contentWidth > 500)

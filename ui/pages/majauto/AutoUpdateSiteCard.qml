@@ -48,6 +48,7 @@ Item {
             // At the top of a card that its texts make taller.
             Layout.alignment: Qt.AlignTop
             address: card.row.thumb
+            logo_announced: true
             corner_color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         }
         Column {
