@@ -137,8 +137,15 @@ Item {
         function test_alignment(row) {
             UiState.right_to_left = row.rtl
             var page = make()
-            compare(findChild(page, "majauto_hero_title").horizontalAlignment, row.align)
+            var title = findChild(page, "majauto_hero_title")
+            compare(title.horizontalAlignment, row.align)
             compare(findChild(page, "majauto_hero_body").horizontalAlignment, row.align)
+            // The title's box is as wide as its words, 10 px after the tile,
+            // so right-to-left alignment does not move it across the card.
+            var hero = findChild(page, "majauto_hero")
+            tryVerify(() => hero.width > 600)
+            compare(title.width, Math.ceil(title.implicitWidth))
+            tryVerify(() => title.mapToItem(hero, 0, 0).x === 26 + 34 + 10)
         }
 
         function test_compact_widens_the_steps_heading() {
@@ -194,7 +201,25 @@ Item {
             var button = findChild(head, "majauto_manual")
             compare(tabs.width, 300)
             compare(tabs.x, 0)
+            compare(tabs.y, 0)
+            compare(button.y, 0)
             compare(button.x + button.width, head.width)
+        }
+
+        // Wide, the tabs (300 × 38) and the button stand at the top of the
+        // heading's row, the button flush with its end.
+        function test_wide_head_places_the_tabs_and_the_button_at_the_top() {
+            var page = sized(1044)
+            var row = findChild(page, "majauto_head_row")
+            var tabs = findChild(page, "majauto_wide_tabs")
+            var button = findChild(page, "majauto_wide_manual")
+            tryCompare(tabs, "width", 300)
+            compare(tabs.height, 38)
+            compare(tabs.y, 0)
+            compare(button.y, 0)
+            compare(button.width, button.item.implicitWidth)
+            fuzzyCompare(button.x + button.width, row.width, 0.5)
+            fuzzyCompare(button.x, tabs.x + 300 + 12, 0.5)
         }
 
         function test_hero_row_height_data() {
@@ -256,10 +281,11 @@ Item {
                 var rows = findChild(page, "majauto_loading_rows")
                 tryCompare(rows, "height", 334)
             }
-            // An account without sites keeps the list, empty and flat.
+            // A list without rows stands under the empty state without a
+            // height of its own.
             if (row.list && row.sites.length === 0) {
                 compare(cards(page).length, 0)
-                compare(findChild(page, "majauto_site_list").height, 0)
+                tryCompare(findChild(page, "majauto_site_list"), "height", 0)
             }
         }
 
@@ -349,6 +375,7 @@ Item {
             compare(UiState.cancel_subscription_site, "https://www.boulangerie.fr/")
             UiState.cancel_subscription_busy = true
             verify(first.busy)
+            compare(findChild(first, "button_busy").width, 14)
             verify(!first.enabled)
             verify(!third.busy)
             verify(third.enabled)
@@ -410,6 +437,7 @@ Item {
             return [{ tag: "0", ratio: 0, full: false, segment: false },
                     { tag: "0.0005", ratio: 0.0005, full: false, segment: false },
                     { tag: "0.002", ratio: 0.002, full: false, segment: true },
+                    { tag: "one site of a thousand", ratio: Math.fround(1 / 1000), full: false, segment: true },
                     { tag: "0.5", ratio: 0.5, full: false, segment: true },
                     { tag: "0.999", ratio: 0.999, full: true, segment: false },
                     { tag: "1", ratio: 1, full: true, segment: false },
@@ -460,6 +488,60 @@ Item {
                 compare(steps[i].y, 0)
                 tryCompare(steps[i], "height", steps[i].implicitHeight)
             }
+        }
+
+        // The step cards start from their preferred widths and share what
+        // the row has beyond them (or lacks) in equal parts.
+        function test_step_cards_share_the_row_data() {
+            return [{ tag: "narrower than the preferred widths", width: 1100 },
+                    { tag: "wider than the preferred widths", width: 2600 }]
+        }
+        function test_step_cards_share_the_row(row) {
+            var page = sized(row.width)
+            var strip = findChild(page, "majauto_steps_row")
+            var steps = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    if (it.children[i].objectName === "majauto_step") steps.push(it.children[i])
+                    walk(it.children[i])
+                }
+            }
+            walk(page)
+            tryVerify(() => steps[2].x > steps[1].x && steps[1].x > steps[0].x)
+            var sum = 0
+            for (var i = 0; i < 3; ++i) {
+                sum += steps[i].width
+                verify(steps[i].width >= steps[i].minimum_width)
+                fuzzyCompare(steps[i].width - steps[i].implicitWidth, steps[0].width - steps[0].implicitWidth, 0.01)
+            }
+            fuzzyCompare(sum + 2 * 12, strip.width, 0.01)
+        }
+
+        // In a narrow card the texts wrap and the card grows: the dates keep
+        // to the text column and the miniature stays at the top.
+        function test_narrow_card_keeps_its_texts_in_their_column() {
+            var page = sized(560, root.sample_sites)
+            var card = placed_cards(page, 3)[0]
+            var texts = findChild(card, "card_texts")
+            var dates = findChild(card, "card_dates")
+            var thumb = findChild(card, "card_thumbnail")
+            tryVerify(() => card.height > 84)
+            compare(dates.width, texts.width)
+            verify(texts.x + texts.width <= findChild(card, "card_badge").x)
+            compare(thumb.mapToItem(card, 0, 0).y, 10)
+        }
+
+        // Without a screenshot the miniature shows the logo, which a screen
+        // reader meets as a picture.
+        function test_thumbnail_without_a_screenshot_shows_the_logo_as_a_picture() {
+            var page = sized(1280, root.sample_sites)
+            var thumb = findChild(placed_cards(page, 3)[1], "card_thumbnail")
+            var logo = findChild(thumb, "thumbnail_logo")
+            tryVerify(() => logo.item !== null)
+            compare(logo.item.Accessible.role, Accessible.Graphic)
+            verify(!logo.item.Accessible.ignored)
+            fuzzyCompare(logo.x, 37.6, 0.001)
+            fuzzyCompare(logo.y, 11.6, 0.001)
         }
 
         function test_narrow_window_scrolls_sideways_instead_of_crushing() {

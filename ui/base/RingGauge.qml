@@ -42,7 +42,9 @@ Item {
     }
     function segment_path(share) {
         var large = share > 0.5 ? "1" : "0"
-        var angle = share * 2 * Math.PI
+        // π as 3.14159265, as this gauge has always drawn it: whole-number
+        // points may come out a few millionths off (49.999996).
+        var angle = share * 2 * 3.14159265
         var s = Math.sin(angle), c = Math.cos(angle)
         return "M 50 " + coordinate(50 - outer) + " A " + outer + " " + outer + " 0 " + large + " 1 "
              + coordinate(50 + outer * s) + " " + coordinate(50 - outer * c)

@@ -22,6 +22,9 @@ Item {
     property color corner_color: Theme.surface_raised
     property real shadow_blur: 10
     property color frame_border_color: Theme.border
+    // Whether a screen reader meets the logo standing in for a missing
+    // screenshot as a picture (else it is passed over).
+    property bool logo_announced: false
     readonly property bool has_screenshot: shot.status === Image.Ready
 
     Shadow {
@@ -72,6 +75,7 @@ Item {
                     sourceSize: Qt.size(64, 64)
                     source: thumb.fallback
                     Accessible.role: Accessible.Graphic
+                    Accessible.ignored: !thumb.logo_announced
                 }
             }
         }

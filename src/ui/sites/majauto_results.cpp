@@ -90,7 +90,8 @@ void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiR
     for (const MajAutoSiteDto& site : sites_in_due_order(result->sites, now)) rows.push_back(majauto_row(site));
     ui.majauto_sites_list().replace(std::move(rows));
     const int64_t all = static_cast<int64_t>(result->total_actifs) + result->total_inactifs;
-    // The share is worked out in single precision, as the gauge's figures are.
+    // The share in single precision, as the gauge's thresholds (0.001 and
+    // 0.999) are meant for: 1 site of 1000 still shows a thin segment.
     ui.set_majauto_active_ratio(
         all > 0 ? static_cast<double>(static_cast<float>(result->total_actifs) / static_cast<float>(all)) : 0.0);
 }

@@ -102,6 +102,26 @@ TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
     EXPECT_EQ(rows[1].thumb, qs(screenshot_url("https://www.site2.fr/")));
 }
 
+// The share of active sites is worked out in single precision, so that 1
+// active site of 1000 stays above the gauge's 0.001 threshold.
+TEST_F(MajAutoUi, TheActiveShareIsASinglePrecisionRatio) {
+    const struct {
+        int actifs, inactifs;
+        double share;
+    } cases[] = {{1, 999, static_cast<double>(1.0f / 1000.0f)},
+                 {1, 2, static_cast<double>(1.0f / 3.0f)},
+                 {3, 1, 0.75},
+                 {0, 0, 0.0}};
+    for (const auto& c : cases) {
+        MajAutoInfo info;
+        info.total_actifs = c.actifs;
+        info.total_inactifs = c.inactifs;
+        apply_majauto_info(*window, ctx, info, 0);
+        EXPECT_EQ(ui().majauto_active_ratio(), c.share) << c.actifs << "/" << c.inactifs;
+    }
+    EXPECT_GT(static_cast<double>(1.0f / 1000.0f), 0.001);
+}
+
 TEST(MajAutoRows, ABlankPictureAddressFallsBackToTheSiteScreenshot) {
     MajAutoInfo info;
     info.sites = {site(3, "")};

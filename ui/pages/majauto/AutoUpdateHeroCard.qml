@@ -59,7 +59,10 @@ Item {
             TextLabel {
                 id: hero_title
                 objectName: "majauto_hero_title"
-                width: title_row.width - 34 - 10
+                // As wide as its words, so that a right-to-left language
+                // keeps the title beside the tile; the card never gets
+                // narrower than that (its minimum width).
+                width: Math.min(Math.ceil(implicitWidth), Math.max(0, title_row.width - 34 - 10))
                 height: title_row.height
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Theme.align_start

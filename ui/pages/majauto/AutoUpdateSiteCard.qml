@@ -45,8 +45,10 @@ Item {
             Layout.minimumWidth: 104
             Layout.maximumWidth: 104
             Layout.preferredHeight: 64
-            Layout.alignment: Qt.AlignVCenter
+            // At the top of a card that its texts make taller.
+            Layout.alignment: Qt.AlignTop
             address: card.row.thumb
+            logo_announced: true
             corner_color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         }
         Column {
@@ -77,6 +79,9 @@ Item {
             }
             UpdateDates {
                 objectName: "card_dates"
+                // The column's width: in a narrow one the next date goes
+                // on to a line of its own.
+                width: texts.width
                 last_update: card.row.last_maj
                 next_update: card.row.next_maj
                 automatic: card.row.active
@@ -101,6 +106,8 @@ Item {
                 width: 116
                 padding: Math.min(12, Math.floor(116 - content_width) / 2)
                 height: 32
+                icon_color: Theme.text_primary
+                snap_to_pixels: false
                 text: Tr.t("Configurer")
                 icon: Icons.settings
                 onClicked: UiState.open_majauto_site_settings(card.row.id)
@@ -115,6 +122,11 @@ Item {
                     // Both buttons keep 12 px at both ends, less when their
                     // label needs it to show whole in the fixed 116 px.
                     padding: Math.min(12, Math.floor(116 - content_width) / 2)
+                    // The cross, or the 14 px spinner while the site's
+                    // cancellation runs, in the label's colour.
+                    icon_color: Theme.text_primary
+                    busy_size: 14
+                    snap_to_pixels: false
                     text: Tr.t("Annuler")
                     icon: Icons.x
                     busy: card.cancelling

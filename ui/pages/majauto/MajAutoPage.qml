@@ -65,6 +65,8 @@ PageScrollView {
                 active: page.summary_shown
                 visible: active
                 Layout.preferredWidth: 300
+                Layout.minimumWidth: 300
+                Layout.maximumWidth: 300
                 Layout.fillHeight: true
                 sourceComponent: ActiveSitesPanel {}
             }
@@ -100,7 +102,7 @@ PageScrollView {
                     SectionHeading {
                         objectName: "majauto_subscriptions_heading"
                         Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
+                        Layout.alignment: Qt.AlignTop
                         wrap: true
                         title: Tr.t("Vos abonnements")
                         subtitle: Tr.t("Mises à jour automatiques de vos référencements, tous les 3 jours")
@@ -110,8 +112,10 @@ PageScrollView {
                         active: page.wide_head
                         visible: active
                         Layout.preferredWidth: 300
+                        Layout.minimumWidth: 300
+                        Layout.maximumWidth: 300
                         Layout.preferredHeight: 38
-                        Layout.alignment: Qt.AlignVCenter
+                        Layout.alignment: Qt.AlignTop
                         sourceComponent: FilterTabs {}
                     }
                     Loader {
@@ -119,8 +123,9 @@ PageScrollView {
                         active: page.wide_head
                         visible: active
                         Layout.preferredWidth: item ? item.implicitWidth : 0
+                        Layout.minimumWidth: item ? item.implicitWidth : 0
                         Layout.preferredHeight: 40
-                        Layout.alignment: Qt.AlignVCenter
+                        Layout.alignment: Qt.AlignTop
                         sourceComponent: ManualUpdateButton {}
                     }
                 }
@@ -135,7 +140,6 @@ PageScrollView {
                         FilterTabs {
                             width: 300
                             height: 38
-                            anchors.verticalCenter: parent.verticalCenter
                         }
                         ManualUpdateButton {
                             x: parent.width - width
@@ -243,7 +247,7 @@ PageScrollView {
                     title: Tr.t("Comment ça marche ?")
                     subtitle: Tr.t("Trois étapes, puis plus rien à faire.")
                 }
-                RowLayout {
+                Row {
                     id: steps_row
                     objectName: "majauto_steps_row"
                     readonly property real minimum_width: {
@@ -251,6 +255,18 @@ PageScrollView {
                         for (var i = 0; i < step_cards.count; ++i)
                             if (step_cards.itemAt(i)) sum += step_cards.itemAt(i).minimum_width
                         return sum
+                    }
+                    // Each card starts from its preferred width; the room
+                    // left over, or missing, is shared in equal parts, no
+                    // card going below its minimum.
+                    readonly property var card_widths: {
+                        var preferred = [], minimum = []
+                        for (var i = 0; i < step_cards.count; ++i) {
+                            var card = step_cards.itemAt(i)
+                            preferred.push(card ? card.implicitWidth : 0)
+                            minimum.push(card ? card.minimum_width : 0)
+                        }
+                        return page.shared_widths(preferred, minimum, width - spacing * Math.max(0, preferred.length - 1))
                     }
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
@@ -260,17 +276,41 @@ PageScrollView {
                         model: page.steps
                         AutoUpdateStepCard {
                             required property var modelData
+                            required property int index
                             objectName: "majauto_step"
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: minimum_width
-                            Layout.preferredWidth: 0
-                            Layout.preferredHeight: implicitHeight
-                            Layout.alignment: Qt.AlignTop
+                            width: steps_row.card_widths[index] || 0
                             title: modelData.title
                             description: modelData.text
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // Widths for cells that start at `preferred` and share `total` in equal
+    // parts: each gets its preferred width plus the same share of the
+    // difference, a cell that would fall below its minimum keeps its
+    // minimum and the others share the rest.
+    function shared_widths(preferred, minimum, total) {
+        var n = preferred.length
+        var pinned = []
+        for (var i = 0; i < n; ++i) pinned.push(false)
+        for (;;) {
+            var room = total, free = 0
+            for (var j = 0; j < n; ++j) {
+                if (pinned[j]) room -= minimum[j]
+                else { room -= preferred[j]; ++free }
+            }
+            var share = free > 0 ? room / free : 0
+            var changed = false
+            for (var k = 0; k < n; ++k) {
+                if (!pinned[k] && preferred[k] + share < minimum[k]) { pinned[k] = true; changed = true }
+            }
+            if (!changed) {
+                var out = []
+                for (var m = 0; m < n; ++m) out.push(pinned[m] ? minimum[m] : preferred[m] + share)
+                return out
             }
         }
     }
@@ -293,6 +333,10 @@ PageScrollView {
         padding: 16
         icon_size: 17
         label_px: Theme.type_base
+        // The icon in the label's colour, centred to the half pixel (11.5 px
+        // from the top).
+        icon_color: Theme.text_primary
+        snap_to_pixels: false
         text: Tr.t("MAJ manuelle")
         icon: Icons.refresh_cw
         onClicked: UiState.open_page("update")

@@ -60,6 +60,7 @@ PageCard {
             bar_pill_min_width: 0
             logo_size: 36
             fallback: Icons.screenshot_placeholder
+            logo_announced: true
             corner_radius: 9
             corner_color: tile.hovered ? Theme.surface_subtle : Theme.surface_raised
         }
