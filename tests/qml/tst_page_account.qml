@@ -22,7 +22,7 @@ Item {
 
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
-    SignalSpy { id: save_spy; target: UiState; signalName: "save_billing_details" }
+    SignalSpy { id: save_spy; target: UiState; signalName: "save_billing" }
 
     TestCase {
         name: "PageAccount"

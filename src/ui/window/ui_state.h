@@ -755,7 +755,7 @@ public:
 
     // --- Callbacks: account screens and invoices
     Q_SIGNAL void refresh_account();
-    Q_SIGNAL void save_billing_details();
+    Q_SIGNAL void save_billing();
     Q_SIGNAL void change_password();
     Q_SIGNAL void change_email();
     Q_SIGNAL void load_invoices();

@@ -118,6 +118,9 @@ PageCard {
                     LayoutMirroring.enabled: false
                     PickerField {
                         objectName: "billing_dial_code"
+                        // Fixed: a narrow row shrinks the number instead.
+                        Layout.minimumWidth: 132
+                        Layout.maximumWidth: 132
                         Layout.preferredWidth: 132
                         Layout.preferredHeight: 42
                         Layout.alignment: Qt.AlignTop
@@ -214,6 +217,9 @@ PageCard {
             LayoutMirroring.enabled: false
             TextField {
                 objectName: "billing_postal_code"
+                // Fixed: a narrow row shrinks the city instead.
+                Layout.minimumWidth: 180
+                Layout.maximumWidth: 180
                 Layout.preferredWidth: 180
                 label: Tr.t("Code postal")
                 text: UiState.billing_code_postal
@@ -255,7 +261,7 @@ PageCard {
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
                 text: Tr.t("Enregistrer mes informations")
-                onClicked: UiState.save_billing_details()
+                onClicked: UiState.save_billing()
             }
         }
     }
