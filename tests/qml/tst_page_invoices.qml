@@ -340,12 +340,12 @@ Item {
             compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)
             compare(findChild(line, "invoice_spinner").active, row.spinner)
-            spy.signalName = "open_invoice"
+            spy.signalName = "download_invoice"
             var button = findChild(line, "invoice_button")
             tryVerify(function() { return button.width > 0 })
             mouseClick(button)
             compare(spy.count, row.clicks)
-            if (row.clicks) compare(spy.signalArguments[0][0], "7")
+            if (row.clicks) compare(spy.signalArguments[0][0], 7)
         }
     }
 }

@@ -759,7 +759,7 @@ public:
     Q_SIGNAL void change_password();
     Q_SIGNAL void change_email();
     Q_SIGNAL void load_invoices();
-    Q_SIGNAL void open_invoice(QString id);
+    Q_SIGNAL void download_invoice(int id);  // opens the saved file, else downloads it
     Q_SIGNAL void open_downloads_folder();
     Q_SIGNAL void toggle_list_row(QString key);
     Q_SIGNAL void toggle_detail_row(QString key);

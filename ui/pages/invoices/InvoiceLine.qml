@@ -8,7 +8,7 @@ import Pivomark
 Rectangle {
     id: line
     property var invoice: ({})
-    property bool is_last: true
+    property bool is_last: false
 
     readonly property bool downloading: invoice.busy === true
     readonly property bool saved: invoice.downloaded === true
@@ -129,7 +129,7 @@ Rectangle {
                 enabled: !line.downloading
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: UiState.open_invoice(String(line.invoice.id))
+                onClicked: UiState.download_invoice(line.invoice.id)
             }
         }
     }
