@@ -58,8 +58,10 @@ AdminLiveEntry admin_live_user_entry(const AdminLiveUser& user, bool desktop) {
     entry.line2 = user.email;
     entry.name = name_or_email(user.name, user.email);
     std::string sessions = "Session " + user.session + " · total " + user.session_total;
+    // The version and the number of computers are the program's; a website
+    // visitor has neither.
     if (desktop && !user.version.empty()) sessions = "Logiciel " + user.version + " · " + sessions;
-    if (user.devices > 1) sessions += " · " + number(user.devices) + " ordinateurs";
+    if (desktop && user.devices > 1) sessions += " · " + number(user.devices) + " ordinateurs";
     entry.line3 = translate(sessions);
     if (user.seo) {
         entry.status = "Référencement en cours";

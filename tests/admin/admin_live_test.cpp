@@ -159,7 +159,7 @@ TEST(AdminLiveEntry, UserRows) {
     } cases[] = {
         {"program user", full, true, "Logiciel 14.0.6 · Session 12 min · total 3 h · 2 ordinateurs", "Logiciel Mac",
          "primary"},
-        {"website user", full, false, "Session 12 min · total 3 h · 2 ordinateurs", "Site web", "success"},
+        {"website user: no version, no computers", full, false, "Session 12 min · total 3 h", "Site web", "success"},
         {"referencing running", seo, true, "Logiciel 14.0.6 · Session 12 min · total 3 h · 2 ordinateurs",
          "Référencement en cours", "info"},
         {"one computer, no version", one_device, true, "Session 12 min · total 3 h", "Logiciel autre système",

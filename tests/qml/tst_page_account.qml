@@ -26,7 +26,7 @@ Item {
 
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
-    SignalSpy { id: save_spy; target: UiState; signalName: "save_billing_details" }
+    SignalSpy { id: save_spy; target: UiState; signalName: "save_billing" }
 
     TestCase {
         name: "PageAccount"
@@ -148,6 +148,26 @@ Item {
             mouseClick(findChild(page, "password_button"))
             mouseClick(findChild(page, "email_button"))
             compare([password_spy.count, email_spy.count], [1, 1])
+        }
+
+        // Without a label a button keeps its 40 px height and shows its icon
+        // (or spinner) alone, centred between the 16 px paddings.
+        function test_a_button_without_label_shows_its_icon_alone_data() {
+            return [
+                { tag: "password", label: "password_button_label", button: "password_button" },
+                { tag: "e-mail", label: "email_button_label", button: "email_button" },
+            ]
+        }
+        function test_a_button_without_label_shows_its_icon_alone(row) {
+            UiState.account_tab = "securite"
+            var page = make()
+            var tab = findChild(page, "account_security").item
+            tab[row.label] = ""
+            var button = findChild(page, row.button)
+            tryVerify(function() { return !findChild(button, "button_label").active })
+            compare([button.width, button.height], [16 + 17 + 16, 40])
+            var icon = findChild(button, "button_icon")
+            compare(icon.mapToItem(button, 0, 0).x, 16)
         }
 
         // The filled button's content is white; the plain one's icon, spinner

@@ -211,14 +211,14 @@ Item {
         // Rows as the reply handler leaves them: newest year and month first.
         function grouped_rows() {
             return [
-                { id: 1, name: "F-1", year: "2024", month_key: "2024-11", month_label: "Novembre", date_label: "30/11/2024",
-                  year_open: true, month_open: true, busy: false, downloaded: false },
-                { id: 2, name: "F-2", year: "2024", month_key: "2024-11", month_label: "Novembre", date_label: "14/11/2024",
-                  year_open: true, month_open: true, busy: true, downloaded: false },
-                { id: 3, name: "F-3", year: "2024", month_key: "2024-02", month_label: "Février", date_label: "14/02/2024",
-                  year_open: true, month_open: false, busy: false, downloaded: true },
-                { id: 4, name: "F-4", year: "2023", month_key: "2023-11", month_label: "Novembre", date_label: "05/11/2023",
-                  year_open: false, month_open: false, busy: false, downloaded: false },
+                { id: 1, name: "F-1", year: "2024", month_key: "2024-11", month_label: "Novembre", date: "30/11/2024",
+                  year_open: true, month_open: true, downloading: false, saved: false },
+                { id: 2, name: "F-2", year: "2024", month_key: "2024-11", month_label: "Novembre", date: "14/11/2024",
+                  year_open: true, month_open: true, downloading: true, saved: false },
+                { id: 3, name: "F-3", year: "2024", month_key: "2024-02", month_label: "Février", date: "14/02/2024",
+                  year_open: true, month_open: false, downloading: false, saved: true },
+                { id: 4, name: "F-4", year: "2023", month_key: "2023-11", month_label: "Novembre", date: "05/11/2023",
+                  year_open: false, month_open: false, downloading: false, saved: false },
             ]
         }
 
@@ -313,7 +313,7 @@ Item {
         // The line stays tinted while the pointer is over its button.
         function test_line_hover_takes_the_button_in() {
             var line = createTemporaryObject(line_component, root, {
-                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: false, downloaded: false } })
+                invoice: { id: 7, name: "F-7", date: "30/11/2024", downloading: false, saved: false } })
             var button = findChild(line, "invoice_button")
             tryVerify(function() { return button.width > 0 })
             compare(String(line.color), "#ffffff")
@@ -335,17 +335,17 @@ Item {
         }
         function test_invoice_line_by_state(row) {
             var line = createTemporaryObject(line_component, root, {
-                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: row.busy, downloaded: row.saved } })
+                invoice: { id: 7, name: "F-7", date: "30/11/2024", downloading: row.busy, saved: row.saved } })
             compare(findChild(line, "invoice_button_label").text, row.label)
             compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)
             compare(findChild(line, "invoice_spinner").active, row.spinner)
-            spy.signalName = "open_invoice"
+            spy.signalName = "download_invoice"
             var button = findChild(line, "invoice_button")
             tryVerify(function() { return button.width > 0 })
             mouseClick(button)
             compare(spy.count, row.clicks)
-            if (row.clicks) compare(spy.signalArguments[0][0], "7")
+            if (row.clicks) compare(spy.signalArguments[0][0], 7)
         }
     }
 }

@@ -118,10 +118,15 @@ TEST_F(EnterApp, DiscoveryModeSendsNoPreferenceRequest) {
         ctx.api->value.demo = true;
     }
     ui().set_demo_mode(true);
+    ui().set_user_is_admin(true);  // left from a scripted scene
+    ui().set_client_resiliation(1);
     sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
     test::drain_events();
     EXPECT_EQ(requests_to("GET", "/prefs"), 0u);
     EXPECT_FALSE(prefs_sync_allowed(*window, ctx));
+    EXPECT_FALSE(ui().user_is_admin()) << "discovery mode has no administrator";
+    EXPECT_EQ(ui().client_resiliation(), 0);
+    EXPECT_EQ(requests_to("GET", "/admin/status"), 0u);
 }
 
 TEST_F(EnterApp, TheServicePreferencesWin) {

@@ -42,7 +42,7 @@ struct PagesFixture : test::OfflineWindowFixture {
     void TearDown() override { SetUp(); }
 
     static QVariantMap invoice(int id, const char* date, const char* year, const char* month) {
-        return QVariantMap{{"id", id}, {"date_label", date}, {"year", year}, {"month", month}};
+        return QVariantMap{{"id", id}, {"date", date}, {"year", year}, {"month", month}};
     }
     std::vector<bool> flags(const char* flag) const {
         std::vector<bool> out;
@@ -82,7 +82,7 @@ TEST_F(PagesFixture, InvoiceYearsAndMonthsOpenOneAtATime) {
         EXPECT_EQ(flags(c.year ? "year_open" : "month_open"), c.open) << c.key;
     }
     // The other fields are kept.
-    EXPECT_EQ(ui.invoice_rows().at(3).toMap().value("date_label").toString(), QStringLiteral("05/11/2023"));
+    EXPECT_EQ(ui.invoice_rows().at(3).toMap().value("date").toString(), QStringLiteral("05/11/2023"));
 }
 
 TEST_F(PagesFixture, HelpQuestionsOpenAndCloseInTheRows) {

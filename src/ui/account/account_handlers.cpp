@@ -13,7 +13,7 @@ namespace pm {
 void install_account_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::refresh_account, ctx,
                     [](AppWindow& w, const HandlerContext& c) { load_account_details(w, c, false); });
-    install_handler(window, &UiState::save_billing_details, ctx, submit_billing_details);
+    install_handler(window, &UiState::save_billing, ctx, submit_billing_details);
     install_handler(window, &UiState::change_password, ctx, submit_password_change);
     install_handler(window, &UiState::change_email, ctx, submit_email_change);
     install_handler(window, &UiState::refresh_dashboard, ctx, refresh_dashboard);

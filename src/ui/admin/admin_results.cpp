@@ -6,6 +6,7 @@
 
 #include "admin/admin_live.h"
 #include "admin/client_card.h"
+#include "api/errors.h"
 #include "demo/demo_admin.h"
 #include "jobs/step_gate.h"
 #include "text/text.h"
@@ -96,13 +97,18 @@ void check_admin_status(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     const bool inside = acting_in_client_account(ctx);
     ui.set_admin_acting_as_client(inside);
-    if (in_discovery_mode(ctx)) return;
     if (inside) {
         ui.set_user_is_admin(false);  // the client's account offers no admin mode
-        refresh_impersonation_status(window, ctx);
+        if (!in_discovery_mode(ctx)) refresh_impersonation_status(window, ctx);
         return;
     }
     ui.set_client_resiliation(0);  // a client's cancellation state ends with the client's account
+    // Discovery mode has no administrator: its admin screens are shown only
+    // by the scripted scenes.
+    if (in_discovery_mode(ctx)) {
+        ui.set_user_is_admin(false);
+        return;
+    }
     run_session_worker(window, ctx, fetch_admin_status_task, show_admin_status);
 }
 
@@ -131,14 +137,16 @@ void show_impersonation_status(AppWindow& window, const HandlerContext&, const A
 }
 
 std::string admin_clients_count_text(const AdminClients& found) {
+    // What the line counts is the rows listed; the service's match count
+    // only says that more exist than are listed.
     const std::int64_t rows = static_cast<std::int64_t>(found.clients.size());
     const std::int64_t results = found.matches >= 1 ? found.matches : rows;
     const std::string active = " · " + std::to_string(found.total) + " clients actifs";
-    if (results == 0) return "Aucun résultat" + active;
-    if (results > rows)
+    if (rows == 0) return "Aucun résultat" + active;
+    if (rows < results)
         return std::to_string(results) + " résultats (les " + std::to_string(rows) +
                " premiers sont affichés, affinez la recherche)" + active;
-    return std::to_string(results) + (results == 1 ? " résultat" : " résultats") + active;
+    return std::to_string(rows) + (rows == 1 ? " résultat" : " résultats") + active;
 }
 
 std::optional<std::uint64_t> take_admin_search_turn(UiState& ui) {
@@ -242,13 +250,16 @@ void show_impersonation_result(AppWindow& window, const HandlerContext& ctx,
     if (!current || failure_toasted(window, ctx, result)) return;
     log_line("INFO", "mode admin: connexion à un compte client");
     ui.set_client_card_open(false);
-    ui.set_client_session_name(qs(result->display_name));
-    ui.set_client_session_email(qs(result->session.current.email));
+    // A client without a name is shown by the address.
+    const std::string& email = result->session.current.email;
+    const std::string name = result->display_name.empty() ? email : result->display_name;
+    ui.set_client_session_name(qs(name));
+    ui.set_client_session_email(qs(email));
     ui.set_client_resiliation(0);
     ui.set_user_is_admin(false);
     ui.set_admin_acting_as_client(true);
     switch_account_session(window, ctx, result->session.current, result->session.epoch);
-    show_toast(window, "Vous êtes connecté au compte de " + bidi_isolated(result->display_name) + ".", "info");
+    show_toast(window, "Vous êtes connecté au compte de " + bidi_isolated(name) + ".", "info");
 }
 
 void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx) {
@@ -293,7 +304,7 @@ void show_admin_live(AppWindow& window, const HandlerContext&, std::uint64_t tur
     ui.set_admin_live_refreshing(false);  // also for a reply of an earlier session
     if (!current) return;
     if (!result) {
-        log_line("WARN", "admin/live: " + describe_api_error(result.error()));
+        log_line("WARN", "admin/live: " + user_message_for_api_error(result.error()));
         ui.set_admin_live_notice(qs(translate(ui.admin_live_updated_at().isEmpty()
                                                   ? "Liste indisponible pour le moment (fichiers du serveur à mettre à jour ?)."
                                                   : "Actualisation impossible pour le moment : nouvel essai automatique.")));

@@ -20,7 +20,7 @@ std::string invoice_year_key(const QVariantMap& row) { return row.value(QStringL
 
 std::string invoice_month_key_of(const QVariantMap& row) {
     auto text = [&row](const char* field) { return row.value(QLatin1String(field)).toString().toStdString(); };
-    return invoice_month_key(text("year"), text("date_label"), text("month"));
+    return invoice_month_key(text("year"), text("date"), text("month"));
 }
 
 std::string whole_list(const QVariantMap&) { return std::string(); }

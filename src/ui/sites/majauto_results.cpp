@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "ui/window/failure_results.h"
+#include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
 #include "tools/sitemap_tool.h"
 #include "text/translate.h"
@@ -24,19 +25,20 @@ std::string_view strip_leading(std::string_view text, std::string_view prefix) {
 
 QString tr_qs(const std::string& text) { return qs(translate(text)); }
 
-MajAutoRow majauto_row(const MajAutoSiteDto& site) {
+MajAutoRow majauto_row(const UiState& ui, const MajAutoSiteDto& site) {
     MajAutoRow row;
     row.id = site.id;
     row.active = site.active;
-    row.domain = qs(display_domain(site.url));
-    row.url = qs(site.url);
+    row.domain = tr_qs(display_domain(site.url));
+    row.url = tr_qs(site.url);
     row.title = tr_qs(site.title);
     row.last_maj = tr_qs(site.last_maj);
     row.next_maj = tr_qs(site.next_maj);
     row.auto_until = tr_qs(site.auto_until);
     // A nameless or blank picture from the service gives way to the
-    // screenshot the program knows for the site's address.
-    row.thumb = qs(usable_sitemap_thumb(site.thumb) ? site.thumb : screenshot_url(site.url));
+    // screenshot the program knows for the site's address (in discovery
+    // mode, its built-in picture).
+    row.thumb = qs(usable_sitemap_thumb(site.thumb) ? site.thumb : site_screenshot(ui, site.url));
     return row;
 }
 
@@ -87,7 +89,7 @@ void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiR
     ui.set_majauto_active_count(result->total_actifs);
     ui.set_majauto_inactive_count(result->total_inactifs);
     std::vector<MajAutoRow> rows;
-    for (const MajAutoSiteDto& site : sites_in_due_order(result->sites, now)) rows.push_back(majauto_row(site));
+    for (const MajAutoSiteDto& site : sites_in_due_order(result->sites, now)) rows.push_back(majauto_row(ui, site));
     ui.majauto_sites_list().replace(std::move(rows));
     const int64_t all = static_cast<int64_t>(result->total_actifs) + result->total_inactifs;
     // The share in single precision, as the gauge's thresholds (0.001 and

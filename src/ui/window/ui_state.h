@@ -755,11 +755,11 @@ public:
 
     // --- Callbacks: account screens and invoices
     Q_SIGNAL void refresh_account();
-    Q_SIGNAL void save_billing_details();
+    Q_SIGNAL void save_billing();
     Q_SIGNAL void change_password();
     Q_SIGNAL void change_email();
     Q_SIGNAL void load_invoices();
-    Q_SIGNAL void open_invoice(QString id);
+    Q_SIGNAL void download_invoice(int id);  // opens the saved file, else downloads it
     Q_SIGNAL void open_downloads_folder();
     Q_SIGNAL void toggle_list_row(QString key);
     Q_SIGNAL void toggle_detail_row(QString key);

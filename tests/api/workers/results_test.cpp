@@ -97,19 +97,19 @@ TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
 
     load_invoices(window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.invoice_rows().isEmpty(); }));
-    EXPECT_FALSE(invoice_row(7).value("downloaded").toBool());
+    EXPECT_FALSE(invoice_row(7).value("saved").toBool());
 
     const Clock::time_point before = Clock::now();
     download_invoice(window, ctx, 7);
     EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(150)) << "the UI thread waited for the service";
-    EXPECT_TRUE(invoice_row(7).value("busy").toBool());
+    EXPECT_TRUE(invoice_row(7).value("downloading").toBool());
 
     const std::string saved = home_.file("Pivomark/-Facture mars.pdf");
     ASSERT_TRUE(test::run_events_until([&] { return !opened_files(log_).empty(); }));
     EXPECT_EQ(opened_files(log_), std::vector<std::string>{saved});
     EXPECT_EQ(read_file(saved), "%PDF-1.4 mars");
-    EXPECT_FALSE(invoice_row(7).value("busy").toBool());
-    EXPECT_TRUE(invoice_row(7).value("downloaded").toBool());
+    EXPECT_FALSE(invoice_row(7).value("downloading").toBool());
+    EXPECT_TRUE(invoice_row(7).value("saved").toBool());
     EXPECT_EQ(ui.toast_kind(), "success");
     EXPECT_EQ(ui.toast_message(), "Facture enregistrée dans vos Téléchargements.");
 
@@ -166,13 +166,13 @@ TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_invoice_rows({QVariantMap{{"id", 9}, {"busy", false}, {"downloaded", true}}});
+    ui.set_invoice_rows({QVariantMap{{"id", 9}, {"downloading", false}, {"saved", true}}});
     download_invoice(window, ctx, 9);
     ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
     EXPECT_EQ(ui.toast_kind(), "error");
     EXPECT_EQ(ui.toast_message(), "Téléchargement impossible : Réponse inattendue du serveur. Réessayez dans un instant.");
-    EXPECT_FALSE(invoice_row(9).value("busy").toBool());
-    EXPECT_TRUE(invoice_row(9).value("downloaded").toBool());
+    EXPECT_FALSE(invoice_row(9).value("downloading").toBool());
+    EXPECT_TRUE(invoice_row(9).value("saved").toBool());
     EXPECT_TRUE(opened_files(log_).empty());
 }
 
@@ -390,6 +390,25 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
     EXPECT_EQ(ctx.session->value.admin_saved->access_token, "admin-a");
 }
 
+// A client whose first and last names are both empty is named by the
+// address, in the banner and in the toast.
+TEST_F(Results, ANamelessClientIsShownByTheAddress) {
+    FakeApi server;
+    server.on("POST", "/admin/impersonate",
+              fakeapi::json(200, R"({"tokens":{"access_token":"client-a","refresh_token":"client-r","expires_in":3600},)"
+                                 R"("user":{"email":"zoe@b.fr","prenom":" ","nom":""}})"));
+    server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    start_client_impersonation(window, ctx, "zoe@b.fr");
+    ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
+    ASSERT_TRUE(ui.admin_acting_as_client());
+    EXPECT_EQ(ui.client_session_email(), "zoe@b.fr");
+    EXPECT_EQ(ui.client_session_name(), "zoe@b.fr");
+    EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de \u2068zoe@b.fr\u2069.");
+}
+
 TEST_F(Results, DiscoveryLeadPrompt) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
@@ -421,6 +440,9 @@ TEST(AdminCountLine, Texts) {
         {12, 1, 1, "1 résultat · 12 clients actifs"},
         {12, 0, 3, "3 résultats · 12 clients actifs"},
         {120, 57, 50, "57 résultats (les 50 premiers sont affichés, affinez la recherche) · 120 clients actifs"},
+        {12, 5, 0, "Aucun résultat · 12 clients actifs"},
+        {12, 2, 3, "3 résultats · 12 clients actifs"},
+        {12, 3, 3, "3 résultats · 12 clients actifs"},
     };
     for (const auto& c : cases) {
         AdminClients found{c.total, c.matches, std::vector<AdminClientInfo>(c.rows)};

@@ -82,7 +82,7 @@ TEST(AccountResults, ASavedPrivateCustomerStaysPrivate) {
 
     ui.set_billing_professionnel(false);
     ui.set_billing_societe(QStringLiteral("cabinet martin"));  // read back upper-cased
-    emit ui.save_billing_details();
+    emit ui.save_billing();
     ASSERT_TRUE(test::run_events_until([&] { return ui.billing_societe() == QStringLiteral("CABINET MARTIN"); }, std::chrono::seconds(30)))
         << ui.billing_message().toStdString();
     EXPECT_EQ(ui.billing_message_kind(), QStringLiteral("success"));

@@ -122,15 +122,31 @@ TEST_F(MajAutoUi, TheActiveShareIsASinglePrecisionRatio) {
     EXPECT_GT(static_cast<double>(1.0f / 1000.0f), 0.001);
 }
 
+// In discovery mode the stand-in is the built-in picture of the sample
+// site, never the service's address.
 TEST(MajAutoRows, ABlankPictureAddressFallsBackToTheSiteScreenshot) {
-    MajAutoInfo info;
-    info.sites = {site(3, "")};
-    info.sites[0].thumb = "  \t";
+    const struct {
+        bool discovery;
+        const char* url;
+        std::string thumb;
+    } cases[] = {
+        {false, "https://www.site3.fr/", screenshot_url("https://www.site3.fr/")},
+        {true, "https://www.boulangerie-martin.fr/", "demo://boulangerie"},
+        {true, "https://www.site3.fr/", ""},
+    };
     test::ScopedLang french{"fr"};
     HandlerContext ctx = test::offline_context();
     AppWindow window(nullptr, UiState::instance());
-    apply_majauto_info(window, ctx, info, 0);
-    EXPECT_EQ(window.ui().majauto_sites_list().rows().at(0).thumb, qs(screenshot_url("https://www.site3.fr/")));
+    for (const auto& c : cases) {
+        MajAutoInfo info;
+        info.sites = {site(3, "")};
+        info.sites[0].url = c.url;
+        info.sites[0].thumb = "  \t";
+        window.ui().set_demo_mode(c.discovery);
+        apply_majauto_info(window, ctx, info, 0);
+        EXPECT_EQ(window.ui().majauto_sites_list().rows().at(0).thumb, qs(c.thumb)) << c.url << c.discovery;
+    }
+    window.ui().set_demo_mode(false);
 }
 
 TEST(MajAutoRows, FilterKeysOutsideTheTabsMeanAll) {

@@ -14,6 +14,8 @@ PageCard {
     readonly property var phone_choice: phone_index >= 0 && phone_index < UiState.phone_code_choices.count
                                         ? UiState.phone_code_choices.get(phone_index) : null
     readonly property bool has_countries: UiState.billing_country_labels.length > 0
+    // "2" for a business, "1" for an individual: the values of the choice.
+    readonly property string client_kind_value: UiState.billing_professionnel ? "2" : "1"
 
     implicitHeight: stack.implicitHeight
     height: implicitHeight
@@ -37,7 +39,7 @@ PageCard {
             Layout.preferredWidth: 300
             labels: [Tr.t("Particulier"), Tr.t("Professionnel")]
             values: ["1", "2"]
-            Binding on current_value { value: UiState.billing_professionnel ? "2" : "1" }
+            Binding on current_value { value: tab.client_kind_value }
             onSelected: value => UiState.billing_professionnel = value === "2"
         }
         RowLayout {
@@ -118,6 +120,9 @@ PageCard {
                     LayoutMirroring.enabled: false
                     PickerField {
                         objectName: "billing_dial_code"
+                        // Fixed: a narrow row shrinks the number instead.
+                        Layout.minimumWidth: 132
+                        Layout.maximumWidth: 132
                         Layout.preferredWidth: 132
                         Layout.preferredHeight: 42
                         Layout.alignment: Qt.AlignTop
@@ -216,6 +221,9 @@ PageCard {
             LayoutMirroring.enabled: false
             TextField {
                 objectName: "billing_postal_code"
+                // Fixed: a narrow row shrinks the city instead.
+                Layout.minimumWidth: 180
+                Layout.maximumWidth: 180
                 Layout.preferredWidth: 180
                 label: Tr.t("Code postal")
                 text: UiState.billing_code_postal
@@ -257,7 +265,7 @@ PageCard {
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
                 text: Tr.t("Enregistrer mes informations")
-                onClicked: UiState.save_billing_details()
+                onClicked: UiState.save_billing()
             }
         }
     }

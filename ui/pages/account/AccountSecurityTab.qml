@@ -10,6 +10,10 @@ import Pivomark
 // checks are the handlers', after a click.
 PageCard {
     id: tab
+    // An empty label leaves its button with only the icon or the spinner.
+    property string password_button_label: Tr.t("Modifier mon mot de passe")
+    property string email_button_label: Tr.t("Modifier mon adresse mail")
+
     implicitHeight: stack.implicitHeight
     height: implicitHeight
 
@@ -95,7 +99,7 @@ PageCard {
                 icon: Icons.shield_check
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
-                text: Tr.t("Modifier mon mot de passe")
+                text: tab.password_button_label
                 onClicked: UiState.change_password()
             }
         }
@@ -175,7 +179,7 @@ PageCard {
                 icon_color: content_color
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
-                text: Tr.t("Modifier mon adresse mail")
+                text: tab.email_button_label
                 onClicked: UiState.change_email()
             }
         }

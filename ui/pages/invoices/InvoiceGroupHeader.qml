@@ -10,7 +10,7 @@ Rectangle {
     property string title: ""
     property int count: 0
     property bool expanded: false
-    property bool highlighted_pill: true
+    property bool filled_chip: true
     property real title_px: 16
     property int title_weight: Font.DemiBold
     property color closed_title_color: Theme.text_primary
@@ -46,12 +46,12 @@ Rectangle {
             horizontalAlignment: Theme.align_start
             elide: Text.ElideRight
         }
-        InvoiceCountPill {
+        InvoiceCountChip {
             objectName: "group_pill"
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: 22
             count: header.count
-            highlighted: header.highlighted_pill
+            filled: header.filled_chip
         }
         Icon {
             objectName: "group_chevron"

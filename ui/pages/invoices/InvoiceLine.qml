@@ -8,13 +8,14 @@ import Pivomark
 Rectangle {
     id: line
     property var invoice: ({})
-    property bool is_last: true
+    property bool is_last: false
 
-    readonly property bool downloading: invoice.busy === true
-    readonly property bool saved: invoice.downloaded === true
-    readonly property bool button_active: button_touch.containsMouse && !downloading
-    readonly property string button_label: downloading ? Tr.t("Téléchargement…")
+    readonly property bool downloading: invoice.downloading === true
+    readonly property bool saved: invoice.saved === true
+    readonly property bool action_hovered: button_touch.containsMouse && !downloading
+    readonly property string action_label: downloading ? Tr.t("Téléchargement…")
                                          : saved ? Tr.t("Ouvrir") : Tr.t("Télécharger")
+    readonly property string action_icon: saved ? Icons.file_text : Icons.download
 
     implicitHeight: 58
     height: 58
@@ -59,7 +60,7 @@ Rectangle {
             TextLabel {
                 objectName: "invoice_date"
                 Layout.fillWidth: true
-                text: Tr.t("Date : {}", Tr.isolated(line.invoice.date_label || ""))
+                text: Tr.t("Date : {}", Tr.isolated(line.invoice.date || ""))
                 px: 12
                 color: Theme.text_secondary
                 elide: Text.ElideRight
@@ -88,7 +89,7 @@ Rectangle {
             radius: 9
             border.width: 1
             border.color: Theme.border_strong
-            color: line.button_active ? Theme.surface_muted : Theme.surface_raised
+            color: line.action_hovered ? Theme.surface_muted : Theme.surface_raised
             Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
             Row {
                 id: button_row
@@ -109,14 +110,14 @@ Rectangle {
                     sourceComponent: Icon {
                         width: 15
                         height: 15
-                        source: line.saved ? Icons.file_text : Icons.download
+                        source: line.action_icon
                         color: Theme.text_primary
                     }
                 }
                 TextLabel {
                     objectName: "invoice_button_label"
                     height: 32
-                    text: line.button_label
+                    text: line.action_label
                     px: 12.5
                     font.weight: Font.DemiBold
                     verticalAlignment: Text.AlignVCenter
@@ -129,7 +130,7 @@ Rectangle {
                 enabled: !line.downloading
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: UiState.open_invoice(String(line.invoice.id))
+                onClicked: UiState.download_invoice(line.invoice.id)
             }
         }
     }

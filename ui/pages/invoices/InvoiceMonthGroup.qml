@@ -15,7 +15,7 @@ Column {
         title: group.month.label
         count: group.month.count
         expanded: group.month.expanded
-        highlighted_pill: false
+        filled_chip: false
         title_px: 14
         title_weight: Font.Medium
         closed_title_color: Theme.text_secondary
