@@ -110,7 +110,10 @@ TEST_F(MajAutoUi, TheActiveShareIsASinglePrecisionRatio) {
         double share;
     } cases[] = {{1, 999, static_cast<double>(1.0f / 1000.0f)},
                  {1, 2, static_cast<double>(1.0f / 3.0f)},
+                 {2, 1, static_cast<double>(2.0f / 3.0f)},
+                 {1, 6, static_cast<double>(1.0f / 7.0f)},
                  {3, 1, 0.75},
+                 {5, 0, 1.0},
                  {0, 0, 0.0}};
     for (const auto& c : cases) {
         MajAutoInfo info;
@@ -155,20 +158,6 @@ TEST(MajAutoRows, FilterKeysOutsideTheTabsMeanAll) {
         const char* kept;
     } cases[] = {{"all", "all"}, {"active", "active"}, {"inactive", "inactive"}, {"", "all"}, {"Active", "all"}, {"auto", "all"}};
     for (const auto& c : cases) EXPECT_EQ(known_majauto_filter(c.key), c.kept) << c.key;
-}
-
-TEST_F(MajAutoUi, TheActiveShareIsASinglePrecisionQuotient) {
-    const struct {
-        int actifs, inactifs;
-        float share;
-    } cases[] = {{1, 2, 1.0f / 3.0f}, {2, 1, 2.0f / 3.0f}, {1, 6, 1.0f / 7.0f}, {5, 0, 1.0f}};
-    for (const auto& c : cases) {
-        MajAutoInfo info;
-        info.total_actifs = c.actifs;
-        info.total_inactifs = c.inactifs;
-        apply_majauto_info(*window, ctx, info, 0);
-        EXPECT_EQ(ui().majauto_active_ratio(), static_cast<double>(c.share)) << c.actifs << "/" << c.inactifs;
-    }
 }
 
 TEST_F(MajAutoUi, NoSitesAtAllGivesARatioOfZero) {
