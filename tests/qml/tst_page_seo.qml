@@ -163,6 +163,33 @@ Item {
             compare(findChild(h, "seo_analyse").enabled, !data.loading)
         }
 
+        // The lines beside the gauge stand centred on its height while they
+        // are shorter than it; once taller they start 14 px down and the
+        // card grows, the gauge and the preview staying at the top.
+        function test_text_column_centres_beside_the_gauge_data() {
+            return [
+                { tag: "loading: shorter than the gauge", loading: true, page: "", tall: false },
+                { tag: "a description over many lines", loading: false, page: "la page ".repeat(300), tall: true }
+            ]
+        }
+        function test_text_column_centres_beside_the_gauge(data) {
+            UiState.seo_loading = data.loading
+            UiState.seo_is_custom = data.page !== ""
+            UiState.seo_audit_url = data.page
+            var h = header()
+            var card = findChild(h, "seo_score_card")
+            var column = findChild(h, "seo_text_column")
+            var gauge = findChild(h, "seo_gauge")
+            compare(column.height > 150, data.tall)
+            tryCompare(card, "height", Math.max(150, column.height) + 28)
+            compare(gauge.y, 14)
+            compare(findChild(h, "seo_preview").y, 14)
+            if (data.tall)
+                compare(column.y, 14)
+            else
+                fuzzyCompare(column.y + column.height / 2, gauge.y + gauge.height / 2, 0.01)
+        }
+
         function test_subtitle_names_the_audited_page_data() {
             return [
                 { tag: "home page", loading: false, custom: false,
