@@ -315,6 +315,12 @@ Item {
             compare(findChild(tiles[0], "seo_figure_value").color, Theme.success_text)
             compare(findChild(tiles[2], "seo_figure_value").color, Theme.warning_text)
             compare(tiles[0].height, 52)
+            // The wider line of a tile starts 12 px in and ends 24 px short of its edge.
+            var value = findChild(tiles[0], "seo_figure_value")
+            var inner = Math.ceil(Math.max(value.implicitWidth, findChild(tiles[0], "seo_figure_name").implicitWidth))
+            compare(tiles[0].width, inner + 36)
+            compare(value.mapToItem(tiles[0], 0, 0).x, 12)
+            compare(value.width, inner + 24)
 
             var pdf = findChild(h, "seo_export_pdf")
             compare(findChild(pdf, "button_label").item.text, "Exporter en PDF")
