@@ -520,6 +520,10 @@ Item {
             verify(findChild(blocks[0], "heading_subtitle").active)
             verify(!findChild(blocks[1], "heading_subtitle").active)
             compare(blocks[1].y, blocks[0].height + 12)
+            // A kind of its own with nothing in it still keeps its body's place.
+            compare(blocks[0].height, findChild(blocks[0], "seo_block_heading").height + 28)
+            verify(findChild(blocks[1], "seo_block_body").active)
+            compare(blocks[1].height, findChild(blocks[1], "seo_block_heading").height + 10 + 28)
         }
 
         function test_texts_follow_the_reading_direction() {
