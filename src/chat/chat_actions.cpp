@@ -73,18 +73,6 @@ const std::vector<PageQuestions>& page_questions() {
 constexpr std::string_view DEFAULT_QUESTIONS[] = {"Ajouter un nouveau site", "Voir mon score SEO",
                                                   "Mettre à jour mon référencement"};
 
-// The trimmed, non-empty pieces of a comma-separated list.
-std::vector<std::string> keyword_pieces(std::string_view list) {
-    std::vector<std::string> out;
-    while (true) {
-        const size_t comma = list.find(',');
-        const std::string_view piece = trim_white_space(list.substr(0, comma));
-        if (!piece.empty()) out.emplace_back(piece);
-        if (comma == std::string_view::npos) return out;
-        list.remove_prefix(comma + 1);
-    }
-}
-
 }  // namespace
 
 std::string_view chat_page_word(std::string_view page, std::string_view subpage) {
@@ -145,10 +133,10 @@ std::optional<ProposalField> proposal_field(std::string_view key) {
 }
 
 std::string merge_keyword_lists(std::string_view current, std::string_view additions) {
-    std::vector<std::string> merged = keyword_pieces(current);
+    std::vector<std::string> merged = split_trimmed_on_text(current, ",");
     std::unordered_set<std::string> lowered;
     for (const std::string& k : merged) lowered.insert(to_lower_full(k));
-    for (std::string& k : keyword_pieces(additions))
+    for (std::string& k : split_trimmed_on_text(additions, ","))
         if (lowered.insert(to_lower_full(k)).second) merged.push_back(std::move(k));
     std::string out;
     for (const std::string& k : merged) {

@@ -21,11 +21,19 @@ std::string upper_case(std::string_view text) {
     return out;
 }
 
-int32_t count_status(const nlohmann::json& sites, std::string_view status) {
-    return static_cast<int32_t>(std::count_if(sites.begin(), sites.end(), [&](const nlohmann::json& site) {
-        const nlohmann::json& value = member(site, "status");
+// The entries of a JSON array for which `counts` holds; 0 for anything
+// but an array.
+template <typename Pred>
+int32_t count_entries(const nlohmann::json& list, Pred counts) {
+    if (!list.is_array()) return 0;
+    return static_cast<int32_t>(std::count_if(list.begin(), list.end(), counts));
+}
+
+int32_t count_status(const nlohmann::json& list, std::string_view status) {
+    return count_entries(list, [&](const nlohmann::json& entry) {
+        const nlohmann::json& value = member(entry, "status");
         return value.is_string() && value.get_ref<const std::string&>() == status;
-    }));
+    });
 }
 
 int32_t sum_keywords_count(const nlohmann::json& sites) {
@@ -73,6 +81,17 @@ nlohmann::json invoice(Instant now, int64_t days_back, int32_t id, std::string_v
 }
 
 }  // namespace
+
+int32_t count_status_auto(const nlohmann::json& list) { return count_status(list, "auto"); }
+
+int32_t count_status_auto_expired(const nlohmann::json& list) { return count_status(list, "auto_expiree"); }
+
+int32_t count_active(const nlohmann::json& list) {
+    return count_entries(list, [](const nlohmann::json& entry) {
+        const nlohmann::json& value = member(entry, "active");
+        return value.is_boolean() && value.get<bool>();
+    });
+}
 
 nlohmann::json demo_user(const DemoState& state, const nlohmann::json& sites) {
     return {{"email", DEMO_EMAIL},
@@ -142,8 +161,8 @@ DemoAnswer reply_refuse_password_reset(DemoCall&) {
 DemoAnswer reply_dashboard(DemoCall& call) {
     const nlohmann::json& sites = call.sites;
     const int32_t count = static_cast<int32_t>(sites.size());
-    const int32_t active = count_status(sites, "auto");
-    const int32_t expired = count_status(sites, "auto_expiree");
+    const int32_t active = count_status_auto(sites);
+    const int32_t expired = count_status_auto_expired(sites);
     return demo_ok({{"dashboard",
                      {{"email", call.user["email"]},
                       {"prenom", "Elvane"},
@@ -194,8 +213,7 @@ DemoAnswer reply_majauto(DemoCall& call) {
     std::stable_sort(sites.begin(), sites.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
         return text_of(member(a, "last_maj")) < text_of(member(b, "last_maj"));
     });
-    const int32_t active = static_cast<int32_t>(
-        std::count_if(sites.begin(), sites.end(), [](const nlohmann::json& s) { return member(s, "active") == true; }));
+    const int32_t active = count_active(sites);
     const int32_t inactive = static_cast<int32_t>(sites.size()) - active;
     return demo_ok(
         {{"sites", std::move(sites)}, {"total_actifs", active}, {"total_inactifs", inactive}, {"can_activate", true}});

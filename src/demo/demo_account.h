@@ -5,6 +5,7 @@
 // figures.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,13 @@ nlohmann::json demo_user(const DemoState& state, const nlohmann::json& sites);
 
 // The billing fields shown while none were saved.
 nlohmann::json default_demo_billing();
+
+// The entries of a JSON array that are objects whose "status" is exactly
+// the text "auto", exactly "auto_expiree", or whose "active" is the
+// boolean true; any other entry, and anything but an array, counts 0.
+std::int32_t count_status_auto(const nlohmann::json& list);
+std::int32_t count_status_auto_expired(const nlohmann::json& list);
+std::int32_t count_active(const nlohmann::json& list);
 
 DemoAnswer reply_me(DemoCall& call);
 DemoAnswer reply_account(DemoCall& call);

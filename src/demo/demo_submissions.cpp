@@ -7,6 +7,7 @@
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
 #include "demo/demo_support.h"
+#include "text/text.h"
 #include "text/unicode.h"
 #include "text/view.h"
 
@@ -90,19 +91,6 @@ std::vector<std::string> json_string_items(const nlohmann::json& value) {
     return items;
 }
 
-std::vector<std::string> split_demo_keywords(std::string_view text) {
-    std::vector<std::string> keywords;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of(",\n\r", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view keyword = trim_white_space(text.substr(start, end - start));
-        if (!keyword.empty()) keywords.emplace_back(keyword);
-        start = end + 1;
-    }
-    return keywords;
-}
-
 std::int32_t find_duplicate_site(const DemoState& state, std::string_view url) {
     const std::string domain = lower_domain(url);
     if (domain.empty()) return 0;
@@ -127,7 +115,7 @@ DemoAnswer reply_add_site(DemoCall& call) {
         return job_in_progress(
             "Un référencement / une mise à jour est déjà en cours. Attendez la fin avant d’en lancer un autre.");
     const std::string url = trimmed_body_text(call.body, "url");
-    const std::vector<std::string> keywords = split_demo_keywords(body_text(call.body, "keywords"));
+    const std::vector<std::string> keywords = split_trimmed_on_chars(body_text(call.body, "keywords"), ',', '\n', '\r');
     const std::vector<std::string> engines = json_string_items(member(call.body, "engines"));
 
     std::vector<std::string> messages;
@@ -154,7 +142,7 @@ DemoAnswer reply_update_site(DemoCall& call, const nlohmann::json& site) {
     if (state.job)
         return job_in_progress(
             "Un référencement / une mise à jour est déjà en cours. Attendez la fin avant d’en lancer une autre.");
-    const std::vector<std::string> keywords = split_demo_keywords(body_text(call.body, "keywords"));
+    const std::vector<std::string> keywords = split_trimmed_on_chars(body_text(call.body, "keywords"), ',', '\n', '\r');
     const std::vector<std::string> engines = json_string_items(member(call.body, "engines"));
     std::vector<std::string> messages;
     check_referencing_form(call.body, keywords.size(), engines.size(), false, messages);

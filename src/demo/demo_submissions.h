@@ -19,10 +19,6 @@ namespace pm {
 // The string elements of a JSON array, in order; empty for anything else.
 std::vector<std::string> json_string_items(const nlohmann::json& value);
 
-// The keywords of a text cut at every comma, line feed and carriage
-// return, each trimmed, empty ones dropped, order kept.
-std::vector<std::string> split_demo_keywords(std::string_view text);
-
 // The site a new address would duplicate: the first built-in site not
 // removed, then the first added site, whose lower-cased domain equals the
 // address's, a port of 80 or 443 left out; 0 when none does (or the address

@@ -276,6 +276,29 @@ std::string split_keywords(std::string_view text) {
     return join(split_trimmed(text, is_separator), ", ");
 }
 
+std::vector<std::string> split_trimmed_on_chars(std::string_view text, char32_t a, char32_t b, char32_t c) {
+    std::vector<std::string> out;
+    for (std::string_view piece : split_trimmed(text, [&](char32_t ch) { return ch == a || ch == b || ch == c; }))
+        out.emplace_back(piece);
+    return out;
+}
+
+std::vector<std::string> split_trimmed_on_text(std::string_view text, std::string_view separator) {
+    std::vector<std::string> out;
+    auto keep = [&out](std::string_view piece) {
+        piece = trim_white_space(piece);
+        if (!piece.empty()) out.emplace_back(piece);
+    };
+    std::size_t start = 0;
+    // UTF-8 never holds one character's bytes inside another's, so a byte
+    // search finds the separator only where it stands as a whole.
+    if (!separator.empty())
+        for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + separator.size())
+            keep(text.substr(start, at - start));
+    keep(text.substr(start));
+    return out;
+}
+
 std::string fold_accents(std::string_view text) {
     return map_code_points(to_lower_full(text), plain_small_letter);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pm {
 
@@ -73,6 +74,15 @@ std::string xml_escape(std::string_view text);
 // The keywords of a list separated by line breaks, "," or ";", trimmed,
 // empty ones dropped, joined with ", ".
 std::string split_keywords(std::string_view text);
+
+// The pieces of the text between any of the three separator characters,
+// each trimmed of Unicode white space, empty ones dropped, in order.
+std::vector<std::string> split_trimmed_on_chars(std::string_view text, char32_t a, char32_t b, char32_t c);
+
+// The pieces of the text between occurrences of `separator`, each trimmed
+// of Unicode white space, empty ones dropped, in order; an empty separator
+// leaves the whole text as one piece.
+std::vector<std::string> split_trimmed_on_text(std::string_view text, std::string_view separator);
 
 // Lower-cased text with the common accented letters of the Latin-script
 // languages (French, Spanish, Italian, Portuguese, German) made plain, for

@@ -17,6 +17,28 @@ namespace {
 
 using Account = DemoFixture;
 
+TEST(DemoSiteCounts, CountOnlyObjectsWithTheExactValueAndType) {
+    const struct {
+        const char* list;
+        int automatic;
+        int expired;
+        int active;
+    } cases[] = {
+        {R"([{"status": "auto"}, {"status": "auto_expiree"}, "auto"])", 1, 1, 0},
+        {R"([{"status": "Auto"}, {"status": "auto "}, {"status": 1}, {"status": null}, {}])", 0, 0, 0},
+        {R"([{"active": true}, {"active": "true"}, {"active": 1}, {"active": false}, [true]])", 0, 0, 1},
+        {R"([{"status": "auto", "active": true}, {"status": "auto", "active": true}])", 2, 0, 2},
+        {R"([])", 0, 0, 0},
+        {R"({"status": "auto", "active": true})", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const nlohmann::json list = nlohmann::json::parse(c.list);
+        EXPECT_EQ(count_status_auto(list), c.automatic) << c.list;
+        EXPECT_EQ(count_status_auto_expired(list), c.expired) << c.list;
+        EXPECT_EQ(count_active(list), c.active) << c.list;
+    }
+}
+
 TEST_F(Account, TheUserObject) {
     const UserProfile user = read<UserProfile>("GET", "/me", "user");
     EXPECT_EQ(user.email, DEMO_EMAIL);

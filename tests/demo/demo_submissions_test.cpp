@@ -11,6 +11,7 @@
 #include "demo/demo_sites.h"
 #include "demo/demo_submissions.h"
 #include "demo/demo_support.h"
+#include "text/text.h"
 
 namespace pm::test {
 namespace {
@@ -107,7 +108,7 @@ TEST(DemoKeywords, AreCutAtCommasAndLineBreaksAndTrimmed) {
         {", ,\r", {}},
         {"gâteau lyon\u00a0, brioche", {"gâteau lyon", "brioche"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(split_demo_keywords(c.text), c.keywords) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(split_trimmed_on_chars(c.text, ',', '\n', '\r'), c.keywords) << c.text;
 }
 
 TEST(DemoSiteAddress, IsLowerCasedAndGetsASchemeOnlyWhenItHasNone) {

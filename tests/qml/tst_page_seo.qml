@@ -163,6 +163,33 @@ Item {
             compare(findChild(h, "seo_analyse").enabled, !data.loading)
         }
 
+        // The lines beside the gauge stand centred on its height while they
+        // are shorter than it; once taller they start 14 px down and the
+        // card grows, the gauge and the preview staying at the top.
+        function test_text_column_centres_beside_the_gauge_data() {
+            return [
+                { tag: "loading: shorter than the gauge", loading: true, page: "", tall: false },
+                { tag: "a description over many lines", loading: false, page: "la page ".repeat(300), tall: true }
+            ]
+        }
+        function test_text_column_centres_beside_the_gauge(data) {
+            UiState.seo_loading = data.loading
+            UiState.seo_is_custom = data.page !== ""
+            UiState.seo_audit_url = data.page
+            var h = header()
+            var card = findChild(h, "seo_score_card")
+            var column = findChild(h, "seo_text_column")
+            var gauge = findChild(h, "seo_gauge")
+            compare(column.height > 150, data.tall)
+            tryCompare(card, "height", Math.max(150, column.height) + 28)
+            compare(gauge.y, 14)
+            compare(findChild(h, "seo_preview").y, 14)
+            if (data.tall)
+                compare(column.y, 14)
+            else
+                fuzzyCompare(column.y + column.height / 2, gauge.y + gauge.height / 2, 0.01)
+        }
+
         function test_subtitle_names_the_audited_page_data() {
             return [
                 { tag: "home page", loading: false, custom: false,
@@ -288,6 +315,12 @@ Item {
             compare(findChild(tiles[0], "seo_figure_value").color, Theme.success_text)
             compare(findChild(tiles[2], "seo_figure_value").color, Theme.warning_text)
             compare(tiles[0].height, 52)
+            // The wider line of a tile starts 12 px in and ends 24 px short of its edge.
+            var value = findChild(tiles[0], "seo_figure_value")
+            var inner = Math.ceil(Math.max(value.implicitWidth, findChild(tiles[0], "seo_figure_name").implicitWidth))
+            compare(tiles[0].width, inner + 36)
+            compare(value.mapToItem(tiles[0], 0, 0).x, 12)
+            compare(value.width, inner + 24)
 
             var pdf = findChild(h, "seo_export_pdf")
             compare(findChild(pdf, "button_label").item.text, "Exporter en PDF")
@@ -487,6 +520,10 @@ Item {
             verify(findChild(blocks[0], "heading_subtitle").active)
             verify(!findChild(blocks[1], "heading_subtitle").active)
             compare(blocks[1].y, blocks[0].height + 12)
+            // A kind of its own with nothing in it still keeps its body's place.
+            compare(blocks[0].height, findChild(blocks[0], "seo_block_heading").height + 28)
+            verify(findChild(blocks[1], "seo_block_body").active)
+            compare(blocks[1].height, findChild(blocks[1], "seo_block_heading").height + 10 + 28)
         }
 
         function test_texts_follow_the_reading_direction() {

@@ -141,6 +141,32 @@ TEST(SplitKeywords, SplitsTrimsAndJoins) {
     EXPECT_EQ(split_keywords(" \u00A0, ;"), "");
 }
 
+TEST(SplitTrimmed, PiecesBetweenSeparatorsTrimmedAndNeverEmpty) {
+    using Pieces = std::vector<std::string>;
+    const struct {
+        const char* text;
+        Pieces on_comma_and_breaks;  // split at ",", line feed and carriage return
+        Pieces on_text;              // split at " / "
+    } cases[] = {
+        {"a, b,,c", {"a", "b", "c"}, {"a, b,,c"}},
+        {" , ", {}, {","}},
+        {"", {}, {}},
+        {"x\r\ny", {"x", "y"}, {"x\r\ny"}},
+        {"pain / brioche /  / gâteau", {"pain / brioche /  / gâteau"}, {"pain", "brioche", "gâteau"}},
+        // No-break, ideographic and other Unicode spaces are trimmed too.
+        {"\u00A0été\u3000,\u2003 / \u202F", {"été", "/"}, {"été\u3000,"}},
+        {" / / ", {"/ /"}, {"/"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(split_trimmed_on_chars(c.text, ',', '\n', '\r'), c.on_comma_and_breaks) << c.text;
+        EXPECT_EQ(split_trimmed_on_text(c.text, " / "), c.on_text) << c.text;
+    }
+    // A separator of several characters is only found whole, and an empty
+    // one leaves the whole text as one piece.
+    EXPECT_EQ(split_trimmed_on_text("a--b-c---d", "--"), (Pieces{"a", "b-c", "-d"}));
+    EXPECT_EQ(split_trimmed_on_text("  a, b  ", ""), (Pieces{"a, b"}));
+}
+
 TEST(AccentFolding, FullLowerCaseVersusSearchFolding) {
     struct Case {
         std::string text;

@@ -1,20 +1,22 @@
 import QtQuick
 import Pivomark
 
-// The card of the pages: a soft shadow 1 px down under a rounded surface
-// with a 1 px border; the children sit on the surface.
+// The card of the pages: a soft shadow 1 px down (its corners rounded by
+// `shadow_radius`) under a rounded surface with a 1 px border; the children
+// sit on the surface.
 Item {
     id: card
     property real radius: Theme.radius_lg
     property color fill: Theme.surface_raised
     property color border_color: Theme.border
     property real shadow_blur: 2
+    property real shadow_radius: Theme.radius_lg
     default property alias content: surface.data
 
     Shadow {
         objectName: "card_shadow"
         target: surface
-        radius: Theme.radius_lg
+        radius: card.shadow_radius
         offset_y: 1
         blur: card.shadow_blur
         color: Theme.shadow

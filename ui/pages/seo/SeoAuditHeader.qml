@@ -108,18 +108,20 @@ StackedBlocks {
             score_kind: UiState.seo_score_kind
             loading: UiState.seo_loading
         }
-        ColumnLayout {
+        Column {
             id: text_column
             objectName: "seo_text_column"
             x: 16 + 150 + 24
-            y: 14
+            // The lines stand as one block centred on the gauge's height
+            // (or fill the card 14 px from its top once taller than it).
+            y: 14 + Math.max(0, (score_card.height - 28 - implicitHeight) / 2)
             width: Math.max(0, score_card.width - x - 24 - header.preview_width - 16)
             spacing: 8
             // The title whole as long as the column holds it, then the grade
             // badge in what is left (never narrower than 60 px unless its
             // text is).
             Row {
-                Layout.fillWidth: true
+                width: text_column.width
                 spacing: 10
                 TextLabel {
                     id: seo_title
@@ -148,7 +150,7 @@ StackedBlocks {
             }
             TextLabel {
                 objectName: "seo_subtitle"
-                Layout.fillWidth: true
+                width: text_column.width
                 text: header.subtitle
                 px: Theme.type_base
                 color: Theme.text_secondary
@@ -159,8 +161,8 @@ StackedBlocks {
                 objectName: "seo_message"
                 active: UiState.seo_audit_error !== "" && !UiState.seo_loading
                 visible: active
-                Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.implicitHeight : 0
+                width: text_column.width
+                height: item ? item.implicitHeight : 0
                 sourceComponent: Rectangle {
                     implicitHeight: message_text.implicitHeight
                     radius: 10
@@ -185,8 +187,8 @@ StackedBlocks {
                 objectName: "seo_figures"
                 active: !UiState.seo_loading && UiState.seo_audit_error === "" && header.figure_count > 0
                 visible: active
-                Layout.fillWidth: true
-                Layout.preferredHeight: item ? item.implicitHeight : 0
+                width: text_column.width
+                height: item ? item.implicitHeight : 0
                 // Tiles that do not fit beside the preview go on to a next row.
                 sourceComponent: Flow {
                     spacing: 10
@@ -203,8 +205,8 @@ StackedBlocks {
                 objectName: "seo_exports"
                 active: header.audit_shown
                 visible: active
-                Layout.fillWidth: true
-                Layout.preferredHeight: 32
+                width: text_column.width
+                height: 32
                 sourceComponent: SeoExportButtons {}
             }
         }

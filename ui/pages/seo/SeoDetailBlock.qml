@@ -15,22 +15,28 @@ PageCard {
         kv: kv_block, bars: bars_block, hn: hn_block, list: list_block, code: code_block, links: links_block
     })
     readonly property Component renderer: renderers.hasOwnProperty(block.kind) ? renderers[block.kind] : null
+    shadow_radius: Theme.radius_md
     implicitHeight: content.implicitHeight + 28
 
-    Column {
+    // The heading, then 10 px below it the body of a known kind, even when
+    // that body is empty and 0 px high.
+    Item {
         id: content
         x: 16
         y: 14
         width: card.inner_width
-        spacing: 10
+        implicitHeight: heading.implicitHeight + (body.active ? 10 + body.height : 0)
         SectionHeading {
+            id: heading
             objectName: "seo_block_heading"
             width: parent.width
             title: card.block.title || ""
             subtitle: card.block.subtitle || ""
         }
         Loader {
+            id: body
             objectName: "seo_block_body"
+            y: heading.implicitHeight + 10
             active: card.renderer !== null
             visible: active
             width: parent.width

@@ -2,24 +2,26 @@ import QtQuick
 import Pivomark
 
 // One key figure of the audit, 52 px high: its name small and muted over
-// its value, bold and coloured by the row's kind.
+// its value, bold and coloured by the row's kind; the wider line keeps 12 px
+// before it and 24 px after it.
 Rectangle {
     id: tile
     objectName: "seo_figure"
     // The key figure: a SeoRow (label, value, kind).
     property var row: ({})
-    width: Math.ceil(Math.max(name.implicitWidth, figure.implicitWidth)) + 24
+    width: Math.ceil(Math.max(name.implicitWidth, figure.implicitWidth)) + 36
     height: 52
     radius: 10
     color: Theme.surface_subtle
 
     Column {
         x: 12
-        width: tile.width - 24
+        width: tile.width - 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         TextLabel {
             id: name
+            objectName: "seo_figure_name"
             width: parent.width
             text: tile.row.label
             px: Theme.type_xs
