@@ -8,11 +8,13 @@ import Pivomark
 // shadow under the 12 px rounded frame. `corner_color` is what lies around it;
 // the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
 // leaves a plain 2 px offset shadow; `frame_border_color` draws the frame's
-// 1 px edge.
+// 1 px edge; `radius` rounds the frame and its shadow; a `bar_height` of 0
+// leaves the bar out, the picture taking the whole frame.
 Item {
     id: thumb
     property string address: ""
     property real bar_height: 12
+    property real radius: 12
     property string bar_address: ""
     property real logo_size: 28.8
     property real bar_pill_min_width: 150
@@ -23,7 +25,7 @@ Item {
 
     Shadow {
         target: frame
-        radius: 12
+        radius: thumb.radius
         offset_y: 2
         blur: thumb.shadow_blur
         color: "#180F172A"
@@ -31,7 +33,7 @@ Item {
     Rectangle {
         id: frame
         anchors.fill: parent
-        radius: 12
+        radius: thumb.radius
         color: Theme.surface_raised
         Item {
             objectName: "thumbnail_picture_area"
@@ -72,15 +74,16 @@ Item {
             }
         }
         SiteBrowserBar {
+            visible: thumb.bar_height > 0
             width: parent.width
             height: thumb.bar_height
             address: thumb.bar_address
             chip_min_width: thumb.bar_pill_min_width
         }
-        FrameCorners { radius: 12; color: thumb.corner_color }
+        FrameCorners { radius: thumb.radius; color: thumb.corner_color }
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: thumb.radius
             color: "transparent"
             border.width: 1
             border.color: thumb.frame_border_color

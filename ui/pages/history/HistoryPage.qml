@@ -64,6 +64,7 @@ PageScrollView {
                         icon_size: 17
                         label_px: 13.5
                         icon: Icons.table_2
+                        icon_color: Theme.text_primary
                         text: Tr.t("Exporter en CSV")
                         enabled: page.has_rows
                         opacity: page.has_rows ? 1 : 0.5

@@ -7,6 +7,8 @@ import Pivomark
 // row's child) at the far end. The row is never mirrored; only the texts
 // follow the reading direction. It is as tall as its texts need, at least
 // `min_height`, the tile centred or, with `tile_on_top`, 10 px from the top.
+// The title wraps like the description unless `title_wraps` is false, which
+// keeps it on one line (its whole width then counts in the row's width).
 Item {
     id: row
     property string icon: ""
@@ -17,6 +19,7 @@ Item {
     property real control_width: 150
     property real padding: 0
     property bool tile_on_top: false
+    property bool title_wraps: true
     default property alias control: control_slot.data
 
     readonly property real content_height: Math.max(38, texts.implicitHeight)
@@ -54,7 +57,7 @@ Item {
             px: 14
             font.weight: Font.Bold
             color: row.title_enabled ? Theme.text_primary : Theme.text_tertiary
-            wrapMode: Text.WordWrap
+            wrapMode: row.title_wraps ? Text.WordWrap : Text.NoWrap
             horizontalAlignment: Theme.align_start
         }
         TextLabel {

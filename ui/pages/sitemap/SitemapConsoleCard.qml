@@ -29,10 +29,12 @@ Column {
             active: block.running
             visible: active
             x: parent.width - width
+            y: (parent.height - height) / 2
             sourceComponent: PageButton {
                 width: implicitWidth
                 height: 32
                 icon: Icons.activity
+                icon_color: Theme.text_primary
                 text: Tr.t("Voir la progression")
                 onClicked: UiState.open_page("progress")
             }

@@ -140,6 +140,7 @@ PageScrollView {
                         Layout.preferredWidth: implicitWidth
                         Layout.preferredHeight: 32
                         icon: Icons.refresh_cw
+                        icon_color: Theme.text_primary
                         text: Tr.t("Actualiser")
                         onClicked: UiState.refresh_sitemap_tool()
                     }
