@@ -29,7 +29,8 @@ Column {
             active: block.running
             visible: active
             x: parent.width - width
-            y: (parent.height - height) / 2
+            // Centred in the row, which is as high as the taller of the two.
+            y: Math.max(0, (heading.implicitHeight - 32) / 2)
             sourceComponent: PageButton {
                 width: implicitWidth
                 height: 32
