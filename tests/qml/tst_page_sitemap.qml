@@ -106,8 +106,8 @@ Item {
             return [
                 { tag: "loading", loading: true, sites: 2, parts: ["sitemap_credits_loading", "sitemap_loading_rows"],
                   absent: ["sitemap_quota", "sitemap_empty", "sitemap_site_list"] },
-                { tag: "no site", loading: false, sites: 0, parts: ["sitemap_quota", "sitemap_empty"],
-                  absent: ["sitemap_credits_loading", "sitemap_loading_rows", "sitemap_site_list"] },
+                { tag: "no site", loading: false, sites: 0, parts: ["sitemap_quota", "sitemap_empty", "sitemap_site_list"],
+                  absent: ["sitemap_credits_loading", "sitemap_loading_rows"] },
                 { tag: "sites", loading: false, sites: 2, parts: ["sitemap_quota", "sitemap_site_list"],
                   absent: ["sitemap_loading_rows", "sitemap_empty"] },
             ]

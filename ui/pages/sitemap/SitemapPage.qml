@@ -190,7 +190,8 @@ PageScrollView {
                 }
                 Loader {
                     objectName: "sitemap_site_list"
-                    active: !UiState.sitemap_loading && page.has_sites
+                    // Present, empty, under the empty state when there is no site.
+                    active: !UiState.sitemap_loading
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
