@@ -166,6 +166,31 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // Where the labels leave room, the bars take the page's shares:
+        // 55 % and 45 % of the content width less 52, at most 460 and 300 px,
+        // and the result bar at most 380 px.
+        function test_tab_bar_widths_data() {
+            return [
+                { tag: "900", width: 900, compact: false, kinds: 431.2, periods: 300, results: 380 },
+                { tag: "1400", width: 1400, compact: false, kinds: 460, periods: 300, results: 380 },
+                { tag: "1400 compact", width: 1400, compact: true, kinds: 460, periods: 300, results: 380 },
+            ]
+        }
+        function test_tab_bar_widths(row) {
+            UiState.compact = row.compact
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = row.width
+            var kinds = findChild(page, "history_kind_tabs")
+            var periods = findChild(page, "history_period_tabs")
+            var results = findChild(page, "history_result_tabs")
+            tryVerify(function() { return kinds.implicitWidth > 6 && results.width > 0 })
+            tryCompare(kinds, "width", Math.max(kinds.implicitWidth, row.kinds))
+            tryCompare(periods, "width", Math.max(periods.implicitWidth, row.periods))
+            tryCompare(results, "width", Math.max(results.implicitWidth, row.results))
+            compare(periods.y, kinds.y)
+        }
+
         function test_card_data() {
             return [
                 { tag: "new ok", kind: "new", result: "ok", icon: "circle-plus", badge: "success" },

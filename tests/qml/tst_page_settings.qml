@@ -62,6 +62,21 @@ Item {
             compare(spy.signalArguments[0][0], row.after)
         }
 
+        // The language row keeps its title on one line and its drop-down as
+        // high as the row, in a language whose note is long.
+        function test_language_choice_spans_the_row_data() {
+            return [ { tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" } ]
+        }
+        function test_language_choice_spans_the_row(row) {
+            UiState.ui_lang = row.lang
+            var page = make()
+            var language = findChild(page, "settings_language")
+            var box = findChild(page, "settings_language_choice")
+            tryCompare(box, "height", language.height)
+            verify(box.height >= 36)
+            compare(findChild(language, "setting_title").lineCount, 1)
+        }
+
         function test_switch_follows_a_flag_changed_elsewhere_after_a_flip() {
             var page = make()
             var toggle = switch_of(page, "settings_compact")

@@ -25,9 +25,10 @@ Item {
 
     readonly property var sample_sites: [
         { id: 7, title: "Boulangerie", domain: "boulangerie.fr", url: "https://boulangerie.fr",
+          address: "boulangerie.fr",
           last_sitemap: "12/03/2026", thumbnail: "https://www.pivomark.fr/screenshots/boulangerie-fr.png",
           has_thumbnail: true },
-        { id: 8, title: "", domain: "garage.fr", url: "https://www.garage.fr/", last_sitemap: "",
+        { id: 8, title: "", domain: "garage.fr", url: "https://www.garage.fr/", address: "garage.fr/", last_sitemap: "",
           thumbnail: "", has_thumbnail: false },
     ]
 
@@ -105,8 +106,8 @@ Item {
             return [
                 { tag: "loading", loading: true, sites: 2, parts: ["sitemap_credits_loading", "sitemap_loading_rows"],
                   absent: ["sitemap_quota", "sitemap_empty", "sitemap_site_list"] },
-                { tag: "no site", loading: false, sites: 0, parts: ["sitemap_quota", "sitemap_empty"],
-                  absent: ["sitemap_credits_loading", "sitemap_loading_rows", "sitemap_site_list"] },
+                { tag: "no site", loading: false, sites: 0, parts: ["sitemap_quota", "sitemap_empty", "sitemap_site_list"],
+                  absent: ["sitemap_credits_loading", "sitemap_loading_rows"] },
                 { tag: "sites", loading: false, sites: 2, parts: ["sitemap_quota", "sitemap_site_list"],
                   absent: ["sitemap_loading_rows", "sitemap_empty"] },
             ]
@@ -178,6 +179,8 @@ Item {
             compare(findChild(c[0], "sitemap_site_last").text, "Dernier sitemap : 12/03/2026")
             compare(findChild(c[1], "sitemap_site_title").text, "garage.fr")
             compare(findChild(c[1], "sitemap_site_last").text, "Aucun sitemap généré")
+            // The address line shows the short form, not the stored url.
+            compare(findChild(c[1], "sitemap_site_url").text, "garage.fr/")
             // The picture asked for is the site's screenshot, never its page.
             compare(findChild(c[0], "sitemap_site_thumbnail").address, "https://www.pivomark.fr/screenshots/boulangerie-fr.png")
             compare(findChild(c[1], "sitemap_site_thumbnail").address, "")

@@ -9,7 +9,8 @@ import Pivomark
 // unless told). `corner_color` is what lies around it;
 // the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
 // leaves a plain 2 px offset shadow; `frame_border_color` draws the frame's
-// 1 px edge.
+// 1 px edge; a `bar_height` of 0 leaves the bar out, the picture taking the
+// whole frame.
 Item {
     id: thumb
     property string address: ""
@@ -80,6 +81,7 @@ Item {
             }
         }
         SiteBrowserBar {
+            visible: thumb.bar_height > 0
             width: parent.width
             height: thumb.bar_height
             address: thumb.bar_address

@@ -14,6 +14,7 @@
 #include "ui/mail/mail_results.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
+#include "sites/site_key.h"
 #include "sites/site_list.h"
 #include "tools/ping_urls.h"
 #include "tools/sitemap_tool.h"
@@ -279,6 +280,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
                 row.id = site.id;
                 row.title = tr_qs(site.title);
                 row.url = qs(site.url);
+                row.address = qs(std::string(without_scheme_and_www(site.url)));
                 row.domain = qs(site_host(site.url));
                 row.last_sitemap = tr_qs(site.last_sitemap);
                 row.thumbnail = qs(sitemap_site_thumb(state, site));

@@ -145,12 +145,14 @@ struct SitemapSiteRow {
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString domain MEMBER domain)
     Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString address MEMBER address)
     Q_PROPERTY(QString last_sitemap MEMBER last_sitemap)
     Q_PROPERTY(QString thumbnail MEMBER thumbnail)
     Q_PROPERTY(bool has_thumbnail MEMBER has_thumbnail)
 public:
     int id = 0;
-    QString title, domain, url, last_sitemap, thumbnail;
+    // `address` is the url as the card shows it: no scheme, no leading "www.".
+    QString title, domain, url, address, last_sitemap, thumbnail;
     bool has_thumbnail = false;
     bool operator==(const SitemapSiteRow&) const = default;
 };

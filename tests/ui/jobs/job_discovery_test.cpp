@@ -78,6 +78,20 @@ protected:
     std::unique_ptr<AppWindow> window = std::make_unique<AppWindow>(nullptr, UiState::instance());
 };
 
+// The sitemap cards show each site's address in its short form: the url
+// without its scheme and without a leading "www.".
+TEST_F(JobDiscovery, TheSitemapRowsCarryTheShortAddressOfEachSite) {
+    ui().sitemap_sites_list().replace({});
+    emit ui().refresh_sitemap_tool();
+    ASSERT_TRUE(follow_until([&] { return ui().sitemap_sites()->rowCount() > 0; }));
+    for (const SitemapSiteRow& row : ui().sitemap_sites_list().rows()) {
+        EXPECT_FALSE(row.address.isEmpty()) << row.url.toStdString();
+        EXPECT_FALSE(row.address.contains(QStringLiteral("://"))) << row.address.toStdString();
+        EXPECT_FALSE(row.address.startsWith(QStringLiteral("www."))) << row.address.toStdString();
+        EXPECT_TRUE(row.url.endsWith(row.address)) << row.url.toStdString();
+    }
+}
+
 // The sitemap page names the sample sites as every other page does: in the
 // UI language.
 TEST_F(JobDiscovery, TheSitemapPageNamesTheSitesInTheUiLanguage) {

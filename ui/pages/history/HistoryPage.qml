@@ -64,20 +64,28 @@ PageScrollView {
                         icon_size: 17
                         label_px: 13.5
                         icon: Icons.table_2
+                        icon_color: Theme.text_primary
                         text: Tr.t("Exporter en CSV")
                         enabled: page.has_rows
                         opacity: page.has_rows ? 1 : 0.5
                         onClicked: UiState.export_job_history_csv()
                     }
                 }
-                // Each bar as wide as its labels ask; the period bar goes
-                // under the kinds when the line cannot hold both.
+                // The kinds take 55 % of the room (at most 460 px) and the
+                // periods 45 % (at most 300 px), each never narrower than its
+                // labels ask nor wider than what leaves the other its labels
+                // on the line; the period bar goes under the kinds when the
+                // line cannot hold both.
                 Flow {
+                    id: tab_line
                     Layout.fillWidth: true
                     spacing: 10
+                    readonly property real share: Math.max(0, page.content_width - 52)
                     SegmentTabs {
+                        id: kind_tabs
                         objectName: "history_kind_tabs"
-                        width: Math.min(implicitWidth, parent.width)
+                        width: Math.min(parent.width, Math.max(implicitWidth,
+                                        Math.min(tab_line.share * 0.55, 460, parent.width - 10 - period_tabs.implicitWidth)))
                         labels: [Tr.t("Tous"), Tr.t("Référencement"), Tr.t("Mise à jour"), Tr.t("Ping"), Tr.t("Sitemap")]
                         values: ["", "new", "update", "ping", "sitemap"]
                         Binding on current_value { value: UiState.history_kind_filter }
@@ -87,8 +95,10 @@ PageScrollView {
                         }
                     }
                     SegmentTabs {
+                        id: period_tabs
                         objectName: "history_period_tabs"
-                        width: Math.min(implicitWidth, parent.width)
+                        width: Math.min(parent.width, Math.max(implicitWidth,
+                                        Math.min(tab_line.share * 0.45, 300, parent.width - 10 - kind_tabs.width)))
                         labels: [Tr.t("Tout"), Tr.t("7 jours"), Tr.t("30 jours"), Tr.t("90 jours")]
                         values: ["0", "7", "30", "90"]
                         Binding on current_value { value: UiState.history_period_filter }
@@ -103,7 +113,9 @@ PageScrollView {
                     spacing: 10
                     SegmentTabs {
                         objectName: "history_result_tabs"
-                        Layout.preferredWidth: Math.min(implicitWidth, page.content_width - 32)
+                        // At most 380 px, never narrower than its labels ask.
+                        Layout.preferredWidth: Math.min(page.content_width - 32,
+                                                        Math.max(implicitWidth, 380))
                         labels: [Tr.t("Tous les résultats"), Tr.t("Terminés"), Tr.t("Échecs"), Tr.t("Arrêtés")]
                         values: ["", "ok", "erreur", "arrete"]
                         Binding on current_value { value: UiState.history_result_filter }

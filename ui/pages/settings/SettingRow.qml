@@ -7,6 +7,8 @@ import Pivomark
 // row's child) at the far end. The row is never mirrored; only the texts
 // follow the reading direction. It is as tall as its texts need, at least
 // `min_height`, the tile centred or, with `tile_on_top`, 10 px from the top.
+// The title wraps like the description unless `title_wraps` is false, which
+// keeps it on one line (its whole width then counts in the row's width).
 Item {
     id: row
     property string icon: ""

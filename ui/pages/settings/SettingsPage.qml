@@ -47,6 +47,7 @@ PageScrollView {
                     title_wraps: false
                     icon: UiState.dark ? Icons.moon : Icons.sun
                     title: Tr.t("Thème")
+                    title_wraps: false
                     description: Tr.t("Clair pour le jour, sombre pour reposer les yeux.")
                     control_width: 220
                     SegmentTabs {
@@ -65,6 +66,7 @@ PageScrollView {
                     Layout.fillWidth: true
                     icon: Icons.globe
                     title: Tr.t("Langue du logiciel")
+                    title_wraps: false
                     description: UiState.ui_lang === "fr"
                                  ? Tr.t("Français. Dans les autres langues, le logiciel s'appelle Quillstone.")
                                  : Tr.t("Hors français, le logiciel s'appelle {}. Le site web reste en français.",
@@ -73,6 +75,8 @@ PageScrollView {
                         objectName: "settings_language_choice"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 150
+                        // As high as the row, which grows with a wrapped note.
+                        height: Math.max(implicitHeight, parent.height)
                         model: ["Français", "English", "Español", "Deutsch", "Italiano", "Português", "日本語", "עברית"]
                         currentIndex: Math.max(0, page.lang_codes.indexOf(UiState.ui_lang))
                         onActivated: index => UiState.set_language(page.lang_codes[index] || "")

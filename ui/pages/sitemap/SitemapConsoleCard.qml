@@ -29,10 +29,13 @@ Column {
             active: block.running
             visible: active
             x: parent.width - width
+            // Centred in the row, which is as high as the taller of the two.
+            y: Math.max(0, (heading.implicitHeight - 32) / 2)
             sourceComponent: PageButton {
                 width: implicitWidth
                 height: 32
                 icon: Icons.activity
+                icon_color: Theme.text_primary
                 text: Tr.t("Voir la progression")
                 onClicked: UiState.open_page("progress")
             }

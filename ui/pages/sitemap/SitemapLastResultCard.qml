@@ -32,7 +32,6 @@ Rectangle {
             px: 13
             font.weight: Font.Bold
             color: Theme.success_text
-            elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
@@ -52,6 +51,7 @@ Rectangle {
         y: 14
         width: implicitWidth
         icon: Icons.file_code
+        icon_color: Theme.text_primary
         text: Tr.t("Ouvrir")
         onClicked: UiState.open_sitemap_or_folder()
     }
@@ -63,6 +63,7 @@ Rectangle {
         y: 14
         width: implicitWidth
         icon: Icons.folder_open
+        icon_color: Theme.text_primary
         text: Tr.t("Dossier")
         onClicked: UiState.open_sitemaps_folder()
     }

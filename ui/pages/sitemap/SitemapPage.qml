@@ -140,6 +140,7 @@ PageScrollView {
                         Layout.preferredWidth: implicitWidth
                         Layout.preferredHeight: 32
                         icon: Icons.refresh_cw
+                        icon_color: Theme.text_primary
                         text: Tr.t("Actualiser")
                         onClicked: UiState.refresh_sitemap_tool()
                     }
@@ -189,7 +190,8 @@ PageScrollView {
                 }
                 Loader {
                     objectName: "sitemap_site_list"
-                    active: !UiState.sitemap_loading && page.has_sites
+                    // Present, empty, under the empty state when there is no site.
+                    active: !UiState.sitemap_loading
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0

@@ -1,8 +1,9 @@
 import QtQuick
 import Pivomark
 
-// One site of the sitemap generator, 76 px high: its picture, its title (the
-// domain when it has none), address and last sitemap, and the button that
+// One site of the sitemap generator, 76 px high: its picture in a plain
+// rounded frame, its title (the domain when it has none), its address without
+// scheme and "www.", its last sitemap (never shortened), and the button that
 // starts its generation. One generation starts at a time and none while a
 // reason forbids it: every button is then faded and inert, the starting
 // one turning its spinner.
@@ -29,6 +30,9 @@ Rectangle {
         width: 92
         height: 56
         address: card.site.has_thumbnail ? card.site.thumbnail : ""
+        corner_radius: 9
+        bar_height: 0
+        shadow_blur: 0
         logo_size: 25.2
         corner_color: card.color.a > 0 ? Theme.surface_subtle : Theme.surface_raised
     }
@@ -50,7 +54,7 @@ Rectangle {
         TextLabel {
             objectName: "sitemap_site_url"
             width: parent.width
-            text: card.site.url || ""
+            text: card.site.address || ""
             px: 12
             color: Theme.primary_text
             elide: Text.ElideRight
@@ -63,7 +67,6 @@ Rectangle {
                                          : Tr.t("Aucun sitemap généré")
             px: 11.5
             color: Theme.text_tertiary
-            elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
         }
     }
@@ -78,6 +81,7 @@ Rectangle {
         enabled: card.can_generate
         opacity: card.can_generate ? 1 : 0.5
         busy: card.launching
+        busy_size: 14
         icon: Icons.file_code
         text: card.launching ? Tr.t("Lancement…") : Tr.t("Générer le sitemap")
         onClicked: {
