@@ -7,13 +7,15 @@ import Pivomark
 // `retry_clicked`. With `wraps` the bar grows with the error wrapped over
 // its lines, the button (and the icon, left out unless `wrapped_icon`)
 // staying at the top: 14 px around the content, a one-line error giving
-// 60 px.
+// 60 px. A wrapped error stands at the top of its row unless
+// `message_valign` centres it on the button.
 Rectangle {
     id: banner
     property string message: ""
     property string retry_label: Tr.t("Réessayer")
     property bool wraps: false
     property bool wrapped_icon: false
+    property int message_valign: wraps ? Text.AlignTop : Text.AlignVCenter
     signal retry_clicked()
     implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
     radius: 12
@@ -47,7 +49,7 @@ Rectangle {
             color: Theme.danger_text
             elide: banner.wraps ? Text.ElideNone : Text.ElideRight
             wrapMode: banner.wraps ? Text.WordWrap : Text.NoWrap
-            verticalAlignment: banner.wraps ? Text.AlignTop : Text.AlignVCenter
+            verticalAlignment: banner.message_valign
             horizontalAlignment: Theme.align_start
         }
         ContentButton {

@@ -91,6 +91,8 @@ StackedBlocks {
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: LoadErrorBanner {
             wraps: true
+            // A one-line message reads level with "Réessayer".
+            message_valign: Text.AlignVCenter
             message: UiState.seo_fetch_error
             onRetry_clicked: UiState.refresh_seo_audit()
         }

@@ -5,7 +5,8 @@ import Pivomark
 // The on-page SEO audit (page "seostats"): the no-site card while the
 // account has no site to audit, else the audit with its header, tabs and
 // the chosen tab's content. `content_width` is the visible width less the
-// page's side insets; the audit's breakpoints read it.
+// page's side insets; the audit's breakpoints read it. Below the content the
+// page keeps 112 px in every mode, the assistant launcher's lane included.
 PageScrollView {
     id: page
     objectName: "seo_page"
@@ -19,7 +20,7 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_inset
+        bottom_padding: Theme.page_bottom_padding - Theme.launcher_lane
         spacing: 12
 
         Loader {
