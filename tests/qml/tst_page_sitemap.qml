@@ -255,6 +255,27 @@ Item {
             }
         }
 
+        // Holds the pointer over (x, y) of the item until `done` holds: the
+        // offscreen window may drop a first synthetic hover, so the pointer
+        // is moved again (by a pixel either way) while waiting.
+        function hover_until(item, x, y, done, message) {
+            var n = 0
+            tryVerify(() => { mouseMove(item, x + (n++ % 2), y); return done() }, 5000, message)
+        }
+        // The card stays tinted while the pointer is on its button, which
+        // takes its own deeper tint.
+        function test_card_hover() {
+            var page = sized(1100, root.sample_sites)
+            var c = placed_cards(page, 2)
+            hover_until(c[0], 200, 38, () => Qt.colorEqual(c[0].color, Theme.surface_subtle), "the card's tint")
+            var button = findChild(c[0], "sitemap_generate")
+            var face = findChild(button, "button_face")
+            hover_until(button, button.width / 2, 16, () => Qt.colorEqual(face.color, Theme.primary_soft_hover),
+                        "the button's tint")
+            verify(Qt.colorEqual(c[0].color, Theme.surface_subtle), "the card keeps its tint")
+            hover_until(c[1], 200, 38, () => c[0].color.a === 0, "the tint goes")
+        }
+
         function test_refresh() {
             UiState.sitemap_loading = true
             var page = sized(1100, [])

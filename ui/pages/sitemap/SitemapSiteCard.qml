@@ -14,14 +14,10 @@ Rectangle {
 
     implicitHeight: 76
     radius: 12
-    color: hover.containsMouse ? Theme.surface_subtle : "transparent"
+    color: hover.hovered ? Theme.surface_subtle : "transparent"
 
-    MouseArea {
-        id: hover
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-    }
+    // The whole card, its button included, keeps the tint under the pointer.
+    HoverHandler { id: hover }
     SiteThumbnail {
         objectName: "sitemap_site_thumbnail"
         x: 10
