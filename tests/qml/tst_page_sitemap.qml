@@ -105,8 +105,8 @@ Item {
             return [
                 { tag: "loading", loading: true, sites: 2, parts: ["sitemap_credits_loading", "sitemap_loading_rows"],
                   absent: ["sitemap_quota", "sitemap_empty", "sitemap_site_list"] },
-                { tag: "no site", loading: false, sites: 0, parts: ["sitemap_quota", "sitemap_empty"],
-                  absent: ["sitemap_credits_loading", "sitemap_loading_rows", "sitemap_site_list"] },
+                { tag: "no site", loading: false, sites: 0, parts: ["sitemap_quota", "sitemap_empty", "sitemap_site_list"],
+                  absent: ["sitemap_credits_loading", "sitemap_loading_rows"] },
                 { tag: "sites", loading: false, sites: 2, parts: ["sitemap_quota", "sitemap_site_list"],
                   absent: ["sitemap_loading_rows", "sitemap_empty"] },
             ]
@@ -116,6 +116,11 @@ Item {
             var page = sized(1100, root.sample_sites.slice(0, row.sites))
             for (var i = 0; i < row.parts.length; ++i) verify(shown(page, row.parts[i]), row.parts[i])
             for (var j = 0; j < row.absent.length; ++j) verify(!shown(page, row.absent[j]), row.absent[j])
+            // Loaded without a site, the list is there but empty and takes no height.
+            if (row.sites === 0) {
+                compare(cards(page).length, 0)
+                compare(findChild(page, "sitemap_site_list").height, 0)
+            }
         }
 
         function test_optional_parts_data() {
@@ -181,6 +186,15 @@ Item {
             // The picture asked for is the site's screenshot, never its page.
             compare(findChild(c[0], "sitemap_site_thumbnail").address, "https://www.pivomark.fr/screenshots/boulangerie-fr.png")
             compare(findChild(c[1], "sitemap_site_thumbnail").address, "")
+            // The picture or its placeholder fills the whole frame: no window
+            // bar above it, the placeholder centred in the 92 x 56 box.
+            var area = findChild(c[1], "thumbnail_picture_area")
+            compare(Qt.rect(area.x, area.y, area.width, area.height), Qt.rect(0, 0, 92, 56))
+            verify(!findChild(c[1], "browser_dot").visible)
+            var logo = findChild(c[1], "thumbnail_logo")
+            compare(String(logo.item.source), Icons.screenshot_placeholder)
+            fuzzyCompare(logo.x + logo.width / 2, 46, 0.01)
+            fuzzyCompare(logo.y + logo.height / 2, 28, 0.01)
         }
 
         // Which buttons can start a generation, and what the starting one shows.

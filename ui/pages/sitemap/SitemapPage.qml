@@ -189,7 +189,9 @@ PageScrollView {
                 }
                 Loader {
                     objectName: "sitemap_site_list"
-                    active: !UiState.sitemap_loading && page.has_sites
+                    // Present whenever loaded: with no site it is an empty
+                    // list under the empty state.
+                    active: !UiState.sitemap_loading
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0

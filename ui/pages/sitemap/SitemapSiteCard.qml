@@ -24,7 +24,11 @@ Rectangle {
         y: 10
         width: 92
         height: 56
+        corner_radius: 9
+        bar_height: 0
+        shadow_blur: 0
         address: card.site.has_thumbnail ? card.site.thumbnail : ""
+        fallback: Icons.screenshot_placeholder
         logo_size: 25.2
         corner_color: card.color.a > 0 ? Theme.surface_subtle : Theme.surface_raised
     }
@@ -71,6 +75,7 @@ Rectangle {
         y: 10
         width: implicitWidth
         height: 32
+        busy_size: 14
         enabled: card.can_generate
         opacity: card.can_generate ? 1 : 0.5
         busy: card.launching
