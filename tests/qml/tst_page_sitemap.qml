@@ -117,6 +117,11 @@ Item {
             var page = sized(1100, root.sample_sites.slice(0, row.sites))
             for (var i = 0; i < row.parts.length; ++i) verify(shown(page, row.parts[i]), row.parts[i])
             for (var j = 0; j < row.absent.length; ++j) verify(!shown(page, row.absent[j]), row.absent[j])
+            // Loaded without a site, the list is there but empty and takes no height.
+            if (row.sites === 0) {
+                compare(cards(page).length, 0)
+                compare(findChild(page, "sitemap_site_list").height, 0)
+            }
         }
 
         function test_optional_parts_data() {
@@ -184,6 +189,15 @@ Item {
             // The picture asked for is the site's screenshot, never its page.
             compare(findChild(c[0], "sitemap_site_thumbnail").address, "https://www.pivomark.fr/screenshots/boulangerie-fr.png")
             compare(findChild(c[1], "sitemap_site_thumbnail").address, "")
+            // The picture or its placeholder fills the whole frame: no window
+            // bar above it, the placeholder centred in the 92 x 56 box.
+            var area = findChild(c[1], "thumbnail_picture_area")
+            compare(Qt.rect(area.x, area.y, area.width, area.height), Qt.rect(0, 0, 92, 56))
+            verify(!findChild(c[1], "browser_dot").visible)
+            var logo = findChild(c[1], "thumbnail_logo")
+            compare(String(logo.item.source), Icons.screenshot_placeholder)
+            fuzzyCompare(logo.x + logo.width / 2, 46, 0.01)
+            fuzzyCompare(logo.y + logo.height / 2, 28, 0.01)
         }
 
         // Which buttons can start a generation, and what the starting one shows.
@@ -256,6 +270,27 @@ Item {
                 compare(page_spy.count, 1)
                 compare(page_spy.signalArguments[0][0], "progress")
             }
+        }
+
+        // Holds the pointer over (x, y) of the item until `done` holds: the
+        // offscreen window may drop a first synthetic hover, so the pointer
+        // is moved again (by a pixel either way) while waiting.
+        function hover_until(item, x, y, done, message) {
+            var n = 0
+            tryVerify(() => { mouseMove(item, x + (n++ % 2), y); return done() }, 5000, message)
+        }
+        // The card stays tinted while the pointer is on its button, which
+        // takes its own deeper tint.
+        function test_card_hover() {
+            var page = sized(1100, root.sample_sites)
+            var c = placed_cards(page, 2)
+            hover_until(c[0], 200, 38, () => Qt.colorEqual(c[0].color, Theme.surface_subtle), "the card's tint")
+            var button = findChild(c[0], "sitemap_generate")
+            var face = findChild(button, "button_face")
+            hover_until(button, button.width / 2, 16, () => Qt.colorEqual(face.color, Theme.primary_soft_hover),
+                        "the button's tint")
+            verify(Qt.colorEqual(c[0].color, Theme.surface_subtle), "the card keeps its tint")
+            hover_until(c[1], 200, 38, () => c[0].color.a === 0, "the tint goes")
         }
 
         function test_refresh() {

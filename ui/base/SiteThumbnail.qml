@@ -6,7 +6,8 @@ import Pivomark
 // pill, above the site's screenshot (cover fit, its top kept), or the logo
 // `fallback` picture centred while no screenshot is held, on the soft brand
 // gradient; a soft shadow under the rounded frame (`corner_radius`, 12 px
-// unless told). `corner_color` is what lies around it;
+// unless told); `bar_height` 0 leaves the picture the whole frame, with no
+// bar. `corner_color` is what lies around it;
 // the pill shows on a bar at least `bar_pill_min_width` wide; `shadow_blur` 0
 // leaves a plain 2 px offset shadow; `frame_border_color` draws the frame's
 // 1 px edge; a `bar_height` of 0 leaves the bar out, the picture taking the

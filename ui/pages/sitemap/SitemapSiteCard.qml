@@ -15,24 +15,21 @@ Rectangle {
 
     implicitHeight: 76
     radius: 12
-    color: hover.containsMouse ? Theme.surface_subtle : "transparent"
+    color: hover.hovered ? Theme.surface_subtle : "transparent"
 
-    MouseArea {
-        id: hover
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-    }
+    // The whole card, its button included, keeps the tint under the pointer.
+    HoverHandler { id: hover }
     SiteThumbnail {
         objectName: "sitemap_site_thumbnail"
         x: 10
         y: 10
         width: 92
         height: 56
-        address: card.site.has_thumbnail ? card.site.thumbnail : ""
         corner_radius: 9
         bar_height: 0
         shadow_blur: 0
+        address: card.site.has_thumbnail ? card.site.thumbnail : ""
+        fallback: Icons.screenshot_placeholder
         logo_size: 25.2
         corner_color: card.color.a > 0 ? Theme.surface_subtle : Theme.surface_raised
     }
@@ -78,6 +75,7 @@ Rectangle {
         y: 10
         width: implicitWidth
         height: 32
+        busy_size: 14
         enabled: card.can_generate
         opacity: card.can_generate ? 1 : 0.5
         busy: card.launching

@@ -60,7 +60,8 @@ Item {
                 objectName: "quota_detail"
                 x: line.pair_x + value_text.width + 6
                 width: line.detail_width
-                anchors.baseline: value_text.baseline
+                // Both texts stand on the line's bottom edge.
+                y: line.height - height
                 text: "/ " + tile.total + " " + tile.unit
                 px: 13
                 elide: Text.ElideRight
