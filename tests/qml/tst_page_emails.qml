@@ -215,15 +215,21 @@ Item {
 
             UiState.mail_detail_loading = false
             compare(findChild(page, "mail_viewer_copy").opacity, 1)
+            // Once loaded the copy button answers even with nothing to copy
+            // (a failed fetch keeps the earlier text); the handler's message
+            // says what happened, the card adds nothing of its own.
+            spy.signalName = "copy_text"
+            verify(findChild(page, "mail_viewer_copy").enabled)
+            mouseClick(findChild(page, "mail_viewer_copy"))
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], "")
             UiState.mail_detail_body = "Bonjour <b>Anne</b>"
             UiState.mail_detail_text = "Votre rapport mensuel\n\nBonjour Anne"
             verify(!shown(page, "mail_viewer_loading"))
             verify(shown(page, "mail_viewer_body"))
-            spy.signalName = "copy_text"
             mouseClick(findChild(page, "mail_viewer_copy"))
-            compare(spy.count, 1)
-            compare(spy.signalArguments[0][0], "Votre rapport mensuel\n\nBonjour Anne")
-            tryVerify(function() { return shown(page, "mail_viewer_copied") })
+            compare(spy.count, 2)
+            compare(spy.signalArguments[1][0], "Votre rapport mensuel\n\nBonjour Anne")
 
             var mode = findChild(page, "mail_viewer_mode")
             compare(mode.text, "Sélectionner")

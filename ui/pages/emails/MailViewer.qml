@@ -7,14 +7,13 @@ import Pivomark
 // e-mail, never the e-mail's own markup) with the e-mail's pictures under
 // it, or a loading placeholder while the e-mail is being fetched. The mode
 // button swaps the formatted body for the plain text, where any part can be
-// selected. After a copy the card says where the text went. An e-mail
+// selected. An e-mail
 // written in HTML is also prepared for its original view: a notice says so
 // meanwhile, then the card keeps a framed area over which the program lays
 // the web view's window, and tells where that area is in the window every
 // 60 ms. A right-click on the formatted body opens the copy menu.
 PageCard {
     id: viewer
-    property bool copied: false
     property bool selection_mode: false
     // The scroll view the card is in: the part of the page in view.
     property Item viewport: null
@@ -78,12 +77,11 @@ PageCard {
             icon: Icons.copy
             icon_color: Theme.text_primary
             text: Tr.t("Copier")
-            enabled: !UiState.mail_detail_loading && UiState.mail_detail_text !== ""
+            // Copies whatever the e-mail kept, the subject and date at least:
+            // the handler's message tells whether the copy went through.
+            enabled: !UiState.mail_detail_loading
             opacity: UiState.mail_detail_loading ? 0.5 : 1
-            onClicked: {
-                UiState.copy_text(UiState.mail_detail_text)
-                viewer.copied = true
-            }
+            onClicked: UiState.copy_text(UiState.mail_detail_text)
         }
         PageButton {
             objectName: "mail_viewer_close"
@@ -111,18 +109,6 @@ PageCard {
         y: separator.y + 1 + 12
         width: viewer.width - 32
         spacing: 12
-        Loader {
-            objectName: "mail_viewer_copied"
-            active: viewer.copied
-            visible: active
-            width: parent.width
-            sourceComponent: TextLabel {
-                text: Tr.t("Texte copié : collez-le avec Ctrl+V.")
-                px: 12.5
-                color: Theme.success_text
-                horizontalAlignment: Theme.align_start
-            }
-        }
         Loader {
             objectName: "mail_viewer_loading"
             active: UiState.mail_detail_loading
@@ -242,11 +228,5 @@ PageCard {
                 onTriggered: viewer.selection_mode = true
             }
         }
-    }
-    // Another e-mail opened in the card keeps its view: formatted, or the
-    // selectable text.
-    Connections {
-        target: UiState
-        function onMail_detail_idChanged() { viewer.copied = false }
     }
 }
