@@ -212,13 +212,13 @@ Item {
         function grouped_rows() {
             return [
                 { id: 1, name: "F-1", year: "2024", month_key: "2024-11", month_label: "Novembre", date_label: "30/11/2024",
-                  year_open: true, month_open: true, busy: false, downloaded: false },
+                  year_open: true, month_open: true, downloading: false, saved: false },
                 { id: 2, name: "F-2", year: "2024", month_key: "2024-11", month_label: "Novembre", date_label: "14/11/2024",
-                  year_open: true, month_open: true, busy: true, downloaded: false },
+                  year_open: true, month_open: true, downloading: true, saved: false },
                 { id: 3, name: "F-3", year: "2024", month_key: "2024-02", month_label: "Février", date_label: "14/02/2024",
-                  year_open: true, month_open: false, busy: false, downloaded: true },
+                  year_open: true, month_open: false, downloading: false, saved: true },
                 { id: 4, name: "F-4", year: "2023", month_key: "2023-11", month_label: "Novembre", date_label: "05/11/2023",
-                  year_open: false, month_open: false, busy: false, downloaded: false },
+                  year_open: false, month_open: false, downloading: false, saved: false },
             ]
         }
 
@@ -313,7 +313,7 @@ Item {
         // The line stays tinted while the pointer is over its button.
         function test_line_hover_takes_the_button_in() {
             var line = createTemporaryObject(line_component, root, {
-                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: false, downloaded: false } })
+                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", downloading: false, saved: false } })
             var button = findChild(line, "invoice_button")
             tryVerify(function() { return button.width > 0 })
             compare(String(line.color), "#ffffff")
@@ -328,14 +328,15 @@ Item {
 
         function test_invoice_line_by_state_data() {
             return [
-                { tag: "to download", busy: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1 },
-                { tag: "saved", busy: false, saved: true, label: "Ouvrir", badge: true, spinner: false, clicks: 1 },
-                { tag: "downloading", busy: true, saved: false, label: "Téléchargement…", badge: false, spinner: true, clicks: 0 },
+                { tag: "to download", downloading: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1 },
+                { tag: "saved", downloading: false, saved: true, label: "Ouvrir", badge: true, spinner: false, clicks: 1 },
+                { tag: "downloading", downloading: true, saved: false, label: "Téléchargement…", badge: false, spinner: true, clicks: 0 },
+                { tag: "downloading again", downloading: true, saved: true, label: "Téléchargement…", badge: true, spinner: true, clicks: 0 },
             ]
         }
         function test_invoice_line_by_state(row) {
             var line = createTemporaryObject(line_component, root, {
-                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", busy: row.busy, downloaded: row.saved } })
+                invoice: { id: 7, name: "F-7", date_label: "30/11/2024", downloading: row.downloading, saved: row.saved } })
             compare(findChild(line, "invoice_button_label").text, row.label)
             compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)

@@ -92,14 +92,14 @@ bool open_local_file(const std::string& path) {
     return false;
 }
 
-void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool busy, std::optional<bool> downloaded) {
+void set_invoice_row_state(AppWindow& window, std::int32_t invoice_id, bool downloading, std::optional<bool> saved) {
     UiState& ui = window.ui();
     QVariantList rows = ui.invoice_rows();
     for (QVariant& row : rows) {
         QVariantMap fields = row.toMap();
         if (fields.value(QStringLiteral("id")).toInt() != invoice_id) continue;
-        fields[QStringLiteral("busy")] = busy;
-        if (downloaded) fields[QStringLiteral("downloaded")] = *downloaded;
+        fields[QStringLiteral("downloading")] = downloading;
+        if (saved) fields[QStringLiteral("saved")] = *saved;
         row = fields;
     }
     ui.set_invoice_rows(rows);
@@ -148,8 +148,8 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
                                  qs(translate(invoice_month_label(invoice.date_label, invoice.month)))},
                                 {QStringLiteral("year_open"), grouping.year_open[at]},
                                 {QStringLiteral("month_open"), grouping.month_open[at]},
-                                {QStringLiteral("busy"), false},
-                                {QStringLiteral("downloaded"), is_file(downloads_folder() + "/" + name)}});
+                                {QStringLiteral("downloading"), false},
+                                {QStringLiteral("saved"), is_file(downloads_folder() + "/" + name)}});
     }
     ui.set_invoice_rows(rows);
 }

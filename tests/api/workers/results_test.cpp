@@ -97,19 +97,19 @@ TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
 
     load_invoices(window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return !ui.invoice_rows().isEmpty(); }));
-    EXPECT_FALSE(invoice_row(7).value("downloaded").toBool());
+    EXPECT_FALSE(invoice_row(7).value("saved").toBool());
 
     const Clock::time_point before = Clock::now();
     download_invoice(window, ctx, 7);
     EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(150)) << "the UI thread waited for the service";
-    EXPECT_TRUE(invoice_row(7).value("busy").toBool());
+    EXPECT_TRUE(invoice_row(7).value("downloading").toBool());
 
     const std::string saved = home_.file("Pivomark/-Facture mars.pdf");
     ASSERT_TRUE(test::run_events_until([&] { return !opened_files(log_).empty(); }));
     EXPECT_EQ(opened_files(log_), std::vector<std::string>{saved});
     EXPECT_EQ(read_file(saved), "%PDF-1.4 mars");
-    EXPECT_FALSE(invoice_row(7).value("busy").toBool());
-    EXPECT_TRUE(invoice_row(7).value("downloaded").toBool());
+    EXPECT_FALSE(invoice_row(7).value("downloading").toBool());
+    EXPECT_TRUE(invoice_row(7).value("saved").toBool());
     EXPECT_EQ(ui.toast_kind(), "success");
     EXPECT_EQ(ui.toast_message(), "Facture enregistrée dans vos Téléchargements.");
 
@@ -166,13 +166,13 @@ TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
-    ui.set_invoice_rows({QVariantMap{{"id", 9}, {"busy", false}, {"downloaded", true}}});
+    ui.set_invoice_rows({QVariantMap{{"id", 9}, {"downloading", false}, {"saved", true}}});
     download_invoice(window, ctx, 9);
     ASSERT_TRUE(test::run_events_until([&] { return ui.toast_visible(); }));
     EXPECT_EQ(ui.toast_kind(), "error");
     EXPECT_EQ(ui.toast_message(), "Téléchargement impossible : Réponse inattendue du serveur. Réessayez dans un instant.");
-    EXPECT_FALSE(invoice_row(9).value("busy").toBool());
-    EXPECT_TRUE(invoice_row(9).value("downloaded").toBool());
+    EXPECT_FALSE(invoice_row(9).value("downloading").toBool());
+    EXPECT_TRUE(invoice_row(9).value("saved").toBool());
     EXPECT_TRUE(opened_files(log_).empty());
 }
 

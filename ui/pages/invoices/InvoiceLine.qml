@@ -10,8 +10,8 @@ Rectangle {
     property var invoice: ({})
     property bool is_last: true
 
-    readonly property bool downloading: invoice.busy === true
-    readonly property bool saved: invoice.downloaded === true
+    readonly property bool downloading: invoice.downloading === true
+    readonly property bool saved: invoice.saved === true
     readonly property bool button_active: button_touch.containsMouse && !downloading
     readonly property string button_label: downloading ? Tr.t("Téléchargement…")
                                          : saved ? Tr.t("Ouvrir") : Tr.t("Télécharger")
