@@ -143,8 +143,8 @@ Item {
         function test_buttons_data() {
             return [
                 { tag: "account", button: "invoices_account_button", signal: "open_page", args: ["account"], tab: "compte" },
-                { tag: "folder", button: "invoices_folder_button", signal: "open_downloads_folder", args: [], tab: "factures" },
-                { tag: "refresh", button: "invoices_refresh_button", signal: "load_invoices", args: [], tab: "factures" },
+                { tag: "folder", button: "invoices_folder_button", signal: "open_invoices_folder", args: [], tab: "factures" },
+                { tag: "refresh", button: "invoices_refresh_button", signal: "refresh_invoices", args: [], tab: "factures" },
             ]
         }
         function test_buttons(row) {
@@ -252,11 +252,11 @@ Item {
                     [["2024-11", "Novembre", 2, true], ["2024-02", "Février", 1, false]])
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
-            spy.signalName = "toggle_list_row"
+            spy.signalName = "toggle_invoice_year"
             mouseClick(findChild(list.item, "year_header"))
             compare(spy.signalArguments[0][0], "2024")
             spy.clear()
-            spy.signalName = "toggle_detail_row"
+            spy.signalName = "toggle_invoice_month"
             mouseClick(findChild(list.item, "month_header"))
             compare(spy.signalArguments[0][0], "2024-11")
         }
@@ -341,12 +341,12 @@ Item {
             compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)
             compare(findChild(line, "invoice_spinner").active, row.spinner)
-            spy.signalName = "open_invoice"
+            spy.signalName = "download_invoice"
             var button = findChild(line, "invoice_button")
             tryVerify(function() { return button.width > 0 })
             mouseClick(button)
             compare(spy.count, row.clicks)
-            if (row.clicks) compare(spy.signalArguments[0][0], "7")
+            if (row.clicks) compare(spy.signalArguments[0][0], 7)
         }
     }
 }

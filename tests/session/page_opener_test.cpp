@@ -23,7 +23,7 @@ namespace {
 // The callbacks a page may raise to get its content loaded.
 const char* const LOADERS[] = {
     "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
-    "refresh_job_history", "refresh_account",     "load_invoices",     "load_support_messages",
+    "refresh_job_history", "refresh_account",     "refresh_invoices",  "load_support_messages",
     "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "load_mail_page",
     "open_site_update",  "search_admin_clients",  "refresh_admin_live_view", "reload_analytics_page",
 };
@@ -83,7 +83,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"sitemap", "sitemap", {"refresh_sitemap_tool"}},
         {"history", "history", {"refresh_job_history"}},
         {"account", "account", {"refresh_account"}},
-        {"invoices", "invoices", {"load_invoices"}},
+        {"invoices", "invoices", {"refresh_invoices"}},
         {"support", "support", {"load_support_messages"}},
         {"majauto", "majauto", {"load_majauto_info"}},
         {"analytics", "analytics", {"reload_analytics_page"}},  // no site list yet: the first load

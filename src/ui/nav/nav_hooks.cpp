@@ -61,7 +61,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
         case PageAction::sitemap_tool: emit ui.refresh_sitemap_tool(); break;
         case PageAction::job_history: emit ui.refresh_job_history(); break;
         case PageAction::account_details: emit ui.refresh_account(); break;
-        case PageAction::invoices: emit ui.load_invoices(); break;
+        case PageAction::invoices: emit ui.refresh_invoices(); break;
         case PageAction::support: emit ui.load_support_messages(); break;
         case PageAction::mail_list:
             ui.set_mail_detail_id(0);

@@ -758,11 +758,11 @@ public:
     Q_SIGNAL void save_billing_details();
     Q_SIGNAL void change_password();
     Q_SIGNAL void change_email();
-    Q_SIGNAL void load_invoices();
-    Q_SIGNAL void open_invoice(QString id);
-    Q_SIGNAL void open_downloads_folder();
-    Q_SIGNAL void toggle_list_row(QString key);
-    Q_SIGNAL void toggle_detail_row(QString key);
+    Q_SIGNAL void refresh_invoices();
+    Q_SIGNAL void download_invoice(int invoice_id);
+    Q_SIGNAL void open_invoices_folder();
+    Q_SIGNAL void toggle_invoice_year(QString year);
+    Q_SIGNAL void toggle_invoice_month(QString month_key);
 
     // --- Callbacks: support and e-mails
     Q_SIGNAL void send_support_message();

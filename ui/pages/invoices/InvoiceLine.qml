@@ -129,7 +129,7 @@ Rectangle {
                 enabled: !line.downloading
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: UiState.open_invoice(String(line.invoice.id))
+                onClicked: UiState.download_invoice(line.invoice.id)
             }
         }
     }
