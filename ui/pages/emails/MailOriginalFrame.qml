@@ -19,20 +19,20 @@ Rectangle {
 
     function publish() {
         const at = frame.mapToItem(null, 0, 0)
-        UiState.mail_web_x = at.x + 1
-        UiState.mail_web_y = at.y + 1
-        UiState.mail_web_width = frame.width - 2
-        UiState.mail_web_height = frame.height - 2
-        UiState.mail_web_area_shown = !WindowKeys.overlay_open
+        UiState.mail_view_web_x = at.x + 1
+        UiState.mail_view_web_y = at.y + 1
+        UiState.mail_view_web_width = frame.width - 2
+        UiState.mail_view_web_height = frame.height - 2
+        UiState.mail_view_web_visible = !WindowKeys.overlay_open
         UiState.mail_web_clear_x = frame.Window.width - Theme.launcher_lane
         UiState.mail_web_clear_y = frame.Window.height - Theme.launcher_lane
         if (frame.viewport) {
             const band = frame.viewport.mapToItem(null, 0, 0)
-            UiState.mail_web_clip_top = band.y
-            UiState.mail_web_clip_bottom = band.y + frame.viewport.height
+            UiState.mail_area_top = band.y
+            UiState.mail_area_bottom = band.y + frame.viewport.height
         }
     }
-    Component.onDestruction: UiState.mail_web_area_shown = false
+    Component.onDestruction: UiState.mail_view_web_visible = false
 
     Timer {
         interval: 60

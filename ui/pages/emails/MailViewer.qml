@@ -19,8 +19,8 @@ PageCard {
     property Item viewport: null
     // The page's width inside its margins, which bounds the pictures.
     property real inner_width: width
-    readonly property bool formatted_shown: !UiState.mail_detail_loading && !selection_mode
-                                            && !UiState.mail_original_shown
+    readonly property bool formatted_shown: !UiState.mail_view_loading && !selection_mode
+                                            && !UiState.mail_view_web_shown
     implicitHeight: body_column.y + body_column.height + 14
 
     Column {
@@ -32,7 +32,7 @@ PageCard {
         TextLabel {
             objectName: "mail_viewer_subject"
             width: parent.width
-            text: UiState.mail_detail_subject
+            text: UiState.mail_view_subject
             px: 16
             font.weight: Font.Bold
             wrapMode: Text.Wrap
@@ -45,13 +45,13 @@ PageCard {
                 objectName: "mail_viewer_kind"
                 anchors.verticalCenter: parent.verticalCenter
                 kind: "primary"
-                text: UiState.mail_detail_kind
+                text: UiState.mail_view_type
             }
             TextLabel {
                 id: date
                 objectName: "mail_viewer_date"
                 anchors.verticalCenter: parent.verticalCenter
-                text: UiState.mail_detail_date
+                text: UiState.mail_view_date
                 px: 12
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
@@ -79,9 +79,9 @@ PageCard {
             text: Tr.t("Copier")
             // Copies whatever the e-mail kept, the subject and date at least:
             // the handler's message tells whether the copy went through.
-            enabled: !UiState.mail_detail_loading
-            opacity: UiState.mail_detail_loading ? 0.5 : 1
-            onClicked: UiState.copy_text(UiState.mail_detail_text)
+            enabled: !UiState.mail_view_loading
+            opacity: UiState.mail_view_loading ? 0.5 : 1
+            onClicked: UiState.copy_text(UiState.mail_view_copy_text)
         }
         PageButton {
             objectName: "mail_viewer_close"
@@ -91,7 +91,7 @@ PageCard {
             icon: Icons.x
             icon_size: 17
             Accessible.name: Tr.t("Fermer")
-            onClicked: UiState.mail_detail_id = 0
+            onClicked: UiState.open_mail_id = 0
         }
     }
     Rectangle {
@@ -111,7 +111,7 @@ PageCard {
         spacing: 12
         Loader {
             objectName: "mail_viewer_loading"
-            active: UiState.mail_detail_loading
+            active: UiState.mail_view_loading
             visible: active
             width: parent.width
             sourceComponent: Column {
@@ -124,7 +124,7 @@ PageCard {
         }
         Loader {
             objectName: "mail_viewer_original"
-            active: !UiState.mail_detail_loading && !viewer.selection_mode && UiState.mail_original_shown
+            active: !UiState.mail_view_loading && !viewer.selection_mode && UiState.mail_view_web_shown
             visible: active
             width: parent.width
             sourceComponent: MailOriginalFrame {
@@ -134,7 +134,7 @@ PageCard {
         }
         Loader {
             objectName: "mail_viewer_preparing"
-            active: viewer.formatted_shown && UiState.mail_original_preparing
+            active: viewer.formatted_shown && UiState.mail_view_preparing
             visible: active
             width: parent.width
             sourceComponent: TextLabel {
@@ -154,7 +154,7 @@ PageCard {
             readonly property string link_sheet: "<style>a { color: " + Theme.primary_text + "; }</style>"
             // Nothing is laid out while the original view or the plain text
             // stands in its place.
-            text: viewer.formatted_shown ? link_sheet + UiState.mail_detail_body : ""
+            text: viewer.formatted_shown ? link_sheet + UiState.mail_view_rich_text : ""
             textFormat: Text.RichText
             px: 14
             wrapMode: Text.Wrap
@@ -171,12 +171,12 @@ PageCard {
         }
         Loader {
             objectName: "mail_viewer_selectable"
-            active: !UiState.mail_detail_loading && viewer.selection_mode
+            active: !UiState.mail_view_loading && viewer.selection_mode
             visible: active
             width: parent.width
             sourceComponent: SelectableText {
                 width: body_column.width
-                text: UiState.mail_detail_text
+                text: UiState.mail_view_copy_text
                 px: 14.5
             }
         }
@@ -186,7 +186,7 @@ PageCard {
             width: parent.width
             spacing: 8
             Repeater {
-                model: UiState.mail_pictures
+                model: UiState.mail_view_images
                 MailBodyImage {
                     required property string modelData
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -217,11 +217,11 @@ PageCard {
             onClosed: destroy()
             Controls.MenuItem {
                 text: Tr.t("Copier l'e-mail")
-                onTriggered: UiState.copy_text(UiState.mail_detail_text)
+                onTriggered: UiState.copy_text(UiState.mail_view_copy_text)
             }
             Controls.MenuItem {
                 text: Tr.t("Copier le sujet")
-                onTriggered: UiState.copy_text(UiState.mail_detail_subject)
+                onTriggered: UiState.copy_text(UiState.mail_view_subject)
             }
             Controls.MenuItem {
                 text: Tr.t("Sélectionner une partie du texte")
