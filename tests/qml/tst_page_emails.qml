@@ -339,6 +339,24 @@ Item {
             compare(card.height, 60)
         }
 
+        // The page tells the band of the window it covers only while an
+        // e-mail is open, from the moment it opens, whatever its body.
+        function test_page_publishes_its_band_while_an_email_is_open() {
+            UiState.mail_area_top = -1
+            UiState.mail_area_bottom = -1
+            root.height = 700
+            var page = make()
+            verify(!findChild(page, "mails_area_timer").running)
+            UiState.open_mail_id = 5
+            UiState.mail_view_loading = true
+            verify(findChild(page, "mails_area_timer").running)
+            var top = page.mapToItem(null, 0, 0).y
+            tryCompare(UiState, "mail_area_top", top)
+            tryCompare(UiState, "mail_area_bottom", top + page.height)
+            UiState.open_mail_id = 0
+            verify(!findChild(page, "mails_area_timer").running)
+        }
+
         function test_frame_publishes_its_inside_and_hides_under_overlays() {
             var page = make()
             open_formatted(page)
@@ -353,11 +371,9 @@ Item {
             tryCompare(UiState, "mail_view_web_y", at.y + 1)
             compare(UiState.mail_view_web_height, 638)
             verify(UiState.mail_view_web_visible)
-            compare(UiState.mail_area_top, page.mapToItem(null, 0, 0).y)
             // The frame reaches the launcher's lane: the window leaves the
             // launcher's corner clear, not a band across the whole page.
             verify(at.x + frame.width > root.Window.width - Theme.launcher_lane)
-            compare(UiState.mail_area_bottom, page.mapToItem(null, 0, 0).y + page.height)
             compare(UiState.mail_web_clear_x, root.Window.width - Theme.launcher_lane)
             compare(UiState.mail_web_clear_y, root.Window.height - Theme.launcher_lane)
 

@@ -17,6 +17,21 @@ PageScrollView {
     function search() { UiState.search_mails() }
 
     content_height: column.y + column.height + Theme.page_inset
+
+    // While an e-mail is open, the band of the window the page covers, every
+    // 60 ms: the web view's window of the e-mail's original stays inside it
+    // while the page scrolls.
+    Timer {
+        objectName: "mails_area_timer"
+        interval: 60
+        repeat: true
+        running: UiState.open_mail_id !== 0
+        onTriggered: {
+            const top = page.mapToItem(null, 0, 0).y
+            UiState.mail_area_top = top
+            UiState.mail_area_bottom = top + page.height
+        }
+    }
     content_min_width: 2 * side + 320
 
     Column {
@@ -87,7 +102,7 @@ PageScrollView {
             active: UiState.open_mail_id > 0
             visible: active
             width: parent.width
-            sourceComponent: MailViewer { width: column.width; viewport: page; inner_width: page.content_width }
+            sourceComponent: MailViewer { width: column.width; inner_width: page.content_width }
         }
 
         Loader {
