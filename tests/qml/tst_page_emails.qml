@@ -22,6 +22,10 @@ Item {
     }
 
     SignalSpy { id: spy; target: UiState }
+    Component {
+        id: spy_component
+        SignalSpy { target: UiState }
+    }
 
     TestCase {
         name: "PageEmails"
@@ -419,6 +423,27 @@ Item {
                 compare(spy.count, 1)
                 compare(spy.signalArguments[0][0], row.copied)
             }
+        }
+
+        // A link of the e-mail, whatever it names, is handed to the outside
+        // opener: never taken as a page of the program.
+        function test_a_link_of_the_email_leaves_the_program_data() {
+            return [ { tag: "web address", href: "https://exemple.fr/offre" },
+                     { tag: "page word", href: "sites" } ]
+        }
+        function test_a_link_of_the_email_leaves_the_program(row) {
+            var page = make()
+            open_formatted(page)
+            UiState.mail_view_rich_text = "<a href=\"" + row.href + "\">MMMMMMMMMMMMMMMM</a>"
+            var body = findChild(page, "mail_viewer_body")
+            tryVerify(function() { return body.contentWidth > 40 })
+            var inside = createTemporaryObject(spy_component, root, { signalName: "follow_message_link" })
+            spy.signalName = "open_url"
+            spy.clear()
+            mouseClick(body, 20, body.contentHeight / 2)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], row.href)
+            compare(inside.count, 0)
         }
 
         function test_links_take_the_themes_colour_data() {

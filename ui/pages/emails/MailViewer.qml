@@ -157,7 +157,9 @@ PageCard {
             wrapMode: Text.Wrap
             linkColor: Theme.primary_text
             horizontalAlignment: Theme.align_start
-            onLinkActivated: (link) => UiState.follow_message_link(link)
+            // An e-mail's links lead out of the program only (web and mail
+            // addresses); nothing in an e-mail steers the program itself.
+            onLinkActivated: (link) => UiState.open_url(link)
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
             MouseArea {
                 objectName: "mail_viewer_menu_area"
