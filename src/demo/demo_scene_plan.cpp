@@ -155,7 +155,7 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
         plan.open("sitemap").at(1200).set_number("sitemap_selected_site", 101).call("start_sitemap_generation");
         if (scene == "sitemap-progress") plan.at(2700).open("progress");
     } else if (scene == "emails-open") {
-        plan.open("emails").at(1500).call_number("load_mail_detail", 1);
+        plan.open("emails").at(1500).call_number("open_mail", 1);
     } else if (scene == "history-filtered") {
         plan.open("history").set("history_kind_filter", "update").set("history_period_filter", "30");
         plan.call("refresh_job_history");

@@ -66,7 +66,7 @@ TEST(DemoScenePlan, ScenesOfTheTable) {
         {"sitemap-progress",
          {"0 call open_page sitemap", "1200 set sitemap_selected_site 101", "1200 call start_sitemap_generation",
           "2700 call open_page progress"}},
-        {"emails-open", {"0 call open_page emails", "1500 call load_mail_detail 1"}},
+        {"emails-open", {"0 call open_page emails", "1500 call open_mail 1"}},
         {"history-filtered",
          {"0 call open_page history", "0 set history_kind_filter update", "0 set history_period_filter 30",
           "0 call refresh_job_history"}},

@@ -22,6 +22,10 @@ Item {
     }
 
     SignalSpy { id: spy; target: UiState }
+    Component {
+        id: spy_component
+        SignalSpy { target: UiState }
+    }
 
     TestCase {
         name: "PageEmails"
@@ -32,22 +36,22 @@ Item {
             UiState.ui_lang = "fr"
             UiState.dark = false
             UiState.right_to_left = false
-            UiState.mail_filter = ""
-            UiState.mail_loading = false
-            UiState.mail_error = ""
+            UiState.mail_search = ""
+            UiState.mail_list_loading = false
+            UiState.mail_list_error = ""
             UiState.mail_total = 0
             UiState.mail_page = 1
             UiState.mail_page_count = 1
-            UiState.mail_detail_id = 0
-            UiState.mail_detail_loading = false
-            UiState.mail_detail_subject = ""
-            UiState.mail_detail_text = ""
-            UiState.mail_detail_body = ""
-            UiState.mail_pictures = []
+            UiState.open_mail_id = 0
+            UiState.mail_view_loading = false
+            UiState.mail_view_subject = ""
+            UiState.mail_view_copy_text = ""
+            UiState.mail_view_rich_text = ""
+            UiState.mail_view_images = []
             root.width = 1032
-            UiState.mail_original_preparing = false
-            UiState.mail_original_shown = false
-            UiState.mail_web_area_shown = false
+            UiState.mail_view_preparing = false
+            UiState.mail_view_web_shown = false
+            UiState.mail_view_web_visible = false
             UiState.assistant_open = false
             UiState.page_scroll_y = 0
         }
@@ -77,8 +81,8 @@ Item {
         }
         function test_status_line(row) {
             UiState.ui_lang = row.lang
-            UiState.mail_error = row.error
-            UiState.mail_loading = row.loading
+            UiState.mail_list_error = row.error
+            UiState.mail_list_loading = row.loading
             UiState.mail_total = row.total
             UiState.mail_page = row.page
             UiState.mail_page_count = row.pages
@@ -93,7 +97,7 @@ Item {
             var card = findChild(page, "mails_header_card")
             compare(line.font.pointSize, 12 * 72 / 96)
             var card_height = card.height, line_height = line.height
-            UiState.mail_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
+            UiState.mail_list_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
             verify(line.lineCount > 1)
             compare(line.truncated, false)
             verify(line.height > line_height)
@@ -119,9 +123,9 @@ Item {
             ]
         }
         function test_list_parts(row) {
-            UiState.mail_loading = row.loading
-            UiState.mail_error = row.error
-            UiState.mail_filter = row.filter
+            UiState.mail_list_loading = row.loading
+            UiState.mail_list_error = row.error
+            UiState.mail_search = row.filter
             var page = make()
             compare(shown(page, "mails_placeholder"), row.placeholder)
             compare(shown(page, "mails_empty_state"), row.empty !== "")
@@ -134,16 +138,16 @@ Item {
 
         function test_buttons_data() {
             return [
-                { tag: "search", button: "mails_search_button", page: 1, pages: 1, args: [1] },
-                { tag: "previous", button: "mails_pager_previous", page: 2, pages: 3, args: [1] },
-                { tag: "next", button: "mails_pager_next", page: 2, pages: 3, args: [3] },
+                { tag: "search", button: "mails_search_button", page: 1, pages: 1, signal: "search_mails", args: [] },
+                { tag: "previous", button: "mails_pager_previous", page: 2, pages: 3, signal: "show_mail_page", args: [1] },
+                { tag: "next", button: "mails_pager_next", page: 2, pages: 3, signal: "show_mail_page", args: [3] },
             ]
         }
         function test_buttons(row) {
             UiState.mail_page = row.page
             UiState.mail_page_count = row.pages
             var page = make()
-            spy.signalName = "load_mail_page"
+            spy.signalName = row.signal
             spy.clear()
             var button = findChild(page, row.button)
             verify(button !== null)
@@ -154,14 +158,14 @@ Item {
 
         function test_enter_in_the_search_field_searches() {
             var page = make()
-            spy.signalName = "load_mail_page"
+            spy.signalName = "search_mails"
             var input = findChild(page, "mails_search_field")
             mouseClick(input)
             keyClick(Qt.Key_R)
-            compare(UiState.mail_filter, "r")
+            compare(UiState.mail_search, "r")
+            compare(spy.count, 0)
             keyClick(Qt.Key_Return)
             compare(spy.count, 1)
-            compare(spy.signalArguments[0][0], 1)
         }
 
         function test_pager_only_with_several_pages_and_never_twice_at_once() {
@@ -175,7 +179,7 @@ Item {
             compare(findChild(page, "mails_pager_previous").opacity, 0.5)
             verify(findChild(page, "mails_pager_next").enabled)
             compare(findChild(page, "mails_pager_next").opacity, 1)
-            UiState.mail_loading = true
+            UiState.mail_list_loading = true
             verify(!findChild(page, "mails_pager_next").enabled)
             var search = findChild(page, "mails_search_button")
             verify(!search.enabled)
@@ -184,7 +188,7 @@ Item {
             compare(findChild(search, "button_busy").width, 16)
             compare(findChild(search, "button_busy").mapToItem(search, 0, 0).y, 12)
             verify(!findChild(search, "button_icon").visible)
-            UiState.mail_loading = false
+            UiState.mail_list_loading = false
             verify(!findChild(search, "button_busy").active)
             verify(findChild(search, "button_icon").visible)
         }
@@ -192,9 +196,9 @@ Item {
         function test_viewer_states() {
             var page = make()
             verify(!shown(page, "mail_viewer"))
-            UiState.mail_detail_id = 3
-            UiState.mail_detail_loading = true
-            UiState.mail_detail_subject = "Votre rapport mensuel"
+            UiState.open_mail_id = 3
+            UiState.mail_view_loading = true
+            UiState.mail_view_subject = "Votre rapport mensuel"
             tryVerify(function() { return shown(page, "mail_viewer") })
             compare(findChild(page, "mail_viewer_subject").text, "Votre rapport mensuel")
             verify(shown(page, "mail_viewer_loading"))
@@ -213,45 +217,51 @@ Item {
             compare(findChild(page, "mail_viewer_footnote").text,
                     "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
 
-            UiState.mail_detail_loading = false
+            UiState.mail_view_loading = false
             compare(findChild(page, "mail_viewer_copy").opacity, 1)
-            UiState.mail_detail_body = "Bonjour <b>Anne</b>"
-            UiState.mail_detail_text = "Votre rapport mensuel\n\nBonjour Anne"
-            verify(!shown(page, "mail_viewer_loading"))
-            verify(shown(page, "mail_viewer_body"))
+            // Once loaded the copy button answers even with nothing to copy
+            // (a failed fetch keeps the earlier text); the handler's message
+            // says what happened, the card adds nothing of its own.
             spy.signalName = "copy_text"
+            verify(findChild(page, "mail_viewer_copy").enabled)
             mouseClick(findChild(page, "mail_viewer_copy"))
             compare(spy.count, 1)
-            compare(spy.signalArguments[0][0], "Votre rapport mensuel\n\nBonjour Anne")
-            tryVerify(function() { return shown(page, "mail_viewer_copied") })
+            compare(spy.signalArguments[0][0], "")
+            UiState.mail_view_rich_text = "Bonjour <b>Anne</b>"
+            UiState.mail_view_copy_text = "Votre rapport mensuel\n\nBonjour Anne"
+            verify(!shown(page, "mail_viewer_loading"))
+            verify(shown(page, "mail_viewer_body"))
+            mouseClick(findChild(page, "mail_viewer_copy"))
+            compare(spy.count, 2)
+            compare(spy.signalArguments[1][0], "Votre rapport mensuel\n\nBonjour Anne")
 
             var mode = findChild(page, "mail_viewer_mode")
             compare(mode.text, "Sélectionner")
             mouseClick(mode)
             tryVerify(function() { return shown(page, "mail_viewer_selectable") })
             verify(!shown(page, "mail_viewer_body"))
-            compare(findChild(page, "mail_viewer_selectable").item.text, UiState.mail_detail_text)
+            compare(findChild(page, "mail_viewer_selectable").item.text, UiState.mail_view_copy_text)
             compare(mode.text, "Mise en forme")
             // Another e-mail opens in the selectable text too, once loaded.
-            UiState.mail_detail_loading = true
-            UiState.mail_detail_id = 4
+            UiState.mail_view_loading = true
+            UiState.open_mail_id = 4
             tryVerify(function() { return !shown(page, "mail_viewer_selectable") })
             verify(shown(page, "mail_viewer_loading"))
-            UiState.mail_detail_loading = false
+            UiState.mail_view_loading = false
             tryVerify(function() { return shown(page, "mail_viewer_selectable") })
             verify(!shown(page, "mail_viewer_body"))
             compare(mode.text, "Mise en forme")
 
             mouseClick(findChild(page, "mail_viewer_close"))
-            compare(UiState.mail_detail_id, 0)
+            compare(UiState.open_mail_id, 0)
             tryVerify(function() { return !shown(page, "mail_viewer") })
         }
     
         function open_formatted(page) {
-            UiState.mail_detail_id = 3
-            UiState.mail_detail_subject = "Votre rapport mensuel"
-            UiState.mail_detail_text = "Votre rapport mensuel\n\nBonjour Anne"
-            UiState.mail_detail_body = "Bonjour <a href=\"https://exemple.fr\">Anne</a>"
+            UiState.open_mail_id = 3
+            UiState.mail_view_subject = "Votre rapport mensuel"
+            UiState.mail_view_copy_text = "Votre rapport mensuel\n\nBonjour Anne"
+            UiState.mail_view_rich_text = "Bonjour <a href=\"https://exemple.fr\">Anne</a>"
             tryVerify(function() { return shown(page, "mail_viewer_body") })
         }
 
@@ -266,8 +276,8 @@ Item {
         function test_original_view_slots(row) {
             var page = make()
             open_formatted(page)
-            UiState.mail_original_preparing = row.preparing
-            UiState.mail_original_shown = row.original
+            UiState.mail_view_preparing = row.preparing
+            UiState.mail_view_web_shown = row.original
             if (row.select) mouseClick(findChild(page, "mail_viewer_mode"))
             tryVerify(function() { return shown(page, "mail_viewer_original") === row.frame })
             compare(shown(page, "mail_viewer_body"), row.body)
@@ -282,7 +292,7 @@ Item {
             root.width = 480
             var page = make()
             open_formatted(page)
-            UiState.mail_pictures = ["https://pics.example/a.png"]
+            UiState.mail_view_images = ["https://pics.example/a.png"]
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
             compare(holder.limit, Math.min(520, page.content_width - 40))
@@ -303,7 +313,7 @@ Item {
         function test_row_colours_change_at_once(row) {
             UiState.dark = row.dark
             var card = createTemporaryObject(row_component, root, { entry: { id: 7, subject: "Rapport", date_label: "12/03/2026", type_label: "Rapport" } })
-            UiState.mail_detail_id = row.open
+            UiState.open_mail_id = row.open
             // No fade: the colours are there on the same frame.
             compare(String(card.color), row.fill)
             compare(String(card.border.color), row.border)
@@ -333,39 +343,55 @@ Item {
             compare(card.height, 60)
         }
 
+        // The page tells the band of the window it covers only while an
+        // e-mail is open, from the moment it opens, whatever its body.
+        function test_page_publishes_its_band_while_an_email_is_open() {
+            UiState.mail_area_top = -1
+            UiState.mail_area_bottom = -1
+            root.height = 700
+            var page = make()
+            verify(!findChild(page, "mails_area_timer").running)
+            UiState.open_mail_id = 5
+            UiState.mail_view_loading = true
+            verify(findChild(page, "mails_area_timer").running)
+            var top = page.mapToItem(null, 0, 0).y
+            tryCompare(UiState, "mail_area_top", top)
+            tryCompare(UiState, "mail_area_bottom", top + page.height)
+            UiState.open_mail_id = 0
+            verify(!findChild(page, "mails_area_timer").running)
+        }
+
         function test_frame_publishes_its_inside_and_hides_under_overlays() {
             var page = make()
             open_formatted(page)
-            UiState.mail_original_shown = true
+            UiState.mail_view_web_shown = true
             var loader = findChild(page, "mail_viewer_original")
             tryVerify(function() { return loader.item !== null })
             var frame = loader.item
             compare(frame.height, 640)
-            tryCompare(UiState, "mail_web_width", frame.width - 2)
+            tryCompare(UiState, "mail_view_web_width", frame.width - 2)
             var at = frame.mapToItem(null, 0, 0)
-            tryCompare(UiState, "mail_web_x", at.x + 1)
-            tryCompare(UiState, "mail_web_y", at.y + 1)
-            compare(UiState.mail_web_height, 638)
-            verify(UiState.mail_web_area_shown)
-            compare(UiState.mail_web_clip_top, page.mapToItem(null, 0, 0).y)
+            tryCompare(UiState, "mail_view_web_x", at.x + 1)
+            tryCompare(UiState, "mail_view_web_y", at.y + 1)
+            compare(UiState.mail_view_web_height, 638)
+            verify(UiState.mail_view_web_visible)
             // The frame reaches the launcher's lane: the window leaves the
             // launcher's corner clear, not a band across the whole page.
             verify(at.x + frame.width > root.Window.width - Theme.launcher_lane)
-            compare(UiState.mail_web_clip_bottom, page.mapToItem(null, 0, 0).y + page.height)
             compare(UiState.mail_web_clear_x, root.Window.width - Theme.launcher_lane)
             compare(UiState.mail_web_clear_y, root.Window.height - Theme.launcher_lane)
 
             UiState.page_scroll_y = -100
-            tryCompare(UiState, "mail_web_y", at.y + 1 - 100)
+            tryCompare(UiState, "mail_view_web_y", at.y + 1 - 100)
             UiState.assistant_open = true
-            tryCompare(UiState, "mail_web_area_shown", false)
+            tryCompare(UiState, "mail_view_web_visible", false)
             UiState.assistant_open = false
-            tryCompare(UiState, "mail_web_area_shown", true)
+            tryCompare(UiState, "mail_view_web_visible", true)
             // Selectable text replaces the frame: the window goes with it.
             mouseClick(findChild(page, "mail_viewer_mode"))
-            tryCompare(UiState, "mail_web_area_shown", false)
+            tryCompare(UiState, "mail_view_web_visible", false)
             mouseClick(findChild(page, "mail_viewer_mode"))
-            tryCompare(UiState, "mail_web_area_shown", true)
+            tryCompare(UiState, "mail_view_web_visible", true)
         }
 
         function test_body_menu_data() {
@@ -399,6 +425,27 @@ Item {
             }
         }
 
+        // A link of the e-mail, whatever it names, is handed to the outside
+        // opener: never taken as a page of the program.
+        function test_a_link_of_the_email_leaves_the_program_data() {
+            return [ { tag: "web address", href: "https://exemple.fr/offre" },
+                     { tag: "page word", href: "sites" } ]
+        }
+        function test_a_link_of_the_email_leaves_the_program(row) {
+            var page = make()
+            open_formatted(page)
+            UiState.mail_view_rich_text = "<a href=\"" + row.href + "\">MMMMMMMMMMMMMMMM</a>"
+            var body = findChild(page, "mail_viewer_body")
+            tryVerify(function() { return body.contentWidth > 40 })
+            var inside = createTemporaryObject(spy_component, root, { signalName: "follow_message_link" })
+            spy.signalName = "open_url"
+            spy.clear()
+            mouseClick(body, 20, body.contentHeight / 2)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], row.href)
+            compare(inside.count, 0)
+        }
+
         function test_links_take_the_themes_colour_data() {
             return [ { tag: "light", dark: false, link: "#4f46e5" }, { tag: "dark", dark: true, link: "#a5b4fc" } ]
         }
@@ -406,7 +453,7 @@ Item {
             UiState.dark = row.dark
             var page = make()
             open_formatted(page)
-            UiState.mail_detail_body = "<font color=\"#1e3a8a\">x</font> <a href=\"https://exemple.fr\">MMMMMMMMMM</a>"
+            UiState.mail_view_rich_text = "<font color=\"#1e3a8a\">x</font> <a href=\"https://exemple.fr\">MMMMMMMMMM</a>"
             var body = findChild(page, "mail_viewer_body")
             // The strokes of the glyphs: pixels near the link colour, none
             // near rich text's own blue.

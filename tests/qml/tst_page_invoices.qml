@@ -143,8 +143,8 @@ Item {
         function test_buttons_data() {
             return [
                 { tag: "account", button: "invoices_account_button", signal: "open_page", args: ["account"], tab: "compte" },
-                { tag: "folder", button: "invoices_folder_button", signal: "open_downloads_folder", args: [], tab: "factures" },
-                { tag: "refresh", button: "invoices_refresh_button", signal: "load_invoices", args: [], tab: "factures" },
+                { tag: "folder", button: "invoices_folder_button", signal: "open_invoices_folder", args: [], tab: "factures" },
+                { tag: "refresh", button: "invoices_refresh_button", signal: "refresh_invoices", args: [], tab: "factures" },
             ]
         }
         function test_buttons(row) {
@@ -252,11 +252,11 @@ Item {
                     [["2024-11", "Novembre", 2, true], ["2024-02", "Février", 1, false]])
             var list = findChild(page, "invoices_years")
             tryVerify(function() { return findChild(list.item, "invoice_name") !== null })
-            spy.signalName = "toggle_list_row"
+            spy.signalName = "toggle_invoice_year"
             mouseClick(findChild(list.item, "year_header"))
             compare(spy.signalArguments[0][0], "2024")
             spy.clear()
-            spy.signalName = "toggle_detail_row"
+            spy.signalName = "toggle_invoice_month"
             mouseClick(findChild(list.item, "month_header"))
             compare(spy.signalArguments[0][0], "2024-11")
         }
@@ -328,14 +328,15 @@ Item {
 
         function test_invoice_line_by_state_data() {
             return [
-                { tag: "to download", busy: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1 },
-                { tag: "saved", busy: false, saved: true, label: "Ouvrir", badge: true, spinner: false, clicks: 1 },
-                { tag: "downloading", busy: true, saved: false, label: "Téléchargement…", badge: false, spinner: true, clicks: 0 },
+                { tag: "to download", downloading: false, saved: false, label: "Télécharger", badge: false, spinner: false, clicks: 1 },
+                { tag: "saved", downloading: false, saved: true, label: "Ouvrir", badge: true, spinner: false, clicks: 1 },
+                { tag: "downloading", downloading: true, saved: false, label: "Téléchargement…", badge: false, spinner: true, clicks: 0 },
+                { tag: "downloading again", downloading: true, saved: true, label: "Téléchargement…", badge: true, spinner: true, clicks: 0 },
             ]
         }
         function test_invoice_line_by_state(row) {
             var line = createTemporaryObject(line_component, root, {
-                invoice: { id: 7, name: "F-7", date: "30/11/2024", downloading: row.busy, saved: row.saved } })
+                invoice: { id: 7, name: "F-7", date: "30/11/2024", downloading: row.downloading, saved: row.saved } })
             compare(findChild(line, "invoice_button_label").text, row.label)
             compare(findChild(line, "invoice_date").text, "Date : \u206830/11/2024\u2069")
             compare(findChild(line, "invoice_saved_badge").active, row.badge)

@@ -23,8 +23,8 @@ namespace {
 // The callbacks a page may raise to get its content loaded.
 const char* const LOADERS[] = {
     "refresh_dashboard", "refresh_sites_list",    "refresh_ping_tool", "refresh_sitemap_tool",
-    "refresh_job_history", "refresh_account",     "load_invoices",     "load_support_messages",
-    "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "load_mail_page",
+    "refresh_job_history", "refresh_account",     "refresh_invoices",  "load_support_messages",
+    "load_majauto_info", "refresh_analytics",     "refresh_seo_audit", "show_mail_page",
     "open_site_update",  "search_admin_clients",  "refresh_admin_live_view", "reload_analytics_page",
 };
 
@@ -36,8 +36,8 @@ protected:
         u.set_current_page("dashboard");
         u.set_user_is_admin(false);
         u.set_update_site_id(0);
-        u.set_mail_detail_id(0);
-        u.set_mail_loading(false);
+        u.set_open_mail_id(0);
+        u.set_mail_list_loading(false);
         u.mail_rows_list().replace({});
         u.set_page_scroll_y(0);
         u.set_analytics_site_names({});
@@ -83,12 +83,12 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"sitemap", "sitemap", {"refresh_sitemap_tool"}},
         {"history", "history", {"refresh_job_history"}},
         {"account", "account", {"refresh_account"}},
-        {"invoices", "invoices", {"load_invoices"}},
+        {"invoices", "invoices", {"refresh_invoices"}},
         {"support", "support", {"load_support_messages"}},
         {"majauto", "majauto", {"load_majauto_info"}},
         {"analytics", "analytics", {"reload_analytics_page"}},  // no site list yet: the first load
         {"seostats", "seostats", {"refresh_seo_audit"}},
-        {"emails", "emails", {"load_mail_page"}},
+        {"emails", "emails", {"show_mail_page"}},
         {"update", "update", {"refresh_sites_list"}},  // no site chosen: the list to choose from
         {"admin", "dashboard", {"refresh_dashboard"}},  // not an administrator: the dashboard, loaded
         {"expert", "expert", {}},
@@ -119,10 +119,10 @@ TEST_F(PageOpener, PagesWithConditions) {
     EXPECT_EQ(raised(), Names{}) << "its details are fetched, the list is not";
     EXPECT_EQ(ui().current_subpage(), "") << "the form opens in its manual mode";
 
-    ui().set_mail_detail_id(42);
-    ui().set_mail_loading(true);
+    ui().set_open_mail_id(42);
+    ui().set_mail_list_loading(true);
     open_page(*window, ctx, "emails");
-    EXPECT_EQ(ui().mail_detail_id(), 0) << "the list is shown, not the message";
+    EXPECT_EQ(ui().open_mail_id(), 0) << "the list is shown, not the message";
     EXPECT_EQ(raised(), Names{}) << "a list loading already is not asked again";
 
     ui().set_job_finished(true);
@@ -149,10 +149,10 @@ TEST_F(PageOpener, AMenuChoiceOpensThePageFreshAndRecordsIt) {
     EXPECT_EQ(ui().update_site_id(), 0) << "the list to choose a site from";
     raised();
 
-    ui().set_mail_detail_id(42);
-    ui().set_mail_loading(true);
+    ui().set_open_mail_id(42);
+    ui().set_mail_list_loading(true);
     open_menu_page(*window, ctx, "emails");
-    EXPECT_EQ(ui().mail_detail_id(), 0);
+    EXPECT_EQ(ui().open_mail_id(), 0);
 
     open_menu_page(*window, ctx, "faq");
     ASSERT_FALSE(ui_nav_history().entries.empty());
@@ -206,8 +206,8 @@ TEST_F(PageOpener, AnOpenEmailIsAPlaceOfItsOwn) {
     open_page(*window, ctx, "emails");
     ui().set_page_scroll_y(-300);
     nav_record_current(*window);
-    ui().set_mail_detail_id(42);
-    ui().set_mail_detail_subject("Votre facture");
+    ui().set_open_mail_id(42);
+    ui().set_mail_view_subject("Votre facture");
     nav_record_current(*window);
     EXPECT_EQ(ui().page_scroll_y(), 0) << "a new sub-page starts at the top";
     EXPECT_EQ(ui().subpage_title(), "Votre facture");
@@ -215,7 +215,7 @@ TEST_F(PageOpener, AnOpenEmailIsAPlaceOfItsOwn) {
     raised();
 
     nav_step(*window, ctx, -1);
-    EXPECT_EQ(ui().mail_detail_id(), 0);
+    EXPECT_EQ(ui().open_mail_id(), 0);
     EXPECT_EQ(ui().page_scroll_y(), -300);
     EXPECT_EQ(ui().next_label(), "Suivant : Mes E-mails › Votre facture");
     EXPECT_EQ(ui().subpage_title(), "");
@@ -237,8 +237,8 @@ TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
     const Case cases[] = {
         {"admin", [&] { ui().set_client_card_open(true); }},
         {"emails", [&] {
-             ui().set_mail_detail_id(42);
-             ui().set_mail_detail_subject("Votre facture");
+             ui().set_open_mail_id(42);
+             ui().set_mail_view_subject("Votre facture");
          }},
         {"update", [&] {
              ui().set_update_site_id(7);
@@ -257,15 +257,15 @@ TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
         EXPECT_EQ(ui().subpage_title(), "") << c.page << ": the recorder does not bring it back";
     }
     EXPECT_FALSE(ui().client_card_open());
-    EXPECT_EQ(ui().mail_detail_id(), 0);
+    EXPECT_EQ(ui().open_mail_id(), 0);
     EXPECT_EQ(ui().update_site_id(), 0);
     EXPECT_EQ(ui().current_subpage(), "");
 
     open_page(*window, ctx, "faq");
-    ui().set_mail_detail_id(42);
+    ui().set_open_mail_id(42);
     leave_sub_page(*window, ctx);
-    EXPECT_EQ(ui().mail_detail_id(), 42) << "another page keeps what it holds";
-    ui().set_mail_detail_id(0);
+    EXPECT_EQ(ui().open_mail_id(), 42) << "another page keeps what it holds";
+    ui().set_open_mail_id(0);
 }
 
 TEST_F(PageOpener, ClearingEmptiesTheHistory) {

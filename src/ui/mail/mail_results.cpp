@@ -186,11 +186,11 @@ void show_invoice_download_result(AppWindow& window, const HandlerContext& ctx, 
 
 void load_mail_page(AppWindow& window, const HandlerContext& ctx, int page) {
     UiState& ui = window.ui();
-    if (ui.mail_loading()) return;
-    ui.set_mail_loading(true);
-    ui.set_mail_error(QString());
-    ui.set_mail_detail_id(0);
-    const std::string search(trim_white_space(ss(ui.mail_filter())));
+    if (ui.mail_list_loading()) return;
+    ui.set_mail_list_loading(true);
+    ui.set_mail_list_error(QString());
+    ui.set_open_mail_id(0);
+    const std::string search(trim_white_space(ss(ui.mail_search())));
     const std::int32_t asked = std::max(page, 1);
     run_session_worker(window, ctx, bind_task(fetch_mail_page_task, search, asked), show_mail_page);
 }
@@ -201,8 +201,8 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResul
     // to the new account's request.
     if (!current) return;
     UiState& ui = window.ui();
-    ui.set_mail_loading(false);
-    if (failure_shown_on(window, ctx, result, &UiState::set_mail_error)) return;
+    ui.set_mail_list_loading(false);
+    if (failure_shown_on(window, ctx, result, &UiState::set_mail_list_error)) return;
     ui.set_mail_total(result->total);
     ui.set_mail_page(std::max(result->page, 1));
     ui.set_mail_page_count(std::max(result->pages, 1));
@@ -222,18 +222,18 @@ void show_mail_page(AppWindow& window, const HandlerContext& ctx, const ApiResul
 void load_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id) {
     UiState& ui = window.ui();
     if (email_id <= 0) {
-        ui.set_mail_detail_id(0);
+        ui.set_open_mail_id(0);
         return;
     }
-    ui.set_mail_detail_id(email_id);
-    ui.set_mail_detail_loading(true);
+    ui.set_open_mail_id(email_id);
+    ui.set_mail_view_loading(true);
     reset_mail_web_view(ui);
     request_mail_pictures(window, {});
     for (const MailRow& row : ui.mail_rows_list().rows()) {
         if (row.id != email_id) continue;
-        ui.set_mail_detail_subject(row.subject);
-        ui.set_mail_detail_date(row.date_label);
-        ui.set_mail_detail_kind(row.type_label);
+        ui.set_mail_view_subject(row.subject);
+        ui.set_mail_view_date(row.date_label);
+        ui.set_mail_view_type(row.type_label);
         break;
     }
     run_session_worker(
@@ -256,24 +256,24 @@ void show_mail_detail(AppWindow& window, const HandlerContext& ctx, int email_id
                       bool current) {
     UiState& ui = window.ui();
     // The user opened another e-mail or closed the viewer meanwhile.
-    if (email_id != ui.mail_detail_id()) return;
-    ui.set_mail_detail_loading(false);
+    if (email_id != ui.open_mail_id()) return;
+    ui.set_mail_view_loading(false);
     if (!current) return;
     const ApiResult<MailDetail>& result = opened.detail;
     if (!result) {
         if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error()))
-            ui.set_mail_detail_body(qs(plain_to_styled_text(*text)));
+            ui.set_mail_view_rich_text(qs(plain_to_styled_text(*text)));
         return;
     }
     const MailItem& mail = result->email;
     const std::string subject = shown_mail_text(mail.sujet);
     const std::string date = shown_mail_text(mail.date_label);
-    ui.set_mail_detail_subject(qs(subject));
-    ui.set_mail_detail_date(qs(date));
-    ui.set_mail_detail_kind(qs(shown_mail_text(mail.type)));
+    ui.set_mail_view_subject(qs(subject));
+    ui.set_mail_view_date(qs(date));
+    ui.set_mail_view_type(qs(shown_mail_text(mail.type)));
     const MailViewerBody& body = opened.body;
-    ui.set_mail_detail_body(qs(body.styled_text));
-    ui.set_mail_detail_text(qs(subject + "\n" + date + "\n\n" + std::string(trim_white_space(body.plain_text))));
+    ui.set_mail_view_rich_text(qs(body.styled_text));
+    ui.set_mail_view_copy_text(qs(subject + "\n" + date + "\n\n" + std::string(trim_white_space(body.plain_text))));
     request_mail_pictures(window, body.image_urls);
     if (!trim_white_space(mail.html).empty()) prepare_original_mail(window, ctx, email_id, mail.html);
 }

@@ -50,8 +50,8 @@ bool qt_runs_on_x11() { return QGuiApplication::platformName() == QLatin1String(
 void fall_back_to_formatted_body(const std::string& why) {
     const MailWebOwner& state = owner();
     log_line("WARN", "e-mail " + std::to_string(state.email_id) + ": navigateur intégré indisponible (" + why + ")");
-    if (AppWindow* window = state.window.data(); window && window->ui().mail_detail_id() == state.email_id)
-        window->ui().set_mail_original_shown(false);
+    if (AppWindow* window = state.window.data(); window && window->ui().open_mail_id() == state.email_id)
+        window->ui().set_mail_view_web_shown(false);
 }
 
 bool navigate(const std::string& address, bool user_clicked, bool own_document) {
@@ -77,8 +77,8 @@ const Result<const MailWebModule*, std::string>& loaded_module() {
 }
 
 bool area_visible(const UiState& ui) {
-    return ui.current_page() == QLatin1String("emails") && ui.mail_detail_id() > 0 && ui.mail_original_shown() &&
-           ui.mail_web_area_shown() && ui.mail_web_width() > MAIL_WEB_MIN_WIDTH;
+    return ui.current_page() == QLatin1String("emails") && ui.open_mail_id() > 0 && ui.mail_view_web_shown() &&
+           ui.mail_view_web_visible() && ui.mail_view_web_width() > MAIL_WEB_MIN_WIDTH;
 }
 
 // The folder WebKit compiles the request filter into; empty when there is
@@ -126,7 +126,7 @@ void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int ema
     state.email_id = email_id;
     // Nothing is downloaded for a view that cannot be had.
     if (!obtain_view()) return;
-    window.ui().set_mail_original_preparing(true);
+    window.ui().set_mail_view_preparing(true);
     run_session_worker(
         window, ctx,
         [html = std::move(html)](const HandlerContext&, std::uint64_t) { return prepare_mail_page(html, fetch_cached_bytes); },
@@ -138,14 +138,14 @@ void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int ema
 void show_original_mail(AppWindow& window, int email_id, const std::string& page, bool current) {
     UiState& ui = window.ui();
     // Another account, another e-mail or none open since: not this page.
-    if (!current || ui.mail_detail_id() != email_id) return;
-    ui.set_mail_original_preparing(false);
+    if (!current || ui.open_mail_id() != email_id) return;
+    ui.set_mail_view_preparing(false);
     MailWebOwner& state = owner();
     state.window = WeakWindow(&window);
     state.email_id = email_id;
     const MailWebModule* view = obtain_view();
     if (!view) return;
-    view->show_page(page, ui.mail_detail_subject().toStdString());
+    view->show_page(page, ui.mail_view_subject().toStdString());
     if (!state.pump) {
         state.pump = new QTimer(window.window());
         state.pump->setInterval(kPumpMilliseconds);
@@ -154,12 +154,12 @@ void show_original_mail(AppWindow& window, int email_id, const std::string& page
         });
         state.pump->start();
     }
-    ui.set_mail_original_shown(true);
+    ui.set_mail_view_web_shown(true);
 }
 
 void reset_mail_web_view(UiState& ui) {
-    ui.set_mail_original_preparing(false);
-    ui.set_mail_original_shown(false);
+    ui.set_mail_view_preparing(false);
+    ui.set_mail_view_web_shown(false);
     if (const MailWebModule* view = owner().view) view->reset();
 }
 
@@ -176,8 +176,8 @@ void pump_mail_web_view(AppWindow& window) {
     }
     const double scale = main->devicePixelRatio();
     const QPoint origin = main->mapToGlobal(QPoint(0, 0));
-    const MailWebArea area{ui.mail_web_x(),         ui.mail_web_y(),        ui.mail_web_width(),
-                           ui.mail_web_height(),    ui.mail_web_clip_top(), ui.mail_web_clip_bottom(),
+    const MailWebArea area{ui.mail_view_web_x(),         ui.mail_view_web_y(),        ui.mail_view_web_width(),
+                           ui.mail_view_web_height(),    ui.mail_area_top(), ui.mail_area_bottom(),
                            ui.mail_web_clear_x(),   ui.mail_web_clear_y()};
     const MailWebHost host{scale, main->height() * scale, origin.x() * scale, origin.y() * scale,
                            static_cast<double>(std::max(view->scale_factor(), 1))};

@@ -27,13 +27,13 @@ MailViewNavigation mail_view_navigation(std::string_view address, bool user_clic
 // The detail of e-mail `email_id` came with this HTML: once the view exists
 // (created now if need be), its page is made on a worker (pictures and
 // fonts fetched through the capture cache) and handed to
-// show_original_mail, mail_original_preparing meanwhile; without a view,
+// show_original_mail, mail_view_preparing meanwhile; without a view,
 // nothing is fetched and the formatted body stays, as show_original_mail
 // says.
 void prepare_original_mail(AppWindow& window, const HandlerContext& ctx, int email_id, std::string html);
 
 // Loads the prepared page of e-mail `email_id` when it is still the open one
-// in the session shown (`current`); mail_original_shown once the view holds
+// in the session shown (`current`); mail_view_web_shown once the view holds
 // it, or a WARN line and the formatted body when no view can be had.
 void show_original_mail(AppWindow& window, int email_id, const std::string& page, bool current);
 

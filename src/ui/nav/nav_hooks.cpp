@@ -61,11 +61,11 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
         case PageAction::sitemap_tool: emit ui.refresh_sitemap_tool(); break;
         case PageAction::job_history: emit ui.refresh_job_history(); break;
         case PageAction::account_details: emit ui.refresh_account(); break;
-        case PageAction::invoices: emit ui.load_invoices(); break;
+        case PageAction::invoices: emit ui.refresh_invoices(); break;
         case PageAction::support: emit ui.load_support_messages(); break;
         case PageAction::mail_list:
-            ui.set_mail_detail_id(0);
-            if (ui.mail_rows_list().rows().empty() && !ui.mail_loading()) emit ui.load_mail_page(1);
+            ui.set_open_mail_id(0);
+            if (ui.mail_rows_list().rows().empty() && !ui.mail_list_loading()) emit ui.show_mail_page(1);
             break;
         case PageAction::majauto: emit ui.load_majauto_info(); break;
         case PageAction::admin:
@@ -174,17 +174,17 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             open_update_form(window, ctx, site_id);
     } else if (entry.page == "emails") {
         const QString query = saved_text(st, "ml-query");
-        if (query != ui.mail_filter()) {
-            ui.set_mail_filter(query);
+        if (query != ui.mail_search()) {
+            ui.set_mail_search(query);
             ui.mail_rows_list().replace({});
         }
         if (!same_page) open_page(window, ctx, "emails");
         const int mail_page = std::max(nav_state_int(st, "ml-page"), 1);
-        if (mail_page != ui.mail_page() && !ui.mail_loading()) emit ui.load_mail_page(mail_page);
+        if (mail_page != ui.mail_page() && !ui.mail_list_loading()) emit ui.show_mail_page(mail_page);
         if (const int id = nav_state_int(st, "ml-open-id"); id > 0)
-            emit ui.load_mail_detail(id);
+            emit ui.open_mail(id);
         else
-            ui.set_mail_detail_id(0);
+            ui.set_open_mail_id(0);
     } else {
         opened_as_usual();
     }
@@ -228,7 +228,7 @@ void leave_sub_page(AppWindow& window, const HandlerContext& ctx) {
     if (page == QLatin1String("update"))
         open_update_form(window, ctx, 0);
     else if (page == QLatin1String("emails"))
-        ui.set_mail_detail_id(0);
+        ui.set_open_mail_id(0);
     else if (page == QLatin1String("admin"))
         ui.set_client_card_open(false);
     nav_record_current(window);
@@ -244,7 +244,7 @@ std::string nav_current_key(AppWindow& window) {
     const std::string page = ss(ui.current_page());
     const std::string card = open_card_id(ui);
     const std::string mode = update_mode(ui);
-    return nav_sub_page_key({page, card, ui.mail_detail_id(), ui.update_site_id(), mode});
+    return nav_sub_page_key({page, card, ui.open_mail_id(), ui.update_site_id(), mode});
 }
 
 NavState nav_save_page_state(AppWindow& window) {
@@ -263,10 +263,10 @@ NavState nav_save_page_state(AppWindow& window) {
         put(st, "adm-live-tab", ui.admin_live_tab());
         st.emplace_back("adm-fiche", open_card_id(ui));
     } else if (page == QLatin1String("emails")) {
-        put(st, "ml-query", ui.mail_filter());
+        put(st, "ml-query", ui.mail_search());
         put(st, "ml-page", ui.mail_page());
-        put(st, "ml-open-id", ui.mail_detail_id());
-        put(st, "ml-open-sujet", ui.mail_detail_subject());
+        put(st, "ml-open-id", ui.open_mail_id());
+        put(st, "ml-open-sujet", ui.mail_view_subject());
     } else if (page == QLatin1String("ping")) {
         put(st, "ping-urls", ui.ping_urls());
     } else if (page == QLatin1String("seostats")) {
@@ -300,8 +300,8 @@ std::string nav_context_label(AppWindow& window) {
         const std::string name(trim_white_space(ss(card.name)));
         return name.empty() ? ss(card.email) : ss(card.name);
     }
-    if (page == QLatin1String("emails") && ui.mail_detail_id() > 0) {
-        const std::string subject = ss(ui.mail_detail_subject());
+    if (page == QLatin1String("emails") && ui.open_mail_id() > 0) {
+        const std::string subject = ss(ui.mail_view_subject());
         return subject.empty() ? translate("E-mail") : subject;
     }
     if (page == QLatin1String("update") && ui.update_site_id() > 0) {

@@ -133,9 +133,9 @@ void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
     QObject::connect(ui, &UiState::current_page_changed, ui, [ui]() {
         if (ui->current_page() == QLatin1String("faq")) show_help_rows(*ui);
     });
-    install_handler(window, &UiState::toggle_list_row, ctx,
+    install_handler(window, &UiState::toggle_invoice_year, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& year) { toggle_invoice_year(w.ui(), year); });
-    install_handler(window, &UiState::toggle_detail_row, ctx,
+    install_handler(window, &UiState::toggle_invoice_month, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& key) { toggle_invoice_month(w.ui(), key); });
     install_handler(window, &UiState::postpone_discovery_email, ctx, postpone_discovery_email);
     install_handler(window, &UiState::quit_after_discovery_email, ctx, finish_discovery_email_prompt);

@@ -115,7 +115,7 @@ void show_mail_pictures(AppWindow& window, const std::vector<std::string>& addre
             held.append(QString::fromStdString(address));
         }
     }
-    window.ui().set_mail_pictures(held);
+    window.ui().set_mail_view_images(held);
 }
 
 void probe_event_loop(AppWindow&) {}

@@ -22,16 +22,16 @@ void reset_account_lists(UiState& ui) {
     ui.set_mail_page(1);
     ui.set_mail_page_count(1);
     ui.set_mail_total(0);
-    ui.set_mail_loading(false);
-    ui.set_mail_filter(QString());
-    ui.set_mail_error(QString());
-    ui.set_mail_detail_id(0);
-    ui.set_mail_detail_loading(false);
-    ui.set_mail_detail_subject(QString());
-    ui.set_mail_detail_date(QString());
-    ui.set_mail_detail_kind(QString());
-    ui.set_mail_detail_body(QString());
-    ui.set_mail_detail_text(QString());
+    ui.set_mail_list_loading(false);
+    ui.set_mail_search(QString());
+    ui.set_mail_list_error(QString());
+    ui.set_open_mail_id(0);
+    ui.set_mail_view_loading(false);
+    ui.set_mail_view_subject(QString());
+    ui.set_mail_view_date(QString());
+    ui.set_mail_view_type(QString());
+    ui.set_mail_view_rich_text(QString());
+    ui.set_mail_view_copy_text(QString());
     reset_mail_web_view(ui);
 }
 

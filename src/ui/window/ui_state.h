@@ -240,41 +240,41 @@ public:
 
     // --- Pictures loaded in the background
     PM_PROPERTY(int, pictures_revision, 0)  // advanced each time a site screenshot arrives
-    PM_PROPERTY(QStringList, mail_pictures, {})  // addresses of the open e-mail's pictures the store holds
+    PM_PROPERTY(QStringList, mail_view_images, {})  // addresses of the open e-mail's pictures the store holds
 
-    // --- Invoices screen: rows as maps {id, name, date_label, year, month, busy, downloaded}
+    // --- Invoices screen: rows as maps {id, name, date_label, year, month, downloading, saved}
     PM_PROPERTY(QVariantList, invoice_rows, {})
     PM_PROPERTY(bool, invoices_loading, false)
     PM_PROPERTY(QString, invoices_folder_text, "")
     PM_PROPERTY(QString, invoices_error, "")
 
     // --- E-mails screen and viewer
-    PM_PROPERTY(QString, mail_filter, "")
-    PM_PROPERTY(bool, mail_loading, false)
-    PM_PROPERTY(QString, mail_error, "")
-    PM_PROPERTY(int, mail_detail_id, 0)
-    PM_PROPERTY(bool, mail_detail_loading, false)
-    PM_PROPERTY(QString, mail_detail_subject, "")
-    PM_PROPERTY(QString, mail_detail_date, "")
-    PM_PROPERTY(QString, mail_detail_kind, "")
+    PM_PROPERTY(QString, mail_search, "")
+    PM_PROPERTY(bool, mail_list_loading, false)
+    PM_PROPERTY(QString, mail_list_error, "")
+    PM_PROPERTY(int, open_mail_id, 0)
+    PM_PROPERTY(bool, mail_view_loading, false)
+    PM_PROPERTY(QString, mail_view_subject, "")
+    PM_PROPERTY(QString, mail_view_date, "")
+    PM_PROPERTY(QString, mail_view_type, "")
     // The viewer's formatted body (styled text): the e-mail's HTML converted,
     // else its plain text, the notice of a body not kept or the failure.
-    PM_PROPERTY(QString, mail_detail_body, "")
-    PM_PROPERTY(QString, mail_detail_text, "")  // what the copy actions copy
+    PM_PROPERTY(QString, mail_view_rich_text, "")
+    PM_PROPERTY(QString, mail_view_copy_text, "")  // what the copy actions copy
     // The original view: its page being prepared, then held by the web-view
     // window; the area the viewer reserves for that window (logical px of
     // the window, published by the viewer while it exists), whether nothing
     // covers it, the band of the page that is scrolled into view, and the
     // window's bottom-right corner it leaves clear (infinite: none).
-    PM_PROPERTY(bool, mail_original_preparing, false)
-    PM_PROPERTY(bool, mail_original_shown, false)
-    PM_PROPERTY(bool, mail_web_area_shown, false)
-    PM_PROPERTY(double, mail_web_x, 0.0)
-    PM_PROPERTY(double, mail_web_y, 0.0)
-    PM_PROPERTY(double, mail_web_width, 0.0)
-    PM_PROPERTY(double, mail_web_height, 0.0)
-    PM_PROPERTY(double, mail_web_clip_top, 0.0)
-    PM_PROPERTY(double, mail_web_clip_bottom, 0.0)
+    PM_PROPERTY(bool, mail_view_preparing, false)
+    PM_PROPERTY(bool, mail_view_web_shown, false)
+    PM_PROPERTY(bool, mail_view_web_visible, false)
+    PM_PROPERTY(double, mail_view_web_x, 0.0)
+    PM_PROPERTY(double, mail_view_web_y, 0.0)
+    PM_PROPERTY(double, mail_view_web_width, 0.0)
+    PM_PROPERTY(double, mail_view_web_height, 0.0)
+    PM_PROPERTY(double, mail_area_top, 0.0)
+    PM_PROPERTY(double, mail_area_bottom, 0.0)
     PM_PROPERTY(double, mail_web_clear_x, std::numeric_limits<double>::infinity())
     PM_PROPERTY(double, mail_web_clear_y, std::numeric_limits<double>::infinity())
 
@@ -758,18 +758,18 @@ public:
     Q_SIGNAL void save_billing();
     Q_SIGNAL void change_password();
     Q_SIGNAL void change_email();
-    Q_SIGNAL void load_invoices();
-    Q_SIGNAL void download_invoice(int id);  // opens the saved file, else downloads it
-    Q_SIGNAL void open_downloads_folder();
-    Q_SIGNAL void toggle_list_row(QString key);
-    Q_SIGNAL void toggle_detail_row(QString key);
+    Q_SIGNAL void refresh_invoices();
+    Q_SIGNAL void download_invoice(int invoice_id);
+    Q_SIGNAL void open_invoices_folder();
+    Q_SIGNAL void toggle_invoice_year(QString year);
+    Q_SIGNAL void toggle_invoice_month(QString month_key);
 
     // --- Callbacks: support and e-mails
     Q_SIGNAL void send_support_message();
     Q_SIGNAL void load_support_messages();
-    Q_SIGNAL void reload_mails();
-    Q_SIGNAL void load_mail_page(int page);
-    Q_SIGNAL void load_mail_detail(int id);
+    Q_SIGNAL void search_mails();
+    Q_SIGNAL void show_mail_page(int page);
+    Q_SIGNAL void open_mail(int id);
 
     // --- Callbacks: assistant chat
     Q_SIGNAL void open_assistant_from_teaser();

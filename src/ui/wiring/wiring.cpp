@@ -72,9 +72,9 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::set_music_volume, ctx, [](AppWindow& w, const HandlerContext&, double v) { on_volume_changed(w, v); });
     install_handler(window, &UiState::copy_text, ctx, [](AppWindow& w, const HandlerContext&, const QString& text) { copy_text_for_user(w, ss(text)); });
     install_handler(window, &UiState::show_copied_toast, ctx, [](AppWindow& w, const HandlerContext&) { show_toast(w, "Copié dans le presse-papiers.", "success"); });
-    install_handler(window, &UiState::load_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
+    install_handler(window, &UiState::refresh_invoices, ctx, [](AppWindow& w, const HandlerContext& c) { load_invoices(w, c); });
     install_handler(window, &UiState::download_invoice, ctx, [](AppWindow& w, const HandlerContext& c, int id) { download_invoice(w, c, id); });
-    install_handler(window, &UiState::open_downloads_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
+    install_handler(window, &UiState::open_invoices_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
     install_handler(window, &UiState::send_support_message, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
     install_handler(window, &UiState::load_support_messages, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
     // Pictures of support messages appear once stored.
@@ -84,9 +84,9 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
                                               [weak = WeakWindow(&window)] {
                                                   if (AppWindow* w = weak.data()) show_support_pictures(*w);
                                               });
-    install_handler(window, &UiState::reload_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().load_mail_page(1); });
-    install_handler(window, &UiState::load_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
-    install_handler(window, &UiState::load_mail_detail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
+    install_handler(window, &UiState::search_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().show_mail_page(1); });
+    install_handler(window, &UiState::show_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
+    install_handler(window, &UiState::open_mail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
     install_handler(window, &UiState::pause_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, true); });
     install_handler(window, &UiState::resume_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, false); });
     install_handler(window, &UiState::set_analytics_alert, ctx, [](AppWindow& w, const HandlerContext& c, const QString& key, bool on) { toggle_analytics_alert(w, c, ss(key), on); });

@@ -54,20 +54,20 @@ protected:
 
 TEST_F(MailScreen, OneListRequestAtATimeAndTheRowsStayMeanwhile) {
     show_mail_page(*window, ctx, two_mails(), true);
-    ui().set_mail_detail_id(2);
+    ui().set_open_mail_id(2);
     load_mail_page(*window, ctx, 0);
-    EXPECT_TRUE(ui().mail_loading());
-    EXPECT_EQ(ui().mail_detail_id(), 0) << "a new list closes the viewer";
+    EXPECT_TRUE(ui().mail_list_loading());
+    EXPECT_EQ(ui().open_mail_id(), 0) << "a new list closes the viewer";
     EXPECT_EQ(ui().mail_rows_list().rows().size(), 2u) << "the rows stay until the reply replaces them";
 
-    ui().set_mail_detail_id(2);
+    ui().set_open_mail_id(2);
     load_mail_page(*window, ctx, 3);  // dropped: a page is being fetched
-    EXPECT_EQ(ui().mail_detail_id(), 2);
+    EXPECT_EQ(ui().open_mail_id(), 2);
 
     const ApiError failure = ApiNetworkError{"délai dépassé"};
     show_mail_page(*window, ctx, ApiResult<MailList>(failure), true);
-    EXPECT_FALSE(ui().mail_loading());
-    EXPECT_FALSE(ui().mail_error().isEmpty());
+    EXPECT_FALSE(ui().mail_list_loading());
+    EXPECT_FALSE(ui().mail_list_error().isEmpty());
     EXPECT_EQ(ui().mail_rows_list().rows().size(), 2u) << "a failure keeps the rows shown";
 }
 
@@ -84,17 +84,17 @@ TEST_F(MailScreen, APageIsShownAsTheServiceNumbersItAndOnlyForTheAccountThatAske
 
     // The page of the account signed in before changes nothing, not even the
     // loading flag of the request the new account has under way.
-    ui().set_mail_loading(true);
+    ui().set_mail_list_loading(true);
     MailList other = two_mails();
     other.items.pop_back();
     other.total = 1;
     show_mail_page(*window, ctx, other, false);
-    EXPECT_TRUE(ui().mail_loading());
+    EXPECT_TRUE(ui().mail_list_loading());
     EXPECT_EQ(ui().mail_total(), 2);
     EXPECT_EQ(ui().mail_rows_list().rows().size(), 2u);
 
     show_mail_page(*window, ctx, MailList{}, true);
-    EXPECT_FALSE(ui().mail_loading());
+    EXPECT_FALSE(ui().mail_list_loading());
     EXPECT_EQ(ui().mail_total(), 0);
     EXPECT_TRUE(ui().mail_rows_list().rows().empty());
 }
@@ -109,11 +109,11 @@ TEST_F(MailScreen, AReplyOnlyFillsTheViewerOfItsOwnEmail) {
         load_mail_detail(*window, ctx, 1);
         load_mail_detail(*window, ctx, c.reopened);
         show_mail_detail(*window, ctx, 1, detail_of(mail_item(1, "Votre rapport mensuel")), true);
-        EXPECT_EQ(ui().mail_detail_id(), c.reopened) << c.what;
-        EXPECT_TRUE(ui().mail_detail_text().isEmpty()) << c.what;
+        EXPECT_EQ(ui().open_mail_id(), c.reopened) << c.what;
+        EXPECT_TRUE(ui().mail_view_copy_text().isEmpty()) << c.what;
         if (c.reopened) {
-            EXPECT_EQ(ss(ui().mail_detail_subject()), "Bienvenue") << c.what;
-            EXPECT_TRUE(ui().mail_detail_loading()) << c.what << ": the open e-mail's reply is still awaited";
+            EXPECT_EQ(ss(ui().mail_view_subject()), "Bienvenue") << c.what;
+            EXPECT_TRUE(ui().mail_view_loading()) << c.what << ": the open e-mail's reply is still awaited";
         }
     }
 }
@@ -121,13 +121,13 @@ TEST_F(MailScreen, AReplyOnlyFillsTheViewerOfItsOwnEmail) {
 TEST_F(MailScreen, TheHeaderShowsAtOnceFromTheListRow) {
     show_mail_page(*window, ctx, two_mails(), true);
     load_mail_detail(*window, ctx, 2);
-    EXPECT_TRUE(ui().mail_detail_loading());
-    EXPECT_EQ(ss(ui().mail_detail_subject()), "Bienvenue");
-    EXPECT_EQ(ss(ui().mail_detail_date()), "12/03/2026");
-    EXPECT_EQ(ss(ui().mail_detail_kind()), "Rapport");
+    EXPECT_TRUE(ui().mail_view_loading());
+    EXPECT_EQ(ss(ui().mail_view_subject()), "Bienvenue");
+    EXPECT_EQ(ss(ui().mail_view_date()), "12/03/2026");
+    EXPECT_EQ(ss(ui().mail_view_type()), "Rapport");
 
     load_mail_detail(*window, ctx, 9);  // not on this page: the header waits for the reply
-    EXPECT_EQ(ss(ui().mail_detail_subject()), "Bienvenue");
+    EXPECT_EQ(ss(ui().mail_view_subject()), "Bienvenue");
 }
 
 // A subject, date or type from the e-mail shows in the order it is
@@ -148,10 +148,10 @@ TEST_F(MailScreen, BidirectionalControlsOfTheEmailDoNotReorderItsHeader) {
 
     load_mail_detail(*window, ctx, 3);
     show_mail_detail(*window, ctx, 3, detail_of(hostile), true);
-    EXPECT_EQ(ss(ui().mail_detail_subject()), "Facture gnp.exe");
-    EXPECT_EQ(ss(ui().mail_detail_date()), "12/03/2026");
-    EXPECT_EQ(ss(ui().mail_detail_kind()), "Rapport");
-    EXPECT_EQ(ss(ui().mail_detail_text()).rfind("Facture gnp.exe\n12/03/2026\n", 0), 0u) << ss(ui().mail_detail_text());
+    EXPECT_EQ(ss(ui().mail_view_subject()), "Facture gnp.exe");
+    EXPECT_EQ(ss(ui().mail_view_date()), "12/03/2026");
+    EXPECT_EQ(ss(ui().mail_view_type()), "Rapport");
+    EXPECT_EQ(ss(ui().mail_view_copy_text()).rfind("Facture gnp.exe\n12/03/2026\n", 0), 0u) << ss(ui().mail_view_copy_text());
 }
 
 TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
@@ -174,16 +174,16 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
         item.text = c.text;
         load_mail_detail(*window, ctx, 1);
         show_mail_detail(*window, ctx, 1, detail_of(item), true);
-        EXPECT_FALSE(ui().mail_detail_loading()) << c.html;
-        EXPECT_EQ(ss(ui().mail_detail_text()), std::string("Votre rapport mensuel\n12/03/2026\n\n") + c.plain) << c.html;
-        EXPECT_NE(ss(ui().mail_detail_body()).find(c.styled_part), std::string::npos) << ss(ui().mail_detail_body());
-        EXPECT_EQ(ss(ui().mail_detail_body()).find("alert"), std::string::npos) << c.html;
+        EXPECT_FALSE(ui().mail_view_loading()) << c.html;
+        EXPECT_EQ(ss(ui().mail_view_copy_text()), std::string("Votre rapport mensuel\n12/03/2026\n\n") + c.plain) << c.html;
+        EXPECT_NE(ss(ui().mail_view_rich_text()).find(c.styled_part), std::string::npos) << ss(ui().mail_view_rich_text());
+        EXPECT_EQ(ss(ui().mail_view_rich_text()).find("alert"), std::string::npos) << c.html;
     }
 
     load_mail_detail(*window, ctx, 1);
     show_mail_detail(*window, ctx, 1, opened_mail(ApiError{ApiNetworkError{"délai dépassé"}}), true);
-    EXPECT_FALSE(ui().mail_detail_loading());
-    EXPECT_NE(ss(ui().mail_detail_body()), "") << "a failure shows its message in the viewer";
+    EXPECT_FALSE(ui().mail_view_loading());
+    EXPECT_NE(ss(ui().mail_view_rich_text()), "") << "a failure shows its message in the viewer";
 }
 
 TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsNotPreparedAndTheFormattedBodyStays) {
@@ -194,28 +194,28 @@ TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsNotPreparedAndTheFormattedBodySta
     item.text = "Texte seul";
     load_mail_detail(*window, ctx, 1);
     show_mail_detail(*window, ctx, 1, detail_of(item), true);
-    EXPECT_FALSE(ui().mail_original_preparing()) << "a text e-mail has no original view";
+    EXPECT_FALSE(ui().mail_view_preparing()) << "a text e-mail has no original view";
 
     item.html = "<p>Bonjour</p><img src=\"https://pics.example/logo.png\">";
     load_mail_detail(*window, ctx, 1);
     show_mail_detail(*window, ctx, 1, detail_of(item), true);
-    EXPECT_FALSE(ui().mail_original_preparing()) << "no view can be had: nothing is downloaded for it";
-    EXPECT_FALSE(ui().mail_original_shown());
-    EXPECT_NE(ss(ui().mail_detail_body()).find("Bonjour"), std::string::npos);
+    EXPECT_FALSE(ui().mail_view_preparing()) << "no view can be had: nothing is downloaded for it";
+    EXPECT_FALSE(ui().mail_view_web_shown());
+    EXPECT_NE(ss(ui().mail_view_rich_text()).find("Bonjour"), std::string::npos);
 
-    ui().set_mail_original_preparing(true);
+    ui().set_mail_view_preparing(true);
     show_original_mail(*window, 2, "<p>autre</p>", true);
     show_original_mail(*window, 1, "<p>ancienne session</p>", false);
-    EXPECT_TRUE(ui().mail_original_preparing()) << "pages of another e-mail or session are dropped";
+    EXPECT_TRUE(ui().mail_view_preparing()) << "pages of another e-mail or session are dropped";
 
     show_original_mail(*window, 1, "<p>Bonjour</p>", true);
-    EXPECT_FALSE(ui().mail_original_preparing());
-    EXPECT_FALSE(ui().mail_original_shown()) << "no display: the formatted body stays";
-    EXPECT_NE(ss(ui().mail_detail_body()).find("Bonjour"), std::string::npos);
+    EXPECT_FALSE(ui().mail_view_preparing());
+    EXPECT_FALSE(ui().mail_view_web_shown()) << "no display: the formatted body stays";
+    EXPECT_NE(ss(ui().mail_view_rich_text()).find("Bonjour"), std::string::npos);
 
-    ui().set_mail_original_preparing(true);
+    ui().set_mail_view_preparing(true);
     load_mail_detail(*window, ctx, 2);
-    EXPECT_FALSE(ui().mail_original_preparing()) << "another e-mail starts afresh";
+    EXPECT_FALSE(ui().mail_view_preparing()) << "another e-mail starts afresh";
 }
 
 // An invoice's name is the service's French text, shown in the UI language.

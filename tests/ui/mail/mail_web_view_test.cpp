@@ -110,19 +110,19 @@ protected:
         window = std::make_unique<AppWindow>(main, UiState::instance());
         UiState& ui = window->ui();
         ui.set_current_page("emails");
-        ui.set_mail_detail_id(7);
-        ui.set_mail_web_x(20);
-        ui.set_mail_web_y(100);
-        ui.set_mail_web_width(600);
-        ui.set_mail_web_height(400);
-        ui.set_mail_web_clip_top(60);
-        ui.set_mail_web_clip_bottom(680);
-        ui.set_mail_web_area_shown(true);
+        ui.set_open_mail_id(7);
+        ui.set_mail_view_web_x(20);
+        ui.set_mail_view_web_y(100);
+        ui.set_mail_view_web_width(600);
+        ui.set_mail_view_web_height(400);
+        ui.set_mail_area_top(60);
+        ui.set_mail_area_bottom(680);
+        ui.set_mail_view_web_visible(true);
     }
     void TearDown() override {
         if (!window) return;
         reset_mail_web_view(window->ui());
-        window->ui().set_mail_detail_id(0);
+        window->ui().set_open_mail_id(0);
     }
     UiState& ui() { return window->ui(); }
 
@@ -151,11 +151,11 @@ TEST_F(MailWebViewOnX11, AHostilePageReachesNoServerAndStartsNoNavigation) {
     LinkCatcher desktop;
     for (const auto& c : cases) {
         show_original_mail(*window, 7, c.page, true);
-        ASSERT_TRUE(ui().mail_original_shown()) << c.what;
+        ASSERT_TRUE(ui().mail_view_web_shown()) << c.what;
         ASSERT_TRUE(wait_for([] { return mail_web_view_visible() && !mail_web_view_loading(); })) << c.what;
         EXPECT_EQ(listener.connection_count(), 0) << c.what;
         EXPECT_EQ(desktop.opened, QStringList{}) << c.what << ": nothing the page starts by itself leaves the view";
-        EXPECT_TRUE(ui().mail_original_shown()) << c.what << ": the view keeps the e-mail";
+        EXPECT_TRUE(ui().mail_view_web_shown()) << c.what << ": the view keeps the e-mail";
     }
 }
 
@@ -186,21 +186,21 @@ TEST_F(MailWebViewOnX11, ALargeEmailLeavesTheWindowAnsweringAndAClickedLinkConne
     ASSERT_TRUE(prepared);
     const HandlerContext ctx = test::offline_context();
     show_mail_detail(*window, ctx, 7, *opened, true);
-    EXPECT_LT(ui().mail_detail_body().size(), 50'000) << "the formatted body shows the start of the e-mail";
+    EXPECT_LT(ui().mail_view_rich_text().size(), 50'000) << "the formatted body shows the start of the e-mail";
     show_original_mail(*window, 7, page, true);
     ASSERT_TRUE(wait_for([] { return mail_web_view_visible() && !mail_web_view_loading(); }));
     EXPECT_LT(loop.longest_gap(), 1000) << "the window answered all along";
 
     LinkCatcher desktop;
     const QPoint origin = window->window()->mapToGlobal(QPoint(0, 0));
-    click_screen_at(origin + QPoint(ui().mail_web_x() + 40, ui().mail_web_y() + 30));
+    click_screen_at(origin + QPoint(ui().mail_view_web_x() + 40, ui().mail_view_web_y() + 30));
     ASSERT_TRUE(wait_for([&] { return desktop.opened.contains(QString::fromStdString(link)); }));
     // The view's network side has done what it would with the click once a
     // later page has loaded.
     show_original_mail(*window, 7, "<!DOCTYPE html><p>Bonjour</p>", true);
     ASSERT_TRUE(wait_for([] { return !mail_web_view_loading(); }));
     EXPECT_EQ(listener.connection_count(), 0) << "only the desktop's browser goes to the link";
-    EXPECT_TRUE(ui().mail_original_shown());
+    EXPECT_TRUE(ui().mail_view_web_shown());
 }
 
 // The links the view's navigation hook handed on as clicked.
@@ -289,14 +289,14 @@ TEST_F(MailWebViewOnX11, TheWindowShowsOnlyWhileTheAreaIsInView) {
         std::function<void(UiState&)> hide;
         std::function<void(UiState&)> show;
     } cases[] = {
-        {"an overlay covers the area", [](UiState& u) { u.set_mail_web_area_shown(false); },
-         [](UiState& u) { u.set_mail_web_area_shown(true); }},
+        {"an overlay covers the area", [](UiState& u) { u.set_mail_view_web_visible(false); },
+         [](UiState& u) { u.set_mail_view_web_visible(true); }},
         {"another page", [](UiState& u) { u.set_current_page("dashboard"); },
          [](UiState& u) { u.set_current_page("emails"); }},
-        {"scrolled almost out of view", [](UiState& u) { u.set_mail_web_y(660); },
-         [](UiState& u) { u.set_mail_web_y(100); }},
-        {"the card too narrow", [](UiState& u) { u.set_mail_web_width(4); },
-         [](UiState& u) { u.set_mail_web_width(600); }},
+        {"scrolled almost out of view", [](UiState& u) { u.set_mail_view_web_y(660); },
+         [](UiState& u) { u.set_mail_view_web_y(100); }},
+        {"the card too narrow", [](UiState& u) { u.set_mail_view_web_width(4); },
+         [](UiState& u) { u.set_mail_view_web_width(600); }},
     };
     for (const auto& c : cases) {
         c.hide(ui());
@@ -306,7 +306,7 @@ TEST_F(MailWebViewOnX11, TheWindowShowsOnlyWhileTheAreaIsInView) {
     }
     reset_mail_web_view(ui());
     EXPECT_FALSE(mail_web_view_visible());
-    EXPECT_FALSE(ui().mail_original_shown());
+    EXPECT_FALSE(ui().mail_view_web_shown());
 }
 
 }  // namespace

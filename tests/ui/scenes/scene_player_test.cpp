@@ -28,7 +28,7 @@ struct Recorder {
     std::vector<QMetaObject::Connection> links;
     explicit Recorder(UiState& ui) {
         links.push_back(QObject::connect(&ui, &UiState::open_page, [this](const QString& p) { pages.push_back(p); }));
-        links.push_back(QObject::connect(&ui, &UiState::load_mail_detail, [this](int id) { mails.push_back(id); }));
+        links.push_back(QObject::connect(&ui, &UiState::open_mail, [this](int id) { mails.push_back(id); }));
     }
     ~Recorder() {
         for (const auto& link : links) QObject::disconnect(link);
@@ -80,7 +80,7 @@ TEST_F(ScenePlayer, ActionsTheWindowHasNothingForAreSkipped) {
         {action(SceneOp::set_text, "no_such_state", "x"), false},
         {action(SceneOp::call, "no_such_callback"), false},
         {action(SceneOp::call, "open_page"), false},  // it takes a page id
-        {action(SceneOp::call_number, "load_mail_detail", "", 7), true},
+        {action(SceneOp::call_number, "open_mail", "", 7), true},
         {action(SceneOp::call_text, "open_page", "sites"), true},
         {action(SceneOp::set_flag, "dark", "", 0), true},
         {action(SceneOp::help_entry, "", "deux"), false},  // no article named

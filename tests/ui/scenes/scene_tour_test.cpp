@@ -327,7 +327,7 @@ const SceneCase SCENES[] = {
     {"ping-run", all({is("job_running", true), is("job_kind", "ping")}), "a ping running"},
     {"sitemap-run", all({is("job_running", true), is("job_kind", "sitemap")}), "a sitemap being made"},
     {"sitemap-progress", page("progress", {is("job_kind", "sitemap")}), "the sitemap job's progress page"},
-    {"emails-open", page("emails", {is("mail_detail_id", 1), filled("mail_detail_subject")}), "e-mail 1 open"},
+    {"emails-open", page("emails", {is("open_mail_id", 1), filled("mail_view_subject")}), "e-mail 1 open"},
     {"history-filtered", page("history", {is("history_kind_filter", "update")}), "the history of updates"},
     {"faq-open", page("faq", {help_article(2, 0)}), "the help article open"},
     {"faq-search", page("faq", {filled("help_search_text"), help_article(3, 1)}), "the searched article open"},

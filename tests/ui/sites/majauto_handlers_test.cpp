@@ -210,19 +210,19 @@ TEST_F(MajAutoUi, ResettingThePageViewClosesWhatThePageHasOpen) {
     install_account_handlers(*window, ctx);
     for (const char* page : {"emails", "admin", "update"}) {
         ui().set_current_page(page);
-        ui().set_mail_detail_id(7);
-        ui().set_mail_detail_subject("Votre devis");
+        ui().set_open_mail_id(7);
+        ui().set_mail_view_subject("Votre devis");
         ui().set_client_card_open(true);
         ui().set_update_site_id(3);
         ui().set_subpage_title("Votre devis");
         emit ui().reset_current_page_view();
         EXPECT_EQ(ui().current_page(), page);
         EXPECT_EQ(ui().subpage_title(), "") << page;
-        EXPECT_EQ(ui().mail_detail_id(), std::string_view(page) == "emails" ? 0 : 7) << page;
+        EXPECT_EQ(ui().open_mail_id(), std::string_view(page) == "emails" ? 0 : 7) << page;
         EXPECT_EQ(ui().client_card_open(), std::string_view(page) != "admin") << page;
         EXPECT_EQ(ui().update_site_id(), std::string_view(page) == "update" ? 0 : 3) << page;
     }
-    ui().set_mail_detail_id(0);
+    ui().set_open_mail_id(0);
     ui().set_client_card_open(false);
     ui().set_current_page("");
 }

@@ -187,7 +187,7 @@ TEST(WindowClosures, HandlersRunOnlyOnTheUiThreadAndWhileTheWindowLives) {
     int pages_asked = 0;
     int asked_page = 0;
     QObject scope;
-    QObject::connect(&ui, &UiState::load_mail_page, &scope, [&](int page) {
+    QObject::connect(&ui, &UiState::show_mail_page, &scope, [&](int page) {
         ++pages_asked;
         asked_page = page;
     });
@@ -195,21 +195,21 @@ TEST(WindowClosures, HandlersRunOnlyOnTheUiThreadAndWhileTheWindowLives) {
     ui.set_assistant_open(true);
     std::thread([&] {
         emit ui.toggle_assistant();
-        emit ui.reload_mails();
+        emit ui.search_mails();
     }).join();
     EXPECT_TRUE(ui.assistant_open()) << "another thread's call does nothing";
     EXPECT_EQ(pages_asked, 0);
 
     emit ui.toggle_assistant();
     EXPECT_FALSE(ui.assistant_open());
-    emit ui.reload_mails();
+    emit ui.search_mails();
     EXPECT_EQ(pages_asked, 1);
     EXPECT_EQ(asked_page, 1) << "a reload always asks for page 1";
 
     window.reset();
     ui.set_assistant_open(true);
     emit ui.toggle_assistant();
-    emit ui.reload_mails();
+    emit ui.search_mails();
     EXPECT_TRUE(ui.assistant_open()) << "nothing once the window is gone";
     EXPECT_EQ(pages_asked, 1);
     ui.set_assistant_open(false);

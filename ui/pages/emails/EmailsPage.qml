@@ -9,14 +9,29 @@ PageScrollView {
     readonly property real side: Theme.page_inset
     readonly property real content_width: contentWidth - 2 * side
     readonly property int row_count: UiState.mail_rows.count
-    readonly property string status_text: UiState.mail_error !== "" ? UiState.mail_error
-        : UiState.mail_loading ? Tr.t("Chargement…")
+    readonly property string status_text: UiState.mail_list_error !== "" ? UiState.mail_list_error
+        : UiState.mail_list_loading ? Tr.t("Chargement…")
         : Tr.plural(UiState.mail_total, "{} e-mail", "{} e-mails") + " · "
           + Tr.t("page {} sur {}", UiState.mail_page, UiState.mail_page_count)
 
-    function search() { UiState.load_mail_page(1) }
+    function search() { UiState.search_mails() }
 
     content_height: column.y + column.height + Theme.page_inset
+
+    // While an e-mail is open, the band of the window the page covers, every
+    // 60 ms: the web view's window of the e-mail's original stays inside it
+    // while the page scrolls.
+    Timer {
+        objectName: "mails_area_timer"
+        interval: 60
+        repeat: true
+        running: UiState.open_mail_id !== 0
+        onTriggered: {
+            const top = page.mapToItem(null, 0, 0).y
+            UiState.mail_area_top = top
+            UiState.mail_area_bottom = top + page.height
+        }
+    }
     content_min_width: 2 * side + 320
 
     Column {
@@ -43,8 +58,8 @@ PageScrollView {
                     show_icon: true
                     icon: Icons.search
                     placeholder: Tr.t("Rechercher dans le sujet des e-mails…")
-                    text: UiState.mail_filter
-                    onEdited: (text) => UiState.mail_filter = text
+                    text: UiState.mail_search
+                    onEdited: (text) => UiState.mail_search = text
                     onAccepted: page.search()
                 }
                 PageButton {
@@ -62,8 +77,8 @@ PageScrollView {
                     text: Tr.t("Rechercher")
                     // While a page is fetched the busy indicator stands in
                     // for the icon and clicks are refused.
-                    busy: UiState.mail_loading
-                    enabled: !UiState.mail_loading
+                    busy: UiState.mail_list_loading
+                    enabled: !UiState.mail_list_loading
                     onClicked: page.search()
                 }
             }
@@ -75,7 +90,7 @@ PageScrollView {
                 width: parent.width - 32
                 text: page.status_text
                 px: 12
-                color: UiState.mail_error !== "" ? Theme.danger_text : Theme.text_tertiary
+                color: UiState.mail_list_error !== "" ? Theme.danger_text : Theme.text_tertiary
                 // A long error goes on over further lines; the card grows.
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
@@ -84,15 +99,15 @@ PageScrollView {
 
         Loader {
             objectName: "mail_viewer"
-            active: UiState.mail_detail_id > 0
+            active: UiState.open_mail_id > 0
             visible: active
             width: parent.width
-            sourceComponent: MailViewer { width: column.width; viewport: page; inner_width: page.content_width }
+            sourceComponent: MailViewer { width: column.width; inner_width: page.content_width }
         }
 
         Loader {
             objectName: "mails_placeholder"
-            active: UiState.mail_loading && page.row_count === 0
+            active: UiState.mail_list_loading && page.row_count === 0
             visible: active
             width: parent.width
             sourceComponent: Column {
@@ -106,7 +121,7 @@ PageScrollView {
 
         Loader {
             objectName: "mails_empty_state"
-            active: !UiState.mail_loading && page.row_count === 0 && UiState.mail_error === ""
+            active: !UiState.mail_list_loading && page.row_count === 0 && UiState.mail_list_error === ""
             visible: active
             width: parent.width
             sourceComponent: EmptyState {
@@ -114,7 +129,7 @@ PageScrollView {
                 height: implicitHeight
                 icon: Icons.mail
                 title: Tr.t("Aucun e-mail")
-                message: UiState.mail_filter !== "" ? Tr.t("Aucun e-mail ne correspond à votre recherche.")
+                message: UiState.mail_search !== "" ? Tr.t("Aucun e-mail ne correspond à votre recherche.")
                                                     : Tr.t("Nous ne vous avons encore envoyé aucun e-mail.")
             }
         }
@@ -151,9 +166,9 @@ PageScrollView {
                         objectName: "mails_pager_previous"
                         kind: "outline"
                         text: Tr.t("Précédent")
-                        enabled: UiState.mail_page > 1 && !UiState.mail_loading
+                        enabled: UiState.mail_page > 1 && !UiState.mail_list_loading
                         opacity: enabled ? 1 : 0.5
-                        onClicked: UiState.load_mail_page(UiState.mail_page - 1)
+                        onClicked: UiState.show_mail_page(UiState.mail_page - 1)
                     }
                     TextLabel {
                         objectName: "mails_pager_position"
@@ -166,9 +181,9 @@ PageScrollView {
                         objectName: "mails_pager_next"
                         kind: "outline"
                         text: Tr.t("Suivant")
-                        enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_loading
+                        enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_list_loading
                         opacity: enabled ? 1 : 0.5
-                        onClicked: UiState.load_mail_page(UiState.mail_page + 1)
+                        onClicked: UiState.show_mail_page(UiState.mail_page + 1)
                     }
                 }
             }

@@ -10,7 +10,7 @@ import Pivomark
 Rectangle {
     id: row
     property var entry: ({})
-    readonly property bool selected: entry.id === UiState.mail_detail_id
+    readonly property bool selected: entry.id === UiState.open_mail_id
     // The row's fixed parts: paddings 14 and 12, the 36 px icon square, the
     // 16 px chevron and the three 12 px gaps between the cells.
     readonly property real fixed_width: 14 + 36 + 12 + 12 + 12 + 16 + 12
@@ -77,6 +77,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.load_mail_detail(row.entry.id)
+        onClicked: UiState.open_mail(row.entry.id)
     }
 }

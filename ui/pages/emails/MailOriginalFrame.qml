@@ -3,14 +3,13 @@ import Pivomark
 
 // The framed area of the viewer over which the program lays the window of
 // the e-mail's original view. Every 60 ms it tells where the inside of its
-// border is in the window, whether an overlay of the window covers it, and
-// which band of the page is in view, so that the window follows scrolling,
-// resizing and overlays. The window leaves the assistant launcher's corner
+// border is in the window and whether an overlay of the window covers it,
+// so that the window follows scrolling, resizing and overlays (the page
+// tells which band of it is in view). The window leaves the assistant launcher's corner
 // clear, which it would otherwise cover, and goes when the frame goes (the
 // viewer switched to selectable text, another e-mail, another page).
 Rectangle {
     id: frame
-    property Item viewport: null
     height: 640
     radius: 10
     color: Theme.white
@@ -19,20 +18,15 @@ Rectangle {
 
     function publish() {
         const at = frame.mapToItem(null, 0, 0)
-        UiState.mail_web_x = at.x + 1
-        UiState.mail_web_y = at.y + 1
-        UiState.mail_web_width = frame.width - 2
-        UiState.mail_web_height = frame.height - 2
-        UiState.mail_web_area_shown = !WindowKeys.overlay_open
+        UiState.mail_view_web_x = at.x + 1
+        UiState.mail_view_web_y = at.y + 1
+        UiState.mail_view_web_width = frame.width - 2
+        UiState.mail_view_web_height = frame.height - 2
+        UiState.mail_view_web_visible = !WindowKeys.overlay_open
         UiState.mail_web_clear_x = frame.Window.width - Theme.launcher_lane
         UiState.mail_web_clear_y = frame.Window.height - Theme.launcher_lane
-        if (frame.viewport) {
-            const band = frame.viewport.mapToItem(null, 0, 0)
-            UiState.mail_web_clip_top = band.y
-            UiState.mail_web_clip_bottom = band.y + frame.viewport.height
-        }
     }
-    Component.onDestruction: UiState.mail_web_area_shown = false
+    Component.onDestruction: UiState.mail_view_web_visible = false
 
     Timer {
         interval: 60

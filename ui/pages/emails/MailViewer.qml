@@ -7,21 +7,18 @@ import Pivomark
 // e-mail, never the e-mail's own markup) with the e-mail's pictures under
 // it, or a loading placeholder while the e-mail is being fetched. The mode
 // button swaps the formatted body for the plain text, where any part can be
-// selected. After a copy the card says where the text went. An e-mail
+// selected. An e-mail
 // written in HTML is also prepared for its original view: a notice says so
 // meanwhile, then the card keeps a framed area over which the program lays
 // the web view's window, and tells where that area is in the window every
 // 60 ms. A right-click on the formatted body opens the copy menu.
 PageCard {
     id: viewer
-    property bool copied: false
     property bool selection_mode: false
-    // The scroll view the card is in: the part of the page in view.
-    property Item viewport: null
     // The page's width inside its margins, which bounds the pictures.
     property real inner_width: width
-    readonly property bool formatted_shown: !UiState.mail_detail_loading && !selection_mode
-                                            && !UiState.mail_original_shown
+    readonly property bool formatted_shown: !UiState.mail_view_loading && !selection_mode
+                                            && !UiState.mail_view_web_shown
     implicitHeight: body_column.y + body_column.height + 14
 
     Column {
@@ -33,7 +30,7 @@ PageCard {
         TextLabel {
             objectName: "mail_viewer_subject"
             width: parent.width
-            text: UiState.mail_detail_subject
+            text: UiState.mail_view_subject
             px: 16
             font.weight: Font.Bold
             wrapMode: Text.Wrap
@@ -46,13 +43,13 @@ PageCard {
                 objectName: "mail_viewer_kind"
                 anchors.verticalCenter: parent.verticalCenter
                 kind: "primary"
-                text: UiState.mail_detail_kind
+                text: UiState.mail_view_type
             }
             TextLabel {
                 id: date
                 objectName: "mail_viewer_date"
                 anchors.verticalCenter: parent.verticalCenter
-                text: UiState.mail_detail_date
+                text: UiState.mail_view_date
                 px: 12
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
@@ -78,12 +75,11 @@ PageCard {
             icon: Icons.copy
             icon_color: Theme.text_primary
             text: Tr.t("Copier")
-            enabled: !UiState.mail_detail_loading && UiState.mail_detail_text !== ""
-            opacity: UiState.mail_detail_loading ? 0.5 : 1
-            onClicked: {
-                UiState.copy_text(UiState.mail_detail_text)
-                viewer.copied = true
-            }
+            // Copies whatever the e-mail kept, the subject and date at least:
+            // the handler's message tells whether the copy went through.
+            enabled: !UiState.mail_view_loading
+            opacity: UiState.mail_view_loading ? 0.5 : 1
+            onClicked: UiState.copy_text(UiState.mail_view_copy_text)
         }
         PageButton {
             objectName: "mail_viewer_close"
@@ -93,7 +89,7 @@ PageCard {
             icon: Icons.x
             icon_size: 17
             Accessible.name: Tr.t("Fermer")
-            onClicked: UiState.mail_detail_id = 0
+            onClicked: UiState.open_mail_id = 0
         }
     }
     Rectangle {
@@ -112,20 +108,8 @@ PageCard {
         width: viewer.width - 32
         spacing: 12
         Loader {
-            objectName: "mail_viewer_copied"
-            active: viewer.copied
-            visible: active
-            width: parent.width
-            sourceComponent: TextLabel {
-                text: Tr.t("Texte copié : collez-le avec Ctrl+V.")
-                px: 12.5
-                color: Theme.success_text
-                horizontalAlignment: Theme.align_start
-            }
-        }
-        Loader {
             objectName: "mail_viewer_loading"
-            active: UiState.mail_detail_loading
+            active: UiState.mail_view_loading
             visible: active
             width: parent.width
             sourceComponent: Column {
@@ -138,17 +122,16 @@ PageCard {
         }
         Loader {
             objectName: "mail_viewer_original"
-            active: !UiState.mail_detail_loading && !viewer.selection_mode && UiState.mail_original_shown
+            active: !UiState.mail_view_loading && !viewer.selection_mode && UiState.mail_view_web_shown
             visible: active
             width: parent.width
             sourceComponent: MailOriginalFrame {
                 width: body_column.width
-                viewport: viewer.viewport
             }
         }
         Loader {
             objectName: "mail_viewer_preparing"
-            active: viewer.formatted_shown && UiState.mail_original_preparing
+            active: viewer.formatted_shown && UiState.mail_view_preparing
             visible: active
             width: parent.width
             sourceComponent: TextLabel {
@@ -168,13 +151,15 @@ PageCard {
             readonly property string link_sheet: "<style>a { color: " + Theme.primary_text + "; }</style>"
             // Nothing is laid out while the original view or the plain text
             // stands in its place.
-            text: viewer.formatted_shown ? link_sheet + UiState.mail_detail_body : ""
+            text: viewer.formatted_shown ? link_sheet + UiState.mail_view_rich_text : ""
             textFormat: Text.RichText
             px: 14
             wrapMode: Text.Wrap
             linkColor: Theme.primary_text
             horizontalAlignment: Theme.align_start
-            onLinkActivated: (link) => UiState.follow_message_link(link)
+            // An e-mail's links lead out of the program only (web and mail
+            // addresses); nothing in an e-mail steers the program itself.
+            onLinkActivated: (link) => UiState.open_url(link)
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
             MouseArea {
                 objectName: "mail_viewer_menu_area"
@@ -185,12 +170,12 @@ PageCard {
         }
         Loader {
             objectName: "mail_viewer_selectable"
-            active: !UiState.mail_detail_loading && viewer.selection_mode
+            active: !UiState.mail_view_loading && viewer.selection_mode
             visible: active
             width: parent.width
             sourceComponent: SelectableText {
                 width: body_column.width
-                text: UiState.mail_detail_text
+                text: UiState.mail_view_copy_text
                 px: 14.5
             }
         }
@@ -200,7 +185,7 @@ PageCard {
             width: parent.width
             spacing: 8
             Repeater {
-                model: UiState.mail_pictures
+                model: UiState.mail_view_images
                 MailBodyImage {
                     required property string modelData
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -231,22 +216,16 @@ PageCard {
             onClosed: destroy()
             Controls.MenuItem {
                 text: Tr.t("Copier l'e-mail")
-                onTriggered: UiState.copy_text(UiState.mail_detail_text)
+                onTriggered: UiState.copy_text(UiState.mail_view_copy_text)
             }
             Controls.MenuItem {
                 text: Tr.t("Copier le sujet")
-                onTriggered: UiState.copy_text(UiState.mail_detail_subject)
+                onTriggered: UiState.copy_text(UiState.mail_view_subject)
             }
             Controls.MenuItem {
                 text: Tr.t("Sélectionner une partie du texte")
                 onTriggered: viewer.selection_mode = true
             }
         }
-    }
-    // Another e-mail opened in the card keeps its view: formatted, or the
-    // selectable text.
-    Connections {
-        target: UiState
-        function onMail_detail_idChanged() { viewer.copied = false }
     }
 }

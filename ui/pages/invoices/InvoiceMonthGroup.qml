@@ -25,7 +25,7 @@ Column {
         icon_size: 16
         chevron_size: 15
         color: expanded || hovered ? Theme.surface_muted : Theme.surface_subtle
-        onToggled: UiState.toggle_detail_row(group.month.key)
+        onToggled: UiState.toggle_invoice_month(group.month.key)
     }
     Loader {
         objectName: "month_lines"

@@ -17,7 +17,7 @@ Column {
         count: group.year.count
         expanded: group.year.expanded
         color: expanded || hovered ? Theme.surface_subtle : Theme.surface_raised
-        onToggled: UiState.toggle_list_row(group.year.label)
+        onToggled: UiState.toggle_invoice_year(group.year.label)
     }
     Loader {
         objectName: "year_months"

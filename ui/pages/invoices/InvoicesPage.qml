@@ -163,7 +163,7 @@ PageScrollView {
                         icon_color: content_color
                         icon: Icons.folder_open
                         text: Tr.t("Dossier")
-                        onClicked: UiState.open_downloads_folder()
+                        onClicked: UiState.open_invoices_folder()
                     }
                 }
             }
@@ -210,7 +210,7 @@ PageScrollView {
                     icon_color: content_color
                     icon: Icons.refresh_cw
                     text: Tr.t("Actualiser")
-                    onClicked: UiState.load_invoices()
+                    onClicked: UiState.refresh_invoices()
                 }
             }
             Loader {

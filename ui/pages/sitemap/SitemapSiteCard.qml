@@ -79,7 +79,6 @@ Rectangle {
         enabled: card.can_generate
         opacity: card.can_generate ? 1 : 0.5
         busy: card.launching
-        busy_size: 14
         icon: Icons.file_code
         text: card.launching ? Tr.t("Lancement…") : Tr.t("Générer le sitemap")
         onClicked: {
