@@ -47,7 +47,6 @@ PageScrollView {
                     title_wraps: false
                     icon: UiState.dark ? Icons.moon : Icons.sun
                     title: Tr.t("Thème")
-                    title_wraps: false
                     description: Tr.t("Clair pour le jour, sombre pour reposer les yeux.")
                     control_width: 220
                     SegmentTabs {
