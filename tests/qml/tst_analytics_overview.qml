@@ -439,10 +439,9 @@ Item {
             if (alone) {
                 fuzzyCompare(shown.width, 1000, 1)
             } else if (row.width === undefined) {
-                // Each card starts from the width it asks for; the rest is shared equally.
-                fuzzyCompare(countries.width + pages.width, 1000 - 12, 1)
-                fuzzyCompare(countries.width - pages.width,
-                             countries.item.preferred_width - pages.item.preferred_width, 1)
+                // Side by side, the two cards share the row equally.
+                fuzzyCompare(countries.width, (1000 - 12) / 2, 1)
+                fuzzyCompare(pages.width, (1000 - 12) / 2, 1)
             } else {
                 verify(countries.width >= countries.item.minimum_width)
                 verify(pages.width >= pages.item.minimum_width)

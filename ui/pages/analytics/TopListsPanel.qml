@@ -13,13 +13,9 @@ RowLayout {
     property bool preview_all_tabs: false
     spacing: 12
 
-    // Beside each other, each card gets the width it asks for plus half of
-    // what the row has left over (or minus half of what it lacks), never
-    // less than its own minimum.
-    readonly property bool side_by_side: countries.item !== null && pages.item !== null
-    readonly property real share: side_by_side
-        ? (width - spacing - countries.item.preferred_width - pages.item.preferred_width) / 2 : 0
-    function width_for(card) { return card ? Math.max(card.minimum_width, card.preferred_width + share) : 0 }
+    // Beside each other the two cards share the row equally, never below
+    // their own minimum. (Starting each from its content's width would feed
+    // back: a wrapped row's natural width follows the width it was given.)
 
     Loader {
         id: countries
@@ -29,7 +25,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
         Layout.minimumWidth: item ? item.minimum_width : 0
-        Layout.preferredWidth: panel.width_for(item)
+        Layout.preferredWidth: 1
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
             list_key: "pays"
@@ -48,7 +44,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
         Layout.minimumWidth: item ? item.minimum_width : 0
-        Layout.preferredWidth: panel.width_for(item)
+        Layout.preferredWidth: 1
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
             list_key: "pages"

@@ -34,10 +34,6 @@ DashboardCard {
     readonly property real minimum_width: 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
                                           (unavailable ? 15 : header.tool_width)
 
-    // What the block asks for on its own: its widest part on one line (the
-    // header's title unshortened), never less than its minimum.
-    readonly property real preferred_width: Math.max(minimum_width, Math.ceil(content.implicitWidth))
-
     implicitHeight: Math.max(230, content_height)
     // The blocks of a row all ask for the width of the widest header's fixed
     // parts and share the rest of the row equally. What they ask for never
