@@ -150,43 +150,43 @@ PageScrollView {
         Item {
             width: parent.width
             height: chips.height + 6
-        Grid {
-            id: chips
-            objectName: "help_chips"
-            y: 6
-            readonly property real widest: {
-                var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
-                return w
+            Grid {
+                id: chips
+                objectName: "help_chips"
+                y: 6
+                readonly property real widest: {
+                    var w = 0
+                    for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
+                    return w
+                }
+                function span(n) {
+                    var w = -spacing
+                    for (var i = 0; i < n && i < children.length; ++i) w += children[i].implicitWidth + spacing
+                    return w
+                }
+                columns: span(3) <= parent.width ? 3 : span(2) <= parent.width ? 2 : 1
+                horizontalItemAlignment: Grid.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                HelpChip {
+                    objectName: "help_chip_changelog"
+                    icon: Icons.sparkles
+                    text: Tr.t("Nouveautés v{}", UiState.version_label)
+                    onClicked: UiState.open_page("changelog")
+                }
+                HelpChip {
+                    objectName: "help_chip_expert"
+                    icon: Icons.user_cog
+                    text: Tr.t("Faire appel à un expert SEO")
+                    onClicked: UiState.open_page("expert")
+                }
+                HelpChip {
+                    objectName: "help_chip_assistant"
+                    icon: Icons.bot
+                    text: Tr.t("Demander à l'assistant IA")
+                    onClicked: UiState.open_assistant_panel()
+                }
             }
-            function span(n) {
-                var w = -spacing
-                for (var i = 0; i < n && i < children.length; ++i) w += children[i].implicitWidth + spacing
-                return w
-            }
-            columns: span(3) <= parent.width ? 3 : span(2) <= parent.width ? 2 : 1
-            horizontalItemAlignment: Grid.AlignHCenter
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            HelpChip {
-                objectName: "help_chip_changelog"
-                icon: Icons.sparkles
-                text: Tr.t("Nouveautés v{}", UiState.version_label)
-                onClicked: UiState.open_page("changelog")
-            }
-            HelpChip {
-                objectName: "help_chip_expert"
-                icon: Icons.briefcase
-                text: Tr.t("Faire appel à un expert SEO")
-                onClicked: UiState.open_page("expert")
-            }
-            HelpChip {
-                objectName: "help_chip_assistant"
-                icon: Icons.bot
-                text: Tr.t("Demander à l'assistant IA")
-                onClicked: UiState.open_assistant_panel()
-            }
-        }
         }
     }
 
