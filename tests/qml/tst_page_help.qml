@@ -73,6 +73,33 @@ Item {
             verify(placeholder.visible)
         }
 
+        // The page's own handles on its field: a search put there from
+        // outside goes out like a typed one; a selection changes nothing.
+        function test_search_for_and_select_search_text() {
+            var page = make()
+            var input = findChild(page, "help_search_input")
+            page.search_for("facture pdf")
+            compare(input.text, "facture pdf")
+            compare(query_spy.count, 1)
+            compare(query_spy.signalArguments[0][0], "facture pdf")
+            verify(!findChild(page, "help_search_placeholder").visible)
+            verify(findChild(page, "help_search_clear"))
+            page.select_search_text(8, 11)
+            compare(input.selectedText, "pdf")
+            compare(input.text, "facture pdf")
+            compare(query_spy.count, 1)
+        }
+
+        // A chip without a label is its icon alone, 12 px either side.
+        function test_chip_without_label_is_its_icon() {
+            var page = make()
+            var chip = findChild(page, "help_chip_expert")
+            verify(findChild(chip, "chip_label").visible)
+            chip.text = ""
+            verify(!findChild(chip, "chip_label").visible)
+            tryCompare(chip, "implicitWidth", 12 + 15 + 12)
+        }
+
         function test_clear_button_data() {
             return [
                 { tag: "a word", kept: "sitemap" },
@@ -162,7 +189,7 @@ Item {
         function test_theme_recolours_the_field_and_footer_data() {
             return [
                 { tag: "light", dark: false, field: "#ffffff", input: "#0f172a", placeholder: "#94a3b8" },
-                { tag: "dark", dark: true, field: "#121a2b", input: "#e8eaf3", placeholder: "#6f7a93" },
+                { tag: "dark", dark: true, field: "#121a2b", input: "#e8ebf3", placeholder: "#6f7a93" },
             ]
         }
         function test_theme_recolours_the_field_and_footer(row) {
@@ -204,6 +231,12 @@ Item {
             var input = findChild(page, "help_search_input")
             compare(input.x, 51)
             compare(input.x + input.width, field.width - 16, "an empty field reaches 16 px from the end")
+            compare(field.width, 600, "the box stops at 600 px on a wide page")
+            // The chips' 38 px row: 32 px chips 6 px down it.
+            var chip = findChild(page, "help_chip_expert")
+            compare(chip.height, 32)
+            compare(chip.mapToItem(banner, 0, 0).y - field.parent.mapToItem(banner, 0, 0).y, 62 + 12 + 6)
+            compare(banner.height, findChild(page, "help_chips").parent.mapToItem(banner, 0, 0).y + 38 + 30)
         }
 
         function test_support_card_geometry() {
@@ -258,13 +291,13 @@ Item {
             verify(page.content_min_width > before)
         }
 
-        function test_glow_is_a_circle_over_the_banner() {
+        function test_glow_hangs_over_the_upper_right() {
             var page = make()
             var banner = findChild(page, "help_banner")
             var glow = findChild(page, "help_banner_glow")
-            compare(glow.width, banner.height * 1.6)
-            compare(glow.height, glow.width)
-            compare(glow.radius, glow.width / 2)
+            compare([glow.x, glow.y, glow.width, glow.height],
+                    [banner.width * 0.62, -banner.height * 0.6, banner.width * 0.6, banner.height * 1.6])
+            compare(glow.radius, banner.height * 0.8)
         }
 
         // The glow overhangs the upper right corner: past the rounded

@@ -101,6 +101,27 @@ Item {
             verify(open_row.height > closed_row.height + 100)
         }
 
+        // A kind word the block does not draw, an empty paragraph among
+        // them, leaves only the 12 px under it: no text, no tip, no box.
+        function test_unknown_kinds_draw_nothing_data() {
+            return [
+                { tag: "empty paragraph", kind: "p", text: "" },
+                { tag: "unknown word", kind: "quote", text: "Une citation" },
+                { tag: "upper-case paragraph", kind: "P", text: "Ouvrez le menu." },
+                { tag: "upper-case tip", kind: "Tip", text: "Gardez vos mots-clés courts." },
+                { tag: "no kind", kind: "", text: "Ouvrez le menu." },
+            ]
+        }
+        function test_unknown_kinds_draw_nothing(row) {
+            var b = createTemporaryObject(block_component, root, { row: {
+                kind: row.kind, title: "Astuce", text: row.text, position: "only", extra: "x", number: 1 } })
+            compare(b.implicitHeight, 12)
+            verify(!findChild(b, "help_block_text").visible)
+            verify(!findChild(b, "help_block_box").visible)
+            compare(findChild(b, "help_block_tip"), null)
+            compare(findChild(b, "help_block_tags"), null)
+        }
+
         function test_steps_share_one_box_data() {
             return [
                 { tag: "box title", kind: "box-title", position: "", box: true, top: 16, bottom: 6, tr: 8, br: 0 },

@@ -79,7 +79,7 @@ Item {
                         root.item("search", "Citations", "Les visites sont comptées.", "", ""),
                         root.item("file-text", "Données", "Un format lisible.", "", "Schema.org")] } })
             compare(findChild(card, "help_header_title").text, "Module G.E.O.")
-            compare(findChild(card, "help_header_summary").text, "Soyez cité.")
+            compare(findChild(card, "help_header_subtitle").text, "Soyez cité.")
             var rows = []
             var tags = []
             var dividers = []

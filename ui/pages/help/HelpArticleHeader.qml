@@ -3,13 +3,13 @@ import Pivomark
 
 // The head of a help section or of a release-notes section: a 50 px
 // gradient badge whose colours follow `tone` (0 grey, 1 purple, 2 green,
-// 3 coral, any other blue), then the title over its summary, the pair
+// 3 coral, any other blue), then the title over its subtitle, the pair
 // centred against the badge; 14 px above, 20 px below.
 Item {
     id: header
     property string icon: ""
     property string title: ""
-    property string summary: ""
+    property string subtitle: ""
     property int tone: 0
     readonly property var tones: [["#2D3436", "#636E72"], ["#6C5CE7", "#A55EEA"], ["#00B894", "#55EFC4"],
                                   ["#E17055", "#FAB1A0"]]
@@ -58,9 +58,9 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
-            objectName: "help_header_summary"
+            objectName: "help_header_subtitle"
             width: parent.width
-            text: header.summary
+            text: header.subtitle
             px: 13.5
             color: Theme.text_secondary
             wrapMode: Text.WordWrap

@@ -10,7 +10,7 @@ Item {
     id: block
     property var row: ({})
     readonly property string kind: row.kind || ""
-    readonly property bool boxed: kind === "tip" || kind === "tip-info"
+    readonly property bool tip_kind: kind === "tip" || kind === "tip-info"
     readonly property bool lead: kind === "step" || kind === "bullet"
     // A box title and the steps under it share one tinted box with an
     // accent strip down its left side; "first", "last" and "only" in
@@ -43,8 +43,8 @@ Item {
         x: block.in_box ? 22 : 0
         y: block.pad_top
         width: block.width - (block.in_box ? 40 : 0)
-        height: block.kind === "compare" ? compare.height : block.boxed ? tip.height
-            : block.kind === "tags" ? tags.height : body.height
+        height: block.kind === "compare" ? compare.height : block.tip_kind ? tip.height
+            : block.kind === "tags" ? tags.height : body.shown ? body.height : 0
 
         // Paragraphs, headings, box titles, steps and bullets.
         Loader {
@@ -74,12 +74,15 @@ Item {
             id: body
             objectName: "help_block_text"
             readonly property real lead_width: block.kind === "step" ? 36 : block.kind === "bullet" ? 16 : 0
-            readonly property bool shown: !block.boxed && block.kind !== "compare" && block.kind !== "tags"
+            // Only the text kinds draw here, and an empty paragraph draws
+            // nothing; a kind word the block does not know (or knows only
+            // in another case) leaves just the block's spacing.
+            readonly property bool shown: (block.kind === "p" && (block.row.text || "") !== "")
+                || block.kind === "h" || block.kind === "box-title" || block.lead
             visible: shown
             x: lead_width
             width: inner.width - lead_width
-            height: block.kind === "p" && text === "" ? 0
-                  : block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
+            height: block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
             // Laid out only where it shows: the other kinds draw their own.
             text: shown ? block.row.text || "" : ""
             textFormat: Text.PlainText
@@ -95,7 +98,7 @@ Item {
         // blue with the calendar.
         Loader {
             id: tip
-            active: block.boxed
+            active: block.tip_kind
             visible: active
             width: inner.width
             sourceComponent: Component {

@@ -13,7 +13,20 @@ PageScrollView {
     readonly property real text_width: column_width - 2 * 34
     readonly property bool placeholder_shown: input.text === ""
 
-    content_height: footer.y + footer.height + Theme.page_inset
+    // Puts a text in the search field and searches for it, as if typed.
+    function search_for(text) {
+        input.text = text
+        UiState.set_help_query(text)
+    }
+    // Selects part of the field's text, leaving the text and the search as
+    // they are.
+    function select_search_text(start, end) {
+        input.select(start, end)
+    }
+
+    // The view keeps the launcher's lane under it: together they leave
+    // page_bottom_padding under the support card.
+    content_height: footer.y + footer.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
     // The support card's title stays on one line and its buttons side by
     // side: they widen the page rather than wrap.
     content_min_width: 2 * side + 2 * 34 + Math.max(chips.widest, footer_title.implicitWidth,
@@ -46,7 +59,7 @@ PageScrollView {
                 objectName: "help_search_field"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 10
-                width: Math.min(parent.width, 620)
+                width: Math.max(0, Math.min(parent.width, 600))
                 height: 52
                 radius: 26
                 color: Theme.surface_raised
@@ -82,7 +95,7 @@ PageScrollView {
                     verticalAlignment: TextInput.AlignVCenter
                     horizontalAlignment: Theme.align_start
                     font.pointSize: 14 * 72 / 96
-                    color: Theme.text_heading
+                    color: Theme.text_primary
                     selectByMouse: true
                     clip: true
                     text: UiState.help_search_text
@@ -132,44 +145,50 @@ PageScrollView {
         }
 
         // The three chips on one line when they fit, else two to a line or
-        // one, centred: they never widen the page.
-        Grid {
-            id: chips
-            objectName: "help_chips"
-            readonly property real widest: {
-                var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
-                return w
-            }
-            function span(n) {
-                var w = -spacing
-                for (var i = 0; i < n && i < children.length; ++i) w += children[i].implicitWidth + spacing
-                return w
-            }
-            columns: span(3) <= parent.width ? 3 : span(2) <= parent.width ? 2 : 1
-            horizontalItemAlignment: Grid.AlignHCenter
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            HelpChip {
-                objectName: "help_chip_changelog"
-                icon: Icons.sparkles
-                text: Tr.t("Nouveautés v{}", UiState.version_label)
-                onClicked: UiState.open_page("changelog")
-            }
-            HelpChip {
-                objectName: "help_chip_expert"
-                icon: Icons.briefcase
-                text: Tr.t("Faire appel à un expert SEO")
-                onClicked: UiState.open_page("expert")
-            }
-            HelpChip {
-                objectName: "help_chip_assistant"
-                icon: Icons.bot
-                text: Tr.t("Demander à l'assistant IA")
-                onClicked: UiState.open_assistant_panel()
+        // one, centred: they never widen the page. Each line of 32 px chips
+        // sits 6 px down its row.
+        Item {
+            width: parent.width
+            height: chips.height + 6
+            Grid {
+                id: chips
+                objectName: "help_chips"
+                y: 6
+                readonly property real widest: {
+                    var w = 0
+                    for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
+                    return w
+                }
+                function span(n) {
+                    var w = -spacing
+                    for (var i = 0; i < n && i < children.length; ++i) w += children[i].implicitWidth + spacing
+                    return w
+                }
+                columns: span(3) <= parent.width ? 3 : span(2) <= parent.width ? 2 : 1
+                horizontalItemAlignment: Grid.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                HelpChip {
+                    objectName: "help_chip_changelog"
+                    icon: Icons.sparkles
+                    text: Tr.t("Nouveautés v{}", UiState.version_label)
+                    onClicked: UiState.open_page("changelog")
+                }
+                HelpChip {
+                    objectName: "help_chip_expert"
+                    icon: Icons.user_cog
+                    text: Tr.t("Faire appel à un expert SEO")
+                    onClicked: UiState.open_page("expert")
+                }
+                HelpChip {
+                    objectName: "help_chip_assistant"
+                    icon: Icons.bot
+                    text: Tr.t("Demander à l'assistant IA")
+                    onClicked: UiState.open_assistant_panel()
+                }
             }
         }
-}
+    }
 
     Column {
         id: sections
@@ -219,7 +238,7 @@ PageScrollView {
                 text: Tr.t("Vous ne trouvez pas votre réponse ?")
                 px: 20
                 font.weight: Font.ExtraBold
-                color: Theme.text_heading
+                color: Theme.text_primary
                 horizontalAlignment: Text.AlignHCenter
             }
             TextLabel {
@@ -244,6 +263,9 @@ PageScrollView {
                         kind: "primary"
                         radius: 10
                         height: 48
+                        padding: 22
+                        icon_size: 17
+                        label_px: 15
                         icon: Icons.headset
                         text: Tr.t("Contacter le Support")
                         onClicked: UiState.open_page("support")
@@ -253,6 +275,10 @@ PageScrollView {
                         kind: "outline"
                         radius: 10
                         height: 48
+                        padding: 22
+                        icon_size: 17
+                        label_px: 15
+                        icon_color: Theme.text_primary
                         icon: Icons.bot
                         text: Tr.t("Poser la question à l'assistant IA")
                         onClicked: UiState.open_assistant_panel()

@@ -11,8 +11,8 @@ Item {
     signal clicked()
 
     readonly property bool hovered: pointer.containsMouse
-    implicitHeight: 36
-    implicitWidth: row.implicitWidth + 28
+    implicitHeight: 32
+    implicitWidth: row.implicitWidth + 2 * 12
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -35,7 +35,10 @@ Item {
             source: chip.icon
             color: Theme.primary
         }
+        // No label, no room for one: an empty text leaves the icon alone.
         TextLabel {
+            objectName: "chip_label"
+            visible: chip.text !== ""
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             px: Theme.type_sm

@@ -26,7 +26,7 @@ PageCard {
             height: implicitHeight
             icon: card.section.icon || ""
             title: card.section.title || ""
-            summary: card.section.description || ""
+            subtitle: card.section.description || ""
             tone: card.section.number || 0
         }
         Divider {

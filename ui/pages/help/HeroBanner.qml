@@ -33,26 +33,26 @@ Item {
         radius: Theme.radius_xl
         gradient: ({ angle: 135, stops: [[0, "#4B76D8"], [1, "#4B47C2"]] })
     }
-    // A white light fading out from its centre: 19 % at the middle, none
-    // from 70 % of the way to the corners of its square, about its rim. The
-    // circle overhangs the banner's upper right corner and shows only
-    // within the banner's rounded outline.
+    // A white light fading out from the centre of a tall rounded patch that
+    // hangs over the banner's top and right edges: 19 % at the middle, none
+    // from 70 % of the way to the patch's corners; it shows only within the
+    // banner's rounded outline.
     Item {
         id: glow
         objectName: banner.name + "_banner_glow"
-        readonly property real radius: width / 2
-        width: banner.height * 1.6
-        height: width
-        x: banner.width - width * 0.6
-        y: -height * 0.45
+        x: banner.width * 0.62
+        y: -banner.height * 0.6
+        width: banner.width * 0.6
+        height: banner.height * 1.6
+        readonly property real radius: banner.height * 0.8
     }
     RoundedLight {
         width: banner.width
         height: banner.height
         radius: Theme.radius_xl
-        center_x: glow.x + glow.radius
-        center_y: glow.y + glow.radius
-        reach: glow.radius * Math.SQRT2
+        center_x: glow.x + glow.width / 2
+        center_y: glow.y + glow.height / 2
+        reach: Math.sqrt(glow.width * glow.width + glow.height * glow.height) / 2
         color: "#30FFFFFF"
         hold: 0
         fade_end: 0.7
@@ -68,36 +68,38 @@ Item {
             width: banner.text_width
             spacing: 12
 
+            // The pill: 14 px before its icon, 8 px to the text, 16 px after
+            // it; never wider than the column.
             Rectangle {
+                id: badge
                 objectName: banner.name + "_badge"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, badge_row.implicitWidth + 30)
+                width: Math.min(parent.width, 14 + 15 + 8 + badge_label.implicitWidth + 16)
                 height: 32
                 radius: 14
                 color: "#2EFFFFFF"
                 border.width: 1
                 border.color: "#4DFFFFFF"
-                Row {
-                    id: badge_row
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Icon {
-                        width: 15
-                        height: 15
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: banner.badge_icon
-                        color: Theme.white
-                    }
-                    TextLabel {
-                        objectName: banner.name + "_badge_text"
-                        height: 32
-                        verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: Theme.align_start
-                        text: banner.badge_text
-                        px: Theme.type_sm
-                        font.weight: Font.Bold
-                        color: Theme.white
-                    }
+                Icon {
+                    x: 14
+                    y: 8.5
+                    width: 15
+                    height: 15
+                    source: banner.badge_icon
+                    color: Theme.white
+                }
+                TextLabel {
+                    id: badge_label
+                    objectName: banner.name + "_badge_text"
+                    x: 14 + 15 + 8
+                    width: Math.max(0, badge.width - x - 16)
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Theme.align_start
+                    text: banner.badge_text
+                    px: Theme.type_sm
+                    font.weight: Font.Bold
+                    color: Theme.white
                 }
             }
             TextLabel {

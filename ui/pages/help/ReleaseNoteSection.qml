@@ -19,7 +19,7 @@ PageCard {
             width: parent.width
             icon: card.section.icon || ""
             title: card.section.title || ""
-            summary: card.section.summary || ""
+            subtitle: card.section.summary || ""
             tone: card.section.accent || 0
         }
         Divider {
