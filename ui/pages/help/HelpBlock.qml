@@ -74,11 +74,12 @@ Item {
             id: body
             objectName: "help_block_text"
             readonly property real lead_width: block.kind === "step" ? 36 : block.kind === "bullet" ? 16 : 0
-            readonly property bool shown: !block.boxed && block.kind !== "compare" && block.kind !== "tags"
+            // Any other kind word shows nothing: its block is only its bottom space.
+            readonly property bool shown: ["p", "h", "box-title", "step", "bullet"].indexOf(block.kind) >= 0
             visible: shown
             x: lead_width
             width: inner.width - lead_width
-            height: block.kind === "p" && text === "" ? 0
+            height: !shown || (block.kind === "p" && text === "") ? 0
                   : block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
             // Laid out only where it shows: the other kinds draw their own.
             text: shown ? block.row.text || "" : ""
