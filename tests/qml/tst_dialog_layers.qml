@@ -140,10 +140,24 @@ Item {
             compare(reset_spy.count, 0, "the form postpones, it does not only close")
         }
 
-        // On the confirmation Escape closes the prompt without postponing it.
-        function test_company_number_escape_on_the_confirmation() {
-            UiState.company_number_step = "ok"
+        // On the confirmation Escape closes the prompt without postponing it,
+        // also once the typed-in field has gone with the form.
+        function test_company_number_escape_on_the_confirmation_data() {
+            return [
+                { tag: "opened on the confirmation", saved_in_place: false },
+                { tag: "after a save from the form", saved_in_place: true },
+            ]
+        }
+        function test_company_number_escape_on_the_confirmation(row) {
+            UiState.company_number_step = row.saved_in_place ? "form" : "ok"
             var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            if (row.saved_in_place) {
+                var field = findChild(d, "company_number_field")
+                mouseClick(field, 20, field.height - 21)
+                tryVerify(() => field.focused)
+                UiState.company_number_step = "ok"
+                verify(findChild(d, "company_number_confirmation") !== null)
+            }
             keyClick(Qt.Key_Escape)
             compare(reset_spy.count, 1)
             compare(close_spy.count, 0)
