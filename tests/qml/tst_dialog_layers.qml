@@ -17,6 +17,7 @@ Item {
 
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
     SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
+    SignalSpy { id: reset_spy; target: UiState; signalName: "reset_company_lookup_form" }
     SignalSpy { id: offers_spy; target: UiState; signalName: "submit_discovery_email" }
     SignalSpy { id: later_spy; target: UiState; signalName: "postpone_discovery_email" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
@@ -33,6 +34,9 @@ Item {
             UiState.company_number_busy = false
             UiState.company_number_error = ""
             UiState.company_number_title = "Votre numéro SIREN"
+            UiState.company_number_intro = "Nous avons besoin du numéro de votre entreprise."
+            UiState.company_number_instruction = "Saisissez-le ci-dessous."
+            UiState.company_number_later_info = "Vous pourrez le faire plus tard."
             UiState.company_number_button_save = "Enregistrer"
             UiState.company_number_button_later = "Plus tard"
             UiState.discovery_email = ""
@@ -47,7 +51,7 @@ Item {
             UiState.about_site_url = "https://www.pivomark.fr"
             UiState.about_contact_link = "mailto:contact@pivomark.fr"
             UiState.brand_name = "Pivomark"
-            for (var s of [submit_spy, close_spy, offers_spy, later_spy, link_spy, page_spy, licences_spy]) s.clear()
+            for (var s of [submit_spy, close_spy, reset_spy, offers_spy, later_spy, link_spy, page_spy, licences_spy]) s.clear()
         }
         function init() { reset() }
         function cleanupTestCase() { reset(); UiState.app_state = "login" }
@@ -102,7 +106,8 @@ Item {
         function test_company_number_save_rules_data() {
             return [
                 { tag: "empty", value: "", busy: false, saves: false },
-                { tag: "blanks", value: "   ", busy: false, saves: false },
+                // Sent, and dropped by the save handler.
+                { tag: "blanks", value: "   ", busy: false, saves: true },
                 { tag: "a number", value: "552 100 554", busy: false, saves: true },
                 { tag: "while saving", value: "552 100 554", busy: true, saves: false },
             ]
@@ -132,6 +137,46 @@ Item {
             compare(close_spy.count, 1)
             keyClick(Qt.Key_Escape)
             compare(close_spy.count, 2)
+            compare(reset_spy.count, 0, "the form postpones, it does not only close")
+        }
+
+        // On the confirmation Escape closes the prompt without postponing it,
+        // also once the typed-in field has gone with the form.
+        function test_company_number_escape_on_the_confirmation_data() {
+            return [
+                { tag: "opened on the confirmation", saved_in_place: false },
+                { tag: "after a save from the form", saved_in_place: true },
+            ]
+        }
+        function test_company_number_escape_on_the_confirmation(row) {
+            UiState.company_number_step = row.saved_in_place ? "form" : "ok"
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            if (row.saved_in_place) {
+                var field = findChild(d, "company_number_field")
+                mouseClick(field, 20, field.height - 21)
+                tryVerify(() => field.focused)
+                UiState.company_number_step = "ok"
+                verify(findChild(d, "company_number_confirmation") !== null)
+            }
+            keyClick(Qt.Key_Escape)
+            compare(reset_spy.count, 1)
+            compare(close_spy.count, 0)
+        }
+
+        // Empty service texts keep their line in the form, with its spacing.
+        function test_company_number_empty_texts_keep_their_lines() {
+            var d = createTemporaryObject(company_prompt, root, { width: 1280, height: 800 })
+            var form = findChild(d, "company_number_form")
+            var field = findChild(d, "company_number_field")
+            var note = findChild(d, "company_number_later_info")
+            var filled = [form.implicitHeight, field.y, note.y]
+            UiState.company_number_intro = ""
+            UiState.company_number_instruction = ""
+            UiState.company_number_later_info = ""
+            verify(note.visible)
+            compare(note.y, field.y + field.height + 14)
+            // Each empty text is one line high, as the one-line texts it replaces.
+            compare([form.implicitHeight, field.y, note.y], filled)
         }
 
         function test_company_number_header_data() {
@@ -180,10 +225,16 @@ Item {
             var confirmation = findChild(d, "company_number_confirmation")
             compare(ok.x, (confirmation.width - ok.width) / 2)
             verify(findChild(ok, "gradient_face").gradient !== undefined)
+            // In a window too narrow for it the button keeps its label whole, from the start.
+            d.width = 100
+            compare(ok.width, label.implicitWidth + 32)
+            compare(ok.x, 0)
+            d.width = 1280
             mouseMove(ok, 5, 5)
             tryCompare(findChild(ok, "gradient_face"), "opacity", 0.92)
             mouseClick(ok)
-            compare(close_spy.count, 1)
+            compare(reset_spy.count, 1, "OK closes the prompt")
+            compare(close_spy.count, 0, "without postponing it")
             UiState.ui_lang = "fr"
         }
 

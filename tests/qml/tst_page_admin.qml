@@ -120,9 +120,12 @@ Item {
                 { tag: "program", tab: "rerezez", empty: "Aucun client connecté au logiciel en ce moment." },
                 { tag: "running", tab: "running", empty: "Aucun référencement, mise à jour ou sitemap en cours." },
                 { tag: "no such tab", tab: "", empty: "" },
+                { tag: "a word every object knows", tab: "toString", empty: "" },
+                { tag: "another one", tab: "constructor", empty: "" },
             ]
         }
         function test_live_list_of_the_chosen_tab(row) {
+            failOnWarning(/TypeError/)
             UiState.admin_live_tab = row.tab
             var page = make()
             var empty = findChild(page, "admin_live_empty")

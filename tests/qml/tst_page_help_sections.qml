@@ -134,6 +134,22 @@ Item {
                 { tag: "comparison", kind: "compare", position: "only", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
             ]
         }
+        // A kind word the blocks do not know, in any case or spelling, draws
+        // nothing and leaves only the bottom space.
+        function test_unknown_kinds_show_nothing_data() {
+            return [
+                { tag: "upper-case paragraph", kind: "P" },
+                { tag: "unknown word", kind: "video" },
+                { tag: "no kind", kind: "" },
+            ]
+        }
+        function test_unknown_kinds_show_nothing(row) {
+            var b = createTemporaryObject(block_component, root, { width: 600, row: {
+                kind: row.kind, title: "", text: "Cliquez sur Nouveau Site", position: "", extra: "", number: 0 } })
+            compare(findChild(b, "help_block_text").visible, false)
+            compare(b.implicitHeight, 12)
+        }
+
         function test_steps_share_one_box(row) {
             var b = createTemporaryObject(block_component, root, { row: {
                 kind: row.kind, title: "SEO", text: "Cliquez sur Nouveau Site", position: row.position, extra: "x", number: 2 } })

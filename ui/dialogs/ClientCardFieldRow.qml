@@ -20,22 +20,12 @@ Item {
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignTop
     }
-    TextEdit {
+    SelectableText {
         id: shown
         objectName: "field_value"
         x: 160
         width: row.width - 160
-        readOnly: true
-        selectByMouse: true
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.WordWrap
         text: row.value === "" ? "—" : row.value
-        font.pointSize: 13 * 72 / 96
-        color: Theme.text_primary
-        selectionColor: Theme.primary
-        selectedTextColor: Theme.white
-        horizontalAlignment: Theme.align_start
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        px: 13
     }
 }

@@ -3,16 +3,21 @@ import Pivomark
 
 // The service's request for the account's company number, with the texts
 // it chose: the form (the number, its help and example, later or save),
-// then the confirmation once the number was accepted. "Later", Escape and
-// the confirmation's close button all close it; the scrim does not.
+// then the confirmation once the number was accepted. "Later" and Escape on
+// the form postpone it for the run; the confirmation's "OK" and Escape there
+// only close it; the scrim does nothing.
 DialogFrame {
     id: prompt
     objectName: "company_number_prompt"
     card_max_width: 540
     scrim_closes: false
     readonly property bool confirmed: UiState.company_number_step === "ok"
-    readonly property bool can_save: !UiState.company_number_busy && UiState.company_number_value.trim() !== ""
-    onDismissed: UiState.close_company_number_form()
+    // A number of blanks can be sent: the save handler drops it.
+    readonly property bool can_save: !UiState.company_number_busy && UiState.company_number_value !== ""
+    onDismissed: {
+        if (prompt.confirmed) UiState.reset_company_lookup_form()
+        else UiState.close_company_number_form()
+    }
     // The confirmation's button reads the same word in every language.
     readonly property string ok_word: "OK"
 
@@ -51,10 +56,10 @@ DialogFrame {
                 }
                 Repeater {
                     model: [UiState.company_number_intro, UiState.company_number_instruction]
+                    // Every text keeps its line and spacing, an empty one too.
                     TextLabel {
                         required property string modelData
                         width: parent.width
-                        visible: modelData !== ""
                         text: modelData
                         color: Theme.text_secondary
                         wrapMode: Text.WordWrap
@@ -78,8 +83,8 @@ DialogFrame {
                     Component.onCompleted: forceActiveFocus()
                 }
                 TextLabel {
+                    objectName: "company_number_later_info"
                     width: parent.width
-                    visible: UiState.company_number_later_info !== ""
                     text: UiState.company_number_later_info
                     px: Theme.type_sm
                     color: Theme.text_tertiary
@@ -138,13 +143,13 @@ DialogFrame {
                 }
                 GradientButton {
                     objectName: "company_number_close"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, parent.width)
+                    // Never narrower than its label; centred while it fits.
+                    x: Math.max(0, parent.width - width) / 2
                     height: 40
                     side_padding: 16
                     px: Theme.type_base
                     label: prompt.ok_word
-                    onClicked: UiState.close_company_number_form()
+                    onClicked: UiState.reset_company_lookup_form()
                 }
             }
         }

@@ -182,7 +182,6 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     loading.status_text = qs(translate("Chargement…"));
     ui.set_admin_client_card(loading);
     ui.set_admin_card_loading(true);
-    ui.set_client_card_open(true);
     run_session_worker(window, ctx, bind_task(fetch_admin_client_card_task, email), show_admin_fiche_result);
 }
 
@@ -218,6 +217,8 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
         return;
     }
     ui.set_admin_client_card(admin_client_card_of(result->client));
+    // The card opens once it has its client; a failed load opens nothing.
+    ui.set_client_card_open(true);
 }
 
 bool is_crm_address(const QString& url) {

@@ -471,8 +471,8 @@ TEST_F(Results, ClientCardSitesOnePerLine) {
     }
 }
 
-// One client card at a time, and only for an administrator; the card shows
-// its e-mail and "Chargement…" until the reply fills it.
+// One client card at a time, and only for an administrator; the card holds
+// its e-mail and "Chargement…" until the reply fills it, and opens only then.
 TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     FakeApi server;
     server.on("GET", "/admin/client",
@@ -485,6 +485,7 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
         for (const fakeapi::Request& r : server.requests()) n += r.path == "/admin/client";
         return n;
     };
+    ui.set_client_card_open(false);
     ui.set_user_is_admin(false);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     EXPECT_FALSE(ui.admin_card_loading());
@@ -495,7 +496,9 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
     EXPECT_EQ(ui.admin_client_card().email, "zoe@b.fr");
     EXPECT_EQ(ui.admin_client_card().status_text, "Chargement…");
+    EXPECT_FALSE(ui.client_card_open());
     ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
+    EXPECT_TRUE(ui.client_card_open());
     EXPECT_EQ(requests(), 1u);
     EXPECT_EQ(ui.admin_client_card().name, "Zoé Roux");
     EXPECT_EQ(ui.admin_client_card().initials, "ZR");
@@ -503,6 +506,24 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     EXPECT_TRUE(ui.admin_client_card().status_text.isEmpty());
     ui.set_user_is_admin(false);
     ui.set_client_card_open(false);
+}
+
+// A card that cannot be read opens nothing: the failure is a toast.
+TEST_F(Results, AFailedClientCardOpensNothing) {
+    FakeApi server;
+    server.on("GET", "/admin/client", fakeapi::json(500, R"({"error":"indisponible"})"));
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_user_is_admin(true);
+    ui.set_client_card_open(false);
+    load_admin_client_card(window, ctx, "zoe@b.fr");
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
+    EXPECT_FALSE(ui.client_card_open());
+    EXPECT_TRUE(ui.toast_visible());
+    EXPECT_EQ(ui.toast_kind(), "error");
+    ui.set_user_is_admin(false);
+    ui.set_toast_visible(false);
 }
 
 // The CRM button opens only an https address on the CRM's own host: a host

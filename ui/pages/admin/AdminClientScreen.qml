@@ -198,7 +198,10 @@ PageScrollView {
                 running: { model: UiState.admin_live_jobs,
                            empty: Tr.t("Aucun référencement, mise à jour ou sitemap en cours.") }
             })
-            readonly property var shown: lists[UiState.admin_live_tab] || null
+            // Only the three keys choose a list: a word such as "toString" is
+            // a member of every object, not one of the tabs.
+            readonly property var shown: lists.hasOwnProperty(UiState.admin_live_tab)
+                                         ? lists[UiState.admin_live_tab] : null
             Loader {
                 objectName: "admin_live_empty"
                 active: live_list.shown !== null && live_list.shown.model.count === 0

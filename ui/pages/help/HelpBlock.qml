@@ -82,7 +82,7 @@ Item {
             visible: shown
             x: lead_width
             width: inner.width - lead_width
-            height: block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
+            height: !shown ? 0 : block.kind === "step" ? Math.max(24, implicitHeight) : implicitHeight
             // Laid out only where it shows: the other kinds draw their own.
             text: shown ? block.row.text || "" : ""
             textFormat: Text.PlainText
