@@ -461,6 +461,9 @@ Item {
             if (!data.dark) compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
             // The formatted blocks and the text to select from share one colour.
             verify(Qt.colorEqual(findChild(body, "text_block").item.color, data.text))
+            // Only support's dark bubble is a dark surface for the bars; the
+            // user's indigo bubble keeps the light look in both themes.
+            compare(findChild(body, "bar_track").parent.light_surface, !(data.support && data.dark))
             body.select_mode = true
             tryVerify(function() { return findChild(body, "message_plain_text").item !== null })
             verify(Qt.colorEqual(findChild(body, "message_plain_text").item.color, data.text))

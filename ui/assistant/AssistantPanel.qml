@@ -188,7 +188,7 @@ Item {
                     width: parent.width
                     sourceComponent: Component {
                         AssistantTypingRow {
-                            status: UiState.assistant_progress_text !== "" ? UiState.assistant_progress_text : Tr.t("Tavrin écrit…")
+                            status: UiState.assistant_progress_text
                         }
                     }
                 }

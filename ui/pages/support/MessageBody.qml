@@ -90,7 +90,7 @@ Item {
                             required property var modelData
                             width: body.content_width
                             block: modelData
-                            light_surface: body.from_support && !Theme.dark
+                            light_surface: !(body.from_support && Theme.dark)
                             text_color: body.message_text
                             accent_color: body.link_color
                         }
