@@ -227,15 +227,47 @@ Item {
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
         }
 
-        function test_note_colours_follow_the_level_data() {
-            return [{ tag: "info", level: "info" }, { tag: "success", level: "success" },
-                    { tag: "warning", level: "warning" }, { tag: "danger", level: "danger" }]
+        // The tone word is compared whole and case-sensitively; any other
+        // word, the empty one included, is information. The colours are the
+        // same in both themes, and the emoji stays at the left in Hebrew.
+        function test_note_tone_data() {
+            return [
+                { tag: "warning", tone: "warning", icon: "\u26A0\uFE0F", bg: "#fef3c7", border: "#fcd34d", text: "#92400e" },
+                { tag: "danger", tone: "danger", icon: "\u26D4", bg: "#fee2e2", border: "#fca5a5", text: "#991b1b" },
+                { tag: "success, dark", tone: "success", dark: true, icon: "\u2705", bg: "#dcfce7", border: "#86efac", text: "#166534" },
+                { tag: "capitalised word", tone: "Warning", icon: "\u2139\uFE0F", bg: "#e0f2fe", border: "#7dd3fc", text: "#075985" },
+                { tag: "empty word, right to left", tone: "", rtl: true, icon: "\u2139\uFE0F", bg: "#e0f2fe", border: "#7dd3fc", text: "#075985" },
+                { tag: "info, dark", tone: "info", dark: true, icon: "\u2139\uFE0F", bg: "#e0f2fe", border: "#7dd3fc", text: "#075985" },
+            ]
         }
-        function test_note_colours_follow_the_level(data) {
-            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: "Texte", color: data.level }) })
-            compare(findChild(block, "note_text").text, "Texte")
-            compare(findChild(block, "note_text").color, Theme.kind_text_color(data.level))
-            compare(findChild(block, "note_box").color, Theme.kind_background_color(data.level))
+        function test_note_tone(data) {
+            UiState.dark = data.dark === true
+            UiState.right_to_left = data.rtl === true
+            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: "Texte", color: data.tone }) })
+            var box = findChild(block, "note_box"), icon = findChild(block, "note_icon"), note = findChild(block, "note_text")
+            compare(icon.text, data.icon)
+            compare(note.text, "Texte")
+            verify(Qt.colorEqual(box.color, data.bg))
+            verify(Qt.colorEqual(box.border.color, data.border))
+            compare(box.border.width, 1)
+            compare(box.radius, 8)
+            verify(Qt.colorEqual(note.color, data.text))
+            compare(icon.x, 12)
+            compare(note.x, 12 + icon.width + 8)
+            compare(note.x + note.width, box.width - 10)
+            compare(icon.y, 10)
+            compare(note.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(box.height, Math.max(icon.implicitHeight, note.implicitHeight) + 20)
+        }
+
+        // A long note wraps inside its cell; the box grows, the emoji stays on top.
+        function test_note_wraps() {
+            var words = "Votre fiche Google doit être complétée avant la prochaine analyse des pages du site"
+            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: words }) })
+            var note = findChild(block, "note_text"), icon = findChild(block, "note_icon")
+            verify(note.lineCount > 1)
+            compare(icon.y, 10)
+            compare(block.height, note.implicitHeight + 20)
         }
 
         // A proposal card: its colours and label by mode, the copy of its
