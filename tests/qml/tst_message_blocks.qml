@@ -192,12 +192,16 @@ Item {
                 { tag: "warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b" },
                 { tag: "danger", percent: 25, color: "danger", fill: 100, start: "#ef4444" },
                 { tag: "right to left", percent: 40, color: "green", fill: 160, start: "#22c55e", rtl: true },
+                // The support chat knows only its three colour words.
+                { tag: "support, success", percent: 25, color: "success", fill: 100, start: "#4f46e5", support: true },
+                { tag: "support, red", percent: 25, color: "red", fill: 100, start: "#ef4444", support: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }) })
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }),
+                  support_style: data.support === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
             compare(String(fill.gradient.stops[0].color), data.start)
@@ -212,19 +216,68 @@ Item {
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
+        // In the support chat the surface alone picks the bar's text and
+        // track colours, whatever the theme.
+        function test_support_bar_colours_data() {
+            return [
+                { tag: "light surface, dark theme", light: true, dark: true, text: "#475569", track: "#e2e8f0" },
+                { tag: "light surface, light theme", light: true, dark: false, text: "#475569", track: "#e2e8f0" },
+                { tag: "dark surface", light: false, dark: true, text: "#cbd5e1", track: "#334155" },
+            ]
+        }
+        function test_support_bar_colours(data) {
+            UiState.dark = data.dark
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "bar", label: "Google", percent: 30 }), support_style: true, light_surface: data.light })
+            verify(Qt.colorEqual(findChild(block, "bar_caption").color, data.text))
+            verify(Qt.colorEqual(findChild(block, "bar_value").color, data.text))
+            verify(Qt.colorEqual(findChild(block, "bar_track").color, data.track))
+        }
+
         function test_action_follows_its_target_data() {
-            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+            return [{ tag: "left to right", rtl: false, support: false }, { tag: "right to left", rtl: true, support: false },
+                    { tag: "support, left to right", rtl: false, support: true },
+                    { tag: "support, right to left", rtl: true, support: true }]
         }
         function test_action_follows_its_target(data) {
             UiState.right_to_left = data.rtl
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "action", label: "Ouvrir", target: "https://exemple.fr/a" }) })
+                { block: row({ kind: "action", label: "Ouvrir", target: "https://exemple.fr/a" }), support_style: data.support })
             var button = findChild(block, "action_button")
             compare(button.text, "Ouvrir")
             compare(button.x, 0, "at the left edge in every language")
             mouseClick(button)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
+        }
+
+        // The support chat's action: a filled indigo button 14 px wider and
+        // 8 px taller than its caption on each side, 6 px clear above and
+        // below, deeper under the pointer; an empty label still gives a
+        // 28 px button that follows its (empty) target.
+        function test_support_action_button_data() {
+            return [{ tag: "label", label: "Voir mes sites", target: "sites" }, { tag: "empty", label: "", target: "" }]
+        }
+        function test_support_action_button(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "action", label: data.label, target: data.target }), support_style: true })
+            var button = findChild(block, "action_button"), caption = findChild(block, "action_caption")
+            compare(button.y, 6)
+            compare(button.radius, 8)
+            compare(button.width, caption.width + 28)
+            compare(button.height, caption.height + 16)
+            compare(caption.x, 14)
+            compare(caption.y, 8)
+            compare(block.height, caption.height + 28)
+            verify(Qt.colorEqual(caption.color, "#ffffff"))
+            verify(Qt.colorEqual(button.color, "#4f46e5"))
+            mouseMove(button, 2, 2)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#4338ca") })
+            mouseMove(root, 790, 690)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#4f46e5") })
+            mouseClick(button)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], data.target)
         }
 
         // The tone word is compared whole and case-sensitively; any other

@@ -91,6 +91,7 @@ Item {
                             width: body.content_width
                             block: modelData
                             light_surface: !(body.from_support && Theme.dark)
+                            support_style: true
                             text_color: body.message_text
                             accent_color: body.link_color
                         }
