@@ -115,6 +115,25 @@ Item {
             compare(link_spy.signalArguments[0][0], "https://exemple.fr")
         }
 
+        // In the support chat a paragraph is as tall as the taller of its
+        // styled layout and its plain text (medium weight) + 2 px.
+        function test_support_paragraph_height_data() {
+            return [
+                { tag: "one line", markdown: "Bonjour", text: "Bonjour" },
+                { tag: "styled shorter than plain",
+                  markdown: "Court",
+                  text: "Votre site a été analysé et trois pages demandent une nouvelle description plus longue", floor: true },
+            ]
+        }
+        function test_support_paragraph_height(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "text", markdown: data.markdown, text: data.text }), support_style: true })
+            var paragraph = findChild(block, "text_block_paragraph"), measure = findChild(block, "text_block_measure")
+            compare(paragraph.height, Math.max(paragraph.implicitHeight, measure.implicitHeight + 2))
+            if (data.floor) compare(paragraph.height, measure.implicitHeight + 2)
+            compare(block.height, paragraph.height)
+        }
+
         // A heading is bold and larger than a paragraph; a list item's text
         // sits beside its bullet, which stays on the left in right to left;
         // code is plain monospaced text on a muted box, never markup; a table

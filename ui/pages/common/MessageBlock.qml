@@ -32,6 +32,7 @@ Column {
         width: message_block.width
         sourceComponent: TextBlock {
             block: message_block.block
+            support_style: message_block.support_style
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
