@@ -623,6 +623,32 @@ Item {
             compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
         }
 
+        // A right-click opens the message menu: copy the message, or switch
+        // the view; opening it again leaves one menu open.
+        function test_message_menu() {
+            var body = createTemporaryObject(body_component, root, { message: message(true) })
+            var area = findChild(body, "message_menu_area")
+            mouseClick(area, 40, 20, Qt.RightButton)
+            var first = body.open_menu
+            verify(first)
+            tryVerify(function() { return first.opened })
+            compare(first.itemAt(0).text, "Copier le message")
+            compare(first.itemAt(1).text, "Sélectionner une partie du texte")
+            body.open_menu_at(60, 30)
+            var second = body.open_menu
+            verify(second !== first)
+            tryVerify(function() { return second.opened })
+            tryVerify(function() { return !first || !first.visible }, 1000, "the first menu closed")
+            second.itemAt(1).triggered()
+            compare(body.select_mode, true)
+            compare(second.itemAt(1).text, "Revenir à la mise en forme")
+            second.itemAt(0).triggered()
+            compare(copy_spy.count, 1)
+            compare(copy_spy.signalArguments[0][0], "Bonjour\n\nGoogle : 80 %")
+            second.close()
+            tryVerify(function() { return body.open_menu === null })
+        }
+
         function test_page_state_data() {
             return [
                 { tag: "first load", loading: true, n: 0, skeleton: true, empty: false, conversation: false },
