@@ -18,10 +18,10 @@ Item {
     // whole and case-sensitively.
     function note_tone(word) {
         switch (word) {
-        case "warning": return { icon: "\u26A0\uFE0F", background: "#FEF3C7", border: "#FCD34D", text: "#92400E" }
-        case "danger": return { icon: "\u26D4", background: "#FEE2E2", border: "#FCA5A5", text: "#991B1B" }
-        case "success": return { icon: "\u2705", background: "#DCFCE7", border: "#86EFAC", text: "#166534" }
-        default: return { icon: "\u2139\uFE0F", background: "#E0F2FE", border: "#7DD3FC", text: "#075985" }
+        case "warning": return { icon: "\u26A0\uFE0F", background: "#FEF3C7", border: "#FCD34D", ink: "#92400E" }
+        case "danger": return { icon: "\u26D4", background: "#FEE2E2", border: "#FCA5A5", ink: "#991B1B" }
+        case "success": return { icon: "\u2705", background: "#DCFCE7", border: "#86EFAC", ink: "#166534" }
+        default: return { icon: "\u2139\uFE0F", background: "#E0F2FE", border: "#7DD3FC", ink: "#075985" }
         }
     }
 
@@ -54,7 +54,7 @@ Item {
             text: note_block.block.label || ""
             px: 14
             font.weight: Font.DemiBold
-            color: note_block.tone.text
+            color: note_block.tone.ink
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
