@@ -173,7 +173,9 @@ Item {
             var text = findChild(p, "assistant_typing_text")
             compare(bubble.x, 36)
             compare(bubble.height, 38)
-            compare(bubble.width, Math.ceil(text.implicitWidth) + 49)
+            // Before the chat logic gives a status, the bubble holds the loader alone.
+            compare(text.text, "")
+            compare(bubble.width, 49)
             UiState.assistant_progress_text = "Analyse de votre fiche Google Business Profile et des avis récents en cours"
             compare(text.text, UiState.assistant_progress_text)
             compare(text.lineCount, 1)

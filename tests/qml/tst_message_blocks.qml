@@ -115,6 +115,25 @@ Item {
             compare(link_spy.signalArguments[0][0], "https://exemple.fr")
         }
 
+        // In the support chat a paragraph is as tall as the taller of its
+        // styled layout and its plain text (medium weight) + 2 px.
+        function test_support_paragraph_height_data() {
+            return [
+                { tag: "one line", markdown: "Bonjour", text: "Bonjour" },
+                { tag: "styled shorter than plain",
+                  markdown: "Court",
+                  text: "Votre site a été analysé et trois pages demandent une nouvelle description plus longue", floor: true },
+            ]
+        }
+        function test_support_paragraph_height(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "text", markdown: data.markdown, text: data.text }), support_style: true })
+            var paragraph = findChild(block, "text_block_paragraph"), measure = findChild(block, "text_block_measure")
+            compare(paragraph.height, Math.max(paragraph.implicitHeight, measure.implicitHeight + 2))
+            if (data.floor) compare(paragraph.height, measure.implicitHeight + 2)
+            compare(block.height, paragraph.height)
+        }
+
         // A heading is bold and larger than a paragraph; a list item's text
         // sits beside its bullet, which stays on the left in right to left;
         // code is plain monospaced text on a muted box, never markup; a table
@@ -192,12 +211,16 @@ Item {
                 { tag: "warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b" },
                 { tag: "danger", percent: 25, color: "danger", fill: 100, start: "#ef4444" },
                 { tag: "right to left", percent: 40, color: "green", fill: 160, start: "#22c55e", rtl: true },
+                // The support chat knows only its three colour words.
+                { tag: "support, success", percent: 25, color: "success", fill: 100, start: "#4f46e5", support: true },
+                { tag: "support, red", percent: 25, color: "red", fill: 100, start: "#ef4444", support: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }) })
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }),
+                  support_style: data.support === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
             compare(String(fill.gradient.stops[0].color), data.start)
@@ -212,13 +235,33 @@ Item {
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
+        // In the support chat the surface alone picks the bar's text and
+        // track colours, whatever the theme.
+        function test_support_bar_colours_data() {
+            return [
+                { tag: "light surface, dark theme", light: true, dark: true, text: "#475569", track: "#e2e8f0" },
+                { tag: "light surface, light theme", light: true, dark: false, text: "#475569", track: "#e2e8f0" },
+                { tag: "dark surface", light: false, dark: true, text: "#cbd5e1", track: "#334155" },
+            ]
+        }
+        function test_support_bar_colours(data) {
+            UiState.dark = data.dark
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "bar", label: "Google", percent: 30 }), support_style: true, light_surface: data.light })
+            verify(Qt.colorEqual(findChild(block, "bar_caption").color, data.text))
+            verify(Qt.colorEqual(findChild(block, "bar_value").color, data.text))
+            verify(Qt.colorEqual(findChild(block, "bar_track").color, data.track))
+        }
+
         function test_action_follows_its_target_data() {
-            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+            return [{ tag: "left to right", rtl: false, support: false }, { tag: "right to left", rtl: true, support: false },
+                    { tag: "support, left to right", rtl: false, support: true },
+                    { tag: "support, right to left", rtl: true, support: true }]
         }
         function test_action_follows_its_target(data) {
             UiState.right_to_left = data.rtl
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "action", label: "Ouvrir", target: "https://exemple.fr/a" }) })
+                { block: row({ kind: "action", label: "Ouvrir", target: "https://exemple.fr/a" }), support_style: data.support })
             var button = findChild(block, "action_button")
             compare(button.text, "Ouvrir")
             compare(button.x, 0, "at the left edge in every language")
@@ -227,15 +270,76 @@ Item {
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
         }
 
-        function test_note_colours_follow_the_level_data() {
-            return [{ tag: "info", level: "info" }, { tag: "success", level: "success" },
-                    { tag: "warning", level: "warning" }, { tag: "danger", level: "danger" }]
+        // The support chat's action: a filled indigo button 14 px wider and
+        // 8 px taller than its caption on each side, 6 px clear above and
+        // below, deeper under the pointer; an empty label still gives a
+        // 28 px button that follows its (empty) target.
+        function test_support_action_button_data() {
+            return [{ tag: "label", label: "Voir mes sites", target: "sites" }, { tag: "empty", label: "", target: "" }]
         }
-        function test_note_colours_follow_the_level(data) {
-            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: "Texte", color: data.level }) })
-            compare(findChild(block, "note_text").text, "Texte")
-            compare(findChild(block, "note_text").color, Theme.kind_text_color(data.level))
-            compare(findChild(block, "note_box").color, Theme.kind_background_color(data.level))
+        function test_support_action_button(data) {
+            var block = createTemporaryObject(block_component, root,
+                { block: row({ kind: "action", label: data.label, target: data.target }), support_style: true })
+            var button = findChild(block, "action_button"), caption = findChild(block, "action_caption")
+            compare(button.y, 6)
+            compare(button.radius, 8)
+            compare(button.width, caption.width + 28)
+            compare(button.height, caption.height + 16)
+            compare(caption.x, 14)
+            compare(caption.y, 8)
+            compare(block.height, caption.height + 28)
+            verify(Qt.colorEqual(caption.color, "#ffffff"))
+            verify(Qt.colorEqual(button.color, "#4f46e5"))
+            mouseMove(button, 2, 2)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#4338ca") })
+            mouseMove(root, 790, 690)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#4f46e5") })
+            mouseClick(button)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], data.target)
+        }
+
+        // The tone word is compared whole and case-sensitively; any other
+        // word, the empty one included, is information. The colours are the
+        // same in both themes, and the emoji stays at the left in Hebrew.
+        function test_note_tone_data() {
+            return [
+                { tag: "warning", tone: "warning", icon: "\u26A0\uFE0F", bg: "#fef3c7", border: "#fcd34d", text: "#92400e" },
+                { tag: "danger", tone: "danger", icon: "\u26D4", bg: "#fee2e2", border: "#fca5a5", text: "#991b1b" },
+                { tag: "success, dark", tone: "success", dark: true, icon: "\u2705", bg: "#dcfce7", border: "#86efac", text: "#166534" },
+                { tag: "capitalised word", tone: "Warning", icon: "\u2139\uFE0F", bg: "#e0f2fe", border: "#7dd3fc", text: "#075985" },
+                { tag: "empty word, right to left", tone: "", rtl: true, icon: "\u2139\uFE0F", bg: "#e0f2fe", border: "#7dd3fc", text: "#075985" },
+                { tag: "info, dark", tone: "info", dark: true, icon: "\u2139\uFE0F", bg: "#e0f2fe", border: "#7dd3fc", text: "#075985" },
+            ]
+        }
+        function test_note_tone(data) {
+            UiState.dark = data.dark === true
+            UiState.right_to_left = data.rtl === true
+            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: "Texte", color: data.tone }) })
+            var box = findChild(block, "note_box"), icon = findChild(block, "note_icon"), note = findChild(block, "note_text")
+            compare(icon.text, data.icon)
+            compare(note.text, "Texte")
+            verify(Qt.colorEqual(box.color, data.bg))
+            verify(Qt.colorEqual(box.border.color, data.border))
+            compare(box.border.width, 1)
+            compare(box.radius, 8)
+            verify(Qt.colorEqual(note.color, data.text))
+            compare(icon.x, 12)
+            compare(note.x, 12 + icon.width + 8)
+            compare(note.x + note.width, box.width - 10)
+            compare(icon.y, 10)
+            compare(note.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(box.height, Math.max(icon.implicitHeight, note.implicitHeight) + 20)
+        }
+
+        // A long note wraps inside its cell; the box grows, the emoji stays on top.
+        function test_note_wraps() {
+            var words = "Votre fiche Google doit être complétée avant la prochaine analyse des pages du site"
+            var block = createTemporaryObject(block_component, root, { block: row({ kind: "note", label: words }) })
+            var note = findChild(block, "note_text"), icon = findChild(block, "note_icon")
+            verify(note.lineCount > 1)
+            compare(icon.y, 10)
+            compare(block.height, note.implicitHeight + 20)
         }
 
         // A proposal card: its colours and label by mode, the copy of its
@@ -461,6 +565,9 @@ Item {
             if (!data.dark) compare(findChild(body, "message_bubble").color, data.support ? "#f1f3f5" : "#4b47c2")
             // The formatted blocks and the text to select from share one colour.
             verify(Qt.colorEqual(findChild(body, "text_block").item.color, data.text))
+            // Only support's dark bubble is a dark surface for the bars; the
+            // user's indigo bubble keeps the light look in both themes.
+            compare(findChild(body, "bar_track").parent.light_surface, !(data.support && data.dark))
             body.select_mode = true
             tryVerify(function() { return findChild(body, "message_plain_text").item !== null })
             verify(Qt.colorEqual(findChild(body, "message_plain_text").item.color, data.text))
@@ -514,6 +621,32 @@ Item {
             compare(plain.item.readOnly, true)
             plain.item.selectAll()
             compare(plain.item.selectedText, "Bonjour\n\nGoogle : 80 %")
+        }
+
+        // A right-click opens the message menu: copy the message, or switch
+        // the view; opening it again leaves one menu open.
+        function test_message_menu() {
+            var body = createTemporaryObject(body_component, root, { message: message(true) })
+            var area = findChild(body, "message_menu_area")
+            mouseClick(area, 40, 20, Qt.RightButton)
+            var first = body.open_menu
+            verify(first)
+            tryVerify(function() { return first.opened })
+            compare(first.itemAt(0).text, "Copier le message")
+            compare(first.itemAt(1).text, "Sélectionner une partie du texte")
+            body.open_menu_at(60, 30)
+            var second = body.open_menu
+            verify(second !== first)
+            tryVerify(function() { return second.opened })
+            tryVerify(function() { return !first || !first.visible }, 1000, "the first menu closed")
+            second.itemAt(1).triggered()
+            compare(body.select_mode, true)
+            compare(second.itemAt(1).text, "Revenir à la mise en forme")
+            second.itemAt(0).triggered()
+            compare(copy_spy.count, 1)
+            compare(copy_spy.signalArguments[0][0], "Bonjour\n\nGoogle : 80 %")
+            second.close()
+            tryVerify(function() { return body.open_menu === null })
         }
 
         function test_page_state_data() {

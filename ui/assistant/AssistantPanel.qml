@@ -26,9 +26,9 @@ Item {
     Shadow {
         target: panel
         radius: 18
-        offset_y: 12
-        blur: 32
-        color: Theme.dark ? "#99000000" : "#260F172A"
+        offset_y: 14
+        blur: 40
+        color: Theme.dark_mode ? "#A0000000" : "#380F172A"
     }
     Rectangle {
         id: panel
@@ -188,7 +188,7 @@ Item {
                     width: parent.width
                     sourceComponent: Component {
                         AssistantTypingRow {
-                            status: UiState.assistant_progress_text !== "" ? UiState.assistant_progress_text : Tr.t("Tavrin écrit…")
+                            status: UiState.assistant_progress_text
                         }
                     }
                 }

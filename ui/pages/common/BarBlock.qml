@@ -11,12 +11,20 @@ Item {
     property bool light_surface: true
     readonly property int percent: block.percent || 0
     readonly property real fill_width: Math.max(0, Math.min(100, percent)) * width / 100
-    readonly property color caption_color: light_surface ? Theme.text_secondary : "#CBD5E1"
-    // The support's colour words and the assistant's level words alike.
+    // In the support chat the surface alone picks the colours, whatever the
+    // theme, and only the colour words green, orange and red tint the fill;
+    // the assistant's answers follow the theme and take its level words too.
+    property bool support_style: false
+    readonly property color caption_color: !light_surface ? "#CBD5E1"
+                                           : support_style ? "#475569" : Theme.text_secondary
+    readonly property color track_color: light_surface ? "#E2E8F0" : support_style ? "#334155" : Theme.border_strong
     readonly property string tone: block.color || ""
-    readonly property var fill_colors: tone === "green" || tone === "success" ? ["#22C55E", "#16A34A"]
-                                      : tone === "orange" || tone === "warning" ? [Theme.warning, "#EA580C"]
-                                      : tone === "red" || tone === "danger" ? [Theme.danger, "#DC2626"]
+    readonly property bool green: tone === "green" || (!support_style && tone === "success")
+    readonly property bool orange: tone === "orange" || (!support_style && tone === "warning")
+    readonly property bool red: tone === "red" || (!support_style && tone === "danger")
+    readonly property var fill_colors: green ? ["#22C55E", "#16A34A"]
+                                      : orange ? [Theme.warning, "#EA580C"]
+                                      : red ? [Theme.danger, "#DC2626"]
                                       : [Theme.primary, Theme.pink]
     implicitWidth: caption.implicitWidth + 8 + value.implicitWidth
     implicitHeight: 4 + caption.height + 4 + 10 + 8
@@ -50,7 +58,7 @@ Item {
         width: bar_block.width
         height: 10
         radius: 6
-        color: bar_block.light_surface ? "#E2E8F0" : Theme.border_strong
+        color: bar_block.track_color
         Rectangle {
             objectName: "bar_fill"
             width: bar_block.fill_width

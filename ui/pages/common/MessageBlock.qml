@@ -11,6 +11,8 @@ Column {
     property bool light_surface: true
     property color accent_color: Theme.primary_text
     property color text_color: Theme.text_primary
+    // The support chat's own looks of the bar and action parts.
+    property bool support_style: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property string kind: block && block.kind ? block.kind : ""
@@ -30,6 +32,7 @@ Column {
         width: message_block.width
         sourceComponent: TextBlock {
             block: message_block.block
+            support_style: message_block.support_style
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
@@ -71,14 +74,22 @@ Column {
         active: message_block.kind === "bar"
         visible: active
         width: message_block.width
-        sourceComponent: BarBlock { block: message_block.block; light_surface: message_block.light_surface }
+        sourceComponent: BarBlock {
+            block: message_block.block
+            light_surface: message_block.light_surface
+            support_style: message_block.support_style
+        }
     }
     Loader {
         objectName: "action_block"
         active: message_block.kind === "action"
         visible: active
         width: message_block.width
-        sourceComponent: ActionBlock { block: message_block.block; follow_link: message_block.follow_link }
+        sourceComponent: ActionBlock {
+            block: message_block.block
+            support_style: message_block.support_style
+            follow_link: message_block.follow_link
+        }
     }
     Loader {
         objectName: "note_block"

@@ -1,41 +1,61 @@
 import QtQuick
 import Pivomark
 
-// A notice of a formatted message: its text on the tint of its level
-// ("info", "success", "warning" or "danger"), a stripe of the level's
-// colour at the start.
+// A notice of a formatted message: a tinted, bordered box with the emoji of
+// its tone at the left and its text wrapped beside it. The tone word
+// ("warning", "danger", "success", anything else information) sets the
+// emoji and the three colours, the same in both themes; the box keeps its
+// left-to-right order in every language, only the texts align to the
+// reading direction.
 Item {
     id: note_block
     property var block: ({})
-    readonly property string level: block.color || "info"
-    implicitWidth: note.implicitWidth + 28
-    implicitHeight: box.height + 8
+    readonly property var tone: note_tone(block && block.color ? block.color : "")
+    implicitWidth: icon.implicitWidth + note.implicitWidth + 30
+    implicitHeight: box.height
+
+    // The emoji, background, border and text colour of a tone word, compared
+    // whole and case-sensitively.
+    function note_tone(word) {
+        switch (word) {
+        case "warning": return { icon: "\u26A0\uFE0F", background: "#FEF3C7", border: "#FCD34D", ink: "#92400E" }
+        case "danger": return { icon: "\u26D4", background: "#FEE2E2", border: "#FCA5A5", ink: "#991B1B" }
+        case "success": return { icon: "\u2705", background: "#DCFCE7", border: "#86EFAC", ink: "#166534" }
+        default: return { icon: "\u2139\uFE0F", background: "#E0F2FE", border: "#7DD3FC", ink: "#075985" }
+        }
+    }
 
     Rectangle {
         id: box
         objectName: "note_box"
-        y: 4
         width: note_block.width
-        height: note.implicitHeight + 16
-        radius: Theme.radius_sm
-        color: Theme.kind_background_color(note_block.level)
-        Rectangle {
-            x: Theme.rtl ? box.width - width : 0
-            width: 3
-            height: box.height
-            radius: 1.5
-            color: Theme.kind_text_color(note_block.level)
+        height: Math.max(icon.implicitHeight, note.implicitHeight) + 20
+        radius: 8
+        color: note_block.tone.background
+        border.width: 1
+        border.color: note_block.tone.border
+        TextLabel {
+            id: icon
+            objectName: "note_icon"
+            x: 12
+            y: 10
+            width: implicitWidth
+            text: note_block.tone.icon
+            px: 14
+            color: Theme.text_primary
+            horizontalAlignment: Theme.align_start
         }
         TextLabel {
             id: note
             objectName: "note_text"
-            x: 14
-            y: 8
-            width: box.width - 28
+            x: 12 + icon.width + 8
+            y: 10
+            width: Math.max(0, box.width - x - 10)
             text: note_block.block.label || ""
-            px: 13
-            color: Theme.kind_text_color(note_block.level)
-            wrapMode: Text.Wrap
+            px: 14
+            font.weight: Font.DemiBold
+            color: note_block.tone.ink
+            wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
     }

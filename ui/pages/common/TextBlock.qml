@@ -10,7 +10,12 @@ TextLabel {
     property color text_color: Theme.text_primary
     property color accent_color: Theme.primary_text
     property var follow_link: (link) => UiState.follow_message_link(link)
+    // In the support chat the paragraph is never shorter than its plain text
+    // in medium weight + 2 px, so a bold run that wraps sooner than the
+    // styled layout reports still has its room.
+    property bool support_style: false
     objectName: "text_block_paragraph"
+    height: support_style ? Math.max(implicitHeight, plain_measure.implicitHeight + 2) : implicitHeight
     text: block.markdown || ""
     textFormat: Text.RichText
     px: 14.5
@@ -21,6 +26,17 @@ TextLabel {
     Accessible.name: block.text || ""
     onLinkActivated: (link) => follow_link(link)
 
+    TextLabel {
+        id: plain_measure
+        objectName: "text_block_measure"
+        visible: false
+        width: text_block.width
+        text: text_block.block.text || ""
+        px: 14.5
+        font.weight: Font.Medium
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+    }
     HoverHandler {
         cursorShape: text_block.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor
     }

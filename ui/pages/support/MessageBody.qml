@@ -27,6 +27,14 @@ Item {
 
     function copy_message() { UiState.copy_text(message.text || "") }
     function toggle_mode() { select_mode = !select_mode }
+    // The message menu opened last, while it is open: a new right-click
+    // closes it before opening the next, so one menu at most stands open.
+    property var open_menu: null
+    function open_menu_at(x, y) {
+        if (open_menu) open_menu.close()
+        open_menu = menu_component.createObject(bubble)
+        open_menu.popup(x, y)
+    }
 
     Shadow {
         target: bubble
@@ -90,7 +98,8 @@ Item {
                             required property var modelData
                             width: body.content_width
                             block: modelData
-                            light_surface: body.from_support && !Theme.dark
+                            light_surface: !(body.from_support && Theme.dark)
+                            support_style: true
                             text_color: body.message_text
                             accent_color: body.link_color
                         }
@@ -153,10 +162,7 @@ Item {
             objectName: "message_menu_area"
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
-            onClicked: (mouse) => {
-                const menu = menu_component.createObject(bubble)
-                menu.popup(mouse.x, mouse.y)
-            }
+            onClicked: (mouse) => body.open_menu_at(mouse.x, mouse.y)
         }
     }
 
@@ -164,7 +170,10 @@ Item {
         id: menu_component
         Controls.Menu {
             objectName: "message_menu"
-            onClosed: destroy()
+            onClosed: {
+                if (body.open_menu === this) body.open_menu = null
+                destroy()
+            }
             Controls.MenuItem {
                 text: Tr.t("Copier le message")
                 onTriggered: body.copy_message()

@@ -323,6 +323,9 @@ Item {
                     kind: "primary"
                     radius: 10
                     padding: 16
+                    icon_size: 17
+                    busy_size: 16
+                    label_px: 13.5
                     icon: Icons.send
                     busy: UiState.support_sending
                     text: Tr.t("Envoyer")
