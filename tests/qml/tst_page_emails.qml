@@ -91,7 +91,7 @@ Item {
             var page = make()
             var line = findChild(page, "mails_status_line")
             var card = findChild(page, "mails_header_card")
-            compare(line.font.pointSize, 12 * 72 / 96)
+            compare(line.font.pointSize, 14 * 72 / 96)
             var card_height = card.height, line_height = line.height
             UiState.mail_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
             verify(line.lineCount > 1)
@@ -331,6 +331,25 @@ Item {
             compare(badge.x + badge.width, row.width - 12 - 16 - 12)
             compare(subject.parent.width, Math.max(0, row.width - 114 - expected))
             compare(card.height, 60)
+        }
+
+        function test_open_mail_reports_the_pages_band_to_the_web_view() {
+            UiState.mail_web_clip_top = -1
+            UiState.mail_web_clip_bottom = -1
+            var page = make()
+            var pump = findChild(page, "mails_web_pump")
+            verify(!pump.running)
+            // The formatted view, without the original's frame, already reports it.
+            open_formatted(page)
+            verify(pump.running)
+            var top = page.mapToItem(null, 0, 0).y
+            tryCompare(UiState, "mail_web_clip_top", top)
+            compare(UiState.mail_web_clip_bottom, top + page.height)
+            // Closing the e-mail stops the reports; the last values stay.
+            UiState.mail_detail_id = 0
+            verify(!pump.running)
+            compare(UiState.mail_web_clip_top, top)
+            compare(UiState.mail_web_clip_bottom, top + page.height)
         }
 
         function test_frame_publishes_its_inside_and_hides_under_overlays() {

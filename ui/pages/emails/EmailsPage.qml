@@ -16,8 +16,24 @@ PageScrollView {
 
     function search() { UiState.load_mail_page(1) }
 
-    content_height: column.y + column.height + Theme.page_inset
+    // The page's bottom padding below the last block, the launcher's lane
+    // (which the scroll view adds) counted in.
+    content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
     content_min_width: 2 * side + 320
+
+    // While an e-mail is open, tells the web view's window which band of
+    // the window the page shows, so that the window is clipped to it.
+    Timer {
+        objectName: "mails_web_pump"
+        interval: 60
+        repeat: true
+        running: UiState.mail_detail_id !== 0
+        onTriggered: {
+            const top = page.mapToItem(null, 0, 0).y
+            UiState.mail_web_clip_top = top
+            UiState.mail_web_clip_bottom = top + page.height
+        }
+    }
 
     Column {
         id: column
@@ -74,7 +90,7 @@ PageScrollView {
                 y: search_row.y + search_row.height + 10
                 width: parent.width - 32
                 text: page.status_text
-                px: 12
+                px: 14
                 color: UiState.mail_error !== "" ? Theme.danger_text : Theme.text_tertiary
                 // A long error goes on over further lines; the card grows.
                 wrapMode: Text.WordWrap
@@ -87,7 +103,7 @@ PageScrollView {
             active: UiState.mail_detail_id > 0
             visible: active
             width: parent.width
-            sourceComponent: MailViewer { width: column.width; viewport: page; inner_width: page.content_width }
+            sourceComponent: MailViewer { width: column.width; inner_width: page.content_width }
         }
 
         Loader {

@@ -3,17 +3,18 @@ import Pivomark
 
 // The framed area of the viewer over which the program lays the window of
 // the e-mail's original view. Every 60 ms it tells where the inside of its
-// border is in the window, whether an overlay of the window covers it, and
-// which band of the page is in view, so that the window follows scrolling,
-// resizing and overlays. The window leaves the assistant launcher's corner
-// clear, which it would otherwise cover, and goes when the frame goes (the
-// viewer switched to selectable text, another e-mail, another page).
+// border is in the window and whether an overlay of the window covers it,
+// so that the window follows scrolling, resizing and overlays (the page
+// tells which band of the window it shows). The window leaves the
+// assistant launcher's corner clear, which it would otherwise cover, and
+// goes when the frame goes (the viewer switched to selectable text,
+// another e-mail, another page). The frame draws only its border: the
+// window fills its inside.
 Rectangle {
     id: frame
-    property Item viewport: null
     height: 640
     radius: 10
-    color: Theme.white
+    color: "transparent"
     border.width: 1
     border.color: Theme.border
 
@@ -26,11 +27,6 @@ Rectangle {
         UiState.mail_web_area_shown = !WindowKeys.overlay_open
         UiState.mail_web_clear_x = frame.Window.width - Theme.launcher_lane
         UiState.mail_web_clear_y = frame.Window.height - Theme.launcher_lane
-        if (frame.viewport) {
-            const band = frame.viewport.mapToItem(null, 0, 0)
-            UiState.mail_web_clip_top = band.y
-            UiState.mail_web_clip_bottom = band.y + frame.viewport.height
-        }
     }
     Component.onDestruction: UiState.mail_web_area_shown = false
 

@@ -16,8 +16,6 @@ PageCard {
     id: viewer
     property bool copied: false
     property bool selection_mode: false
-    // The scroll view the card is in: the part of the page in view.
-    property Item viewport: null
     // The page's width inside its margins, which bounds the pictures.
     property real inner_width: width
     readonly property bool formatted_shown: !UiState.mail_detail_loading && !selection_mode
@@ -143,7 +141,6 @@ PageCard {
             width: parent.width
             sourceComponent: MailOriginalFrame {
                 width: body_column.width
-                viewport: viewer.viewport
             }
         }
         Loader {
