@@ -212,9 +212,19 @@ Item {
             compare(findChild(page, "mail_viewer_separator").height, 1)
             compare(findChild(page, "mail_viewer_footnote").text,
                     "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
+            // The footnote keeps one line on a narrow window: the page widens
+            // and scrolls sideways instead.
+            root.width = 480
+            var footnote = findChild(page, "mail_viewer_footnote")
+            compare(footnote.lineCount, 1)
+            verify(footnote.width >= footnote.implicitWidth)
+            verify(page.contentWidth >= 2 * Theme.page_inset + 32 + footnote.implicitWidth)
+            root.width = 1032
 
             UiState.mail_detail_loading = false
             compare(findChild(page, "mail_viewer_copy").opacity, 1)
+            // Copying is offered as soon as the e-mail is there, even with no text.
+            verify(findChild(page, "mail_viewer_copy").enabled)
             UiState.mail_detail_body = "Bonjour <b>Anne</b>"
             UiState.mail_detail_text = "Votre rapport mensuel\n\nBonjour Anne"
             verify(!shown(page, "mail_viewer_loading"))
@@ -223,7 +233,6 @@ Item {
             mouseClick(findChild(page, "mail_viewer_copy"))
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], "Votre rapport mensuel\n\nBonjour Anne")
-            tryVerify(function() { return shown(page, "mail_viewer_copied") })
 
             var mode = findChild(page, "mail_viewer_mode")
             compare(mode.text, "Sélectionner")
@@ -392,6 +401,7 @@ Item {
                 { tag: "copy the e-mail", entry: 0, copied: "Votre rapport mensuel\n\nBonjour Anne" },
                 { tag: "copy the subject", entry: 1, copied: "Votre rapport mensuel" },
                 { tag: "select part of the text", entry: 2, copied: null },
+                { tag: "menu key, copy the subject", entry: 1, copied: "Votre rapport mensuel", key: true },
             ]
         }
         function test_body_menu(row) {
@@ -399,7 +409,12 @@ Item {
             open_formatted(page)
             spy.signalName = "copy_text"
             var body = findChild(page, "mail_viewer_body")
-            mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
+            if (row.key) {
+                body.forceActiveFocus()
+                keyClick(Qt.Key_Menu)
+            } else {
+                mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
+            }
             var menu = findChild(body, "mail_viewer_menu")
             verify(menu !== null)
             tryVerify(function() { return menu.opened })

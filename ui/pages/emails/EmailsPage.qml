@@ -19,7 +19,8 @@ PageScrollView {
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
     content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
-    content_min_width: 2 * side + 320
+    // The open e-mail's one-line footnote widens the page rather than wrap.
+    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.minimum_width : 0)
 
     // While an e-mail is open, tells the web view's window which band of
     // the window the page shows, so that the window is clipped to it.
@@ -99,6 +100,7 @@ PageScrollView {
         }
 
         Loader {
+            id: viewer_slot
             objectName: "mail_viewer"
             active: UiState.mail_detail_id > 0
             visible: active

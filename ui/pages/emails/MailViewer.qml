@@ -7,20 +7,21 @@ import Pivomark
 // e-mail, never the e-mail's own markup) with the e-mail's pictures under
 // it, or a loading placeholder while the e-mail is being fetched. The mode
 // button swaps the formatted body for the plain text, where any part can be
-// selected. After a copy the card says where the text went. An e-mail
-// written in HTML is also prepared for its original view: a notice says so
-// meanwhile, then the card keeps a framed area over which the program lays
-// the web view's window, and tells where that area is in the window every
-// 60 ms. A right-click on the formatted body opens the copy menu.
+// selected. An e-mail written in HTML is also prepared for its original
+// view: a notice says so meanwhile, then the card keeps a framed area over
+// which the program lays the web view's window, and tells where that area
+// is in the window every 60 ms. A right-click on the formatted body, or the
+// menu key while it has the focus, opens the copy menu.
 PageCard {
     id: viewer
-    property bool copied: false
     property bool selection_mode: false
     // The page's width inside its margins, which bounds the pictures.
     property real inner_width: width
     readonly property bool formatted_shown: !UiState.mail_detail_loading && !selection_mode
                                             && !UiState.mail_original_shown
     implicitHeight: body_column.y + body_column.height + 14
+    // The footnote stays on one line: the card is never narrower than it.
+    readonly property real minimum_width: 32 + footnote.implicitWidth
 
     Column {
         id: header
@@ -76,12 +77,9 @@ PageCard {
             icon: Icons.copy
             icon_color: Theme.text_primary
             text: Tr.t("Copier")
-            enabled: !UiState.mail_detail_loading && UiState.mail_detail_text !== ""
+            enabled: !UiState.mail_detail_loading
             opacity: UiState.mail_detail_loading ? 0.5 : 1
-            onClicked: {
-                UiState.copy_text(UiState.mail_detail_text)
-                viewer.copied = true
-            }
+            onClicked: UiState.copy_text(UiState.mail_detail_text)
         }
         PageButton {
             objectName: "mail_viewer_close"
@@ -109,18 +107,6 @@ PageCard {
         y: separator.y + 1 + 12
         width: viewer.width - 32
         spacing: 12
-        Loader {
-            objectName: "mail_viewer_copied"
-            active: viewer.copied
-            visible: active
-            width: parent.width
-            sourceComponent: TextLabel {
-                text: Tr.t("Texte copié : collez-le avec Ctrl+V.")
-                px: 12.5
-                color: Theme.success_text
-                horizontalAlignment: Theme.align_start
-            }
-        }
         Loader {
             objectName: "mail_viewer_loading"
             active: UiState.mail_detail_loading
@@ -172,6 +158,13 @@ PageCard {
             linkColor: Theme.primary_text
             horizontalAlignment: Theme.align_start
             onLinkActivated: (link) => UiState.follow_message_link(link)
+            // The menu key opens the copy menu at the body's top-left corner.
+            activeFocusOnTab: true
+            Keys.onPressed: (event) => {
+                if (event.key !== Qt.Key_Menu) return
+                event.accepted = true
+                viewer.open_menu(body_text, 0, 0)
+            }
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
             MouseArea {
                 objectName: "mail_viewer_menu_area"
@@ -207,11 +200,11 @@ PageCard {
             }
         }
         TextLabel {
+            id: footnote
             objectName: "mail_viewer_footnote"
             width: parent.width
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
-            wrapMode: Text.WordWrap
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
         }
@@ -239,11 +232,5 @@ PageCard {
                 onTriggered: viewer.selection_mode = true
             }
         }
-    }
-    // Another e-mail opened in the card keeps its view: formatted, or the
-    // selectable text.
-    Connections {
-        target: UiState
-        function onMail_detail_idChanged() { viewer.copied = false }
     }
 }
