@@ -295,10 +295,10 @@ Item {
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
             compare(holder.limit, Math.min(520, page.content_width - 40))
-            // Each picture stands centred under the text.
+            // Each picture stands at the start of the line under the text.
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)
-            compare(holder.x, (stack.width - holder.width) / 2)
+            compare(holder.x, 0)
         }
 
         function test_row_colours_change_at_once_data() {

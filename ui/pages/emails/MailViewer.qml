@@ -193,7 +193,6 @@ PageCard {
                 model: UiState.mail_pictures
                 MailBodyImage {
                     required property string modelData
-                    anchors.horizontalCenter: parent.horizontalCenter
                     address: modelData
                     limit: Math.min(520, viewer.inner_width - 40)
                 }
