@@ -41,6 +41,8 @@ Item {
             UiState.mail_detail_id = 0
             UiState.mail_detail_loading = false
             UiState.mail_detail_subject = ""
+            UiState.mail_detail_date = ""
+            UiState.mail_detail_kind = ""
             UiState.mail_detail_text = ""
             UiState.mail_detail_body = ""
             UiState.mail_pictures = []
@@ -316,6 +318,20 @@ Item {
             // No fade: the colours are there on the same frame.
             compare(String(card.color), row.fill)
             compare(String(card.border.color), row.border)
+        }
+
+        function test_a_long_type_gives_way_to_the_date_in_the_viewer() {
+            var page = make()
+            UiState.mail_detail_date = "12 mars 2026 à 09:41"
+            UiState.mail_detail_kind = "Rapport mensuel détaillé de visibilité et de positionnement ".repeat(3)
+            open_formatted(page)
+            var badge = findChild(page, "mail_viewer_kind")
+            var date = findChild(page, "mail_viewer_date")
+            verify(badge.implicitWidth > badge.width)
+            verify(badge.width >= 60)
+            compare(date.x + date.implicitWidth, badge.parent.parent.width)
+            UiState.mail_detail_kind = "Rapport"
+            compare(badge.width, badge.implicitWidth)
         }
 
         function test_the_subject_gives_way_before_the_badge_data() {

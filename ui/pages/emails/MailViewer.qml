@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as Controls
+import QtQuick.Layouts
 import Pivomark
 
 // The open e-mail: its subject, date and type, the copy and close buttons,
@@ -44,6 +45,8 @@ PageCard {
             Badge {
                 objectName: "mail_viewer_kind"
                 anchors.verticalCenter: parent.verticalCenter
+                // A long type gives way to the date, down to 60 px at most.
+                width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, header.width - 8 - date.implicitWidth))
                 kind: "primary"
                 text: UiState.mail_detail_kind
             }
