@@ -4,6 +4,21 @@
 
 namespace pm {
 
+namespace {
+
+// Whether the sanitised page opens an html or head element of its own (the
+// sanitiser writes tag names in lower case).
+bool has_document_tag(std::string_view page) {
+    for (std::string_view tag : {"<html", "<head"})
+        for (std::size_t at = page.find(tag); at != std::string_view::npos; at = page.find(tag, at + 1)) {
+            const std::size_t next = at + tag.size();
+            if (next == page.size() || page[next] == ' ' || page[next] == '>' || page[next] == '/') return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 std::string original_mail_page(const SanitizedMail& mail, const std::vector<std::optional<std::string>>& image_data,
                                const std::vector<std::string>& font_css) {
     std::string body;
@@ -28,7 +43,11 @@ std::string original_mail_page(const SanitizedMail& mail, const std::vector<std:
         }
     }
     body.append(mail.html, copied);
-    return "<!DOCTYPE html>" + std::string(MAIL_PAGE_CSP) + body;
+    const std::string page = "<!DOCTYPE html>" + std::string(MAIL_PAGE_CSP);
+    // An e-mail written as a fragment, without a document of its own, sits
+    // against the edges of the view, as its sender laid it out.
+    if (!has_document_tag(body)) return page + "<body style=\"margin:0\">" + body + "</body>";
+    return page + body;
 }
 
 }  // namespace pm

@@ -20,7 +20,8 @@ inline constexpr std::string_view MAIL_PAGE_CSP =
 // (nothing for a picture that could not be used), `font_css` one style
 // sheet per entry of `mail.font_css_urls`; they replace the placeholders
 // where `mail.placeholders` puts them and nowhere else. The policy opens the
-// page, so that nothing the e-mail wrote can come before it.
+// page, so that nothing the e-mail wrote can come before it; an e-mail with
+// no html or head element of its own goes into a body without margins.
 std::string original_mail_page(const SanitizedMail& mail, const std::vector<std::optional<std::string>>& image_data,
                                const std::vector<std::string>& font_css);
 

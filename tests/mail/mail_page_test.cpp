@@ -34,8 +34,31 @@ TEST(OriginalMailPage, InlinesWhatWasFetchedAndBlanksTheRest) {
     const std::string page = original_mail_page(
         mail, images, {"@font-face{font-family:I}", "p{}</style><script>alert(1)</script>"});
     EXPECT_EQ(page.substr(std::string("<!DOCTYPE html>").size() + MAIL_PAGE_CSP.size()),
+              "<body style=\"margin:0\">"
               "<img src=\"data:image/png;base64,AAAA\"><img src=\"about:invalid\"><img src=\"about:invalid\">"
-              "<img src=\"data:image/png;base64,AAAA\"><style>@font-face{font-family:I}</style><style></style>");
+              "<img src=\"data:image/png;base64,AAAA\"><style>@font-face{font-family:I}</style><style></style>"
+              "</body>");
+}
+
+TEST(OriginalMailPage, AFragmentGoesIntoABodyWithoutMargins) {
+    const std::string fragment_body = "<body style=\"margin:0\">";
+    const struct {
+        std::string html;
+        bool wrapped;
+    } cases[] = {
+        {"<p>sans en-tête</p>", true},
+        {"", true},
+        {"<body><p>x</p></body>", true},
+        {"<p>&lt;html&gt; en texte</p>", true},
+        {"<HTML><body>x</body></HTML>", false},
+        {"<head><title>t</title></head><p>x</p>", false},
+        {"<html lang=\"fr\"><body>x</body></html>", false},
+    };
+    for (const auto& c : cases) {
+        const std::string page = original_mail_page(sanitize_mail_html(c.html), {}, {});
+        const std::string body = page.substr(std::string("<!DOCTYPE html>").size() + MAIL_PAGE_CSP.size());
+        EXPECT_EQ(body.starts_with(fragment_body) && body.ends_with("</body>"), c.wrapped) << c.html;
+    }
 }
 
 std::size_t count_of(const std::string& text, std::string_view part) {

@@ -48,9 +48,15 @@ struct FakeWeb {
     }
 };
 
+// The e-mail's part of the page: after the policy, inside the body that a
+// fragment is given.
 std::string page_body(const std::string& page) {
     const std::size_t head = std::string("<!DOCTYPE html>").size() + MAIL_PAGE_CSP.size();
-    return page.substr(head);
+    std::string body = page.substr(head);
+    const std::string_view open = "<body style=\"margin:0\">", close = "</body>";
+    if (body.starts_with(open) && body.ends_with(close))
+        body = body.substr(open.size(), body.size() - open.size() - close.size());
+    return body;
 }
 
 TEST(MailPictureSniffing, TypeComesFromTheFirstBytesOnly) {

@@ -95,7 +95,7 @@ Item {
             var page = make()
             var line = findChild(page, "mails_status_line")
             var card = findChild(page, "mails_header_card")
-            compare(line.font.pointSize, 12 * 72 / 96)
+            compare(line.font.pointSize, 14 * 72 / 96)
             var card_height = card.height, line_height = line.height
             UiState.mail_list_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
             verify(line.lineCount > 1)
@@ -216,6 +216,14 @@ Item {
             compare(findChild(page, "mail_viewer_separator").height, 1)
             compare(findChild(page, "mail_viewer_footnote").text,
                     "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
+            // The footnote keeps one line on a narrow window: the page widens
+            // and scrolls sideways instead.
+            root.width = 480
+            var footnote = findChild(page, "mail_viewer_footnote")
+            compare(footnote.lineCount, 1)
+            verify(footnote.width >= footnote.implicitWidth)
+            verify(page.contentWidth >= 2 * Theme.page_inset + 32 + footnote.implicitWidth)
+            root.width = 1032
 
             UiState.mail_view_loading = false
             compare(findChild(page, "mail_viewer_copy").opacity, 1)
@@ -296,10 +304,10 @@ Item {
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
             compare(holder.limit, Math.min(520, page.content_width - 40))
-            // Each picture stands centred under the text.
+            // Each picture stands at the start of the line under the text.
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)
-            compare(holder.x, (stack.width - holder.width) / 2)
+            compare(holder.x, 0)
         }
 
         function test_row_colours_change_at_once_data() {
@@ -317,6 +325,20 @@ Item {
             // No fade: the colours are there on the same frame.
             compare(String(card.color), row.fill)
             compare(String(card.border.color), row.border)
+        }
+
+        function test_a_long_type_gives_way_to_the_date_in_the_viewer() {
+            var page = make()
+            UiState.mail_view_date = "12 mars 2026 à 09:41"
+            UiState.mail_view_type = "Rapport mensuel détaillé de visibilité et de positionnement ".repeat(3)
+            open_formatted(page)
+            var badge = findChild(page, "mail_viewer_kind")
+            var date = findChild(page, "mail_viewer_date")
+            verify(badge.implicitWidth > badge.width)
+            verify(badge.width >= 60)
+            compare(date.x + date.implicitWidth, badge.parent.parent.width)
+            UiState.mail_view_type = "Rapport"
+            compare(badge.width, badge.implicitWidth)
         }
 
         function test_the_subject_gives_way_before_the_badge_data() {
@@ -399,6 +421,7 @@ Item {
                 { tag: "copy the e-mail", entry: 0, copied: "Votre rapport mensuel\n\nBonjour Anne" },
                 { tag: "copy the subject", entry: 1, copied: "Votre rapport mensuel" },
                 { tag: "select part of the text", entry: 2, copied: null },
+                { tag: "menu key, copy the subject", entry: 1, copied: "Votre rapport mensuel", key: true },
             ]
         }
         function test_body_menu(row) {
@@ -406,7 +429,12 @@ Item {
             open_formatted(page)
             spy.signalName = "copy_text"
             var body = findChild(page, "mail_viewer_body")
-            mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
+            if (row.key) {
+                body.forceActiveFocus()
+                keyClick(Qt.Key_Menu)
+            } else {
+                mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
+            }
             var menu = findChild(body, "mail_viewer_menu")
             verify(menu !== null)
             tryVerify(function() { return menu.opened })

@@ -16,7 +16,11 @@ PageScrollView {
 
     function search() { UiState.search_mails() }
 
-    content_height: column.y + column.height + Theme.page_inset
+    // The page's bottom padding below the last block, the launcher's lane
+    // (which the scroll view adds) counted in.
+    content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
+    // The open e-mail's one-line footnote widens the page rather than wrap.
+    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.minimum_width : 0)
 
     // While an e-mail is open, the band of the window the page covers, every
     // 60 ms: the web view's window of the e-mail's original stays inside it
@@ -32,7 +36,6 @@ PageScrollView {
             UiState.mail_area_bottom = top + page.height
         }
     }
-    content_min_width: 2 * side + 320
 
     Column {
         id: column
@@ -89,7 +92,7 @@ PageScrollView {
                 y: search_row.y + search_row.height + 10
                 width: parent.width - 32
                 text: page.status_text
-                px: 12
+                px: 14
                 color: UiState.mail_list_error !== "" ? Theme.danger_text : Theme.text_tertiary
                 // A long error goes on over further lines; the card grows.
                 wrapMode: Text.WordWrap
@@ -98,6 +101,7 @@ PageScrollView {
         }
 
         Loader {
+            id: viewer_slot
             objectName: "mail_viewer"
             active: UiState.open_mail_id > 0
             visible: active

@@ -5,14 +5,16 @@ import Pivomark
 // the e-mail's original view. Every 60 ms it tells where the inside of its
 // border is in the window and whether an overlay of the window covers it,
 // so that the window follows scrolling, resizing and overlays (the page
-// tells which band of it is in view). The window leaves the assistant launcher's corner
-// clear, which it would otherwise cover, and goes when the frame goes (the
-// viewer switched to selectable text, another e-mail, another page).
+// tells which band of the window it shows). The window leaves the
+// assistant launcher's corner clear, which it would otherwise cover, and
+// goes when the frame goes (the viewer switched to selectable text,
+// another e-mail, another page). The frame draws only its border: the
+// window fills its inside.
 Rectangle {
     id: frame
     height: 640
     radius: 10
-    color: Theme.white
+    color: "transparent"
     border.width: 1
     border.color: Theme.border
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as Controls
+import QtQuick.Layouts
 import Pivomark
 
 // The open e-mail: its subject, date and type, the copy and close buttons,
@@ -7,11 +8,11 @@ import Pivomark
 // e-mail, never the e-mail's own markup) with the e-mail's pictures under
 // it, or a loading placeholder while the e-mail is being fetched. The mode
 // button swaps the formatted body for the plain text, where any part can be
-// selected. An e-mail
-// written in HTML is also prepared for its original view: a notice says so
-// meanwhile, then the card keeps a framed area over which the program lays
-// the web view's window, and tells where that area is in the window every
-// 60 ms. A right-click on the formatted body opens the copy menu.
+// selected. An e-mail written in HTML is also prepared for its original
+// view: a notice says so meanwhile, then the card keeps a framed area over
+// which the program lays the web view's window, and tells where that area
+// is in the window every 60 ms. A right-click on the formatted body, or the
+// menu key while it has the focus, opens the copy menu.
 PageCard {
     id: viewer
     property bool selection_mode: false
@@ -20,6 +21,8 @@ PageCard {
     readonly property bool formatted_shown: !UiState.mail_view_loading && !selection_mode
                                             && !UiState.mail_view_web_shown
     implicitHeight: body_column.y + body_column.height + 14
+    // The footnote stays on one line: the card is never narrower than it.
+    readonly property real minimum_width: 32 + footnote.implicitWidth
 
     Column {
         id: header
@@ -42,6 +45,8 @@ PageCard {
             Badge {
                 objectName: "mail_viewer_kind"
                 anchors.verticalCenter: parent.verticalCenter
+                // A long type gives way to the date, down to 60 px at most.
+                width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, header.width - 8 - date.implicitWidth))
                 kind: "primary"
                 text: UiState.mail_view_type
             }
@@ -160,6 +165,13 @@ PageCard {
             // An e-mail's links lead out of the program only (web and mail
             // addresses); nothing in an e-mail steers the program itself.
             onLinkActivated: (link) => UiState.open_url(link)
+            // The menu key opens the copy menu at the body's top-left corner.
+            activeFocusOnTab: true
+            Keys.onPressed: (event) => {
+                if (event.key !== Qt.Key_Menu) return
+                event.accepted = true
+                viewer.open_menu(body_text, 0, 0)
+            }
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
             MouseArea {
                 objectName: "mail_viewer_menu_area"
@@ -188,18 +200,17 @@ PageCard {
                 model: UiState.mail_view_images
                 MailBodyImage {
                     required property string modelData
-                    anchors.horizontalCenter: parent.horizontalCenter
                     address: modelData
                     limit: Math.min(520, viewer.inner_width - 40)
                 }
             }
         }
         TextLabel {
+            id: footnote
             objectName: "mail_viewer_footnote"
             width: parent.width
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
-            wrapMode: Text.WordWrap
             color: Theme.text_tertiary
             horizontalAlignment: Theme.align_start
         }
