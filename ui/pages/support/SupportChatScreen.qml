@@ -26,7 +26,7 @@ Item {
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
                          : empty_loader.active ? empty_loader.y + empty_loader.height
-                         : notices.y + notices.height) + 16
+                         : notices.y + notices.height) + 18
 
         // The newest message stays in view: a conversation taller than the
         // view shows its end, a shorter one its top. Only a change of either
@@ -129,6 +129,7 @@ Item {
                 y: 14
                 kind: "outline"
                 icon: Icons.refresh_cw
+                icon_color: Theme.text_primary
                 text: Tr.t("Actualiser")
                 onClicked: UiState.load_support_messages()
             }
@@ -137,7 +138,7 @@ Item {
         Column {
             id: notices
             x: screen.side
-            y: header_card.y + header_card.height + 16
+            y: header_card.y + header_card.height + 12
             width: screen.content_width
             Loader {
                 objectName: "support_error"
@@ -200,9 +201,8 @@ Item {
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
             width: screen.content_width
             sourceComponent: Rectangle {
-                // 14 px above the first message; the last keeps 16 px below
-                // it rather than touching the card's edge.
-                height: 14 + list.implicitHeight + 16
+                // 14 px above the first message; the last one ends the card.
+                height: 14 + list.implicitHeight
                 radius: 12
                 color: Theme.surface_raised
                 border.width: 1
@@ -296,7 +296,7 @@ Item {
                 // only the note's text aligns to its reading side.
                 Icon {
                     objectName: "support_security_icon"
-                    x: 2
+                    x: 0
                     y: (footer.height - 13) / 2
                     width: 13
                     height: 13
@@ -305,7 +305,7 @@ Item {
                 }
                 TextLabel {
                     objectName: "support_security_line"
-                    x: 2 + 13 + 8
+                    x: 13 + 8
                     width: send_button.x - 12 - x
                     height: footer.height
                     text: Tr.t("Échanges sécurisés et confidentiels")
