@@ -201,8 +201,9 @@ Item {
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
             width: screen.content_width
             sourceComponent: Rectangle {
-                // 14 px above the first message; the last one ends the card.
-                height: 14 + list.implicitHeight
+                // 14 px above the first message; the last keeps 16 px below
+                // it rather than touching the card's edge.
+                height: 14 + list.implicitHeight + 16
                 radius: 12
                 color: Theme.surface_raised
                 border.width: 1
