@@ -36,7 +36,8 @@ Item {
         onHeightChanged: show_newest()
         Component.onCompleted: show_newest()
 
-        PageCard {
+        // A flat card: no shadow under it, like the conversation card.
+        Rectangle {
             id: header_card
             objectName: "support_header_card"
             x: screen.side
@@ -44,6 +45,9 @@ Item {
             width: screen.content_width
             height: Math.max(titles.implicitHeight, counter.implicitHeight, 32) + 28
             radius: Theme.radius_md
+            color: Theme.surface_raised
+            border.width: 1
+            border.color: Theme.border
 
             Icon {
                 x: 22
