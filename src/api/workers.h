@@ -62,7 +62,9 @@ void presence_task(const HandlerContext& ctx);
 
 // POST /admin/return {} with the client's token (reply dropped), then the
 // administrator's own session put back: the session as it is afterwards.
-SessionState admin_return_task(const HandlerContext& ctx);
+// Nothing, and the session left as it is, when no administrator's session
+// was kept aside.
+std::optional<SessionState> admin_return_task(const HandlerContext& ctx);
 
 // POST /auth/logout {refresh_token} with the access token, once for the
 // session's tokens and once for the administrator's set-aside ones when

@@ -64,12 +64,13 @@ void presence_task(const HandlerContext& ctx) {
     call_api_json(snapshot_api_context(ctx), "GET", "/presence", token);
 }
 
-SessionState admin_return_task(const HandlerContext& ctx) {
+std::optional<SessionState> admin_return_task(const HandlerContext& ctx) {
     const std::string token = copy_session_tokens(*ctx.session).access_token;
     call_api_json(snapshot_api_context(ctx), "POST", "/admin/return", token, nlohmann::json::object());
     auto lock = lock_session(*ctx.session);
     SessionState& s = ctx.session->value;
-    if (s.admin_saved) end_session(s);
+    if (!s.admin_saved) return std::nullopt;
+    end_session(s);
     return s;
 }
 

@@ -461,10 +461,14 @@ void store_refreshed_picture(const std::string& address, CachedImage picture) {
 
 void forget_cached_image(std::string_view prefix) {
     if (prefix.empty()) return;
+    // One lock after the other, never both: a worker filling either table
+    // waits only for one removal.
     {
         auto& cache = image_cache();
-        std::lock_guard cache_lock(cache.mutex);
+        std::lock_guard lock(cache.mutex);
         erase_with_prefix(cache.value, prefix);
+    }
+    {
         auto& failures = image_failures();
         std::lock_guard lock(failures.mutex);
         erase_with_prefix(failures.value, prefix);

@@ -254,7 +254,9 @@ void show_page(const std::string& page, const std::string& title) {
 }
 
 void reset() {
-    if (!web_view().view) return;
+    MailWebView& state = web_view();
+    if (!state.view) return;
+    gtk_widget_hide(GTK_WIDGET(state.view));
     hide_window();
     load_page(kBlankPage);
 }

@@ -189,7 +189,7 @@ Item {
             // Lock, note and send button keep their order from the left.
             var lock = findChild(page, "support_security_icon"), note = findChild(page, "support_security_line")
             var send = findChild(page, "support_send_button")
-            compare(lock.x, 2)
+            compare(lock.x, 0)
             verify(note.x >= lock.x + lock.width)
             verify(note.x + note.width <= send.x)
             compare(findChild(page, "support_counter_number").horizontalAlignment, Text.AlignHCenter)

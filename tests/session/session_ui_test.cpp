@@ -260,17 +260,28 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     EXPECT_EQ(ui().toast_kind(), "success");
     EXPECT_EQ(ui().toast_message(), "Vous êtes revenu sur votre compte administrateur.");
 
-    // Nothing to return to: the session has ended, and the login screen says so.
-    {
-        auto lock = lock_session(*ctx.session);
-        end_session(ctx.session->value);
+    // Nothing to return to, whether the session has ended or a session is
+    // open with no administrator's kept aside: the login screen says the
+    // session has expired, and no success is shown.
+    for (const bool signed_in : {false, true}) {
+        {
+            auto lock = lock_session(*ctx.session);
+            if (signed_in)
+                begin_session(ctx.session->value, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""});
+            else
+                end_session(ctx.session->value);
+        }
+        ui().set_app_state("app");
+        ui().set_login_message("");
+        ui().set_toast_visible(false);
+        ui().set_admin_acting_as_client(true);
+        return_to_admin_account(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return ui().login_message() != ""; })) << signed_in;
+        EXPECT_EQ(ui().app_state(), "login") << signed_in;
+        EXPECT_FALSE(ui().admin_acting_as_client()) << signed_in;
+        EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.") << signed_in;
+        EXPECT_FALSE(ui().toast_visible() && ui().toast_kind() == "success") << signed_in;
     }
-    ui().set_admin_acting_as_client(true);
-    return_to_admin_account(*window, ctx);
-    ASSERT_TRUE(test::run_events_until([&] { return ui().login_message() != ""; }));
-    EXPECT_EQ(ui().app_state(), "login");
-    EXPECT_FALSE(ui().admin_acting_as_client());
-    EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.");
 }
 
 TEST_F(SessionUi, OtherFailuresAreLeftToTheCompletion) {

@@ -185,16 +185,21 @@ TEST_F(SessionWorkers, ReturnFromAClientAccount) {
     HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
     ctx.session->value.admin_saved = admin;
 
-    SessionState after = admin_return_task(ctx);
-    EXPECT_EQ(after.current, admin) << "the reply's failure does not matter";
-    EXPECT_FALSE(after.admin_saved);
+    const std::optional<SessionState> after = admin_return_task(ctx);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->current, admin) << "the reply's failure does not matter";
+    EXPECT_FALSE(after->admin_saved);
     const Request r = server.last_request();
     EXPECT_EQ(r.body, "{}");
     EXPECT_EQ(r.header("X-PM-Token"), "client-a");
 
-    // No administrator session kept aside: the session stays as it is.
-    HandlerContext plain = test::context_for_server(server, "", "");
-    EXPECT_EQ(admin_return_task(plain).current.access_token, "");
+    // No administrator session kept aside, signed in or not: nothing comes
+    // back, and the session stays as it is.
+    for (const char* token : {"", "client-a"}) {
+        HandlerContext plain = test::context_for_server(server, token, token);
+        EXPECT_FALSE(admin_return_task(plain)) << token;
+        EXPECT_EQ(plain.session->value.current.access_token, token);
+    }
 }
 
 TEST_F(SessionWorkers, SignOutTellsTheServiceAboutBothSessions) {

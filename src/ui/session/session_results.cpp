@@ -336,18 +336,19 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
     if (ui.client_session_returning()) return;
     ui.set_client_session_returning(true);
     start_worker([ctx, weak = WeakWindow(&window)]() {
-        SessionState after = admin_return_task(ctx);
+        std::optional<SessionState> after = admin_return_task(ctx);
         post_ui_update(weak, [ctx, after](AppWindow& w) {
             UiState& u = w.ui();
             u.set_client_session_returning(false);
             u.set_admin_acting_as_client(false);
             u.set_client_session_name(QString());
             u.set_client_session_email(QString());
-            if (after.current.access_token.empty()) {
+            // No administrator's session to go back to: as when the session ends.
+            if (!after || after->current.access_token.empty()) {
                 handle_session_expiry(w, ctx, ApiSessionError{std::string(SESSION_EXPIRED_TEXT)});
                 return;
             }
-            switch_account_session(w, ctx, after.current, after.epoch);
+            switch_account_session(w, ctx, after->current, after->epoch);
             show_toast(w, "Vous êtes revenu sur votre compte administrateur.", "success");
         });
     });

@@ -16,14 +16,17 @@ void reset_account_lists(UiState& ui) {
     ui.majauto_sites_list().replace({});
     ui.sitemap_sites_list().replace({});
     ui.activity_feed_list().replace({});
-    ui.mail_rows_list().replace({});
     ui.set_dashboard_received(false);
     ui.set_dashboard_loading(true);
+    // The e-mail screen back to an empty list on page 1 of 1 with no e-mail
+    // open, in the order its bindings expect: the list first, the viewer
+    // after it, its original view last.
+    ui.mail_rows_list().replace({});
+    ui.set_mail_list_loading(false);
+    ui.set_mail_search(QString());
     ui.set_mail_page(1);
     ui.set_mail_page_count(1);
     ui.set_mail_total(0);
-    ui.set_mail_list_loading(false);
-    ui.set_mail_search(QString());
     ui.set_mail_list_error(QString());
     ui.set_open_mail_id(0);
     ui.set_mail_view_loading(false);
@@ -32,6 +35,7 @@ void reset_account_lists(UiState& ui) {
     ui.set_mail_view_type(QString());
     ui.set_mail_view_rich_text(QString());
     ui.set_mail_view_copy_text(QString());
+    ui.set_mail_view_images({});
     reset_mail_web_view(ui);
 }
 

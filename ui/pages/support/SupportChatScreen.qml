@@ -26,7 +26,7 @@ Item {
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
                          : empty_loader.active ? empty_loader.y + empty_loader.height
-                         : notices.y + notices.height) + 16
+                         : notices.y + notices.height) + 18
 
         // The newest message stays in view: a conversation taller than the
         // view shows its end, a shorter one its top. Only a change of either
@@ -36,7 +36,8 @@ Item {
         onHeightChanged: show_newest()
         Component.onCompleted: show_newest()
 
-        PageCard {
+        // A flat card: no shadow under it, like the conversation card.
+        Rectangle {
             id: header_card
             objectName: "support_header_card"
             x: screen.side
@@ -44,6 +45,9 @@ Item {
             width: screen.content_width
             height: Math.max(titles.implicitHeight, counter.implicitHeight, 32) + 28
             radius: Theme.radius_md
+            color: Theme.surface_raised
+            border.width: 1
+            border.color: Theme.border
 
             Icon {
                 x: 22
@@ -129,6 +133,7 @@ Item {
                 y: 14
                 kind: "outline"
                 icon: Icons.refresh_cw
+                icon_color: Theme.text_primary
                 text: Tr.t("Actualiser")
                 onClicked: UiState.load_support_messages()
             }
@@ -137,7 +142,7 @@ Item {
         Column {
             id: notices
             x: screen.side
-            y: header_card.y + header_card.height + 16
+            y: header_card.y + header_card.height + 12
             width: screen.content_width
             Loader {
                 objectName: "support_error"
@@ -296,7 +301,7 @@ Item {
                 // only the note's text aligns to its reading side.
                 Icon {
                     objectName: "support_security_icon"
-                    x: 2
+                    x: 0
                     y: (footer.height - 13) / 2
                     width: 13
                     height: 13
@@ -305,7 +310,7 @@ Item {
                 }
                 TextLabel {
                     objectName: "support_security_line"
-                    x: 2 + 13 + 8
+                    x: 13 + 8
                     width: send_button.x - 12 - x
                     height: footer.height
                     text: Tr.t("Échanges sécurisés et confidentiels")
