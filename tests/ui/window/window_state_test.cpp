@@ -187,8 +187,8 @@ TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
     ui.set_mail_page(3);
     ui.set_mail_page_count(7);
     ui.set_mail_total(61);
-    ui.set_mail_detail_id(4);
-    ui.set_mail_pictures({QStringLiteral("https://exemple.fr/logo.png")});
+    ui.set_open_mail_id(4);
+    ui.set_mail_view_images({QStringLiteral("https://exemple.fr/logo.png")});
     ui.set_analytics_pdf_busy(true);
 
     reset_account_lists(ui);
@@ -200,8 +200,8 @@ TEST(AccountLists, ResetEmptiesTheAccountDataAndKeepsTheDownloads) {
     EXPECT_EQ(ui.mail_page(), 1);
     EXPECT_EQ(ui.mail_page_count(), 1);
     EXPECT_EQ(ui.mail_total(), 0);
-    EXPECT_EQ(ui.mail_detail_id(), 0);
-    EXPECT_TRUE(ui.mail_pictures().isEmpty()) << "the last e-mail's pictures go with the account";
+    EXPECT_EQ(ui.open_mail_id(), 0);
+    EXPECT_TRUE(ui.mail_view_images().isEmpty()) << "the last e-mail's pictures go with the account";
     EXPECT_EQ(ui.analytics_onboarding_items()->rowCount(), 1) << "the dashboard refresh owns the onboarding list";
     EXPECT_TRUE(ui.analytics_pdf_busy()) << "a running download keeps its flag";
 
