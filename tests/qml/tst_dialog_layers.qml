@@ -13,6 +13,7 @@ Item {
     Component { id: company_prompt; CompanyNumberPrompt {} }
     Component { id: discovery_prompt; DiscoveryEmailPrompt {} }
     Component { id: about_dialog; AboutDialog {} }
+    Component { id: update_dialog; UpdateDialog {} }
     Component { id: link_row; AboutLinkRow {} }
 
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
@@ -83,6 +84,23 @@ Item {
             compare(card_of(d).width, 460)
             d.width = 900
             compare(card_of(d).width, 520)
+        }
+
+        // A window too low for the card: the card takes H - 40, centred; the
+        // About and update cards let their content run past the lower edge.
+        function test_low_window_data() {
+            return [
+                { tag: "about", component: about_dialog, clips: false },
+                { tag: "update", component: update_dialog, clips: false },
+                { tag: "discovery", component: discovery_prompt, clips: true },
+            ]
+        }
+        function test_low_window(row) {
+            var d = createTemporaryObject(row.component, root, { width: 1280, height: 200 })
+            var card = card_of(d)
+            compare(card.height, 160)
+            compare(card.y, 20)
+            compare(card.clip, row.clips)
         }
 
         function test_company_number_steps_data() {

@@ -12,6 +12,7 @@ DialogFrame {
     card_max_width: 540
     padding: 22
     spacing: 14
+    clip_content: false
     // The publisher, as the build names it (not translated).
     readonly property string publisher_name: "Pivomark SAS"
     readonly property string publisher_address: "Paris, France"

@@ -15,6 +15,9 @@ Item {
     property real spacing: 12
     property real margin_y: 40
     property bool scrim_closes: true
+    // A card too low for its content cuts it at its edge, unless the dialog
+    // lets the content run past the card instead.
+    property bool clip_content: true
     default property alias content: column.data
     readonly property real card_width: Math.max(0, Math.min(width - 40, card_max_width))
     readonly property real content_width: card_width - 2 * padding
@@ -63,7 +66,7 @@ Item {
         color: Theme.surface_raised
         border.width: 1
         border.color: Theme.border
-        clip: true
+        clip: frame.clip_content
 
         MouseArea { anchors.fill: parent }
 

@@ -13,6 +13,7 @@ DialogFrame {
     padding: 22
     spacing: 14
     scrim_closes: false
+    clip_content: false
 
     readonly property string later_label: Tr.t("Plus tard")
     readonly property string install_label: Tr.t("Installer la mise à jour")
