@@ -35,7 +35,7 @@ PageCard {
 
         Repeater {
             model: card.articles
-            delegate: Rectangle {
+            delegate: Item {
                 id: article
                 required property var modelData
                 required property int index
@@ -46,8 +46,15 @@ PageCard {
                 Component.onCompleted: if (open) card.open_article = article
                 width: column.width
                 height: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
-                color: active ? Theme.surface_subtle : "transparent"
-                Behavior on color { ColorAnimation { duration: 120 } }
+                // The card's last row keeps its rounded lower corners when tinted.
+                RoundedBox {
+                    objectName: "help_article_background"
+                    anchors.fill: parent
+                    bottom_left_radius: article.last ? card.radius : 0
+                    bottom_right_radius: article.last ? card.radius : 0
+                    color: article.active ? Theme.surface_subtle : "transparent"
+                    Behavior on color { ColorAnimation { duration: 120 } }
+                }
 
                 Item {
                     id: question_row
@@ -116,8 +123,6 @@ PageCard {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: UiState.toggle_help_article(article.modelData.id)
                     }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: article.modelData.question
                 }
                 // Every question but the card's last ends with a line.
                 Divider {
