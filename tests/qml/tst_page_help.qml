@@ -258,13 +258,13 @@ Item {
             verify(page.content_min_width > before)
         }
 
-        function test_glow_is_a_circle_over_the_banner() {
+        // The light's patch hangs over the banner's upper right corner.
+        function test_glow_patch_over_the_banner() {
             var page = make()
             var banner = findChild(page, "help_banner")
             var glow = findChild(page, "help_banner_glow")
-            compare(glow.width, banner.height * 1.6)
-            compare(glow.height, glow.width)
-            compare(glow.radius, glow.width / 2)
+            compare([glow.x, glow.width], [banner.width * 0.62, banner.width * 0.6])
+            compare([glow.y, glow.height], [-banner.height * 0.6, banner.height * 1.6])
         }
 
         // The glow overhangs the upper right corner: past the rounded

@@ -33,26 +33,25 @@ Item {
         radius: Theme.radius_xl
         gradient: ({ angle: 135, stops: [[0, "#4B76D8"], [1, "#4B47C2"]] })
     }
-    // A white light fading out from its centre: 19 % at the middle, none
-    // from 70 % of the way to the corners of its square, about its rim. The
-    // circle overhangs the banner's upper right corner and shows only
-    // within the banner's rounded outline.
+    // A white light fading out from the centre of a tall patch that
+    // overhangs the banner's upper right corner (x 0.62 W, y -0.6 H,
+    // 0.6 W x 1.6 H): 19 % at the middle, none from 70 % of the way to the
+    // patch's corners. It shows only within the banner's rounded outline.
     Item {
         id: glow
         objectName: banner.name + "_banner_glow"
-        readonly property real radius: width / 2
-        width: banner.height * 1.6
-        height: width
-        x: banner.width - width * 0.6
-        y: -height * 0.45
+        x: banner.width * 0.62
+        y: -banner.height * 0.6
+        width: banner.width * 0.6
+        height: banner.height * 1.6
     }
     RoundedLight {
         width: banner.width
         height: banner.height
         radius: Theme.radius_xl
-        center_x: glow.x + glow.radius
-        center_y: glow.y + glow.radius
-        reach: glow.radius * Math.SQRT2
+        center_x: glow.x + glow.width / 2
+        center_y: glow.y + glow.height / 2
+        reach: Math.sqrt(glow.width * glow.width + glow.height * glow.height) / 2
         color: "#30FFFFFF"
         hold: 0
         fade_end: 0.7
@@ -79,7 +78,8 @@ Item {
                 border.color: "#4DFFFFFF"
                 Row {
                     id: badge_row
-                    anchors.centerIn: parent
+                    x: 14
+                    height: 32
                     spacing: 8
                     Icon {
                         width: 15
