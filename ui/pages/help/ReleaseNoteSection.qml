@@ -34,18 +34,21 @@ PageCard {
                 required property int index
                 readonly property bool last: index === card.items.length - 1
                 width: column.width
-                height: Math.max(36, item_column.implicitHeight) + 2 * 16 + (last ? 0 : 1)
+                height: Math.max(42, item_column.implicitHeight) + 2 * 20 + (last ? 0 : 1)
+                // The badge stays at the top however tall the text grows.
                 Rectangle {
-                    x: 20
-                    y: 16
-                    width: 36
-                    height: 36
-                    radius: 18
+                    objectName: "release_item_badge"
+                    x: 16
+                    y: 20
+                    width: 42
+                    height: 42
+                    radius: 21
                     color: Theme.primary_soft
                     Icon {
-                        anchors.centerIn: parent
-                        width: 18
-                        height: 18
+                        x: 11.5
+                        y: 11.5
+                        width: 19
+                        height: 19
                         source: Icons.icon_by_name(item_row.modelData.icon || "")
                         color: Theme.primary_text
                         Accessible.role: Accessible.Graphic
@@ -53,15 +56,16 @@ PageCard {
                 }
                 Column {
                     id: item_column
-                    x: 20 + 36 + 14
-                    y: 16
-                    width: parent.width - x - 20
-                    spacing: 6
+                    objectName: "release_item_text"
+                    x: 16 + 42 + 12
+                    y: 20
+                    width: parent.width - x - 16
+                    spacing: 8
                     TextLabel {
                         objectName: "release_item_title"
                         width: parent.width
                         text: item_row.modelData.title || ""
-                        px: Theme.type_base
+                        px: 15.5
                         font.weight: Font.Bold
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Theme.align_start
