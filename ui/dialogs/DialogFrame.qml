@@ -15,6 +15,9 @@ Item {
     property real spacing: 12
     property real margin_y: 40
     property bool scrim_closes: true
+    // A dialog that only dims the window: presses outside its card reach the
+    // window below, and it takes no keyboard focus.
+    property bool holds_input: true
     // A card too low for its content cuts it at its edge, unless the dialog
     // lets the content run past the card instead.
     property bool clip_content: true
@@ -26,7 +29,7 @@ Item {
     readonly property real card_y: (height - card_height) / 2
     signal dismissed()
 
-    Component.onCompleted: key_scope.forceActiveFocus()
+    Component.onCompleted: if (holds_input) key_scope.forceActiveFocus()
     // Escape from the key scope or from any field of the card.
     Keys.onEscapePressed: frame.dismissed()
 
@@ -38,6 +41,7 @@ Item {
     MouseArea {
         objectName: "dialog_backdrop"
         anchors.fill: parent
+        enabled: frame.holds_input
         onClicked: if (frame.scrim_closes) frame.dismissed()
     }
     FocusScope {
