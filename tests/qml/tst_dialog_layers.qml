@@ -294,6 +294,21 @@ Item {
             compare(later_spy.count, row.later)
         }
 
+        // Escape is the key scope's: typing in the address field it does
+        // nothing; a click beside the card hands the keyboard back.
+        function test_discovery_escape_not_from_the_field() {
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            var field = findChild(d, "discovery_email_field")
+            mouseClick(field, field.width / 2, field.height - 10)
+            keyClick(Qt.Key_A)
+            compare(UiState.discovery_email, "a")
+            keyClick(Qt.Key_Escape)
+            compare(later_spy.count, 0)
+            mouseClick(d, 5, 5)
+            keyClick(Qt.Key_Escape)
+            compare(later_spy.count, 1)
+        }
+
         function test_discovery_consent_names_the_brand_shown_data() {
             return [
                 { tag: "French brand", brand: "Pivomark" },

@@ -42,7 +42,9 @@ Item {
         objectName: "dialog_backdrop"
         anchors.fill: parent
         enabled: frame.holds_input
-        onClicked: if (frame.scrim_closes) frame.dismissed()
+        // A click beside the card that does not close it hands the keyboard
+        // back to the key scope, where Escape works again.
+        onClicked: frame.scrim_closes ? frame.dismissed() : key_scope.forceActiveFocus()
     }
     FocusScope {
         id: key_scope
