@@ -414,6 +414,21 @@ Item {
             verify(!UiState.about_open, "the support page takes the card's place")
         }
 
+        // Another language shows the other brand's site and address, yet the
+        // rows hand the French brand's to the link opener, which adapts them.
+        function test_about_rows_pass_the_french_addresses() {
+            UiState.about_open = true
+            UiState.about_site_url = "https://www.quillstone.com"
+            UiState.about_contact_link = "mailto:contact@quillstone.com"
+            var d = createTemporaryObject(about_dialog, root, { width: 1280, height: 800 })
+            compare(findChild(d, "about_site").value, "www.quillstone.com")
+            compare(findChild(d, "about_email").value, "contact@quillstone.com")
+            mouseClick(findChild(d, "about_site"))
+            mouseClick(findChild(d, "about_email"))
+            compare(link_spy.signalArguments.map(function(a) { return a[0] }),
+                    ["https://www.pivomark.fr", "mailto:contact@pivomark.fr"])
+        }
+
         function test_about_publisher_credit_and_copyright_data() {
             return [
                 { tag: "french", lang: "fr", label: "Éditeur", credit: "Réalisé avec Qt", copyright: "© 2026 Pivomark SAS. Tous droits réservés." },
