@@ -13,6 +13,7 @@ Item {
     Component { id: company_prompt; CompanyNumberPrompt {} }
     Component { id: discovery_prompt; DiscoveryEmailPrompt {} }
     Component { id: about_dialog; AboutDialog {} }
+    Component { id: update_dialog; UpdateDialog {} }
     Component { id: link_row; AboutLinkRow {} }
 
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
@@ -87,6 +88,23 @@ Item {
             compare(card_of(d).width, 460)
             d.width = 900
             compare(card_of(d).width, 520)
+        }
+
+        // A window too low for the card: the card takes H - 40, centred; the
+        // About and update cards let their content run past the lower edge.
+        function test_low_window_data() {
+            return [
+                { tag: "about", component: about_dialog, clips: false },
+                { tag: "update", component: update_dialog, clips: false },
+                { tag: "discovery", component: discovery_prompt, clips: true },
+            ]
+        }
+        function test_low_window(row) {
+            var d = createTemporaryObject(row.component, root, { width: 1280, height: 200 })
+            var card = card_of(d)
+            compare(card.height, 160)
+            compare(card.y, 20)
+            compare(card.clip, row.clips)
         }
 
         function test_company_number_steps_data() {
@@ -327,6 +345,21 @@ Item {
             compare(later_spy.count, row.later)
         }
 
+        // Escape is the key scope's: typing in the address field it does
+        // nothing; a click beside the card hands the keyboard back.
+        function test_discovery_escape_not_from_the_field() {
+            var d = createTemporaryObject(discovery_prompt, root, { width: 1280, height: 800 })
+            var field = findChild(d, "discovery_email_field")
+            mouseClick(field, field.width / 2, field.height - 10)
+            keyClick(Qt.Key_A)
+            compare(UiState.discovery_email, "a")
+            keyClick(Qt.Key_Escape)
+            compare(later_spy.count, 0)
+            mouseClick(d, 5, 5)
+            keyClick(Qt.Key_Escape)
+            compare(later_spy.count, 1)
+        }
+
         function test_discovery_consent_names_the_brand_shown_data() {
             return [
                 { tag: "French brand", brand: "Pivomark" },
@@ -430,6 +463,21 @@ Item {
             compare(page_spy.count, 1)
             compare(page_spy.signalArguments[0][0], "support")
             verify(!UiState.about_open, "the support page takes the card's place")
+        }
+
+        // Another language shows the other brand's site and address, yet the
+        // rows hand the French brand's to the link opener, which adapts them.
+        function test_about_rows_pass_the_french_addresses() {
+            UiState.about_open = true
+            UiState.about_site_url = "https://www.quillstone.com"
+            UiState.about_contact_link = "mailto:contact@quillstone.com"
+            var d = createTemporaryObject(about_dialog, root, { width: 1280, height: 800 })
+            compare(findChild(d, "about_site").value, "www.quillstone.com")
+            compare(findChild(d, "about_email").value, "contact@quillstone.com")
+            mouseClick(findChild(d, "about_site"))
+            mouseClick(findChild(d, "about_email"))
+            compare(link_spy.signalArguments.map(function(a) { return a[0] }),
+                    ["https://www.pivomark.fr", "mailto:contact@pivomark.fr"])
         }
 
         function test_about_publisher_credit_and_copyright_data() {

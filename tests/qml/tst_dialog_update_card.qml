@@ -12,6 +12,15 @@ Item {
 
     Component { id: update_dialog; UpdateDialog {} }
     Component { id: client_card; ClientCard {} }
+    Component {
+        id: window_below
+        MouseArea {
+            property int clicks: 0
+            anchors.fill: parent
+            focus: true
+            onClicked: clicks += 1
+        }
+    }
 
     SignalSpy { id: install_spy; target: UiState; signalName: "install_update" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_client_crm" }
@@ -131,6 +140,21 @@ Item {
             compare(install_spy.count, data.installs)
             compare(UiState.update_available, data.open)
             compare(UiState.available_version, "14.0.7")
+        }
+
+        // The update dialog only dims the window: a press beside its card
+        // reaches the window below, which keeps the keyboard focus.
+        function test_update_dialog_leaves_the_window_usable() {
+            var below = createTemporaryObject(window_below, root)
+            below.forceActiveFocus()
+            var d = open(update_dialog, 1280, 800)
+            verify(below.activeFocus)
+            mouseClick(d, 5, 5)
+            compare(below.clicks, 1)
+            verify(UiState.update_available)
+            // A press on the card stays on the card.
+            mouseClick(findChild(d, "dialog_card"), 5, 5)
+            compare(below.clicks, 1)
         }
 
         function test_update_escape_keeps_it_open() {

@@ -209,6 +209,7 @@ Item {
             fill(row.open)
             var page = make()
             var first = findChild(page, "help_article_0:0")
+            var background = findChild(first, "help_article_background")
             var header = findChild(first, "help_question_row")
             var question = findChild(first, "help_question")
             var chevron = findChild(first, "help_chevron")
@@ -220,7 +221,11 @@ Item {
             compare(question.x, 26 + tag.width + 12)
             compare(question.y, 16)
             compare(chevron.x + chevron.width, first.width - 24)
-            verify(Qt.colorEqual(first.color, row.background))
+            verify(Qt.colorEqual(background.color, row.background))
+            // Only the card's last row rounds its lower corners, to the card's.
+            compare(background.bottom_left_radius, 0)
+            var last = findChild(findChild(page, "help_article_0:1"), "help_article_background")
+            compare([last.bottom_left_radius, last.bottom_right_radius], [Theme.radius_lg, Theme.radius_lg])
             verify(Qt.colorEqual(question.color, row.question))
             verify(Qt.colorEqual(chevron.color, row.chevron))
             tryCompare(chevron, "rotation", row.angle)
@@ -237,7 +242,7 @@ Item {
                 // Under the pointer a closed row takes the open look.
                 mouseMove(header, 40, 20)
                 verify(Qt.colorEqual(question.color, row.dark ? "#a5b4fc" : "#4f46e5"))
-                tryVerify(function() { return Qt.colorEqual(first.color, Theme.surface_subtle) })
+                tryVerify(function() { return Qt.colorEqual(background.color, Theme.surface_subtle) })
             }
         }
 

@@ -95,6 +95,25 @@ Item {
             compare(tags, ["IA Connectors", "Semantic Data", "Schema.org"])
             compare(dividers.length, 2)
             verify(card.implicitHeight >= rows[2].y + rows[2].height)
+            // The text column keeps 86 px for the badge and the paddings.
+            compare(findChild(rows[0], "release_item_text").width, 900 - 86)
+        }
+
+        // A heading without blocks: a one-line heading still leaves the
+        // 42 px badge its 20 px above and below; the last item has no line.
+        function test_item_without_blocks() {
+            var card = createTemporaryObject(section_component, root, { section: {
+                icon: "bot", title: "T", summary: "", accent: 0,
+                items: [{ icon: "", title: "Court", blocks: [] }, { icon: "nope", title: "Court", blocks: [] }] } })
+            var rows = []
+            function walk(node) {
+                if (node.objectName === "release_item") rows.push(node)
+                for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
+            }
+            walk(card)
+            compare(rows.map(function(r) { return r.height }), [82 + 1, 82])
+            var badge = findChild(rows[0], "release_item_badge")
+            compare([badge.x, badge.y, badge.width], [16, 20, 42])
         }
 
         function test_header_badge_follows_the_tone_data() {

@@ -12,6 +12,7 @@ DialogFrame {
     card_max_width: 540
     padding: 22
     spacing: 14
+    clip_content: false
     // The publisher, as the build names it (not translated).
     readonly property string publisher_name: "Pivomark SAS"
     readonly property string publisher_address: "Paris, France"
@@ -126,7 +127,8 @@ DialogFrame {
             icon: Icons.globe
             label: Tr.t("Site internet")
             value: UiState.about_site_url.replace(/^https?:\/\//, "")
-            onClicked: UiState.open_url(UiState.about_site_url)
+            // The French brand's address: opening adapts it to the UI language's brand.
+            onClicked: UiState.open_url("https://www.pivomark.fr")
         }
         AboutLinkRow {
             objectName: "about_support"
@@ -146,7 +148,7 @@ DialogFrame {
             icon: Icons.mail
             label: Tr.t("E-mail")
             value: UiState.about_contact_link.replace(/^mailto:/, "")
-            onClicked: UiState.open_url(UiState.about_contact_link)
+            onClicked: UiState.open_url("mailto:contact@pivomark.fr")
         }
         AboutLinkRow {
             objectName: "about_licences"

@@ -15,6 +15,12 @@ Item {
     property real spacing: 12
     property real margin_y: 40
     property bool scrim_closes: true
+    // A dialog that only dims the window: presses outside its card reach the
+    // window below, and it takes no keyboard focus.
+    property bool holds_input: true
+    // A card too low for its content cuts it at its edge, unless the dialog
+    // lets the content run past the card instead.
+    property bool clip_content: true
     default property alias content: column.data
     readonly property real card_width: Math.max(0, Math.min(width - 40, card_max_width))
     readonly property real content_width: card_width - 2 * padding
@@ -23,7 +29,7 @@ Item {
     readonly property real card_y: (height - card_height) / 2
     signal dismissed()
 
-    Component.onCompleted: key_scope.forceActiveFocus()
+    Component.onCompleted: if (holds_input) key_scope.forceActiveFocus()
     // Escape from the key scope or from any field of the card.
     Keys.onEscapePressed: frame.dismissed()
 
@@ -35,7 +41,10 @@ Item {
     MouseArea {
         objectName: "dialog_backdrop"
         anchors.fill: parent
-        onClicked: if (frame.scrim_closes) frame.dismissed()
+        enabled: frame.holds_input
+        // A click beside the card that does not close it hands the keyboard
+        // back to the key scope, where Escape works again.
+        onClicked: frame.scrim_closes ? frame.dismissed() : key_scope.forceActiveFocus()
     }
     FocusScope {
         id: key_scope
@@ -63,7 +72,7 @@ Item {
         color: Theme.surface_raised
         border.width: 1
         border.color: Theme.border
-        clip: true
+        clip: frame.clip_content
 
         MouseArea { anchors.fill: parent }
 

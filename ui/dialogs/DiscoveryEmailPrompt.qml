@@ -95,7 +95,9 @@ DialogFrame {
                         UiState.discovery_email_error = ""
                     }
                     onAccepted: if (prompt.can_submit) UiState.submit_discovery_email()
-                    Component.onCompleted: forceActiveFocus()
+                    // Escape while typing leaves the prompt as it is: at the
+                    // program's close it would end the program.
+                    Keys.onEscapePressed: (event) => event.accepted = true
                 }
                 Item {
                     width: parent.width

@@ -13,6 +13,8 @@ DialogFrame {
     padding: 22
     spacing: 14
     scrim_closes: false
+    clip_content: false
+    holds_input: false
 
     readonly property string later_label: Tr.t("Plus tard")
     readonly property string install_label: Tr.t("Installer la mise à jour")
@@ -154,8 +156,6 @@ DialogFrame {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: if (!UiState.update_busy) UiState.install_update()
                 }
-                Accessible.role: Accessible.Button
-                Accessible.name: dialog.install_label
             }
         }
     }

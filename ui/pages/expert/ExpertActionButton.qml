@@ -23,7 +23,8 @@ Item {
     }
     Row {
         id: content
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 40
         spacing: 8
         Icon {
             objectName: "action_icon"
@@ -55,6 +56,4 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: button.clicked()
     }
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 }

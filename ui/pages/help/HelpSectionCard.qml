@@ -35,122 +35,15 @@ PageCard {
 
         Repeater {
             model: card.articles
-            delegate: Rectangle {
-                id: article
+            delegate: FaqEntryRow {
+                id: entry_row
                 required property var modelData
                 required property int index
-                readonly property bool open: modelData.open
-                readonly property bool last: index === card.articles.length - 1
-                readonly property bool active: open || pointer.containsMouse
-                objectName: "help_article_" + modelData.id
-                Component.onCompleted: if (open) card.open_article = article
                 width: column.width
-                height: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
-                color: active ? Theme.surface_subtle : "transparent"
-                Behavior on color { ColorAnimation { duration: 120 } }
-
-                Item {
-                    id: question_row
-                    objectName: "help_question_row"
-                    width: parent.width
-                    height: Math.max(58, Math.max(tag.active ? 22 : 0, question.implicitHeight, 16) + 32)
-                    Loader {
-                        id: tag
-                        objectName: "help_entry_tag"
-                        active: article.modelData.tag !== ""
-                        visible: active
-                        x: 26
-                        y: 16
-                        sourceComponent: Rectangle {
-                            width: tag_label.implicitWidth + 18
-                            height: 22
-                            radius: 6
-                            color: Theme.surface_muted
-                            border.width: 1
-                            border.color: Theme.border
-                            TextLabel {
-                                id: tag_label
-                                objectName: "help_tag_label"
-                                x: (parent.width - width) / 2
-                                y: (22 - height) / 2
-                                px: 10.5
-                                font.weight: Font.ExtraBold
-                                font.letterSpacing: 0.4
-                                color: Theme.text_secondary
-                                horizontalAlignment: Theme.align_start
-                                text: article.modelData.tag
-                            }
-                        }
-                    }
-                    TextLabel {
-                        id: question
-                        objectName: "help_question"
-                        readonly property real start: tag.active ? 26 + tag.width + 12 : 26
-                        x: start
-                        y: 16
-                        width: parent.width - start - 12 - 16 - 24
-                        height: parent.height - 32
-                        verticalAlignment: Text.AlignVCenter
-                        text: article.modelData.question
-                        px: Theme.type_md
-                        font.weight: Font.Bold
-                        color: article.active ? Theme.primary_text : Theme.text_primary
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Theme.align_start
-                    }
-                    Icon {
-                        objectName: "help_chevron"
-                        x: parent.width - 24 - 16
-                        y: 16
-                        width: 16
-                        height: 16
-                        source: Icons.chevron_down
-                        color: article.open ? Theme.primary_text : Theme.text_tertiary
-                        rotation: article.open ? 180 : 0
-                        Behavior on rotation { NumberAnimation { duration: 200 } }
-                    }
-                    MouseArea {
-                        id: pointer
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: UiState.toggle_help_article(article.modelData.id)
-                    }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: article.modelData.question
-                }
-                // Every question but the card's last ends with a line.
-                Divider {
-                    objectName: "help_article_divider"
-                    visible: !article.last
-                    y: article.height - 1
-                    width: article.width
-                }
-                // The open answer: its blocks 26 px in from both sides,
-                // 2 px under the question and 14 px above the line.
-                Loader {
-                    id: answer
-                    active: article.open
-                    visible: active
-                    x: 26
-                    y: question_row.height
-                    width: parent.width - 52
-                    height: active && item ? item.implicitHeight + 16 : 0
-                    sourceComponent: Component {
-                        Column {
-                            objectName: "help_answer"
-                            y: 2
-                            Repeater {
-                                model: article.modelData.blocks
-                                delegate: HelpBlock {
-                                    required property var modelData
-                                    width: answer.width
-                                    row: modelData
-                                }
-                            }
-                        }
-                    }
-                }
+                entry: modelData
+                last: index === card.articles.length - 1
+                corner_radius: card.radius
+                Component.onCompleted: if (open) card.open_article = entry_row
             }
         }
     }

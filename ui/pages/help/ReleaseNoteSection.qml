@@ -27,60 +27,12 @@ PageCard {
         }
         Repeater {
             model: card.items
-            delegate: Item {
-                id: item_row
-                objectName: "release_item"
+            delegate: ReleaseNoteEntry {
                 required property var modelData
                 required property int index
-                readonly property bool last: index === card.items.length - 1
                 width: column.width
-                height: Math.max(36, item_column.implicitHeight) + 2 * 16 + (last ? 0 : 1)
-                Rectangle {
-                    x: 20
-                    y: 16
-                    width: 36
-                    height: 36
-                    radius: 18
-                    color: Theme.primary_soft
-                    Icon {
-                        anchors.centerIn: parent
-                        width: 18
-                        height: 18
-                        source: Icons.icon_by_name(item_row.modelData.icon || "")
-                        color: Theme.primary_text
-                        Accessible.role: Accessible.Graphic
-                    }
-                }
-                Column {
-                    id: item_column
-                    x: 20 + 36 + 14
-                    y: 16
-                    width: parent.width - x - 20
-                    spacing: 6
-                    TextLabel {
-                        objectName: "release_item_title"
-                        width: parent.width
-                        text: item_row.modelData.title || ""
-                        px: Theme.type_base
-                        font.weight: Font.Bold
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Theme.align_start
-                    }
-                    Repeater {
-                        model: item_row.modelData.blocks || []
-                        delegate: HelpBlock {
-                            required property var modelData
-                            width: item_column.width
-                            row: modelData
-                        }
-                    }
-                }
-                Divider {
-                    objectName: "release_item_divider"
-                    visible: !item_row.last
-                    y: parent.height - 1
-                    width: parent.width
-                }
+                entry: modelData
+                last: index === card.items.length - 1
             }
         }
     }

@@ -1,0 +1,130 @@
+import QtQuick
+import Pivomark
+
+// One question of a help section: its optional tag chip, the question and a
+// chevron; a click asks for the question by its id (toggle_help_article).
+// While open the row shows its answer's blocks under the question and the
+// chevron points up. The row is tinted, and its question takes the brand
+// colour, while open or under the pointer; every row but the card's last
+// ends with a line.
+Item {
+    id: article
+    property var entry: ({})
+    property bool last: false
+    // The card's corner radius, which the last row's lower corners follow.
+    property real corner_radius: Theme.radius_lg
+    readonly property bool open: entry.open === true
+    readonly property bool active: open || pointer.containsMouse
+    objectName: "help_article_" + entry.id
+    height: question_row.height + (open ? answer.height : 0) + (last ? 0 : 1)
+    // The card's last row keeps its rounded lower corners when tinted.
+    RoundedBox {
+        objectName: "help_article_background"
+        anchors.fill: parent
+        bottom_left_radius: article.last ? article.corner_radius : 0
+        bottom_right_radius: article.last ? article.corner_radius : 0
+        color: article.active ? Theme.surface_subtle : "transparent"
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+
+    Item {
+        id: question_row
+        objectName: "help_question_row"
+        width: parent.width
+        height: Math.max(58, Math.max(tag.active ? 22 : 0, question.implicitHeight, 16) + 32)
+        Loader {
+            id: tag
+            objectName: "help_entry_tag"
+            active: (article.entry.tag || "") !== ""
+            visible: active
+            x: 26
+            y: 16
+            sourceComponent: Rectangle {
+                width: tag_label.implicitWidth + 18
+                height: 22
+                radius: 6
+                color: Theme.surface_muted
+                border.width: 1
+                border.color: Theme.border
+                TextLabel {
+                    id: tag_label
+                    objectName: "help_tag_label"
+                    x: (parent.width - width) / 2
+                    y: (22 - height) / 2
+                    px: 10.5
+                    font.weight: Font.ExtraBold
+                    font.letterSpacing: 0.4
+                    color: Theme.text_secondary
+                    horizontalAlignment: Theme.align_start
+                    text: article.entry.tag
+                }
+            }
+        }
+        TextLabel {
+            id: question
+            objectName: "help_question"
+            readonly property real start: tag.active ? 26 + tag.width + 12 : 26
+            x: start
+            y: 16
+            width: parent.width - start - 12 - 16 - 24
+            height: parent.height - 32
+            verticalAlignment: Text.AlignVCenter
+            text: article.entry.question
+            px: Theme.type_md
+            font.weight: Font.Bold
+            color: article.active ? Theme.primary_text : Theme.text_primary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+        Icon {
+            objectName: "help_chevron"
+            x: parent.width - 24 - 16
+            y: 16
+            width: 16
+            height: 16
+            source: Icons.chevron_down
+            color: article.open ? Theme.primary_text : Theme.text_tertiary
+            rotation: article.open ? 180 : 0
+            Behavior on rotation { NumberAnimation { duration: 200 } }
+        }
+        MouseArea {
+            id: pointer
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: UiState.toggle_help_article(article.entry.id)
+        }
+    }
+    // Every question but the card's last ends with a line.
+    Divider {
+        objectName: "help_article_divider"
+        visible: !article.last
+        y: article.height - 1
+        width: article.width
+    }
+    // The open answer: its blocks 26 px in from both sides,
+    // 2 px under the question and 14 px above the line.
+    Loader {
+        id: answer
+        active: article.open
+        visible: active
+        x: 26
+        y: question_row.height
+        width: parent.width - 52
+        height: active && item ? item.implicitHeight + 16 : 0
+        sourceComponent: Component {
+            Column {
+                objectName: "help_answer"
+                y: 2
+                Repeater {
+                    model: article.entry.blocks
+                    delegate: HelpBlock {
+                        required property var modelData
+                        width: answer.width
+                        row: modelData
+                    }
+                }
+            }
+        }
+    }
+}

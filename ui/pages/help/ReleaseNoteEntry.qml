@@ -1,0 +1,64 @@
+import QtQuick
+import Pivomark
+
+// One item of the release notes: a round tinted badge with the item's icon,
+// beside it the bold heading and the item's blocks (its description, then
+// its tags). Every item but the last ends with a line. Nothing reacts to
+// the pointer.
+Item {
+    id: item_row
+    objectName: "release_item"
+    property var entry: ({})
+    property bool last: false
+    height: Math.max(42, item_column.implicitHeight) + 2 * 20 + (last ? 0 : 1)
+    // The badge stays at the top however tall the text grows.
+    Rectangle {
+        objectName: "release_item_badge"
+        x: 16
+        y: 20
+        width: 42
+        height: 42
+        radius: 21
+        color: Theme.primary_soft
+        Icon {
+            x: 11.5
+            y: 11.5
+            width: 19
+            height: 19
+            source: Icons.icon_by_name(item_row.entry.icon || "")
+            color: Theme.primary_text
+            Accessible.role: Accessible.Graphic
+        }
+    }
+    Column {
+        id: item_column
+        objectName: "release_item_text"
+        x: 16 + 42 + 12
+        y: 20
+        width: parent.width - x - 16
+        spacing: 8
+        TextLabel {
+            objectName: "release_item_title"
+            width: parent.width
+            text: item_row.entry.title || ""
+            px: 15.5
+            font.weight: Font.Bold
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Theme.align_start
+        }
+        Repeater {
+            model: item_row.entry.blocks || []
+            delegate: HelpBlock {
+                required property var modelData
+                width: item_column.width
+                row: modelData
+            }
+        }
+    }
+    Divider {
+        objectName: "release_item_divider"
+        visible: !item_row.last
+        y: parent.height - 1
+        width: parent.width
+    }
+}
