@@ -121,15 +121,21 @@ Item {
             }
             compare(steps.height, tallest)
             if (UiState.ui_lang === "fr") compare(findChild(cards[0], "step_title").text, "1. Prise de contact")
-            // The lower cards share their row in two halves at every width,
-            // both as tall as the row.
+            // The lower cards share their row in two halves, as tall as the
+            // row, while a half holds the call's number and buttons; else
+            // the call goes under the offer, both full width.
             var lower = findChild(page, "expert_lower_row")
             var offer = findChild(page, "expert_offer")
             var cta = findChild(page, "expert_call_to_action")
-            compare([offer.width, cta.width], [(content - 64 - 24) / 2, (content - 64 - 24) / 2])
-            compare([cta.x, cta.y], [offer.width + 24, 0])
-            compare([offer.height, cta.height], [lower.height, lower.height])
-            verify(cta.width >= cta.min_width)
+            if ((content - 64 - 24) / 2 >= cta.min_width) {
+                compare(offer.width, (content - 64 - 24) / 2)
+                compare([cta.x, cta.y], [offer.width + 24, 0])
+                compare([offer.height, cta.height], [lower.height, lower.height])
+            } else {
+                compare([offer.width, cta.width], [content - 64, content - 64])
+                compare([cta.x, cta.y], [0, offer.height + 24])
+                compare(lower.height, offer.height + 24 + cta.height)
+            }
         }
 
         function test_narrow_page_scrolls_sideways() {

@@ -13,10 +13,8 @@ PageScrollView {
     // The support line, in its display form (not translated).
     readonly property string support_number: "01 99 00 42 42"
 
-    // Below the widest unbreakable content, the page scrolls sideways: the
-    // lower cards stay side by side, each at least as wide as either needs.
-    content_min_width: 2 * side + Math.max(process_header.implicitWidth, 3 * 92 + 24,
-                                           2 * Math.max(call_to_action.min_width, lower.offer_min_width) + 24)
+    // Below the widest unbreakable content, the page scrolls sideways.
+    content_min_width: 2 * side + Math.max(process_header.implicitWidth, 3 * 92 + 24, call_to_action.min_width)
     content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
 
     Column {
@@ -105,22 +103,23 @@ PageScrollView {
             }
         }
 
-        // The offer and the call to action side by side in two halves, both
-        // as tall as the taller one.
+        // The offer and the call to action side by side, or one under the
+        // other when half the row cannot hold the call's number and buttons
+        // (rather than the page scrolling sideways).
         Item {
             id: lower
             objectName: "expert_lower_row"
-            readonly property real card_width: (width - 24) / 2
+            readonly property bool stacked: (width - 24) / 2 < call_to_action.min_width
+            readonly property real card_width: stacked ? width : (width - 24) / 2
             readonly property real offer_height: offer_list.height + 56
-            // The offer's heading stays on one line.
-            readonly property real offer_min_width: offer_heading.implicitWidth + 56
             width: parent.width
-            height: Math.max(offer_height, call_to_action.content_height)
+            height: stacked ? offer_height + 24 + call_to_action.content_height
+                            : Math.max(offer_height, call_to_action.content_height)
 
             PageCard {
                 objectName: "expert_offer"
                 width: lower.card_width
-                height: lower.height
+                height: lower.stacked ? lower.offer_height : lower.height
                 Column {
                     id: offer_list
                     x: 28
@@ -128,7 +127,6 @@ PageScrollView {
                     width: parent.width - 56
                     spacing: 12
                     TextLabel {
-                        id: offer_heading
                         objectName: "expert_offer_heading"
                         width: parent.width
                         px: 19
@@ -158,9 +156,10 @@ PageScrollView {
             Item {
                 id: call_to_action
                 objectName: "expert_call_to_action"
-                x: lower.card_width + 24
+                x: lower.stacked ? 0 : lower.card_width + 24
+                y: lower.stacked ? lower.offer_height + 24 : 0
                 width: lower.card_width
-                height: lower.height
+                height: lower.stacked ? content_height : lower.height
                 readonly property real content_height: cta_column.height + 64
                 // The telephone number and the buttons never wrap.
                 readonly property real min_width: Math.max(phone_line.item ? phone_line.item.implicitWidth : 0,
