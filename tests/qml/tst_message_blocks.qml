@@ -28,7 +28,7 @@ Item {
     SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
 
     function row(fields) {
-        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "" }
+        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
         for (var k in fields) out[k] = fields[k]
         return out
     }
@@ -243,7 +243,7 @@ Item {
         // site forms and for a known field.
         function test_prefill_card_data() {
             return [
-                { tag: "keywords added on the new-site form", page: "add", key: "sites_keywords", mode: "add",
+                { tag: "keywords added on the new-site form", page: "add", key: "sites_keywords", mode: "add", number: 3,
                   label: "+ Mots-clés à ajouter", apply: "Ajouter", box: "#f0fdf4", border: "#86efac" },
                 { tag: "title replaced on the update form", page: "update", key: "sites_titre", mode: "replace",
                   label: "Titre SEO", apply: "Appliquer", box: "#eef0ff", border: "#c7d2fe" },
@@ -257,7 +257,8 @@ Item {
             UiState.current_page = data.page
             var bare_label = data.label.replace("+ ", "")
             var block = createTemporaryObject(block_component, root, { block: row({
-                kind: "prefill", label: bare_label, text: "Boulangerie Martin", key: data.key, mode: data.mode }) })
+                kind: "prefill", label: bare_label, text: "Boulangerie Martin", key: data.key, mode: data.mode,
+                number: data.number }) })
             compare(findChild(block, "prefill_label").text, data.label)
             compare(findChild(block, "prefill_value").text, "Boulangerie Martin")
             var box = findChild(block, "prefill_box")
@@ -277,6 +278,7 @@ Item {
             compare(apply_spy.signalArguments[0][0], data.key)
             compare(apply_spy.signalArguments[0][1], "Boulangerie Martin")
             compare(apply_spy.signalArguments[0][2], data.mode)
+            compare(apply_spy.signalArguments[0][3], data.number || 0, "the proposal's number goes with it")
         }
 
         // A proposal button is its icon and label with 12 px on each side
