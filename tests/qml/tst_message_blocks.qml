@@ -192,15 +192,27 @@ Item {
                 { tag: "warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b" },
                 { tag: "danger", percent: 25, color: "danger", fill: 100, start: "#ef4444" },
                 { tag: "right to left", percent: 40, color: "green", fill: 160, start: "#22c55e", rtl: true },
+                // The assistant's bars know only their level words, each one colour.
+                { tag: "assistant success", percent: 25, color: "success", fill: 100, start: "#10b981", assistant: true },
+                { tag: "assistant warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b", assistant: true },
+                { tag: "assistant danger", percent: 150, color: "danger", fill: 400, start: "#ef4444", assistant: true },
+                { tag: "assistant support word", percent: 25, color: "green", fill: 100, start: "#4f46e5", assistant: true },
+                { tag: "assistant capital", percent: 25, color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
-                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }) })
+                { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }),
+                  assistant: data.assistant === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
             compare(String(fill.gradient.stops[0].color), data.start)
+            if (data.assistant) {
+                compare(String(fill.gradient.stops[1].color), data.start, "one colour")
+                compare(findChild(block, "bar_track").height, 7)
+                compare(block.height, findChild(block, "bar_caption").height + 4 + 7, "no margin round the bar")
+            }
             compare(findChild(block, "bar_caption").text, "Google")
             compare(findChild(block, "bar_value").text, data.percent + "%")
             // The same bar in every language: the fill grows from the left,
@@ -225,6 +237,32 @@ Item {
             mouseClick(button)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
+        }
+
+        // In the assistant's answers a list bullet is indigo, 7 px down
+        // beside the first line, a link button is exactly 32 px high with its label before
+        // its icon, and a proposal card has no margin of its own.
+        function test_assistant_blocks_keep_to_their_rows() {
+            var item = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "item", markdown: "un point", text: "un point" }) })
+            compare(findChild(item, "list_item_bullet").y, 7)
+            compare(String(findChild(item, "list_item_bullet").color), "#4f46e5")
+
+            var action = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "action", label: "Ouvrir", target: "#applyall" }) })
+            var button = findChild(action, "action_button")
+            compare(action.height, 32)
+            compare(button.y, 0)
+            verify(button.icon_after)
+            var bare = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "action", label: "", target: "x" }) })
+            compare(findChild(bare, "action_button").width, 39)
+
+            var card = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "prefill", label: "Titre SEO", text: "Corvel", key: "titre", mode: "replace" }) })
+            var box = findChild(card, "prefill_box")
+            compare(box.y, 0)
+            compare(card.height, box.height)
         }
 
         function test_note_colours_follow_the_level_data() {

@@ -11,6 +11,10 @@ Column {
     property bool light_surface: true
     property color accent_color: Theme.primary_text
     property color text_color: Theme.text_primary
+    // True in the assistant's answers, whose blocks have a look of their own:
+    // smaller text, flat bars in their tone's colour, tinted link buttons,
+    // and no margins round bars, buttons and proposals.
+    property bool assistant: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property string kind: block && block.kind ? block.kind : ""
@@ -33,6 +37,7 @@ Column {
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -45,6 +50,7 @@ Column {
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -57,6 +63,7 @@ Column {
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -64,21 +71,29 @@ Column {
         active: message_block.kind === "code" || message_block.kind === "row"
         visible: active
         width: message_block.width
-        sourceComponent: CodeBlock { block: message_block.block }
+        sourceComponent: CodeBlock { block: message_block.block; assistant: message_block.assistant }
     }
     Loader {
         objectName: "bar_block"
         active: message_block.kind === "bar"
         visible: active
         width: message_block.width
-        sourceComponent: BarBlock { block: message_block.block; light_surface: message_block.light_surface }
+        sourceComponent: BarBlock {
+            block: message_block.block
+            light_surface: message_block.light_surface
+            assistant: message_block.assistant
+        }
     }
     Loader {
         objectName: "action_block"
         active: message_block.kind === "action"
         visible: active
         width: message_block.width
-        sourceComponent: ActionBlock { block: message_block.block; follow_link: message_block.follow_link }
+        sourceComponent: ActionBlock {
+            block: message_block.block
+            follow_link: message_block.follow_link
+            assistant: message_block.assistant
+        }
     }
     Loader {
         objectName: "note_block"
@@ -92,6 +107,6 @@ Column {
         active: message_block.kind === "prefill"
         visible: active
         width: message_block.width
-        sourceComponent: PrefillBlock { block: message_block.block }
+        sourceComponent: PrefillBlock { block: message_block.block; assistant: message_block.assistant }
     }
 }

@@ -10,10 +10,12 @@ TextLabel {
     property color text_color: Theme.text_primary
     property color accent_color: Theme.primary_text
     property var follow_link: (link) => UiState.follow_message_link(link)
+    // The assistant's answers read a step smaller than the support's.
+    property bool assistant: false
     objectName: "text_block_paragraph"
     text: block.markdown || ""
     textFormat: Text.RichText
-    px: 14.5
+    px: assistant ? 13.5 : 14.5
     color: text_color
     linkColor: accent_color
     wrapMode: Text.Wrap
