@@ -26,7 +26,7 @@ constexpr std::string_view MARKER_PATTERN =
     R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
     R"re(|ACTION:([a-z_-]+):([^\]:]+):([^\]]+))re"
     R"re(|ACTION:([a-z_-]+):([^\]]*))re"
-    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::\d+)?)re"
+    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)re"
     R"re(|(?:CHART|INTENT):[^\]]*)\])re";
 
 enum Group {
@@ -45,6 +45,7 @@ enum Group {
     PREFILL_ADD,
     PREFILL_FIELD,
     PREFILL_VALUE,
+    PREFILL_NUMBER,
     GROUP_COUNT
 };
 
@@ -138,7 +139,8 @@ public:
         else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
         else if (took_part(g[NOTE_KIND])) note(strip_html_tags(view(g[NOTE_TEXT])), view(g[NOTE_KIND]));
         else if (took_part(g[PREFILL_FIELD]))
-            prefill(view(g[PREFILL_FIELD]), view(g[PREFILL_VALUE]), took_part(g[PREFILL_ADD]));
+            prefill(view(g[PREFILL_FIELD]), view(g[PREFILL_VALUE]), took_part(g[PREFILL_ADD]),
+                    number_of(view(g[PREFILL_NUMBER])));
     }
 
     MarkupMessage finish() {
@@ -218,13 +220,16 @@ private:
 
     void add(MarkupBlock block) { out_.blocks.push_back(std::move(block)); }
 
-    // The digits read as a signed 32-bit number (0 when they do not read),
-    // limited to 0..100.
-    static std::int32_t percent_of(std::string_view digits) {
+    // Decimal digits as a signed 32-bit number; 0 when absent or too large.
+    static std::int32_t number_of(std::string_view digits) {
         std::int32_t value = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc() || end != digits.data() + digits.size()) value = 0;
-        return std::clamp<std::int32_t>(value, 0, 100);
+        return error != std::errc() || end != digits.data() + digits.size() ? 0 : value;
+    }
+
+    // The digits as a number, limited to 0..100.
+    static std::int32_t percent_of(std::string_view digits) {
+        return std::clamp<std::int32_t>(number_of(digits), 0, 100);
     }
 
     void bar(std::string label, std::int32_t value, std::string colour) {
@@ -335,7 +340,7 @@ private:
         add(std::move(block));
     }
 
-    void prefill(std::string_view field, std::string_view value_text, bool add_mode) {
+    void prefill(std::string_view field, std::string_view value_text, bool add_mode, std::int32_t number) {
         std::string value = strip_html_tags(value_text);
         if (value.empty()) return;
         MarkupBlock block;
@@ -349,6 +354,7 @@ private:
         else if (key == "description" || key == "sites_description") block.label = "Description";
         else block.label = key;
         block.text = std::move(value);
+        block.number = number;
         add(std::move(block));
     }
 

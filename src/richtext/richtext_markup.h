@@ -27,6 +27,7 @@ struct MarkupBlock {
     std::string level;        // note: "info", "success", "warning" or "danger"
     std::string key;          // prefill: the field as written in the marker
     bool add = false;         // prefill: added to the field rather than replacing it
+    std::int32_t number = 0;  // prefill: the number written after the value, 0 when none
     bool operator==(const MarkupBlock&) const = default;
 };
 

@@ -67,9 +67,12 @@ Item {
         }
         function test_counter(row) {
             UiState.assistant_input = row.input
-            var counter = findChild(make(), "assistant_counter")
+            var p = make()
+            var counter = findChild(p, "assistant_counter")
             compare(counter.text, row.text)
             verify(Qt.colorEqual(counter.color, row.red ? "#B91C1C" : "#94A3B8"))
+            // However long the number, it ends 14 px from the box's right edge.
+            compare(counter.x + counter.width, findChild(p, "assistant_input_box").width - 14)
         }
 
         function test_send_rules_data() {
@@ -85,6 +88,7 @@ Item {
             UiState.assistant_busy = row.busy
             var p = make()
             var send = findChild(p, "assistant_send")
+            mouseMove(root, 5, 5) // the pointer left by an earlier case is not over it
             compare(send.opacity, row.opacity)
             click(send)
             compare(send_spy.count, row.sends)
@@ -128,7 +132,9 @@ Item {
             UiState.right_to_left = row.rtl
             var p = make()
             compare(findChild(p, "assistant_placeholder").horizontalAlignment, row.align)
-            compare(findChild(p, "assistant_counter").horizontalAlignment, row.align)
+            var counter = findChild(p, "assistant_counter")
+            compare(counter.horizontalAlignment, row.align)
+            compare(counter.x + counter.width, findChild(p, "assistant_input_box").width - 14, "not mirrored")
             UiState.assistant_input = "x"
             compare(findChild(p, "assistant_placeholder_slot").item, null, "no placeholder over a text")
         }

@@ -28,7 +28,7 @@ Item {
     SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
 
     function row(fields) {
-        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "" }
+        var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
         for (var k in fields) out[k] = fields[k]
         return out
     }
@@ -214,16 +214,27 @@ Item {
                 // The support chat knows only its three colour words.
                 { tag: "support, success", percent: 25, color: "success", fill: 100, start: "#4f46e5", support: true },
                 { tag: "support, red", percent: 25, color: "red", fill: 100, start: "#ef4444", support: true },
+                // The assistant's bars know only their level words, each one colour.
+                { tag: "assistant success", percent: 25, color: "success", fill: 100, start: "#10b981", assistant: true },
+                { tag: "assistant warning", percent: 25, color: "warning", fill: 100, start: "#f59e0b", assistant: true },
+                { tag: "assistant danger", percent: 150, color: "danger", fill: 400, start: "#ef4444", assistant: true },
+                { tag: "assistant support word", percent: 25, color: "green", fill: 100, start: "#4f46e5", assistant: true },
+                { tag: "assistant capital", percent: 25, color: "Danger", fill: 100, start: "#4f46e5", assistant: true },
             ]
         }
         function test_bar_fill(data) {
             UiState.right_to_left = data.rtl === true
             var block = createTemporaryObject(block_component, root,
                 { block: row({ kind: "bar", label: "Google", percent: data.percent, color: data.color }),
-                  support_style: data.support === true })
+                  support_style: data.support === true, assistant: data.assistant === true })
             var fill = findChild(block, "bar_fill")
             compare(fill.width, data.fill)
             compare(String(fill.gradient.stops[0].color), data.start)
+            if (data.assistant) {
+                compare(String(fill.gradient.stops[1].color), data.start, "one colour")
+                compare(findChild(block, "bar_track").height, 7)
+                compare(block.height, findChild(block, "bar_caption").height + 4 + 7, "no margin round the bar")
+            }
             compare(findChild(block, "bar_caption").text, "Google")
             compare(findChild(block, "bar_value").text, data.percent + "%")
             // The same bar in every language: the fill grows from the left,
@@ -268,6 +279,32 @@ Item {
             mouseClick(button)
             compare(link_spy.count, 1)
             compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
+        }
+
+        // In the assistant's answers a list bullet is indigo, 7 px down
+        // beside the first line, a link button is exactly 32 px high with its label before
+        // its icon, and a proposal card has no margin of its own.
+        function test_assistant_blocks_keep_to_their_rows() {
+            var item = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "item", markdown: "un point", text: "un point" }) })
+            compare(findChild(item, "list_item_bullet").y, 7)
+            compare(String(findChild(item, "list_item_bullet").color), "#4f46e5")
+
+            var action = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "action", label: "Ouvrir", target: "#applyall" }) })
+            var button = findChild(action, "action_button")
+            compare(action.height, 32)
+            compare(button.y, 0)
+            verify(button.icon_after)
+            var bare = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "action", label: "", target: "x" }) })
+            compare(findChild(bare, "action_button").width, 39)
+
+            var card = createTemporaryObject(block_component, root, { assistant: true,
+                block: row({ kind: "prefill", label: "Titre SEO", text: "Corvel", key: "titre", mode: "replace" }) })
+            var box = findChild(card, "prefill_box")
+            compare(box.y, 0)
+            compare(card.height, box.height)
         }
 
         // The support chat's action: a filled indigo button 14 px wider and
@@ -347,7 +384,7 @@ Item {
         // site forms and for a known field.
         function test_prefill_card_data() {
             return [
-                { tag: "keywords added on the new-site form", page: "add", key: "sites_keywords", mode: "add",
+                { tag: "keywords added on the new-site form", page: "add", key: "sites_keywords", mode: "add", number: 3,
                   label: "+ Mots-clés à ajouter", apply: "Ajouter", box: "#f0fdf4", border: "#86efac" },
                 { tag: "title replaced on the update form", page: "update", key: "sites_titre", mode: "replace",
                   label: "Titre SEO", apply: "Appliquer", box: "#eef0ff", border: "#c7d2fe" },
@@ -361,7 +398,8 @@ Item {
             UiState.current_page = data.page
             var bare_label = data.label.replace("+ ", "")
             var block = createTemporaryObject(block_component, root, { block: row({
-                kind: "prefill", label: bare_label, text: "Boulangerie Martin", key: data.key, mode: data.mode }) })
+                kind: "prefill", label: bare_label, text: "Boulangerie Martin", key: data.key, mode: data.mode,
+                number: data.number }) })
             compare(findChild(block, "prefill_label").text, data.label)
             compare(findChild(block, "prefill_value").text, "Boulangerie Martin")
             var box = findChild(block, "prefill_box")
@@ -381,6 +419,7 @@ Item {
             compare(apply_spy.signalArguments[0][0], data.key)
             compare(apply_spy.signalArguments[0][1], "Boulangerie Martin")
             compare(apply_spy.signalArguments[0][2], data.mode)
+            compare(apply_spy.signalArguments[0][3], data.number || 0, "the proposal's number goes with it")
         }
 
         // A proposal button is its icon and label with 12 px on each side

@@ -24,7 +24,9 @@ std::string describe(const MarkupBlock& b) {
         case MarkupKind::bar: return "bar|" + b.label + "|" + std::to_string(b.value) + "|" + b.color;
         case MarkupKind::action: return "action|" + b.label + "|" + b.url;
         case MarkupKind::note: return "note|" + b.text + "|" + b.level;
-        case MarkupKind::prefill: return "prefill|" + b.key + "|" + b.label + "|" + b.text + (b.add ? "|add" : "");
+        case MarkupKind::prefill:
+            return "prefill|" + b.key + "|" + b.label + "|" + b.text + (b.add ? "|add" : "") +
+                   (b.number != 0 ? "|#" + std::to_string(b.number) : "");
     }
     return "";
 }
@@ -74,7 +76,9 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
          {"prefill|titre|Titre SEO|Mon titre", "action|Tout appliquer|#applyall"}},
         {"[PREFILL_ADD:keywords:pain, viennoiserie]", {"prefill|keywords|Mots-clés à ajouter|pain, viennoiserie|add"}},
         {"[PREFILL:sites_keywords:pain]", {"prefill|sites_keywords|Mots-clés|pain"}},
-        {"[PREFILL:titre:Top:10]", {"prefill|titre|Titre SEO|Top"}},
+        {"[PREFILL:titre:Top:10]", {"prefill|titre|Titre SEO|Top|#10"}},
+        {"[PREFILL_ADD:keywords:pain:2]", {"prefill|keywords|Mots-clés à ajouter|pain|add|#2"}},
+        {"[PREFILL:titre:Top:99999999999]", {"prefill|titre|Titre SEO|Top"}},
         {"[PREFILL:description:a:b]", {"prefill|description|Description|a:b"}},
         {"[PREFILL:Titre:x]", {"prefill|Titre|Titre|x"}},
         {"[PREFILL:url:&amp;]", {"prefill|url|URL du site|&"}},

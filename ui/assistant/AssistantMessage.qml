@@ -92,6 +92,7 @@ Item {
                     width: answer.width
                     block: modelData
                     light_surface: !Theme.dark
+                    assistant: true
                     follow_link: (link) => UiState.follow_assistant_link(link)
                 }
             }

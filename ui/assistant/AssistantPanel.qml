@@ -212,7 +212,7 @@ Item {
         Rectangle {
             id: separator
             objectName: "assistant_separator"
-            y: composer.y - 12 - (edit_slot.item ? edit_slot.item.height : 0)
+            y: composer.y - height - (edit_slot.item ? edit_slot.item.height : 0)
             width: parent.width
             height: 1
             color: Theme.border
@@ -226,15 +226,20 @@ Item {
             width: parent.width
             sourceComponent: Component { AssistantEditBanner {} }
         }
-        Row {
+        // The composer row: 12 px round the input box and the send button,
+        // 8 px between them, right above the disclaimer.
+        Item {
             id: composer
-            x: 14
-            y: disclaimer.y - height - 4
-            spacing: 10
+            objectName: "assistant_composer"
+            y: disclaimer.y - height
+            width: parent.width
+            height: 66
             Rectangle {
                 id: input_box
                 objectName: "assistant_input_box"
-                width: panel.width - 28 - 52
+                x: 12
+                y: 12
+                width: composer.width - 12 - 8 - 42 - 12
                 height: 42
                 radius: 21
                 border.width: 1
@@ -279,8 +284,7 @@ Item {
                 }
                 TextLabel {
                     objectName: "assistant_counter"
-                    x: input_box.width - 58
-                    width: 48
+                    x: input_box.width - width - 14
                     height: parent.height
                     text: root.counter_value + "/2000"
                     px: 10.5
@@ -291,6 +295,8 @@ Item {
             }
             Item {
                 objectName: "assistant_send"
+                x: input_box.x + input_box.width + 8
+                y: 12
                 width: 42
                 height: 42
                 opacity: !root.can_send ? 0.5 : send_area.containsMouse ? 0.9 : 1
@@ -313,8 +319,7 @@ Item {
         TextLabel {
             id: disclaimer
             objectName: "assistant_disclaimer"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height - 6
+            y: parent.height - height
             width: parent.width
             height: 22
             text: Tr.t("Assistant IA · vérifiez les informations importantes auprès du support.")
@@ -322,7 +327,7 @@ Item {
             color: Theme.text_tertiary
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+            verticalAlignment: Text.AlignTop
         }
     }
 }

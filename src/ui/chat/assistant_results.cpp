@@ -438,7 +438,7 @@ void install_assistant_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::retry_assistant_question, ctx, retry_failed_question);
     install_handler(window, &UiState::apply_assistant_proposal, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& key, const QString& value,
-                       const QString& mode) { apply_assistant_proposal(w, ss(key), ss(value), ss(mode)); });
+                       const QString& mode, int) { apply_assistant_proposal(w, ss(key), ss(value), ss(mode)); });
     install_handler(window, &UiState::clear_assistant_input, ctx, [](AppWindow& w, const HandlerContext&) {
         w.ui().set_assistant_input(QString());
         w.ui().set_assistant_edit_message_id(0);

@@ -72,7 +72,8 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                         {QStringLiteral("color"), QString()},
                         {QStringLiteral("percent"), 0},
                         {QStringLiteral("key"), QString()},
-                        {QStringLiteral("mode"), QString()}};
+                        {QStringLiteral("mode"), QString()},
+                        {QStringLiteral("number"), 0}};
         switch (b.kind) {
             case MarkupKind::text:
             case MarkupKind::heading:
@@ -101,6 +102,7 @@ QVariantList message_block_rows(const MarkupMessage& message) {
                 row[QStringLiteral("color")] = b.add ? QStringLiteral("green") : QString();
                 row[QStringLiteral("key")] = qs(b.key);
                 row[QStringLiteral("mode")] = b.add ? QStringLiteral("add") : QStringLiteral("replace");
+                row[QStringLiteral("number")] = b.number;
                 break;
         }
         rows.append(row);

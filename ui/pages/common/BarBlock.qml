@@ -4,39 +4,54 @@ import Pivomark
 // A progress bar of a formatted message: the caption and the value in
 // percent on one line, the filled track below. The bar reads the same way
 // in every language: caption at the left, value at the right, the fill
-// growing from the left edge.
+// growing from the left edge. In the assistant's answers the bar is flat:
+// a 7 px track in the theme's muted colour filled with its tone's one
+// colour, the value bold in the text colour right after the caption, and no
+// margin above or below.
 Item {
     id: bar_block
     property var block: ({})
     property bool light_surface: true
+    property bool assistant: false
     readonly property int percent: block.percent || 0
     readonly property real fill_width: Math.max(0, Math.min(100, percent)) * width / 100
     // In the support chat the surface alone picks the colours, whatever the
-    // theme, and only the colour words green, orange and red tint the fill;
-    // the assistant's answers follow the theme and take its level words too.
+    // theme, and only the colour words green, orange and red tint the fill.
+    // The assistant's answers have flat bars in one colour per level word,
+    // compared exactly; elsewhere the theme's colours and both kinds of word.
     property bool support_style: false
-    readonly property color caption_color: !light_surface ? "#CBD5E1"
+    readonly property color caption_color: assistant ? Theme.text_secondary
+                                           : !light_surface ? "#CBD5E1"
                                            : support_style ? "#475569" : Theme.text_secondary
-    readonly property color track_color: light_surface ? "#E2E8F0" : support_style ? "#334155" : Theme.border_strong
+    readonly property color track_color: assistant ? Theme.surface_muted
+                                         : light_surface ? "#E2E8F0" : support_style ? "#334155" : Theme.border_strong
     readonly property string tone: block.color || ""
     readonly property bool green: tone === "green" || (!support_style && tone === "success")
     readonly property bool orange: tone === "orange" || (!support_style && tone === "warning")
     readonly property bool red: tone === "red" || (!support_style && tone === "danger")
-    readonly property var fill_colors: green ? ["#22C55E", "#16A34A"]
+    readonly property var fill_colors: assistant
+                                      ? (tone === "danger" ? [Theme.danger, Theme.danger]
+                                         : tone === "warning" ? [Theme.warning, Theme.warning]
+                                         : tone === "success" ? ["#10B981", "#10B981"]
+                                         : [Theme.primary, Theme.primary])
+                                      : green ? ["#22C55E", "#16A34A"]
                                       : orange ? [Theme.warning, "#EA580C"]
                                       : red ? [Theme.danger, "#DC2626"]
                                       : [Theme.primary, Theme.pink]
-    implicitWidth: caption.implicitWidth + 8 + value.implicitWidth
-    implicitHeight: 4 + caption.height + 4 + 10 + 8
+    readonly property real margin_top: assistant ? 0 : 4
+    readonly property real gap: assistant ? 0 : 8
+    readonly property real track_height: assistant ? 7 : 10
+    implicitWidth: caption.implicitWidth + gap + value.implicitWidth
+    implicitHeight: margin_top + caption.height + 4 + track_height + (assistant ? 0 : 8)
 
     TextLabel {
         id: caption
         objectName: "bar_caption"
-        y: 4
-        width: bar_block.width - value.width - 8
+        y: bar_block.margin_top
+        width: bar_block.width - value.width - bar_block.gap
         text: bar_block.block.label || ""
         px: 12
-        font.weight: Font.DemiBold
+        font.weight: bar_block.assistant ? Font.Normal : Font.DemiBold
         color: bar_block.caption_color
         elide: Text.ElideRight
         horizontalAlignment: Theme.align_start
@@ -44,26 +59,26 @@ Item {
     TextLabel {
         id: value
         objectName: "bar_value"
-        y: 4
+        y: bar_block.margin_top
         x: bar_block.width - width
         text: bar_block.percent + "%"
         px: 12
-        font.weight: Font.DemiBold
-        color: bar_block.caption_color
+        font.weight: bar_block.assistant ? Font.Bold : Font.DemiBold
+        color: bar_block.assistant ? Theme.text_primary : bar_block.caption_color
     }
     Rectangle {
         id: track
         objectName: "bar_track"
         y: caption.y + caption.height + 4
         width: bar_block.width
-        height: 10
-        radius: 6
+        height: bar_block.track_height
+        radius: bar_block.assistant ? 4 : 6
         color: bar_block.track_color
         Rectangle {
             objectName: "bar_fill"
             width: bar_block.fill_width
-            height: 10
-            radius: 6
+            height: track.height
+            radius: track.radius
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: bar_block.fill_colors[0] }

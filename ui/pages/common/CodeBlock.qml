@@ -8,6 +8,8 @@ Rectangle {
     id: code_block
     property var block: ({})
     readonly property bool row: block.kind === "row"
+    // The assistant's code lines use the UI's font.
+    property bool assistant: false
     objectName: "code_block_box"
     implicitHeight: code_text.implicitHeight + 12
     radius: 6
@@ -17,7 +19,7 @@ Rectangle {
         id: code_text
         objectName: "code_block_text"
         x: 8
-        y: 6
+        y: (code_block.height - height) / 2
         width: code_block.width - 16
         // In right to left a row reads from the right whatever its first
         // cell is written in, and each cell keeps its own direction, so
@@ -27,7 +29,7 @@ Rectangle {
                                                                           .join("  \u00B7  ")
               : (code_block.block.text || "")
         px: 12.5
-        font.family: code_block.row ? Qt.application.font.family : "monospace"
+        font.family: code_block.row || code_block.assistant ? Qt.application.font.family : "monospace"
         color: Theme.text_secondary
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Theme.align_start

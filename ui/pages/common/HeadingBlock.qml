@@ -5,6 +5,6 @@ import Pivomark
 // than the paragraphs around it.
 TextBlock {
     objectName: "heading_block_text"
-    px: 15.5
+    px: assistant ? 14 : 15.5
     font.weight: Font.Bold
 }

@@ -10,8 +10,11 @@ Item {
     property color text_color: Theme.text_primary
     property color accent_color: Theme.primary_text
     property var follow_link: (link) => UiState.follow_message_link(link)
+    // In the assistant's answers the bullet is brand indigo in both themes
+    // and stands 7 px down, beside the first line.
+    property bool assistant: false
     implicitWidth: 13 + item_text.implicitWidth
-    implicitHeight: item_text.implicitHeight
+    implicitHeight: Math.max(5, item_text.implicitHeight)
 
     FontMetrics { id: metrics; font: item_text.font }
 
@@ -20,8 +23,8 @@ Item {
         width: 5
         height: 5
         radius: 3
-        y: Math.round((metrics.height - height) / 2)
-        color: list_item.accent_color
+        y: list_item.assistant ? 7 : Math.round((metrics.height - height) / 2)
+        color: list_item.assistant ? Theme.primary : list_item.accent_color
     }
     TextBlock {
         id: item_text
@@ -32,5 +35,6 @@ Item {
         text_color: list_item.text_color
         accent_color: list_item.accent_color
         follow_link: list_item.follow_link
+        assistant: list_item.assistant
     }
 }

@@ -13,6 +13,10 @@ Column {
     property color text_color: Theme.text_primary
     // The support chat's own looks of the bar and action parts.
     property bool support_style: false
+    // True in the assistant's answers, whose blocks have a look of their own:
+    // smaller text, flat bars in their tone's colour, tinted link buttons,
+    // and no margins round bars, buttons and proposals.
+    property bool assistant: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property string kind: block && block.kind ? block.kind : ""
@@ -36,6 +40,7 @@ Column {
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -48,6 +53,7 @@ Column {
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -60,6 +66,7 @@ Column {
             text_color: message_block.text_color
             accent_color: message_block.accent_color
             follow_link: message_block.follow_link
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -67,7 +74,7 @@ Column {
         active: message_block.kind === "code" || message_block.kind === "row"
         visible: active
         width: message_block.width
-        sourceComponent: CodeBlock { block: message_block.block }
+        sourceComponent: CodeBlock { block: message_block.block; assistant: message_block.assistant }
     }
     Loader {
         objectName: "bar_block"
@@ -78,6 +85,7 @@ Column {
             block: message_block.block
             light_surface: message_block.light_surface
             support_style: message_block.support_style
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -89,6 +97,7 @@ Column {
             block: message_block.block
             support_style: message_block.support_style
             follow_link: message_block.follow_link
+            assistant: message_block.assistant
         }
     }
     Loader {
@@ -103,6 +112,6 @@ Column {
         active: message_block.kind === "prefill"
         visible: active
         width: message_block.width
-        sourceComponent: PrefillBlock { block: message_block.block }
+        sourceComponent: PrefillBlock { block: message_block.block; assistant: message_block.assistant }
     }
 }

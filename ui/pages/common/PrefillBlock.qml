@@ -7,15 +7,18 @@ import Pivomark
 Item {
     id: prefill_block
     property var block: ({})
+    // In the assistant's answers the card has no margin of its own: the
+    // bubble's spacing is all there is between it and its neighbours.
+    property bool assistant: false
     readonly property bool adds: block.mode === "add"
     readonly property bool on_site_form: UiState.current_page === "add" || UiState.current_page === "update"
     implicitWidth: Math.max(label.implicitWidth, value.implicitWidth, buttons.implicitWidth) + 24
-    implicitHeight: box.height + 8
+    implicitHeight: box.height + (assistant ? 0 : 8)
 
     Rectangle {
         id: box
         objectName: "prefill_box"
-        y: 4
+        y: prefill_block.assistant ? 0 : 4
         width: prefill_block.width
         height: column.implicitHeight + 24
         radius: 10
@@ -71,7 +74,8 @@ Item {
                             label_text: prefill_block.adds ? Tr.t("Ajouter") : Tr.t("Appliquer")
                             icon: Icons.check
                             onClicked: UiState.apply_assistant_proposal(prefill_block.block.key, prefill_block.block.text || "",
-                                                                        prefill_block.block.mode || "")
+                                                                        prefill_block.block.mode || "",
+                                                                        prefill_block.block.number || 0)
                         }
                     }
                 }

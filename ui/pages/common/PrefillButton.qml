@@ -52,6 +52,7 @@ Item {
             font.weight: Font.DemiBold
             color: button.primary ? Theme.white : Theme.text_primary
             verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Theme.align_start
         }
     }
     MouseArea {

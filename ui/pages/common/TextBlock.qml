@@ -14,11 +14,13 @@ TextLabel {
     // in medium weight + 2 px, so a bold run that wraps sooner than the
     // styled layout reports still has its room.
     property bool support_style: false
+    // The assistant's answers read a step smaller than the support's.
+    property bool assistant: false
     objectName: "text_block_paragraph"
     height: support_style ? Math.max(implicitHeight, plain_measure.implicitHeight + 2) : implicitHeight
     text: block.markdown || ""
     textFormat: Text.RichText
-    px: 14.5
+    px: assistant ? 13.5 : 14.5
     color: text_color
     linkColor: accent_color
     wrapMode: Text.Wrap
