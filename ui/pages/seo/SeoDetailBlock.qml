@@ -15,27 +15,28 @@ PageCard {
         kv: kv_block, bars: bars_block, hn: hn_block, list: list_block, code: code_block, links: links_block
     })
     readonly property Component renderer: renderers.hasOwnProperty(block.kind) ? renderers[block.kind] : null
-    implicitHeight: content.implicitHeight + 28
+    // The renderer sits 10 px under the heading even when it draws nothing
+    // (a key-value or links block without rows), so such a card keeps that gap.
+    implicitHeight: heading.height + (body.active ? 10 + body.height : 0) + 28
 
-    Column {
-        id: content
+    SectionHeading {
+        id: heading
+        objectName: "seo_block_heading"
         x: 16
         y: 14
         width: card.inner_width
-        spacing: 10
-        SectionHeading {
-            objectName: "seo_block_heading"
-            width: parent.width
-            title: card.block.title || ""
-            subtitle: card.block.subtitle || ""
-        }
-        Loader {
-            objectName: "seo_block_body"
-            active: card.renderer !== null
-            visible: active
-            width: parent.width
-            sourceComponent: card.renderer
-        }
+        title: card.block.title || ""
+        subtitle: card.block.subtitle || ""
+    }
+    Loader {
+        id: body
+        objectName: "seo_block_body"
+        active: card.renderer !== null
+        visible: active
+        x: 16
+        y: heading.y + heading.height + 10
+        width: card.inner_width
+        sourceComponent: card.renderer
     }
 
     // A muted one-line text where a block has no row.
@@ -138,7 +139,7 @@ PageCard {
                 px: 12
                 font.family: "Consolas"
                 wrapMode: Text.WrapAnywhere
-                horizontalAlignment: Text.AlignLeft
+                horizontalAlignment: Theme.align_start
             }
         }
     }
