@@ -4,8 +4,7 @@ import Pivomark
 
 // One ranked line of a bars block: its rank, the label (cut with "…"), a
 // track filled by the row's ratio (2 % at the least) and the value at the
-// end; the cells keep their order right to left. The rank, label and value
-// cells keep their widths in any row; only the track gives way.
+// end; the cells keep their order right to left.
 RowLayout {
     id: line
     objectName: "seo_bar_row"
@@ -17,8 +16,6 @@ RowLayout {
     TextLabel {
         objectName: "seo_bar_rank"
         Layout.preferredWidth: 22
-        Layout.minimumWidth: 22
-        Layout.maximumWidth: 22
         Layout.fillHeight: true
         text: line.rank + "."
         px: 12
@@ -29,8 +26,6 @@ RowLayout {
     TextLabel {
         objectName: "seo_bar_label"
         Layout.preferredWidth: 200
-        Layout.minimumWidth: 200
-        Layout.maximumWidth: 200
         Layout.fillHeight: true
         text: line.row.label || ""
         px: 13
@@ -58,8 +53,6 @@ RowLayout {
     TextLabel {
         objectName: "seo_bar_value"
         Layout.preferredWidth: 48
-        Layout.minimumWidth: 48
-        Layout.maximumWidth: 48
         Layout.fillHeight: true
         text: line.row.value || ""
         px: Theme.type_sm

@@ -17,11 +17,8 @@ Item {
         width: line.width
         height: line.height
         spacing: 12
-        // The lines give up width before the pill does: they ask for none
-        // and take what the pill leaves.
         Column {
             Layout.fillWidth: true
-            Layout.preferredWidth: 0
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             TextLabel {
