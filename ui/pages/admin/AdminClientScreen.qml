@@ -18,7 +18,8 @@ PageScrollView {
           ? Tr.t("Mis à jour à ") + UiState.admin_live_updated_at + Tr.t(" · actualisation automatique toutes les 15 secondes")
           : Tr.t("Chargement…")
 
-    content_height: results.y + results.height + Theme.page_inset
+    // The page's bottom room (the launcher's lane, which the view adds, included).
+    content_height: results.y + results.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
     content_min_width: 2 * side + 560
 
     RoundedBox {
@@ -52,7 +53,8 @@ PageScrollView {
         Column {
             id: header_texts
             x: header_tile.x + header_tile.width + 12
-            y: 14
+            // Centred on the tile while shorter than it.
+            y: 14 + Math.max(0, 44 - implicitHeight) / 2
             width: parent.width - x - 16
             spacing: 3
             TextLabel {
