@@ -75,6 +75,7 @@ Item {
             visible: active
             width: parent.width
             sourceComponent: TextLabel {
+                objectName: "live_tab_hint"
                 text: tab.subtitle
                 px: Theme.type_xs
                 color: Theme.text_tertiary
