@@ -134,6 +134,39 @@ Item {
             compare(findChild(page, "admin_live_rows").count, 0)
         }
 
+        function test_tabs_stay_one_card_high() {
+            UiState.admin_live_progress_count = 3
+            UiState.admin_live_platforms = "Windows 12 · macOS 4 · Linux 2 · autre système 1 · ".repeat(6)
+            var page = make()
+            var tabs = ["live_tab_web", "live_tab_rerezez", "live_tab_running"]
+            for (var i = 0; i < 3; ++i) {
+                var tab = findChild(page, tabs[i])
+                compare(tab.height, 74, tabs[i])
+                compare(findChild(tab, "live_tab_title").lineCount, 1, tabs[i])
+            }
+            var long_hint = findChild(findChild(page, "live_tab_rerezez"), "live_tab_subtitle").item
+            compare(long_hint.lineCount, 1)
+            verify(long_hint.truncated, "a long hint is cut with an ellipsis")
+            var web = findChild(page, "live_tab_web")
+            var app = findChild(page, "live_tab_rerezez")
+            tryVerify(function() { return app.x - (web.x + web.width) === 10 }, 5000, "the cards stand 10 px apart")
+        }
+
+        function test_refresh_button_stays_centred_beside_the_status() {
+            var page = make()
+            var button = findChild(page, "admin_refresh_button")
+            var title = findChild(page, "admin_live_title")
+            var status = findChild(page, "admin_live_status")
+            UiState.admin_live_notice = "Le service de suivi en direct ne répond pas pour le moment. ".repeat(8)
+            verify(status.lineCount > 1)
+            tryVerify(function() {
+                var texts_top = title.mapToItem(page.contentItem, 0, 0).y
+                var texts_bottom = status.mapToItem(page.contentItem, 0, status.height).y
+                var button_middle = button.mapToItem(page.contentItem, 0, 0).y + button.height / 2
+                return Math.abs(button_middle - (texts_top + texts_bottom) / 2) <= 0.5
+            }, 5000, "the button is centred on the title and the wrapped status")
+        }
+
         function test_live_message_line() {
             var page = make()
             var line = findChild(page, "admin_live_message")
@@ -171,7 +204,7 @@ Item {
         function test_buttons_while_their_request_runs_data() {
             return [
                 { tag: "refresh idle", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "", count: 1, size: 15 },
-                { tag: "refresh running", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "admin_live_refreshing", count: 0 },
+                { tag: "refresh running", button: "admin_refresh_button", signal: "refresh_admin_live_view", busy: "admin_live_refreshing", count: 0, size: 14 },
                 { tag: "search idle", button: "admin_search_button", signal: "search_admin_clients", busy: "", count: 1, size: 17 },
                 { tag: "search running", button: "admin_search_button", signal: "search_admin_clients", busy: "admin_search_loading", count: 0, size: 16 },
             ]

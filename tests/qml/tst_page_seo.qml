@@ -526,6 +526,64 @@ Item {
             compare(blocks[1].height, findChild(blocks[1], "seo_block_heading").height + 10 + 28)
         }
 
+        // A renderer that draws nothing still stands 10 px under the heading;
+        // a kind without renderer leaves the heading alone in the card.
+        function test_card_height_around_its_renderer_data() {
+            return [
+                { tag: "kv without rows", kind: "kv", gap: 10 },
+                { tag: "links without rows", kind: "links", gap: 10 },
+                { tag: "capitals", kind: "KV", gap: 0 },
+                { tag: "trailing blank", kind: "kv ", gap: 0 },
+                { tag: "other word", kind: "table", gap: 0 }
+            ]
+        }
+        function test_card_height_around_its_renderer(data) {
+            var c = column([{ kind: data.kind, title: "Bloc", subtitle: "", body: "", rows: [] }])
+            var card = all(c, "seo_detail_block")[0]
+            var heading = findChild(card, "seo_block_heading")
+            compare(card.height, heading.height + data.gap + 28)
+        }
+
+        function test_narrow_blocks_keep_their_fixed_cells() {
+            var c = createTemporaryObject(column_component, root, { width: 180, blocks: [
+                { kind: "bars", title: "Mots", subtitle: "", body: "", rows: [row({ label: "boulangerie", value: "12,5", ratio: 1 })] },
+                { kind: "hn", title: "Plan", subtitle: "", body: "", rows: [row({ label: "H6", value: "Un titre de section", level: 5 })] }
+            ] })
+            layouts.settle(c)
+            var bar = all(c, "seo_bar_row")[0]
+            compare(findChild(bar, "seo_bar_rank").width, 22)
+            compare(findChild(bar, "seo_bar_label").width, 200)
+            compare(findChild(bar, "seo_bar_value").width, 48)
+            var heading = findChild(all(c, "seo_heading_row")[0], "seo_heading_text")
+            compare(heading.x, 152)
+            verify(heading.width > 0, "the heading keeps room for its ellipsis")
+            compare(heading.truncated, true)
+        }
+
+        function test_list_pill_keeps_its_width_beside_a_long_name() {
+            var c = column([{ kind: "list", title: "Images", subtitle: "", body: "", rows: [
+                row({ label: "Une image ".repeat(60), value: "/une/très/longue/adresse/".repeat(20), badge: "Sans alt", kind: "warning" })
+            ] }])
+            var r = all(c, "seo_list_row")[0]
+            var pill = findChild(r, "seo_list_badge")
+            compare(pill.width, pill.item.implicitWidth)
+            compare(pill.y, 11)
+            compare(pill.x + pill.width, r.width, "the pill ends the row")
+            verify(findChild(r, "seo_list_name").truncated)
+            verify(findChild(r, "seo_list_detail").truncated)
+        }
+
+        function test_link_hover_shows_at_once() {
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", rows: [
+                row({ label: "PageSpeed", link: "https://pagespeed.web.dev/" })
+            ] }])
+            var r = all(c, "seo_link_row")[0]
+            mouseMove(r, 20, 10)
+            compare(r.color, Theme.surface_subtle)
+            mouseMove(c, 1, c.height + 50)
+            compare(r.color, Qt.rgba(0, 0, 0, 0))
+        }
+
         function test_texts_follow_the_reading_direction() {
             UiState.right_to_left = true
             var h = header()
@@ -534,6 +592,8 @@ Item {
             var r = all(c, "seo_detail_row")[0]
             compare(findChild(r, "seo_detail_key").horizontalAlignment, Text.AlignRight)
             compare(findChild(r, "seo_detail_key").x, 0, "the columns keep their order")
+            var code = column([{ kind: "code", title: "Script #1", subtitle: "", body: "{\n  \"@type\": \"Bakery\"\n}", rows: [] }])
+            compare(findChild(code, "seo_code_text").horizontalAlignment, Text.AlignRight)
         }
     }
 }

@@ -67,6 +67,9 @@ Item {
             objectName: "client_row_card_button"
             kind: "outline"
             icon: Icons.user
+            // Icon and spinner in the label's colour, the spinner a size under the icon.
+            icon_color: Theme.text_primary
+            busy_size: 14
             text: Tr.t("Fiche client")
             busy: row.card_busy
             enabled: !row.card_busy
@@ -76,6 +79,7 @@ Item {
             objectName: "client_row_connect"
             kind: "primary"
             icon: Icons.sign_in
+            busy_size: 14
             text: Tr.t("Se connecter à ce compte")
             busy: row.connect_busy
             enabled: row.connect_enabled

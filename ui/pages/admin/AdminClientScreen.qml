@@ -18,7 +18,8 @@ PageScrollView {
           ? Tr.t("Mis à jour à ") + UiState.admin_live_updated_at + Tr.t(" · actualisation automatique toutes les 15 secondes")
           : Tr.t("Chargement…")
 
-    content_height: results.y + results.height + Theme.page_inset
+    // The page's bottom room (the launcher's lane, which the view adds, included).
+    content_height: results.y + results.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
     content_min_width: 2 * side + 560
 
     RoundedBox {
@@ -52,7 +53,8 @@ PageScrollView {
         Column {
             id: header_texts
             x: header_tile.x + header_tile.width + 12
-            y: 14
+            // Centred on the tile while shorter than it.
+            y: 14 + Math.max(0, 44 - implicitHeight) / 2
             width: parent.width - x - 16
             spacing: 3
             TextLabel {
@@ -83,12 +85,15 @@ PageScrollView {
         width: page.content_width
         height: live_list.y + live_list.height + 18
 
+        // The title and status beside the refresh button, which stays centred
+        // on them when the status wraps.
+        readonly property real header_height: Math.max(live_texts.implicitHeight, refresh_button.height)
         Column {
             id: live_texts
             x: 18
             y: 16
-            width: parent.width - 36 - refresh_button.width - 12
-            spacing: 3
+            width: parent.width - 36 - refresh_button.width - 10
+            spacing: 2
             TextLabel {
                 objectName: "admin_live_title"
                 width: parent.width
@@ -111,9 +116,12 @@ PageScrollView {
             id: refresh_button
             objectName: "admin_refresh_button"
             x: parent.width - 18 - width
-            y: 16
+            y: live_texts.y + (live_card.header_height - height) / 2
             kind: "outline"
             icon: Icons.refresh_cw
+            // Icon and spinner in the label's colour, the spinner a size under the icon.
+            icon_color: Theme.text_primary
+            busy_size: 14
             text: Tr.t("Actualiser")
             busy: UiState.admin_live_refreshing
             enabled: page.refresh_enabled
@@ -122,18 +130,14 @@ PageScrollView {
         Row {
             id: tabs
             x: 18
-            y: Math.max(live_texts.y + live_texts.implicitHeight, refresh_button.y + refresh_button.height) + 14
+            y: live_texts.y + live_card.header_height + 12
             width: parent.width - 36
-            spacing: 12
+            spacing: 10
             readonly property real tab_width: (width - 2 * spacing) / 3
-            // The three tabs stand as high as the tallest one's texts.
-            readonly property real tab_height: Math.max(web_tab.implicitHeight, app_tab.implicitHeight,
-                                                        running_tab.implicitHeight)
             LiveStatTab {
                 id: web_tab
                 objectName: "live_tab_web"
                 width: tabs.tab_width
-                height: tabs.tab_height
                 key: "web"
                 accent: "#16A34A"
                 icon: Icons.globe
@@ -146,7 +150,6 @@ PageScrollView {
                 id: app_tab
                 objectName: "live_tab_rerezez"
                 width: tabs.tab_width
-                height: tabs.tab_height
                 key: "rerezez"
                 accent: Theme.primary
                 icon: Icons.monitor
@@ -158,7 +161,6 @@ PageScrollView {
                 id: running_tab
                 objectName: "live_tab_running"
                 width: tabs.tab_width
-                height: tabs.tab_height
                 key: "running"
                 accent: "#0891B2"
                 icon: Icons.rocket
@@ -238,7 +240,7 @@ PageScrollView {
             objectName: "admin_search_field"
             x: 18
             y: 18
-            width: parent.width - 36 - search_button.width - 12
+            width: parent.width - 36 - search_button.width - 10
             show_icon: true
             icon: Icons.search
             placeholder: Tr.t("E-mail, prénom, nom, société ou URL d'un site…")
@@ -251,9 +253,10 @@ PageScrollView {
             objectName: "admin_search_button"
             x: parent.width - 18 - width
             y: 18
-            height: search_field.frame_height
+            height: 40
             kind: "primary"
             radius: 10
+            padding: 16
             icon: Icons.search
             icon_size: 17
             busy_size: 16
@@ -267,7 +270,7 @@ PageScrollView {
             id: status_line
             objectName: "admin_search_status"
             x: 18
-            y: search_field.y + search_field.height + 10
+            y: search_field.y + Math.max(search_field.height, search_button.height) + 12
             width: parent.width - 36
             text: UiState.admin_search_loading ? Tr.t("Recherche…") : UiState.admin_clients_count_text
             px: 12

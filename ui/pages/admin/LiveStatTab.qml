@@ -3,8 +3,8 @@ import Pivomark
 
 // One tab of the admin screen's live panel: an icon in its accent colour,
 // the count, a title and an optional subtitle. The tab whose key is
-// UiState.admin_live_tab is the selected one; a click selects it. A title or
-// subtitle longer than the tab's width wraps, and the tab grows to hold it.
+// UiState.admin_live_tab is the selected one; a click selects it. The tab
+// is 74 px high; a title or subtitle longer than its width is cut with "…".
 Item {
     id: tab
     property string key: ""
@@ -16,7 +16,7 @@ Item {
 
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
-    implicitHeight: Math.max(74, texts.implicitHeight + 24)
+    implicitHeight: 74
     Accessible.role: Accessible.PageTab
     Accessible.name: title
 
@@ -67,7 +67,7 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.text_secondary
             horizontalAlignment: Theme.align_start
-            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
         }
         Loader {
             objectName: "live_tab_subtitle"
@@ -75,11 +75,12 @@ Item {
             visible: active
             width: parent.width
             sourceComponent: TextLabel {
+                objectName: "live_tab_hint"
                 text: tab.subtitle
                 px: Theme.type_xs
                 color: Theme.text_tertiary
                 horizontalAlignment: Theme.align_start
-                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
             }
         }
     }

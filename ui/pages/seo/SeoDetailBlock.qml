@@ -144,7 +144,7 @@ PageCard {
                 px: 12
                 font.family: "Consolas"
                 wrapMode: Text.WrapAnywhere
-                horizontalAlignment: Text.AlignLeft
+                horizontalAlignment: Theme.align_start
             }
         }
     }

@@ -33,12 +33,18 @@ Item {
         id: heading
         objectName: "seo_heading_text"
         x: line.indent + 34 + 8
-        width: Math.max(0, line.width - x)
+        // However narrow the block, the text keeps room for its "…".
+        width: Math.max(ellipsis.advanceWidth, line.width - x)
         height: line.height
         text: line.row.value || ""
         px: 13
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
+        TextMetrics {
+            id: ellipsis
+            font: heading.font
+            text: "…"
+        }
     }
 }

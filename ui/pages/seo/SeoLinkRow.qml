@@ -11,9 +11,8 @@ Rectangle {
     property var row: ({})
     height: 38
     radius: 8
+    // The hover background comes and goes at once.
     color: touch.containsMouse ? Theme.surface_subtle : "transparent"
-
-    Behavior on color { ColorAnimation { duration: 120 } }
 
     Icon {
         x: 8
