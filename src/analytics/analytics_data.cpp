@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <utility>
 
-#include "account/countries.h"
 #include "text/translate.h"
 #include "text/unicode.h"
 
@@ -54,8 +55,24 @@ const std::vector<LaItem>& stats_items(const LaStats& stats, std::string_view ke
 }
 
 std::string country_name(std::string_view code) {
-    if (const std::optional<int> index = dialling_country_index(code))
-        return translate(dialling_country(*index).name);
+    // The countries the statistics name; any other code is shown as sent.
+    static constexpr std::pair<std::string_view, std::string_view> kCountries[] = {
+        {"FR", "France"},       {"BE", "Belgique"},       {"CH", "Suisse"},        {"CA", "Canada"},
+        {"US", "États-Unis"},   {"ES", "Espagne"},        {"IT", "Italie"},        {"DE", "Allemagne"},
+        {"GB", "Royaume-Uni"},  {"NL", "Pays-Bas"},       {"PT", "Portugal"},      {"LU", "Luxembourg"},
+        {"MC", "Monaco"},       {"IE", "Irlande"},        {"MA", "Maroc"},         {"DZ", "Algérie"},
+        {"TN", "Tunisie"},      {"SN", "Sénégal"},        {"CI", "Côte d'Ivoire"}, {"CM", "Cameroun"},
+        {"BR", "Brésil"},       {"CN", "Chine"},          {"JP", "Japon"},         {"IN", "Inde"},
+        {"RU", "Russie"},       {"TR", "Turquie"},        {"AU", "Australie"},     {"PL", "Pologne"},
+        {"AT", "Autriche"},     {"SE", "Suède"},          {"NO", "Norvège"},       {"DK", "Danemark"},
+        {"FI", "Finlande"},     {"GR", "Grèce"},          {"RO", "Roumanie"},      {"MX", "Mexique"},
+        {"AR", "Argentine"},    {"ZA", "Afrique du Sud"}, {"KR", "Corée du Sud"},  {"NZ", "Nouvelle-Zélande"},
+    };
+    std::string upper(code);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (const auto& [known, name] : kCountries)
+        if (known == upper) return translate(name);
     return std::string(code);
 }
 

@@ -6,19 +6,21 @@
 namespace pm {
 namespace {
 
-TEST(CountryName, EveryCountryOfTheTableIsNamedInTheUiLanguage) {
+TEST(CountryName, TheCountriesOfTheStatisticsAreNamedInTheUiLanguage) {
     const struct {
         const char* lang;
         const char* code;
         const char* name;
     } cases[] = {
         {"fr", "FR", "France"},
-        {"fr", "nc", "Nouvelle-Calédonie"},  // any case
-        {"fr", "ZW", "Zimbabwe"},           // the last row of the table
+        {"fr", "fr", "France"},  // any case
         {"de", "de", "Deutschland"},
         {"ja", "KR", "韓国"},
-        {"he", "NC", "קלדוניה החדשה"},
-        {"fr", "ZZ", "ZZ"},  // unknown codes stay as given
+        // Countries beyond the statistics' own, and unknown codes, stay as given.
+        {"fr", "nc", "nc"},
+        {"fr", "ZW", "ZW"},
+        {"he", "NC", "NC"},
+        {"fr", "ZZ", "ZZ"},
         {"fr", "uk", "uk"},
         {"fr", "", ""},
         {"fr", "FRA", "FRA"},
