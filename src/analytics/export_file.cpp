@@ -32,12 +32,13 @@ std::string csv_bytes(const ExportTable& table) {
     return build_csv(table.empty() ? std::vector<std::string>() : cell_texts(table.front()), rows);
 }
 
-constexpr Rgb kBand{0xC2, 0x47, 0x4B};
+// The program's indigo accent and its tinted greys, as in the audit reports.
+constexpr Rgb kBand{0x4B, 0x47, 0xC2};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
-constexpr Rgb kInk{0x33, 0x26, 0x26};
-constexpr Rgb kHeaderFill{0xF7, 0xEE, 0xEE};
-constexpr Rgb kSeparator{0xE3, 0xDD, 0xDD};
-constexpr Rgb kMuted{0x73, 0x66, 0x66};
+constexpr Rgb kInk{0x26, 0x26, 0x33};
+constexpr Rgb kHeaderFill{0xEE, 0xEE, 0xF7};
+constexpr Rgb kSeparator{0xDD, 0xDD, 0xE3};
+constexpr Rgb kMuted{0x66, 0x66, 0x73};
 constexpr float kLeft = 14;
 constexpr float kWidth = 182;
 constexpr float kPageBottom = 283;

@@ -185,10 +185,13 @@ std::optional<std::string> check_downloaded_zip(std::string_view body) {
 SaveResult save_document(const std::string& folder, std::string_view name, std::string_view bytes) {
     // A document that could not be drawn (its drawing module missing) is
     // refused, never saved as an empty file reported as done.
-    if (bytes.empty()) return SaveResult{"", "Le document n'a pas pu être créé."};
-    if (!make_dirs(folder)) return SaveResult{"", "Impossible de créer le dossier : " + std::string(std::strerror(errno))};
+    if (bytes.empty()) return SaveResult{"", "Le document n'a pas pu être créé.", "Le document n'a pas pu être créé."};
+    if (!make_dirs(folder)) {
+        const std::string cause = std::strerror(errno);
+        return SaveResult{"", "Impossible de créer le dossier : " + cause, cause};
+    }
     const std::string path = folder + "/" + safe_file_name(name);
-    if (auto err = write_file_atomic(path, bytes)) return SaveResult{"", "Impossible d'enregistrer le fichier : " + *err};
+    if (auto err = write_file_atomic(path, bytes)) return SaveResult{"", "Impossible d'enregistrer le fichier : " + *err, *err};
     return SaveResult{path, ""};
 }
 

@@ -52,6 +52,9 @@ std::optional<std::string> check_downloaded_zip(std::string_view body);
 struct SaveResult {
     std::string path;   // the file written; empty on failure
     std::string error;  // empty on success
+    // The system's own words for the failure alone, for a message that
+    // says itself what could not be saved; empty on success.
+    std::string cause;
     bool ok() const { return error.empty(); }
 };
 

@@ -209,9 +209,12 @@ TEST_F(ExportFolderTest, ReportsWhatCouldNotBeSaved) {
     const SaveResult no_folder = save_document(home + "/fichier/Pivomark", "a.pdf", "%PDF");
     EXPECT_FALSE(no_folder.ok());
     EXPECT_TRUE(no_folder.error.starts_with("Impossible de créer le dossier : ")) << no_folder.error;
+    EXPECT_EQ(no_folder.error, "Impossible de créer le dossier : " + no_folder.cause);
     ASSERT_TRUE(make_dirs(home + "/plein/a.pdf"));
     const SaveResult no_file = save_document(home + "/plein", "a.pdf", "%PDF");
     EXPECT_TRUE(no_file.error.starts_with("Impossible d'enregistrer le fichier : ")) << no_file.error;
+    EXPECT_EQ(no_file.error, "Impossible d'enregistrer le fichier : " + no_file.cause);
+    EXPECT_FALSE(no_file.cause.empty());
     EXPECT_TRUE(no_file.path.empty());
     // A document that could not be drawn is refused, not saved empty.
     const SaveResult nothing = save_document(home + "/vide", "a.pdf", "");

@@ -55,7 +55,7 @@ void save_export_file(AppWindow& window, const std::string& name, const std::str
     const std::string folder = get_analytics_export_dir();
     const SaveResult saved = save_document(folder, name, bytes);
     if (!saved.ok()) {
-        show_toast(window, "Impossible d'enregistrer l'export : " + saved.error, "error");
+        show_toast(window, "Impossible d'enregistrer l'export : " + saved.cause, "error");
         return;
     }
     show_toast(window, message, "success");

@@ -179,7 +179,7 @@ void save_seo_csv_report(AppWindow& window) {
     const std::string folder = seo_stats_export_folder();
     const SaveResult saved = save_document(folder, report.file_name, report.bytes);
     if (!saved.ok()) {
-        show_toast(window, "Export CSV impossible : " + saved.error, "error");
+        show_toast(window, "Export CSV impossible : " + saved.cause, "error");
         return;
     }
     show_toast(window, csv_export_saved_text(folder), "success");
@@ -204,7 +204,7 @@ void save_seo_pdf_report(AppWindow& window, const HandlerContext& ctx) {
             if (!current) return;
             const auto& [folder, saved] = result;
             if (!saved.ok()) {
-                show_toast(w, "Erreur lors de la création du PDF : " + saved.error, "error");
+                show_toast(w, "Erreur lors de la création du PDF : " + saved.cause, "error");
                 return;
             }
             show_toast(w, pdf_report_saved_text(folder), "success");

@@ -203,7 +203,11 @@ TEST_F(AnalyticsExports, FilesGoIntoTheAnalyticsFolderUnderASafeName) {
     // A folder that cannot be made is said, nothing is written.
     test::ScopedEnv blocked("HOME", home.file("Pivomark/Analytics/" + names[0]));
     export_analytics_data(*window, ctx, "pays", "csv");
-    EXPECT_TRUE(ui().toast_message().startsWith("Impossible d'enregistrer l'export : ")) << toast();
+    const QString start = QStringLiteral("Impossible d'enregistrer l'export : ");
+    EXPECT_TRUE(ui().toast_message().startsWith(start)) << toast();
+    // The system's words follow, not a second message of their own.
+    EXPECT_FALSE(ui().toast_message().mid(start.size()).isEmpty()) << toast();
+    EXPECT_FALSE(ui().toast_message().mid(start.size()).contains(QStringLiteral("Impossible"))) << toast();
 }
 
 TEST(AnalyticsFileNames, TheSiteIsOneComponentOfTheName) {

@@ -262,12 +262,18 @@ TEST_F(SeoPage, TheReportsAreWrittenIntoTheDirUviroFolder) {
 TEST_F(SeoPage, AFolderThatCannotBeMadeGivesTheErrorToast) {
     show_audit(sample_reply());
     home.write("Téléchargements/Pivomark", "un fichier à la place du dossier");
+    // The system's words follow the message's own, not a second message.
+    const auto said_once = [&](const QString& start) {
+        const QString message = ui().toast_message();
+        EXPECT_EQ(ui().toast_kind(), "error");
+        EXPECT_TRUE(message.startsWith(start)) << ss(message);
+        EXPECT_FALSE(message.mid(start.size()).isEmpty()) << ss(message);
+        EXPECT_FALSE(message.mid(start.size()).contains(QStringLiteral("Impossible"))) << ss(message);
+    };
     save_seo_csv_report(*window);
-    EXPECT_EQ(ui().toast_kind(), "error");
-    EXPECT_TRUE(ui().toast_message().startsWith("Export CSV impossible : ")) << ss(ui().toast_message());
+    said_once(QStringLiteral("Export CSV impossible : "));
     save_pdf();
-    EXPECT_EQ(ui().toast_kind(), "error");
-    EXPECT_TRUE(ui().toast_message().startsWith("Erreur lors de la création du PDF : ")) << ss(ui().toast_message());
+    said_once(QStringLiteral("Erreur lors de la création du PDF : "));
     EXPECT_FALSE(ui().seo_pdf_busy());
 }
 
