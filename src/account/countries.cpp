@@ -283,7 +283,7 @@ std::optional<int> dialling_country_index(std::string_view code) {
 
 const DiallingCountry& dialling_country(int index) { return kDiallingCountries.at(static_cast<std::size_t>(index)); }
 
-std::vector<PhoneCodeDto> default_phone_code_choices() {
+std::vector<PhoneCodeDto> build_phone_prefix_lists() {
     std::vector<PhoneCodeDto> choices;
     choices.reserve(kDiallingCountries.size());
     for (const DiallingCountry& c : kDiallingCountries) {

@@ -37,7 +37,7 @@ const DiallingCountry& dialling_country(int index);
 
 // One dialling-code choice per table row, in table order: value "FR|+33",
 // label "+33 · FR".
-std::vector<PhoneCodeDto> default_phone_code_choices();
+std::vector<PhoneCodeDto> build_phone_prefix_lists();
 
 // The text by which country names are sorted: the accented Latin-1 letters
 // made plain and small, every other character lower-cased.

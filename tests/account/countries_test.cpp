@@ -103,7 +103,7 @@ TEST(CountryTable, KnownRowsAndSharedCallingCodes) {
 }
 
 TEST(BuiltInPhoneCodes, OneChoicePerRowThatLeadsBackToItsRow) {
-    const std::vector<PhoneCodeDto> choices = default_phone_code_choices();
+    const std::vector<PhoneCodeDto> choices = build_phone_prefix_lists();
     ASSERT_EQ(choices.size(), 238u);
     EXPECT_EQ(choices[0], (PhoneCodeDto{"FR|+33", "+33 \u00B7 FR"}));
     EXPECT_EQ(choices[5], (PhoneCodeDto{"CA|+1", "+1 \u00B7 CA"}));
@@ -121,7 +121,7 @@ TEST(BuiltInPhoneCodes, OneChoicePerRowThatLeadsBackToItsRow) {
 // precedence.
 TEST(BuiltInPhoneCodes, DefaultSelectionFindsTheRightRow) {
     std::vector<std::string> values;
-    for (const PhoneCodeDto& c : default_phone_code_choices()) values.push_back(c.v);
+    for (const PhoneCodeDto& c : build_phone_prefix_lists()) values.push_back(c.v);
     const struct {
         const char* phone_code;
         const char* dialling_code;

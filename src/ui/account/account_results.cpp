@@ -109,7 +109,7 @@ void apply_phone_codes(UiState& ui, const AccountDto& account) {
     // The service may leave the choices to the program: the built-in table
     // then offers every country.
     const std::vector<PhoneCodeDto> codes =
-        account.phone_codes.empty() ? default_phone_code_choices() : account.phone_codes;
+        account.phone_codes.empty() ? build_phone_prefix_lists() : account.phone_codes;
     for (const PhoneCodeDto& code : codes) {
         values.push_back(code.v);
         PhoneCodeChoice choice;
