@@ -26,6 +26,7 @@ Item {
     SignalSpy { id: apply_spy; target: UiState; signalName: "apply_assistant_proposal" }
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
     SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
+    SignalSpy { id: copied_toast_spy; target: UiState; signalName: "show_copied_toast" }
 
     function row(fields) {
         var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "" }
@@ -51,6 +52,7 @@ Item {
             apply_spy.clear()
             edit_spy.clear()
             vote_spy.clear()
+            copied_toast_spy.clear()
         }
         function cleanupTestCase() { init(); UiState.app_state = "login" }
 
@@ -404,6 +406,9 @@ Item {
             compare(edit_spy.signalArguments[0][0], 2)
             mouseClick(findChild(question, "assistant_copy"))
             compare(copy_spy.signalArguments[0][0], "x")
+            // The copy handler says itself whether the clipboard took the
+            // text; a second, fixed confirmation would hide its failure.
+            compare(copied_toast_spy.count, 0)
             var answer = createTemporaryObject(assistant_component, root, { from_user: false, id: 9, feedback: -1, blocks: [] })
             compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.danger)
             compare(findChild(findChild(answer, "assistant_vote_up"), "action_button_icon").color, Theme.text_tertiary)
