@@ -309,6 +309,33 @@ Item {
             compare(link_spy.count, 0)
         }
 
+        // An answer's button is a tinted card that hugs its label and arrow:
+        // 39 px for the arrow alone, the block's width for a label too long,
+        // 32 px high, label and arrow in the brand text colour of the theme.
+        Component { id: assistant_block_component; MessageBlock { width: 200; assistant_answer: true } }
+        function test_assistant_action_card_data() {
+            return [
+                { tag: "arrow alone", label: "", dark: false, width: 39 },
+                { tag: "short label", label: "Voir", dark: false, width: -1 },
+                { tag: "label past the block", label: "Ouvrir la page de mise à jour du référencement", dark: true, width: 200 },
+            ]
+        }
+        function test_assistant_action_card(data) {
+            UiState.dark = data.dark
+            var block = createTemporaryObject(assistant_block_component, root,
+                { block: row({ kind: "action", label: data.label, target: "https://exemple.fr/a" }) })
+            var card = findChild(block, "action_button")
+            compare(card.height, 32)
+            if (data.width > 0) compare(card.width, data.width)
+            else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
+            compare(findChild(card, "button_face").color, Theme.primary_soft)
+            compare(card.icon, Icons.arrow_up_right)
+            if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
+            mouseClick(card)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
+        }
+
         // A bubble is as wide as its content plus 24, never narrower than
         // the buttons under it, at most 300 and never past the room beside
         // the picture; an empty answer with nothing under it is 24 x 18.

@@ -90,6 +90,7 @@ Item {
                     width: answer.width
                     block: modelData
                     light_surface: !Theme.dark
+                    assistant_answer: true
                     follow_link: (link) => UiState.follow_assistant_link(link)
                 }
             }

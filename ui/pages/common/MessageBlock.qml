@@ -11,6 +11,8 @@ Column {
     property bool light_surface: true
     property color accent_color: Theme.primary_text
     property color text_color: Theme.text_primary
+    // A block of an assistant answer, whose buttons have their own look.
+    property bool assistant_answer: false
     // Where a link or button of the message leads.
     property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property string kind: block && block.kind ? block.kind : ""
@@ -78,7 +80,15 @@ Column {
         active: message_block.kind === "action"
         visible: active
         width: message_block.width
-        sourceComponent: ActionBlock { block: message_block.block; follow_link: message_block.follow_link }
+        sourceComponent: message_block.assistant_answer ? assistant_action : support_action
+        Component {
+            id: support_action
+            ActionBlock { block: message_block.block; follow_link: message_block.follow_link }
+        }
+        Component {
+            id: assistant_action
+            AssistantActionBlock { block: message_block.block; follow_link: message_block.follow_link }
+        }
     }
     Loader {
         objectName: "note_block"
