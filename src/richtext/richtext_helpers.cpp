@@ -12,13 +12,14 @@ namespace pm {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 29> NAMED_REFERENCES = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 33> NAMED_REFERENCES = {{
     {"lt", "<"},          {"gt", ">"},          {"amp", "&"},         {"#39", "'"},         {"quot", "\""},
     {"apos", "'"},        {"nbsp", " "},        {"euro", "\u20AC"},   {"copy", "\u00A9"},   {"eacute", "\u00E9"},
     {"egrave", "\u00E8"}, {"agrave", "\u00E0"}, {"ugrave", "\u00F9"}, {"acirc", "\u00E2"},  {"ecirc", "\u00EA"},
     {"icirc", "\u00EE"},  {"ocirc", "\u00F4"},  {"laquo", "\u00AB"},  {"raquo", "\u00BB"},  {"mdash", "\u2014"},
     {"ndash", "\u2013"},  {"lsquo", "\u2018"},  {"rsquo", "\u2019"},  {"hellip", "\u2026"}, {"ccedil", "\u00E7"},
-    {"middot", "\u00B7"}, {"bull", "\u2022"},   {"reg", "\u00AE"},    {"trade", "\u2122"},
+    {"middot", "\u00B7"}, {"bull", "\u2022"},   {"reg", "\u00AE"},    {"trade", "\u2122"},  {"ucirc", "\u00FB"},
+    {"iuml", "\u00EF"},   {"euml", "\u00EB"},   {"Eacute", "\u00C9"},
 }};
 
 int digit_value(char c, int base) {

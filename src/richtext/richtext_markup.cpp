@@ -308,6 +308,12 @@ private:
         }
         if (kind == "maj" || is_software_page(target)) return;
         const std::string lower = ascii_lowercase_copy(target);
+        // An answer that proposes form values shows no button to the
+        // software's update pages.
+        if (prefill_flag_ && lower.find("logiciel.html") != std::string::npos &&
+            (target.find("majmanuel") != std::string::npos ||
+             target.find("mettreajourunreferencement") != std::string::npos))
+            return;
         if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
             if (std::optional<std::string> url = normalize_message_link(target)) {
                 action(action_button_label(target, std::move(label)), std::move(*url));

@@ -26,6 +26,7 @@ Item {
     SignalSpy { id: apply_spy; target: UiState; signalName: "apply_assistant_proposal" }
     SignalSpy { id: edit_spy; target: UiState; signalName: "begin_message_edit" }
     SignalSpy { id: vote_spy; target: UiState; signalName: "send_assistant_feedback" }
+    SignalSpy { id: copied_toast_spy; target: UiState; signalName: "show_copied_toast" }
 
     function row(fields) {
         var out = { kind: "", label: "", markdown: "", target: "", text: "", color: "", percent: 0, key: "", mode: "", number: 0 }
@@ -51,6 +52,7 @@ Item {
             apply_spy.clear()
             edit_spy.clear()
             vote_spy.clear()
+            copied_toast_spy.clear()
         }
         function cleanupTestCase() { init(); UiState.app_state = "login" }
 
@@ -450,6 +452,33 @@ Item {
             compare(link_spy.count, 0)
         }
 
+        // An answer's button is a tinted card that hugs its label and arrow:
+        // 39 px for the arrow alone, the block's width for a label too long,
+        // 32 px high, label and arrow in the brand text colour of the theme.
+        Component { id: assistant_block_component; MessageBlock { width: 200; assistant: true } }
+        function test_assistant_action_card_data() {
+            return [
+                { tag: "arrow alone", label: "", dark: false, width: 39 },
+                { tag: "short label", label: "Voir", dark: false, width: -1 },
+                { tag: "label past the block", label: "Ouvrir la page de mise à jour du référencement", dark: true, width: 200 },
+            ]
+        }
+        function test_assistant_action_card(data) {
+            UiState.dark = data.dark
+            var block = createTemporaryObject(assistant_block_component, root,
+                { block: row({ kind: "action", label: data.label, target: "https://exemple.fr/a" }) })
+            var card = findChild(block, "action_button")
+            compare(card.height, 32)
+            if (data.width > 0) compare(card.width, data.width)
+            else fuzzyCompare(card.width, findChild(card, "button_label").item.implicitWidth + 24 + 15 + 8, 0.5)
+            compare(findChild(card, "button_face").color, Theme.primary_soft)
+            compare(card.icon, Icons.arrow_up_right)
+            if (data.label !== "") compare(findChild(card, "button_label").item.color, Theme.primary_text)
+            mouseClick(card)
+            compare(link_spy.count, 1)
+            compare(link_spy.signalArguments[0][0], "https://exemple.fr/a")
+        }
+
         // A bubble is as wide as its content plus 24, never narrower than
         // the buttons under it, at most 300 and never past the room beside
         // the picture; an empty answer with nothing under it is 24 x 18.
@@ -547,6 +576,9 @@ Item {
             compare(edit_spy.signalArguments[0][0], 2)
             mouseClick(findChild(question, "assistant_copy"))
             compare(copy_spy.signalArguments[0][0], "x")
+            // The copy handler says itself whether the clipboard took the
+            // text; a second, fixed confirmation would hide its failure.
+            compare(copied_toast_spy.count, 0)
             var answer = createTemporaryObject(assistant_component, root, { from_user: false, id: 9, feedback: -1, blocks: [] })
             compare(findChild(findChild(answer, "assistant_vote_down"), "action_button_icon").color, Theme.danger)
             compare(findChild(findChild(answer, "assistant_vote_up"), "action_button_icon").color, Theme.text_tertiary)

@@ -89,6 +89,9 @@ TEST(HtmlHelpers, DecodesCharacterReferences) {
         {"&verylongname; &lt;", "&verylongname; <"},
         {"&nbsp;", " "},
         {"&laquo;&hellip;&raquo;", "\u00AB\u2026\u00BB"},
+        // The French letters the assistant writes as names; the case counts.
+        {"&Eacute;t&eacute; : bo&icirc;te, na&iuml;f, No&euml;l, s&ucirc;r", "\u00C9t\u00E9 : bo\u00EEte, na\u00EFf, No\u00EBl, s\u00FBr"},
+        {"&EACUTE;&eacUte;", "&EACUTE;&eacUte;"},
         {"Lyon &middot; France", "Lyon \u00B7 France"},  // the separators of e-mail footers
         {"&bull;&reg;&trade;", "\u2022\u00AE\u2122"},
         {"&amp;lt;", "&lt;"},

@@ -25,10 +25,8 @@ Item {
 
     implicitHeight: Math.max(from_user ? 0 : 28, bubble.height + 4 + actions.height)
 
-    function copy_message() {
-        UiState.copy_text(message.text)
-        UiState.show_copied_toast()
-    }
+    // The copy handler confirms, or says the clipboard refused the text.
+    function copy_message() { UiState.copy_text(message.text) }
 
     Loader {
         objectName: "assistant_avatar_slot"

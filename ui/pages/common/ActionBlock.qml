@@ -6,14 +6,12 @@ import Pivomark
 // assistant's answers every proposal put into the form). The button stands
 // at the block's left edge in every language. In the support chat it is a
 // compact filled indigo button, deeper under the pointer, reached with the
-// pointer only; in the assistant's answers a brand-tinted button, its label
-// before an arrow, exactly 32 px high; elsewhere the outline button with its
-// icon.
+// pointer only; elsewhere the outline button with its icon. (The
+// assistant's answers draw their own, AssistantActionBlock.)
 Item {
     id: action_block
     property var block: ({})
     property bool support_style: false
-    property bool assistant: false
     property var follow_link: (link) => UiState.follow_message_link(link)
     readonly property Item shown: support_style ? filled.item : outline.item
     implicitWidth: shown ? shown.implicitWidth : 0
@@ -63,15 +61,13 @@ Item {
         visible: active
         sourceComponent: Item {
             implicitWidth: button.implicitWidth
-            implicitHeight: button.height + (action_block.assistant ? 0 : 8)
+            implicitHeight: button.height + 8
             PageButton {
                 id: button
                 objectName: "action_button"
-                y: action_block.assistant ? 0 : 4
-                kind: action_block.assistant ? "soft" : "outline"
-                icon: action_block.assistant ? Icons.arrow_right
-                      : action_block.block.target === "#applyall" ? Icons.check : Icons.external_link
-                icon_after: action_block.assistant
+                y: 4
+                kind: "outline"
+                icon: action_block.block.target === "#applyall" ? Icons.check : Icons.external_link
                 text: action_block.block.label || ""
                 onClicked: action_block.follow_link(action_block.block.target || "")
             }

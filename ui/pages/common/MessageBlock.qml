@@ -93,11 +93,18 @@ Column {
         active: message_block.kind === "action"
         visible: active
         width: message_block.width
-        sourceComponent: ActionBlock {
-            block: message_block.block
-            support_style: message_block.support_style
-            follow_link: message_block.follow_link
-            assistant: message_block.assistant
+        sourceComponent: message_block.assistant ? assistant_action : support_action
+        Component {
+            id: support_action
+            ActionBlock {
+                block: message_block.block
+                support_style: message_block.support_style
+                follow_link: message_block.follow_link
+            }
+        }
+        Component {
+            id: assistant_action
+            AssistantActionBlock { block: message_block.block; follow_link: message_block.follow_link }
         }
     }
     Loader {

@@ -1,0 +1,27 @@
+import QtQuick
+import Pivomark
+
+// A button of an assistant answer: a brand-tinted card that hugs its label
+// and its arrow, never wider than the answer unless its padding and arrow
+// need more, 32 px high; a click follows the block's target.
+Item {
+    id: action_block
+    property var block: ({})
+    property var follow_link: (link) => UiState.follow_assistant_link(link)
+    // The padding, the arrow and, with a label, the space before it.
+    readonly property real least_width: 24 + 15 + (card.text !== "" ? 8 : 0)
+    implicitWidth: card.implicitWidth
+    implicitHeight: 32
+
+    PageButton {
+        id: card
+        objectName: "action_button"
+        width: Math.max(action_block.least_width, Math.min(implicitWidth, action_block.width))
+        height: 32
+        kind: "soft"
+        icon: Icons.arrow_up_right
+        icon_after: true
+        text: action_block.block.label || ""
+        onClicked: action_block.follow_link(action_block.block.target || "")
+    }
+}
