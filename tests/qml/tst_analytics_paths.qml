@@ -37,6 +37,8 @@ Item {
             return [
                 { tag: "AI, French", contact: false, lang: "fr", width: 22, colour: "#7c3aed", text: "IA" },
                 { tag: "AI, Spanish", contact: false, lang: "es", width: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "AI, German", contact: false, lang: "de", width: 22, colour: "#7c3aed", text: "IA" },
+                { tag: "AI, Hebrew", contact: false, lang: "he", width: 22, colour: "#7c3aed", text: "IA" },
                 { tag: "contact, French", contact: true, lang: "fr", width: 48, colour: "#16a34a", text: "contact" },
                 { tag: "contact, Spanish", contact: true, lang: "es", width: 48, colour: "#16a34a", text: "contacto" },
                 { tag: "contact, Japanese", contact: true, lang: "ja", width: 48, colour: "#16a34a", text: "お問い合わせ" },

@@ -67,7 +67,9 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_inset
+        // The view adds the launcher's lane below: together they leave
+        // page_bottom_padding under the last section.
+        bottom_padding: Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
         spacing: 12
 
         Loader {

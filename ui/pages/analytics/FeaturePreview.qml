@@ -280,20 +280,24 @@ Column {
             }
             Repeater {
                 model: 6
-                Row {
-                    objectName: "preview_journal_row"
-                    height: 18
-                    spacing: 12
-                    Repeater {
-                        model: [30, 110, 100, journal.spare / 3, 40, journal.spare * 2 / 3]
-                        Rectangle {
-                            width: modelData
-                            height: 18
-                            radius: 4
-                            color: index === 5 ? "#264F46E5" : Theme.surface_muted
-                        }
-                    }
-                }
+                PreviewJournalRow { spare: journal.spare }
+            }
+        }
+    }
+    // One sample visit: six cells 12 px apart, `spare` being the width
+    // beyond the fixed cells' 340 px.
+    component PreviewJournalRow: Row {
+        property real spare: 0
+        objectName: "preview_journal_row"
+        height: 18
+        spacing: 12
+        Repeater {
+            model: [30, 110, 100, spare / 3, 40, spare * 2 / 3]
+            Rectangle {
+                width: modelData
+                height: 18
+                radius: 4
+                color: index === 5 ? "#264F46E5" : Theme.surface_muted
             }
         }
     }
