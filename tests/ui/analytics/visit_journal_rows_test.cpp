@@ -74,7 +74,7 @@ TEST(VisitJournal, DeviceKindFromTheShownLabel) {
         row.device = c.device;
         set_visit_journal(ui, {row}, 1);
         ASSERT_EQ(ui.visit_journal_rows_list().rows().size(), 1u);
-        EXPECT_EQ(ui.visit_journal_rows_list().rows()[0].device_kind, c.kind) << c.lang << " '" << c.device << "'";
+        EXPECT_EQ(ui.visit_journal_rows_list().rows()[0].device_kind.toStdString(), c.kind) << c.lang << " '" << c.device << "'";
     }
     set_current_lang("fr");
     reset_account_lists(ui);
