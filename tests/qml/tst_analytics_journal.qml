@@ -200,6 +200,11 @@ Item {
                 }
             }
             in_unison()
+            // The pulse is on the clock's phase, not on when the bars appeared
+            // (0.725 at every multiple of 1100 ms).
+            var t = Date.now() % 1100
+            var on_clock = 0.55 + 0.35 * (0.5 + 0.5 * Math.sin(2 * Math.PI * t / 1100))
+            verify(Math.abs(bars[0].opacity - on_clock) < 0.08, bars[0].opacity + " at " + t + " ms")
             var first = bars[0].opacity
             tryVerify(function() { return Math.abs(bars[0].opacity - first) > 0.01 })
             in_unison()

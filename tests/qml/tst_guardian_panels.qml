@@ -163,9 +163,17 @@ Item {
             var panel = guardian([], [])
             verify(findChild(panel, "guardian_intro_tip").active)
             verify(findChild(panel, "guardian_header_spacer").active)
+            layouts.settle(panel)
+            var title = findChild(panel, "guardian_title")
+            var tip = findChild(panel, "guardian_intro_tip")
+            // The button follows the title at its own width.
+            compare(title.width, Math.ceil(title.implicitWidth))
+            compare(tip.x, title.x + title.width + 8)
             panel.intro_text = ""
             verify(!findChild(panel, "guardian_intro_tip").active)
             verify(!findChild(panel, "guardian_header_spacer").active)
+            // Alone after the icon, the title takes the rest of the row.
+            tryCompare(title, "width", panel.inner_width - 16 - 8)
         }
 
         function test_line_kind_by_state_data() {

@@ -62,15 +62,19 @@ void set_visit_journal(UiState& ui, const std::vector<AnalyticsRowDto>& rows, in
     std::vector<VisitJournalRow> journal;
     journal.reserve(rows.size());
     auto q = [](std::string_view text) { return QString::fromStdString(translate(text)); };
+    // The device label, as shown, against the words for a phone and a tablet
+    // in the same language: exact, so " Mobile" or "mobile" is a computer.
+    const QString mobile = q("Mobile");
+    const QString tablet = q("Tablette");
     for (const AnalyticsRowDto& r : rows) {
         const std::string_view country = known_part(r.pays);
-        const std::string_view device = trim_white_space(r.device);
+        const QString device = q(r.device);
         journal.push_back({static_cast<int>(r.row), q(r.date), q(r.ip),
-                           q(visit_place_text(r.ville, r.cp, r.region)), q(country.empty() ? "-" : country),
-                           q(r.device), q(r.url),
-                           device == "Mobile"     ? QStringLiteral("mobile")
-                           : device == "Tablette" ? QStringLiteral("tablet")
-                                                  : QString()});
+                           q(visit_place_text(r.ville, r.cp, r.region)), q(country.empty() ? "-" : country), device,
+                           q(r.url),
+                           device == mobile   ? QStringLiteral("mobile")
+                           : device == tablet ? QStringLiteral("tablet")
+                                              : QString()});
     }
     ui.visit_journal_rows_list().replace(std::move(journal));
     ui.set_visit_journal_page_count(static_cast<int>(std::clamp<int64_t>(page_count, 1, INT32_MAX)));

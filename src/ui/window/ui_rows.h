@@ -409,7 +409,7 @@ public:
     QString place;    // "Town (postcode) · region", "—" when none is known
     QString country;  // "-" when unknown
     QString device, url;
-    QString device_kind;  // "mobile", "tablet" or "" (a computer or a device not named), before translation
+    QString device_kind;  // "mobile", "tablet" or "" (a computer or a device not named), decided when the row is made
     bool operator==(const VisitJournalRow&) const = default;
 };
 

@@ -41,12 +41,14 @@ DashboardCard {
             TextLabel {
                 id: title_text
                 objectName: "guardian_title"
-                // Its one-line width at most; down to "…" alone when the
-                // header is short.
+                // Its one-line width, down to "…" alone when the header is
+                // short; without the intro button it takes the whole rest of
+                // the row, with it the spacer after the button does (a
+                // layout only shrinks a filling item, hence the maximum).
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.ceil(Math.min(implicitWidth, title_ellipsis.advanceWidth))
                 Layout.preferredWidth: Math.ceil(implicitWidth)
-                Layout.maximumWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: panel.intro_text === "" ? Number.POSITIVE_INFINITY : Math.ceil(implicitWidth)
                 px: 14
                 font.weight: Font.Bold
                 text: panel.title
