@@ -67,7 +67,9 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_inset
+        // With the launcher lane the scroll view adds below, 112 px below
+        // the last section.
+        bottom_padding: Theme.page_bottom_padding - Theme.launcher_lane
         spacing: 12
 
         Loader {
