@@ -49,15 +49,25 @@ Item {
             for (var dark = 0; dark < 2; ++dark) {
                 UiState.dark = dark === 1
                 var chip = createTemporaryObject(chip_component, root, { contact: row.contact })
-                compare(chip.width, row.width)
-                compare(chip.height, 15)
                 compare(chip.radius, 4)
                 verify(Qt.colorEqual(chip.color, row.colour), "same colour in both themes")
                 var text = findChild(chip, "chip_text")
                 compare(text.text, row.text)
                 compare(text.px, 10)
-                // Centred, even when wider than the chip.
-                fuzzyCompare(text.x + text.width / 2, chip.width / 2, 0.5)
+                // On its own the chip is as large as its text, with no margin.
+                compare(chip.width, Math.ceil(text.implicitWidth))
+                compare(chip.height, text.implicitHeight)
+
+                // In a path row it takes its fixed cell whatever its text
+                // measures, the text centred in it.
+                var path = createTemporaryObject(row_component, root,
+                                                 { row: row.contact ? { title: "/", contact: true } : { title: "/", ia: true } })
+                waitForRendering(path)
+                var cell = loaded(loaded(path, "caption_line"), row.contact ? "contact_chip" : "ai_chip")
+                compare(cell.width, row.width)
+                compare(cell.height, 15)
+                var cell_text = findChild(cell, "chip_text")
+                fuzzyCompare(cell_text.x + cell_text.width / 2, cell.width / 2, 0.5)
             }
         }
 

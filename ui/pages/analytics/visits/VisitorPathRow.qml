@@ -32,6 +32,12 @@ ColumnLayout {
             }
             Loader {
                 objectName: "ai_chip"
+                Layout.minimumWidth: 22
+                Layout.maximumWidth: 22
+                Layout.preferredWidth: 22
+                Layout.minimumHeight: 15
+                Layout.maximumHeight: 15
+                Layout.preferredHeight: 15
                 active: !!path_row.row.ia
                 visible: active
                 Layout.alignment: Qt.AlignTop
@@ -39,6 +45,12 @@ ColumnLayout {
             }
             Loader {
                 objectName: "contact_chip"
+                Layout.minimumWidth: 48
+                Layout.maximumWidth: 48
+                Layout.preferredWidth: 48
+                Layout.minimumHeight: 15
+                Layout.maximumHeight: 15
+                Layout.preferredHeight: 15
                 active: !!path_row.row.contact
                 visible: active
                 Layout.alignment: Qt.AlignTop
