@@ -285,9 +285,8 @@ Item {
             compare(findChild(findChild(page, "ping_per_send").item, "figure_value").text, "12000 URLs")
         }
 
-        // Eight sites: as many 150 px tiles to a line as the card's inner
-        // width (the content less 32) holds, the others on further lines,
-        // every one of them shown.
+        // Eight sites: the first three, four or six in one row by the content
+        // width (above 820, above 1100), the others present but of no size.
         function test_site_tiles_data() {
             return [
                 { tag: "narrow", width: 884, shown: 3 },   // content 820
@@ -307,8 +306,7 @@ Item {
             var all = tiles(page)
             compare(all.length, 8)
             var card = findChild(page, "ping_sites").item
-            // The row knows its tiles once the card has its width: lay out again.
-            layouts.settle(page)
+            // The page gives the card its height once the heading has wrapped.
             tryCompare(card, "height", card.implicitHeight)
             // The first sites stand in one row; the others take no room.
             var seen = all.filter(t => t.visible && t.width === 150 && t.height === 128)
