@@ -285,15 +285,14 @@ Item {
             compare(findChild(findChild(page, "ping_per_send").item, "figure_value").text, "12000 URLs")
         }
 
-        // Eight sites: as many 150 px tiles to a line as the card's inner
-        // width (the content less 32) holds, the others on further lines,
-        // every one of them shown.
+        // Eight sites: the first three, four or six in one row by the content
+        // width (above 820, above 1100), the others present but of no size.
         function test_site_tiles_data() {
             return [
-                { tag: "narrow", width: 884, per_line: 4 },   // content 820
-                { tag: "middle", width: 964, per_line: 5 },   // content 900
-                { tag: "wide", width: 1165, per_line: 6 },    // content 1101
-                { tag: "small", width: 700, per_line: 3 },    // content 636
+                { tag: "narrow", width: 884, shown: 3 },   // content 820
+                { tag: "middle", width: 964, shown: 4 },   // content 900
+                { tag: "wide", width: 1165, shown: 6 },    // content 1101
+                { tag: "small", width: 700, shown: 3 },    // content 636
             ]
         }
         function test_site_tiles(row) {
@@ -307,15 +306,21 @@ Item {
             var all = tiles(page)
             compare(all.length, 8)
             var card = findChild(page, "ping_sites").item
+            // The page gives the card its height once the heading has wrapped.
+            tryCompare(card, "height", card.implicitHeight)
+            // The first sites stand in one row; the others take no room.
             var seen = all.filter(t => t.visible && t.width === 150 && t.height === 128)
-            compare(seen.length, 8, "every site has its tile")
+            compare(seen.length, row.shown)
             for (var k = 0; k < seen.length; ++k) {
+                compare(seen[k].site.url, "https://site" + k + ".fr")
                 var at = seen[k].mapToItem(card, 0, 0)
-                compare(at.x, 16 + (k % row.per_line) * 162, "tile " + k)
+                compare(Qt.point(at.x, at.y), Qt.point(16 + k * 162, seen[0].mapToItem(card, 0, 0).y), "tile " + k)
                 verify(at.x + 150 <= card.width - 16, "tile " + k + " stays in the card")
-                verify(at.y + 128 <= card.height, "tile " + k + " stays in the card")
+                verify(at.y + 128 <= card.height, "tile " + k + " stays in the card " + at.y + " " + card.height + " " + card.implicitHeight + " " + findChild(card, "ping_site_row").y+ " " + findChild(card, "ping_site_row").implicitHeight)
             }
-            compare(seen[row.per_line].y - seen[0].y, 140, "the next line")
+            for (var h = row.shown; h < all.length; ++h)
+                verify(!all[h].visible && all[h].width === 0 && all[h].height === 0, "tile " + h + " takes no room")
+            compare(card.height, findChild(card, "ping_site_row").y + 128 + 14)
             // The preview's bar names the site.
             compare(findChild(seen[0], "browser_chip_text").text, "site0.fr")
             // The picture asked for is the site's screenshot, never its page.
@@ -331,9 +336,12 @@ Item {
             mouseClick(seen[1])
             compare(add_spy.count, 1)
             compare(add_spy.signalArguments[0][0], "https://site1.fr")
-            mouseClick(seen[7])
+            mouseClick(seen[row.shown - 1])
             compare(add_spy.count, 2)
-            compare(add_spy.signalArguments[1][0], "https://site7.fr")
+            compare(add_spy.signalArguments[1][0], "https://site" + (row.shown - 1) + ".fr")
+            // A site beyond the row cannot be clicked where its tile would be.
+            mouseClick(card, 16 + row.shown * 162 + 75, findChild(card, "ping_site_row").y + 64)
+            compare(add_spy.count, 2)
             UiState.ping_busy = true
             mouseClick(seen[1])
             compare(add_spy.count, 2)

@@ -1,13 +1,15 @@
 import QtQuick
 import Pivomark
 
-// The user's sites as shortcuts: 150 x 128 tiles 12 px apart, as many to a
-// line as the card's inner width holds, in as many lines as the sites need,
-// so that every site can be reached. A click adds the site's address to the
-// URLs to ping, unless a start request is under way.
+// The user's first sites as shortcuts: 150 x 128 tiles 12 px apart in one
+// row, six of them on a page wider than 1100 px, four above 820 px, else
+// three; the later sites keep a tile of no size that takes no click. A click
+// adds the site's address to the URLs to ping, unless a start request is
+// under way.
 PageCard {
     id: card
     property var sites: []
+    readonly property int shown_count: width > 1100 ? 6 : width > 820 ? 4 : 3
 
     implicitHeight: heading.implicitHeight + tiles.implicitHeight + 40
 
@@ -20,7 +22,7 @@ PageCard {
         title: Tr.t("Vos sites")
         subtitle: Tr.t("Cliquez sur un site pour ajouter son adresse aux URLs à pinger.")
     }
-    Flow {
+    Row {
         id: tiles
         objectName: "ping_site_row"
         x: 16
@@ -31,7 +33,9 @@ PageCard {
             model: card.sites
             PingSiteTile {
                 required property var modelData
+                required property int index
                 site: modelData
+                visible: index < card.shown_count
             }
         }
     }
@@ -41,8 +45,9 @@ PageCard {
         property var site: ({})
         readonly property bool hovered: pointer.containsMouse && pointer.enabled
         objectName: "ping_site_tile"
-        width: 150
-        height: 128
+        width: visible ? 150 : 0
+        height: visible ? 128 : 0
+        clip: true
 
         Rectangle {
             anchors.fill: parent
