@@ -108,6 +108,25 @@ Rectangle {
             compare(edits.length, 1, "the bound text is no edit")
         }
 
+        function test_text_replaced_by_the_caller_is_shown_and_no_edit() {
+            var cases = [{ focused: false }, { focused: true }]
+            for (var i = 0; i < cases.length; ++i) {
+                var a = make({ text: "seo, web" })
+                var edits = []
+                a.edited.connect(function(t) { edits.push(t) })
+                if (cases[i].focused) a.forceActiveFocus()
+                a.text = "seo, web, local"
+                compare(part(a, "area_input").text, "seo, web, local", "shown at once")
+                compare(edits, [], cases[i].focused ? "focused" : "not focused")
+                if (cases[i].focused) {
+                    // Typing after it is still reported, from the new text.
+                    part(a, "area_input").cursorPosition = a.text.length
+                    keyClick(Qt.Key_S)
+                    compare(edits, ["seo, web, locals"])
+                }
+            }
+        }
+
         function test_disabled_accepts_no_typing() {
             var a = make({ enabled: false })
             mouseClick(part(a, "area_frame"))

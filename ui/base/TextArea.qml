@@ -23,6 +23,19 @@ FocusScope {
     readonly property real content_height: input.contentHeight
     readonly property alias scroll_y: scroller.contentY
 
+    // The input shows `text` as the caller sets it; only the input's own
+    // changes (typing, a screen reader's new value) are reported by
+    // `edited`, never the caller's replacement, focused or not.
+    property bool taking_text: false
+    function take_text() {
+        if (input.text === text) return
+        taking_text = true
+        input.text = text
+        taking_text = false
+    }
+    onTextChanged: take_text()
+    Component.onCompleted: take_text()
+
     implicitWidth: Math.max(column.implicitWidth, 120)
     implicitHeight: column.implicitHeight
 
@@ -114,7 +127,6 @@ FocusScope {
                             // previous control, as in a one-line field.
                             Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                             Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                            text: area.text
                             enabled: area.enabled
                             wrapMode: TextEdit.Wrap
                             textFormat: TextEdit.PlainText
@@ -124,9 +136,7 @@ FocusScope {
                             selectedTextColor: Theme.text_primary
                             selectByMouse: true
                             onCursorRectangleChanged: area.follow_cursor(cursorRectangle.y)
-                            // Typing changes the text with the focus in the
-                            // input, a screen reader's new value without it.
-                            onTextChanged: if (activeFocus || text !== area.text) area.edited(text)
+                            onTextChanged: if (!area.taking_text) area.edited(text)
                             Accessible.role: Accessible.EditableText
                             Accessible.name: area.label !== "" ? area.label : area.placeholder
                         }
