@@ -10,6 +10,8 @@ RowLayout {
     property string title: ""
     property string icon: ""
     property color accent: Theme.primary
+    // The width the head would like: the icon box and the whole title.
+    readonly property real natural_width: 46 + Math.max(72, Math.ceil(label.implicitWidth))
     height: 36
     spacing: 10
 
@@ -32,6 +34,7 @@ RowLayout {
         }
     }
     TextLabel {
+        id: label
         objectName: "stat_label"
         Layout.fillWidth: true
         Layout.fillHeight: true
