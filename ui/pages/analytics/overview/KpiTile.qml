@@ -32,7 +32,7 @@ DashboardCard {
     // figure and line.
     readonly property real natural_width: Math.min(most_width, Math.max(least_width, 36 + Math.max(
         head.natural_width, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
-        badge.item ? Math.ceil(badge.item.implicitWidth) : 0, trend.item ? trend.item.natural_width : 0)))
+        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0)))
     // What the row adds to (or takes from) that width, the same for every
     // card of the row.
     property real share: 0
@@ -45,6 +45,10 @@ DashboardCard {
     Layout.preferredHeight: 138
 
     component Line: TextLabel {
+        id: line
+        // The line's width unshortened, measured apart from the width the
+        // layout gives it.
+        readonly property real natural_width: Math.ceil(metrics.advanceWidth)
         objectName: "tile_caption"
         Layout.fillWidth: true
         text: tile.badge_text
@@ -53,6 +57,7 @@ DashboardCard {
         color: Theme.kind_text_color(tile.badge_kind)
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
+        TextMetrics { id: metrics; font: line.font; text: line.text }
     }
 
     ColumnLayout {
@@ -109,7 +114,7 @@ DashboardCard {
             sourceComponent: RowLayout {
                 readonly property real least_width: pill.implicitWidth + 6
                                                     + Math.ceil(Math.min(note.implicitWidth, ellipsis.advanceWidth))
-                readonly property real natural_width: pill.implicitWidth + 6 + Math.ceil(note.implicitWidth)
+                readonly property real natural_width: pill.implicitWidth + 6 + note.natural_width
                 spacing: 6
                 TrendBadge {
                     id: pill
