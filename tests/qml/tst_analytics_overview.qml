@@ -188,9 +188,10 @@ Item {
         function test_the_conversions_card_needs_more_than_900_px(row) {
             var tiles = make(row_component, { width: row.width })
             compare(findChild(tiles, "tile_conversions").active, row.shown)
-            var cards = row.shown ? 5 : 4
-            var first = findChild(tiles, "tile_views")
-            fuzzyCompare(first.width, (row.width - 12 * (cards - 1)) / cards, 1)
+            // The shown cards fill the row, 12 px apart.
+            var last = findChild(tiles, row.shown ? "tile_conversions" : "tile_time")
+            fuzzyCompare(last.x + last.width, row.width, 1)
+            fuzzyCompare(findChild(tiles, "tile_visitors").x, findChild(tiles, "tile_views").width + 12, 1)
             compare(tiles.height, 138)
         }
 
@@ -233,6 +234,12 @@ Item {
                 verify(card.width > 154)
                 verify(card.width >= Math.ceil(findChild(card, "tile_lead").item.implicitWidth) + 36 - 0.5)
             }
+            // Each card starts from the width its whole title, figure and
+            // line need, and the rest of the row is shared out equally.
+            const wanted = cards.map(function(card) { return card.natural_width })
+            verify(Math.max(...wanted) - Math.min(...wanted) > 10)
+            for (let i = 1; i < cards.length; ++i)
+                fuzzyCompare(cards[i].width - wanted[i], cards[0].width - wanted[0], 1)
         }
 
         function test_the_new_script_figures_data() {

@@ -10,6 +10,9 @@ RowLayout {
     property string title: ""
     property string icon: ""
     property color accent: Theme.primary
+    // The width the head would like: the icon box and the whole title.
+    readonly property real natural_width: 46 + Math.max(72, Math.ceil(title_metrics.advanceWidth))
+    TextMetrics { id: title_metrics; font: label.font; text: header.title }
     height: 36
     spacing: 10
 
@@ -32,6 +35,7 @@ RowLayout {
         }
     }
     TextLabel {
+        id: label
         objectName: "stat_label"
         Layout.fillWidth: true
         Layout.fillHeight: true

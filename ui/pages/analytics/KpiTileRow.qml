@@ -7,17 +7,17 @@ import Pivomark
 // page, and, while the row is wider than 900 px, the conversions. The time
 // and the conversions need the new tracking script: until then they show
 // "—" and say so.
-RowLayout {
+KeyFigureRow {
     id: row
     property real content_width: width
+    cards: [views, visitors, live, time, conversions.item]
     readonly property bool old_script: UiState.old_script_stats
     readonly property bool no_conversions: UiState.conversions_unavailable
 
-    spacing: 12
-    implicitHeight: 138
-
     KpiTile {
+        id: views
         objectName: "tile_views"
+        share: row.share
         title_text: Tr.t("Pages vues")
         icon: Icons.eye
         accent: "#6366F1"
@@ -29,7 +29,9 @@ RowLayout {
         help_text: Tr.t("Nombre de pages ouvertes sur votre site. Un visiteur qui lit 3 pages compte pour 3 pages vues.")
     }
     KpiTile {
+        id: visitors
         objectName: "tile_visitors"
+        share: row.share
         title_text: Tr.t("Visiteurs")
         icon: Icons.users
         accent: "#0EA5E9"
@@ -41,7 +43,9 @@ RowLayout {
         help_text: Tr.t("Nombre de personnes différentes venues sur votre site (comptées une fois par jour, sans cookie).")
     }
     KpiTile {
+        id: live
         objectName: "tile_live"
+        share: row.share
         title_text: Tr.t("En direct")
         icon: Icons.activity
         accent: Theme.success
@@ -51,7 +55,9 @@ RowLayout {
         help_text: Tr.t("Personnes sur votre site en ce moment (actives dans les 3 dernières minutes). « 24 h » : pages vues pendant les dernières 24 heures.")
     }
     KpiTile {
+        id: time
         objectName: "tile_time"
+        share: row.share
         title_text: Tr.t("Temps moyen / page")
         icon: row.old_script ? Icons.lock : Icons.timer
         accent: Theme.warning
@@ -63,12 +69,13 @@ RowLayout {
         help_text: Tr.t("Temps moyen passé à lire une page avant d'en ouvrir une autre ou de partir. Pages par visiteur : nombre moyen de pages regardées par un visiteur.")
     }
     Loader {
+        id: conversions
         objectName: "tile_conversions"
         active: row.content_width > 900
         visible: active
         // The card's own width limits, as for the cards beside it.
         Layout.fillWidth: true
-        Layout.preferredWidth: item ? item.least_width : 154
+        Layout.preferredWidth: item ? item.natural_width + row.share : 154
         Layout.minimumWidth: item ? item.least_width : 154
         Layout.maximumWidth: item ? item.most_width : Number.POSITIVE_INFINITY
         Layout.preferredHeight: 138

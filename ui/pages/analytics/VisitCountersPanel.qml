@@ -6,14 +6,15 @@ import Pivomark
 // the visits of the last 24 hours, of the last 30 days and the recorded
 // ones (those the journal's search finds, while there is a search), and,
 // while the strip is wider than 900 px, the share of visits on mobile.
-RowLayout {
+KeyFigureRow {
     id: strip
     property real content_width: width
-    spacing: 12
-    implicitHeight: 138
+    cards: [day, month, recorded, mobile.item]
 
     KpiTile {
+        id: day
         objectName: "counter_24h"
+        share: strip.share
         title_text: Tr.t("Visites (24 h)")
         icon: Icons.activity
         accent: Theme.success
@@ -22,7 +23,9 @@ RowLayout {
         badge_kind: "success"
     }
     KpiTile {
+        id: month
         objectName: "counter_30d"
+        share: strip.share
         title_text: Tr.t("Visites (30 jours)")
         icon: Icons.trending_up
         accent: "#6366F1"
@@ -30,7 +33,9 @@ RowLayout {
         badge_text: Tr.t("Sur ce site")
     }
     KpiTile {
+        id: recorded
         objectName: "counter_recorded"
+        share: strip.share
         title_text: Tr.t("Visites enregistrées")
         icon: Icons.users
         accent: "#0EA5E9"
@@ -38,12 +43,13 @@ RowLayout {
         badge_text: UiState.analytics_visit_search !== "" ? Tr.t("Filtrées par la recherche") : Tr.t("Depuis l'installation")
     }
     Loader {
+        id: mobile
         objectName: "counter_mobile"
         active: strip.content_width > 900
         visible: active
         // The card's own width limits, as for the cards beside it.
         Layout.fillWidth: true
-        Layout.preferredWidth: item ? item.least_width : 154
+        Layout.preferredWidth: item ? item.natural_width + strip.share : 154
         Layout.minimumWidth: item ? item.least_width : 154
         Layout.maximumWidth: item ? item.most_width : Number.POSITIVE_INFINITY
         Layout.preferredHeight: 138

@@ -28,16 +28,27 @@ DashboardCard {
     readonly property real least_width: 36 + Math.max(118, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
                                                       trend.item ? trend.item.least_width : 0)
     readonly property real most_width: skeleton.active ? least_width : Number.POSITIVE_INFINITY
+    // The width the card would like within those limits: its whole title,
+    // figure and line.
+    readonly property real natural_width: Math.min(most_width, Math.max(least_width, 36 + Math.max(
+        head.natural_width, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
+        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0)))
+    // What the row adds to (or takes from) that width, the same for every
+    // card of the row.
+    property real share: 0
     implicitHeight: 138
     implicitWidth: least_width
-    // In a row of cards every card shares the width, within its limits.
     Layout.fillWidth: true
-    Layout.preferredWidth: least_width
+    Layout.preferredWidth: natural_width + share
     Layout.minimumWidth: least_width
     Layout.maximumWidth: most_width
     Layout.preferredHeight: 138
 
     component Line: TextLabel {
+        id: line
+        // The line's width unshortened, measured apart from the width the
+        // layout gives it.
+        readonly property real natural_width: Math.ceil(metrics.advanceWidth)
         objectName: "tile_caption"
         Layout.fillWidth: true
         text: tile.badge_text
@@ -46,6 +57,7 @@ DashboardCard {
         color: Theme.kind_text_color(tile.badge_kind)
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
+        TextMetrics { id: metrics; font: line.font; text: line.text }
     }
 
     ColumnLayout {
@@ -55,6 +67,7 @@ DashboardCard {
         spacing: 8
 
         FigureCardHeader {
+            id: head
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             title: tile.title_text
@@ -83,6 +96,7 @@ DashboardCard {
             }
         }
         Loader {
+            id: badge
             objectName: "tile_badge"
             active: !tile.loading && tile.badge_text !== "" && tile.trend_text === ""
             visible: active
@@ -100,6 +114,7 @@ DashboardCard {
             sourceComponent: RowLayout {
                 readonly property real least_width: pill.implicitWidth + 6
                                                     + Math.ceil(Math.min(note.implicitWidth, ellipsis.advanceWidth))
+                readonly property real natural_width: pill.implicitWidth + 6 + note.natural_width
                 spacing: 6
                 TrendBadge {
                     id: pill
