@@ -351,6 +351,8 @@ Item {
                 { tag: "only the second", width: 600, first: "", second: "Schema.org", shrunk: false },
                 { tag: "no tag", width: 600, first: "", second: "", shrunk: false },
                 { tag: "too narrow a line", width: 150, first: "Connecteurs d'intelligence artificielle", second: "Données sémantiques structurées", shrunk: true },
+                // The short tag stays whole, the long one gives up the rest.
+                { tag: "short and long tags on a narrow line", width: 200, first: "SEO", second: "Données sémantiques structurées et balisage", shrunk: [false, true] },
             ]
         }
         function test_tags_line(row) {
@@ -370,8 +372,12 @@ Item {
                 // Never wider than the text needs, never below 60 px.
                 verify(badges[k].width <= badges[k].implicitWidth)
                 verify(badges[k].width >= Math.min(60, badges[k].implicitWidth))
-                compare(badges[k].width < badges[k].implicitWidth, row.shrunk)
+                compare(badges[k].width < badges[k].implicitWidth, Array.isArray(row.shrunk) ? row.shrunk[k] : row.shrunk)
             }
+            // A line that can hold its tags at their floors never overflows.
+            var floors = badges.reduce(function(sum, b) { return sum + Math.min(60, b.implicitWidth) }, 0) + 8 * Math.max(0, badges.length - 1)
+            if (floors <= row.width)
+                verify(line.implicitWidth <= row.width + 0.5, "line " + line.implicitWidth + " in " + row.width)
         }
 
         function test_nothing_listed_says_so_data() {

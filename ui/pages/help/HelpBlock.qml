@@ -219,23 +219,39 @@ Item {
                     topPadding: 2
                     spacing: 8
                     // Too narrow a line takes the lack out of the tags evenly; a tag
-                    // never shrinks below 60 px (or its own width when smaller).
-                    readonly property real natural_width: {
-                        var total = 0
+                    // never shrinks below 60 px (or its own width when smaller), and
+                    // what one tag cannot give up the other gives instead.
+                    readonly property var tag_widths: {
+                        var widths = [], floors = []
                         for (var i = 0; i < children.length; ++i)
-                            if (children[i].objectName === "help_tag") total += children[i].implicitWidth + spacing
-                        return Math.max(0, total - spacing)
+                            if (children[i].objectName === "help_tag") {
+                                widths.push(children[i].implicitWidth)
+                                floors.push(Math.min(children[i].implicitWidth, 60))
+                            }
+                        var lack = widths.reduce((sum, w) => sum + w, 0) + spacing * Math.max(0, widths.length - 1) - inner.width
+                        while (lack > 0.001) {
+                            var open = []
+                            for (var k = 0; k < widths.length; ++k)
+                                if (widths[k] > floors[k]) open.push(k)
+                            if (open.length === 0) break
+                            var share = lack / open.length
+                            for (var j = 0; j < open.length; ++j) {
+                                var cut = Math.min(share, widths[open[j]] - floors[open[j]])
+                                widths[open[j]] -= cut
+                                lack -= cut
+                            }
+                        }
+                        return widths
                     }
-                    readonly property real lack_each: tag_repeater.count > 0
-                        ? Math.max(0, natural_width - inner.width) / tag_repeater.count : 0
                     Repeater {
                         id: tag_repeater
                         model: [block.row.title || "", block.row.extra || ""].filter(t => t !== "")
                         delegate: Badge {
                             required property string modelData
+                            required property int index
                             objectName: "help_tag"
                             kind: "neutral"
-                            width: Math.max(Math.min(implicitWidth, 60), implicitWidth - tags_row.lack_each)
+                            width: tags_row.tag_widths[index] !== undefined ? tags_row.tag_widths[index] : implicitWidth
                             text: modelData
                         }
                     }
