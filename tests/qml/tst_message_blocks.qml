@@ -410,6 +410,7 @@ Item {
             mouseClick(findChild(block, "prefill_copy"))
             compare(copy_spy.count, 1)
             compare(copy_spy.signalArguments[0][0], "Boulangerie Martin", "the value, never the label")
+            compare(copied_toast_spy.count, 0, "the copy handler's toast alone")
             var slot = findChild(block, "prefill_apply_slot")
             compare(slot.active, data.apply !== "")
             if (data.apply === "") return

@@ -80,8 +80,13 @@ Item {
             page.contentY = Math.max(0, page.contentHeight - page.height)
             waitForRendering(page)
             mouseClick(findChild(page, "expert_copy_number").item)
-            compare(copy_spy.count, 1)
-            compare(copy_spy.signalArguments[0][0], page.support_number)
+            // The number goes to the clipboard from the page's own field, which
+            // keeps no selection, and one "copied" toast follows.
+            var sink = createTemporaryQmlObject("import QtQuick; TextInput {}", root)
+            sink.paste()
+            compare(sink.text, page.support_number)
+            compare(findChild(page, "expert_number_field").selectedText, "")
+            compare(copy_spy.count, 0)
             compare(toast_spy.count, 1)
             compare(open_spy.count, 0)
             var support = findChild(page, "expert_support")
@@ -92,7 +97,7 @@ Item {
             mouseClick(support)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "support")
-            compare(copy_spy.count, 1)
+            compare([copy_spy.count, toast_spy.count], [0, 1])
         }
 
         function test_steps_share_one_row_data() {

@@ -58,10 +58,8 @@ Item {
                     objectName: "prefill_copy"
                     label_text: Tr.t("Copier")
                     icon: Icons.copy
-                    onClicked: {
-                        UiState.copy_text(prefill_block.block.text || "")
-                        UiState.show_copied_toast()
-                    }
+                    // The copy handler's own toast says whether it went through.
+                    onClicked: UiState.copy_text(prefill_block.block.text || "")
                 }
                 Loader {
                     objectName: "prefill_apply_slot"

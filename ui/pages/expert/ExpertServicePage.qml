@@ -268,8 +268,12 @@ PageScrollView {
                                 sourceComponent: ExpertActionButton {
                                     icon: Icons.copy
                                     text: Tr.t("Copier le numéro")
+                                    // Copied from the page's own field, which
+                                    // keeps no selection afterwards.
                                     onClicked: {
-                                        UiState.copy_text(page.support_number)
+                                        number_field.selectAll()
+                                        number_field.copy()
+                                        number_field.deselect()
                                         UiState.show_copied_toast()
                                     }
                                 }
@@ -282,8 +286,18 @@ PageScrollView {
                             }
                         }
                     }
-                    // The column ends 11 px under the buttons.
-                    Item { width: 1; height: 1 }
+                    // The number, held in a 1 px field the copy button
+                    // copies from (the column ends 11 px under the buttons).
+                    TextInput {
+                        id: number_field
+                        objectName: "expert_number_field"
+                        width: 1
+                        height: 1
+                        opacity: 0
+                        readOnly: true
+                        activeFocusOnTab: false
+                        text: page.support_number
+                    }
                 }
             }
         }
