@@ -335,7 +335,7 @@ Item {
             return [
                 { tag: "fr", lang: "fr", title: "Ex. : Boulangerie Corvel — pain artisanal à Lyon" },
                 { tag: "en", lang: "en", title: "E.g. Corvel Bakery — artisan bread in Lyon" },
-                { tag: "es", lang: "es", title: "Ej.: Panadería Corvel — pan artesanal en Lyon" },
+                { tag: "es", lang: "es", title: "Ej.: Panadería Corvél — pan artesanal en Lyon" },
                 { tag: "ja", lang: "ja", title: "例：ベーカリー・コルヴェル — リヨンの職人パン工房" },
             ]
         }
