@@ -77,13 +77,11 @@ TrendBadge trend_badge(double current, double previous, bool lower_is_better) {
             translate(std::string(up ? "+" : kMinus) + change_magnitude(change) + " %"), up};
 }
 
-std::string decimal_text(double value, int decimals) {
-    std::string text = fixed_text(value, decimals);
+std::string one_decimal_text(double value) {
+    std::string text = fixed_text(value, 1);
     if (current_lang() == "fr") std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
-
-std::string one_decimal_text(double value) { return decimal_text(value, 1); }
 
 std::string previous_period_words(std::int32_t days) {
     switch (days) {

@@ -35,9 +35,8 @@ struct TrendBadge {
 };
 TrendBadge trend_badge(double current, double previous, bool lower_is_better);
 
-// The value with that many decimals, a comma in French and a point in the
-// other languages; one decimal.
-std::string decimal_text(double value, int decimals);
+// The value with one decimal, a comma in French and a point in the other
+// languages.
 std::string one_decimal_text(double value);
 // The same followed by " %".
 std::string percent_text(double value);
