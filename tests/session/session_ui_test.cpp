@@ -276,7 +276,11 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
         ui().set_toast_visible(false);
         ui().set_admin_acting_as_client(true);
         return_to_admin_account(*window, ctx);
-        ASSERT_TRUE(test::run_events_until([&] { return ui().login_message() != ""; })) << signed_in;
+        // The message, the login screen and the flag arrive in separate
+        // steps: wait for all three.
+        ASSERT_TRUE(test::run_events_until([&] {
+            return ui().login_message() != "" && ui().app_state() == "login" && !ui().admin_acting_as_client();
+        })) << signed_in;
         EXPECT_EQ(ui().app_state(), "login") << signed_in;
         EXPECT_FALSE(ui().admin_acting_as_client()) << signed_in;
         EXPECT_EQ(ui().login_message(), "Session expirée — reconnectez-vous.") << signed_in;
