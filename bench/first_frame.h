@@ -1,7 +1,9 @@
 // The end of the start-up benchmark's reference programs: their window made
-// from a component, "first-frame" on standard output at its first frame,
-// then quit.
+// from a component, their peak resident memory so far ("peak-kib") and
+// "first-frame" on standard output at its first frame, then quit.
 #pragma once
+
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -17,7 +19,9 @@ inline int run_to_first_frame(QQmlComponent& component) {
         return 1;
     }
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        std::printf("first-frame\n");
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak-kib %ld\nfirst-frame\n", usage.ru_maxrss);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }, Qt::SingleShotConnection);

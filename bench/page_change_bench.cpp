@@ -2,7 +2,9 @@
 // (PM_PAGE_PROBE) and reports, per visit, the time from the page change to
 // the first frame of the new page and the longest block of the UI thread
 // in the second after it, and the time from the page change until nothing
-// more is made between frames (the page at rest). Medians over the runs, on
+// more is made between frames (the page at rest), which for a page that
+// asks for its data includes the 260 ms discovery mode waits before it
+// answers. Medians over the runs, with the spread of the time to rest, on
 // the OpenGL and on the software renderer. Targets: every page under 100 ms,
 // no block over 50 ms, every page at rest within 300 ms.
 //
@@ -67,14 +69,15 @@ int main(int argc, char** argv) {
     pm::bench::prepare_program_runs("PM_PAGE_PROBE");
     bool ok = true;
     std::printf("medians of %d runs: page change to its first frame (ms), longest UI-thread block in the next second (ms),\n"
-                "page change until nothing more is made between frames (ms)\n"
+                "page change until nothing more is made between frames (ms) [its lowest-highest], for a page that asks\n"
+                "for its data the 260 ms discovery mode waits before it answers included\n"
                 "targets: frame < %.0f ms, block <= %.0f ms, at rest <= %.0f ms; \"!\" marks a figure over its target\n",
                 runs, FRAME_TARGET_MS, BLOCK_TARGET_MS, REST_TARGET_MS);
     for (const pm::bench::Renderer& r : pm::bench::RENDERERS) {
         pm::bench::use_renderer(r);
         Visits visits;
         for (int i = 0; i < runs; ++i) ok = run_once(program, visits) && ok;
-        std::printf("\n%s\n%-12s %23s %23s\n", r.name, "page", "first visit", "second visit");
+        std::printf("\n%s\n%-12s %37s %37s\n", r.name, "page", "first visit", "second visit");
         int over = 0;
         for (const auto& [page, list] : visits) {
             std::printf("%-12s", page.c_str());
@@ -82,8 +85,9 @@ int main(int argc, char** argv) {
                 const double frame = median(v.frame_ms), block = median(v.block_ms), rest = median(v.rest_ms);
                 const bool slow = frame >= FRAME_TARGET_MS, blocked = block > BLOCK_TARGET_MS, busy = rest > REST_TARGET_MS;
                 over += slow + blocked + busy;
-                std::printf("  %6.1f%s %5.0f%s %6.1f%s", frame, slow ? "!" : " ", block, blocked ? "!" : " ", rest,
-                            busy ? "!" : " ");
+                const auto [low, high] = std::minmax_element(v.rest_ms.begin(), v.rest_ms.end());
+                std::printf("  %6.1f%s %5.0f%s %6.1f%s [%5.1f-%5.1f]", frame, slow ? "!" : " ", block, blocked ? "!" : " ",
+                            rest, busy ? "!" : " ", v.rest_ms.empty() ? -1 : *low, v.rest_ms.empty() ? -1 : *high);
             }
             std::printf("\n");
         }

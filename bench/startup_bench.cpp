@@ -7,7 +7,9 @@
 // (startup_empty_window), all started the same way and in turn, run after
 // run, on the OpenGL and on the software renderer. Time is the median over
 // the runs with its spread (lowest to highest); memory is the kernel's peak
-// resident size of each finished process (wait4's ru_maxrss), median too.
+// resident size up to the first frame, as each program reports it then
+// (getrusage's ru_maxrss, "peak-kib"), median too: the program's work that
+// waits for its first frame does not count, as none is done by the others.
 // Targets: the login screen's time at most 1.1× the full anchor's, its peak
 // memory at most the anchor's + 12 MiB; the discovery dashboard's first
 // filled frame, less the 260 ms that discovery mode waits before it answers,
@@ -34,7 +36,7 @@ namespace {
 
 struct Run {
     double ms = -1;     // to the "first-frame" line, -1 when none came
-    double peak_mib = -1;
+    double peak_mib = -1;  // up to the first frame
     double cpu_ms = -1;  // user and system time of all its threads
     double reply_to_frame_ms = -1;  // from "dashboard-reply" to "first-frame", when both came
 };
@@ -78,6 +80,7 @@ Run run_to_first_frame(const std::vector<std::string>& argv) {
             run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             const double reply = probe_time(out, "dashboard-reply"), frame = probe_time(out, "first-frame");
             if (reply > 0 && frame > 0) run.reply_to_frame_ms = (frame - reply) * 1000;
+            if (const double peak = probe_time(out, "peak-kib"); peak > 0) run.peak_mib = peak / 1024;
             break;
         }
     }
@@ -86,7 +89,6 @@ Run run_to_first_frame(const std::vector<std::string>& argv) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) == pid && run.ms >= 0) {
-        run.peak_mib = usage.ru_maxrss / 1024.0;
         auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
         run.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
     }
@@ -142,9 +144,9 @@ int main(int argc, char** argv) {
     constexpr double DISCOVERY_WAIT_MS = 260;
 
     bool ok = true;
-    std::printf("%d runs each, in turn, after a warm-up; time to the first frame, peak resident memory, and the\n"
-                "processor time of the whole run (all threads, to the end; steadier on a busy machine): median\n"
-                "[lowest-highest]; ratios of the medians over the full anchor\n\n", runs);
+    std::printf("%d runs each, in turn, after a warm-up; time to the first frame, peak resident memory up to it,\n"
+                "and the processor time of the whole run (all threads, to the end; steadier on a busy machine):\n"
+                "median [lowest-highest]; ratios of the medians over the full anchor\n\n", runs);
     std::printf("%-9s %-22s %24s %6s %22s %7s %22s %6s\n", "renderer", "program", "time (ms)", "ratio", "peak (MiB)",
                 "+MiB", "cpu (ms)", "ratio");
     std::vector<std::string> verdicts;

@@ -1,7 +1,6 @@
 #include "ui/pictures/icon_provider.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QUrlQuery>
 
@@ -9,9 +8,20 @@ namespace pm {
 
 namespace {
 
+// Words of lower-case letters and digits joined by single hyphens: no path,
+// no other file. Checked by hand, as the first icons are drawn before the
+// first frame and a regular expression would bring its compiler in then.
 bool valid_icon_name(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
-    return pattern.match(name).hasMatch();
+    bool word_started = false;
+    for (const QChar c : name) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            word_started = true;
+        else if (c == u'-' && word_started)
+            word_started = false;
+        else
+            return false;
+    }
+    return word_started;
 }
 
 QSize target_size(const QSize& requested, const QSize& natural) {

@@ -2,6 +2,8 @@
 
 #include "ui/scenes/scene_handlers.h"
 
+#include <sys/resource.h>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -97,6 +99,8 @@ void delete_old_session() {
 
 }  // namespace
 
+bool saved_login_expected(const Prefs& prefs) { return prefs.remember && !prefs.last_email.empty(); }
+
 void show_login_screen(AppWindow& window) {
     // The credential store is first opened once the screen shows (the probe
     // started before the window has its answer ready by then): on this
@@ -105,7 +109,12 @@ void show_login_screen(AppWindow& window) {
     UiState& ui = window.ui();
     ui.set_app_state(QStringLiteral("login"));
     ui.set_login_message(QString());
-    prefill_login_form(window);
+    if (saved_login_expected(ui_thread_state().prefs))
+        prefill_login_form(window);
+    else
+        after_first_frame([weak = WeakWindow(&window)] {
+            if (AppWindow* w = weak.data()) prefill_login_form(*w);
+        });
 }
 
 void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
@@ -210,6 +219,10 @@ void watch_first_frame(AppWindow& window, bool demo) {
     QObject::connect(w, &QQuickWindow::frameSwapped, w, [probe]() {
         if (!probe->drawn_ready.exchange(false)) return;
         probe->ready = false;
+        // What the start has taken, before the work that waits for this frame.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak-kib %ld\n", usage.ru_maxrss);
         print_probe_time("first-frame");
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }, Qt::DirectConnection);

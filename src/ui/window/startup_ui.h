@@ -33,8 +33,14 @@ QSize logical_window_size(const WindowSize& physical, qreal device_pixel_ratio, 
 // discovery mode's e-mail prompt keeps it open.
 void install_close_handler(AppWindow& window);
 
+// Whether a saved login may fill the login form: the box was left ticked by
+// someone who signed in here. Without one the credential store is first
+// asked once the login screen shows.
+bool saved_login_expected(const Prefs& prefs);
+
 // The login screen: a stored session is deleted, never resumed (once the
-// screen shows, unless the login is remembered).
+// screen shows, unless the login is remembered); the saved login fills the
+// form, read at once when one is expected, else after the first frame.
 void show_login_screen(AppWindow& window);
 
 // Enters the discovery mode: the sample account, nothing sent.
@@ -47,9 +53,9 @@ void schedule_demo_scene(AppWindow& window, const HandlerContext& ctx, const std
 void after_first_frame(std::function<void()> work);
 
 // Starts what waits for the first frame. With PM_STARTUP_PROBE set, also
-// prints the time of the first frame of the login screen (in discovery
-// mode: of the filled dashboard) on standard output and quits (start-up
-// benchmark).
+// prints the peak resident memory so far and the time of the first frame of
+// the login screen (in discovery mode: of the filled dashboard) on standard
+// output and quits (start-up benchmark).
 void watch_first_frame(AppWindow& window, bool demo);
 
 }  // namespace pm

@@ -28,7 +28,10 @@ QList<int> system_weights(const QString& family) {
 void register_fonts() {
     static const bool done = [] {
         const QDir fonts(QStringLiteral(":/fonts"));
-        const QStringList embedded = fonts.entryList({QStringLiteral("Inter-*.otf")}, QDir::Files);
+        // Filtered by hand: a name filter is a regular expression to compile.
+        QStringList embedded;
+        for (const QString& file : fonts.entryList(QDir::Files))
+            if (file.startsWith(QLatin1String("Inter-")) && file.endsWith(QLatin1String(".otf"))) embedded << file;
         for (const QString& file : embedded_faces_to_register(embedded, system_weights(QStringLiteral("Inter"))))
             QFontDatabase::addApplicationFont(fonts.filePath(file));
         // By family, in order: Inter for Latin, then the Hebrew and Japanese

@@ -170,6 +170,10 @@ TEST(IconProvider, NamesAndSizes) {
         {"", QSize(), QSize()},
         {"../icons/eye", QSize(), QSize()},
         {"eye/../eye", QSize(), QSize()},
+        {"-eye", QSize(), QSize()},
+        {"eye-", QSize(), QSize()},
+        {"eye--off", QSize(), QSize()},
+        {"eye_off", QSize(), QSize()},
         {"no-such-icon", QSize(), QSize()},
     };
     for (const Case& c : cases) {
