@@ -9,7 +9,8 @@
 // the runs with its spread (lowest to highest); memory is the kernel's peak
 // resident size up to the first frame, as each program reports it then
 // (getrusage's ru_maxrss, "peak-kib"), median too: the program's work that
-// waits for its first frame does not count, as none is done by the others.
+// waits for its first frame does not count, as none is done by the others
+// (the login screen's peak to the end of its run is shown too).
 // Targets: the login screen's time at most 1.1× the full anchor's, its peak
 // memory at most the anchor's + 12 MiB; the discovery dashboard's first
 // filled frame, less the 260 ms that discovery mode waits before it answers,
@@ -36,7 +37,8 @@ namespace {
 
 struct Run {
     double ms = -1;     // to the "first-frame" line, -1 when none came
-    double peak_mib = -1;  // up to the first frame
+    double peak_mib = -1;      // up to the first frame
+    double end_peak_mib = -1;  // of the whole run, to its end
     double cpu_ms = -1;  // user and system time of all its threads
     double reply_to_frame_ms = -1;  // from "dashboard-reply" to "first-frame", when both came
 };
@@ -91,6 +93,7 @@ Run run_to_first_frame(const std::vector<std::string>& argv) {
     if (wait4(pid, &status, 0, &usage) == pid && run.ms >= 0) {
         auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
         run.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
+        run.end_peak_mib = usage.ru_maxrss / 1024.0;
     }
     return run;
 }
@@ -107,7 +110,7 @@ Spread spread(std::vector<double> v) {
 }
 
 struct Figures {
-    Spread ms, peak_mib, cpu_ms, reply_to_frame_ms;
+    Spread ms, peak_mib, cpu_ms, reply_to_frame_ms, end_peak_mib;
 };
 
 // The programs measured in turn, run after run, so that a busy moment of
@@ -124,7 +127,8 @@ std::vector<Figures> measure(const std::vector<std::vector<std::string>>& progra
             for (const Run& one : r) v.push_back(one.*member);
             return spread(std::move(v));
         };
-        out.push_back({field(&Run::ms), field(&Run::peak_mib), field(&Run::cpu_ms), field(&Run::reply_to_frame_ms)});
+        out.push_back({field(&Run::ms), field(&Run::peak_mib), field(&Run::cpu_ms), field(&Run::reply_to_frame_ms),
+                       field(&Run::end_peak_mib)});
     }
     return out;
 }
@@ -169,6 +173,9 @@ int main(int argc, char** argv) {
         row("discovery dashboard", demo);
         std::printf("%-9s %-22s answer to filled frame %.1f [%.1f-%.1f] ms\n", r.name, "discovery dashboard",
                     demo.reply_to_frame_ms.median, demo.reply_to_frame_ms.low, demo.reply_to_frame_ms.high);
+        std::printf("%-9s %-22s peak of the whole run, to its end: %.1f [%.1f-%.1f] MiB, %+.1f over the full anchor's\n",
+                    r.name, "login screen", login.end_peak_mib.median, login.end_peak_mib.low, login.end_peak_mib.high,
+                    login.end_peak_mib.median - anchor.end_peak_mib.median);
         for (const Figures& x : f) ok = ok && x.ms.median > 0;
         char line[320];
         std::snprintf(line, sizeof line,
