@@ -1,11 +1,12 @@
 #include "chat/chat.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <sys/random.h>
 
 #include <nlohmann/json.hpp>
-#include <openssl/rand.h>
 
 #include "text/text.h"
 #include "text/unicode.h"
@@ -24,6 +25,20 @@ std::string text_member(const nlohmann::json& object, const char* key) {
     const nlohmann::json* v = member(object, key);
     const std::string* s = v ? v->get_ptr<const std::string*>() : nullptr;
     return s ? *s : std::string();
+}
+
+// Fills `out` from the kernel's random source; false when it cannot.
+bool kernel_random(unsigned char* out, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::getrandom(out, size, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        out += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
@@ -177,7 +192,7 @@ std::string_view failed_load_welcome_text() {
 
 std::string new_conversation_id() {
     unsigned char bytes[16] = {};
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    if (!kernel_random(bytes, sizeof bytes)) {
         std::random_device device;
         for (unsigned char& b : bytes) b = static_cast<unsigned char>(device());
     }

@@ -17,6 +17,7 @@
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "app/paths.h"
+#include "text/sha256.h"
 #include "text/text.h"
 #include "update/selfupdate.h"
 

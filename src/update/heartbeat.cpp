@@ -10,6 +10,7 @@
 
 #include "api/http.h"
 #include "app/fileio.h"
+#include "text/sha256.h"
 #include "text/text.h"
 #include "app/paths.h"
 #include "text/unicode.h"

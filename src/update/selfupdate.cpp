@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include "api/json_reader.h"
@@ -99,13 +98,6 @@ const std::string* json_text(const nlohmann::json& object, std::string_view key)
     auto it = object.find(key);
     if (it == object.end() || !it->is_string()) return nullptr;
     return it->get_ptr<const std::string*>();
-}
-
-std::array<unsigned char, 32> sha256_bytes(std::string_view text) {
-    std::array<unsigned char, 32> out{};
-    unsigned int len = 0;
-    EVP_Digest(text.data(), text.size(), out.data(), &len, EVP_sha256(), nullptr);
-    return out;
 }
 
 std::string hex_lower(const unsigned char* bytes, size_t count) {

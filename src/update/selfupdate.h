@@ -4,7 +4,6 @@
 // the clock the updater's threads read and the restart of the program.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -68,8 +67,7 @@ std::optional<uint64_t> json_unsigned(const nlohmann::json& object, std::string_
 // The text of a string member, or nothing.
 const std::string* json_text(const nlohmann::json& object, std::string_view key);
 
-// SHA-256 of a text, and bytes written as lower-case hexadecimal digits.
-std::array<unsigned char, 32> sha256_bytes(std::string_view text);
+// Bytes written as lower-case hexadecimal digits.
 std::string hex_lower(const unsigned char* bytes, size_t count);
 
 // The time the updater's threads read and how they wait; tests replace it.

@@ -4,38 +4,25 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include "api/context.h"
 #include "api/http_curl.h"
+#include "text/sha256.h"
 #include "update/selfupdate.h"
 
 namespace pm {
 namespace {
 
-struct DigestDeleter {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-};
-using Digest = std::unique_ptr<EVP_MD_CTX, DigestDeleter>;
-
-Digest new_sha256() {
-    Digest d(EVP_MD_CTX_new());
-    if (d && EVP_DigestInit_ex(d.get(), EVP_sha256(), nullptr) != 1) d.reset();
-    return d;
-}
-
-std::string finish_hex(EVP_MD_CTX* ctx) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_DigestFinal_ex(ctx, out, &len);
-    return hex_lower(out, len);
+std::string finish_hex(const Sha256& digest) {
+    const Sha256Digest out = digest.finish();
+    return hex_lower(out.data(), out.size());
 }
 
 struct Sink {
     int fd;
-    EVP_MD_CTX* digest;
     uint64_t max_bytes;
+    Sha256 digest;
     uint64_t bytes = 0;
     bool over_limit = false;
     int write_errno = 0;
@@ -63,7 +50,7 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
         sink->over_limit = true;
     }
     if (n > 0) {
-        EVP_DigestUpdate(sink->digest, data, n);
+        sink->digest.update(data, n);
         if (!write_all(sink->fd, data, n, sink->write_errno)) return 0;
         sink->bytes += n;
     }
@@ -78,12 +65,11 @@ DownloadResult download_to_fd(const std::string& url, int fd, const DownloadOpti
     const Result<const HttpModule*, std::string>& calls = curl_calls();
     if (!calls) return DownloadFailure{prefix + calls.error()};
     const HttpModule& lib = **calls;
-    Digest digest = new_sha256();
     const auto cleanup = [&lib](CURL* c) { lib.easy_cleanup(c); };
     std::unique_ptr<CURL, decltype(cleanup)> curl(lib.easy_init(), cleanup);
-    if (!digest || !curl) return DownloadFailure{prefix + "initialisation impossible"};
+    if (!curl) return DownloadFailure{prefix + "initialisation impossible"};
 
-    Sink sink{fd, digest.get(), options.max_bytes};
+    Sink sink{fd, options.max_bytes};
     char error[CURL_ERROR_SIZE] = {0};
     CURL* c = curl.get();
     lib.easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -106,27 +92,22 @@ DownloadResult download_to_fd(const std::string& url, int fd, const DownloadOpti
     if (sink.write_errno != 0) return DownloadFailure{"écriture : " + std::string(std::strerror(sink.write_errno))};
     if (rc != CURLE_OK && !(rc == CURLE_WRITE_ERROR && sink.over_limit))
         return DownloadFailure{prefix + (error[0] ? std::string(error) : std::string(lib.easy_strerror(rc)))};
-    return DownloadDone{finish_hex(digest.get()), sink.bytes, sink.over_limit};
+    return DownloadDone{finish_hex(sink.digest), sink.bytes, sink.over_limit};
 }
 
 std::optional<std::string> sha256_of_file(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    Digest digest = new_sha256();
+    Sha256 digest;
     char buf[1 << 16];
-    bool ok = digest != nullptr;
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        EVP_DigestUpdate(digest.get(), buf, static_cast<size_t>(n));
-    }
+    ssize_t n = 0;
+    do {
+        n = ::read(fd, buf, sizeof buf);
+        if (n > 0) digest.update(buf, static_cast<size_t>(n));
+    } while (n > 0 || (n < 0 && errno == EINTR));
     ::close(fd);
-    if (!ok) return std::nullopt;
-    return finish_hex(digest.get());
+    if (n < 0) return std::nullopt;
+    return finish_hex(digest);
 }
 
 }  // namespace pm

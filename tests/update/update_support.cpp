@@ -15,6 +15,7 @@
 
 #include "app/fileio.h"
 #include "app/logger.h"
+#include "text/sha256.h"
 
 extern char** environ;
 

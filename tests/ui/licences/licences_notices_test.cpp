@@ -116,7 +116,8 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
     }
     // Every library the program is linked with has its notice, and every
     // notice of a library names one it is linked with; the C and C++
-    // runtimes are the system's, and four components are built in.
+    // runtimes are the system's, four components are built in, and OpenSSL
+    // comes with the HTTP module's libcurl.
     const std::map<std::string, std::string> component_of = {
         {"libQt6Core", "Qt"},       {"libQt6Gui", "Qt"},          {"libQt6Qml", "Qt"},
         {"libQt6Quick", "Qt"},      {"libQt6Svg", "Qt"},          {"libQt6DBus", "Qt"},
@@ -130,6 +131,7 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
     };
     const std::set<std::string> runtime = {"libc", "libm", "libstdc++", "libgcc_s", "ld-linux-x86-64"};
     const std::set<std::string> built_in = {"nlohmann-json", "Inter", "Lucide", "Flags (iso-flags-svg)"};
+    const std::map<std::string, std::string> brought_by = {{"OpenSSL", "libcurl"}};
 #ifdef PM_SANITIZE_BUILD
     GTEST_SKIP() << "a sanitizer build links every library of its link line, not the program's own set";
 #endif
@@ -146,8 +148,12 @@ TEST(WindowLicences, TheRealComponentsWithTheirTexts) {
         linked_components.insert(it->second);
         EXPECT_TRUE(names.count(it->second)) << it->second << " is linked (" << library << ") but has no notice";
     }
-    for (const std::string& name : names)
-        EXPECT_TRUE(linked_components.count(name) || built_in.count(name)) << name << " has a notice but is not linked";
+    for (const std::string& name : names) {
+        const auto carrier = brought_by.find(name);
+        const bool brought = carrier != brought_by.end() && linked.count(carrier->second);
+        EXPECT_TRUE(linked_components.count(name) || built_in.count(name) || brought)
+            << name << " has a notice but is not linked";
+    }
     std::string text = licence_notices_text(components);
     for (const char* line : {"Qt " QT_VERSION_STR " — LGPL-3.0-only\n", "libcurl ", " — curl\n", " — MIT\n",
                              "RE2 2022-06-01 — BSD-3-Clause\n", " — Apache-2.0\n", " — Zlib\n",
