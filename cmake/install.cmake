@@ -7,10 +7,10 @@
 set(PM_PROGRAM_DIR lib/pivomark)
 # The installed files look for libraries only where the system keeps them
 # (Qt's project set-up would add $ORIGIN-relative paths).
-set_target_properties(pivomark pivomark_mail_view pivomark_pdf pivomark_secret_store pivomark_http
+set_target_properties(pivomark pivomark_mail_view pivomark_pdf pivomark_secret_store pivomark_http pivomark_sound
   PROPERTIES INSTALL_RPATH "")
 install(TARGETS pivomark RUNTIME DESTINATION ${PM_PROGRAM_DIR})
-install(TARGETS pivomark_mail_view pivomark_pdf pivomark_secret_store pivomark_http
+install(TARGETS pivomark_mail_view pivomark_pdf pivomark_secret_store pivomark_http pivomark_sound
   LIBRARY DESTINATION ${PM_PROGRAM_DIR})
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

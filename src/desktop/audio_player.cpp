@@ -1,8 +1,5 @@
 #include "desktop/audio_player.h"
 
-#include <alsa/asoundlib.h>
-#include <mpg123.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -10,7 +7,10 @@
 #include <deque>
 #include <mutex>
 
+#include "app/logger.h"
+#include "app/program_module.h"
 #include "app/thread_guard.h"
+#include "modules/sound_module.h"
 
 namespace pm {
 
@@ -39,14 +39,30 @@ namespace {
 constexpr size_t PERIOD_FRAMES = AUDIO_RATE / 50;  // 20 ms a pass
 constexpr unsigned LATENCY_US = 100000;
 
-void init_mpg123() {
-    static const int once = mpg123_init();
-    (void)once;
-}
-
 // ALSA reports its own failures on the standard error stream; ours are the
 // program's, so its messages are dropped.
 void silence_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+// The module's calls, loaded with the first sound, with mpg123 set up and
+// ALSA's messages dropped for the whole process; nothing (the reason logged
+// once) when it cannot be loaded: then no device opens and no clip decodes.
+const SoundModule* sound() {
+    static const SoundModule* const module = []() -> const SoundModule* {
+        const Result<const SoundModule*, std::string> table =
+            program_module_table<SoundModule>(SOUND_MODULE_FILE, SOUND_MODULE_ENTRY, SOUND_MODULE_VERSION);
+        if (!table) {
+            log_line("ERROR", "audio: " + table.error());
+            return nullptr;
+        }
+        if ((*table)->mpg123_init() != MPG123_OK) {
+            log_line("ERROR", "audio: initialisation de mpg123 impossible");
+            return nullptr;
+        }
+        (*table)->snd_lib_error_set_handler(silence_alsa);
+        return *table;
+    }();
+    return module;
+}
 
 bool audible(const OutputCore& core) {
     return std::any_of(core.players.begin(), core.players.end(),
@@ -80,12 +96,12 @@ void to_s16(const std::vector<float>& mix, std::vector<int16_t>& out) {
         out[i] = static_cast<int16_t>(std::clamp(mix[i], -1.0f, 1.0f) * 32767.0f);
 }
 
-void write_period(snd_pcm_t* pcm, const std::vector<int16_t>& samples) {
+void write_period(const SoundModule& lib, snd_pcm_t* pcm, const std::vector<int16_t>& samples) {
     size_t frames = samples.size() / AUDIO_CHANNELS, off = 0;
     while (off < frames) {
-        snd_pcm_sframes_t n = snd_pcm_writei(pcm, samples.data() + off * AUDIO_CHANNELS, frames - off);
+        snd_pcm_sframes_t n = lib.snd_pcm_writei(pcm, samples.data() + off * AUDIO_CHANNELS, frames - off);
         if (n < 0) {
-            if (snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) {
+            if (lib.snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 return;
             }
@@ -95,30 +111,30 @@ void write_period(snd_pcm_t* pcm, const std::vector<int16_t>& samples) {
     }
 }
 
-snd_pcm_t* open_pcm(const char* name) {
+snd_pcm_t* open_pcm(const SoundModule& lib, const char* name) {
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, name, SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, AUDIO_CHANNELS, AUDIO_RATE,
-                           1, LATENCY_US) < 0) {
-        snd_pcm_close(pcm);
+    if (lib.snd_pcm_open(&pcm, name, SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+    if (lib.snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, AUDIO_CHANNELS,
+                               AUDIO_RATE, 1, LATENCY_US) < 0) {
+        lib.snd_pcm_close(pcm);
         return nullptr;
     }
     return pcm;
 }
 
 // The playback devices of ALSA's name hints, in their order.
-std::vector<std::string> hinted_devices() {
+std::vector<std::string> hinted_devices(const SoundModule& lib) {
     std::vector<std::string> out;
     void** hints = nullptr;
-    if (snd_device_name_hint(-1, "pcm", &hints) < 0) return out;
+    if (lib.snd_device_name_hint(-1, "pcm", &hints) < 0) return out;
     for (void** h = hints; *h; ++h) {
-        char* name = snd_device_name_get_hint(*h, "NAME");
-        char* io = snd_device_name_get_hint(*h, "IOID");
+        char* name = lib.snd_device_name_get_hint(*h, "NAME");
+        char* io = lib.snd_device_name_get_hint(*h, "IOID");
         if (name && (!io || std::strcmp(io, "Output") == 0)) out.emplace_back(name);
         std::free(name);
         std::free(io);
     }
-    snd_device_name_free_hint(hints);
+    lib.snd_device_name_free_hint(hints);
     return out;
 }
 
@@ -126,35 +142,40 @@ std::vector<std::string> hinted_devices() {
 
 // --- Decoder
 
+// Nothing without the module: a decoder made is one the module's calls,
+// already loaded, serve to the end.
 std::unique_ptr<Mp3Decoder> Mp3Decoder::open(std::string_view mp3) {
-    init_mpg123();
+    const SoundModule* lib = sound();
+    if (!lib) return nullptr;
     int err = MPG123_OK;
-    mpg123_handle* h = mpg123_new(nullptr, &err);
+    mpg123_handle* h = lib->mpg123_new(nullptr, &err);
     if (!h) return nullptr;
     std::unique_ptr<Mp3Decoder> d(new Mp3Decoder(h, mp3));
-    mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+    lib->mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     long rate = 0;
     int channels = 0, encoding = 0;
-    if (mpg123_format_none(h) != MPG123_OK ||
-        mpg123_format(h, AUDIO_RATE, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK || !d->rewind() ||
-        mpg123_getformat(h, &rate, &channels, &encoding) != MPG123_OK)
+    if (lib->mpg123_format_none(h) != MPG123_OK ||
+        lib->mpg123_format(h, AUDIO_RATE, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK || !d->rewind() ||
+        lib->mpg123_getformat(h, &rate, &channels, &encoding) != MPG123_OK)
         return nullptr;
     return d;
 }
 
-Mp3Decoder::~Mp3Decoder() { mpg123_delete(handle_); }
+Mp3Decoder::~Mp3Decoder() { sound()->mpg123_delete(handle_); }
 
 bool Mp3Decoder::rewind() {
-    return mpg123_open_feed(handle_) == MPG123_OK &&
-           mpg123_feed(handle_, reinterpret_cast<const unsigned char*>(mp3_.data()), mp3_.size()) == MPG123_OK;
+    const SoundModule& lib = *sound();
+    return lib.mpg123_open_feed(handle_) == MPG123_OK &&
+           lib.mpg123_feed(handle_, reinterpret_cast<const unsigned char*>(mp3_.data()), mp3_.size()) == MPG123_OK;
 }
 
 size_t Mp3Decoder::read(float* out, size_t frames) {
     constexpr size_t FRAME_BYTES = sizeof(float) * AUDIO_CHANNELS;
+    const SoundModule& lib = *sound();
     size_t got = 0;
     while (got < frames) {
         size_t bytes = 0;
-        int r = mpg123_read(handle_, reinterpret_cast<unsigned char*>(out + got * AUDIO_CHANNELS),
+        int r = lib.mpg123_read(handle_, reinterpret_cast<unsigned char*>(out + got * AUDIO_CHANNELS),
                             (frames - got) * FRAME_BYTES, &bytes);
         got += bytes / FRAME_BYTES;
         if (r == MPG123_NEW_FORMAT) continue;
@@ -233,16 +254,18 @@ uint64_t Player::position() const {
 // --- Output
 
 std::unique_ptr<AudioOutput> AudioOutput::open(const std::string& device) {
-    static const int quiet = snd_lib_error_set_handler(silence_alsa);
-    (void)quiet;
-    snd_pcm_t* pcm = open_pcm(device.c_str());
+    const SoundModule* lib = sound();
+    if (!lib) return nullptr;
+    snd_pcm_t* pcm = open_pcm(*lib, device.c_str());
     if (!pcm) return nullptr;
     return std::unique_ptr<AudioOutput>(new AudioOutput(pcm, device));
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::open_default() {
+    const SoundModule* lib = sound();
+    if (!lib) return nullptr;
     if (auto out = open("default")) return out;
-    for (const std::string& name : hinted_devices()) {
+    for (const std::string& name : hinted_devices(*lib)) {
         if (name == "null" || name == "default") continue;
         if (auto out = open(name)) return out;
     }
@@ -261,7 +284,7 @@ AudioOutput::~AudioOutput() {
         core_->wake.notify_all();
     }
     thread_.join();
-    snd_pcm_close(pcm_);
+    sound()->snd_pcm_close(pcm_);
 }
 
 std::unique_ptr<Player> AudioOutput::new_player() {
@@ -275,6 +298,7 @@ std::unique_ptr<Player> AudioOutput::new_player() {
 // nothing to play it lets the device run dry and sleeps until a player has
 // sound again.
 void AudioOutput::run() {
+    const SoundModule& lib = *sound();
     std::vector<float> mix(PERIOD_FRAMES * AUDIO_CHANNELS);
     std::vector<float> scratch(mix.size());
     std::vector<int16_t> samples(mix.size());
@@ -285,7 +309,7 @@ void AudioOutput::run() {
             if (!core_->quit && !audible(*core_)) {
                 if (running) {
                     lock.unlock();
-                    snd_pcm_drain(pcm_);
+                    lib.snd_pcm_drain(pcm_);
                     running = false;
                     lock.lock();
                 }
@@ -297,10 +321,10 @@ void AudioOutput::run() {
         }
         to_s16(mix, samples);
         if (!running) {
-            snd_pcm_prepare(pcm_);
+            lib.snd_pcm_prepare(pcm_);
             running = true;
         }
-        write_period(pcm_, samples);
+        write_period(lib, pcm_, samples);
     }
 }
 

@@ -1,7 +1,9 @@
 // Sound output: an ALSA playback stream fed by its own output thread, which
 // mixes the players created on it. A player plays MP3 clips held in memory,
 // decoded with mpg123 as they are played; it can be paused and resumed
-// where it stopped, and a clip can repeat without end.
+// where it stopped, and a clip can repeat without end. ALSA and mpg123 are
+// those of the module pivomark-sound.so, loaded with the first sound:
+// without it no output opens and no clip decodes.
 #pragma once
 
 #include <cstdint>

@@ -78,6 +78,7 @@ TEST(DebPackage, BuiltCheckedUnpackedAndStarted) {
     for (const char* file :
          {"usr/lib/pivomark/pivomark", "usr/lib/pivomark/pivomark-mail-view.so", "usr/lib/pivomark/pivomark-pdf.so",
           "usr/lib/pivomark/pivomark-secret-store.so", "usr/lib/pivomark/pivomark-http.so",
+          "usr/lib/pivomark/pivomark-sound.so",
           "usr/share/applications/pivomark.desktop", "usr/share/metainfo/fr.pivomark.pivomark.metainfo.xml",
           "usr/share/icons/hicolor/scalable/apps/pivomark.svg", "usr/share/icons/hicolor/16x16/apps/pivomark.png",
           "usr/share/icons/hicolor/48x48/apps/pivomark.png", "usr/share/icons/hicolor/256x256/apps/pivomark.png",

@@ -17,6 +17,7 @@
 #include "modules/mail_web_module.h"
 #include "modules/pdf_draw_module.h"
 #include "modules/secret_store_module.h"
+#include "modules/sound_module.h"
 #include "ui/licences/licences.h"
 
 using namespace pm;
@@ -30,6 +31,7 @@ const std::pair<const char*, const char*> kProgramModules[] = {
     {PDF_DRAW_MODULE_FILE, PDF_DRAW_MODULE_ENTRY},
     {SECRET_STORE_MODULE_FILE, SECRET_STORE_MODULE_ENTRY},
     {HTTP_MODULE_FILE, HTTP_MODULE_ENTRY},
+    {SOUND_MODULE_FILE, SOUND_MODULE_ENTRY},
 };
 
 // The shared libraries this test program is linked with, and those of the
