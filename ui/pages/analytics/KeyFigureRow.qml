@@ -10,7 +10,7 @@ RowLayout {
     id: row
     // The cards that are shown, in order (a missing one as null).
     property var cards: []
-    readonly property real share: {
+    readonly property real wanted_share: {
         let count = 0, wanted = 0
         for (const card of cards) {
             if (!card) continue
@@ -19,6 +19,13 @@ RowLayout {
         }
         return count ? (width - spacing * (count - 1) - wanted) / count : 0
     }
+    // Handed to the cards after the layout pass that changed it, never
+    // inside one: a new share resizes the cards, and their new sizes must
+    // not start the row's layout again within the same pass.
+    property real share: 0
+    onWanted_shareChanged: Qt.callLater(row.apply_share)
+    Component.onCompleted: apply_share()
+    function apply_share() { share = wanted_share }
     spacing: 12
     implicitHeight: 138
 }
