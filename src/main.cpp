@@ -93,14 +93,9 @@ int run_startup(int argc, char** argv) {
     set_current_lang(startup_prefs.lang);
     if (args.lang) set_current_lang(*args.lang);
     // The credential store answers while the window is built when a saved
-    // login is to fill the form; otherwise its libraries and its first
-    // D-Bus calls wait for the first frame.
-    if (!args.demo) {
-        if (saved_login_expected(startup_prefs))
-            probe_vault_in_background();
-        else
-            after_first_frame(probe_vault_in_background);
-    }
+    // login is to fill the form; otherwise it is first asked, its libraries
+    // loaded and its D-Bus calls made, once the first frame is on screen.
+    if (!args.demo && saved_login_expected(startup_prefs)) probe_vault_in_background();
 
     // The update files of this start: a new version's start is counted here,
     // before anything that can fail (the UI platform, the window), so that

@@ -1,7 +1,8 @@
 // The heavy optional parts of the program (the e-mail original view, the PDF
 // drawing, the Secret Service store, the HTTP client's libcurl, the sound
-// output and MP3 decoding) ship as shared modules beside the executable and are loaded the first time they
-// are used, so that the start links none of their libraries. A module is looked for only in the folder of the running
+// output and MP3 decoding) ship as shared modules beside the executable and
+// are loaded the first time they are used, so that the start links none of
+// their libraries. A module is looked for only in the folder of the running
 // executable, never in the working folder or a path from the environment.
 #pragma once
 

@@ -28,10 +28,9 @@ QList<int> system_weights(const QString& family) {
 void register_fonts() {
     static const bool done = [] {
         const QDir fonts(QStringLiteral(":/fonts"));
-        // Filtered by hand: a name filter is a regular expression to compile.
-        QStringList embedded;
-        for (const QString& file : fonts.entryList(QDir::Files))
-            if (file.startsWith(QLatin1String("Inter-")) && file.endsWith(QLatin1String(".otf"))) embedded << file;
+        // The folder holds the Inter faces only (no name filter: that would
+        // be a regular expression to compile before the first frame).
+        const QStringList embedded = fonts.entryList(QDir::Files);
         for (const QString& file : embedded_faces_to_register(embedded, system_weights(QStringLiteral("Inter"))))
             QFontDatabase::addApplicationFont(fonts.filePath(file));
         // By family, in order: Inter for Latin, then the Hebrew and Japanese
