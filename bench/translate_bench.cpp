@@ -23,7 +23,7 @@ const std::vector<std::string> WORDS = {
     "sauvegarde", "export",      "tableau",   "bord",      "gardien",  "audit",     "score",    "conseils",
 };
 
-// A table of about 3,200 lines like the shipped ones: ~2,900 exact entries
+// A catalogue of about 3,200 rows like the shipped one (read for English): ~2,900 exact entries
 // and ~300 patterns, about 75 of which start with their placeholder.
 struct Corpus {
     std::string table;
@@ -43,10 +43,10 @@ Corpus make_corpus() {
         return s;
     };
     Corpus c;
-    c.table = "# fr -> en, benchmark table\n";
+    c.table = "fr\tde\ten\tes\the\tit\tja\tpt\n";
     for (int k = 0; k < 2900; ++k) {
         std::string fr = sentence(2, 12) + (k % 3 == 0 ? "." : "") + " " + std::to_string(k);
-        c.table += fr + "\tEnglish text number " + std::to_string(k) + "\n";
+        c.table += fr + "\tDeutscher Text\tEnglish text number " + std::to_string(k) + "\tTexto\tטקסט\tTesto\tテキスト\tTexto\n";
         if (k % 29 == 0) c.exact_texts.push_back(fr);
     }
     for (int k = 0; k < 300; ++k) {
@@ -62,7 +62,7 @@ Corpus make_corpus() {
             fr = head + "{0}" + tail + " {1}";
             text = head + "12" + tail + " Tableau de bord";
         }
-        c.table += fr + "\tpattern " + std::to_string(k) + " {0} / {1}\n";
+        c.table += fr + "\tMuster {0} {1}\tpattern " + std::to_string(k) + " {0} / {1}\tpatrón {0} {1}\tתבנית {0} {1}\tmodello {0} {1}\tパターン {0} {1}\tpadrão {0} {1}\n";
         if (k % 10 == 0 || k % 25 == 4) c.pattern_texts.push_back(text);
     }
     for (int k = 0; k < 10; ++k) c.unknown_texts.push_back(sentence(4, 10) + " inconnu");
@@ -75,13 +75,13 @@ const Corpus& corpus() {
 }
 
 const pm::TranslationTable& big_table() {
-    static const pm::TranslationTable t = pm::parse_translation_table(corpus().table);
+    static const pm::TranslationTable t = pm::parse_translation_table(corpus().table, "en");
     return t;
 }
 
 void BM_ParseTable(benchmark::State& state) {
     const std::string& text = corpus().table;
-    for (auto _ : state) benchmark::DoNotOptimize(pm::parse_translation_table(text));
+    for (auto _ : state) benchmark::DoNotOptimize(pm::parse_translation_table(text, "en"));
     state.SetLabel(std::to_string(text.size()) + " bytes");
 }
 BENCHMARK(BM_ParseTable)->Unit(benchmark::kMillisecond);
@@ -101,7 +101,7 @@ BENCHMARK(BM_LookupPatternUncached);
 void BM_LookupMissUncached(benchmark::State& state) { run_lookups(state, corpus().unknown_texts); }
 BENCHMARK(BM_LookupMissUncached);
 
-// A realistic mix against the embedded English table: entries, patterns,
+// A realistic mix against the embedded catalogue's English: entries, patterns,
 // marks, " · " parts, sentences and texts that only the brand fallback
 // touches (which reads brand.json each time).
 const std::vector<std::string> MIX = {

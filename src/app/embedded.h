@@ -6,7 +6,8 @@
 
 namespace pm {
 
-// The bytes of an embedded file by its file name ("en.tsv"); empty when absent.
+// The bytes of an embedded file by its file name ("ui_messages.tsv"); empty
+// when absent.
 std::string_view embedded_file(std::string_view name);
 
 }  // namespace pm

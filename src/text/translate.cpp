@@ -13,6 +13,7 @@
 #include "text/i18n.h"
 #include "text/sample_domains.h"
 #include "text/text.h"
+#include "text/ui_messages.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -58,6 +59,7 @@ std::string unescape_table_text(std::string_view s) {
 namespace {
 
 // The literal parts of a French text around its placeholders {0}, {1}, ...
+// in that order, or "{}", each the next one.
 std::vector<std::string> split_placeholders(std::string_view text) {
     std::vector<std::string> parts(1);
     size_t i = 0;
@@ -65,7 +67,8 @@ std::vector<std::string> split_placeholders(std::string_view text) {
         size_t open = text.find('{', i);
         size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
         if (close == std::string_view::npos) break;
-        auto number = parse_unsigned(text.substr(open + 1, close - open - 1));
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        auto number = inside.empty() ? std::optional<std::uint64_t>(parts.size() - 1) : parse_unsigned(inside);
         if (number && *number == parts.size() - 1) {
             parts.back().append(text.substr(i, open - i));
             parts.emplace_back();
@@ -173,12 +176,14 @@ std::optional<std::string> translate_dot_parts(const TranslationTable& table, st
     return out;
 }
 
-// The pattern's translation with each "{n}" replaced by the n-th value, in
-// one pass: a value's own text is never searched for placeholders.
+// The pattern's translation with each "{n}" replaced by the n-th value and
+// each "{}" by the next value, in one pass: a value's own text is never
+// searched for placeholders.
 std::string fill_translation(const std::string& translation, const std::vector<std::string>& values) {
     std::string out;
     out.reserve(translation.size() + 32);
     size_t i = 0;
+    size_t next = 0;
     while (i < translation.size()) {
         size_t open = translation.find('{', i);
         size_t close = open == std::string::npos ? open : translation.find('}', open + 1);
@@ -188,7 +193,7 @@ std::string fill_translation(const std::string& translation, const std::vector<s
         // Only the plain decimal form marks a value: "{0}", "{12}".
         bool plain = !inside.empty() && (inside.size() == 1 || inside[0] != '0') &&
                      std::all_of(inside.begin(), inside.end(), [](char c) { return c >= '0' && c <= '9'; });
-        auto number = plain ? parse_unsigned(inside) : std::nullopt;
+        auto number = plain ? parse_unsigned(inside) : inside.empty() ? std::optional<std::uint64_t>(next++) : std::nullopt;
         if (number && *number < values.size()) {
             out.append(values[*number]);
             i = close + 1;
@@ -311,25 +316,25 @@ struct ThreadCache {
 
 }  // namespace
 
-TranslationTable parse_translation_table(std::string_view text) {
+TranslationTable parse_translation_table(std::string_view catalogue, std::string_view lang) {
     TranslationTable table;
-    for (std::string_view line : split_at(text, "\n")) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) continue;
-        std::string french = unescape_table_text(line.substr(0, tab));
-        std::string translation = unescape_table_text(line.substr(tab + 1));
+    const auto column = std::find(UI_MESSAGE_LANGS.begin() + 1, UI_MESSAGE_LANGS.end(), lang);
+    if (column == UI_MESSAGE_LANGS.end()) return table;
+    for (auto& [french, translation] :
+         parse_ui_message_cells(catalogue, static_cast<size_t>(column - UI_MESSAGE_LANGS.begin()))) {
         if (translation.empty()) continue;
         const bool same = translation == french;
         std::vector<std::string> parts = split_placeholders(french);
-        if (parts.size() == 1) {
+        // A text with "{}" is also looked up as it is written, before its
+        // values are filled in (as the UI does).
+        if (parts.size() == 1 || french.find("{}") != std::string::npos) {
             if (same) {
-                table.unchanged_exact.insert(std::move(french));
-                continue;
+                table.unchanged_exact.insert(french);
+            } else {
+                table.longest_exact = std::max(table.longest_exact, french.size());
+                table.exact.insert_or_assign(french, translation);
             }
-            table.longest_exact = std::max(table.longest_exact, french.size());
-            table.exact.insert_or_assign(std::move(french), std::move(translation));
-            continue;
+            if (parts.size() == 1) continue;
         }
         size_t letters = 0;
         for (const auto& part : parts) letters += count_alphabetic(part);
@@ -358,7 +363,7 @@ const TranslationTable* translation_table(std::string_view lang) {
         if (TABLE_LANGS[k] != lang) continue;
         LazyTable& slot = (*lazy)[k];
         std::call_once(slot.once, [&] {
-            slot.table = new TranslationTable(parse_translation_table(embedded_file(std::string(lang) + ".tsv")));
+            slot.table = new TranslationTable(parse_translation_table(embedded_file("ui_messages.tsv"), lang));
         });
         return slot.table;
     }

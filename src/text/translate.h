@@ -1,5 +1,6 @@
 // Translation of the program's hand-written French texts into the current
-// UI language through the seven embedded tables translations/<lang>.tsv.
+// UI language through the embedded catalogue translations/ui_messages.tsv,
+// one language's column at a time.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,10 @@
 
 namespace pm {
 
-// A French text with numbered placeholders: its literal parts (one more than
-// it has placeholders; the first and last may be empty) and the translation,
-// where "{0}", "{1}", ... mark where the captured values go.
+// A French text with placeholders ("{0}", "{1}", ... in that order, or "{}",
+// each the next one): its literal parts (one more than it has placeholders;
+// the first and last may be empty) and the translation, where "{0}", "{1}",
+// ... mark where the captured values go, and each "{}" the next one.
 struct TextPattern {
     std::vector<std::string> parts;
     std::string translation;
@@ -44,17 +46,20 @@ struct TranslationTable {
     std::vector<TextPattern> unchanged_patterns;
 };
 
-// A table column unescaped: \n is a line feed, \t a tab, a backslash
+// A catalogue cell unescaped: \n is a line feed, \t a tab, a backslash
 // before any other character stands for that character, a final backslash
 // is dropped.
 std::string unescape_table_text(std::string_view s);
 
-// Parses a table: one "French TAB translation" entry per line, backslash
-// escapes in both columns, "{0}", "{1}", ... placeholders in the French one.
-TranslationTable parse_translation_table(std::string_view text);
+// The table of one language (de, en, es, he, it, ja, pt) from catalogue
+// text (see ui_messages.h): each row's French text and that language's
+// cell, an empty cell skipped. A text with placeholders is a pattern; one
+// with "{}" is an exact entry too, looked up before its values are filled
+// in. Empty for another language code.
+TranslationTable parse_translation_table(std::string_view catalogue, std::string_view lang);
 
-// The embedded table of a language (en, de, es, it, ja, pt, he), parsed on
-// first use and kept for the life of the process; nothing for another code.
+// The table of a language from the embedded catalogue, parsed on first use
+// and kept for the life of the process; nothing for another code.
 const TranslationTable* translation_table(std::string_view lang);
 
 // The table lookup: exact entry, best pattern, marked text, " · " parts.

@@ -50,17 +50,23 @@ UiMessages parse_ui_messages(std::string_view text) {
 
 UiMessages load_ui_messages() { return parse_ui_messages(embedded_file("ui_messages.tsv")); }
 
+UiMessageCells parse_ui_message_cells(std::string_view text, size_t column) {
+    UiMessageCells cells;
+    if (column >= UI_MESSAGE_LANGS.size()) return cells;
+    for_each_row(text, [&](const RawRow& raw) {
+        cells.emplace_back(unescape_table_text(raw[0]), unescape_table_text(raw[column]));
+    });
+    return cells;
+}
+
 UiMessageColumn parse_ui_message_column(std::string_view text, size_t column) {
     UiMessageColumn texts;
-    if (column >= UI_MESSAGE_LANGS.size()) return texts;
-    for_each_row(text, [&](const RawRow& raw) {
-        std::string key = unescape_table_text(raw[0]);
-        std::string value = unescape_table_text(raw[column]);
+    for (auto& [key, value] : parse_ui_message_cells(text, column)) {
         if (value.empty())
             texts.erase(key);
         else
             texts.insert_or_assign(std::move(key), std::move(value));
-    });
+    }
     return texts;
 }
 

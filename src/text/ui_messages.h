@@ -1,11 +1,14 @@
-// The UI message catalogue translations/ui_messages.tsv: one row per
-// message, keyed by its French text, with the texts of the eight languages.
+// The catalogue of the program's texts, translations/ui_messages.tsv: one
+// row per French text with its texts in the eight languages, read by the
+// QML side (UiState::ui_text) and by translate.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace pm {
 
@@ -18,12 +21,18 @@ inline constexpr std::array<std::string_view, 8> UI_MESSAGE_LANGS = {"fr", "de",
 using UiMessages = std::unordered_map<std::string, std::array<std::string, 8>>;
 
 // Parses catalogue text: a header row, then one row per message of eight
-// TAB-separated cells, escaped like the translation tables. Rows without a
+// TAB-separated cells, escaped as unescape_table_text reads. Rows without a
 // TAB are ignored; missing cells are empty.
 UiMessages parse_ui_messages(std::string_view text);
 
 // The embedded catalogue.
 UiMessages load_ui_messages();
+
+// The rows of one column in file order: (key, that column's text), every
+// row after the header that holds a TAB, an empty text included; nothing
+// for a column out of range.
+using UiMessageCells = std::vector<std::pair<std::string, std::string>>;
+UiMessageCells parse_ui_message_cells(std::string_view text, size_t column);
 
 // One language's column of the catalogue: key -> that language's text, for
 // the rows whose cell in `column` (an index into UI_MESSAGE_LANGS) is not

@@ -53,7 +53,7 @@ struct BarChart {
 std::string day_label(std::string_view label);
 
 // The rows' labels are translated, a day's French weekday then named in
-// the UI language (no row of the tables holds so short a word).
+// the UI language (no row of the catalogue holds so short a word).
 // The axis reaches at least `at_least` (a second series drawn on it).
 BarChart bar_chart_rows(const std::vector<ChartPoint>& points, int32_t at_least = INT32_MIN);
 

@@ -7,9 +7,9 @@
 
 #include "account/account_forms.h"
 #include "account/countries.h"
-#include "app/embedded.h"
 #include "text/i18n.h"
 #include "text/translate.h"
+#include "text/ui_messages.h"
 
 namespace pm {
 namespace {
@@ -264,14 +264,16 @@ TEST(BillingCountry, AStoredCountryOutsideTheTableIsOfferedFirst) {
     EXPECT_EQ(billing_country_choices(account_billing_country("N/C")).size(), 245u);
 }
 
-// Every country name shown in the picker has its row in each language's
-// table (a row the same as the French one included), so none is left in
-// French by accident.
+// Every country name shown in the picker has its row in the catalogue, with
+// a text in each language (one the same as the French one included), so
+// none is left in French by accident.
 TEST(BillingCountry, EveryNameIsTranslated) {
-    for (const char* lang : {"en", "de", "es", "it", "pt", "ja", "he"}) {
-        const std::string table = "\n" + std::string(embedded_file(std::string(lang) + ".tsv"));
-        for (const DiallingCountry& c : dialling_countries())
-            EXPECT_NE(table.find("\n" + std::string(c.name) + "\t"), std::string::npos) << lang << ": " << c.name;
+    const UiMessages catalogue = load_ui_messages();
+    for (const DiallingCountry& c : dialling_countries()) {
+        const auto row = catalogue.find(std::string(c.name));
+        ASSERT_NE(row, catalogue.end()) << c.name;
+        for (size_t k = 1; k < UI_MESSAGE_LANGS.size(); ++k)
+            EXPECT_FALSE(row->second[k].empty()) << UI_MESSAGE_LANGS[k] << ": " << c.name;
     }
     EXPECT_EQ(translate_for_language("Allemagne", "de"), "Deutschland");
     EXPECT_EQ(translate_for_language("États-Unis", "ja"), "アメリカ合衆国");

@@ -701,6 +701,15 @@ TEST(AnalyticsReply, SitesCodesAndPaging) {
     EXPECT_FALSE(view.no_site);
     EXPECT_EQ(view.site_titles, (std::vector<std::string>{"Site A", "Site B"}));
     EXPECT_EQ(view.site_index, 1);
+    {
+        // A title with a row reads in the UI language; a site without a title shows its slug.
+        test::ScopedLang ja("ja");
+        AnalyticsInfo sample = plain_reply();
+        sample.sites = {{"corvel", "Boulangerie Corvel — pain artisanal à Lyon", "https://a.fr"},
+                        {"boulangerie-corvel", "", "https://b.fr"}};
+        EXPECT_EQ(analytics_reply_view(sample, {}, {}).site_titles,
+                  (std::vector<std::string>{"Boulangerie Corvel — リヨンの職人パン", "boulangerie-corvel"}));
+    }
     EXPECT_EQ(view.script_tag, tracking_script_tag("https://b.fr"));
     EXPECT_EQ(view.pixel_tag,
               "<img src=\"https://www.pivomark.fr/?referencement=b-fr\" alt=\"Pivomark\" height=\"1\" width=\"1\" "

@@ -117,14 +117,18 @@ TEST(LiveMap, SentencesInTheUiLanguage) {
         const char* busy_dot;
         const char* ai_dot;
         const char* busy_count;
+        const char* country_place;
     } cases[] = {
         {"en", "19 visitors in the last 30 minutes, 3 of them right now. 1 without a known location. Updated at 01:51.",
-         "Lyon (FR): 5 visitors, 1 right now", "Paris (FR): 1 visitor, 2 from an AI", "5 · 1 right now"},
+         "Lyon (FR): 5 visitors, 1 right now", "Paris (FR): 1 visitor, 2 from an AI", "5 · 1 right now",
+         "Genève (Switzerland)"},
         {"de", "19 Besucher in den letzten 30 Minuten, davon 3 gerade jetzt. 1 ohne bekannten Standort. "
                "Aktualisiert um 01:51.",
-         "Lyon (FR): 5 Besucher, 1 gerade jetzt", "Paris (FR): 1 Besucher, 2 über eine KI", "5 · 1 gerade jetzt"},
+         "Lyon (FR): 5 Besucher, 1 gerade jetzt", "Paris (FR): 1 Besucher, 2 über eine KI", "5 · 1 gerade jetzt",
+         "Genève (Schweiz)"},
         {"ja", "過去30分間の訪問者は19人、うち3人が現在閲覧中です。 1人は位置が不明です。 01:51に更新しました。",
-         "Lyon（FR）：訪問者5人、うち1人が閲覧中", "Paris（FR）：訪問者1人、2人がAI経由", "5 · 閲覧中 1"},
+         "Lyon（FR）：訪問者5人、うち1人が閲覧中", "Paris（FR）：訪問者1人、2人がAI経由", "5 · 閲覧中 1",
+         "Genève (スイス)"},
     };
     for (const auto& c : cases) {
         test::ScopedLang lang(c.lang);
@@ -135,6 +139,12 @@ TEST(LiveMap, SentencesInTheUiLanguage) {
         EXPECT_EQ(view.markers[0].tooltip, c.ai_dot) << c.lang;
         EXPECT_EQ(view.places.at(0).value, c.busy_count) << c.lang;
         EXPECT_EQ(view.places.at(0).label, "Lyon (FR)") << c.lang;
+        // A country named in words reads in the language; the town keeps its name.
+        std::vector<LaCartePoint> abroad = {place(100, 40, 2, 0, 0)};
+        abroad[0].ville = "Genève";
+        abroad[0].pays = "Suisse";
+        EXPECT_EQ(live_map_view(LaCarte{true, false, 30, 2, 0, 0, abroad, ""}).places.at(0).label, c.country_place)
+            << c.lang;
     }
 }
 

@@ -65,10 +65,10 @@ TEST(DemoInvoice, ThePageIsInTheUiLanguage) {
         const char* lang;
         std::vector<const char*> lines;
     } cases[] = {
-        {"en", {"Quillstone", "Discovery mode: you are exploring the software with sample data", "12.00 EUR"}},
+        {"en", {"Quillstone", "Discovery mode: you're exploring the software with sample data", "12.00 EUR"}},
         {"de", {"Sichtbarkeits-Abonnement - Suchmaschinen und KI SEO/GEO", "12,00 EUR"}},
-        {"ja", {"Quillstone", "Discovery mode: you are exploring the software with sample data", "12.00 EUR"}},
-        {"he", {"Quillstone", "Discovery mode: you are exploring the software with sample data", "12.00 EUR"}},
+        {"ja", {"Quillstone", "Discovery mode: you're exploring the software with sample data", "12.00 EUR"}},
+        {"he", {"Quillstone", "Discovery mode: you're exploring the software with sample data", "12.00 EUR"}},
     };
     for (const auto& c : cases) {
         const InvoiceAmount amount = std::string(c.lang) == "de" ? InvoiceAmount{"€", 12, 2} : InvoiceAmount{"EUR", 12, 2};

@@ -3,7 +3,7 @@
 // invoices, the support and assistant messages, the job's steps and log, the
 // refusals of submissions, the statistics' labels, cross-analysis and
 // summary, the SEO audit's checks) each have their translation in the seven
-// tables.
+// languages of the catalogue.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -14,7 +14,6 @@
 #include "demo/demo_jobs.h"
 #include "demo/demo_sites.h"
 #include "demo/demo_support.h"
-#include "app/embedded.h"
 #include "text/text.h"
 #include "text/translate.h"
 #include "text/unicode.h"
@@ -31,7 +30,7 @@ class DemoTexts : public DemoFixture {
 protected:
     std::set<std::string> texts;
 
-    // Every text gathered has a translation in each table, or a row that
+    // Every text gathered has a translation in each language, or a row that
     // keeps it.
     void expect_translated(std::size_t at_least);
 
@@ -78,24 +77,6 @@ protected:
             add(strip_html(prose.substr(from, nl - from)));
     }
 };
-
-// A row that keeps the French text, exactly or as a pattern with "{0}".
-bool kept_in_table(const std::string& text, std::string_view lang) {
-    const std::string_view table = embedded_file(std::string(lang) + ".tsv");
-    std::size_t from = 0;
-    for (std::size_t nl = table.find('\n'); nl != std::string_view::npos; from = nl + 1, nl = table.find('\n', from)) {
-        const std::string_view line = table.substr(from, nl - from);
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos || line.substr(0, tab) != line.substr(tab + 1)) continue;
-        const std::string_view french = line.substr(0, tab);
-        const std::size_t hole = french.find("{0}");
-        if (hole == std::string_view::npos ? text == french
-                                           : text.size() >= french.size() - 3 && text.starts_with(french.substr(0, hole)) &&
-                                                 text.ends_with(french.substr(hole + 3)))
-            return true;
-    }
-    return false;
-}
 
 TEST_F(DemoTexts, EveryDisplayTextOfTheDemoRepliesIsTranslated) {
     // Sites in every state they can show.
@@ -232,7 +213,7 @@ void DemoTexts::expect_translated(std::size_t at_least) {
     ASSERT_GT(texts.size(), at_least);
     for (const std::string& text : texts)
         for (const char* lang : TABLE_LANGS)
-            EXPECT_TRUE(translate_for_language(text, lang) != text || kept_in_table(text, lang))
+            EXPECT_TRUE(translate_for_language(text, lang) != text || stays_unchanged(*translation_table(lang), text))
                 << lang << ": " << text;
 }
 

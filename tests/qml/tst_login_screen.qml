@@ -278,6 +278,23 @@ Item {
             }
         }
 
+        // The four pieces of the promise, in reading order, make the
+        // language's sentence: Japanese names Google before its first page.
+        function test_headline_reads_in_the_languages_word_order_data() {
+            return [
+                { tag: "French", lang: "fr", pieces: ["Votre site en", "1ère page", "de Google", "et dans les IA"] },
+                { tag: "English", lang: "en", pieces: ["Your website on", "1st page", "of Google", "and in AI engines"] },
+                { tag: "Japanese", lang: "ja", pieces: ["あなたのサイトを", "Googleの", "1ページ目に", "そしてAIにも"] },
+            ]
+        }
+        function test_headline_reads_in_the_languages_word_order(d) {
+            UiState.ui_lang = d.lang
+            layouts.settle(screen)
+            var shown = [part("headline_1_first").text, part("headline_1_second").text,
+                         part("headline_2_first").text, part("headline_2_second").text]
+            compare(shown, d.pieces)
+        }
+
         function test_right_to_left_aligns_texts_only() {
             var title = part("sign_in_title")
             var before = part("welcome_panel").x

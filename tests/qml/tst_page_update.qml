@@ -502,20 +502,23 @@ Item {
             compare(findChild(form, "details_url").verticalAlignment, Text.AlignTop)
         }
 
-        function test_details_fact_labels_end_with_a_blank_and_a_colon_data() {
+        // One colon after each label, as the language writes it: a label
+        // whose text already ends with its colon gets no second one.
+        function test_details_fact_labels_end_with_the_languages_colon_data() {
             return [
-                { tag: "fr", lang: "fr", first: "Dernière mise à jour :" },
-                { tag: "en", lang: "en", first: "Last update :" },
-                { tag: "ja", lang: "ja", first: "最終更新日 :" },
+                { tag: "fr", lang: "fr", labels: ["Dernière mise à jour :", "Ajouté le :", "Mises à jour effectuées :"] },
+                { tag: "en", lang: "en", labels: ["Last update:", "Added on:", "Updates completed:"] },
+                { tag: "ja", lang: "ja", labels: ["最終更新日：", "追加日：", "実施済みの更新："] },
             ]
         }
-        function test_details_fact_labels_end_with_a_blank_and_a_colon(row) {
+        function test_details_fact_labels_end_with_the_languages_colon(row) {
             UiState.ui_lang = row.lang
             on_site(7, "")
             var page = settled(make())
             var labels = children_named(findChild(page, "update_details_form"), "details_fact_label")
             compare(labels.length, 3)
-            compare(labels[0].text, row.first)
+            for (var i = 0; i < 3; ++i)
+                compare(labels[i].text, row.labels[i])
         }
 
         function test_right_to_left_aligns_texts_and_keeps_the_order() {

@@ -1,11 +1,12 @@
-// The two catalogues against the code: every French literal handed to
-// translate, and every key of a Tr call in the UI files, must have its rows.
+// The catalogue against the code: every French literal handed to translate,
+// and every key of a Tr call in the UI files, must have its row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -331,9 +332,24 @@ std::vector<Found> keys_of_tr_calls() {
     return found;
 }
 
-// The French texts of a table's rows, and the literal parts of those that
-// hold placeholders. A row whose translation equals the French text counts:
-// it says that the text stays as it is in that language.
+// A French text as a catalogue cell holds it (the escapes unescape_table_text reads).
+std::string escaped_cell(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\' || c == '\n' || c == '\t') out.push_back('\\');
+        out.push_back(c == '\n' ? 'n' : c == '\t' ? 't' : c);
+    }
+    return out;
+}
+
+// The table of one row: `french` with a stand-in English text.
+TranslationTable table_of_one(std::string_view french) {
+    return parse_translation_table("fr\tde\ten\n" + escaped_cell(french) + "\t\t\x01", "en");
+}
+
+// The French texts of the rows with a text in one language, and the
+// literal parts of those that hold placeholders. A row whose text equals the
+// French one counts: it says that the text stays as it is in that language.
 struct TableRows {
     std::set<std::string> french;
     std::set<std::vector<std::string>> pattern_parts;
@@ -343,13 +359,11 @@ struct TableRows {
 TableRows rows_of(std::string_view lang) {
     TableRows rows;
     rows.table = translation_table(lang);
-    std::istringstream lines{std::string(embedded_file(std::string(lang) + ".tsv"))};
-    std::string line;
-    while (std::getline(lines, line)) {
-        size_t tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        std::string french = unescape_table_text(line.substr(0, tab));
-        TranslationTable alone = parse_translation_table(line.substr(0, tab) + "\t\x01");
+    const size_t column = static_cast<size_t>(
+        std::find(UI_MESSAGE_LANGS.begin(), UI_MESSAGE_LANGS.end(), lang) - UI_MESSAGE_LANGS.begin());
+    for (auto& [french, text] : parse_ui_message_cells(embedded_file("ui_messages.tsv"), column)) {
+        if (text.empty()) continue;
+        TranslationTable alone = table_of_one(french);
         if (!alone.patterns.empty()) rows.pattern_parts.insert(alone.patterns.front().parts);
         rows.french.insert(std::move(french));
     }
@@ -361,7 +375,7 @@ TableRows rows_of(std::string_view lang) {
 bool rows_cover(const TableRows& rows, const std::string& text) {
     if (rows.french.count(text)) return true;
     if (rows.table && lookup_in_table(*rows.table, text)) return true;
-    TranslationTable alone = parse_translation_table(text + "\t\x01");
+    TranslationTable alone = table_of_one(text);
     return !alone.patterns.empty() && rows.pattern_parts.count(alone.patterns.front().parts);
 }
 
@@ -421,12 +435,22 @@ TEST(Catalogues, ScannerReadsTrCalls) {
     EXPECT_EQ(texts_of(found), (std::vector<std::string>{"Connexion", "Version {}", "{} site", "{} sites"}));
 }
 
-TEST(Catalogues, EveryTranslatedLiteralHasItsRows) {
-    std::vector<Found> literals = literals_passed_to_translate();
+// Both sides read the one catalogue: a key of a Tr call is looked up as it
+// is written (its row must exist, and the well-formed test sees to its
+// cells); a literal handed to translate may also be covered by a pattern.
+TEST(Catalogues, EveryLiteralOfBothSidesHasItsRow) {
+    const std::vector<Found> literals = literals_passed_to_translate();
+    const std::vector<Found> keys = keys_of_tr_calls();
+    ASSERT_GT(literals.size(), 100u);
+    ASSERT_GT(keys.size(), 500u);
+    const UiMessages messages = load_ui_messages();
+    for (const auto& [key, where] : keys)
+        EXPECT_TRUE(messages.count(key)) << "ui_messages.tsv lacks \"" << key << "\" (" << where << ")";
     for (const char* lang : TABLE_LANGS) {
         TableRows rows = rows_of(lang);
         for (const auto& [text, where] : literals)
-            EXPECT_TRUE(rows_cover(rows, text)) << lang << ".tsv lacks \"" << text << "\" (" << where << ")";
+            EXPECT_TRUE(rows_cover(rows, text))
+                << "ui_messages.tsv lacks \"" << text << "\" in " << lang << " (" << where << ")";
     }
 }
 
@@ -470,7 +494,8 @@ TEST(Catalogues, EveryTextOfTheShownTablesHasItsRows) {
     for (const char* lang : TABLE_LANGS) {
         TableRows rows = rows_of(lang);
         for (const auto& [text, where] : texts)
-            EXPECT_TRUE(rows_cover(rows, text)) << lang << ".tsv lacks \"" << text << "\" (" << where << ")";
+            EXPECT_TRUE(rows_cover(rows, text))
+                << "ui_messages.tsv lacks \"" << text << "\" in " << lang << " (" << where << ")";
     }
 }
 
@@ -501,31 +526,43 @@ TEST(Catalogues, HelpNamesWhatItPointsToByItsShownLabel) {
     EXPECT_GT(checked, 5u);
 }
 
-TEST(Catalogues, TablesAreWellFormed) {
-    for (const char* lang : TABLE_LANGS) {
-        std::string name = std::string(lang) + ".tsv";
-        std::string_view text = embedded_file(name);
-        ASSERT_FALSE(text.empty()) << name;
-        EXPECT_TRUE(is_valid_utf8(text)) << name;
-        std::istringstream lines{std::string(text)};
-        std::string line;
-        ASSERT_TRUE(std::getline(lines, line));
-        EXPECT_TRUE(line.rfind("#", 0) == 0 && line.find('\t') == std::string::npos) << name << ": first line";
-        for (int number = 2; std::getline(lines, line); ++number) {
-            std::string at = name + ":" + std::to_string(number) + ": " + line;
-            size_t tab = line.find('\t');
-            ASSERT_NE(tab, std::string::npos) << at;
-            std::string translation = unescape_table_text(line.substr(tab + 1));
-            EXPECT_FALSE(translation.empty()) << at;  // such a row would be silently ignored
-            // A translation may only use the placeholders its French text has.
-            // (A row dropped for having too few letters is never used.)
-            TranslationTable alone = parse_translation_table(line.substr(0, tab) + "\t\x01");
-            if (alone.exact.empty() && alone.patterns.empty()) continue;
-            size_t placeholders = alone.patterns.empty() ? 0 : alone.patterns.front().parts.size() - 1;
-            for (size_t k = placeholders; k < placeholders + 10; ++k)
-                EXPECT_EQ(translation.find("{" + std::to_string(k) + "}"), std::string::npos) << at;
-        }
+// An article's tag names what the article is about: the menu entry, page or
+// tab it points to is named by the words its label shows (a shortened tag by
+// some of them: "Gardien" for the tab "Gardien du site"); the other tags name
+// a subject no screen shows.
+TEST(Catalogues, HelpTagsUseTheWordsOfWhatTheyPointTo) {
+    const std::map<std::string, std::string> points_to = {
+        {"Nouveau Site", "Nouveau Site"},      {"MAJ Auto", "MAJ Automatique"}, {"Ping URL", "Ping URL"},
+        {"Sitemap", "Sitemaps"},               {"Zeza Vevivozar", "Zeza Vevivozar"}, {"DIR Uviro", "DIR Uviro"},
+        {"Dev Arur", "Dev Arur"},              {"Factures", "Mes Factures"},   {"Support", "Support"},
+        {"Visites (IP)", "Visites (IP)"},      {"Croisements", "Croisements"}, {"Alertes", "Alertes"},
+        {"Gardien", "Gardien du site"},        {"Thème", "Thème"},
+    };
+    const std::set<std::string> subjects = {"ChatGPT", "IndexNow", "WordPress", "Mises à jour", "Langues",
+                                            "Mise à Jour"};
+    const UiMessages labels = load_ui_messages();
+    const auto& sections = help_sections();
+    for (const HelpSection& section : sections)
+        for (const HelpArticle& article : section.articles)
+            if (!points_to.count(article.tag))
+                EXPECT_TRUE(subjects.count(article.tag)) << "the tag \"" << article.tag << "\" points to nothing known";
+    size_t checked = 0;
+    for (size_t k = 1; k < UI_MESSAGE_LANGS.size(); ++k) {
+        const test::ScopedLang lang{std::string(UI_MESSAGE_LANGS[k])};
+        for (const HelpSectionRow& section_row : build_help_rows(HelpState{}).sections)
+            for (const HelpArticleRow& row : section_row.articles) {
+                const HelpArticle& article = sections[static_cast<size_t>(row.section)].articles[static_cast<size_t>(row.article)];
+                const auto label = points_to.find(article.tag);
+                if (label == points_to.end()) continue;
+                ASSERT_TRUE(labels.count(label->second)) << label->second;
+                const std::string& words = labels.at(label->second)[k];
+                ++checked;
+                EXPECT_TRUE(!row.tag.empty() && to_upper_full(words).find(row.tag) != std::string::npos)
+                    << UI_MESSAGE_LANGS[k] << ": the tag \"" << row.tag << "\" of \"" << article.question
+                    << "\" should read as \"" << words << "\"";
+            }
     }
+    EXPECT_GT(checked, 7 * 10u);
 }
 
 size_t count_of(const std::string& s, std::string_view what) {
@@ -536,6 +573,8 @@ size_t count_of(const std::string& s, std::string_view what) {
 
 TEST(Catalogues, UiMessagesFileIsWellFormed) {
     std::string_view text = embedded_file("ui_messages.tsv");
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(is_valid_utf8(text));
     std::istringstream lines{std::string(text)};
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
@@ -549,10 +588,17 @@ TEST(Catalogues, UiMessagesFileIsWellFormed) {
         const auto& [key, cells] = *row.begin();
         EXPECT_FALSE(key.empty()) << at;
         EXPECT_TRUE(keys.insert(key).second) << at << ": key given twice";
+        // A translation may only use the numbered placeholders its French
+        // text has. (A row dropped for having too few letters is never used.)
+        const TranslationTable alone = table_of_one(key);
+        const bool used = !alone.exact.empty() || !alone.patterns.empty();
+        const size_t placeholders = alone.patterns.empty() ? 0 : alone.patterns.front().parts.size() - 1;
         // An empty cell would show the French text in that language.
         for (size_t k = 1; k < cells.size(); ++k) {
             EXPECT_FALSE(cells[k].empty()) << at << ": no " << UI_MESSAGE_LANGS[k] << " text";
             EXPECT_EQ(count_of(cells[k], "{}"), count_of(key, "{}")) << at;
+            for (size_t n = placeholders; used && n < placeholders + 10; ++n)
+                EXPECT_EQ(cells[k].find("{" + std::to_string(n) + "}"), std::string::npos) << at;
         }
     }
 }
@@ -567,12 +613,6 @@ TEST(Catalogues, TextsThatFollowAFigureKeepTheirLeadingBlank) {
             EXPECT_TRUE(cells[k].empty() || cells[k].front() == ' ')
                 << UI_MESSAGE_LANGS[k] << " of \"" << key << "\": \"" << cells[k] << "\"";
     }
-}
-
-TEST(Catalogues, EveryUiKeyHasItsRow) {
-    UiMessages messages = load_ui_messages();
-    for (const auto& [key, where] : keys_of_tr_calls())
-        EXPECT_TRUE(messages.count(key)) << "ui_messages.tsv lacks \"" << key << "\" (" << where << ")";
 }
 
 TEST(Catalogues, ScannerFindsBareShownLiteralsInUiFiles) {
@@ -596,14 +636,10 @@ TEST(Catalogues, UiFilesShowNoBareLiteral) {
         ADD_FAILURE() << where << " shows \"" << text << "\" without Tr.t: it stays French in every language";
 }
 
-// Each fault `find` reports in a Hebrew text of the two catalogues.
-void report_in_hebrew_catalogues(std::vector<std::string> (*find)(const std::string&)) {
+// Each fault `find` reports in a Hebrew text of the catalogue.
+void report_in_hebrew_catalogue(std::vector<std::string> (*find)(const std::string&)) {
     for (const auto& [key, cells] : load_ui_messages())
         for (const std::string& fault : find(cells[4])) ADD_FAILURE() << "ui_messages.tsv he: " << fault << " in " << cells[4];
-    std::istringstream lines{std::string(embedded_file("he.tsv"))};
-    for (std::string line; std::getline(lines, line);)
-        if (const size_t tab = line.find('\t'); tab != std::string::npos)
-            for (const std::string& fault : find(line.substr(tab + 1))) ADD_FAILURE() << "he.tsv: " << fault << " in " << line;
 }
 
 // In a right-to-left sentence a piece of code ("</body>", "<img>") or a web
@@ -700,7 +736,7 @@ TEST(Catalogues, HebrewIsolatesItsLatinRuns) {
         {"סוגריים (URL) באמצע", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(unisolated_latin(c.text), c.faults) << c.text;
-    report_in_hebrew_catalogues(unisolated_latin);
+    report_in_hebrew_catalogue(unisolated_latin);
 }
 
 TEST(Catalogues, HebrewIsolatesTheCodeItQuotes) {
@@ -708,7 +744,7 @@ TEST(Catalogues, HebrewIsolatesTheCodeItQuotes) {
               std::vector<std::string>{"</body>"});
     EXPECT_EQ(unisolated_code("(ex \u2066https://a.fr/b\u2069) ou https://c.fr."),
               std::vector<std::string>{"https://c.fr."});
-    report_in_hebrew_catalogues(unisolated_code);
+    report_in_hebrew_catalogue(unisolated_code);
 }
 
 TEST(UiMessages, ParsesRowsInFileColumnOrder) {

@@ -30,40 +30,44 @@ std::string repeat(std::string_view s, int n) {
     return out;
 }
 
-// A small English table that shows each rule of the format and the lookup.
+// A small catalogue, read for English, that shows each rule of the format
+// and the lookup. Each row is "French TAB de TAB en ...": the German cells
+// are left empty.
 const std::string FIXTURE =
-    "# fr -> en, test table\n"
-    "Tableau de bord\tDashboard\n"
-    "Action annulée.\tAction canceled.\r\n"
-    "page {0} sur {1}\tpage {0} of {1}\n"
-    "{0} sur {1}\t{0} of {1}\n"
-    "{0} Ko\t{0} KB\n"
-    "{0} jours\t{0} days\n"
-    "Ligne {0} : {1}\tLine {0}: {1}\n"
-    "Même\tMême\n"
-    "Vide\t\n"
+    "fr\tde\ten\tes\the\tit\tja\tpt\n"
+    "Tableau de bord\t\tDashboard\n"
+    "Action annulée.\t\tAction canceled.\r\n"
+    "page {0} sur {1}\t\tpage {0} of {1}\n"
+    "{0} sur {1}\t\t{0} of {1}\n"
+    "{0} Ko\t\t{0} KB\n"
+    "{0} jours\t\t{0} days\n"
+    "Ligne {0} : {1}\t\tLine {0}: {1}\n"
+    "Même\t\tMême\n"
+    "Vide\tLeer\t\n"
     "sans tabulation\n"
-    "Doublon\tFirst\n"
-    "Doublon\tSecond\n"
-    "Deux\\nlignes\tTwo\\nlines\n"
-    "Barre\\\\oblique\\\tBack\\slash\\\n"
-    "Onglet\\tTab\tTab\\tkey\n"
-    "Colonne\tA\tB\n"
-    "Envoi {0} ok\tsent {0} (first)\n"
-    "Envoi ok {0}\tsent {0} (second)\n"
-    "Import {0}\tImport of {0}\n"
-    "{0} fichiers importés avec succès\t{0} files imported\n"
-    "Total {0}\t{0} in total\n"
-    "Visites : {0} · {1}\tVisits: {0} · {1}\n"
-    "Remise {x} de {+0} euros\t{0} euros off\n"
-    "Valeur {0} {sans fin\tValue {0} {endless\n"
-    "Jour {0} : {00} et {1}\tday {0}/{1}\n"
-    "Inconnu {0}\tUnknown {0} {2}\n"
-    "" + repeat("é", 199) + "\tshort\n"
-    "" + repeat("é", 200) + "\tlong\n";
+    "Doublon\t\tFirst\n"
+    "Doublon\t\tSecond\n"
+    "Deux\\nlignes\t\tTwo\\nlines\n"
+    "Barre\\\\oblique\\\t\tBack\\slash\\\n"
+    "Onglet\\tTab\t\tTab\\tkey\n"
+    "Colonne\tSpalte\tColumn\tColumna\n"
+    "Envoi {0} ok\t\tsent {0} (first)\n"
+    "Envoi ok {0}\t\tsent {0} (second)\n"
+    "Import {0}\t\tImport of {0}\n"
+    "{0} fichiers importés avec succès\t\t{0} files imported\n"
+    "Total {0}\t\t{0} in total\n"
+    "Visites : {0} · {1}\t\tVisits: {0} · {1}\n"
+    "Remise {x} de {+0} euros\t\t{0} euros off\n"
+    "Valeur {0} {sans fin\t\tValue {0} {endless\n"
+    "Jour {0} : {00} et {1}\t\tday {0}/{1}\n"
+    "Inconnu {0}\t\tUnknown {0} {2}\n"
+    "Du {} au {}\t\tFrom {} to {}\n"
+    "{} sur les derniers jours\t\t{} in the last days\n"
+    "" + repeat("é", 199) + "\t\tshort\n"
+    "" + repeat("é", 200) + "\t\tlong\n";
 
 const TranslationTable& fixture() {
-    static const TranslationTable table = parse_translation_table(FIXTURE);
+    static const TranslationTable table = parse_translation_table(FIXTURE, "en");
     return table;
 }
 
@@ -78,8 +82,16 @@ TEST(TranslationTable, FileFormat) {
     EXPECT_EQ(exact.at("Deux\nlignes"), "Two\nlines");
     EXPECT_EQ(exact.at("Barre\\oblique"), "Backslash");
     EXPECT_EQ(exact.at("Onglet\tTab"), "Tab\tkey");
-    EXPECT_EQ(exact.at("Colonne"), "A\tB");
-    for (const auto& [french, translation] : exact) EXPECT_NE(french.front(), '#');
+    EXPECT_EQ(exact.at("Colonne"), "Column");
+    EXPECT_EQ(exact.count("fr"), 0u);  // the header row
+    // A text with "{}" is found as written too, before its values are filled in.
+    EXPECT_EQ(exact.at("Du {} au {}"), "From {} to {}");
+    EXPECT_EQ(exact.count("page {0} sur {1}"), 0u);
+    // Another language reads its own column; an unknown code reads nothing.
+    EXPECT_EQ(parse_translation_table(FIXTURE, "de").exact,
+              (decltype(fixture().exact){{"Vide", "Leer"}, {"Colonne", "Spalte"}}));
+    EXPECT_TRUE(parse_translation_table(FIXTURE, "fr").exact.empty());
+    EXPECT_TRUE(parse_translation_table(FIXTURE, "zz").exact.empty());
 }
 
 TEST(TranslationTable, PatternsRankedAndIndexed) {
@@ -130,6 +142,11 @@ TEST(TranslationTable, Lookup) {
         {"Valeur 3 {sans fin", "Value 3 {endless"},
         {"Jour 2 : {00} et 5", "day 2/5"},
         {"Inconnu 7", "Unknown 7 {2}"},
+        // "{}" stands for the next value, in the French text and in its translation.
+        {"Du 3 mars au 5 avril", "From 3 mars to 5 avril"},
+        {"Du {} au {}", "From {} to {}"},
+        {"12 sur les derniers jours", "12 in the last days"},
+        {"{} sur les derniers jours", "{} in the last days"},
         {"Ligne {1} : x", "Line {1}: x"},  // a value is never searched for placeholders
         {"\u2713 Tableau de bord", "\u2713 Dashboard"},
         {"\u2713 \u2013 \u2022 Tableau de bord", "\u2713 \u2013 \u2022 Dashboard"},
@@ -154,8 +171,10 @@ TEST(TranslationTable, Lookup) {
 TEST(TranslationTable, LongRunsOfListMarks) {
     // A pattern that starts with a mark matches the start of every tail.
     const TranslationTable table = parse_translation_table(
-        "Tableau de bord\tDashboard\n"
-        "\u2022 {0} de {1} jours\t\u2022 {0} of {1} days\n");
+        "fr\tde\ten\n"
+        "Tableau de bord\t\tDashboard\n"
+        "\u2022 {0} de {1} jours\t\t\u2022 {0} of {1} days\n",
+        "en");
     EXPECT_EQ(lookup_in_table(table, "\u2713 \u2022 2 de 3 jours"), "\u2713 \u2022 2 of 3 days");
     EXPECT_EQ(lookup_in_table(table, "\u2022 \u2022 2 jours"), std::nullopt);
 
@@ -189,7 +208,7 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
     };
     const Case cases[] = {
         {"en", "Tableau de bord", "Dashboard"},
-        {"de", "Tableau de bord", "Übersicht"},
+        {"de", "Tableau de bord", "Dashboard"},
         {"en", "Tableau de bord ", "Tableau de bord "},
         {"en", "page 3 sur 10", "page 3 of 10"},
         {"ja", "page 3 sur 10", "3 / 10 ページ"},
@@ -290,8 +309,8 @@ TEST(Translate, RebrandingUsesTheBrandFile) {
 TEST(Translate, CacheFollowsTheLanguageAndItsSizeLimit) {
     BrandPlaces places;
     const std::string text = "Merci d'utiliser Pivomark";
-    ScopedLang lang("de");
-    EXPECT_EQ(translate("Tableau de bord"), "Übersicht");
+    ScopedLang lang("es");
+    EXPECT_EQ(translate("Tableau de bord"), "Panel de control");
     set_current_lang("en");
     EXPECT_EQ(translate("Tableau de bord"), "Dashboard");  // a language change empties the cache
     EXPECT_EQ(translate(text), "Merci d'utiliser Quillstone");
@@ -324,7 +343,7 @@ TEST(Translate, ManyThreadsAtOnce) {
     BrandPlaces places;
     ScopedLang lang("pt");
     const std::vector<std::pair<std::string, std::string>> texts = {
-        {"Tableau de bord", "Painel"},
+        {"Tableau de bord", "Painel de controle"},
         {"page 2 sur 9", "página 2 de 9"},
         {"Action annulée. Accès retiré.", "Ação cancelada. Acesso removido."},
         {"\u2713 Tous les 3 jours", "\u2713 A cada 3 dias"},

@@ -13,6 +13,9 @@ Item {
     readonly property bool tall: window_height >= 760
     readonly property real headline_px: tall ? 24 : 21
     readonly property color plain_text: Theme.text_primary
+    // Japanese names the owner before what it owns: "Googleの" comes before
+    // "1ページ目に" in the promise.
+    readonly property bool owner_first: UiState.ui_lang === "ja"
 
     width: form_width
     implicitHeight: stack.implicitHeight
@@ -61,7 +64,7 @@ Item {
 
         // Each line of the promise is two pieces, one in plain colour and one
         // in a gradient, in reading order (right to left in Hebrew), a word
-        // space apart.
+        // space apart; in Japanese the two gradient pieces trade places.
         FontMetrics {
             id: headline_metrics
             font: headline_start_1.font
@@ -81,7 +84,7 @@ Item {
             }
             GradientText {
                 objectName: "headline_1_second"
-                text: Tr.t("1ère page")
+                text: panel.owner_first ? Tr.t("de Google") : Tr.t("1ère page")
                 px: panel.headline_px
                 weight: Font.Black
                 from: Theme.primary_text
@@ -95,7 +98,7 @@ Item {
             spacing: headline_metrics.advanceWidth(" ")
             GradientText {
                 objectName: "headline_2_first"
-                text: Tr.t("de Google")
+                text: panel.owner_first ? Tr.t("1ère page") : Tr.t("de Google")
                 px: panel.headline_px
                 weight: Font.Black
                 from: Theme.dark ? "#D4ABFD" : "#A855F7"

@@ -62,9 +62,9 @@ TEST(HistoryRows, EnglishLabels) {
         const char* result;
         const char* result_label;
     } cases[] = {
-        {"new", "Listing", "ok", "Done"},
+        {"new", "Submission", "ok", "Done"},
         {"update", "Update", "erreur", "Failed"},
-        {"ping", "URL ping", "arrete", "Stopped"},
+        {"ping", "Ping URL", "arrete", "Stopped"},
         {"sitemap", "Sitemap", "encours", "In progress"},
         {"module", "Job", "", "—"},
     };

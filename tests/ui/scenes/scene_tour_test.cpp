@@ -6,7 +6,9 @@
 // raised no QML warning. The tour
 // runs in French and again in each of the seven other languages, light and
 // dark, with untranslated texts reported: any text the report names fails
-// the run, but the sample account's data named below.
+// the run, but the sample account's data named below, and so does any text
+// the screen shows that is a French text of the catalogue with a
+// translation in that language.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -16,6 +18,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -171,9 +175,36 @@ bool is_user_data(const std::string& text, std::string_view lang) {
     if (is_sample_site_address(text) || is_page_journey(text)) return true;
     for (std::string_view referrer : REFERRERS)
         if (text.starts_with(referrer) && is_page_path(std::string_view(text).substr(referrer.size()))) return true;
-    // A city with its postal code: "Paris (75008)".
+    // A city with its postal code: "Paris (75008)", "Montréal (H2X)"; a
+    // country named in words ("Genève (Suisse)") is the program's to translate.
     const size_t code = text.find(" (");
-    return code != std::string::npos && text.ends_with(")") && places.count(std::string_view(text).substr(0, code));
+    if (code == std::string::npos || !text.ends_with(")") || !places.count(std::string_view(text).substr(0, code)))
+        return false;
+    const std::string_view inner = std::string_view(text).substr(code + 2, text.size() - code - 3);
+    return !inner.empty() && inner.size() <= 8 && std::any_of(inner.begin(), inner.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::all_of(inner.begin(), inner.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// The visible texts under `item` that are French texts of the catalogue
+// with a translation of their own in the language `table` holds, but the
+// user data: each shows in French, whether it went through translate or
+// not. Each as "<where> \"<text>\"".
+void collect_french_texts(const QQuickItem* item, const TranslationTable& table, std::string_view lang,
+                          std::vector<std::string>& out) {
+    if (!item->isVisible() || item->opacity() < 0.01) return;
+    if (item->inherits("QQuickText")) {
+        const std::string text(trim_white_space(item->property("text").toString().toStdString()));
+        if (table.exact.count(text) && !is_user_data(text, lang))
+            out.push_back(cut_text_detail::place_of(item) + " \"" + text + "\"");
+    }
+    for (const QQuickItem* child : item->childItems()) collect_french_texts(child, table, lang, out);
+}
+
+std::vector<std::string> french_texts_shown(const QQuickItem* root, std::string_view lang) {
+    std::vector<std::string> out;
+    if (const TranslationTable* table = translation_table(lang); table && root)
+        collect_french_texts(root, *table, lang, out);
+    return out;
 }
 
 // Every text `translate` reported since the watch began but the user data:
@@ -292,6 +323,10 @@ TEST_P(SceneTour, TheSceneShowsWhatItPrepares) {
         << log.lines_starting("INFO scène : étape non disponible").front();
     for (const std::string& piece : reported_untranslated(log, GetParam().lang))
         ADD_FAILURE() << "shown untranslated: \"" << piece << "\"";
+    // What the screen shows, read back from its items: a text that never
+    // reached translate is caught too.
+    for (const std::string& shown : french_texts_shown(window->window()->contentItem(), GetParam().lang))
+        ADD_FAILURE() << "shown in French: " << shown;
     std::lock_guard lock(qml_warnings().mutex);
     EXPECT_TRUE(qml_warnings().lines.empty()) << qml_warnings().lines.front();
 }

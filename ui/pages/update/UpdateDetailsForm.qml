@@ -137,8 +137,10 @@ PageCard {
                     spacing: 5
                     TextLabel {
                         objectName: "details_fact_label"
-                        // A blank and a colon after the label, in every language.
-                        text: modelData.label + " :"
+                        // The label and its colon as the language writes it (" :" in
+                        // French, "：" in Japanese); a label that ends with its colon
+                        // already keeps that one.
+                        text: /[:\uFF1A]$/.test(modelData.label) ? modelData.label : Tr.t("{} :", modelData.label)
                         px: 12
                         color: Theme.text_tertiary
                     }
