@@ -358,7 +358,7 @@ TEST(AnalyticsTexts, SentencesAreTranslatedOnce) {
     EXPECT_EQ(paths_view(paths).header,
               translate("580 visites sur les 30 derniers jours, dont 232 d'une seule page (le visiteur est reparti tout "
                         "de suite).") +
-                  " " + translate("Parcours calculés sur les 30 derniers jours au plus.") + " Übersicht");
+                  " " + translate("Parcours calculés sur les 30 derniers jours au plus.") + " Dashboard");
     LaStats faster = speed_stats(2000);
     faster.precedent = LaPrecedent{};
     faster.precedent->vitesse = {5, 3000, 0, 0, 0, 0};

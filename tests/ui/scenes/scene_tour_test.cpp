@@ -40,6 +40,7 @@
 #include "text/i18n.h"
 #include "text/text.h"
 #include "text/translate.h"
+#include "text/unicode.h"
 #include "ui/window/app_window.h"
 #include "ui/window/post.h"
 #include "ui/scenes/scene_handlers.h"
