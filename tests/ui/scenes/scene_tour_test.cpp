@@ -188,23 +188,27 @@ bool is_user_data(const std::string& text, std::string_view lang) {
 
 // The visible texts under `item` that are French texts of the catalogue
 // with a translation of their own in the language `table` holds, but the
-// user data: each shows in French, whether it went through translate or
-// not. Each as "<where> \"<text>\"".
-void collect_french_texts(const QQuickItem* item, const TranslationTable& table, std::string_view lang,
-                          std::vector<std::string>& out) {
+// user data and the language's own words (Italian "visite" is a French key
+// too): each shows in French, whether it went through translate or not.
+// Each as "<where> \"<text>\"".
+void collect_french_texts(const QQuickItem* item, const TranslationTable& table, const std::set<std::string>& own,
+                          std::string_view lang, std::vector<std::string>& out) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
     if (item->inherits("QQuickText")) {
         const std::string text(trim_white_space(item->property("text").toString().toStdString()));
-        if (table.exact.count(text) && !is_user_data(text, lang))
+        if (table.exact.count(text) && !own.count(text) && !is_user_data(text, lang))
             out.push_back(cut_text_detail::place_of(item) + " \"" + text + "\"");
     }
-    for (const QQuickItem* child : item->childItems()) collect_french_texts(child, table, lang, out);
+    for (const QQuickItem* child : item->childItems()) collect_french_texts(child, table, own, lang, out);
 }
 
 std::vector<std::string> french_texts_shown(const QQuickItem* root, std::string_view lang) {
     std::vector<std::string> out;
-    if (const TranslationTable* table = translation_table(lang); table && root)
-        collect_french_texts(root, *table, lang, out);
+    const TranslationTable* table = translation_table(lang);
+    if (!table || !root) return out;
+    std::set<std::string> own;
+    for (const auto& [french, translation] : table->exact) own.insert(translation);
+    collect_french_texts(root, *table, own, lang, out);
     return out;
 }
 
