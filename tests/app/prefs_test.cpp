@@ -423,6 +423,37 @@ TEST_F(PrefsLogged, WhatIsNotARegularFileIsSetAsideUnread) {
     }
 }
 
+// A file that reads but is no preferences file (deep nesting, bytes that
+// are not UTF-8, a syntax error, another kind of value): the start goes on
+// with the first-run record, and the file is kept under another name with
+// one WARN line, so that the next save does not replace what it held.
+TEST_F(PrefsLogged, ADamagedFileIsSetAsideBeforeAnySaveReplacesIt) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a million brackets", std::string(1'000'000, '[')},
+        {"not UTF-8", "{\"dark\": true, \"last_email\": \"l\xE9a@example.fr\"}"},
+        {"cut short", R"({"dark": true, "lang": "it")"},
+        {"an array", R"([{"dark": true}])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::put_file(file(), c.text);
+        test::LogWatch log;
+        EXPECT_EQ(load_prefs().lang, "de");  // the first-run record
+        const auto lines = log.lines_starting("WARN préférences illisibles conservées sous " + file() + ".illisible-");
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string aside = lines[0].substr(lines[0].find(file()));
+        EXPECT_EQ(read_file(aside), c.text);
+        EXPECT_FALSE(test::file_exists(file()));
+        save_prefs(filled_prefs());
+        EXPECT_EQ(read_file(aside), c.text);
+        EXPECT_EQ(load_prefs(), filled_prefs());
+        ::unlink(aside.c_str());
+    }
+}
+
 // Nesting past a reply's depth budget is no preferences file, whatever
 // key holds it; nesting within it in an unknown key is skipped.
 TEST(PrefsJson, NestingBeyondTheDepthBudget) {
