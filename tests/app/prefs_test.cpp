@@ -296,6 +296,30 @@ TEST(FirstRunLang, GuessOrder) {
     }
 }
 
+// An install_lang.ini that is no file the program can read (a FIFO without
+// a writer, a link to an endless device, a file far larger than one) is
+// passed over at once: the environment decides.
+TEST(FirstRunLang, AnInstallFileThatIsNoUsableFileIsPassedOver) {
+    const struct {
+        const char* what;
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
+        {"a file past the bound",
+         [](const std::string& p) {
+             return write_file_atomic(p, "lang=es\n" + std::string(MAX_SETTING_FILE_BYTES, '\n')) ? -1 : 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        TempDir install;
+        LocaleEnv env;
+        ScopedEnv lang{"LANG", "it_IT"};
+        ASSERT_EQ(c.make(install.file("install_lang.ini")), 0) << c.what;
+        EXPECT_EQ(first_run_lang(install.file("pivomark")), "it") << c.what;
+    }
+}
+
 class PrefsOnDisk : public ::testing::Test {
 protected:
     void TearDown() override { set_prefs_saved_hook(nullptr); }
