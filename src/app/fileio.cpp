@@ -3,12 +3,12 @@
 #include "app/logger.h"
 
 #include <algorithm>
-#include <functional>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
