@@ -224,7 +224,7 @@ TEST(SystemPackage, SavedVerifiedAndHandedToTheOpener) {
                                                    "14.0.7", {})),
               "failed: " + std::string(DIGEST_MISMATCH));
     EXPECT_FALSE(exists(file));
-    EXPECT_FALSE(exists(file + ".part"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no temporary file left either";
 
     EXPECT_EQ(outcome_text(download_system_package(folder, service.base_url() + "/p.deb", sha256_hex(package),
                                                    "14.0.7", {})),
