@@ -1,7 +1,8 @@
 // Downloaded picture bytes as the header readers see them: the format told
 // by the first bytes, whether a PNG's chunks all lie within it and the size
 // it declares, each checked against a walk of the chunks written here from
-// the format's description alone; and the size a reader may be given.
+// the format's description alone; the size a reader may be given, and the
+// pixels it decodes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -72,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!declared || !pm::within_picture_pixels(*declared)) pm::fuzz::found("a reader is given a picture past the limit");
         if (!pm::png_chunks_within(bytes)) pm::fuzz::found("a reader is given a PNG whose chunks pass its end");
     }
-    (void)pm::readable_icon(bytes);
+    // What the readers decode: counted for exactly the bytes they are
+    // given, never less than the size declared.
+    const std::optional<std::uint64_t> pixels = pm::decoded_picture_pixels(bytes);
+    if (pixels.has_value() != (pm::readable_picture_format(bytes).has_value() || pm::readable_icon(bytes)))
+        pm::fuzz::found("decoded pixels counted for other bytes than those a reader is given");
+    if (pixels && declared && *pixels < std::uint64_t{declared->width} * declared->height)
+        pm::fuzz::found("fewer decoded pixels than the size declared");
     return 0;
 }

@@ -43,6 +43,7 @@
 #include "ui/dialogs/update_handlers.h"
 #include "ui/session/session_results.h"
 #include "update/update_housekeeping.h"
+#include "update/update_install.h"
 #include "update/update_manifest.h"
 #include "ui/window/window_handlers.h"
 #include "ui/wiring/wiring.h"
@@ -102,9 +103,15 @@ int run_startup(int argc, char** argv) {
     // one that keeps failing is rolled back.
     const HousekeepingResult housekeeping = run_update_housekeeping(args.demo, default_housekeeping_deps());
 
-    // What an export killed half-way left in the export folders, swept on a
-    // thread of its own once the window shows.
-    after_first_frame([] { std::thread([] { run_guarded(remove_stale_export_temporaries); }).detach(); });
+    // What an export or a package download killed half-way left in the
+    // export folders and the Downloads folder, swept on a thread of its own
+    // once the window shows.
+    after_first_frame([] {
+        std::thread([] {
+            run_guarded(remove_stale_export_temporaries);
+            run_guarded(remove_stale_package_downloads);
+        }).detach();
+    });
 
     // 9: the URL-scheme handler entry, on its own thread once the window shows.
     // A system package's own desktop entry already handles the scheme for

@@ -219,7 +219,7 @@ struct HttpReply::Transfer {
     std::array<char, CURL_ERROR_SIZE> error_text{};
 
     // The connection is up (its TLS handshake done) and the request about
-    // to go: a time-out after that is a server that does not answer.
+    // to go.
     bool connected = false;
     int status = 0;
     std::vector<HttpHeader> headers;
@@ -327,8 +327,17 @@ struct HttpReply::Transfer {
         // libcurl refuses a head without "HTTP/" (an HTTP/0.9 reply) itself.
         if (bad_status || result == CURLE_WEIRD_SERVER_REPLY || result == CURLE_UNSUPPORTED_PROTOCOL)
             return NetworkCause::unreadable_reply;
-        if (result == CURLE_OPERATION_TIMEDOUT && connected) return NetworkCause::no_answer;
+        if (result == CURLE_OPERATION_TIMEDOUT && server_took_connection()) return NetworkCause::no_answer;
         return NetworkCause::unreachable;
+    }
+    // A time-out once the server took the connection is a server that does
+    // not answer in time, whether in the TLS handshake or after the request.
+    // libcurl gives the connection's own port once its TCP connection is up
+    // (its connect time only once the TLS handshake is done too).
+    bool server_took_connection() const {
+        if (connected) return true;
+        long local_port = 0;
+        return easy && curl.easy_getinfo(easy, CURLINFO_LOCAL_PORT, &local_port) == CURLE_OK && local_port > 0;
     }
 };
 

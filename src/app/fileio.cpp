@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,10 +35,10 @@ std::string temporary_prefix(const std::string& base) { return "." + base + ".tm
 
 constexpr std::size_t TEMPORARY_SUFFIX = 6;  // mkostemp's XXXXXX
 
-// Whether a name is one write_file_atomic gives the temporary of `base`, or
-// of any file when `base` is empty: ".", the file's name, ".tmp-" and
-// mkostemp's six letters or digits.
-bool is_temporary_name(std::string_view name, std::string_view base) {
+// Whether a name is one write_file_atomic gives the temporary of a file
+// whose name `is_ours` takes: ".", the file's name, ".tmp-" and mkostemp's
+// six letters or digits.
+bool is_temporary_name(std::string_view name, const std::function<bool(std::string_view)>& is_ours) {
     constexpr std::string_view marker = ".tmp-";
     if (name.size() < 1 + marker.size() + TEMPORARY_SUFFIX || name.front() != '.') return false;
     const std::string_view suffix = name.substr(name.size() - TEMPORARY_SUFFIX);
@@ -46,16 +47,17 @@ bool is_temporary_name(std::string_view name, std::string_view base) {
     const std::string_view head = name.substr(0, name.size() - TEMPORARY_SUFFIX);
     if (!head.ends_with(marker)) return false;
     const std::string_view file = head.substr(1, head.size() - 1 - marker.size());
-    return base.empty() ? !file.empty() : file == base;
+    return !file.empty() && is_ours(file);
 }
 
-int remove_temporaries(const std::string& folder, std::string_view base, long min_age_seconds) {
+int remove_temporaries(const std::string& folder, const std::function<bool(std::string_view)>& is_ours,
+                       long min_age_seconds) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     const std::time_t now = std::time(nullptr);
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!is_temporary_name(entry->d_name, base)) continue;
+        if (!is_temporary_name(entry->d_name, is_ours)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
         if (now - st.st_mtime < min_age_seconds) continue;
@@ -69,11 +71,17 @@ int remove_temporaries(const std::string& folder, std::string_view base, long mi
 
 int remove_stale_temporaries(const std::string& path, long min_age_seconds) {
     const PathParts parts = split_path(path);
-    return remove_temporaries(parts.dir, parts.base, min_age_seconds);
+    return remove_temporaries(
+        parts.dir, [&](std::string_view file) { return file == parts.base; }, min_age_seconds);
 }
 
 int remove_stale_temporaries_in(const std::string& folder, long min_age_seconds) {
-    return remove_temporaries(folder, {}, min_age_seconds);
+    return remove_temporaries(folder, [](std::string_view) { return true; }, min_age_seconds);
+}
+
+int remove_stale_temporaries_of(const std::string& folder, const std::function<bool(std::string_view)>& is_ours,
+                                long min_age_seconds) {
+    return remove_temporaries(folder, is_ours, min_age_seconds);
 }
 
 std::optional<std::string> set_file_aside(const std::string& path) {
@@ -216,15 +224,23 @@ static bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+std::variant<TemporaryFile, std::string> create_temporary_for(const std::string& path, unsigned mode) {
+    const PathParts parts = split_path(path);
+    std::string tmpl = parts.dir + "/" + temporary_prefix(parts.base) + std::string(TEMPORARY_SUFFIX, 'X');
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) return std::string(std::strerror(errno));
+    // mkostemp creates 0600; apply the wanted mode less the umask.
+    ::fchmod(fd, static_cast<mode_t>(mode) & ~current_umask());
+    return TemporaryFile{fd, std::move(tmpl)};
+}
+
 std::optional<std::string> write_file_atomic(const std::string& path, std::string_view bytes,
                                              unsigned mode) {
     const PathParts parts = split_path(path);
     if (parts.dir != "." && parts.dir != "/") make_dirs(parts.dir);
-    std::string tmpl = parts.dir + "/" + temporary_prefix(parts.base) + std::string(TEMPORARY_SUFFIX, 'X');
-    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) return std::string(std::strerror(errno));
-    // mkostemp creates 0600; apply the wanted mode less the umask.
-    ::fchmod(fd, static_cast<mode_t>(mode) & ~current_umask());
+    auto created = create_temporary_for(path, mode);
+    if (auto* failure = std::get_if<std::string>(&created)) return std::move(*failure);
+    auto& [fd, tmpl] = std::get<TemporaryFile>(created);
     bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
     ::close(fd);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace pm {
 
@@ -26,6 +28,22 @@ int remove_stale_temporaries(const std::string& path, long min_age_seconds = 60)
 // another file. Returns how many were removed.
 int remove_stale_temporaries_in(const std::string& folder, long min_age_seconds = 60);
 
+// The same for the temporaries of the files of a folder whose names
+// `is_ours` takes (files the program names in a folder that is not its
+// own): never another file.
+int remove_stale_temporaries_of(const std::string& folder, const std::function<bool(std::string_view)>& is_ours,
+                                long min_age_seconds);
+
+// The temporary file write_file_atomic would write `path` through, created
+// empty and open, with `mode` less the umask: a process killed before it
+// renames the file leaves a name the sweeps above know. Its descriptor and
+// path, or the error text.
+struct TemporaryFile {
+    int fd = -1;
+    std::string path;
+};
+std::variant<TemporaryFile, std::string> create_temporary_for(const std::string& path, unsigned mode);
+
 // Renames an unreadable file to "<path>.illisible-YYYYMMDD-HHMMSS" (with
 // "-2", "-3"... when taken) so that nothing written later replaces what it
 // held. The new path, or nothing when it could not be renamed.
@@ -41,6 +59,9 @@ std::optional<std::string> read_file(const std::string& path);
 inline constexpr std::uint64_t MAX_HISTORY_FILE_BYTES = std::uint64_t{8} << 20;
 inline constexpr std::uint64_t MAX_USER_DIRS_FILE_BYTES = std::uint64_t{64} << 10;
 inline constexpr std::uint64_t MAX_LOGIN_FILE_BYTES = std::uint64_t{64} << 10;
+// A file of a few lines: brand.json, install_lang.ini, canal.txt, the
+// installation identifier, the heartbeat state, a desktop entry.
+inline constexpr std::uint64_t MAX_SETTING_FILE_BYTES = std::uint64_t{64} << 10;
 
 // What reading a local file gave: its bytes, no file, or a file refused
 // unread (not a regular file, or larger than its kind's cap; `refusal`

@@ -252,9 +252,11 @@ std::function<void(const Prefs&)>& saved_hook() {
 std::optional<std::string> lang_from_install_file(const std::string& executable) {
     size_t slash = executable.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : executable.substr(0, slash + 1);
-    auto text = read_file(folder + "install_lang.ini");
-    if (!text || !is_valid_utf8(*text)) return std::nullopt;
-    std::string_view rest(*text);
+    const std::string path = folder + "install_lang.ini";
+    const LocalFile file = read_local_file(path, MAX_SETTING_FILE_BYTES);
+    if (file.status == LocalFile::Status::refused) log_refused_file(path, file);
+    if (!file.ok() || !is_valid_utf8(file.bytes)) return std::nullopt;
+    std::string_view rest(file.bytes);
     for (;;) {
         size_t lf = rest.find('\n');
         std::string_view line = trim_white_space(rest.substr(0, lf));
@@ -345,8 +347,15 @@ Prefs load_prefs() {
     // A file that is not ours (too large, a FIFO, a device) is kept for
     // whoever wants it, never parsed.
     if (auto path = prefs_path())
-        if (auto text = read_own_file(*path, MAX_PREFS_FILE_BYTES))
+        if (auto text = read_own_file(*path, MAX_PREFS_FILE_BYTES)) {
             if (auto prefs = parse_prefs_json(*text)) return *prefs;
+            // A damaged file is kept under another name before the first
+            // save replaces what it held.
+            if (const auto aside = set_file_aside(*path))
+                log_line("WARN", "préférences illisibles conservées sous " + *aside);
+            else
+                log_line("WARN", "préférences illisibles, non mises de côté : " + *path);
+        }
     Prefs first_run;
     first_run.lang = first_run_lang(executable_path());
     return first_run;

@@ -42,8 +42,9 @@ inline constexpr std::uint64_t MAX_PREFS_FILE_BYTES = 8 * 1024 * 1024;
 
 // The stored preferences; the first-run record (with a guessed language)
 // when the file is missing or not a valid preferences file. A file larger
-// than MAX_PREFS_FILE_BYTES, or not a regular file, is not read: it is set
-// aside (named in the log).
+// than MAX_PREFS_FILE_BYTES, or not a regular file, is not read, and one
+// that is no preferences file is not used: either is set aside (named in
+// the log), so that the next save loses nothing it held.
 // Never fails.
 Prefs load_prefs();
 

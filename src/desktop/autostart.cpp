@@ -100,7 +100,7 @@ void register_url_scheme() {
     auto content = url_handler_entry(*exe);
     if (!content) return;
     std::string path = *folder + "/" + std::string(URL_HANDLER_NAME);
-    if (read_file(path) == content) return;
+    if (read_own_file(path, MAX_SETTING_FILE_BYTES) == content) return;
     write_file_atomic(path, *content);  // a failure still registers what is there
     auto mime = start_command({"xdg-mime", "default", std::string(URL_HANDLER_NAME), "x-scheme-handler/pivomark"});
     auto database = start_command({"update-desktop-database", *folder});

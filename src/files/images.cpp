@@ -172,12 +172,17 @@ std::size_t gif_colour_table_bytes(std::uint32_t flags) {
     return (flags & 0x80) != 0 ? std::size_t{3} << ((flags & 0x07) + 1) : 0;
 }
 
+struct GifLayout {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint64_t frames = 0;  // image descriptors
+};
+
 // The logical screen, grown to cover every image descriptor (a reader
-// makes its canvas as large as the largest image).
-std::optional<PictureSize> gif_dimensions(std::string_view bytes) {
+// makes its canvas as large as the largest image), and the images.
+std::optional<GifLayout> gif_layout(std::string_view bytes) {
     if (bytes.size() < 13) return std::nullopt;
-    std::uint32_t width = little_endian(bytes, 6, 2);
-    std::uint32_t height = little_endian(bytes, 8, 2);
+    GifLayout layout{little_endian(bytes, 6, 2), little_endian(bytes, 8, 2), 0};
     std::size_t at = 13 + gif_colour_table_bytes(byte_at(bytes, 10));
     while (at < bytes.size()) {
         const std::uint32_t kind = byte_at(bytes, at);
@@ -185,14 +190,49 @@ std::optional<PictureSize> gif_dimensions(std::string_view bytes) {
             at = after_gif_blocks(bytes, at + 2);
         } else if (kind == 0x2C) {
             if (at + 10 > bytes.size()) break;
-            width = std::max(width, little_endian(bytes, at + 1, 2) + little_endian(bytes, at + 5, 2));
-            height = std::max(height, little_endian(bytes, at + 3, 2) + little_endian(bytes, at + 7, 2));
+            layout.width = std::max(layout.width, little_endian(bytes, at + 1, 2) + little_endian(bytes, at + 5, 2));
+            layout.height = std::max(layout.height, little_endian(bytes, at + 3, 2) + little_endian(bytes, at + 7, 2));
+            ++layout.frames;
             at = after_gif_blocks(bytes, at + 10 + gif_colour_table_bytes(byte_at(bytes, at + 9)) + 1);
         } else {
             break;  // the trailer, or what no reader goes past
         }
     }
-    return declared(width, height);
+    return layout;
+}
+
+std::optional<PictureSize> gif_dimensions(std::string_view bytes) {
+    const std::optional<GifLayout> layout = gif_layout(bytes);
+    if (!layout) return std::nullopt;
+    return declared(layout->width, layout->height);
+}
+
+// The frames of an animated PNG: its frame-control chunks ("fcTL"), each a
+// frame as large as the picture.
+std::uint64_t png_frames(std::string_view bytes) {
+    constexpr std::size_t kFrame = 12;
+    std::uint64_t frames = 0;
+    for (std::size_t at = 8; at + kFrame <= bytes.size();) {
+        const std::uint64_t length = big_endian_32(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IEND" || length > bytes.size() - at - kFrame) break;
+        frames += type == "fcTL";
+        at += kFrame + static_cast<std::size_t>(length);
+    }
+    return frames;
+}
+
+// The frames of an animated WebP: its "ANMF" chunks (each chunk a name, a
+// little-endian length and its data, padded to an even length).
+std::uint64_t webp_frames(std::string_view bytes) {
+    std::uint64_t frames = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint64_t length = little_endian(bytes, at + 4, 4);
+        frames += bytes.substr(at, 4) == "ANMF";
+        if (length > bytes.size() - at - 8) break;
+        at += 8 + static_cast<std::size_t>(length) + (length & 1);
+    }
+    return frames;
 }
 
 // The first chunk after "WEBP": a lossy frame ("VP8 ", 14-bit sides after
@@ -246,32 +286,62 @@ std::optional<PictureFormat> readable_picture_format(std::string_view bytes) {
     return format;
 }
 
-bool readable_icon(std::string_view bytes) {
+namespace {
+
+bool is_icon(std::string_view bytes) { return bytes.starts_with(std::string_view("\0\0\x01\0", 4)); }
+
+// The pixels of every picture of an icon that readable_icon takes; nothing
+// for one it refuses.
+std::optional<std::uint64_t> icon_pixels(std::string_view bytes) {
     constexpr std::size_t kHeader = 6;
     constexpr std::size_t kEntry = 16;
-    if (bytes.size() < kHeader || !bytes.starts_with(std::string_view("\0\0\x01\0", 4))) return false;
+    if (bytes.size() < kHeader || !is_icon(bytes)) return std::nullopt;
     const std::size_t count = little_endian(bytes, 4, 2);
-    if (count == 0 || kHeader + count * kEntry > bytes.size()) return false;
+    if (count == 0 || kHeader + count * kEntry > bytes.size()) return std::nullopt;
+    std::uint64_t pixels = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = kHeader + i * kEntry;
         const std::size_t length = little_endian(bytes, entry + 8, 4);
         const std::size_t offset = little_endian(bytes, entry + 12, 4);
-        if (offset > bytes.size() || length > bytes.size() - offset) return false;
+        if (offset > bytes.size() || length > bytes.size() - offset) return std::nullopt;
         const std::string_view picture = bytes.substr(offset, length);
         if (picture_format(picture) == PictureFormat::png) {
-            if (!readable_picture_format(picture)) return false;
+            const std::optional<std::uint64_t> png = decoded_picture_pixels(picture);
+            if (!png) return std::nullopt;
+            pixels += *png;
             continue;
         }
         // A bitmap's header: its width, then its height counted twice (the
         // colours, then the transparency mask).
-        if (picture.size() < 12) return false;
+        if (picture.size() < 12) return std::nullopt;
         const auto side = [&](std::size_t at) {
             const auto value = static_cast<std::int32_t>(little_endian(picture, at, 4));
             return static_cast<std::uint32_t>(value < 0 ? -std::int64_t{value} : value);
         };
-        if (!within_picture_pixels({side(4), side(8) / 2})) return false;
+        const PictureSize size{side(4), side(8) / 2};
+        if (!within_picture_pixels(size)) return std::nullopt;
+        pixels += std::uint64_t{size.width} * size.height;
     }
-    return true;
+    return pixels;
+}
+
+}  // namespace
+
+bool readable_icon(std::string_view bytes) { return icon_pixels(bytes).has_value(); }
+
+std::optional<std::uint64_t> decoded_picture_pixels(std::string_view bytes) {
+    if (is_icon(bytes)) return icon_pixels(bytes);
+    const std::optional<PictureFormat> format = readable_picture_format(bytes);
+    if (!format) return std::nullopt;
+    const PictureSize size = *picture_dimensions(bytes);
+    std::uint64_t frames = 1;
+    switch (*format) {
+    case PictureFormat::png: frames = png_frames(bytes); break;
+    case PictureFormat::gif: frames = gif_layout(bytes)->frames; break;
+    case PictureFormat::webp: frames = webp_frames(bytes); break;
+    case PictureFormat::jpeg: break;
+    }
+    return std::uint64_t{size.width} * size.height * std::max<std::uint64_t>(frames, 1);
 }
 
 void set_picture_decoder(PictureDecoder decoder) {

@@ -75,6 +75,11 @@ std::optional<PictureFormat> readable_picture_format(std::string_view bytes);
 // most MAX_PICTURE_PIXELS.
 bool readable_icon(std::string_view bytes);
 
+// The pixels readers decode of picture bytes that readable_picture_format
+// or readable_icon takes: the declared size times the frames of an animated
+// PNG, GIF or WebP, the sum of an icon's pictures. Nothing for other bytes.
+std::optional<std::uint64_t> decoded_picture_pixels(std::string_view bytes);
+
 // Decodes picture bytes (format recognised from the content) into RGBA at
 // the size capture_display_size gives, with a linear filter; nothing when
 // the bytes are no picture. The UI installs the one built on its image

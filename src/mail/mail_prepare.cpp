@@ -20,7 +20,9 @@ namespace pm {
 namespace {
 
 // The type of picture bytes that the view may be given: the sizes they
-// declare are refused as they are for the program's own decoder.
+// declare are refused as they are for the program's own decoder. An SVG
+// document never is: it may declare any size, expand entities and carry
+// pictures of its own, none of which its first bytes tell.
 std::optional<std::string_view> picture_type(std::string_view bytes) {
     using namespace std::string_view_literals;
     if (picture_format(bytes)) {
@@ -37,7 +39,6 @@ std::optional<std::string_view> picture_type(std::string_view bytes) {
         if (!readable_icon(bytes)) return std::nullopt;
         return "image/x-icon";
     }
-    if (ascii_lowercase_copy(bytes.substr(0, 400)).find("<svg") != std::string::npos) return "image/svg+xml";
     return std::nullopt;
 }
 
@@ -95,19 +96,25 @@ struct FetchRequest {
 };
 
 // What becomes of an answer, on the thread that fetched it: the value kept
-// (a picture's data address), or nothing.
-using FetchKeep = std::function<std::optional<std::string>(std::string_view bytes)>;
+// (a picture's data address) with the pixels it costs the view, or nothing.
+struct Kept {
+    std::string value;
+    std::uint64_t pixels = 0;
+};
+using FetchKeep = std::function<std::optional<Kept>(std::string_view bytes)>;
 
 // One round of downloads: `parallel` at a time, none started at or past
 // `deadline`; an answer is kept when `keep` (none: as it came) makes
-// something of it and its bytes still fit in `budget`, counted as the
-// answers arrive; once the budget is spent no download starts.
+// something of it and its bytes and pixels still fit in `budget` and
+// `pixel_budget`, counted as the answers arrive; once either is spent no
+// download starts.
 struct FetchRound {
     std::vector<FetchRequest> requests;
     std::size_t parallel = 1;
     Clock::time_point deadline;
     std::size_t budget = SIZE_MAX;
     FetchKeep keep;
+    std::uint64_t pixel_budget = UINT64_MAX;
 };
 
 // The answer kept for each request, nothing for what has not come by the
@@ -136,27 +143,29 @@ std::vector<std::optional<std::string>> fetch_all(FetchRound round, const MailFe
             {
                 std::lock_guard lock(shared->mutex);
                 if (shared->closed || shared->next >= round.requests.size() || round.budget == 0 ||
-                    Clock::now() >= round.deadline)
+                    round.pixel_budget == 0 || Clock::now() >= round.deadline)
                     break;
                 i = shared->next++;
             }
             const FetchRequest& request = round.requests[i];
-            std::optional<std::string> kept;
+            std::optional<Kept> kept;
             std::size_t bytes = 0;
             try {
                 std::optional<std::string> answer = shared->fetch(request.address, request.accept_text, request.user_agent);
                 if (answer) {
                     bytes = answer->size();
-                    kept = round.keep ? round.keep(*answer) : std::move(answer);
+                    kept = round.keep ? round.keep(*answer) : Kept{std::move(*answer)};
                 }
             } catch (...) {
                 // A fetch that throws gave nothing.
             }
             std::lock_guard lock(shared->mutex);
             if (shared->closed) break;
-            if (kept && bytes <= shared->round.budget) {
-                shared->round.budget -= bytes;
-                shared->results[i] = std::move(kept);
+            FetchRound& left = shared->round;
+            if (kept && bytes <= left.budget && kept->pixels <= left.pixel_budget) {
+                left.budget -= bytes;
+                left.pixel_budget -= kept->pixels;
+                shared->results[i] = std::move(kept->value);
             }
         }
         {
@@ -206,7 +215,13 @@ std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std:
 std::string prepare_mail_page(std::string_view html, const MailFetch& fetch, Clock::duration time_limit) {
     const Clock::time_point deadline = Clock::now() + time_limit;
     const SanitizedMail mail = sanitize_mail_html(html);
-    FetchRound pictures{{}, MAIL_PARALLEL_FETCHES, deadline, MAIL_PICTURES_TOTAL_BYTES, picture_data_address};
+    const FetchKeep picture = [](std::string_view bytes) -> std::optional<Kept> {
+        std::optional<std::string> address = picture_data_address(bytes);
+        if (!address) return std::nullopt;
+        return Kept{std::move(*address), decoded_picture_pixels(bytes).value_or(0)};
+    };
+    FetchRound pictures{{}, MAIL_PARALLEL_FETCHES, deadline, MAIL_PICTURES_TOTAL_BYTES, picture,
+                        MAIL_PICTURES_TOTAL_PIXELS};
     for (const std::string& address : mail.image_urls) pictures.requests.push_back({address, false, std::nullopt});
     const std::vector<std::optional<std::string>> inlined = fetch_all(std::move(pictures), fetch);
 

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "files/images.h"
 
 namespace pm {
 
@@ -27,9 +30,9 @@ using MailFetch = std::function<std::optional<std::string>(std::string_view addr
                                                            const std::optional<std::string>& user_agent)>;
 
 // A data address for picture bytes whose first bytes say PNG, JPEG, GIF,
-// WebP, icon or SVG ("<svg" within the first 400 bytes); nothing otherwise,
-// nor for a picture of the first five whose declared size the program's own
-// decoder would refuse (readable_picture_format, readable_icon).
+// WebP or icon; nothing otherwise (an SVG document included), nor for a
+// picture whose declared size the program's own decoder would refuse
+// (readable_picture_format, readable_icon).
 std::optional<std::string> picture_data_address(std::string_view bytes);
 
 // The @font-face blocks of a web-font style sheet for Latin text (blocks
@@ -43,6 +46,9 @@ std::string inline_mail_fonts(std::string_view css, const MailFetch& fetch, std:
 // e-mail's others kept in their places; once it is spent, no other picture
 // is downloaded.
 inline constexpr std::size_t MAIL_PICTURES_TOTAL_BYTES = std::size_t{24} << 20;
+// The same for the pixels the view decodes of them (decoded_picture_pixels,
+// every frame of an animation counted): as many as one picture may have.
+inline constexpr std::uint64_t MAIL_PICTURES_TOTAL_PIXELS = MAX_PICTURE_PIXELS;
 
 // Downloads run at once while a page is prepared, and the time the whole
 // preparation may take: what has not arrived by then is left out, and the

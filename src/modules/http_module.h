@@ -12,11 +12,12 @@ namespace pm {
 inline constexpr const char* HTTP_MODULE_FILE = "pivomark-http.so";
 inline constexpr const char* HTTP_MODULE_ENTRY = "pivomark_http_module";
 // Raised whenever the table below changes.
-inline constexpr int HTTP_MODULE_VERSION = 1;
+inline constexpr int HTTP_MODULE_VERSION = 2;
 
 // The libcurl functions of the same names. The two option setters take,
 // after the option, a value of the type libcurl documents for it (long,
-// curl_off_t, a pointer or a callback), as curl_easy_setopt does.
+// curl_off_t, a pointer or a callback), as curl_easy_setopt does; the
+// information getter a pointer to the type documented for the item.
 struct HttpModule {
     int version;
     CURLcode (*global_init)(long flags);
@@ -24,6 +25,7 @@ struct HttpModule {
     CURL* (*easy_init)();
     CURLcode (*easy_setopt)(CURL* easy, CURLoption option, ...);
     CURLcode (*easy_perform)(CURL* easy);
+    CURLcode (*easy_getinfo)(CURL* easy, CURLINFO info, ...);
     void (*easy_cleanup)(CURL* easy);
     curl_slist* (*slist_append)(curl_slist* list, const char* line);
     void (*slist_free_all)(curl_slist* list);

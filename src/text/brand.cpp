@@ -1,6 +1,8 @@
 #include "text/brand.h"
 
 #include <array>
+#include <mutex>
+#include <sys/stat.h>
 
 #include "api/records_schema.h"
 #include "app/fileio.h"
@@ -41,15 +43,73 @@ std::string dir_of(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+// What stood at a place when it was last read: a call reads the place
+// again only once another file, or one of another size or time of change,
+// stands there, so an edit counts from the next call while a file refused
+// unread costs one look and one WARN line, not one at every call.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    mode_t mode = 0;
+
+    bool operator==(const FileIdentity& other) const {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return device == other.device && inode == other.inode && size == other.size && mode == other.mode &&
+               same(modified, other.modified) && same(changed, other.changed);
+    }
+};
+
+std::optional<FileIdentity> identity_of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, st.st_mode};
+}
+
+struct PlaceRead {
+    std::string path;
+    std::optional<FileIdentity> identity;
+    std::optional<std::string> text;  // UTF-8 text, or nothing
+};
+
+// One entry per place, kept for the life of the process (workers call in
+// late), behind one lock: the calls come from any thread.
+struct BrandReads {
+    std::mutex mutex;
+    std::array<PlaceRead, 2> places;
+};
+
+BrandReads& brand_reads() {
+    static BrandReads& reads = *new BrandReads;
+    return reads;
+}
+
+// The place's text, read again only when the file there changed.
+const std::optional<std::string>& place_text(PlaceRead& read, const std::string& path) {
+    std::optional<FileIdentity> identity = identity_of(path);
+    if (read.path == path && read.identity == identity && read.identity) return read.text;
+    read = PlaceRead{path, identity, std::nullopt};
+    if (!identity) return read.text;
+    LocalFile file = read_local_file(path, MAX_SETTING_FILE_BYTES);
+    if (file.status == LocalFile::Status::refused) log_refused_file(path, file);
+    if (file.ok() && is_valid_utf8(file.bytes)) read.text = std::move(file.bytes);
+    return read.text;
+}
+
 // The brand file to use, from the first of its places that holds UTF-8 text.
 std::optional<std::string> brand_file_text() {
     std::array<std::optional<std::string>, 2> places;
     if (auto exe = executable_path()) places[0] = dir_of(*exe) + "/brand.json";
     if (auto dir = app_config_dir()) places[1] = *dir + "/brand.json";
-    for (const auto& place : places) {
-        if (!place) continue;
-        auto text = read_file(*place);
-        if (text && is_valid_utf8(*text)) return text;
+    BrandReads& reads = brand_reads();
+    std::lock_guard lock(reads.mutex);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!places[i]) continue;
+        if (const std::optional<std::string>& text = place_text(reads.places[i], *places[i])) return text;
     }
     return std::nullopt;
 }

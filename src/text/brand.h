@@ -55,7 +55,9 @@ BrandEntry builtin_brand(std::string_view lang);
 
 // The brand of a language: built-in values with the overrides of the first
 // readable brand.json (next to the executable, then in the configuration
-// folder) applied. Reads the file at every call; safe from any thread.
+// folder) applied. A file is read once, and again once it changes; one
+// that is not a regular file or holds more than MAX_SETTING_FILE_BYTES is
+// not read (one WARN line) and counts as unreadable. Safe from any thread.
 BrandEntry brand_for_lang(std::string_view lang);
 
 // Sets `field` to `value` trimmed and without trailing "/", unless the

@@ -149,7 +149,7 @@ ReportOutcome send_usage_report(std::string_view event, std::string_view detail)
 
 std::string install_id() {
     const std::string path = update_data_folder() + "/install_id";
-    if (auto text = read_file(path)) {
+    if (auto text = read_own_file(path, MAX_SETTING_FILE_BYTES)) {
         const std::string_view id = trim_white_space(*text);
         bool hex = id.size() == 32;
         for (char c : id) hex = hex && is_hex_digit(c);
@@ -198,7 +198,7 @@ HeartbeatState heartbeat_state_from_text(std::string_view raw, const std::string
 }
 
 HeartbeatState read_heartbeat_state(const std::string& path, const std::string& date) {
-    auto text = read_file(path);
+    auto text = read_own_file(path, MAX_SETTING_FILE_BYTES);
     if (!text) return heartbeat::NoRecord{};
     return heartbeat_state_from_text(*text, date);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "api/context.h"
@@ -96,8 +97,16 @@ DownloadResult download_to_fd(const std::string& url, int fd, const DownloadOpti
 }
 
 std::optional<std::string> sha256_of_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // What stands there may have been swapped since it was looked at: a
+    // FIFO must not block the opening, a link is not followed, and only a
+    // regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     Sha256 digest;
     char buf[1 << 16];
     ssize_t n = 0;

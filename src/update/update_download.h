@@ -37,7 +37,8 @@ using DownloadResult = std::variant<DownloadDone, DownloadFailure>;
 DownloadResult download_to_fd(const std::string& url, int fd, const DownloadOptions& options);
 
 // The SHA-256 of a file's content as 64 lower-case hexadecimal digits, read
-// piece by piece; nothing when it cannot be read.
+// piece by piece; nothing when it cannot be read or is no regular file (a
+// link is not followed, a FIFO never waited for).
 std::optional<std::string> sha256_of_file(const std::string& path);
 
 }  // namespace pm

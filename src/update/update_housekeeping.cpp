@@ -48,9 +48,10 @@ HousekeepingResult run_update_housekeeping(bool discovery, const HousekeepingDep
     }
     if (discovery) return {};
 
-    auto text = read_file(pending_path);
-    if (!text) return {};
-    auto parsed = parse_json_text(*text);
+    const LocalFile text = read_local_file(pending_path, MAX_PENDING_UPDATE_BYTES);
+    if (text.status == LocalFile::Status::refused) log_refused_file(pending_path, text);
+    if (!text.ok()) return {};
+    auto parsed = parse_json_text(text.bytes);
     if (!std::holds_alternative<nlohmann::json>(parsed)) return {};  // left as it is
     nlohmann::json pending = std::get<nlohmann::json>(std::move(parsed));
     if (!pending.is_object()) pending = nlohmann::json::object();

@@ -4,6 +4,7 @@
 // gives the release notes to show and whether to confirm the update.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,8 +34,14 @@ struct HousekeepingDeps {
     std::string lang;  // the current UI language
 };
 
+// The most a pending-update record may hold: its release notes are cut to
+// 2000 characters in each of eight languages.
+inline constexpr std::uint64_t MAX_PENDING_UPDATE_BYTES = std::uint64_t{1} << 20;
+
 // The housekeeping of one start; in discovery mode only the files are
-// cleaned up.
+// cleaned up. A pending-update file that is not a regular file or holds
+// more than MAX_PENDING_UPDATE_BYTES is left as it is, unread, with one
+// WARN line.
 HousekeepingResult run_update_housekeeping(bool discovery, const HousekeepingDeps& deps);
 // The program's own dependencies: send_usage_report, restart with the same
 // arguments, current_lang().

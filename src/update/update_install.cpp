@@ -31,15 +31,11 @@ UpdateOutcome swap_failure(int err) {
     return outcome::Failed{"remplacement : " + errno_text(err)};
 }
 
-// Streams the package into a new file at `path` (anything there is removed
-// first, a link is never followed) and checks its digest. On any failure the
-// file is removed and the failure text returned.
-std::optional<std::string> download_verified(const std::string& url, const std::string& path,
-                                             const std::string& digest, mode_t mode,
-                                             const DownloadOptions& options) {
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0) return "écriture : " + errno_text(errno);
+// Streams the package into the open file `fd` at `path` and checks its
+// digest; `fd` is closed. On any failure the file is removed and the
+// failure text returned.
+std::optional<std::string> download_into(const std::string& url, int fd, const std::string& path,
+                                         const std::string& digest, const DownloadOptions& options) {
     DownloadResult result = download_to_fd(url, fd, options);
     std::optional<std::string> failure;
     if (auto* f = std::get_if<DownloadFailure>(&result)) {
@@ -52,6 +48,17 @@ std::optional<std::string> download_verified(const std::string& url, const std::
     if (::close(fd) != 0 && !failure) failure = "écriture : " + errno_text(errno);
     if (failure) ::unlink(path.c_str());
     return failure;
+}
+
+// The same into a new file at `path` (anything there is removed first, a
+// link is never followed).
+std::optional<std::string> download_verified(const std::string& url, const std::string& path,
+                                             const std::string& digest, mode_t mode,
+                                             const DownloadOptions& options) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return "écriture : " + errno_text(errno);
+    return download_into(url, fd, path, digest, options);
 }
 
 // Starts xdg-open on the file without waiting for it (a thread of its own
@@ -94,6 +101,21 @@ std::string system_package_folder() {
     return tmp && !tmp->empty() ? *tmp : std::string("/tmp");
 }
 
+bool is_system_package_file_name(std::string_view name) {
+    constexpr std::string_view head = "pivomark_";
+    constexpr std::string_view tail = "-1_amd64.deb";
+    if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return false;
+    return is_file_name_version(name.substr(head.size(), name.size() - head.size() - tail.size()));
+}
+
+int remove_stale_package_downloads() {
+    const auto downloads = xdg_user_dir("XDG_DOWNLOAD_DIR");
+    if (!downloads) return 0;
+    // A download still running has written within its time limit.
+    const long longest = static_cast<long>(DownloadOptions{}.timeout_seconds) + 60;
+    return remove_stale_temporaries_of(*downloads, is_system_package_file_name, longest);
+}
+
 UpdateOutcome download_system_package(const std::string& folder, const std::string& url, const std::string& digest,
                                       const std::string& version, const DownloadOptions& download) {
     if (!is_file_name_version(version)) return outcome::Failed{"numéro de version inutilisable dans un nom de fichier"};
@@ -104,11 +126,13 @@ UpdateOutcome download_system_package(const std::string& folder, const std::stri
         return outcome::PackageSaved{notice};
 
     make_dirs(folder);
-    const std::string part = path + ".part";
-    if (auto failure = download_verified(url, part, digest, 0644, download)) return outcome::Failed{*failure};
-    if (::rename(part.c_str(), path.c_str()) != 0) {
+    auto created = create_temporary_for(path, 0644);
+    if (const auto* error = std::get_if<std::string>(&created)) return outcome::Failed{"écriture : " + *error};
+    const TemporaryFile part = std::get<TemporaryFile>(std::move(created));
+    if (auto failure = download_into(url, part.fd, part.path, digest, download)) return outcome::Failed{*failure};
+    if (::rename(part.path.c_str(), path.c_str()) != 0) {
         const int err = errno;
-        ::unlink(part.c_str());
+        ::unlink(part.path.c_str());
         return outcome::Failed{"écriture : " + errno_text(err)};
     }
     open_with_desktop(path);

@@ -53,13 +53,22 @@ UpdateOutcome install_from_manifest(const nlohmann::json& manifest, PackageKind 
 // (the name scripts/package gives it).
 std::string system_package_file_name(std::string_view version);
 
-// A system package saved as system_package_file_name(version) in `folder`,
-// verified, then opened with xdg-open. A file already there is reused only
-// when its digest matches.
+// A system package saved as system_package_file_name(version) in `folder`
+// (downloaded through a temporary file of write_file_atomic's kind beside
+// it, renamed once verified), then opened with xdg-open. A file already
+// there is reused only when its digest matches.
 UpdateOutcome download_system_package(const std::string& folder, const std::string& url, const std::string& digest,
                                       const std::string& version, const DownloadOptions& download);
 // The Downloads folder, else a private folder in the temporary folder.
 std::string system_package_folder();
+
+// Whether a file name is one system_package_file_name gives.
+bool is_system_package_file_name(std::string_view name);
+
+// Removes from the Downloads folder the temporary files of system packages
+// that a killed download left, once untouched for longer than a download
+// may last; nothing else. Returns how many were removed.
+int remove_stale_package_downloads();
 
 // Downloads the package next to the program, keeps the program as the
 // previous version, renames the download over it and writes the

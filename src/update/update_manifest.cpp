@@ -52,7 +52,10 @@ std::string update_channel() {
     if (auto exe = executable_path()) {
         const size_t slash = exe->rfind('/');
         const std::string folder = slash == std::string::npos ? "." : exe->substr(0, slash);
-        if (auto text = read_file(folder + "/canal.txt"); text && trimmed(*text) == "beta") return "beta";
+        const std::string path = folder + "/canal.txt";
+        const LocalFile file = read_local_file(path, MAX_SETTING_FILE_BYTES);
+        if (file.status == LocalFile::Status::refused) log_refused_file(path, file);
+        if (file.ok() && trimmed(file.bytes) == "beta") return "beta";
     }
     return "stable";
 }

@@ -296,6 +296,30 @@ TEST(FirstRunLang, GuessOrder) {
     }
 }
 
+// An install_lang.ini that is no file the program can read (a FIFO without
+// a writer, a link to an endless device, a file far larger than one) is
+// passed over at once: the environment decides.
+TEST(FirstRunLang, AnInstallFileThatIsNoUsableFileIsPassedOver) {
+    const struct {
+        const char* what;
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
+        {"a file past the bound",
+         [](const std::string& p) {
+             return write_file_atomic(p, "lang=es\n" + std::string(MAX_SETTING_FILE_BYTES, '\n')) ? -1 : 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        TempDir install;
+        LocaleEnv env;
+        ScopedEnv lang{"LANG", "it_IT"};
+        ASSERT_EQ(c.make(install.file("install_lang.ini")), 0) << c.what;
+        EXPECT_EQ(first_run_lang(install.file("pivomark")), "it") << c.what;
+    }
+}
+
 class PrefsOnDisk : public ::testing::Test {
 protected:
     void TearDown() override { set_prefs_saved_hook(nullptr); }
@@ -420,6 +444,37 @@ TEST_F(PrefsLogged, WhatIsNotARegularFileIsSetAsideUnread) {
         Prefs dark = filled_prefs();
         save_prefs(dark);
         EXPECT_EQ(load_prefs(), dark);
+    }
+}
+
+// A file that reads but is no preferences file (deep nesting, bytes that
+// are not UTF-8, a syntax error, another kind of value): the start goes on
+// with the first-run record, and the file is kept under another name with
+// one WARN line, so that the next save does not replace what it held.
+TEST_F(PrefsLogged, ADamagedFileIsSetAsideBeforeAnySaveReplacesIt) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a million brackets", std::string(1'000'000, '[')},
+        {"not UTF-8", "{\"dark\": true, \"last_email\": \"l\xE9a@example.fr\"}"},
+        {"cut short", R"({"dark": true, "lang": "it")"},
+        {"an array", R"([{"dark": true}])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::put_file(file(), c.text);
+        test::LogWatch log;
+        EXPECT_EQ(load_prefs().lang, "de");  // the first-run record
+        const auto lines = log.lines_starting("WARN préférences illisibles conservées sous " + file() + ".illisible-");
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string aside = lines[0].substr(lines[0].find(file()));
+        EXPECT_EQ(read_file(aside), c.text);
+        EXPECT_FALSE(test::file_exists(file()));
+        save_prefs(filled_prefs());
+        EXPECT_EQ(read_file(aside), c.text);
+        EXPECT_EQ(load_prefs(), filled_prefs());
+        ::unlink(aside.c_str());
     }
 }
 

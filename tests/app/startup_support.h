@@ -2,7 +2,6 @@
 // helpers, and small file utilities.
 #pragma once
 
-#include <chrono>
 #include <string>
 
 #include "test_support.h"
@@ -11,9 +10,6 @@ namespace pm::test {
 
 // Writes a whole file, creating missing folders; throws on failure.
 void put_file(const std::string& path, const std::string& bytes);
-
-// Sets a file's modification time.
-void set_mtime(const std::string& path, std::chrono::system_clock::time_point when);
 
 bool file_exists(const std::string& path);
 

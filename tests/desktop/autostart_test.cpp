@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -138,6 +139,27 @@ TEST_F(RegistrationFixture, WrittenAndRegisteredOnlyWhenTheEntryDiffers) {
     } changes[] = {{"edited by hand", "[Desktop Entry]\nName=Autre\n"}, {"not UTF-8", "[Desktop Entry]\n\xFF\n"}};
     for (const Change& c : changes) {
         ASSERT_EQ(write_file_atomic(entry_path(), c.content), std::nullopt);
+        register_url_scheme();
+        EXPECT_EQ(read_file(entry_path()), url_handler_entry(dir.file("Mes Logiciels/Pivomark.AppImage"))) << c.what;
+        EXPECT_EQ(take_calls(), registered()) << c.what;
+    }
+}
+
+// What stands where the entry goes may be no file: a FIFO without a writer,
+// a link to an endless device. It is set aside at once and the entry
+// written in its place.
+TEST_F(RegistrationFixture, WhatIsNoEntryFileIsSetAsideAndReplaced) {
+    const struct {
+        const char* what;
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
+    };
+    for (const auto& c : cases) {
+        ::unlink(entry_path().c_str());
+        ASSERT_TRUE(make_dirs(dir.file("data/applications")));
+        ASSERT_EQ(c.make(entry_path()), 0) << c.what;
         register_url_scheme();
         EXPECT_EQ(read_file(entry_path()), url_handler_entry(dir.file("Mes Logiciels/Pivomark.AppImage"))) << c.what;
         EXPECT_EQ(take_calls(), registered()) << c.what;

@@ -98,4 +98,26 @@ TEST(PictureDimensions, AnIconIsReadableWhenEachOfItsPicturesIs) {
 }
 
 }  // namespace
+// What the readers decode of a picture: every frame of an animation is a
+// picture of the full size.
+TEST(PictureDimensions, DecodedPixelsCountEveryFrame) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<std::uint64_t> pixels;
+    } cases[] = {
+        {"PNG", test::png_header(400, 300), 120'000},
+        {"animated PNG", test::apng_header(400, 300, 25), 3'000'000},
+        {"JPEG", test::jpeg_header(640, 480), 307'200},
+        {"GIF of one image", test::gif_file(100, 50, {{0, 0, 100, 50}}), 5'000},
+        {"GIF of three images, one past the screen", test::gif_file(100, 50, {{}, {}, {0, 0, 200, 50}}), 30'000},
+        {"lossy WebP", test::webp_lossy(200, 100), 20'000},
+        {"animated WebP", test::webp_animated(200, 100, 10), 200'000},
+        {"icon of a bitmap and a PNG", test::icon_file({test::icon_bitmap(16, 32), test::png_header(32, 32)}), 1'280},
+        {"PNG past the limit", test::png_header(8000, 5001), std::nullopt},
+        {"no picture", "<svg></svg>"s, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decoded_picture_pixels(c.bytes), c.pixels) << c.what;
+}
+
 }  // namespace pm

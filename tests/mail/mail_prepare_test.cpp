@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,16 @@ TEST(MailPictureSniffing, TypeComesFromTheFirstBytesOnly) {
         {test::webp_lossy(2, 2), "image/webp"},
         {"RIFF\x10\0\0\0WEBP"s, std::nullopt},  // too short for a WebP header
         {test::icon_file({test::icon_bitmap(16, 32)}), "image/x-icon"},
-        {"<?xml version=\"1.0\"?>\n<SVG xmlns=\"http://www.w3.org/2000/svg\"></SVG>", "image/svg+xml"},
-        {std::string(400, ' ') + "<svg></svg>", std::nullopt},  // "<svg" past the first 400 bytes
+        // An SVG document may declare any size, expand entities and hold
+        // pictures of its own: never handed to the view.
+        {"<?xml version=\"1.0\"?>\n<SVG xmlns=\"http://www.w3.org/2000/svg\"></SVG>", std::nullopt},
+        {"<!-- logo --><!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&b;&b;&b;&b;</text></svg>",
+         std::nullopt},
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16000\" height=\"16000\"><image href=\"data:image/png;base64," +
+             base64_encode(test::png_header(16000, 16000)) + "\"/></svg>",
+         std::nullopt},
+        {std::string(400, ' ') + "<svg></svg>", std::nullopt},
         {"<html><body>not found</body></html>", std::nullopt},
         {"\x89PN", std::nullopt},
         {"", std::nullopt},
@@ -161,6 +170,44 @@ TEST(MailPagePreparation, DownloadsStopOnceThePicturesTotalIsSpent) {
         ++inlined;
     EXPECT_EQ(inlined, 4u);
     EXPECT_LT(calls.load(), 4 + MAIL_PARALLEL_FETCHES) << "only the downloads under way when the total was reached";
+}
+
+// Pictures small in bytes may still decode to many pixels: the page keeps
+// them while their decoded pixels, every frame counted, stay within one
+// large picture's worth, and leaves out the others in their places.
+TEST(MailPagePreparation, PicturesStopAtTheTotalOfTheirDecodedPixels) {
+    const std::string large = test::png_header(7900, 5025);  // 39.7 million pixels
+    const std::string small = test::png_header(600, 400);
+    const struct {
+        const char* what;
+        std::vector<std::string> pictures;
+        std::vector<bool> inlined;
+    } cases[] = {
+        {"two large ones", {large, large}, {true, false}},
+        {"a small one still fits after a large one", {large, small}, {true, true}},
+        {"an animation whose frames together pass the total", {test::gif_file(6000, 6000, {{}, {}}), small},
+         {false, true}},
+        {"an animated PNG within it", {test::apng_header(600, 400, 100), small}, {true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeWeb web;
+        std::string html;
+        for (std::size_t i = 0; i < c.pictures.size(); ++i) {
+            const std::string address = "https://pics.example/" + std::to_string(i);
+            web.replies[address] = c.pictures[i];
+            html += "<img src=\"" + address + "\">";
+        }
+        // The downloads run side by side: which of two equal pictures
+        // arrives first is not known, only what the page holds.
+        const std::string body = page_body(prepare_mail_page(html, web.fetch()));
+        std::multiset<std::string> sources, expected;
+        for (std::size_t at = body.find("src=\""); at != std::string::npos; at = body.find("src=\"", at + 1))
+            sources.insert(body.substr(at + 5, body.find('"', at + 5) - at - 5));
+        for (std::size_t i = 0; i < c.pictures.size(); ++i)
+            expected.insert(c.inlined[i] ? *picture_data_address(c.pictures[i]) : std::string("about:invalid"));
+        EXPECT_EQ(sources, expected);
+    }
 }
 
 TEST(MailPagePreparation, TrackingPixelsAreNeverFetchedAndPicturesOnlyOverHttps) {

@@ -10,10 +10,20 @@ void little_endian(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-std::string riff_webp(const std::string& chunk, const std::string& data) {
-    std::string body = "WEBP" + chunk;
-    little_endian(body, static_cast<std::uint32_t>(data.size()), 4);
-    body += data;
+std::string png_chunk(const std::string& type, const std::string& data) {
+    std::string out;
+    big_endian(out, static_cast<std::uint32_t>(data.size()), 4);
+    return out + type + data + std::string(4, '\0');
+}
+
+std::string riff_chunk(const std::string& name, const std::string& data) {
+    std::string out = name;
+    little_endian(out, static_cast<std::uint32_t>(data.size()), 4);
+    return out + data + (data.size() % 2 != 0 ? std::string(1, '\0') : std::string());
+}
+
+std::string riff_webp(const std::string& chunk, const std::string& data, const std::string& more = {}) {
+    std::string body = "WEBP" + riff_chunk(chunk, data) + more;
     std::string out = "RIFF";
     little_endian(out, static_cast<std::uint32_t>(body.size()), 4);
     return out + body;
@@ -30,6 +40,26 @@ std::string png_header(std::uint32_t width, std::uint32_t height) {
     out += std::string("\x08\x06\0\0\0", 5);  // 8 bits, RGBA
     out += std::string(4, '\0');
     return out + std::string(4, '\0') + "IEND" + std::string(4, '\0');
+}
+
+std::string apng_header(std::uint32_t width, std::uint32_t height, std::uint32_t frames) {
+    std::string header;
+    big_endian(header, width, 4);
+    big_endian(header, height, 4);
+    header += std::string("\x08\x06\0\0\0", 5);
+    std::string control;
+    big_endian(control, frames, 4);
+    big_endian(control, 0, 4);  // played for ever
+    std::string out = std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", header) + png_chunk("acTL", control);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        std::string frame;
+        big_endian(frame, i, 4);
+        big_endian(frame, width, 4);
+        big_endian(frame, height, 4);
+        frame += std::string(14, '\0');
+        out += png_chunk("fcTL", frame);
+    }
+    return out + png_chunk("IEND", "");
 }
 
 std::string jpeg_header(std::uint16_t width, std::uint16_t height, unsigned char frame) {
@@ -81,6 +111,15 @@ std::string webp_extended(std::uint32_t width, std::uint32_t height) {
     little_endian(data, width - 1, 3);
     little_endian(data, height - 1, 3);
     return riff_webp("VP8X", data);
+}
+
+std::string webp_animated(std::uint32_t width, std::uint32_t height, std::uint32_t frames) {
+    std::string canvas("\x02\0\0\0", 4);  // the animation flag
+    little_endian(canvas, width - 1, 3);
+    little_endian(canvas, height - 1, 3);
+    std::string more = riff_chunk("ANIM", std::string(6, '\0'));
+    for (std::uint32_t i = 0; i < frames; ++i) more += riff_chunk("ANMF", std::string(16, '\0'));
+    return riff_webp("VP8X", canvas, more);
 }
 
 std::string icon_file(const std::vector<std::string>& pictures) {

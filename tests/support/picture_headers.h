@@ -11,6 +11,10 @@ namespace pm::test {
 // A PNG of the given size: signature, header chunk, end chunk (CRCs zero).
 std::string png_header(std::uint32_t width, std::uint32_t height);
 
+// An animated PNG of that size: the header chunk, an animation control
+// chunk, then one frame control chunk per frame (CRCs zero).
+std::string apng_header(std::uint32_t width, std::uint32_t height, std::uint32_t frames);
+
 // A JPEG whose frame header (marker `frame`, 0xC0 a baseline one) declares
 // the size, after a JFIF segment, a Huffman table and fill bytes.
 std::string jpeg_header(std::uint16_t width, std::uint16_t height, unsigned char frame = 0xC0);
@@ -27,6 +31,10 @@ std::string gif_file(std::uint16_t width, std::uint16_t height, const std::vecto
 std::string webp_lossy(std::uint16_t width, std::uint16_t height);
 std::string webp_lossless(std::uint32_t width, std::uint32_t height);
 std::string webp_extended(std::uint32_t width, std::uint32_t height);
+
+// An animated WebP: the extended header of that canvas, an animation chunk
+// and one (empty) frame chunk per frame.
+std::string webp_animated(std::uint32_t width, std::uint32_t height, std::uint32_t frames);
 
 // An icon file holding the given pictures, each with its directory entry.
 std::string icon_file(const std::vector<std::string>& pictures);

@@ -2,6 +2,7 @@
 // vector, private temporary folders and scoped environment changes.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ public:
 private:
     std::string path_;
 };
+
+// Sets a file's modification time; throws on failure.
+void set_mtime(const std::string& path, std::chrono::system_clock::time_point when);
 
 // Sets (or, with nothing, unsets) an environment variable and restores the
 // previous value at scope end. A change of TZ also re-reads the time zone.

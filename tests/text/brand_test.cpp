@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "app/fileio.h"
+#include "app/logger.h"
+#include "log_watch.h"
 #include "text/brand.h"
 #include "l10n_support.h"
 
@@ -93,6 +100,41 @@ TEST(Brand, FileNextToExecutableComesFirst) {
     EXPECT_EQ(brand_for_lang("fr"), FRENCH);  // invalid: the config folder is not tried
     places.next_to_executable("{\"fr\": {\"name\": \"\xC3\x28\"}}");
     EXPECT_EQ(brand_for_lang("fr").name, "Config");  // not UTF-8 text: the next place is
+}
+
+// What stands next to the executable may be nothing the program can read:
+// a FIFO without a writer, a link to an endless device, a file far larger
+// than any brand file. It is passed over at once for the next place, with
+// one WARN line however often the brand is asked for.
+TEST(Brand, WhatIsNoUsableFileIsPassedOverWithOneWarning) {
+    start_logging();
+    const struct {
+        const char* what;
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
+        {"a file past the bound",
+         [](const std::string& p) {
+             return write_file_atomic(p, R"({"fr": {"name": "Exe"}})" + std::string(MAX_SETTING_FILE_BYTES, ' '))
+                        ? -1
+                        : 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrandPlaces places;
+        places.in_config_folder(R"({"fr": {"name": "Config"}})");
+        const std::string beside = places.exe_dir.file("brand.json");
+        ASSERT_EQ(c.make(beside), 0);
+        test::LogWatch log;
+        for (int call = 0; call < 3; ++call) EXPECT_EQ(brand_for_lang("fr").name, "Config");
+        EXPECT_EQ(log.lines_starting("WARN fichier ignoré : " + beside + " (").size(), 1u);
+        // Once replaced by a usable file, that file counts from the next call.
+        ASSERT_EQ(::unlink(beside.c_str()), 0);
+        places.next_to_executable(R"({"fr": {"name": "Exe"}})");
+        EXPECT_EQ(brand_for_lang("fr").name, "Exe");
+    }
 }
 
 TEST(Brand, EntryReaderReportsItsFailures) {

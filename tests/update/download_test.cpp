@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "fake_api.h"
 #include "app/fileio.h"
@@ -132,4 +137,34 @@ TEST(Download, FileDigest) {
     EXPECT_EQ(sha256_of_file(dir.write("a", "abc")),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(sha256_of_file(dir.file("missing")), std::nullopt);
+}
+
+// What stands at the path may have been swapped for something else since it
+// was looked at: a link to an endless device, or a FIFO whose writer waits
+// for a reader to hand it the bytes of a package. Neither is digested.
+TEST(Download, FileDigestOfNoRegularFileIsNothing) {
+    TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        // A reader that opens and leaves at once makes the write fail:
+        // no SIGPIPE for that.
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        (void)!::write(fd, "abc", 3);
+        ::close(fd);
+    });
+    EXPECT_EQ(sha256_of_file(fifo), std::nullopt) << "a FIFO";
+    // The writer may still wait for a reader: this one lets it finish.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    ::close(reader);
+
+    const std::string link = dir.file("link");
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+    EXPECT_EQ(sha256_of_file(link), std::nullopt) << "a link to /dev/zero";
 }

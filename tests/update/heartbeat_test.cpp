@@ -3,9 +3,15 @@
 // and the scheduler's passes with a clock that never waits.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "fake_api.h"
 #include "app/fileio.h"
 #include "update/heartbeat.h"
+#include "update/update_manifest.h"
 #include "update_support.h"
 
 using namespace pm;
@@ -120,6 +126,50 @@ TEST(InstallId, KeptWhenWellFormedElseMadeAgain) {
     }
     ::unlink(path.c_str());
     EXPECT_EQ(install_id().size(), 32u);
+}
+
+// Where the program keeps its identifier and heartbeat state, and where the
+// installer leaves canal.txt, may stand no file the program can read: a FIFO
+// without a writer, a link to an endless device, a file far larger than any
+// of them. Each is passed over at once: the identifier made anew and the
+// state taken as none (both set aside for the next write), the channel the
+// default one.
+TEST(LocalFiles, WhatIsNoUsableFileIsPassedOverAtOnce) {
+    TempDir dir;
+    ScopedEnv appimage("APPIMAGE", write_script(dir, "pivomark.AppImage", "exit 0\n"));
+    ScopedEnv channel("PM_UPDATE_CHANNEL", std::nullopt);
+    const std::string kept_id = "0123456789abcdef0123456789abcdef";
+    const struct {
+        const char* what;
+        std::function<int(const std::string& path, const std::string& start)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p, const std::string&) { return ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const std::string& p, const std::string&) { return ::symlink("/dev/zero", p.c_str()); }},
+        {"a file past the bound",
+         [](const std::string& p, const std::string& start) {
+             return write_file_atomic(p, start + std::string(MAX_SETTING_FILE_BYTES, ' ')) ? -1 : 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir data;
+        ScopedEnv xdg("XDG_DATA_HOME", data.path());
+        const std::string id_path = update_data_folder() + "/install_id";
+        const std::string state_path = update_data_folder() + "/heartbeat";
+        ASSERT_EQ(c.make(id_path, kept_id), 0);
+        ASSERT_EQ(c.make(state_path, R"({"etat":"ok","jour":"2025-03-07"})"), 0);
+        ASSERT_EQ(c.make(dir.file("canal.txt"), "beta"), 0);
+
+        const std::string id = install_id();
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_NE(id, kept_id);
+        EXPECT_EQ(read_file(id_path), id);
+        EXPECT_EQ(state_text(read_heartbeat_state(state_path, TODAY)), "no record");
+        struct stat st {};
+        EXPECT_NE(::lstat(state_path.c_str(), &st), 0) << "set aside";
+        EXPECT_EQ(update_channel(), "stable");
+        ::unlink(dir.file("canal.txt").c_str());
+    }
 }
 
 TEST(RetryAfter, SecondsOrHttpDate) {

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "app/fileio.h"
 #include "update/update_housekeeping.h"
 #include "update_support.h"
@@ -151,6 +153,42 @@ TEST(Housekeeping, OtherVersionsAndUnreadableFiles) {
             EXPECT_NE(log_text().find("[ERROR] mise à jour : échec : " + *c.failure), std::string::npos);
         }
         EXPECT_TRUE(s.reports.empty()) << "the start itself sends nothing for " << c.pending;
+    }
+}
+
+// Where the pending-update file should be, a FIFO without a writer, a link
+// to an endless device or a file far larger than any record: the start goes
+// on at once as without a pending update, the thing is left where it is,
+// and one WARN line names it.
+TEST(Housekeeping, APendingUpdateThatIsNoUsableFileIsLeftUnread) {
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    const struct {
+        const char* what;
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
+        {"a file past the bound",
+         [](const std::string& p) {
+             const std::string record = R"({"version":"14.0.6","notes":"N"})";
+             return write_file_atomic(p, record + std::string(MAX_PENDING_UPDATE_BYTES, ' ')) ? -1 : 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start s;
+        const std::string path = pending_update_path();
+        ASSERT_EQ(c.make(path), 0);
+        const std::string warning = "[WARN] fichier ignoré : " + path + " (";
+        const std::size_t before = count(log_text(), warning);
+        const HousekeepingResult r = s.run();
+        EXPECT_FALSE(r.release_notes || r.confirm || r.failure_report);
+        EXPECT_TRUE(exists(path));
+        EXPECT_EQ(count(log_text(), warning), before + 1);
     }
 }
 

@@ -3,13 +3,16 @@
 // package handed to the opener, the confirmation and the restart.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
 #include "fake_api.h"
 #include "app/fileio.h"
+#include "files/export_folder.h"
 #include "update/update_install.h"
 #include "update_support.h"
 
@@ -221,7 +224,7 @@ TEST(SystemPackage, SavedVerifiedAndHandedToTheOpener) {
                                                    "14.0.7", {})),
               "failed: " + std::string(DIGEST_MISMATCH));
     EXPECT_FALSE(exists(file));
-    EXPECT_FALSE(exists(file + ".part"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no temporary file left either";
 
     EXPECT_EQ(outcome_text(download_system_package(folder, service.base_url() + "/p.deb", sha256_hex(package),
                                                    "14.0.7", {})),
@@ -244,6 +247,49 @@ TEST(SystemPackage, SavedVerifiedAndHandedToTheOpener) {
               "saved: " + notice);
     EXPECT_EQ(read_file(file), package);
     EXPECT_EQ(service.request_count(), requests + 1);
+}
+
+// A package download killed half-way leaves its file under a temporary name
+// of the program's own; a later start sweeps it once no download could
+// still be writing it, and nothing else in the Downloads folder: not a
+// browser's download of the same package, not a file of another name.
+TEST(SystemPackage, WhatAKilledDownloadLeftIsSweptAndNothingElse) {
+    fakeapi::FakeApi service;
+    service.on("GET", "/p.deb", fakeapi::Reply{.status = 200, .body = "début du paquet", .content_length = 1 << 20,
+                                               .stall_after_body = fakeapi::Millis(60000)});
+    TempDir config, downloads;
+    ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    config.write("user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"" + downloads.path() + "\"\n");
+    ASSERT_EQ(xdg_user_dir("XDG_DOWNLOAD_DIR"), downloads.path());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        download_system_package(downloads.path(), service.base_url() + "/p.deb", std::string(64, 'a'), "14.0.7", {});
+        ::_exit(0);
+    }
+    // Killed once the first bytes are on disk.
+    std::string left;
+    for (int i = 0; i < 2000 && left.empty(); ++i) {
+        for (const auto& e : std::filesystem::directory_iterator(downloads.path()))
+            if (e.is_regular_file() && e.file_size() > 0) left = e.path().filename().string();
+        if (left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_FALSE(left.empty());
+    EXPECT_FALSE(exists(downloads.file("pivomark_14.0.7-1_amd64.deb")));
+
+    const std::string others[] = {"pivomark_14.0.7-1_amd64.deb.part", ".notes.txt.tmp-a1B2c3",
+                                  ".pivomark_14.0.7-1_i386.deb.tmp-a1B2c3", "pivomark_14.0.7-1_amd64.deb.tmp-a1B2c3"};
+    for (const std::string& name : others) downloads.write(name, "pas à nous");
+    EXPECT_EQ(remove_stale_package_downloads(), 0);  // as fresh as a download still running
+    const auto long_ago = std::chrono::system_clock::now() - std::chrono::hours(1);
+    set_mtime(downloads.file(left), long_ago);
+    for (const std::string& name : others) set_mtime(downloads.file(name), long_ago);
+    EXPECT_EQ(remove_stale_package_downloads(), 1);
+    EXPECT_FALSE(exists(downloads.file(left)));
+    for (const std::string& name : others) EXPECT_TRUE(exists(downloads.file(name))) << name;
 }
 
 TEST(SystemPackage, VersionMustBeUsableInAFileName) {

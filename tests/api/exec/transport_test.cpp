@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,8 +187,28 @@ TEST(Transport, AStatusOutside100To599IsAFailedReply) {
     }
 }
 
+// A port on 127.0.0.1 whose connections the system takes and nobody
+// answers: an HTTPS server that never completes its TLS handshake.
+struct SilentListener {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::uint16_t port = 0;
+    SilentListener() {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(fd, 8) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+            port = ntohs(addr.sin_port);
+    }
+    ~SilentListener() { ::close(fd); }
+    std::string base() const { return "https://127.0.0.1:" + std::to_string(port); }
+};
+
 TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
     FakeApi server, elsewhere;
+    const SilentListener silent_tls;
+    ASSERT_NE(silent_tls.port, 0);
     server.on("GET", "/away", fakeapi::redirect(302, elsewhere.base_url() + "/me"));
     server.on("GET", "/status", fakeapi::Reply{.raw = "HTTP/1.1 OK\r\nContent-Length: 2\r\n\r\n{}"});
     server.on("GET", "/ssh", fakeapi::Reply{.raw = "SSH-2.0-OpenSSH_9.2\r\n"});
@@ -195,6 +218,12 @@ TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
     const ApiContext impatient = test::context_for(server, 0.4);
     const ApiContext closed =
         test::context_with("http://127.0.0.1:" + std::to_string(fakeapi::closed_port()), HttpAgent{});
+    // The handshake outlasts the whole request's time, or the connection's.
+    HttpAgent quick_overall, quick_connect;
+    quick_overall.overall_timeout = HttpAgent::Seconds(0.4);
+    quick_connect.connect_timeout = HttpAgent::Seconds(0.4);
+    const ApiContext handshake_overall = test::context_with(silent_tls.base(), quick_overall);
+    const ApiContext handshake_connect = test::context_with(silent_tls.base(), quick_connect);
     const struct {
         const ApiContext* context;
         const char* path;
@@ -208,6 +237,10 @@ TEST(Transport, AFailureNamesTheHostAskedAndWhatHappened) {
         {&ctx, "/ssh", NetworkCause::unreadable_reply,
          "127.0.0.1 a envoyé une réponse illisible. Réessayez dans un instant."},
         {&impatient, "/silent", NetworkCause::no_answer,
+         "127.0.0.1 n'a pas répondu à temps. Réessayez dans un instant."},
+        {&handshake_overall, "/me", NetworkCause::no_answer,
+         "127.0.0.1 n'a pas répondu à temps. Réessayez dans un instant."},
+        {&handshake_connect, "/me", NetworkCause::no_answer,
          "127.0.0.1 n'a pas répondu à temps. Réessayez dans un instant."},
         {&closed, "/me", NetworkCause::unreachable,
          "Impossible de joindre 127.0.0.1. Vérifiez votre connexion Internet puis réessayez."},
