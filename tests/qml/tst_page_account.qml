@@ -225,6 +225,28 @@ Item {
             tryVerify(function() { return present(page, "billing_company") === !row.professional })
         }
 
+        // The notice of the last save stays on the tab already current and
+        // goes when the user switches the kind, which no save carries.
+        function test_switching_the_client_kind_clears_the_save_notice_data() {
+            return [
+                { tag: "to business", professional: false, tab: 1, kind: "success", shown: false },
+                { tag: "to individual", professional: true, tab: 0, kind: "success", shown: false },
+                { tag: "after a failure", professional: false, tab: 1, kind: "error", shown: false },
+                { tag: "the current tab", professional: true, tab: 1, kind: "success", shown: true },
+            ]
+        }
+        function test_switching_the_client_kind_clears_the_save_notice(row) {
+            UiState.billing_professionnel = row.professional
+            UiState.billing_message = "Vos informations ont été enregistrées."
+            UiState.billing_message_kind = row.kind
+            var page = make()
+            tryVerify(function() { return present(page, "billing_notice") })
+            mouseClick(findChild(findChild(page, "billing_client_type"), "segment_tab_" + row.tab))
+            compare(UiState.billing_professionnel, row.tab === 1)
+            tryVerify(function() { return present(page, "billing_notice") === row.shown })
+            compare(UiState.billing_message !== "", row.shown)
+        }
+
         function test_phone_hint_only_for_the_french_code_data() {
             return [
                 { tag: "france", values: ["BE|+32", "FR|+33"], index: 1, hint: "10 chiffres, commençant par 0" },

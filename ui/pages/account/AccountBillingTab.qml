@@ -40,7 +40,13 @@ PageCard {
             labels: [Tr.t("Particulier"), Tr.t("Professionnel")]
             values: ["1", "2"]
             Binding on current_value { value: tab.client_kind_value }
-            onSelected: value => UiState.billing_professionnel = value === "2"
+            // The notice of the last save goes with a change of kind: the
+            // save does not carry the kind, so nothing saved matches it.
+            onSelected: value => {
+                const business = value === "2"
+                if (business !== UiState.billing_professionnel) UiState.billing_message = ""
+                UiState.billing_professionnel = business
+            }
         }
         RowLayout {
             Layout.fillWidth: true
