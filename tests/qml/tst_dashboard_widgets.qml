@@ -169,28 +169,46 @@ Item {
             }
         }
 
-        // A tile asks for its content's one-line width; narrower, the title
-        // elides and the description wraps, shown whole below the tile's
-        // 34 px when it needs more lines.
-        function test_tile_width_and_wrapped_description_data() {
+        // The description wraps within the tile's 12 px padding: where it
+        // needs more lines than the 34 px under the head row hold, it is cut
+        // with "…" on its last line.
+        function test_tile_description_stays_in_its_padding_data() {
             return [
-                { tag: "at its own width", width: 0, lines: 1 },
-                { tag: "two lines", width: 150, lines: 2 },
-                { tag: "four lines", width: 90, lines: 4 },
+                { tag: "one line", width: 400, lines: 1, cut: false },
+                { tag: "two lines", width: 150, lines: 2, cut: false },
+                { tag: "more lines, cut to two", width: 90, lines: 2, cut: true },
             ]
         }
-        function test_tile_width_and_wrapped_description(row) {
-            var tile = make(tile_component)
-            var title = findChild(tile, "tile_title"), subtitle = findChild(tile, "tile_subtitle")
-            compare(tile.implicitWidth, 24 + Math.max(58 + Math.ceil(title.implicitWidth), Math.ceil(subtitle.implicitWidth)))
-            tile.width = row.width > 0 ? row.width : tile.implicitWidth
+        function test_tile_description_stays_in_its_padding(row) {
+            var tile = make(tile_component, { width: row.width })
+            var subtitle = findChild(tile, "tile_subtitle")
             waitForRendering(tile)
             compare(subtitle.lineCount, row.lines)
-            compare(subtitle.truncated, false)
+            compare(subtitle.truncated, row.cut)
             compare(subtitle.y, 46)
-            compare(subtitle.height, Math.max(34, subtitle.implicitHeight))
-            if (row.lines > 2) verify(subtitle.y + subtitle.height > 92, "the description runs past the tile")
+            compare(subtitle.y + subtitle.height, 92 - 12)
+            verify(subtitle.contentHeight <= subtitle.height, "no line runs into the bottom padding")
             compare(tile.height, 92)
+        }
+
+        // The four tiles of each row share its width equally, whatever
+        // their texts, 10 px apart; in Hebrew too, in the same order.
+        function test_tour_rows_share_their_width_equally_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_tour_rows_share_their_width_equally(row) {
+            UiState.right_to_left = row.rtl
+            var tiles = make(tiles_component)
+            // The layout rounds each share to a whole pixel.
+            var share = (1000 - 30) / 4
+            var first = findChild(tiles, "dashboard_tile_1")
+            tryVerify(function() { return Math.abs(first.width - share) <= 0.5 })
+            for (var i = 0; i < 8; ++i) {
+                var tile = findChild(tiles, "dashboard_tile_" + (i + 1))
+                verify(Math.abs(tile.width - share) <= 0.5, "tile " + (i + 1) + " is " + tile.width + " wide")
+                verify(Math.abs(tile.x - (i % 4) * (share + 10)) <= 1, "tile " + (i + 1) + " at " + tile.x)
+                compare(tile.height, 92)
+            }
         }
 
         // The hovered border follows the theme shown: on the login screen

@@ -37,10 +37,9 @@ Column {
                     required property int index
                     readonly property int step: tile_row.index * 4 + index
                     objectName: "dashboard_tile_" + (step + 1)
-                    // Each tile asks for its own width; a narrower row
-                    // shares out what it has, down to none.
+                    // The four tiles of a row share its width equally.
                     Layout.fillWidth: true
-                    Layout.preferredWidth: implicitWidth
+                    Layout.preferredWidth: 1
                     Layout.minimumWidth: 0
                     number: step + 1
                     icon: tiles.steps[step].icon
