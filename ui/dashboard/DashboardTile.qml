@@ -6,8 +6,8 @@ import Pivomark
 // "<number>. <title>" on one line, the arrow, and the description under it;
 // the card and its border glide to their hover colours over 120 ms. The row
 // gives the tile its width; the title elides on one line, and the
-// description wraps within the 12 px padding, cut with "…" where it needs
-// more lines than the tile holds.
+// description wraps onto as many lines as it needs: the tile, 92 px high
+// for two lines, grows to keep its 12 px padding under more.
 Rectangle {
     id: tile
     property int number: 0
@@ -16,7 +16,9 @@ Rectangle {
     property string icon: ""
     readonly property bool hovered: touch.containsMouse
     signal clicked()
-    height: 92
+    // The height its description asks for, its row's height at least.
+    readonly property real content_height: Math.max(92, description.y + description.implicitHeight + 12)
+    implicitHeight: content_height
     radius: 12
     color: hovered ? Theme.surface_subtle : Theme.surface_raised
     border.width: 1
@@ -71,6 +73,7 @@ Rectangle {
         }
     }
     TextLabel {
+        id: description
         objectName: "tile_subtitle"
         x: 12
         y: 12 + head.height + 6
@@ -80,7 +83,6 @@ Rectangle {
         px: 11.5
         color: Theme.text_secondary
         wrapMode: Text.WordWrap
-        elide: Text.ElideRight
         horizontalAlignment: Theme.align_start
     }
 }
