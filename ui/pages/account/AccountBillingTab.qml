@@ -40,13 +40,7 @@ PageCard {
             labels: [Tr.t("Particulier"), Tr.t("Professionnel")]
             values: ["1", "2"]
             Binding on current_value { value: tab.client_kind_value }
-            // The notice of the last save goes with a change of kind: the
-            // save does not carry the kind, so nothing saved matches it.
-            onSelected: value => {
-                const business = value === "2"
-                if (business !== UiState.billing_professionnel) UiState.billing_message = ""
-                UiState.billing_professionnel = business
-            }
+            onSelected: value => UiState.billing_professionnel = value === "2"
         }
         RowLayout {
             Layout.fillWidth: true
