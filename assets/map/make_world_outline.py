@@ -13,7 +13,14 @@ public-domain map of the world.
 
 Points closer than a fifth of a degree to the last one kept are dropped and
 rings that end up smaller than a square degree (or wholly south of 60 S) are
-left out, so the path stays small."""
+left out, so the path stays small. A ring that crosses the 180th meridian
+(eastern Siberia, Fiji) leaps from one side of the map to the other: it is
+cut there into one ring on each side, each closed along its edge, so that
+no line is drawn across the map.
+
+    make_world_outline.py --split world_outline.txt
+
+applies that cut alone to a path written before it."""
 import json
 import sys
 
@@ -61,6 +68,40 @@ def thinned(points):
     return kept
 
 
+def split_at_antimeridian(points):
+    """The ring as one ring per side of the map: cut at each leap of more
+    than half the map's width between two consecutive points."""
+    n = len(points)
+    leaps = [k for k in range(n) if abs(points[k][0] - points[(k + 1) % n][0]) > 180]
+    if not leaps:
+        return [points]
+    pieces = []
+    for a, b in zip(leaps, leaps[1:] + leaps[:1]):
+        count = (b - a) % n or n
+        pieces.append([points[(a + 1 + i) % n] for i in range(count)])
+    return pieces
+
+
+def path_text(rings):
+    return "".join("M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z" for points in rings)
+
+
+def kept_rings(points):
+    if len(points) < 3 or area(points) < MIN_AREA:
+        return []
+    return [piece for piece in split_at_antimeridian(points) if len(piece) >= 3]
+
+
+def split_written(path):
+    with open(path, encoding="utf-8") as f:
+        text = f.read().strip()
+    rings = []
+    for ring in text.rstrip("Z").split("Z"):
+        points = [tuple(float(v) for v in point.split()) for point in ring.lstrip("M").split("L")]
+        rings.extend(kept_rings(points))
+    sys.stdout.write(path_text(rings) + "\n")
+
+
 def main(path):
     with open(path, encoding="utf-8") as f:
         topology = json.load(f)
@@ -73,12 +114,12 @@ def main(path):
                 points = ring_points(ring, arcs)
                 if max(lat for _, lat in points) < BOTTOM:
                     continue
-                points = thinned([to_map(lon, lat) for lon, lat in points])
-                if len(points) < 3 or area(points) < MIN_AREA:
-                    continue
-                parts.append("M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z")
-    sys.stdout.write("".join(parts) + "\n")
+                parts.extend(kept_rings(thinned([to_map(lon, lat) for lon, lat in points])))
+    sys.stdout.write(path_text(parts) + "\n")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--split":
+        split_written(sys.argv[2])
+    else:
+        main(sys.argv[1])

@@ -83,8 +83,9 @@ LiveMapView live_map_view(const LaCarte& received) {
         const std::string value = p.actifs < 1 ? std::to_string(p.visiteurs)
                                                : translate(std::to_string(p.visiteurs) + " · " +
                                                            std::to_string(p.actifs) + " en ce moment");
-        // The town keeps its name; a country named in words reads in the UI language.
-        view.places.push_back({p.ville + " (" + translate(p.pays) + ")", value,
+        // The city and the country translated each, as the tooltip's pattern
+        // translates its values.
+        view.places.push_back({translate(p.ville) + " (" + translate(p.pays) + ")", value,
                                std::clamp(static_cast<float>(p.visiteurs) / static_cast<float>(largest), 0.0f, 1.0f)});
     }
     const std::int32_t minutes = map.minutes > 0 ? map.minutes : 30;

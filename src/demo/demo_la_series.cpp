@@ -53,40 +53,70 @@ struct CountWords {
     std::string_view one, other;
 };
 
-nlohmann::json cross_analysis(int64_t n) {
-    const auto scaled = [n](std::string_view label, double share, CountWords unit) {
+// A cross line with the origin and named source its visits came from; none
+// for a line of pages.
+struct SourcedLine {
+    DemoCrossLine line;
+    std::string_view source, detail;
+};
+
+// The block of the lines whose source the window keeps. A block that lost
+// lines loses its sentences too: they speak of the sources left out.
+nlohmann::json sourced_block(std::string_view id, std::string_view title, std::string_view help,
+                             std::string_view first_column, std::string_view second_column,
+                             const std::vector<SourcedLine>& lines, std::string sentence, const DemoWindow& window) {
+    std::vector<DemoCrossLine> kept;
+    for (const SourcedLine& l : lines)
+        if (l.source.empty() || ((window.source.empty() || l.source == window.source) &&
+                                 (window.detail.empty() || l.detail == window.detail)))
+            kept.push_back(l.line);
+    std::vector<std::string> sentences;
+    if (kept.size() == lines.size()) sentences.push_back(std::move(sentence));
+    return demo_cross_block(id, title, help, first_column, second_column, kept, sentences);
+}
+
+nlohmann::json cross_analysis(const DemoWindow& window) {
+    const int64_t n = static_cast<int64_t>(window.times.size());
+    const auto scaled = [n](std::string_view label, double share, CountWords unit, std::string_view source,
+                            std::string_view detail) {
         const int64_t count = std::max<int64_t>(1, nearest(static_cast<double>(n) * share));
-        return DemoCrossLine{std::string(label), count,
-                             fill_placeholders(count == 1 ? unit.one : unit.other, {std::to_string(count)})};
+        return SourcedLine{{std::string(label), count,
+                            fill_placeholders(count == 1 ? unit.one : unit.other, {std::to_string(count)})},
+                           source,
+                           detail};
     };
     const auto bounce = [](std::string_view page, int64_t percent) {
-        return DemoCrossLine{std::string(page), percent, fill_placeholders("{} % de rebond", {std::to_string(percent)})};
+        return SourcedLine{{std::string(page), percent, fill_placeholders("{} % de rebond", {std::to_string(percent)})}};
     };
     constexpr CountWords VIEWS{"{} vue", "{} vues"}, CONTACTS{"{} contact", "{} contacts"};
     nlohmann::json blocks = nlohmann::json::object();
-    blocks["x_ia"] = demo_cross_block(
+    blocks["x_ia"] = sourced_block(
         "x_ia", "Pages trouvées grâce aux IA", "Quelle IA envoie des visiteurs, et vers quelle page.", "IA → page",
         "Vues",
-        {scaled("ChatGPT → /avocat-droit-des-affaires", 0.021, VIEWS),
-         scaled("Perplexity → /avocat-droit-du-travail", 0.013, VIEWS), scaled("ChatGPT → /contact", 0.011, VIEWS),
-         scaled("Gemini → /avocat-divorce-paris", 0.009, VIEWS), scaled("Copilot → /honoraires", 0.004, VIEWS)},
-        {"ChatGPT est l'IA qui vous envoie le plus de visiteurs, surtout vers la page droit des affaires."});
-    blocks["x_sources"] = demo_cross_block(
+        {scaled("ChatGPT → /avocat-droit-des-affaires", 0.021, VIEWS, "ia", "ChatGPT"),
+         scaled("Perplexity → /avocat-droit-du-travail", 0.013, VIEWS, "ia", "Perplexity"),
+         scaled("ChatGPT → /contact", 0.011, VIEWS, "ia", "ChatGPT"),
+         scaled("Gemini → /avocat-divorce-paris", 0.009, VIEWS, "ia", "Gemini"),
+         scaled("Copilot → /honoraires", 0.004, VIEWS, "ia", "Copilot")},
+        "ChatGPT est l'IA qui vous envoie le plus de visiteurs, surtout vers la page droit des affaires.", window);
+    blocks["x_sources"] = sourced_block(
         "x_sources", "Contacts par source", "Les sources qui amènent des demandes de contact.", "Source", "Contacts",
-        {scaled("Google", 0.039, CONTACTS), scaled("Accès direct", 0.018, CONTACTS), scaled("ChatGPT", 0.012, CONTACTS),
-         scaled("Bing", 0.007, CONTACTS), scaled("LinkedIn", 0.004, CONTACTS)},
-        {"Google amène le plus de demandes de contact, devant l'accès direct."});
-    blocks["x_rebond"] = demo_cross_block(
+        {scaled("Google", 0.039, CONTACTS, "google", "Google"), scaled("Accès direct", 0.018, CONTACTS, "direct", ""),
+         scaled("ChatGPT", 0.012, CONTACTS, "ia", "ChatGPT"), scaled("Bing", 0.007, CONTACTS, "bing", "Bing"),
+         scaled("LinkedIn", 0.004, CONTACTS, "social", "LinkedIn")},
+        "Google amène le plus de demandes de contact, devant l'accès direct.", window);
+    blocks["x_rebond"] = sourced_block(
         "x_rebond", "Pages qui font partir les visiteurs", "Taux de rebond des pages d'entrée.", "Page", "Rebond",
         {bounce("/honoraires", 58), bounce("/blog/rupture-conventionnelle", 51), bounce("/avocat-divorce-paris", 37),
          bounce("/", 29), bounce("/contact", 12)},
-        {"La page honoraires fait partir plus d'un visiteur sur deux : ajoutez-y un bouton de contact."});
-    blocks["x_villes"] = demo_cross_block(
+        "La page honoraires fait partir plus d'un visiteur sur deux : ajoutez-y un bouton de contact.", window);
+    blocks["x_villes"] = sourced_block(
         "x_villes", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", "Ville · source", "Vues",
-        {scaled("Paris · Google", 0.16, VIEWS), scaled("Paris · ChatGPT", 0.03, VIEWS),
-         scaled("Boulogne-Billancourt · Google", 0.025, VIEWS), scaled("Neuilly-sur-Seine · Accès direct", 0.018, VIEWS),
-         scaled("Versailles · Bing", 0.011, VIEWS)},
-        {"Paris reste votre première ville, surtout via Google."});
+        {scaled("Paris · Google", 0.16, VIEWS, "google", "Google"), scaled("Paris · ChatGPT", 0.03, VIEWS, "ia", "ChatGPT"),
+         scaled("Boulogne-Billancourt · Google", 0.025, VIEWS, "google", "Google"),
+         scaled("Neuilly-sur-Seine · Accès direct", 0.018, VIEWS, "direct", ""),
+         scaled("Versailles · Bing", 0.011, VIEWS, "bing", "Bing")},
+        "Paris reste votre première ville, surtout via Google.", window);
     return {{"ok", true}, {"ia", true}, {"blocs", std::move(blocks)}};
 }
 
@@ -174,7 +204,7 @@ void add_period_figures(nlohmann::json& stats, const DemoWindow& window) {
     };
     previous["serie"] = std::move(previous_series);
     stats["precedent"] = std::move(previous);
-    stats["croisements"] = cross_analysis(n);
+    stats["croisements"] = cross_analysis(window);
     stats["carte"] = demo_live_map(window.now);
     // Paths are worked out on the last 30 days at most.
     const Instant paths_from = window.now - std::min<int64_t>(days, 30) * DAY_SECONDS;

@@ -15,15 +15,19 @@
 
 namespace pm {
 
-// The window's figures: the clock second every figure uses, the period, and
-// the visits inside the window (their times, their duration sum in seconds
-// and how many counted a conversion).
+// The window's figures: the clock second every figure uses, the period, the
+// visits inside the window (their times, their duration sum in seconds and
+// how many counted a conversion), and the origin ("google", "ia", ...) and
+// named source ("Google", "ChatGPT", ...) that the click filters keep, empty
+// when they keep every one.
 struct DemoWindow {
     Instant now = 0;
     int64_t days = 30;
     std::vector<Instant> times;
     int64_t duration_sum = 0;
     int64_t conversions = 0;
+    std::string source;
+    std::string detail;
 };
 
 // One line of a cross-analysis block.

@@ -148,7 +148,11 @@ nlohmann::json demo_la_stats(const std::vector<DemoVisit>& visits, std::string_v
                              const DemoFilters& filters) {
     now = std::max<Instant>(now, 0);
     const Instant cutoff = now - days * DAY_SECONDS;
-    DemoWindow window{now, days, {}, 0, 0};
+    DemoWindow window{now, days, {}, 0, 0, {}, {}};
+    for (const auto& [key, value] : filters) {
+        if (key == "source") window.source = value;
+        if (key == "detail") window.detail = value;
+    }
     DemoTally tally;
     std::uint64_t position = 0;
     for (const DemoVisit& visit : visits) {

@@ -148,6 +148,32 @@ TEST(LiveMap, SentencesInTheUiLanguage) {
     }
 }
 
+// A place's country reads the same in the ranked places as in its dot's
+// tooltip, in every language.
+TEST(LiveMap, PlacesNameTheirCountryAsTheTooltipsDo) {
+    LaCartePoint geneva = place(186.1f, 36.8f);
+    geneva.ville = "Genève";
+    geneva.pays = "Suisse";
+    const LaCarte map{true, false, 30, 1, 0, 0, {geneva}, ""};
+    const struct {
+        const char* lang;
+        const char* label;
+        const char* tooltip;
+    } cases[] = {
+        {"fr", "Genève (Suisse)", "Genève (Suisse) : 1 visiteur"},
+        {"en", "Genève (Switzerland)", "Genève (Switzerland): 1 visitor"},
+        {"de", "Genève (Schweiz)", "Genève (Schweiz): 1 Besucher"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        const LiveMapView view = live_map_view(map);
+        ASSERT_EQ(view.places.size(), 1u);
+        ASSERT_EQ(view.markers.size(), 1u);
+        EXPECT_EQ(view.places[0].label, c.label) << c.lang;
+        EXPECT_EQ(view.markers[0].tooltip, c.tooltip) << c.lang;
+    }
+}
+
 TEST(LiveMap, TheAiFlagComesWithTheView) {
     for (const bool ai : {false, true})
         EXPECT_EQ(live_map_view(LaCarte{true, ai, 30, 1, 0, 0, {place(10, 10)}, ""}).ia, ai);
@@ -155,19 +181,23 @@ TEST(LiveMap, TheAiFlagComesWithTheView) {
 
 // One path of move, line and close commands whose points span the land of
 // the 360 x 143 space: from Alaska to eastern Siberia, from Greenland's
-// north down to Tierra del Fuego.
+// north down to Tierra del Fuego. No line runs across the map: a ring that
+// meets the 180th meridian stops at the map's edge.
 TEST(LiveMap, TheWorldDrawingFillsTheSpaceOfThePlaces) {
     const std::string path(world_outline_path());
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front(), 'M');
     EXPECT_EQ(path.back(), 'Z');
-    float min_x = 360, max_x = 0, min_y = 143, max_y = 0;
+    float min_x = 360, max_x = 0, min_y = 143, max_y = 0, last_x = 0, start_x = 0;
     std::size_t points = 0, rings = 0;
     const char* p = path.c_str();
     while (*p) {
         const char command = *p++;
         ASSERT_TRUE(command == 'M' || command == 'L' || command == 'Z') << command;
-        if (command == 'Z') continue;
+        if (command == 'Z') {
+            EXPECT_LT(std::fabs(last_x - start_x), 180) << "a ring closed across the map";
+            continue;
+        }
         rings += command == 'M';
         char* end = nullptr;
         const float x = std::strtof(p, &end);
@@ -175,6 +205,9 @@ TEST(LiveMap, TheWorldDrawingFillsTheSpaceOfThePlaces) {
         const float y = std::strtof(end, &end);
         p = end;
         ASSERT_TRUE(x >= 0 && x <= 360 && y >= 0 && y <= 143) << x << " " << y;
+        if (command == 'L') EXPECT_LT(std::fabs(x - last_x), 180) << "a line across the map at y " << y;
+        last_x = x;
+        if (command == 'M') start_x = x;
         min_x = std::min(min_x, x);
         max_x = std::max(max_x, x);
         min_y = std::min(min_y, y);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "api/records_analytics.h"
 #include "demo/demo_analytics.h"
@@ -209,6 +210,56 @@ TEST_F(Analytics, TheClickFiltersChangeTheFigures) {
     EXPECT_EQ(analytics("jours=30&f%5Binconnu%5D=x").la->resume, all.la->resume);
 }
 
+// A source filter keeps, in the cross-analysis, only the lines of that
+// source; a block that lost lines loses its sentences, which compare the
+// sources; the pages' bounce rates have no source and stay.
+TEST_F(Analytics, TheCrossAnalysisKeepsTheFilteredSourceOnly) {
+    const auto lines_of = [](const AnalyticsInfo& info) {
+        std::map<std::string, std::vector<std::string>> lines;
+        for (const LaXBloc& block : read_la_x_blocs(info.la->croisements)) {
+            std::vector<std::string>& labels = lines[block.id];
+            for (const LaXLigne& line : block.lignes) labels.push_back(line.l);
+            if (!block.phrases.empty()) labels.push_back("+ sentence");
+        }
+        return lines;
+    };
+    const std::vector<std::string> bounce = {"/honoraires", "/blog/rupture-conventionnelle", "/avocat-divorce-paris",
+                                             "/", "/contact", "+ sentence"};
+    const struct {
+        const char* filter;
+        std::map<std::string, std::vector<std::string>> lines;
+    } cases[] = {
+        {"f%5Bsource%5D=google",
+         {{"x_ia", {}},
+          {"x_sources", {"Google"}},
+          {"x_rebond", bounce},
+          {"x_villes", {"Paris · Google", "Boulogne-Billancourt · Google"}}}},
+        {"f%5Bdetail%5D=ChatGPT",
+         {{"x_ia", {"ChatGPT → /avocat-droit-des-affaires", "ChatGPT → /contact"}},
+          {"x_sources", {"ChatGPT"}},
+          {"x_rebond", bounce},
+          {"x_villes", {"Paris · ChatGPT"}}}},
+        {"f%5Bsource%5D=direct",
+         {{"x_ia", {}},
+          {"x_sources", {"Accès direct"}},
+          {"x_rebond", bounce},
+          {"x_villes", {"Neuilly-sur-Seine · Accès direct"}}}},
+        {"f%5Bappareil%5D=2",  // not a source: every line and sentence stays
+         {{"x_ia",
+           {"ChatGPT → /avocat-droit-des-affaires", "Perplexity → /avocat-droit-du-travail", "ChatGPT → /contact",
+            "Gemini → /avocat-divorce-paris", "Copilot → /honoraires", "+ sentence"}},
+          {"x_sources", {"Google", "Accès direct", "ChatGPT", "Bing", "LinkedIn", "+ sentence"}},
+          {"x_rebond", bounce},
+          {"x_villes",
+           {"Paris · Google", "Paris · ChatGPT", "Boulogne-Billancourt · Google", "Neuilly-sur-Seine · Accès direct",
+            "Versailles · Bing", "+ sentence"}}}},
+    };
+    for (const auto& c : cases) {
+        const AnalyticsInfo info = analytics(std::string("jours=30&") + c.filter);
+        ASSERT_TRUE(info.la) << c.filter;
+        EXPECT_EQ(lines_of(info), c.lines) << c.filter;
+    }
+}
 // Paths are those of the last 30 days at most, and a path that no visit of
 // the period followed is not listed.
 TEST_F(Analytics, PathsListOnlyFollowedPaths) {

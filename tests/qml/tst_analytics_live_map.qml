@@ -133,6 +133,41 @@ Item {
             tryCompare(tip, "active", false)
         }
 
+        // The bubble stays inside the map area: to the right of the dot
+        // while it fits there, else to its left, else from the area's left
+        // edge (a 300 px card leaves less than the label on either side).
+        function test_tooltip_stays_inside_the_map_data() {
+            return [
+                { tag: "room on the right", card_width: 1000, x: 0.5, side: "right" },
+                { tag: "at the right edge", card_width: 1000, x: 0.99, side: "left" },
+                { tag: "no room on either side", card_width: 200, x: 0.6, side: "edge" },
+            ]
+        }
+        function test_tooltip_stays_inside_the_map(row) {
+            UiState.analytics_map_aspect = 0.25
+            UiState.analytics_map_markers = [{ tooltip: "Genève (Suisse) : 3 visiteurs, 1 en ce moment",
+                                               colour: "#16a34a", radius: 5, x: row.x, y: 0.5, active: false }]
+            var card = createTemporaryObject(card_component, root, { width: row.card_width })
+            waitForRendering(card)
+            var frame = findChild(card, "live_map_frame")
+            var dot = dots_of(card)[0]
+            var tip = findChild(dot, "map_dot_tooltip")
+            mouseMove(dot, 5, 5)
+            tryCompare(tip, "active", true)
+            var width = tip.item.width
+            var left = dot.x + tip.x
+            if (row.side === "right") compare(tip.x, 14)
+            if (row.side === "left") compare(tip.x, -4 - width)
+            if (row.side === "edge") {
+                verify(width > frame.width - dot.x - 14 && width > dot.x - 4, "the label fits on neither side")
+                compare(left, 0)
+            } else {
+                verify(left >= 0 && left + width <= frame.width, "the bubble lies inside the map")
+            }
+            mouseMove(card, 2, 2)
+            tryCompare(tip, "active", false)
+        }
+
         function test_timers() {
             var card = createTemporaryObject(card_component, root)
             var refresh = findChild(card, "live_map_refresh")

@@ -169,28 +169,58 @@ Item {
             }
         }
 
-        // A tile asks for its content's one-line width; narrower, the title
-        // elides and the description wraps, shown whole below the tile's
-        // 34 px when it needs more lines.
-        function test_tile_width_and_wrapped_description_data() {
+        // The description wraps onto the lines it needs, shown whole: the
+        // tile is 92 px high for two lines and grows to keep its 12 px
+        // padding under more.
+        function test_tile_description_keeps_its_padding_data() {
             return [
-                { tag: "at its own width", width: 0, lines: 1 },
+                { tag: "one line", width: 400, lines: 1 },
                 { tag: "two lines", width: 150, lines: 2 },
                 { tag: "four lines", width: 90, lines: 4 },
             ]
         }
-        function test_tile_width_and_wrapped_description(row) {
-            var tile = make(tile_component)
-            var title = findChild(tile, "tile_title"), subtitle = findChild(tile, "tile_subtitle")
-            compare(tile.implicitWidth, 24 + Math.max(58 + Math.ceil(title.implicitWidth), Math.ceil(subtitle.implicitWidth)))
-            tile.width = row.width > 0 ? row.width : tile.implicitWidth
+        function test_tile_description_keeps_its_padding(row) {
+            var tile = make(tile_component, { width: row.width })
+            var subtitle = findChild(tile, "tile_subtitle")
             waitForRendering(tile)
             compare(subtitle.lineCount, row.lines)
             compare(subtitle.truncated, false)
             compare(subtitle.y, 46)
-            compare(subtitle.height, Math.max(34, subtitle.implicitHeight))
-            if (row.lines > 2) verify(subtitle.y + subtitle.height > 92, "the description runs past the tile")
-            compare(tile.height, 92)
+            compare(tile.height, Math.max(92, 46 + subtitle.implicitHeight + 12))
+            verify(subtitle.y + subtitle.contentHeight + 12 <= tile.height, "12 px stay under the description")
+            if (row.lines > 2) verify(tile.height > 92, "the tile grew")
+        }
+
+        // The four tiles of each row share its width equally, whatever
+        // their texts, 10 px apart, in Hebrew too in the same order; a row
+        // is as tall as its tile with the longest description, each keeping
+        // its 12 px padding under it.
+        function test_tour_rows_share_their_width_equally_data() {
+            return [
+                { tag: "left to right", rtl: false, width: 1000 },
+                { tag: "right to left", rtl: true, width: 1000 },
+                { tag: "narrow", rtl: false, width: 500 },
+            ]
+        }
+        function test_tour_rows_share_their_width_equally(row) {
+            UiState.right_to_left = row.rtl
+            var tiles = make(tiles_component, { width: row.width })
+            waitForRendering(tiles)
+            var share = (row.width - 30) / 4
+            var grown = false
+            for (var i = 0; i < 8; ++i) {
+                var tile = findChild(tiles, "dashboard_tile_" + (i + 1))
+                var first = findChild(tiles, "dashboard_tile_" + (i - i % 4 + 1))
+                var subtitle = findChild(tile, "tile_subtitle")
+                compare(tile.width, share)
+                compare(tile.x, (i % 4) * (share + 10))
+                compare(tile.height, first.height, "tile " + (i + 1) + " as tall as its row")
+                verify(tile.height >= 92)
+                verify(subtitle.y + subtitle.contentHeight + 12 <= tile.height + 0.5, "tile " + (i + 1) + " keeps its padding")
+                compare(subtitle.truncated, false)
+                if (tile.height > 92) grown = true
+            }
+            compare(grown, row.width < 1000, "only the narrow rows grow")
         }
 
         // The hovered border follows the theme shown: on the login screen

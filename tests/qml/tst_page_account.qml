@@ -225,6 +225,32 @@ Item {
             tryVerify(function() { return present(page, "billing_company") === !row.professional })
         }
 
+        // Choosing a client kind only sets the kind: the notice of the last
+        // save stays, whichever tab is chosen, and nothing is sent.
+        function test_choosing_the_client_kind_keeps_the_save_notice_data() {
+            return [
+                { tag: "to business", professional: false, tab: 1, kind: "success" },
+                { tag: "to individual", professional: true, tab: 0, kind: "success" },
+                { tag: "after a failure", professional: false, tab: 1, kind: "error" },
+                { tag: "the current tab", professional: true, tab: 1, kind: "success" },
+            ]
+        }
+        function test_choosing_the_client_kind_keeps_the_save_notice(row) {
+            UiState.billing_professionnel = row.professional
+            UiState.billing_message = "Vos informations ont été enregistrées."
+            UiState.billing_message_kind = row.kind
+            var page = make()
+            tryVerify(function() { return present(page, "billing_notice") })
+            save_spy.clear()
+            mouseClick(findChild(findChild(page, "billing_client_type"), "segment_tab_" + row.tab))
+            compare(UiState.billing_professionnel, row.tab === 1)
+            tryVerify(function() { return present(page, "billing_company") === (row.tab === 1) })
+            verify(present(page, "billing_notice"))
+            compare(UiState.billing_message, "Vos informations ont été enregistrées.")
+            compare(UiState.billing_message_kind, row.kind)
+            compare(save_spy.count, 0)
+        }
+
         function test_phone_hint_only_for_the_french_code_data() {
             return [
                 { tag: "france", values: ["BE|+32", "FR|+33"], index: 1, hint: "10 chiffres, commençant par 0" },

@@ -158,6 +158,7 @@ Item {
         }
 
         function test_refresh_and_failures() {
+            failOnWarning(/TypeError/)
             UiState.support_error = "Service indisponible"
             UiState.support_composer_error = "Merci d’indiquer votre message"
             var page = make()
@@ -175,6 +176,11 @@ Item {
             compare(findChild(page, "support_draft").error, "")
             mouseClick(findChild(page, "support_refresh_button"))
             compare(refresh_spy.count, 1)
+            // The notice goes and comes back with the composer's error.
+            UiState.support_composer_error = ""
+            tryCompare(notice, "height", 0)
+            UiState.support_composer_error = "Merci d’indiquer votre message"
+            tryVerify(function() { return notice.item && notice.height === notice.item.implicitHeight + 8 })
         }
 
         function test_alignment_data() {

@@ -318,10 +318,17 @@ Item {
             UiState.right_to_left = false
         }
 
-        function test_launcher_sits_in_the_bottom_right_corner() {
+        // In Hebrew too: the pages keep the lane below their content free
+        // for it, not a side of the window.
+        function test_launcher_sits_in_the_bottom_right_corner_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_launcher_sits_in_the_bottom_right_corner(row) {
+            UiState.right_to_left = row.rtl
             UiState.app_state = "app"
             var l = layer_of("layer_assistant_launcher")
             compare(Qt.rect(l.x, l.y, l.width, l.height), Qt.rect(win.width - 82, win.height - 82, 58, 58))
+            UiState.right_to_left = false
         }
 
         // A shown toast stands 24 px above the window's bottom edge on every

@@ -4,10 +4,10 @@ import Pivomark
 
 // One step of the guided tour: the gradient badge with the feature's icon,
 // "<number>. <title>" on one line, the arrow, and the description under it;
-// the card and its border glide to their hover colours over 120 ms. The tile
-// asks its row for its content's one-line width; given less, the title
-// elides and the description wraps onto more lines, its box growing below
-// the tile rather than cutting it.
+// the card and its border glide to their hover colours over 120 ms. The row
+// gives the tile its width; the title elides on one line, and the
+// description wraps onto as many lines as it needs: the tile, 92 px high
+// for two lines, grows to keep its 12 px padding under more.
 Rectangle {
     id: tile
     property int number: 0
@@ -16,11 +16,9 @@ Rectangle {
     property string icon: ""
     readonly property bool hovered: touch.containsMouse
     signal clicked()
-    // The width the tile asks of its row: its title on one line beside the
-    // badge and the arrow, or its description on one line, whichever is wider.
-    implicitWidth: 24 + Math.max(28 + 8 + Math.ceil(title_text.implicitWidth) + 8 + 14,
-                                 Math.ceil(subtitle_text.implicitWidth))
-    height: 92
+    // The height its description asks for, its row's height at least.
+    readonly property real content_height: Math.max(92, description.y + description.implicitHeight + 12)
+    implicitHeight: content_height
     radius: 12
     color: hovered ? Theme.surface_subtle : Theme.surface_raised
     border.width: 1
@@ -54,7 +52,6 @@ Rectangle {
             Icon { x: 6.5; y: 6.5; width: 15; height: 15; source: tile.icon; color: Theme.white }
         }
         TextLabel {
-            id: title_text
             objectName: "tile_title"
             Layout.fillWidth: true
             text: tile.number + ". " + tile.title
@@ -75,15 +72,13 @@ Rectangle {
             color: tile.hovered ? Theme.primary : Theme.text_tertiary
         }
     }
-    // The description wraps to as many lines as it needs: its box grows
-    // past the bottom padding rather than cut it.
     TextLabel {
-        id: subtitle_text
+        id: description
         objectName: "tile_subtitle"
         x: 12
         y: 12 + head.height + 6
         width: tile.width - 24
-        height: Math.max(92 - y - 12, implicitHeight)
+        height: tile.height - 12 - y
         text: tile.subtitle
         px: 11.5
         color: Theme.text_secondary

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // The guided tour of discovery mode: its heading, then eight numbered
@@ -26,9 +25,18 @@ Column {
     }
     Repeater {
         model: 2
-        RowLayout {
+        // Four tiles of one width, 10 px apart, in this order in every
+        // language; all as tall as the one whose description needs most.
+        Row {
             id: tile_row
             required property int index
+            readonly property real share: Math.max(0, (tiles.width - 30) / 4)
+            readonly property real tallest: {
+                var h = 92
+                for (var i = 0; i < children.length; ++i)
+                    if (children[i].content_height !== undefined) h = Math.max(h, children[i].content_height)
+                return h
+            }
             width: tiles.width
             spacing: 10
             Repeater {
@@ -37,11 +45,8 @@ Column {
                     required property int index
                     readonly property int step: tile_row.index * 4 + index
                     objectName: "dashboard_tile_" + (step + 1)
-                    // Each tile asks for its own width; a narrower row
-                    // shares out what it has, down to none.
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: implicitWidth
-                    Layout.minimumWidth: 0
+                    width: tile_row.share
+                    height: tile_row.tallest
                     number: step + 1
                     icon: tiles.steps[step].icon
                     title: tiles.steps[step].title

@@ -23,6 +23,12 @@ QtObject {
     function isolated(text) {
         return "\u2068" + String(text).replace(/[\u202A-\u202E\u2066-\u2069]/g, "") + "\u2069"
     }
+    // A row of cells joined by `separator`, for a right-to-left line: it
+    // reads from the right whatever its first cell is written in, and each
+    // cell keeps its own direction, so that the cells keep their order.
+    function right_to_left_cells(text, separator) {
+        return "\u200F" + String(text).split(separator).map(cell => "\u2068" + cell + "\u2069").join(separator)
+    }
     function t(key) {
         return fill(UiState.ui_text(key, UiState.ui_lang), Array.prototype.slice.call(arguments, 1))
     }

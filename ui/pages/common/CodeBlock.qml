@@ -21,13 +21,9 @@ Rectangle {
         x: 8
         y: (code_block.height - height) / 2
         width: code_block.width - 16
-        // In right to left a row reads from the right whatever its first
-        // cell is written in, and each cell keeps its own direction, so
-        // that the cells keep the order of the header's.
-        text: code_block.row && Theme.rtl
-              ? "\u200F" + (code_block.block.text || "").split("  \u00B7  ").map(cell => "\u2068" + cell + "\u2069")
-                                                                          .join("  \u00B7  ")
-              : (code_block.block.text || "")
+        // In right to left a row keeps the order of the header's cells.
+        text: code_block.row && Theme.rtl ? Tr.right_to_left_cells(code_block.block.text || "", "  \u00B7  ")
+                                          : (code_block.block.text || "")
         px: 12.5
         font.family: code_block.row || code_block.assistant ? Qt.application.font.family : "monospace"
         color: Theme.text_secondary

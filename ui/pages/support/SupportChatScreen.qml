@@ -249,7 +249,8 @@ Item {
             x: screen.side
             y: 6
             width: screen.content_width
-            height: active ? item.implicitHeight + 8 : 0
+            // Its item comes a moment after it turns active.
+            height: active && item ? item.implicitHeight + 8 : 0
             sourceComponent: TextLabel {
                 text: UiState.support_composer_error
                 px: 12.5

@@ -5,7 +5,8 @@ import Pivomark
 // centred on the place (x, y as fractions of the map area), green, blue or
 // violet by `marker.colour`. A dot with visitors on the site right now
 // (`marker.active`) blinks with the card's phase; hovering shows the
-// place's label in a bubble to the right of the disc.
+// place's label in a bubble to the right of the disc, or to its left where
+// the map's right edge would cut it.
 Item {
     id: dot
     property var marker: ({})
@@ -36,7 +37,13 @@ Item {
             objectName: "map_dot_tooltip"
             active: hover.containsMouse
             visible: active
-            x: 2 * dot.radius + 4
+            readonly property real right_x: 2 * dot.radius + 4
+            readonly property real bubble_width: item ? item.width : 0
+            // Within the map area: to the right, else to the left, else from
+            // the area's left edge for a label wider than either side.
+            x: dot.x + right_x + bubble_width <= dot.area_width ? right_x
+               : dot.x - 4 - bubble_width >= 0 ? -4 - bubble_width
+               : -dot.x
             y: dot.radius - 12
             // The label's box is its one-line width rounded up to a whole
             // pixel, 7 px in from either side of the bubble.
