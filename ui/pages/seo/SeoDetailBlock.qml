@@ -144,7 +144,9 @@ PageCard {
                 px: 12
                 font.family: "Consolas"
                 wrapMode: Text.WrapAnywhere
-                horizontalAlignment: Theme.align_start
+                // Code reads left to right in every language: aligned at
+                // the right, its lines would lose their indentation.
+                horizontalAlignment: Text.AlignLeft
             }
         }
     }
