@@ -183,21 +183,25 @@ Item {
             var p = make()
             var button = findChild(p, row.name)
             var bg = findChild(button, "assistant_button_background")
-            // The icon's pixels near a colour, in the button's 17 px middle.
-            function inked(near) {
-                var image = grabImage(button)
+            // The icon's pixels nearer one colour than another, in the
+            // button's 17 px middle.
+            function strokes(near, far) {
+                var image = grabImage(p)
+                var at = button.mapToItem(p, 0, 0)
+                function distance(c, to) { return Math.abs(c.r - to.r) + Math.abs(c.g - to.g) + Math.abs(c.b - to.b) }
                 var n = 0
                 for (var x = 9; x < 26; ++x)
                     for (var y = 9; y < 26; ++y) {
-                        var c = image.pixel(x, y)
-                        if (Math.abs(c.r - near.r) + Math.abs(c.g - near.g) + Math.abs(c.b - near.b) < 0.12) ++n
+                        var c = image.pixel(at.x + x, at.y + y)
+                        if (distance(c, near) < distance(c, far)) ++n
                     }
                 return n
             }
-            verify(inked(Qt.color("#FFFFFF")) > 10, "white strokes on the gradient")
+            verify(strokes(Qt.color("#FFFFFF"), Theme.text_secondary) > 10, "white strokes on the gradient")
             mouseMove(button, 17, 17)
             tryVerify(function() { return Qt.colorEqual(bg.color, Theme.surface_muted) }, 1000, "hovered")
-            tryVerify(function() { return inked(Theme.text_secondary) > 10 }, 1000, "the theme's strokes on the hover background")
+            tryVerify(function() { return strokes(Theme.text_secondary, Theme.surface_muted) > 10 }, 1000,
+                      "the theme's strokes on the hover background")
             mouseMove(root, 5, 5)
         }
 
