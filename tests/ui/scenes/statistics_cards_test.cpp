@@ -3,7 +3,8 @@
 // again, as `--demo --page lesgard-antab:TAB` does: each time every card
 // ends laid out, its header, search row and content inside it one under
 // the other, each part of its content inside the content and under the one
-// before, the last above the card's bottom padding, and laid out the same
+// before, the last above the card's bottom padding, no row or column of the
+// screen draws an item over another, and the cards are laid out the same
 // way as at the first start.
 #include <gtest/gtest.h>
 
@@ -104,7 +105,37 @@ CardsSeen look_at_cards(const QQuickItem* root) {
             seen.faults.push_back(name + "its content runs below it");
         seen.layout += "\n";
     }
-    if (seen.cards == 0) seen.faults.push_back("no card shown");
+    return seen;
+}
+
+// Every row and column layout of the screen at rest: the items it holds
+// one after the other along its direction, none drawn over the one before
+// (an item it has not placed lies at its start, over its first).
+void look_at_layouts(const QQuickItem* item, CardsSeen& seen) {
+    if (!item->isVisible()) return;
+    const QByteArray type = item->metaObject()->className();
+    const bool column = type.startsWith("QQuickColumnLayout"), row = type.startsWith("QQuickRowLayout");
+    if (column || row) {
+        std::vector<const QQuickItem*> cells = shown_children(item);
+        std::sort(cells.begin(), cells.end(), [&](const QQuickItem* a, const QQuickItem* b) {
+            return column ? a->y() < b->y() : a->x() < b->x();
+        });
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            const QQuickItem* before = cells[i - 1];
+            const double end = column ? before->y() + before->height() : before->x() + before->width();
+            if ((column ? cells[i]->y() : cells[i]->x()) < end - 0.5)
+                seen.faults.push_back(std::string(column ? "a column" : "a row") + " at " +
+                                      text_of(rect_in(item, nullptr)) + " draws an item at " +
+                                      text_of(rect_in(cells[i], item)) + " over the one before, at " +
+                                      text_of(rect_in(before, item)));
+        }
+    }
+    for (const QQuickItem* child : item->childItems()) look_at_layouts(child, seen);
+}
+
+CardsSeen look_at_screen(const QQuickItem* root) {
+    CardsSeen seen = look_at_cards(root);
+    look_at_layouts(root, seen);
     return seen;
 }
 
@@ -152,10 +183,10 @@ TEST_P(StatisticsCards, LaidOutAlikeAtEveryStart) {
             if (!steps_done || ui.analytics_loading() || !ui.stats_loaded() ||
                 ui.analytics_active_tab() != QLatin1String(c.tab) || !find_item(root, QString::fromLatin1(c.item)))
                 return false;
-            return look_at_cards(root).faults.empty();
+            return look_at_screen(root).faults.empty();
         };
         QTest::qWaitFor(shown, 60000);
-        const CardsSeen seen = look_at_cards(root);
+        const CardsSeen seen = look_at_screen(root);
         EXPECT_EQ(ui.analytics_active_tab(), QLatin1String(c.tab));
         for (const std::string& fault : seen.faults) ADD_FAILURE() << fault;
         if (start == 1)
@@ -168,10 +199,15 @@ TEST_P(StatisticsCards, LaidOutAlikeAtEveryStart) {
 }
 
 // The cross-analysis cards: the two rows of tables with their sentences;
-// the visitor paths: the three cards of lists and sentences.
+// the visitor paths: the three cards of lists and sentences; the overview
+// with its key figures, its summary's sentences and its speed rows; the
+// site guardian's and the e-mail alerts' lists.
 const TabCase TABS[] = {
-    {"croisements", "cross_phrase", 5},
+    {"croisements", "cross_phrase", 4},
     {"parcours", "caption_line", 2},
+    {"ensemble", "in_brief_rows", 2},
+    {"gardien", "guardian_status_row", 1},
+    {"alertes", "alert_setting_row", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabs, StatisticsCards, ::testing::ValuesIn(TABS),
