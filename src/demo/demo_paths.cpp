@@ -51,14 +51,17 @@ nlohmann::json page_list(std::span<const std::string_view> pages) {
 }  // namespace
 
 nlohmann::json demo_paths(int64_t visits, int64_t days, Instant now) {
+    visits = std::max<int64_t>(visits, 0);
     const int64_t single = visits * 2 / 5;
-    const int64_t several = std::max<int64_t>(visits - single, 1);
+    const int64_t several = visits - single;
     nlohmann::json suites = nlohmann::json::array();
-    // A path that no visit of the period followed is not listed.
-    for (const DemoSuite& suite : SUITES) {
-        const int64_t count = visits * suite.per_thousand / 1000;
+    // As soon as one visit saw two pages or more, the first sequence was
+    // followed. A path that no visit of the period followed is not listed.
+    for (std::size_t i = 0; i < SUITES.size(); ++i) {
+        int64_t count = visits * SUITES[i].per_thousand / 1000;
+        if (i == 0 && several > 0) count = std::max<int64_t>(count, 1);
         if (count <= 0) continue;
-        suites.push_back({{"etapes", page_list(suite.pages)},
+        suites.push_back({{"etapes", page_list(SUITES[i].pages)},
                           {"visites", count},
                           {"part", static_cast<double>(count * 1000 / several) / 10}});
     }
@@ -67,11 +70,28 @@ nlohmann::json demo_paths(int64_t visits, int64_t days, Instant now) {
                            {"visites", reached},
                            {"taux", static_cast<double>(reached * 1000 / std::max<int64_t>(visits, 1)) / 10},
                            {"suites", nlohmann::json::array()}};
-    for (std::size_t i : {std::size_t{1}, std::size_t{3}, std::size_t{4}})
-        if (const int64_t count = visits * SUITES[i].per_thousand / 3000; count > 0)
-            goal["suites"].push_back({{"etapes", page_list(SUITES[i].pages)}, {"visites", count}, {"part", 0.0}});
+    // The paths to the contact page: the first as soon as a visit reached
+    // it, none of them more than the visits that did.
+    int64_t unshared = reached;
+    for (std::size_t i : {std::size_t{1}, std::size_t{3}, std::size_t{4}}) {
+        int64_t count = visits * SUITES[i].per_thousand / 3000;
+        if (i == 1 && reached > 0) count = std::max<int64_t>(count, 1);
+        count = std::min(count, unshared);
+        if (count <= 0) continue;
+        unshared -= count;
+        goal["suites"].push_back({{"etapes", page_list(SUITES[i].pages)}, {"visites", count}, {"part", 0.0}});
+    }
+    // The latest visits are visits of the period: no more of one page, of
+    // several pages or that reached the contact page than the figures
+    // above count.
+    int64_t one_page_left = single, several_left = several, contact_left = reached;
     nlohmann::json recents = nlohmann::json::array();
-    for (const DemoRecent& r : RECENTS)
+    for (const DemoRecent& r : RECENTS) {
+        const bool one_page = r.pages[1].empty();
+        int64_t& room = one_page ? one_page_left : several_left;
+        if (room <= 0 || (r.contact && contact_left <= 0)) continue;
+        --room;
+        if (r.contact) --contact_left;
         recents.push_back({{"quand", demo_local_time_text(now - r.minutes_ago * 60, false).substr(11, 5)},
                            {"duree", r.seconds},
                            {"source", r.source},
@@ -81,6 +101,7 @@ nlohmann::json demo_paths(int64_t visits, int64_t days, Instant now) {
                            {"etapes", page_list(r.pages)},
                            {"plus", r.plus},
                            {"contact", r.contact}});
+    }
     return {{"ia", true},
             {"jours", days},
             {"limite", days > 30},

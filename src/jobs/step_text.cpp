@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "text/i18n.h"
 #include "text/translate.h"
+#include "text/ui_language.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -106,11 +108,16 @@ namespace {
 // Characters an address keeps when it is shortened inside a line.
 constexpr std::size_t kAddressKept = 16;
 
-// The longest word of the line that is an address (it holds "://", or a dot
-// and a "/"), as a byte range; nothing when the line has none.
-std::optional<std::pair<std::size_t, std::size_t>> longest_address(std::string_view line) {
-    std::optional<std::pair<std::size_t, std::size_t>> best;
-    std::size_t best_chars = 0;
+// Whether a word of a line is an address: it holds "://", or a dot and a "/".
+bool is_address(std::string_view word) {
+    return word.find("://") != std::string_view::npos ||
+           (word.find('.') != std::string_view::npos && word.find('/') != std::string_view::npos);
+}
+
+// Calls `seen(start, end)` with the byte range of each word of the line (a
+// run of characters that are not white space), in order.
+template <typename Seen>
+void for_each_word(std::string_view line, Seen seen) {
     for (std::size_t i = 0; i < line.size();) {
         std::size_t start = i;
         while (i < line.size()) {
@@ -118,16 +125,41 @@ std::optional<std::pair<std::size_t, std::size_t>> longest_address(std::string_v
             if (is_white_space(next_code_point(line, next))) break;
             i = next;
         }
-        const std::string_view word = line.substr(start, i - start);
-        const bool address = word.find("://") != std::string_view::npos ||
-                             (word.find('.') != std::string_view::npos && word.find('/') != std::string_view::npos);
-        if (address && char_count(word) > best_chars) {
-            best = std::pair{start, i};
-            best_chars = char_count(word);
-        }
+        if (i > start) seen(start, i);
         if (i < line.size()) next_code_point(line, i);
     }
+}
+
+// The longest word of the line that is an address, as a byte range;
+// nothing when the line has none.
+std::optional<std::pair<std::size_t, std::size_t>> longest_address(std::string_view line) {
+    std::optional<std::pair<std::size_t, std::size_t>> best;
+    std::size_t best_chars = 0;
+    for_each_word(line, [&](std::size_t start, std::size_t end) {
+        const std::string_view word = line.substr(start, end - start);
+        if (is_address(word) && char_count(word) > best_chars) {
+            best = std::pair{start, end};
+            best_chars = char_count(word);
+        }
+    });
     return best;
+}
+
+// In a right-to-left language each address of the line is isolated: it
+// reads left to right as a whole, its slashes and dots on their own side.
+std::string with_isolated_addresses(std::string line) {
+    if (!is_right_to_left_lang(current_lang())) return line;
+    std::string out;
+    std::size_t done = 0;
+    for_each_word(line, [&](std::size_t start, std::size_t end) {
+        const std::string_view word = std::string_view(line).substr(start, end - start);
+        if (!is_address(word)) return;
+        out.append(line, done, start - done);
+        out += bidi_isolated(word);
+        done = end;
+    });
+    out.append(line, done, std::string::npos);
+    return out;
 }
 
 }  // namespace
@@ -137,7 +169,7 @@ std::optional<std::string> shorten_log_line(std::string_view text) {
     const std::string line = translate(bare_log_text(text));
     if (line.empty()) return std::nullopt;
     const std::size_t chars = char_count(line);
-    if (chars <= MAX_LINE_CHARS) return line;
+    if (chars <= MAX_LINE_CHARS) return with_isolated_addresses(line);
     // An address inside the line gives up its end first, so that the words
     // after it (the engine a ping goes to, the keyword's engine) stay.
     if (const auto address = longest_address(line)) {
@@ -145,10 +177,11 @@ std::optional<std::string> shorten_log_line(std::string_view text) {
         const std::string_view word = std::string_view(line).substr(start, end - start);
         const std::size_t over = chars - MAX_LINE_CHARS;
         if (end < line.size() && char_count(word) >= over + kAddressKept)
-            return line.substr(0, start) + append_ellipsis(std::string(first_n_chars(word, char_count(word) - over))) +
-                   line.substr(end);
+            return with_isolated_addresses(line.substr(0, start) +
+                                           append_ellipsis(std::string(first_n_chars(word, char_count(word) - over))) +
+                                           line.substr(end));
     }
-    return append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS)));
+    return with_isolated_addresses(append_ellipsis(std::string(first_n_chars(line, MAX_LINE_CHARS))));
 }
 
 bool StepLines::add(std::string line) {

@@ -32,8 +32,9 @@ std::string_view first_n_chars(std::string_view text, std::size_t n);
 // leading "https://", "http://" and "www." removed, translated into the UI
 // language, and beyond 70 characters shortened to 70 followed by "...":
 // the longest address inside the line gives up its end when it has enough
-// to give and words follow it, else the line ends after its first 70;
-// nothing for an empty line.
+// to give and words follow it, else the line ends after its first 70; in a
+// right-to-left language each address is isolated (U+2068 ... U+2069) so
+// that it reads left to right whole; nothing for an empty line.
 std::optional<std::string> shorten_log_line(std::string_view text);
 
 // The job's shown lines: each distinct line once, the newest 1000 kept.

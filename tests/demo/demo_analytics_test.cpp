@@ -13,6 +13,7 @@
 #include "text/brand.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_la_stats.h"
+#include "demo/demo_paths.h"
 #include "demo/demo_sites.h"
 #include "test_support.h"
 #include "text/translate.h"
@@ -270,6 +271,39 @@ TEST_F(Analytics, PathsListOnlyFollowedPaths) {
         for (const LaPcSuite& suite : info.la->parcours->objectif.suites) EXPECT_GT(suite.visites, 0) << jours;
     }
     EXPECT_EQ(analytics("jours=90").la->parcours->visites, analytics("jours=30").la->parcours->visites);
+}
+
+// The paths of a period agree with its own figures, however few visits it
+// holds: a sequence is listed as soon as a visit saw two pages, the paths
+// to the contact page share the visits that reached it, and the latest
+// visits are no more of one page, of several pages or ending at the
+// contact page than the period counts.
+TEST(DemoPaths, AgreeWithTheirFigures) {
+    const auto total = [](const nlohmann::json& suites) {
+        int64_t sum = 0;
+        for (const nlohmann::json& suite : suites) sum += suite["visites"].get<int64_t>();
+        return sum;
+    };
+    for (const int64_t visits : {0, 1, 2, 5, 19, 60, 1066}) {
+        const nlohmann::json paths = demo_paths(visits, 1, 1'780'000'000);
+        const int64_t one_page = paths["une_page"].get<int64_t>();
+        const int64_t several = visits - one_page;
+        const int64_t reached = paths["objectif"]["visites"].get<int64_t>();
+        EXPECT_EQ(paths["visites"], visits);
+        EXPECT_LE(total(paths["suites"]), several) << visits;
+        EXPECT_EQ(paths["suites"].empty(), several == 0) << visits;
+        EXPECT_LE(reached, several) << visits;
+        EXPECT_LE(total(paths["objectif"]["suites"]), reached) << visits;
+        EXPECT_EQ(paths["objectif"]["suites"].empty(), reached == 0) << visits;
+        int64_t recent_one_page = 0, recent_several = 0, recent_contact = 0;
+        for (const nlohmann::json& recent : paths["recents"]) {
+            ++(recent["etapes"].size() >= 2 ? recent_several : recent_one_page);
+            if (recent["contact"].get<bool>()) ++recent_contact;
+        }
+        EXPECT_LE(recent_one_page, one_page) << visits;
+        EXPECT_LE(recent_several, several) << visits;
+        EXPECT_LE(recent_contact, reached) << visits;
+    }
 }
 
 TEST_F(Analytics, Paging) {

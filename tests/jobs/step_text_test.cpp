@@ -4,6 +4,7 @@
 
 #include "test_support.h"
 #include "text/translate.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {
@@ -47,8 +48,10 @@ TEST(StepLogLine, AddressGivesUpItsEndBeforeTheWordsAfterIt) {
     const std::string line = "Envoi du PING pour l’URL " + address + " à Google";
     for (const char* lang : {"fr", "de", "he", "ja"}) {
         test::ScopedLang current(lang);
-        const std::optional<std::string> shown = shorten_log_line(line);
-        ASSERT_TRUE(shown) << lang;
+        const std::optional<std::string> found = shorten_log_line(line);
+        ASSERT_TRUE(found) << lang;
+        // What the line says, without the marks that isolate its address.
+        const std::optional<std::string> shown = without_bidi_controls(*found);
         const std::string whole = translate(line);
         if (char_count(whole) <= 70) {
             EXPECT_EQ(*shown, whole) << lang;
@@ -72,6 +75,41 @@ TEST(StepLogLine, AddressGivesUpItsEndBeforeTheWordsAfterIt) {
         {words + " " + words, append_ellipsis(words + " " + std::string(9, 'w'))},
     };
     for (const Case& c : cases) EXPECT_EQ(shorten_log_line(c.in), c.out) << c.in;
+}
+
+// In Hebrew an address reads left to right whole, its trailing slash or
+// its ellipsis on its own side: each address of the line is isolated, the
+// rest of the line left as it is; other languages get no marks.
+TEST(StepLogLine, AddressesIsolatedInRightToLeft) {
+    const std::string address = "https://www.lefevre-law.co.il/";
+    const std::string line = "Envoi du PING pour l’URL " + address + " à Google";
+    {
+        test::ScopedLang hebrew{"he"};
+        const std::string whole = translate(line);
+        ASSERT_NE(whole, line);
+        const std::optional<std::string> shown = shorten_log_line(line);
+        ASSERT_TRUE(shown);
+        EXPECT_NE(shown->find("\u2068" + address + "\u2069"), std::string::npos) << *shown;
+        EXPECT_EQ(without_bidi_controls(*shown), whole);
+        struct Case {
+            std::string in, out;
+        } cases[] = {
+            // The line's own address, its "https://www." taken off.
+            {"https://www.lefevre-law.co.il/", "\u2068lefevre-law.co.il/\u2069"},
+            {"a.fr/b et c.fr/d", "\u2068a.fr/b\u2069 et \u2068c.fr/d\u2069"},
+            {"sans adresse.", "sans adresse."},
+        };
+        for (const Case& c : cases) EXPECT_EQ(shorten_log_line(c.in), c.out) << c.in;
+        // A shortened address keeps its ellipsis inside the isolate.
+        const std::string long_line = "Envoi du PING pour l’URL " + address + std::string(60, 'p') + " à Google";
+        const std::optional<std::string> cut = shorten_log_line(long_line);
+        ASSERT_TRUE(cut);
+        EXPECT_NE(cut->find("...\u2069"), std::string::npos) << *cut;
+    }
+    for (const char* lang : {"fr", "de", "ja"}) {
+        test::ScopedLang current(lang);
+        EXPECT_EQ(shorten_log_line(line), translate(line)) << lang;
+    }
 }
 
 TEST(StepLogLine, EachLineListedOnceNewestThousandKept) {

@@ -371,6 +371,30 @@ Item {
             verify(!isPolishScheduled(card))
         }
 
+        // A ring's legend names its slices whole, its block taking what it
+        // needs from its row's neighbours, at the width the card has in a
+        // 1024 px window as at a wider one; the blocks still fit the card.
+        function test_ring_legend_names_its_slices_data() {
+            return [ { tag: "1024 px window", width: 728 }, { tag: "1280 px window", width: 984 } ]
+        }
+        function test_ring_legend_names_its_slices(row) {
+            var labels = ["Suchmaschinen", "Direktzugriff", "Künstliche Intelligenzen", "Soziale Netzwerke", "Verweisende Websites"]
+            var slices = labels.map(function(label, i) {
+                return { key: "k" + i, label: label, path: "", color: Theme.primary, value: 400 - 70 * i }
+            })
+            var card = make(sources_component, { width: row.width, origines_rows: slices })
+            settle(card)
+            var legend_rows = findChildren_named(findChild(card, "origines_panel").body_item, "legend_row")
+            compare(legend_rows.length, labels.length)
+            for (var r of legend_rows) {
+                var label = findChild(r, "legend_label")
+                verify(!label.truncated, "\"" + label.text + "\" is cut to " + label.width + " px")
+            }
+            var panels = ["origines_panel", "ia_panel", "moteurs_panel"].map(function(name) { return findChild(card, name) })
+            verify(panels[2].x + panels[2].width <= row.width + 0.5, "the blocks fit the card")
+            for (var p of panels) verify(p.width >= p.minimum_width - 0.5, p.objectName + " keeps its header")
+        }
+
         function test_card_is_as_tall_as_its_tallest_block() {
             var card = make(sources_component, { ia_rows: ranked_rows(12), moteurs_rows: [] })
             settle(card)

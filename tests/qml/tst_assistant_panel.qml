@@ -169,6 +169,42 @@ Item {
             tryVerify(function() { return bg.color.a === 0 }, 1000, "and out")
         }
 
+        // The icons stand out from the header's gradient: white on it, in
+        // the theme's secondary text colour on the hover background.
+        function test_header_icons_show_on_the_gradient_data() {
+            return [
+                { tag: "light", dark: false, name: "assistant_close" },
+                { tag: "dark", dark: true, name: "assistant_close" },
+                { tag: "new conversation", dark: false, name: "assistant_new_conversation" },
+            ]
+        }
+        function test_header_icons_show_on_the_gradient(row) {
+            UiState.dark = row.dark
+            var p = make()
+            var button = findChild(p, row.name)
+            var bg = findChild(button, "assistant_button_background")
+            // The icon's pixels nearer one colour than another, in the
+            // button's 17 px middle.
+            function strokes(near, far) {
+                var image = grabImage(p)
+                var at = button.mapToItem(p, 0, 0)
+                function distance(c, to) { return Math.abs(c.r - to.r) + Math.abs(c.g - to.g) + Math.abs(c.b - to.b) }
+                var n = 0
+                for (var x = 9; x < 26; ++x)
+                    for (var y = 9; y < 26; ++y) {
+                        var c = image.pixel(at.x + x, at.y + y)
+                        if (distance(c, near) < distance(c, far)) ++n
+                    }
+                return n
+            }
+            verify(strokes(Qt.color("#FFFFFF"), Theme.text_secondary) > 10, "white strokes on the gradient")
+            mouseMove(button, 17, 17)
+            tryVerify(function() { return Qt.colorEqual(bg.color, Theme.surface_muted) }, 1000, "hovered")
+            tryVerify(function() { return strokes(Theme.text_secondary, Theme.surface_muted) > 10 }, 1000,
+                      "the theme's strokes on the hover background")
+            mouseMove(root, 5, 5)
+        }
+
         function test_typing_and_loading_rows() {
             var p = make()
             compare(findChild(p, "assistant_typing"), null)

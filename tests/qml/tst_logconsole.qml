@@ -98,27 +98,43 @@ Rectangle {
             verify(green > 10, "green pixels: " + green)
         }
 
-        // A line too long for its row gives up its end, shown by "…", in
-        // either direction of writing; the time keeps its whole width at the
-        // row's right padding.
-        function test_a_long_line_ends_in_an_ellipsis_data() {
+        // A line too long for its row gives up its middle, shown by "…",
+        // in either direction of writing: two such lines that differ only in
+        // their last word (the engine a ping goes to) still differ at their
+        // logical end. The time keeps its whole width at the row's right
+        // padding.
+        function test_a_long_line_keeps_its_end_data() {
             return [
-                { tag: "left to right", rtl: false, text: "Envoi du PING pour l’URL https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats à Google" },
-                { tag: "right to left", rtl: true, text: "שליחת PING לכתובת https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats אל Google" },
+                { tag: "left to right", rtl: false, before: "Envoi du PING pour l’URL ", between: " à " },
+                { tag: "right to left", rtl: true, before: "שליחת PING לכתובת ", between: " אל " },
             ]
         }
-        function test_a_long_line_ends_in_an_ellipsis(row) {
+        function test_a_long_line_keeps_its_end(row) {
             UiState.right_to_left = row.rtl
-            entries.append({ percent: "45", time: "09:00:02", text: row.text })
+            var address = "https://www.cabinet-lefevre-avocats.fr/droit-des-affaires/contrats"
+            entries.append({ percent: "45", time: "09:00:02", text: "premier" })
+            entries.append({ percent: "45", time: "09:00:01", text: row.before + address + row.between + "Google" })
+            entries.append({ percent: "45", time: "09:00:00", text: row.before + address + row.between + "Yahoo" })
             var c = make()
             var list = part(c, "console_list")
-            tryVerify(function() { return list.itemAtIndex(0) !== null })
-            var text = findChild(list.itemAtIndex(0), "row_text")
-            var time = findChild(list.itemAtIndex(0), "row_time")
-            verify(text.truncated, "the line is too long for the row")
-            compare(text.elide, Text.ElideRight)
+            tryVerify(function() { return list.itemAtIndex(2) !== null })
+            var texts = [findChild(list.itemAtIndex(1), "row_text"), findChild(list.itemAtIndex(2), "row_text")]
+            verify(texts[0].truncated && texts[1].truncated, "both lines are too long for the row")
+            var time = findChild(list.itemAtIndex(1), "row_time")
             compare(time.width, time.implicitWidth)
             compare(time.mapToItem(c, 0, 0).x + time.width, 420 - 24)
+            var image = grabImage(c)
+            // The logical end: the right side of the cell, the left one in
+            // right to left.
+            var from = [texts[0].mapToItem(c, 0, 0), texts[1].mapToItem(c, 0, 0)]
+            var span = 50
+            var start = row.rtl ? 0 : texts[0].width - span
+            var differ = 0
+            for (var x = start; x < start + span; ++x)
+                for (var y = 8; y < 22; ++y)
+                    if (!Qt.colorEqual(image.pixel(from[0].x + x, from[0].y + y), image.pixel(from[1].x + x, from[1].y + y)))
+                        ++differ
+            verify(differ > 10, "the two ends look alike: " + differ + " pixels differ")
         }
 
         // The header's top corners and the list's bottom ones follow the

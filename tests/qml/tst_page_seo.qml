@@ -488,7 +488,7 @@ Item {
             var body = "{\n  \"@type\": \"LocalBusiness\",\n  \"name\": \"" + "x".repeat(400) + "\"\n}"
             var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, rows: [] }])
             var text = findChild(c, "seo_code_text")
-            compare(text.text, body)
+            compare(text.text.replace(/\u200E/g, ""), body)
             compare(text.font.family, "Consolas")
             compare(text.wrapMode, Text.WrapAnywhere)
             compare(findChild(c, "seo_code_panel").height, text.implicitHeight + 20)
@@ -592,8 +592,42 @@ Item {
             var r = all(c, "seo_detail_row")[0]
             compare(findChild(r, "seo_detail_key").horizontalAlignment, Text.AlignRight)
             compare(findChild(r, "seo_detail_key").x, 0, "the columns keep their order")
-            var code = column([{ kind: "code", title: "Script #1", subtitle: "", body: "{\n  \"@type\": \"Bakery\"\n}", rows: [] }])
-            compare(findChild(code, "seo_code_text").horizontalAlignment, Text.AlignRight)
+        }
+
+        // Code reads left to right in every language: in right to left its
+        // lines still start at the panel's left, each indented by its spaces,
+        // a line that begins with Hebrew included.
+        function test_code_reads_left_to_right_in_right_to_left_data() {
+            return [ { tag: "left to right", rtl: false }, { tag: "right to left", rtl: true } ]
+        }
+        function test_code_reads_left_to_right_in_right_to_left(row) {
+            UiState.right_to_left = row.rtl
+            var body = "{\n  \"@type\": \"Bakery\",\n  \"name\": \"מאפיית קורבל\",\n  \"אזור\": \"תל אביב\"\n}"
+            var c = column([{ kind: "code", title: "Script #1", subtitle: "", body: body, rows: [] }])
+            var text = findChild(c, "seo_code_text")
+            compare(text.lineCount, 5)
+            var image = grabImage(c)
+            var at = text.mapToItem(c, 0, 0)
+            var line_height = text.contentHeight / text.lineCount
+            // The first inked column of each line (dark letters on the light
+            // panel).
+            function start_of(line) {
+                for (var x = 0; x < text.width; ++x)
+                    for (var y = Math.floor(line * line_height) + 2; y < Math.floor((line + 1) * line_height) - 2; ++y) {
+                        var ink = image.pixel(at.x + x, at.y + y)
+                        if (ink.r + ink.g + ink.b < 2) return x
+                    }
+                return -1
+            }
+            var starts = [0, 1, 2, 3, 4].map(start_of)
+            var indent = starts[1] - starts[0]
+            verify(starts[0] >= 0 && starts[0] < 4, "the first line starts at the left: " + starts)
+            verify(indent > 8, "the second line is indented: " + starts)
+            verify(Math.abs(starts[2] - starts[1]) < 3, "the third line keeps the same indent: " + starts)
+            // Its spaces in the Hebrew face, a line without a Latin letter is
+            // indented less, but from the left.
+            verify(starts[3] > 4 && starts[3] <= starts[1] + 2, "the fourth line is indented from the left: " + starts)
+            verify(Math.abs(starts[4] - starts[0]) < 3, "the last line starts where the first does: " + starts)
         }
     }
 }

@@ -4,8 +4,9 @@ import Pivomark
 // The dark, terminal-like card in which a running job shows its log: a
 // header (status dot, title, count of entries) above a list of 30 px rows
 // (the percentage tag, a tick, the "URL trouvée :" label when it counts
-// URLs, the message, its time at the end; the newest first, highlighted),
-// or the waiting message while the list is empty. The same in both themes.
+// URLs, the message, cut in its middle when too long, its time at the end;
+// the newest first, highlighted), or the waiting message while the list is
+// empty. The same in both themes.
 // The list only creates the rows in view; the console never moves the view
 // itself: new entries appear below until the user scrolls. The header and
 // the rows end on the card's rounded corners; `corner_color` is what lies
@@ -199,7 +200,9 @@ Rectangle {
                     px: 13
                     font.family: console_card.mono
                     color: console_card.counts_urls ? "#F59E0B" : "#E2E8F0"
-                    elide: Text.ElideRight
+                    // A line gives up its middle: its end names the engine
+                    // or the page it is about.
+                    elide: Text.ElideMiddle
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Theme.align_start
                 }

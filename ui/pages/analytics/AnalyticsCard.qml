@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // A card of the statistics screen: a header (tinted 16 px icon, title, the
@@ -7,6 +6,9 @@ import Pivomark
 // header tool) over an optional search row 30 high and the card's content,
 // a column with padding 14 at the top and bottom, 16 at the sides and 12
 // between its cells; never lower than 230, free height left at the bottom.
+// The cells stack in columns that place them whenever one changes size; the
+// content's items take the card's `inner_width` themselves, so no layout
+// pass of the card has to follow a width or a late item.
 Item {
     id: card
     property string title: ""
@@ -19,12 +21,12 @@ Item {
     default property alias content: body.data
     readonly property real inner_width: Math.max(width - 32, 0)
     readonly property real header_height: header.height
-    implicitWidth: stack.implicitWidth + 32
+    implicitWidth: header.implicitWidth + 32
     implicitHeight: Math.max(230, stack.implicitHeight + 28)
 
     DashboardCard { anchors.fill: parent }
 
-    ColumnLayout {
+    Column {
         id: stack
         x: 16
         y: 14
@@ -33,7 +35,7 @@ Item {
 
         CardHeaderRow {
             id: header
-            Layout.fillWidth: true
+            width: card.inner_width
             icon: card.icon
             icon_color: card.icon_tint
             title: card.title
@@ -44,13 +46,13 @@ Item {
             active: card.search_row !== null
             visible: active
             sourceComponent: card.search_row
-            Layout.fillWidth: true
-            Layout.preferredHeight: 30
+            width: card.inner_width
+            height: 30
         }
-        ColumnLayout {
+        Column {
             id: body
             objectName: "card_body"
-            Layout.fillWidth: true
+            width: card.inner_width
             spacing: card.body_spacing
         }
     }

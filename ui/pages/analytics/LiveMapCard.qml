@@ -45,8 +45,8 @@ AnalyticsCard {
 
     RowLayout {
         objectName: "live_map_legend"
+        width: card.inner_width
         spacing: 12
-        Layout.fillWidth: true
         LiveMapLegendItem { dot_color: "#16A34A"; text: Tr.t("en ce moment") }
         LiveMapLegendItem { dot_color: "#4B47C2"; text: Tr.t("dans les 30 dernières minutes") }
         Loader {
@@ -63,8 +63,8 @@ AnalyticsCard {
         color: "#EEF4FB"
         radius: 8
         clip: true
-        Layout.fillWidth: true
-        Layout.preferredHeight: card.map_height
+        width: card.inner_width
+        height: card.map_height
 
         Shape {
             id: drawing
@@ -103,7 +103,7 @@ AnalyticsCard {
         color: Theme.text_secondary
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
-        Layout.fillWidth: true
+        width: card.inner_width
     }
 
     CardRowsList {
@@ -111,6 +111,6 @@ AnalyticsCard {
         rows: card.places
         loading: UiState.analytics_loading
         bar_color: "#16A34A"
-        Layout.fillWidth: true
+        width: card.inner_width
     }
 }

@@ -49,7 +49,7 @@ ColumnLayout {
         VisitorPathList {
             rows: panel.top_rows
             empty_text: Tr.t("Pas encore de visite de 2 pages ou plus.")
-            Layout.fillWidth: true
+            width: parent.width
         }
         PathsSentence {
             objectName: "paths_summary"
@@ -77,7 +77,7 @@ ColumnLayout {
             }
             VisitorPathList {
                 rows: panel.contact_rows
-                Layout.fillWidth: true
+                width: parent.width
             }
         }
         AnalyticsCard {
@@ -94,16 +94,16 @@ ColumnLayout {
             VisitorPathList {
                 rows: panel.recent_rows
                 empty_text: Tr.t("Pas encore de visite.")
-                Layout.fillWidth: true
+                width: parent.width
             }
         }
     }
 
     component PathsSentence: TextLabel {
+        width: parent ? parent.width : 0
         px: 12
         color: Theme.text_secondary
         wrapMode: Text.WordWrap
         horizontalAlignment: Theme.align_start
-        Layout.fillWidth: true
     }
 }

@@ -140,11 +140,14 @@ PageCard {
                 x: 12
                 y: 10
                 width: parent.width - 24
-                text: card.block.body || ""
+                // Code reads left to right in every language, each line from
+                // the left with its indentation, a line that starts with a
+                // right-to-left word too (a left-to-right mark leads it).
+                text: (card.block.body || "").split("\n").map(line => "\u200E" + line).join("\n")
                 px: 12
                 font.family: "Consolas"
                 wrapMode: Text.WrapAnywhere
-                horizontalAlignment: Theme.align_start
+                horizontalAlignment: Text.AlignLeft
             }
         }
     }

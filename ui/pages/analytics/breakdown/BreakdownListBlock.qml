@@ -29,10 +29,14 @@ DashboardCard {
     property Component body: null
     readonly property Item body_item: body_loader.item
     readonly property real content_height: content.implicitHeight
+    // The narrowest the body may be, when its kind asks for one.
+    property real body_minimum_width: 0
 
-    // Never narrower than its header's fixed parts and an ellipsis.
-    readonly property real minimum_width: 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
-                                          (unavailable ? 15 : header.tool_width)
+    // Never narrower than its header's fixed parts and an ellipsis, nor
+    // than its body asks.
+    readonly property real minimum_width: Math.max(32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
+                                                   (unavailable ? 15 : header.tool_width),
+                                                   32 + body_minimum_width)
 
     implicitHeight: Math.max(230, content_height)
     // The blocks of a row all ask for the width of the widest header's fixed

@@ -2,11 +2,14 @@ import QtQuick
 import Pivomark
 
 // A breakdown block whose body is a ring with its legend: `rows` (the ring's
-// slices), the block's total in the ring's hole over "visites".
+// slices), the block's total in the ring's hole over "visites". The block
+// is never so narrow that its legend cuts a label: the legend names its
+// slices, and a cut label has no other place to be read.
 BreakdownListBlock {
     id: donut
     property var rows: []
     property string center_value: ""
+    body_minimum_width: body_item ? body_item.whole_width : 0
 
     body: DonutLegendList {
         rows: donut.rows

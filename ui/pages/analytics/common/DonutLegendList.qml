@@ -3,7 +3,8 @@ import Pivomark
 
 // A breakdown drawn as a ring: the 120 px ring with the block's total in
 // its hole on the left and, beside it, centred in the list's height, one
-// legend row per slice, or a grey line while there is none.
+// legend row per slice, or a grey line while there is none. `whole_width`
+// is the width at which every legend row shows its label whole.
 Item {
     id: list
     // A list model of {key, label, path, color, value} slices, or an array.
@@ -15,6 +16,14 @@ Item {
     readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
     readonly property real legend_x: 132
     readonly property real legend_width: Math.max(0, width - legend_x)
+    readonly property real whole_width: {
+        let widest = 0
+        for (let i = 0; i < legend_rows.count; ++i) {
+            const row = legend_rows.itemAt(i)
+            if (row) widest = Math.max(widest, Math.ceil(row.implicitWidth))
+        }
+        return legend_x + widest
+    }
 
     implicitWidth: legend_x + legend.implicitWidth
     implicitHeight: Math.max(120, legend.implicitHeight)
@@ -42,6 +51,7 @@ Item {
             sourceComponent: EmptyListState { searching: list.searching }
         }
         Repeater {
+            id: legend_rows
             model: list.rows
             DonutLegendRow {
                 required property var model

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // One cross-analysis block: its title (the AI icon for the AI block, the
@@ -40,21 +39,20 @@ AnalyticsCard {
         searching: table.search_text !== ""
         empty_text: table.block.empty_text || ""
         bar_color: "#8B5CF6"
-        Layout.fillWidth: true
-        // Its own width follows the card, never its rows' widths.
-        Layout.preferredWidth: table.inner_width
+        width: table.inner_width
     }
+    // The sentences, each as wide as the card's content.
     Repeater {
         model: table.block.phrases || []
         delegate: TextLabel {
             required property string modelData
             objectName: "cross_phrase"
+            width: table.inner_width
             text: modelData
             px: 12
             color: Theme.text_secondary
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
-            Layout.fillWidth: true
         }
     }
 }

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // The rows of one visitor-path card, one under another, or its one-line
 // empty text while it has none (no text at all when `empty_text` is
 // empty). `rows` is the state's list model or, in tests, a plain array.
-ColumnLayout {
+// Each row takes the list's width.
+Column {
     id: list
     property var rows: []
     property string empty_text: ""
@@ -17,14 +17,14 @@ ColumnLayout {
         delegate: VisitorPathRow {
             required property var model
             row: model.modelData !== undefined ? model.modelData : model
-            Layout.fillWidth: true
+            width: list.width
         }
     }
     Loader {
         objectName: "path_list_empty"
         active: list.count === 0 && list.empty_text !== ""
         visible: active
-        Layout.fillWidth: true
+        width: list.width
         sourceComponent: TextLabel {
             text: list.empty_text
             px: 12.5
