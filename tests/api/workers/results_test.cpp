@@ -42,6 +42,7 @@ protected:
         ui.set_toast_message(QString());
         ui.set_invoice_rows({});
         ui.set_process_action_busy(false);
+        ui.set_job_running(false);
         ui.set_job_paused(false);
         ui.set_process_step_text(QString());
         reset_admin_screen(ui);
@@ -366,6 +367,38 @@ TEST_F(Results, OneRequestAboutTheRunningJobAtATime) {
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_EQ(test::requests_to(server, "/process/cancel"), 1u);
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
+}
+
+// The follow-up stops as the cancellation is sent: no step is asked for
+// while it runs; one the service refuses lets the follow-up take up again.
+TEST_F(Results, CancellingStopsFollowingTheJobBeforeItsRequest) {
+    FakeApi server;
+    server.on("POST", "/process/cancel", fakeapi::json(500, "{}"));
+    server.on("GET", "/process",
+              fakeapi::json(200, R"({"active":true,"process":{"process_type":"update","running":true,)"
+                                 R"("advanceable":true,"temps_etape_ms":60000}})"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_job_running(true);
+    begin_process_follow_up(window, ctx, 60'000);
+    ASSERT_TRUE(test::run_events_until([&] { return !ctx.step_in_flight->load(); }));
+    const std::size_t steps = test::requests_to(server, "/process");
+    const std::uint64_t followed = ctx.session_generation->load();
+
+    cancel_running_process(window, ctx);
+    EXPECT_NE(ctx.session_generation->load(), followed);
+    poll_process_step(window, ctx, followed);  // a tick of the timer that ran
+    EXPECT_FALSE(ctx.step_in_flight->load()) << "no step request beside the cancellation";
+
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_EQ(ui.toast_kind(), "error");
+    EXPECT_TRUE(ui.job_running());
+    ASSERT_TRUE(test::run_events_until([&] { return test::requests_to(server, "/process") == steps + 1; }))
+        << "the job is followed again at once";
+    ASSERT_TRUE(test::run_events_until([&] { return !ctx.step_in_flight->load(); }));
+    stop_process_polling(ctx);
+    ui.set_job_running(false);
 }
 
 TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
