@@ -487,25 +487,19 @@ TEST_F(ToolsUi, APingRefusalReadsInTheUiLanguageWithTheLinesAsTyped) {
             EXPECT_FALSE(syntax.contains(QString::fromUtf8(french))) << lang << ": " << syntax.toStdString();
         EXPECT_TRUE(syntax.contains("Tableau de bord")) << lang;
     }
-    ui().set_ping_per_send(1);
-    ui().set_ping_urls("https://a.fr\nhttps://b.fr");
-    start_ping(*window, ctx);
-    ASSERT_FALSE(ui().ping_errors().isEmpty());
-    EXPECT_EQ(ui().ping_errors()[0], "Too many URLs for one submission: 2 valid URLs for a limit of 1 per submission.");
-    ui().set_ping_per_send(0);
     ui().set_ping_urls("");
     start_ping(*window, ctx);
     ASSERT_FALSE(ui().ping_errors().isEmpty());
     EXPECT_EQ(ui().ping_errors()[0], "Please enter at least one URL to ping.");
 }
 
-TEST_F(ToolsUi, APingOverThePerSendLimitIsRefusedBeforeSending) {
+// The per-send limit only shows as the form's badge: more addresses than
+// it are no reason to refuse the submission.
+TEST_F(ToolsUi, APingOverThePerSendLimitIsNotRefusedForIt) {
     ui().set_ping_per_send(1);
     ui().set_ping_urls("https://a.fr\nhttps://b.fr");
     start_ping(*window, ctx);
-    ASSERT_FALSE(ui().ping_errors().isEmpty());
-    EXPECT_EQ(ui().ping_errors()[0], "Trop d'URLs pour un seul envoi : 2 URLs valides pour une limite de 1 par envoi.");
-    EXPECT_FALSE(ui().ping_busy());
+    EXPECT_EQ(ui().ping_errors(), QStringList{"Vous devez sélectionner au moins un moteur de recherche."});
     ui().set_ping_per_send(0);
 }
 
