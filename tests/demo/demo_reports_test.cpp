@@ -40,8 +40,8 @@ std::string seo_report_text(const nlohmann::json& reply) {
     return checked_pdf_text(build_seo_pdf_report(input, reply, MOMENT).bytes);
 }
 
-std::string statistics_report_text() {
-    const std::optional<DemoAnswer> answer = demo_file_reply("GET", "/analytics/pdf?site=studio-tervac.fr&jours=30");
+std::string statistics_report_text(const std::string& query = "site=studio-tervac.fr&jours=30") {
+    const std::optional<DemoAnswer> answer = demo_file_reply("GET", "/analytics/pdf?" + query);
     const DemoFile* file = answer ? std::get_if<DemoFile>(&*answer) : nullptr;
     if (!file) {
         ADD_FAILURE() << "no statistics report";
@@ -104,6 +104,29 @@ TEST_F(DemoReports, JapaneseAndHebrewSiteTitlesSurviveInFrench) {
         EXPECT_TRUE(holds(block, title)) << block;
         EXPECT_TRUE(holds(block, "derniers jours")) << block;
         EXPECT_EQ(block.find('?'), std::string::npos) << block;
+    }
+}
+
+// The report sums up the statistics the screen shows: the same period and
+// the same click filters as the statistics reply.
+TEST_F(DemoReports, TheStatisticsReportFollowsThePeriodAndTheClickFilters) {
+    ScopedLang french{"fr"};
+    const std::string unfiltered = read<AnalyticsInfo>("GET", "/analytics?jours=30").la_resume;
+    for (const std::string query : {"jours=30", "jours=7", "jours=30&f%5Bsource%5D=google",
+                                    "jours=90&f%5Bappareil%5D=2&f%5Bpays%5D=FR"}) {
+        SCOPED_TRACE(query);
+        const std::string summary = read<AnalyticsInfo>("GET", "/analytics?" + query).la_resume;
+        if (query != "jours=30") EXPECT_NE(summary, unfiltered);
+        const std::string report = statistics_report_text(query);
+        // Its heading and its two lines of figures.
+        std::size_t from = 0;
+        for (int line = 0; line < 3; ++line) {
+            const std::size_t end = summary.find('\n', from);
+            ASSERT_NE(end, std::string::npos) << summary;
+            EXPECT_TRUE(holds(report, summary.substr(from, end - from))) << summary.substr(from, end - from) << "\n"
+                                                                          << report;
+            from = end + 1;
+        }
     }
 }
 
