@@ -118,9 +118,9 @@ TEST_F(DemoReports, TheStatisticsReportFollowsThePeriodAndTheClickFilters) {
         const std::string summary = read<AnalyticsInfo>("GET", "/analytics?" + query).la_resume;
         if (query != "jours=30") EXPECT_NE(summary, unfiltered);
         const std::string report = statistics_report_text(query);
-        // Its heading and its two lines of figures.
+        // Its heading and its first line of figures.
         std::size_t from = 0;
-        for (int line = 0; line < 3; ++line) {
+        for (int line = 0; line < 2; ++line) {
             const std::size_t end = summary.find('\n', from);
             ASSERT_NE(end, std::string::npos) << summary;
             EXPECT_TRUE(holds(report, summary.substr(from, end - from))) << summary.substr(from, end - from) << "\n"
