@@ -76,8 +76,9 @@ std::vector<std::string> selection_after_load(const std::vector<std::string>& kn
 // empty.
 std::string tool_start_blocker(bool process_running);
 
-// The follow-up period for a service's interval: at least MIN_POLL_INTERVAL_MS
-// (and at most an hour, so that a wild value cannot stop the follow-up).
+// The follow-up period for the client's step interval: at least
+// MIN_POLL_INTERVAL_MS (and at most an hour, so that a wild value cannot
+// stop the follow-up).
 int poll_interval_ms(long long service_ms);
 
 }  // namespace pm

@@ -9,6 +9,8 @@
 #include "api/records_analytics.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_files.h"
+#include "demo/demo_router.h"
+#include "demo/demo_state.h"
 #include "files/export_folder.h"
 #include "pdf_check.h"
 #include "seo/seo_audit.h"
@@ -109,13 +111,20 @@ TEST_F(DemoReports, JapaneseAndHebrewSiteTitlesSurviveInFrench) {
 
 // The report sums up the statistics the screen shows: the same period and
 // the same click filters as the statistics reply.
+// Both are answered from the program's own sample data, as the report is.
 TEST_F(DemoReports, TheStatisticsReportFollowsThePeriodAndTheClickFilters) {
     ScopedLang french{"fr"};
-    const std::string unfiltered = read<AnalyticsInfo>("GET", "/analytics?jours=30").la_resume;
+    const auto summary_of = [](const std::string& query) {
+        const DemoAnswer answer = demo_respond(process_demo_state(), "GET", "/analytics?" + query, nullptr);
+        const nlohmann::json* reply = std::get_if<nlohmann::json>(&answer);
+        return reply ? read_record<AnalyticsInfo>(*reply).la_resume : std::string();
+    };
+    const std::string unfiltered = summary_of("jours=30");
+    ASSERT_FALSE(unfiltered.empty());
     for (const std::string query : {"jours=30", "jours=7", "jours=30&f%5Bsource%5D=google",
                                     "jours=90&f%5Bappareil%5D=2&f%5Bpays%5D=FR"}) {
         SCOPED_TRACE(query);
-        const std::string summary = read<AnalyticsInfo>("GET", "/analytics?" + query).la_resume;
+        const std::string summary = summary_of(query);
         if (query != "jours=30") EXPECT_NE(summary, unfiltered);
         const std::string report = statistics_report_text(query);
         // Its heading and its first line of figures.
