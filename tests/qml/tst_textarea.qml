@@ -119,6 +119,15 @@ Rectangle {
             source.value = "seo, web"
             compare(a.text, "seo, web", "the caller's binding still holds")
             compare(edits.length, 2)
+
+            // A caller that writes each edit back, as the screens do: typing
+            // in the middle goes on where the caret is.
+            a.edited.connect(function(t) { source.value = t })
+            part(a, "area_input").cursorPosition = 3
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            compare(source.value, "seoab, web")
+            compare(part(a, "area_input").cursorPosition, 5)
         }
 
         function test_text_replaced_by_the_caller_is_shown_and_no_edit() {
