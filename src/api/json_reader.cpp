@@ -484,12 +484,12 @@ bool JsonReader::read_number(JsonNumber& out, bool convert) {
             out = {JsonNumber::Kind::unsigned_integer, magnitude, 0, 0.0};
             return true;
         }
-        if (magnitude <= (std::uint64_t{1} << 63)) {
+        if (magnitude != 0 && magnitude <= (std::uint64_t{1} << 63)) {
             out = {JsonNumber::Kind::signed_integer, 0, static_cast<std::int64_t>(0 - magnitude),
                    0.0};
             return true;
         }
-        // Integers below the signed 64-bit range are floating-point.
+        // -0 and integers below the signed 64-bit range are floating-point.
     }
     std::string_view text;
     if (number_.empty()) {

@@ -44,9 +44,9 @@ struct JsonChunk {
 };
 using JsonSource = std::function<JsonChunk()>;
 
-// A JSON number as written: a non-negative integer, a negative integer (-0
-// among them, as 0), or a floating-point number (a fraction, an exponent, or
-// an integer too large for 64 bits).
+// A JSON number as written: a non-negative integer, a negative integer, or a
+// floating-point number (a fraction, an exponent, -0, or an integer too large
+// for 64 bits).
 struct JsonNumber {
     enum class Kind { unsigned_integer, signed_integer, floating };
     Kind kind = Kind::unsigned_integer;

@@ -137,11 +137,10 @@ TEST(RecordReading, EachKindTakesOnlyItsOwnJson) {
         {R"({"inner":{"email":false}})", "invalid type: boolean `false`, expected a string"},
         {"null", "invalid type: null, expected struct Probe"},
         {"12", "invalid type: integer `12`, expected struct Probe"},
+        // -0 is a floating-point number in reply text.
+        {R"({"i32":-0})", "invalid type: floating point `-0.0`, expected i32", Forms::text_only},
         {R"({"i32":-0.0})", "invalid type: floating point `-0.0`, expected i32"},
     });
-    // A number without fraction or exponent is an integer, -0 too, in the
-    // reply's text as in a parsed value.
-    expect_reads(R"({"i32":-0,"i64":-0})", Probe{});
 }
 
 TEST(RecordReading, IntegersStayWithinTheirRange) {
