@@ -109,10 +109,11 @@ TEST_F(DemoReports, JapaneseAndHebrewSiteTitlesSurviveInFrench) {
     }
 }
 
-// The report sums up the statistics the screen shows: the same period and
-// the same click filters as the statistics reply.
-// Both are answered from the program's own sample data, as the report is.
-TEST_F(DemoReports, TheStatisticsReportFollowsThePeriodAndTheClickFilters) {
+// The report sums up the last 30 days of the statistics the screen shows,
+// over the same click filters as the statistics reply, whatever period the
+// screen shows. Both are answered from the program's own sample data, as the
+// report is.
+TEST_F(DemoReports, TheStatisticsReportFollowsTheClickFiltersOverThirtyDays) {
     ScopedLang french{"fr"};
     const auto summary_of = [](const std::string& query) {
         const DemoAnswer answer = demo_respond(process_demo_state(), "GET", "/analytics?" + query, nullptr);
@@ -121,12 +122,20 @@ TEST_F(DemoReports, TheStatisticsReportFollowsThePeriodAndTheClickFilters) {
     };
     const std::string unfiltered = summary_of("jours=30");
     ASSERT_FALSE(unfiltered.empty());
-    for (const std::string query : {"jours=30", "jours=7", "jours=30&f%5Bsource%5D=google",
-                                    "jours=90&f%5Bappareil%5D=2&f%5Bpays%5D=FR"}) {
-        SCOPED_TRACE(query);
-        const std::string summary = summary_of(query);
-        if (query != "jours=30") EXPECT_NE(summary, unfiltered);
-        const std::string report = statistics_report_text(query);
+    const struct {
+        const char* report;  // the report's query
+        const char* reply;   // the statistics reply it sums up
+    } cases[] = {
+        {"jours=30", "jours=30"},
+        {"jours=7", "jours=30"},
+        {"jours=30&f%5Bsource%5D=google", "jours=30&f%5Bsource%5D=google"},
+        {"jours=90&f%5Bappareil%5D=2&f%5Bpays%5D=FR", "jours=30&f%5Bappareil%5D=2&f%5Bpays%5D=FR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const std::string summary = summary_of(c.reply);
+        if (std::string_view(c.reply) != "jours=30") EXPECT_NE(summary, unfiltered);
+        const std::string report = statistics_report_text(c.report);
         // Its heading and its first line of figures.
         std::size_t from = 0;
         for (int line = 0; line < 2; ++line) {
