@@ -368,8 +368,7 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
                 std::optional<std::string> text = unhandled_failure_text(w, c, result.error());
                 if (!text) return;
                 show_toast(w, *text, "error");
-                if (state.job_running())
-                    begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
+                begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
                 return;
             }
             send_music_command(MusicCommand::stop());
@@ -378,7 +377,13 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
             state.set_job_finished(false);
             state.set_job_paused(false);
             state.set_job_progress(0);
+            state.set_job_time_left_text(QString());
+            state.engine_progress_list().replace({});
+            state.job_log_rows_list().replace({});
             show_toast(w, "Le traitement a été annulé.", "info");
+            // The sites and the dashboard show the job's end.
+            emit state.refresh_dashboard();
+            emit state.refresh_sites_list();
         });
 }
 

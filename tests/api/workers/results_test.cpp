@@ -367,6 +367,36 @@ TEST_F(Results, OneRequestAboutTheRunningJobAtATime) {
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_EQ(test::requests_to(server, "/process/cancel"), 1u);
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
+    stop_process_polling(ctx);  // the refused cancellation took the follow-up up again
+}
+
+// A cancelled job leaves nothing of itself on the job's screen, and the
+// sites and the dashboard are asked for again to show its end.
+TEST_F(Results, ACancelledJobIsClearedAndTheSitesAndDashboardRefreshed) {
+    FakeApi server;
+    server.on("POST", "/process/cancel", fakeapi::json(200, R"({"ok":true,"cancelled":true})"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_job_running(true);
+    ui.set_job_progress(40);
+    ui.set_job_time_left_text("2 min");
+    ui.engine_progress_list().replace({EngineProgressItem{"google", "Google", "running", 2, 5, 40}});
+    ui.job_log_rows_list().replace({LogLineRow{"1", "40", "boulangerie.fr/pain", "10:00"}});
+    int dashboards = 0, site_lists = 0;
+    QObject::connect(&ui, &UiState::refresh_dashboard, &window, [&] { ++dashboards; });
+    QObject::connect(&ui, &UiState::refresh_sites_list, &window, [&] { ++site_lists; });
+
+    cancel_running_process(window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_EQ(ui.toast_message(), "Le traitement a été annulé.");
+    EXPECT_FALSE(ui.job_running());
+    EXPECT_EQ(ui.job_progress(), 0);
+    EXPECT_EQ(ui.job_time_left_text(), "");
+    EXPECT_EQ(ui.engine_progress()->count(), 0);
+    EXPECT_EQ(ui.job_log_rows()->count(), 0);
+    EXPECT_EQ(dashboards, 1);
+    EXPECT_EQ(site_lists, 1);
 }
 
 // The follow-up stops as the cancellation is sent: no step is asked for
