@@ -122,12 +122,4 @@ ApiResult<nlohmann::json> call_api_json(const ApiContext& context, std::string_v
     return api_request<nlohmann::json>(context, method, path, token, body);
 }
 
-std::variant<nlohmann::json, BodyReadError> read_json_body(HttpReply& reply) {
-    ReadResult<nlohmann::json> read = read_json_stream<nlohmann::json>(reply.body());
-    if (read) return std::move(read).value();
-    const bool timed_out = read.error().stream_failure && reply.body_timed_out();
-    return BodyReadError{timed_out ? BodyReadError::Kind::timed_out : BodyReadError::Kind::invalid_data,
-                         unreadable_body_text(read.error(), reply.body_timed_out())};
-}
-
 }  // namespace pm

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -84,18 +83,5 @@ ApiResult<T> api_request(const ApiContext& context, std::string_view method, std
 // ascending byte order (a key given twice keeps its last value).
 ApiResult<nlohmann::json> call_api_json(const ApiContext& context, std::string_view method, std::string_view path,
                                         std::string_view token, const JsonBody& body = std::nullopt);
-
-// Why a reply body could not be read as JSON.
-struct BodyReadError {
-    enum class Kind { invalid_data, timed_out };
-    Kind kind = Kind::invalid_data;
-    std::string text;
-};
-
-// Reads a reply body as one JSON value with white space around it, at most
-// 127 levels deep. The text is "Failed to read JSON: " and the reader's
-// message with its line and column, or, when the connection timed out while
-// the body came in, the time-out's text alone.
-std::variant<nlohmann::json, BodyReadError> read_json_body(HttpReply& reply);
 
 }  // namespace pm

@@ -32,7 +32,7 @@ ApiResult<FileSaved> download_invoice_task(const HandlerContext& ctx, std::uint6
                                            [invoice_id](const ApiContext& api, const std::string& token) {
                                                return download_invoice_pdf(api, invoice_id, token);
                                            }),
-                         target, "Impossible d'enregistrer la facture : ");
+                         target, "Impossible d'enregistrer la facture : ", SaveThrough::part_file);
 }
 
 }  // namespace pm

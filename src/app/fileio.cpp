@@ -256,6 +256,18 @@ std::optional<std::string> write_file_atomic(const std::string& path, std::strin
     return std::nullopt;
 }
 
+std::optional<std::string> write_file_through(const std::string& path, const std::string& temporary,
+                                              std::string_view bytes) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::string(std::strerror(errno));
+    const bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok) return std::string(std::strerror(err));
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
 int open_append_cloexec(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
 }

@@ -17,6 +17,12 @@ namespace pm {
 std::optional<std::string> write_file_atomic(const std::string& path, std::string_view bytes,
                                              unsigned mode = 0666);
 
+// Writes `bytes` to the file `temporary` (created, or emptied when it
+// exists; mode 0666 before the umask), flushed, then renamed over `path`.
+// A failure leaves `temporary` as it stands. Returns the error text.
+std::optional<std::string> write_file_through(const std::string& path, const std::string& temporary,
+                                              std::string_view bytes);
+
 // Removes the temporary files that write_file_atomic left beside `path`
 // when the process was killed between creating and renaming one; only
 // those untouched for `min_age_seconds`, so a write in progress in another

@@ -183,6 +183,14 @@ int64_t demo_period_days(std::string_view query) {
     return days && (*days == 1 || *days == 7 || *days == 30 || *days == 90 || *days == 365) ? *days : 30;
 }
 
+DemoFilters demo_click_filters(std::string_view query) {
+    DemoFilters filters;
+    for (auto& [name, value] : query_pairs(query))
+        if (name.starts_with("f[") && name.ends_with("]") && !value.empty())
+            filters.emplace_back(name.substr(2, name.size() - 3), std::move(value));
+    return filters;
+}
+
 bool visit_matches_search(const DemoVisit& visit, const std::vector<std::string>& words) {
     if (words.empty()) return true;
     const std::string texts[] = {visit.ip,
@@ -298,10 +306,7 @@ nlohmann::json demo_analytics_reply(const nlohmann::json& site_list, std::string
     for (int64_t i = first; i < last; ++i) rows.push_back(journal_row(journal[static_cast<std::size_t>(i)]));
 
     const int64_t days = demo_period_days(query);
-    DemoFilters filters;
-    for (auto& [name, value] : query_pairs(query))
-        if (name.starts_with("f[") && name.ends_with("]") && !value.empty())
-            filters.emplace_back(name.substr(2, name.size() - 3), std::move(value));
+    const DemoFilters filters = demo_click_filters(query);
     nlohmann::json stats = demo_la_stats(visits, choice.url, days, now, filters);
     stats["filtres"] = reported_filters(filters, stats);
     // In French, as the service writes it: the screen translates it line by

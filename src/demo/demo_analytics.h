@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/demo_la_stats.h"
 #include "demo/demo_reply.h"
 #include "demo/demo_visits.h"
 
@@ -37,6 +38,9 @@ DemoAnalyticsSite demo_analytics_site(DemoState& state, std::string_view wanted)
 
 // The `jours` of a query when it is 1, 7, 30, 90 or 365; else 30.
 int64_t demo_period_days(std::string_view query);
+
+// The click filters of a query: each "f[key]" with a value, in query order.
+DemoFilters demo_click_filters(std::string_view query);
 
 // Whether every one of the lower-cased words is found in the visit: in its
 // address, city, postal code, region, page, country, device word or time.

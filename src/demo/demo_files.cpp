@@ -30,10 +30,13 @@ std::optional<std::int32_t> invoice_of(std::string_view route) {
     return id;
 }
 
-std::string analytics_report(std::string_view site_slug) {
+// The summary of the last 30 days of the report query's site, over the
+// visits its click filters keep, as the statistics reply sums them up.
+std::string analytics_report(std::string_view query) {
     DemoState& demo = process_demo_state();
-    const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(site_slug));
-    return pdf_finish_document(draw_demo_analytics_report(demo_analytics_summary(site.url, 30, demo.clock.now())));
+    const DemoAnalyticsSite site = demo_analytics_site(demo, demo_domain_to_french(query_param(query, "site")));
+    return pdf_finish_document(draw_demo_analytics_report(
+        demo_analytics_summary(site.url, 30, demo.clock.now(), demo_click_filters(query))));
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ std::optional<DemoAnswer> demo_file_reply(std::string_view method, std::string_v
     if (std::optional<std::int32_t> invoice = invoice_of(route)) {
         return DemoFile{demo_invoice_pdf(*invoice)};
     }
-    if (route == "/analytics/pdf") return DemoFile{analytics_report(query_param(query, "site"))};
+    if (route == "/analytics/pdf") return DemoFile{analytics_report(query)};
     if (route == "/analytics/export") return DemoFile{demo_visits_csv(query_param(query, "site"))};
     return std::nullopt;
 }

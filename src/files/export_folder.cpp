@@ -211,11 +211,6 @@ std::string csv_export_saved_text(const std::string& folder) {
     return "Export CSV enregistré dans " + folder_for_message(folder) + ".";
 }
 
-std::string wordpress_extension_saved_text(const std::string& folder) {
-    return "Extension enregistrée dans " + folder_for_message(folder) +
-           ". Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce fichier .zip puis Activer.";
-}
-
 PdfDocument draw_demo_analytics_report(std::string_view summary) {
     constexpr Rgb BAND{0x4F, 0x46, 0xE5};
     constexpr Rgb WHITE{0xFF, 0xFF, 0xFF};

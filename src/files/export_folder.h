@@ -65,12 +65,10 @@ SaveResult save_document(const std::string& folder, std::string_view name, std::
 // The folder as the user reads it in a message: the home folder as "~".
 std::string folder_for_message(const std::string& folder);
 
-// The French success texts of the saved reports and of the WordPress
-// extension, naming the folder the file really went to (shown through the
-// toast, which translates them).
+// The French success texts of the saved reports, naming the folder the
+// file really went to (shown through the toast, which translates them).
 std::string pdf_report_saved_text(const std::string& folder);
 std::string csv_export_saved_text(const std::string& folder);
-std::string wordpress_extension_saved_text(const std::string& folder);
 
 // The discovery mode's statistics report: a header band with the module's
 // name, then the summary's lines wrapped to the page width, on one A4 page

@@ -84,7 +84,7 @@ std::string filled(std::string text, std::string_view mark, std::string_view val
 
 }  // namespace
 
-std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected, int per_send,
+std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected,
                                             const std::function<std::string(std::string_view)>& say) {
     auto in_ui_language = [&](std::string_view text) { return say ? say(text) : std::string(text); };
     std::vector<std::string> errors;
@@ -106,11 +106,6 @@ std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engi
         errors.push_back(in_ui_language(
             check.invalid.empty() ? "Vous devez saisir au moins une URL à pinger."
                                   : "Aucune URL valide trouvée. Veuillez corriger la syntaxe (retirez les balises XML)."));
-    if (per_send > 0 && check.valid.size() > static_cast<std::size_t>(per_send))
-        errors.push_back(filled(
-            filled(in_ui_language("Trop d'URLs pour un seul envoi : {0} URLs valides pour une limite de {1} par envoi."),
-                   "{0}", std::to_string(check.valid.size())),
-            "{1}", std::to_string(per_send)));
     if (!engine_selected) errors.push_back(in_ui_language("Vous devez sélectionner au moins un moteur de recherche."));
     return errors;
 }

@@ -33,12 +33,11 @@ struct PingUrlCheck {
 PingUrlCheck parse_ping_urls(std::string_view text);
 
 // The messages that refuse a submission, in the order they show; empty when
-// it may go. A `per_send` above 0 is the most addresses the service takes in
-// one submission. Each message and each of its pieces is worded by `say`
+// it may go. Each message and each of its pieces is worded by `say`
 // (French as written without it) before the numbers and the rejected lines
 // go in, so a quoted line reads as typed and the pieces of one message share
 // one language.
-std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected, int per_send,
+std::vector<std::string> ping_submit_errors(const PingUrlCheck& check, bool engine_selected,
                                             const std::function<std::string(std::string_view)>& say = {});
 
 // The text with `address` (trimmed) added as its last line, or nothing when a
@@ -77,8 +76,9 @@ std::vector<std::string> selection_after_load(const std::vector<std::string>& kn
 // empty.
 std::string tool_start_blocker(bool process_running);
 
-// The follow-up period for a service's interval: at least MIN_POLL_INTERVAL_MS
-// (and at most an hour, so that a wild value cannot stop the follow-up).
+// The follow-up period for the client's step interval: at least
+// MIN_POLL_INTERVAL_MS (and at most an hour, so that a wild value cannot
+// stop the follow-up).
 int poll_interval_ms(long long service_ms);
 
 }  // namespace pm

@@ -139,6 +139,7 @@ TEST(RecordReading, EachKindTakesOnlyItsOwnJson) {
         {"12", "invalid type: integer `12`, expected struct Probe"},
         // -0 is a floating-point number in reply text.
         {R"({"i32":-0})", "invalid type: floating point `-0.0`, expected i32", Forms::text_only},
+        {R"({"i32":-0.0})", "invalid type: floating point `-0.0`, expected i32"},
     });
 }
 

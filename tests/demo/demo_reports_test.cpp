@@ -9,6 +9,8 @@
 #include "api/records_analytics.h"
 #include "demo/demo_fixture.h"
 #include "demo/demo_files.h"
+#include "demo/demo_router.h"
+#include "demo/demo_state.h"
 #include "files/export_folder.h"
 #include "pdf_check.h"
 #include "seo/seo_audit.h"
@@ -40,8 +42,8 @@ std::string seo_report_text(const nlohmann::json& reply) {
     return checked_pdf_text(build_seo_pdf_report(input, reply, MOMENT).bytes);
 }
 
-std::string statistics_report_text() {
-    const std::optional<DemoAnswer> answer = demo_file_reply("GET", "/analytics/pdf?site=studio-tervac.fr&jours=30");
+std::string statistics_report_text(const std::string& query = "site=studio-tervac.fr&jours=30") {
+    const std::optional<DemoAnswer> answer = demo_file_reply("GET", "/analytics/pdf?" + query);
     const DemoFile* file = answer ? std::get_if<DemoFile>(&*answer) : nullptr;
     if (!file) {
         ADD_FAILURE() << "no statistics report";
@@ -104,6 +106,45 @@ TEST_F(DemoReports, JapaneseAndHebrewSiteTitlesSurviveInFrench) {
         EXPECT_TRUE(holds(block, title)) << block;
         EXPECT_TRUE(holds(block, "derniers jours")) << block;
         EXPECT_EQ(block.find('?'), std::string::npos) << block;
+    }
+}
+
+// The report sums up the last 30 days of the statistics the screen shows,
+// over the same click filters as the statistics reply, whatever period the
+// screen shows. Both are answered from the program's own sample data, as the
+// report is.
+TEST_F(DemoReports, TheStatisticsReportFollowsTheClickFiltersOverThirtyDays) {
+    ScopedLang french{"fr"};
+    const auto summary_of = [](const std::string& query) {
+        const DemoAnswer answer = demo_respond(process_demo_state(), "GET", "/analytics?" + query, nullptr);
+        const nlohmann::json* reply = std::get_if<nlohmann::json>(&answer);
+        return reply ? read_record<AnalyticsInfo>(*reply).la_resume : std::string();
+    };
+    const std::string unfiltered = summary_of("jours=30");
+    ASSERT_FALSE(unfiltered.empty());
+    const struct {
+        const char* report;  // the report's query
+        const char* reply;   // the statistics reply it sums up
+    } cases[] = {
+        {"jours=30", "jours=30"},
+        {"jours=7", "jours=30"},
+        {"jours=30&f%5Bsource%5D=google", "jours=30&f%5Bsource%5D=google"},
+        {"jours=90&f%5Bappareil%5D=2&f%5Bpays%5D=FR", "jours=30&f%5Bappareil%5D=2&f%5Bpays%5D=FR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const std::string summary = summary_of(c.reply);
+        if (std::string_view(c.reply) != "jours=30") EXPECT_NE(summary, unfiltered);
+        const std::string report = statistics_report_text(c.report);
+        // Its heading and its first line of figures.
+        std::size_t from = 0;
+        for (int line = 0; line < 2; ++line) {
+            const std::size_t end = summary.find('\n', from);
+            ASSERT_NE(end, std::string::npos) << summary;
+            EXPECT_TRUE(holds(report, summary.substr(from, end - from))) << summary.substr(from, end - from) << "\n"
+                                                                          << report;
+            from = end + 1;
+        }
     }
 }
 

@@ -226,9 +226,8 @@ TEST_F(ExportFolderTest, MessagesNameTheFolderReallyUsed) {
     EXPECT_EQ(pdf_report_saved_text(get_analytics_export_dir()),
               "Rapport PDF enregistré dans ~/Pivomark/Analytics.");
     write_user_dirs("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
-    EXPECT_EQ(wordpress_extension_saved_text(get_analytics_export_dir()),
-              "Extension enregistrée dans ~/Documents/Pivomark/Analytics. Dans WordPress : Extensions › "
-              "Ajouter › Téléverser, choisissez ce fichier .zip puis Activer.");
+    EXPECT_EQ(csv_export_saved_text(get_analytics_export_dir()),
+              "Export CSV enregistré dans ~/Documents/Pivomark/Analytics.");
     write_user_dirs("XDG_DOWNLOAD_DIR=\"/srv/partage\"\n");
     EXPECT_EQ(pdf_report_saved_text(get_analytics_export_dir()),
               "Rapport PDF enregistré dans /srv/partage/Pivomark/Analytics.");
@@ -242,9 +241,6 @@ TEST_F(ExportFolderTest, MessagesNameTheFolderReallyUsed) {
               "PDF report saved in /srv/Rapport PDF/Pivomark.");
     EXPECT_EQ(translate(csv_export_saved_text("/srv/partage/Pivomark/DIR Uviro")),
               "CSV export saved in /srv/partage/Pivomark/DIR Uviro.");
-    EXPECT_EQ(translate(wordpress_extension_saved_text(home + "/Pivomark/Analytics")),
-              "Plugin saved in ~/Pivomark/Analytics. In WordPress: Plugins › Add New › Upload Plugin, choose this "
-              ".zip file, then Activate.");
     ASSERT_FALSE(write_file_atomic(home + "/fichier", "x"));
     EXPECT_EQ(translate(save_document(home + "/fichier/Pivomark", "a.pdf", "x").error).substr(0, 29),
               "Could not create the folder: ");

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The window's four confirmations: texts, icon, busy state, what cancel and
+// The window's five confirmations: texts, icon, busy state, what cancel and
 // confirm do, and Escape closing one question per press.
 Item {
     id: root
@@ -23,6 +23,7 @@ Item {
             UiState.delete_site_id = 0
             UiState.validate_cancellation_open = false
             UiState.validate_cancellation_busy = false
+            UiState.cancellation_request_open = false
             UiState.cancel_subscription_site = ""
             UiState.cancel_job_confirm_open = false
             UiState.account_menu_open = false
@@ -99,6 +100,24 @@ Item {
             row.busy(false)
             mouseClick(win.contentItem, 5, 5)
             verify(!row.is_open(), "and closes it otherwise")
+        }
+
+        // The licence cancellation request: the shared confirmation with its
+        // question and button; either answer closes it.
+        function test_cancellation_request_data() {
+            return [{ tag: "cancel", answer: "cancelled" }, { tag: "confirm", answer: "confirmed" }]
+        }
+        function test_cancellation_request(row) {
+            UiState.cancellation_request_open = true
+            var d = dialog_of("layer_cancellation_request")
+            verify(d !== null)
+            compare(d.title, "Demander la résiliation de votre licence ?")
+            compare(d.confirm_text, "Demander la résiliation")
+            compare(d.icon, Icons.triangle_alert)
+            compare(d.message, "")
+            compare([d.width, d.height], [win.width, win.height])
+            d[row.answer]()
+            verify(!UiState.cancellation_request_open)
         }
 
         function test_language_switch_retranslates() {

@@ -416,6 +416,26 @@ Item {
             tryCompare(UiState, "mail_view_web_visible", true)
         }
 
+        // Whatever the theme, the frame's inside is white, as an e-mail is
+        // drawn: the card's colour never shows there while the window of
+        // the original is hidden over it.
+        function test_frame_is_white_in_both_themes_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_frame_is_white_in_both_themes(row) {
+            UiState.dark = row.dark
+            var page = make()
+            open_formatted(page)
+            UiState.mail_view_web_shown = true
+            var loader = findChild(page, "mail_viewer_original")
+            tryVerify(function() { return loader.item !== null })
+            var frame = loader.item
+            var image = grabImage(frame)
+            verify(Qt.colorEqual(image.pixel(frame.width / 2, frame.height / 2), "#ffffff"),
+                   "inside " + image.pixel(frame.width / 2, frame.height / 2))
+            verify(Qt.colorEqual(frame.border.color, row.dark ? "#232f49" : "#e7eaf1"))
+        }
+
         function test_body_menu_data() {
             return [
                 { tag: "copy the e-mail", entry: 0, copied: "Votre rapport mensuel\n\nBonjour Anne" },

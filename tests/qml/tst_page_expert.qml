@@ -143,7 +143,11 @@ Item {
             }
         }
 
-        function test_narrow_page_scrolls_sideways() {
+        function test_narrow_page_scrolls_sideways_data() {
+            return [{ tag: "french", lang: "fr" }, { tag: "german", lang: "de" }, { tag: "japanese", lang: "ja" }]
+        }
+        function test_narrow_page_scrolls_sideways(row) {
+            UiState.ui_lang = row.lang
             var page = createTemporaryObject(sized_component, root, { width: 300 })
             verify(page.contentWidth > page.width)
             compare(page.contentWidth, page.content_min_width)
@@ -151,7 +155,16 @@ Item {
             var header = findChild(page, "expert_process_header")
             verify(header.width >= header.implicitWidth)
             var line = findChild(page, "expert_phone_line")
-            verify(line.width >= line.item.implicitWidth)
+            if (line.item) verify(line.width >= line.item.implicitWidth)
+            // No word of a step runs past its card's text.
+            for (var i = 1; i <= 3; ++i) {
+                var card = findChild(page, "expert_step_" + i)
+                for (var name of ["step_title", "step_description"]) {
+                    var text = findChild(card, name)
+                    verify(text.contentWidth <= text.width + 0.5, "step " + i + " " + name + ": "
+                           + text.contentWidth + " in " + text.width)
+                }
+            }
             var wide = createTemporaryObject(sized_component, root, { width: 1200 })
             compare(wide.contentWidth, 1200)
         }

@@ -82,6 +82,23 @@ Item {
             verify(footer.y >= sections.y + sections.height)
         }
 
+        // A section card's soft shadow shows under its lower edge: the line
+        // just under the card is darker than the gap further down.
+        function test_a_section_casts_its_shadow_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_a_section_casts_its_shadow(row) {
+            UiState.dark = row.dark
+            fill(false)
+            var page = make()
+            var card = findChild(page, "help_section")
+            var at = card.mapToItem(page, card.width / 2, card.height)
+            var image = grabImage(page)
+            var under = image.pixel(at.x, at.y + 1)
+            var gap = image.pixel(at.x, at.y + 12)
+            verify(!Qt.colorEqual(under, gap), "under the card " + under + ", in the gap " + gap)
+        }
+
         function test_a_click_asks_for_the_question_by_its_id() {
             fill(false)
             var page = make()

@@ -17,6 +17,7 @@ Item {
         id: section_component
         ReleaseNoteSection { width: 900 }
     }
+    Component { id: ground_component; Rectangle { width: 960; height: 400; color: Theme.bg_app } }
 
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
 
@@ -97,6 +98,23 @@ Item {
             verify(card.implicitHeight >= rows[2].y + rows[2].height)
             // The text column keeps 86 px for the badge and the paddings.
             compare(findChild(rows[0], "release_item_text").width, 900 - 86)
+        }
+
+        // The card's soft shadow shows under its lower edge, in both themes.
+        function test_section_casts_its_shadow_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_section_casts_its_shadow(row) {
+            UiState.dark = row.dark
+            var ground = createTemporaryObject(ground_component, root)
+            var card = createTemporaryObject(section_component, ground, { x: 20, y: 20, section: {
+                icon: "bot", title: "Module G.E.O.", summary: "Soyez cité.", accent: 1,
+                items: [root.item("bot", "LLM", "Vos sites sont présentés.", "", "")] } })
+            card.height = card.implicitHeight
+            waitForRendering(ground)
+            var image = grabImage(ground)
+            var below = image.pixel(20 + card.width / 2, 20 + card.height + 1)
+            verify(!Qt.colorEqual(below, Theme.bg_app), "under the card: " + below)
         }
 
         // A heading without blocks: a one-line heading still leaves the

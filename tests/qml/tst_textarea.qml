@@ -11,6 +11,7 @@ Rectangle {
     color: "white"
 
     Component { id: area_component; TextArea { x: 20; y: 40; width: 300 } }
+    Component { id: source_component; QtObject { property string value } }
 
     TestCase {
         name: "TextArea"
@@ -98,14 +99,35 @@ Rectangle {
             compare(edits, ["p"])
         }
 
-        function test_a_value_set_without_focus_is_an_edit() {
-            var a = make({ text: "avant" })
+        // The widget's text is the input's: what is typed is there to read,
+        // the caller's binding stays in place, and undoing is an edit too.
+        function test_text_is_what_the_input_holds() {
+            var source = createTemporaryObject(source_component, root, { value: "seo" })
+            var a = make({})
+            a.text = Qt.binding(function() { return source.value })
             var edits = []
             a.edited.connect(function(t) { edits.push(t) })
-            part(a, "area_input").text = "lu par le lecteur d'écran"
-            compare(edits, ["lu par le lecteur d'écran"])
-            a.text = "lié"
-            compare(edits.length, 1, "the bound text is no edit")
+            compare(part(a, "area_input").text, "seo")
+            a.forceActiveFocus()
+            part(a, "area_input").cursorPosition = 3
+            keyClick(Qt.Key_X)
+            compare(a.text, "seox")
+            compare(edits, ["seox"])
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(a.text, "seo")
+            compare(edits, ["seox", "seo"], "back to the caller's text by undoing")
+            source.value = "seo, web"
+            compare(a.text, "seo, web", "the caller's binding still holds")
+            compare(edits.length, 2)
+
+            // A caller that writes each edit back, as the screens do: typing
+            // in the middle goes on where the caret is.
+            a.edited.connect(function(t) { source.value = t })
+            part(a, "area_input").cursorPosition = 3
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            compare(source.value, "seoab, web")
+            compare(part(a, "area_input").cursorPosition, 5)
         }
 
         function test_text_replaced_by_the_caller_is_shown_and_no_edit() {

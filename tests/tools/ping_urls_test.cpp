@@ -60,7 +60,6 @@ TEST(PingSubmit, MessagesInOrder) {
         const char* text;
         bool engine_selected;
         std::vector<std::string> errors;
-        int per_send = 0;
     } cases[] = {
         {"https://a.fr", true, {}},
         {"", true, {empty}},
@@ -72,14 +71,10 @@ TEST(PingSubmit, MessagesInOrder) {
          {syntax + "Ligne 1 : 1 · Ligne 2 : 2 · Ligne 3 : 3 · Ligne 4 : 4 · Ligne 5 : 5 … et 2 autres erreurs.",
           none_valid}},
         {"1\n2\n3\n4\n5", true, {syntax + "Ligne 1 : 1 · Ligne 2 : 2 · Ligne 3 : 3 · Ligne 4 : 4 · Ligne 5 : 5", none_valid}},
-        // The service's per-send limit: as many valid addresses pass, one more is refused.
-        {"https://a.fr\nhttps://b.fr", true, {}, 2},
-        {"https://a.fr\nhttps://b.fr\nhttps://c.fr", false,
-         {"Trop d'URLs pour un seul envoi : 3 URLs valides pour une limite de 2 par envoi.", engine}, 2},
-        {"https://a.fr\nhttps://b.fr\nx", true, {syntax + "Ligne 3 : x"}, 2},  // rejected lines do not count
+        {"https://a.fr\nhttps://b.fr\nx", true, {syntax + "Ligne 3 : x"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ping_submit_errors(parse_ping_urls(c.text), c.engine_selected, c.per_send), c.errors) << c.text;
+        EXPECT_EQ(ping_submit_errors(parse_ping_urls(c.text), c.engine_selected), c.errors) << c.text;
 }
 
 TEST(PingSiteShortcut, AddsTheAddressUnlessAnyLineHoldsIt) {

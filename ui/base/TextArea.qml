@@ -10,7 +10,9 @@ import Pivomark
 // inside of the border, never drawn over it.
 FocusScope {
     id: area
-    property string text: ""
+    // The input's own text: the caller's binding and the user's typing
+    // change the same value, and typing keeps the caller's binding.
+    property alias text: input.text
     property string placeholder: ""
     property string label: ""
     property string error: ""
@@ -22,19 +24,6 @@ FocusScope {
     readonly property bool text_empty: input.text === ""
     readonly property real content_height: input.contentHeight
     readonly property alias scroll_y: scroller.contentY
-
-    // The input shows `text` as the caller sets it; only the input's own
-    // changes (typing, a screen reader's new value) are reported by
-    // `edited`, never the caller's replacement, focused or not.
-    property bool taking_text: false
-    function take_text() {
-        if (input.text === text) return
-        taking_text = true
-        input.text = text
-        taking_text = false
-    }
-    onTextChanged: take_text()
-    Component.onCompleted: take_text()
 
     implicitWidth: Math.max(column.implicitWidth, 120)
     implicitHeight: column.implicitHeight
@@ -136,7 +125,12 @@ FocusScope {
                             selectedTextColor: Theme.text_primary
                             selectByMouse: true
                             onCursorRectangleChanged: area.follow_cursor(cursorRectangle.y)
-                            onTextChanged: if (!area.taking_text) area.edited(text)
+                            // Only the user's edits are reported, never a
+                            // replacement of the whole text (the caller's, or
+                            // a screen reader's), focused or not: a
+                            // replacement empties the undo history, an edit,
+                            // an undo or a redo leaves some.
+                            onTextChanged: if (canUndo || canRedo) area.edited(text)
                             Accessible.role: Accessible.EditableText
                             Accessible.name: area.label !== "" ? area.label : area.placeholder
                         }

@@ -129,8 +129,7 @@ Window {
         WindowLayer {
             objectName: "layer_cancellation_request"
             active: UiState.cancellation_request_open
-            source: "OverlayStandIn.qml"
-            onLoaded: item.title = Qt.binding(() => Tr.t("Demander la résiliation de votre licence ?"))
+            source: "../dialogs/CancellationRequestConfirm.qml"
         }
         WindowLayer {
             objectName: "layer_about"

@@ -2,6 +2,7 @@
 
 #include "ui/nav/nav_hooks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "account/account_forms.h"
@@ -331,6 +332,7 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
     ui.set_stat_visits_caption(qs(fill(translate("{} sur les dernières 24 h"), last_day)));
     ui.update_mode_segments_list().replace(update_mode_segments(d));
     ui.set_sites_total_text(tr_qs(format_thousands(d.sites_count)));
+    ui.set_support_unread(std::max<std::int32_t>(d.unread_support, 0));
 
     std::int64_t visits = 0;
     for (const VisitPoint& p : d.visits_series) visits += p.count;

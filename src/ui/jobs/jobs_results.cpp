@@ -178,8 +178,13 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     const std::string action =
         tool && !tool->current_action_text.empty() ? strip_html(tool->current_action_text) : process.current_action;
     if (!action.empty()) ui.set_process_step_text(qs(translate(action)));
+    // The service's step time, when it gives one, paces the follow-up from
+    // now on; the discovery mode keeps its own pace.
+    if (process.temps_etape_ms > 0 && !ui.demo_mode())
+        ctx.poll_interval_ms->store(static_cast<std::uint64_t>(process.temps_etape_ms));
+    const int step_ms = poll_interval_ms(static_cast<long long>(ctx.poll_interval_ms->load()));
     const std::int32_t steps_left = sitemap_step ? tool->sitemap_queue : tool ? total - step : process.remaining;
-    ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, poll_interval_ms(process.temps_etape_ms))));
+    ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, step_ms)));
     // The tool's step names the engine it works on now.
     if (tool && !tool->active_moteur.empty()) {
         ProcessDto shown = process;
@@ -212,7 +217,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
 
     // A job that this client does not advance (paused, or driven by the web
     // app's page) only needs to be watched.
-    const int interval = paused || !process.advanceable ? WATCH_POLL_MS : poll_interval_ms(process.temps_etape_ms);
+    const int interval = paused || !process.advanceable ? WATCH_POLL_MS : step_ms;
     if (interval != followed().interval_ms) start_process_polling(window, ctx, interval, generation);
 }
 
@@ -290,8 +295,8 @@ void start_process_polling(AppWindow& window, const HandlerContext& ctx, int int
     delete job.timer.data();  // a newer generation stops the older timer
     job.interval_ms = interval_ms;
     job.timer_generation = generation;
-    ctx.poll_interval_ms->store(static_cast<std::uint64_t>(interval_ms));
     auto* timer = new QTimer(&window.ui());
+    timer->setObjectName(QStringLiteral("process_polling"));
     timer->setInterval(std::chrono::seconds(interval_ms / 1000) + std::chrono::milliseconds(interval_ms % 1000));
     QObject::connect(timer, &QTimer::timeout, timer, [weak = WeakWindow(&window), ctx, generation]() {
         if (AppWindow* w = weak.data()) poll_process_step(*w, ctx, generation);
@@ -348,23 +353,37 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
     // Pause, resume and cancel share one flag: one request about the job at a time.
     if (ui.process_action_busy()) return;
     ui.set_process_action_busy(true);
+    // No step request follows the cancellation, nor runs beside it.
+    ctx.session_generation->fetch_add(1);
+    stop_process_polling(ctx);
     run_session_worker(
         window, ctx, cancel_process_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result, bool current) {
             UiState& state = w.ui();
             state.set_process_action_busy(false);
             state.set_cancel_job_confirm_open(false);
-            // On a failure the follow-up goes on: the job still runs.
-            if (!current || failure_toasted(w, c, result)) return;
-            c.session_generation->fetch_add(1);
-            stop_process_polling(c);
+            if (!current) return;
+            if (!result) {
+                // The job still runs: its follow-up takes up again.
+                std::optional<std::string> text = unhandled_failure_text(w, c, result.error());
+                if (!text) return;
+                show_toast(w, *text, "error");
+                begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
+                return;
+            }
             send_music_command(MusicCommand::stop());
             record_finished_process(w, ss(state.job_kind()), followed().site, "arrete", "Annulé depuis le logiciel.");
             state.set_job_running(false);
             state.set_job_finished(false);
             state.set_job_paused(false);
             state.set_job_progress(0);
+            state.set_job_time_left_text(QString());
+            state.engine_progress_list().replace({});
+            state.job_log_rows_list().replace({});
             show_toast(w, "Le traitement a été annulé.", "info");
+            // The sites and the dashboard show the job's end.
+            emit state.refresh_dashboard();
+            emit state.refresh_sites_list();
         });
 }
 

@@ -200,7 +200,7 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
     const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
     const std::vector<std::string> engines = ping_engines_state().selected;
     const std::vector<std::string> errors =
-        ping_submit_errors(check, !engines.empty(), ui.ping_per_send(), [](std::string_view text) { return translate(text); });
+        ping_submit_errors(check, !engines.empty(), [](std::string_view text) { return translate(text); });
     QStringList shown;
     for (const std::string& e : errors) shown << qs(e);
     ui.set_ping_errors(shown);

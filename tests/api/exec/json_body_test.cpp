@@ -1,4 +1,4 @@
-// The untyped call and the reading of a reply body as one JSON value.
+// The untyped call: the reply body read as one JSON value of any type.
 // Replies and records are written with designated initializers, naming only
 // the members that matter.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -10,7 +10,6 @@
 
 #include "api/demo_hook.h"
 #include "api/executors.h"
-#include "api/http.h"
 #include "exec_support.h"
 #include "fake_api.h"
 
@@ -70,32 +69,6 @@ TEST(CallApiJson, InDiscoveryModeReturnsTheAnswerAndLogsNothing) {
     EXPECT_EQ(*r, (json{{"online", true}}));
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(server.request_count(), 0u);
-}
-
-TEST(ReadJsonBody, TellsAnInvalidBodyFromATimeOut) {
-    FakeApi server;
-    server.on("GET", "/bad", fakeapi::json(200, "{]"));
-    server.on("GET", "/slow", fakeapi::Reply{.status = 200, .body = "[1,", .content_length = 50,
-                                              .stall_after_body = fakeapi::Millis(5000)});
-    HttpAgent agent;
-    agent.overall_timeout = HttpAgent::Seconds(0.3);
-    agent.share = new_http_share();
-    struct Case {
-        const char* path;
-        BodyReadError::Kind kind;
-        const char* starts;
-    };
-    for (const Case c : {Case{"/bad", BodyReadError::Kind::invalid_data, "Failed to read JSON: "},
-                         Case{"/slow", BodyReadError::Kind::timed_out, "Operation timed out"}}) {
-        SCOPED_TRACE(c.path);
-        HttpOutcome outcome = http_send(agent, HttpRequest{"GET", server.base_url() + c.path, {}, std::nullopt});
-        ASSERT_TRUE(std::holds_alternative<HttpReply>(outcome));
-        auto read = read_json_body(std::get<HttpReply>(outcome));
-        ASSERT_TRUE(std::holds_alternative<BodyReadError>(read));
-        const BodyReadError& e = std::get<BodyReadError>(read);
-        EXPECT_EQ(e.kind, c.kind);
-        EXPECT_EQ(e.text.rfind(c.starts, 0), 0u) << e.text;
-    }
 }
 
 }  // namespace

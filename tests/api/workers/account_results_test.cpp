@@ -284,6 +284,26 @@ TEST_F(AccountResults, DashboardCaptionsWithoutAutomaticUpdates) {
     }
 }
 
+TEST_F(AccountResults, DashboardGivesTheSupportEntryItsUnreadReplies) {
+    const struct {
+        const char* record;
+        int unread;
+    } cases[] = {
+        {R"({"dashboard":{"unread_support":4}})", 4},
+        {R"({"dashboard":{"unread_support":0}})", 0},
+        {R"({"dashboard":{"unread_support":-3}})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        server.on("GET", "/me/dashboard", fakeapi::json(200, c.record));
+        ui().set_support_unread(9);
+        ui().set_dashboard_received(false);
+        refresh_dashboard(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return ui().dashboard_received(); }));
+        EXPECT_EQ(ui().support_unread(), c.unread);
+    }
+}
+
 TEST_F(AccountResults, DashboardFailureShowsItsText) {
     server.on("GET", "/me/dashboard", fakeapi::json(500, "{}"));
     refresh_dashboard(*window, ctx);

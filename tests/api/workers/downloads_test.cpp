@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "api/workers_analytics.h"
+#include "api/workers_files.h"
 #include "api/workers_mail.h"
 #include "app/fileio.h"
 #include "files/export_folder.h"
@@ -88,12 +89,42 @@ TEST(InvoiceDownload, Failures) {
         ASSERT_FALSE(saved);
         const std::string text = failure_text_of(saved.error());
         EXPECT_EQ(text.rfind(c.error_start, 0), 0u) << text;
-        // A failed save leaves no temporary file behind.
-        const std::string folder = std::filesystem::path(c.target).parent_path().string();
-        if (std::filesystem::is_directory(folder) && ::access(folder.c_str(), R_OK) == 0)
-            for (const std::string& name : names_in(folder)) EXPECT_FALSE(name.starts_with(".")) << name;
     }
     ::chmod(locked.c_str(), 0700);
+}
+
+TEST(InvoiceDownload, ThePartFileIsNamedAfterTheTarget) {
+    const struct {
+        const char* target;
+        const char* part;
+    } cases[] = {
+        {"/d/Facture 12.pdf", "/d/Facture 12.part"},
+        {"/d/Facture", "/d/Facture.part"},
+        {"/d/Facture.2025.pdf", "/d/Facture.2025.part"},
+        {"/d.x/Facture", "/d.x/Facture.part"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(part_file_path(c.target), c.part) << c.target;
+}
+
+// The bytes go to the part file, renamed into place once whole: a rename
+// that fails leaves it, and the next download empties and reuses it.
+TEST(InvoiceDownload, AFailedRenameLeavesThePartFileForTheNextDownload) {
+    test::TempDir dir;
+    const std::string target = dir.file("Facture.pdf");
+    dir.write("Facture.part", std::string(200, 'x'));  // a longer one, left by an earlier failure
+    ASSERT_TRUE(make_dirs(target + "/inside"));        // a non-empty folder where the file should go
+    FakeApi server;
+    server.on("GET", "/invoices/3/pdf", test::file_reply(200, kPdf));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    const ApiResult<FileSaved> refused = download_invoice_task(ctx, session_epoch(*ctx.session), 3, target);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(failure_text_of(refused.error()).rfind("Impossible d'enregistrer la facture : ", 0), 0u);
+    EXPECT_EQ(read_file(dir.file("Facture.part")), kPdf);
+
+    std::filesystem::remove_all(target);
+    ASSERT_TRUE(download_invoice_task(ctx, session_epoch(*ctx.session), 3, target));
+    EXPECT_EQ(read_file(target), kPdf);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Facture.pdf"});
 }
 
 // A file of the user's that happens to bear the name of an older

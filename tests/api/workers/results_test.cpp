@@ -42,6 +42,7 @@ protected:
         ui.set_toast_message(QString());
         ui.set_invoice_rows({});
         ui.set_process_action_busy(false);
+        ui.set_job_running(false);
         ui.set_job_paused(false);
         ui.set_process_step_text(QString());
         reset_admin_screen(ui);
@@ -366,6 +367,68 @@ TEST_F(Results, OneRequestAboutTheRunningJobAtATime) {
     ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
     EXPECT_EQ(test::requests_to(server, "/process/cancel"), 1u);
     EXPECT_EQ(test::requests_to(server, "/process/pause"), 1u);
+    stop_process_polling(ctx);  // the refused cancellation took the follow-up up again
+}
+
+// A cancelled job leaves nothing of itself on the job's screen, and the
+// sites and the dashboard are asked for again to show its end.
+TEST_F(Results, ACancelledJobIsClearedAndTheSitesAndDashboardRefreshed) {
+    FakeApi server;
+    server.on("POST", "/process/cancel", fakeapi::json(200, R"({"ok":true,"cancelled":true})"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_job_running(true);
+    ui.set_job_progress(40);
+    ui.set_job_time_left_text("2 min");
+    ui.engine_progress_list().replace({EngineProgressItem{"google", "Google", "running", 2, 5, 40}});
+    ui.job_log_rows_list().replace({LogLineRow{"1", "40", "boulangerie.fr/pain", "10:00"}});
+    int dashboards = 0, site_lists = 0;
+    QObject::connect(&ui, &UiState::refresh_dashboard, &window, [&] { ++dashboards; });
+    QObject::connect(&ui, &UiState::refresh_sites_list, &window, [&] { ++site_lists; });
+
+    cancel_running_process(window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_EQ(ui.toast_message(), "Le traitement a été annulé.");
+    EXPECT_FALSE(ui.job_running());
+    EXPECT_EQ(ui.job_progress(), 0);
+    EXPECT_EQ(ui.job_time_left_text(), "");
+    EXPECT_EQ(ui.engine_progress()->count(), 0);
+    EXPECT_EQ(ui.job_log_rows()->count(), 0);
+    EXPECT_EQ(dashboards, 1);
+    EXPECT_EQ(site_lists, 1);
+}
+
+// The follow-up stops as the cancellation is sent: no step is asked for
+// while it runs; one the service refuses lets the follow-up take up again.
+TEST_F(Results, CancellingStopsFollowingTheJobBeforeItsRequest) {
+    FakeApi server;
+    server.on("POST", "/process/cancel", fakeapi::json(500, "{}"));
+    server.on("GET", "/process",
+              fakeapi::json(200, R"({"active":true,"process":{"process_type":"update","running":true,)"
+                                 R"("advanceable":true,"temps_etape_ms":60000}})"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    ui.set_job_running(true);
+    begin_process_follow_up(window, ctx, 60'000);
+    ASSERT_TRUE(test::run_events_until([&] { return !ctx.step_in_flight->load(); }));
+    const std::size_t steps = test::requests_to(server, "/process");
+    const std::uint64_t followed = ctx.session_generation->load();
+
+    cancel_running_process(window, ctx);
+    EXPECT_NE(ctx.session_generation->load(), followed);
+    poll_process_step(window, ctx, followed);  // a tick of the timer that ran
+    EXPECT_FALSE(ctx.step_in_flight->load()) << "no step request beside the cancellation";
+
+    ASSERT_TRUE(test::run_events_until([&] { return !ui.process_action_busy(); }));
+    EXPECT_EQ(ui.toast_kind(), "error");
+    EXPECT_TRUE(ui.job_running());
+    ASSERT_TRUE(test::run_events_until([&] { return test::requests_to(server, "/process") == steps + 1; }))
+        << "the job is followed again at once";
+    ASSERT_TRUE(test::run_events_until([&] { return !ctx.step_in_flight->load(); }));
+    stop_process_polling(ctx);
+    ui.set_job_running(false);
 }
 
 TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {

@@ -2,6 +2,7 @@
 // refusals and the sites pages' lists.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <memory>
 
 #include "ui/window/app_window.h"
@@ -47,6 +48,12 @@ protected:
 
     UiState& ui() { return window->ui(); }
 
+    // The period of the follow-up's timer, 0 while none runs.
+    int polling_ms() {
+        const auto* timer = window->ui().findChild<QTimer*>(QStringLiteral("process_polling"));
+        return timer && timer->isActive() ? timer->interval() : 0;
+    }
+
     // A reply under the generation the follow-up is at.
     void reply(const ApiResult<StepOutcome>& result) {
         const std::uint64_t generation = ctx.session_generation->load();
@@ -76,7 +83,8 @@ TEST_F(ToolsUi, AStepShowsProgressAndLogAndKeepsThePeriodAtLeast300Ms) {
     EXPECT_EQ(ui().job_progress(), 40);
     ASSERT_EQ(ui().job_log_rows()->count(), 1);
     EXPECT_EQ(ui().job_log_rows_list().rows()[0].text, "boulangerie.fr/pain");
-    EXPECT_EQ(ctx.poll_interval_ms->load(), 300u);
+    EXPECT_EQ(polling_ms(), 300);
+    EXPECT_EQ(ctx.poll_interval_ms->load(), 100u) << "the service's step time is kept as sent";
     EXPECT_FALSE(process_step_gate().busy());
 
     reply(running(25));  // the service went back: the bar does not
@@ -150,7 +158,7 @@ TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {
         const char* name;
         bool paused;
         bool advanceable;
-        std::uint64_t interval;
+        int interval;
     } cases[] = {
         {"paused", true, true, 2500},
         {"driven by the web app's page", false, false, 2500},
@@ -164,8 +172,42 @@ TEST_F(ToolsUi, AJobThisClientDoesNotAdvanceIsPolledEvery2500Ms) {
         reply(step);
         EXPECT_EQ(ui().job_paused(), c.paused);
         EXPECT_EQ(ui().job_web_driven(), !c.advanceable);
-        EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
+        EXPECT_EQ(polling_ms(), c.interval);
     }
+}
+
+// The client's step time paces the job while this client advances it: a
+// step time above 0 from the service replaces it, except in discovery mode;
+// 0 or less, or a watched job's slower period, leaves it as it was.
+TEST_F(ToolsUi, TheServicesStepTimePacesTheFollowUpOnlyWhenItGivesOne) {
+    struct Case {
+        const char* name;
+        bool discovery, paused;
+        int service_ms;
+        std::uint64_t step_ms;  // the client's step time after the reply
+        int polling;
+    } cases[] = {
+        {"a step time from the service", false, false, 1200, 1200, 1200},
+        {"none given", false, false, 0, 1200, 1200},
+        {"a negative one", false, false, -5, 1200, 1200},
+        {"paused: watched slowly", false, true, 0, 1200, 2500},
+        {"resumed: back to the step time", false, false, 0, 1200, 1200},
+        {"below the floor", false, false, 100, 100, 300},
+        {"discovery mode", true, false, 0, 350, 350},
+        {"discovery mode ignores the service's", true, false, 1500, 350, 350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().set_demo_mode(c.discovery);
+        if (c.discovery) ctx.poll_interval_ms->store(350);
+        StepOutcome step = running(10);
+        step.process.process->paused = c.paused;
+        step.process.process->temps_etape_ms = c.service_ms;
+        reply(step);
+        EXPECT_EQ(ctx.poll_interval_ms->load(), c.step_ms);
+        EXPECT_EQ(polling_ms(), c.polling);
+    }
+    ui().set_demo_mode(false);
 }
 
 // The tool's own step speaks for the run: its pause flag replaces the
@@ -445,25 +487,19 @@ TEST_F(ToolsUi, APingRefusalReadsInTheUiLanguageWithTheLinesAsTyped) {
             EXPECT_FALSE(syntax.contains(QString::fromUtf8(french))) << lang << ": " << syntax.toStdString();
         EXPECT_TRUE(syntax.contains("Tableau de bord")) << lang;
     }
-    ui().set_ping_per_send(1);
-    ui().set_ping_urls("https://a.fr\nhttps://b.fr");
-    start_ping(*window, ctx);
-    ASSERT_FALSE(ui().ping_errors().isEmpty());
-    EXPECT_EQ(ui().ping_errors()[0], "Too many URLs for one submission: 2 valid URLs for a limit of 1 per submission.");
-    ui().set_ping_per_send(0);
     ui().set_ping_urls("");
     start_ping(*window, ctx);
     ASSERT_FALSE(ui().ping_errors().isEmpty());
     EXPECT_EQ(ui().ping_errors()[0], "Please enter at least one URL to ping.");
 }
 
-TEST_F(ToolsUi, APingOverThePerSendLimitIsRefusedBeforeSending) {
+// The per-send limit only shows as the form's badge: more addresses than
+// it are no reason to refuse the submission.
+TEST_F(ToolsUi, APingOverThePerSendLimitIsNotRefusedForIt) {
     ui().set_ping_per_send(1);
     ui().set_ping_urls("https://a.fr\nhttps://b.fr");
     start_ping(*window, ctx);
-    ASSERT_FALSE(ui().ping_errors().isEmpty());
-    EXPECT_EQ(ui().ping_errors()[0], "Trop d'URLs pour un seul envoi : 2 URLs valides pour une limite de 1 par envoi.");
-    EXPECT_FALSE(ui().ping_busy());
+    EXPECT_EQ(ui().ping_errors(), QStringList{"Vous devez sélectionner au moins un moteur de recherche."});
     ui().set_ping_per_send(0);
 }
 

@@ -8,13 +8,14 @@ import Pivomark
 // tells which band of the window it shows). The window leaves the
 // assistant launcher's corner clear, which it would otherwise cover, and
 // goes when the frame goes (the viewer switched to selectable text,
-// another e-mail, another page). The frame draws only its border: the
-// window fills its inside.
+// another e-mail, another page). The frame is white in both themes, as an
+// e-mail is drawn, so that its inside stays white while the window is
+// hidden over it (an overlay open).
 Rectangle {
     id: frame
     height: 640
     radius: 10
-    color: "transparent"
+    color: Theme.white
     border.width: 1
     border.color: Theme.border
 

@@ -14,7 +14,9 @@ PageScrollView {
     readonly property string support_number: "01 99 00 42 42"
 
     // Below the widest unbreakable content, the page scrolls sideways.
-    content_min_width: 2 * side + Math.max(process_header.implicitWidth, 3 * 92 + 24, call_to_action.min_width)
+    content_min_width: 2 * side + Math.max(process_header.implicitWidth,
+                                                 3 * Math.max(step_1.min_width, step_2.min_width, step_3.min_width) + 24,
+                                                 call_to_action.min_width)
     content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
 
     Column {

@@ -13,7 +13,10 @@ Item {
 
     // The height the content asks for at the card's width.
     readonly property real content_height: 60 + title_text.height + description_text.height + 48
-    readonly property real min_width: 60 + 32
+    // The narrowest the card can be: its badge, or the longest piece of the
+    // title or the description that a line cannot break.
+    readonly property real min_width: Math.max(60, Math.ceil(title_piece.implicitWidth),
+                                               Math.ceil(description_piece.implicitWidth)) + 32
 
     Rectangle {
         objectName: "step_face"
@@ -69,5 +72,19 @@ Item {
             wrapMode: Text.WordWrap
             text: card.description
         }
+    }
+    // Measures only: the longest unbreakable pieces of the two texts.
+    TextLabel {
+        id: title_piece
+        visible: false
+        px: 16
+        font.weight: Font.Bold
+        text: Graphemes.longest_unbreakable(card.title)
+    }
+    TextLabel {
+        id: description_piece
+        visible: false
+        px: 13
+        text: Graphemes.longest_unbreakable(card.description)
     }
 }

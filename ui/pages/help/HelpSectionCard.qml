@@ -10,15 +10,17 @@ import Pivomark
 // section holds it.
 PageCard {
     id: card
+    objectName: "help_section"
     property var section: ({})
     readonly property var articles: section.articles || []
     property Item open_article: null
     implicitHeight: column.implicitHeight
-    clip: true
 
+    // The rows are cut at the card's edges; the card's shadow is not.
     Column {
         id: column
         width: card.width
+        clip: true
 
         HelpArticleHeader {
             objectName: "help_section_header"

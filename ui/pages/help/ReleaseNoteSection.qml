@@ -10,11 +10,12 @@ PageCard {
     property var section: ({})
     readonly property var items: section.items || []
     implicitHeight: column.implicitHeight
-    clip: true
 
+    // The rows are cut at the card's edges; the card's shadow is not.
     Column {
         id: column
         width: card.width
+        clip: true
         HelpArticleHeader {
             width: parent.width
             icon: card.section.icon || ""
