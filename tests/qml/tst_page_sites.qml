@@ -334,7 +334,7 @@ Item {
             UiState.credits_remaining = row.credits
             var badge = findChild(make(), "sites_credits")
             compare(badge.kind, row.kind)
-            compare(badge.text, row.text)
+            compare(badge.label, row.text)
         }
 
         // Card width → height, frame, browser bar and badge row.

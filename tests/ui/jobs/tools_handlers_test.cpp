@@ -12,7 +12,9 @@
 #include "jobs/step_text.h"
 #include "tools/sitemap_tool.h"
 #include "ui/jobs/jobs_results.h"
+#include "app/logger.h"
 #include "event_wait.h"
+#include "log_watch.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/ui_state.h"
@@ -478,21 +480,25 @@ TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
 }
 
 // The offscreen platform opens nothing: the sitemap's "Ouvrir" and
-// "Dossier" say so rather than nothing.
-TEST_F(ToolsUi, ASitemapThatDoesNotOpenTellsTheUser) {
+// "Dossier" then show nothing, the failure is only logged.
+TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     install_tools_handlers(*window, ctx);
+    start_logging();  // into the test program's private configuration folder
     test::TempDir folder;
-    ui().set_sitemap_saved_path(QString::fromStdString(folder.write("sitemap.xml", "<urlset/>")));
-    ui().set_toast_message("");
-    emit ui().open_sitemap_or_folder();
-    EXPECT_EQ(ui().toast_message(), "Impossible d'ouvrir le fichier : aucune application de votre système ne l'a ouvert.");
-    EXPECT_EQ(ui().toast_kind(), "error");
-    ui().set_toast_message("");
-    emit ui().open_sitemaps_folder();
-    EXPECT_EQ(ui().toast_message(), "Impossible d'ouvrir le dossier : aucune application de votre système ne l'a ouvert.");
-    EXPECT_EQ(ui().toast_kind(), "error");
-    ui().set_sitemap_saved_path(QString());
+    const std::string file = folder.write("sitemap.xml", "<urlset/>");
+    ui().set_sitemap_saved_path(QString::fromStdString(file));
     ui().set_toast_visible(false);
+    ui().set_toast_message("");
+    const test::LogWatch log;
+    emit ui().open_sitemap_or_folder();
+    emit ui().open_sitemaps_folder();
+    EXPECT_FALSE(ui().toast_visible());
+    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(log.lines_starting("WARN ouverture du fichier impossible: aucune application n'a ouvert "),
+              (std::vector<std::string>{"WARN ouverture du fichier impossible: aucune application n'a ouvert " + file,
+                                        "WARN ouverture du fichier impossible: aucune application n'a ouvert " +
+                                            std::filesystem::path(file).parent_path().string()}));
+    ui().set_sitemap_saved_path(QString());
 }
 
 TEST_F(ToolsUi, PingCountsFollowTheText) {
