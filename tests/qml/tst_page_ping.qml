@@ -193,13 +193,14 @@ Item {
             verify(button.busy)
             verify(!findChild(page, "ping_urls").enabled)
             mouseClick(button)
-            // Nor do the keys while the request is under way.
+            compare(start_spy.count, 0)
+            UiState.ping_busy = false
+            // The button is the pointer's only: keys never launch.
             button.forceActiveFocus()
             keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Return)
             compare(start_spy.count, 0)
-            UiState.ping_busy = false
-            keyClick(Qt.Key_Space)
+            mouseClick(button)
             compare(start_spy.count, 1)
         }
 

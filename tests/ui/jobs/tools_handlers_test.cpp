@@ -263,6 +263,41 @@ TEST_F(ToolsUi, AToolStepShowsItsActionEngineAndPagesUnlessItIsWebOnly) {
     ui().sitemap_console_list().replace({});
 }
 
+// A run that the service does not advance by itself is the web app's only
+// while no step of the tool's own moves it here: a sitemap run moved by its
+// steps fills the page's console and shows no web notice.
+TEST_F(ToolsUi, ARunMovedByTheToolsStepIsNotTheWebApps) {
+    const struct {
+        const char* name;
+        bool advanceable;
+        std::optional<bool> web_only_step;  // none: no step of the tool
+        bool web_driven;
+        int console_rows;
+    } cases[] = {
+        {"advanced by the process record", true, std::nullopt, false, 0},
+        {"moved by the tool's step", false, false, false, 1},
+        {"a web-only step", false, true, true, 0},
+        {"no step of the tool", false, std::nullopt, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        sitemap_console().clear();
+        ui().sitemap_console_list().replace({});
+        StepOutcome step = running(30);
+        step.process.process->process_type = "sitemap";
+        step.process.process->advanceable = c.advanceable;
+        if (c.web_only_step)
+            step.tool = ToolStep{.web_only = *c.web_only_step, .new_urls_found = {"https://boulangerie.fr/pain"}};
+        reply(step);
+        EXPECT_EQ(ui().job_web_driven(), c.web_driven);
+        EXPECT_EQ(ui().sitemap_console()->count(), c.console_rows);
+        stop_process_polling(ctx);
+    }
+    sitemap_console().clear();
+    ui().sitemap_console_list().replace({});
+}
+
 TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) {
     const std::uint64_t old_generation = ctx.session_generation->fetch_add(1);
     const std::uint64_t generation = old_generation + 1;
