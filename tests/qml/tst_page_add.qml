@@ -618,19 +618,21 @@ Item {
             compare(UiState.new_site_keywords, "")
         }
 
+        // A focused engine shows its ring; the start button, which takes no
+        // focus, has none.
         function test_a_focused_control_shows_its_ring() {
             UiState.new_site_engines = root.engines
             UiState.selected_engine_count = 1
             var page = make()
-            var start = findChild(page, "start_button")
-            var ring = findChild(start, "focus_ring")
+            var engine = findChild(page, "engine_google")
+            var ring = findChild(engine, "focus_ring")
             verify(!ring.visible)
-            start.forceActiveFocus()
+            engine.forceActiveFocus()
             verify(ring.visible)
-            compare(ring.width, start.width + 6)
+            compare(ring.width, engine.width + 6)
             verify(Qt.colorEqual(ring.border.color, Theme.primary))
-            // A disabled start button is out of the keyboard's way.
-            UiState.selected_engine_count = 0
+            var start = findChild(page, "start_button")
+            compare(findChild(start, "focus_ring"), null)
             verify(!start.activeFocusOnTab)
         }
 

@@ -379,7 +379,7 @@ Item {
             verify(fresh.active)
             // The "Nouveau" mark: green, with the sparkles icon before its label.
             compare(fresh.item.kind, "success")
-            compare(fresh.item.text, "Nouveau")
+            compare(fresh.item.label, "Nouveau")
             verify(!fresh.item.show_dot)
             verify(findChild(fresh.item, "badge_icon").active)
             compare(findChild(fresh.item, "badge_icon").item.source, Icons.sparkles)
