@@ -189,9 +189,9 @@ CrossTablesView cross_tables_view(const AnalyticsData& data) {
         const std::string search = found == data.block_search.end() ? std::string() : found->second;
         const std::vector<LaXLigne> lines = filter_cross_lines(block.lignes, search);
         const std::size_t shown = std::min(lines.size(), trim_white_space(search).empty() ? std::size_t{8} : std::size_t{200});
+        // The closing sentences are shown as the service wrote them.
         CrossCardView card{translate(block.aide), block.id, translate(block.titre),
-                           translate("Pas encore de données sur la période."), {}, {}};
-        for (const std::string& sentence : block.phrases) card.phrases.push_back(translate(sentence));
+                           translate("Pas encore de données sur la période."), {}, block.phrases};
         for (std::size_t i = 0; i < shown; ++i)
             card.lines.push_back({"", translate(lines[i].l), translate(lines[i].v),
                                   std::isnan(lines[i].r) ? 0.f : std::clamp(lines[i].r, 0.f, 1.f)});

@@ -233,20 +233,32 @@ DemoAnswer reply_sitemap_tool(DemoCall& call) {
                     {"sites", demo_sitemap_sites(call.sites, call.state.sitemap_labels, call.now)}});
 }
 
-// How far the running tool is, and for a sitemap the pages crawled so far:
-// the simulated crawl's feed, as the crawler reports them.
+// A sitemap run's step as the service gives it: how far the crawl is, the
+// pages found and still waiting, the pause and whether the run goes on, and
+// the pages the crawler found since the previous step. A ping run is moved
+// by its process record alone.
 DemoAnswer reply_tool_step(DemoCall& call) {
     const std::optional<DemoJob>& job = call.state.job;
-    if (!job) return demo_ok({{"web_only", true}});
+    if (!job || job->kind != "sitemap") return demo_ok({{"web_only", true}});
     const std::size_t total = job->steps.size();
     const std::size_t done = std::min(job->position, total);
-    nlohmann::json reply = {{"web_only", true}, {"progress", total ? static_cast<double>(done * 100 / total) : 0.0}};
-    if (job->kind == "sitemap") {
-        nlohmann::json found = nlohmann::json::array();
-        for (const SitemapCrawlLine& line : crawl_lines_since(call.state.crawl_feed, 0)) found.push_back(line.page);
-        reply["new_urls_found"] = std::move(found);
-    }
-    return demo_ok(std::move(reply));
+    const std::vector<SitemapCrawlLine> lines = crawl_lines_since(call.state.crawl_feed, call.state.crawl_lines_reported);
+    call.state.crawl_lines_reported += lines.size();
+    nlohmann::json found = nlohmann::json::array();
+    for (const SitemapCrawlLine& line : lines) found.push_back(line.page);
+    const std::string action = done >= total                    ? std::string()
+                               : job->steps[done].target.empty() ? job->steps[done].label
+                                                                 : fill_placeholders("Crawl en cours… {}", {job->steps[done].target});
+    return demo_ok({{"active", true},
+                    {"progress", total ? static_cast<double>(done * 100 / total) : 0.0},
+                    {"step", static_cast<std::int32_t>(done)},
+                    {"total_steps", static_cast<std::int32_t>(total)},
+                    {"current_action_text", action},
+                    {"paused", job->paused},
+                    {"sitemap_found", static_cast<std::int32_t>(done)},
+                    {"sitemap_queue", static_cast<std::int32_t>(total - done)},
+                    {"new_urls_found", std::move(found)},
+                    {"finished", false}});
 }
 
 DemoAnswer reply_analytics_status(DemoCall&) { return demo_ok({{"sites", nlohmann::json::array()}}); }

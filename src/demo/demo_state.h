@@ -91,6 +91,8 @@ struct DemoState {
     std::vector<std::pair<std::int32_t, std::string>> sitemap_labels;
     std::vector<std::string> cancelled_majauto_urls;
     std::optional<DemoJob> job;
+    // The crawl lines a sitemap run's tool steps have reported so far.
+    std::size_t crawl_lines_reported = 0;
     std::optional<nlohmann::json> billing_override;
     std::int32_t site_credits = 3;
     std::int32_t ping_credits = 4850;

@@ -233,6 +233,7 @@ DemoAnswer reply_start_sitemap(DemoCall& call) {
     std::erase_if(state.sitemap_labels, [site_id](const auto& label) { return label.first == site_id; });
     state.sitemap_labels.emplace_back(site_id, "à l'instant");
     clear_crawl_feed(state.crawl_feed);  // a new generation's crawl starts empty
+    state.crawl_lines_reported = 0;
     state.job = DemoJob{"sitemap", address, std::move(steps), 0, false};
     return tool_started(4244);
 }

@@ -97,7 +97,30 @@ public:
     MarkupParser(std::string_view text, MarkupProse prose)
         : prose_(prose), prefill_flag_(text.find("[PREFILL") != std::string_view::npos) {}
 
+    // The assistant's answers: its links are buttons, a table's own links
+    // aside (the table is prose).
     void text_segment(std::string_view raw) {
+        if (!assistant_reader()) {
+            prose_segment(raw);
+            return;
+        }
+        static const RE2 table_or_link(
+            R"re((?is)(<table.*?</table>)|<a\s[^>]*href=["']([^"']+)["'][^>]*>(.*?)</a>)re");
+        re2::StringPiece g[4];
+        size_t at = 0, prose_from = 0;
+        const re2::StringPiece whole(raw.data(), raw.size());
+        while (at < raw.size() && table_or_link.Match(whole, at, raw.size(), RE2::UNANCHORED, g, 4)) {
+            const size_t start = static_cast<size_t>(g[0].data() - raw.data());
+            at = start + std::max<size_t>(g[0].size(), 1);
+            if (took_part(g[1])) continue;
+            prose_segment(raw.substr(prose_from, start - prose_from));
+            prose_from = start + g[0].size();
+            answer_link(view(g[2]), strip_html_tags(view(g[3])));
+        }
+        prose_segment(raw.substr(std::min(prose_from, raw.size())));
+    }
+
+    void prose_segment(std::string_view raw) {
         std::string segment(raw);
         strip_edge_breaks(segment);
         if (trim_white_space(segment).empty()) return;
@@ -133,8 +156,10 @@ public:
     }
 
     void marker(const re2::StringPiece* g) {
-        if (took_part(g[BAR_LABEL])) bar(strip_html_tags(view(g[BAR_LABEL])), percent_of(view(g[BAR_VALUE])),
-                                         ascii_lowercase_copy(view(g[BAR_COLOUR])));
+        if (took_part(g[BAR_LABEL]))
+            bar(strip_html_tags(view(g[BAR_LABEL])),
+                assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE])),
+                ascii_lowercase_copy(view(g[BAR_COLOUR])));
         else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
         else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
         else if (took_part(g[NOTE_KIND])) note(strip_html_tags(view(g[NOTE_TEXT])), view(g[NOTE_KIND]));
@@ -149,6 +174,19 @@ public:
     }
 
 private:
+    bool assistant_reader() const { return prose_ == MarkupProse::html_sections; }
+
+    // A link of an assistant's answer: a button for a web address, a path or
+    // the telephone, else its text as prose.
+    void answer_link(std::string_view address, std::string text) {
+        if (address.starts_with("http") || address.starts_with("/") || address.starts_with("tel:")) {
+            action(action_button_label(address, text.empty() ? std::string(address) : std::move(text)),
+                   std::string(address));
+            return;
+        }
+        if (!text.empty()) prose_segment(escape_markup(text));
+    }
+
     static MarkupKind section_kind(ProseKind kind) {
         switch (kind) {
             case ProseKind::paragraph: return MarkupKind::text;
@@ -232,10 +270,29 @@ private:
         return std::clamp<std::int32_t>(number_of(digits), 0, 100);
     }
 
-    void bar(std::string label, std::int32_t value, std::string colour) {
+    // The digits as a number, held at the largest 32-bit one past it.
+    static std::int32_t saturated_number_of(std::string_view digits) {
+        double v = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        if (error != std::errc() && error != std::errc::result_out_of_range) return 0;
+        return static_cast<std::int32_t>(std::clamp(v, 0.0, 2147483647.0));
+    }
+
+    // A chart's value as its bar shows it: a whole number as an integer,
+    // any other in its shortest decimal form ("2.5").
+    static std::string chart_value_text(float v) {
+        char buffer[64];
+        const bool whole = std::trunc(v) == v && std::fabs(v) < 1e15f;
+        const auto [end, error] = whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(v))
+                                        : std::to_chars(buffer, buffer + sizeof buffer, v);
+        return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    }
+
+    void bar(std::string label, std::int32_t value, std::string colour, std::string value_text = {}) {
         MarkupBlock block;
         block.kind = MarkupKind::bar;
         block.value = value;
+        block.value_text = std::move(value_text);
         block.color = std::move(colour);
         block.label = std::move(label);
         add(std::move(block));
@@ -266,7 +323,7 @@ private:
         for (size_t i = 0; i < names.size(); ++i) {
             const double v = i < numbers.size() ? numbers[i] : 0;
             bar(strip_html_tags(names[i]), static_cast<std::int32_t>(std::clamp(std::lround(v / scale * 100), 0L, 100L)),
-                std::string());
+                std::string(), assistant_reader() ? chart_value_text(static_cast<float>(v)) : std::string());
         }
     }
 
@@ -314,6 +371,12 @@ private:
             (target.find("majmanuel") != std::string::npos ||
              target.find("mettreajourunreferencement") != std::string::npos))
             return;
+        // The assistant's button opens whatever it names: what the target
+        // does is the chat action's to decide.
+        if (assistant_reader()) {
+            action(action_button_label(target, std::move(label)), target);
+            return;
+        }
         if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
             if (std::optional<std::string> url = normalize_message_link(target)) {
                 action(action_button_label(target, std::move(label)), std::move(*url));
@@ -443,7 +506,11 @@ std::string markup_plain_text(const std::vector<MarkupBlock>& blocks, std::strin
     for (const MarkupBlock& b : blocks) {
         if (&b != &blocks.front()) out += "\n\n";
         switch (b.kind) {
-            case MarkupKind::bar: out.append(b.label).append(separator).append(std::to_string(b.value)).append(" %"); break;
+            case MarkupKind::bar:
+                out.append(b.label).append(separator);
+                if (b.value_text.empty()) out.append(std::to_string(b.value)).append(" %");
+                else out.append(b.value_text);
+                break;
             case MarkupKind::action: out.append(b.label).append(separator).append(b.url); break;
             case MarkupKind::prefill: out.append(b.label).append(separator).append(b.text); break;
             case MarkupKind::note: out += b.text; break;

@@ -20,9 +20,11 @@ struct MarkupBlock {
     std::string styled_text;  // text, heading, item, code, row
     std::string plain_text;   // text, heading, item, code, row
     std::string label;        // bar, action, prefill: the caption
-    std::int32_t value = 0;   // bar: 0..100
+    std::int32_t value = 0;   // bar: its fill in percent (0..100; an assistant's BAR may go past 100)
+    std::string value_text;   // bar of an assistant's chart: the value as written ("2.5"); else empty
     std::string color;        // bar: the colour word in lower case, may be empty
-    std::string url;          // action: an http, https or mailto address, or "#applyall"
+    std::string url;          // action: an http, https or mailto address, or "#applyall"; in an
+                              // assistant's answer also a path or a "tel:" address
     std::string text;         // note: its text; prefill: the proposed value
     std::string level;        // note: "info", "success", "warning" or "danger"
     std::string key;          // prefill: the field as written in the marker
@@ -48,7 +50,11 @@ std::string_view markup_kind_name(MarkupKind kind);
 
 // How the prose between markers reads: plain text, HTML in one text block
 // per stretch, or HTML cut into paragraphs, headings, list items, code
-// boxes and table rows.
+// boxes and table rows. The last is the assistant's answers, which are read
+// more fully: a BAR keeps a value past 100, a chart's bars show their own
+// values, an ACTION opens whatever target it names, and a link to a web
+// address, a path or a "tel:" address is a button (any other link leaves
+// its text).
 enum class MarkupProse { plain, html, html_sections };
 
 MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose);

@@ -223,11 +223,11 @@ std::string folded(std::string_view text) { return to_lower_full(trim_white_spac
 void add_meta_compare_rows(std::vector<SeoRow>& rows, const std::string& live, const std::string& declared,
                            const std::string& name, size_t min, size_t max) {
     const size_t n = code_point_count(live);
-    rows.push_back(make_seo_row(name + " — Live", live.empty() ? "Aucun" : live,
-                                n == 0   ? ""
-                                : n == 1 ? "1 caractère"
-                                         : std::to_string(n) + " caractères",
-                                n < min || n > max ? "warning" : "success"));
+    SeoRow measured = make_seo_row(name + " — Live", live.empty() ? "Aucun" : live, "",
+                                   n < min || n > max ? "warning" : "success");
+    // The length reads "N chars" in every language.
+    if (n > 0) measured.badge = std::to_string(n) + " chars";
+    rows.push_back(std::move(measured));
     const bool in_sync = folded(live) == folded(declared);
     rows.push_back(make_seo_row(name + " — Déclaré", declared.empty() ? "Aucun" : declared,
                                 in_sync ? "Synchro" : "Désynchronisé", in_sync ? "success" : "warning"));

@@ -218,8 +218,8 @@ TEST(AnalyticsCross, SearchedByLabelOrFirstTextCell) {
     }
 }
 
-// The card's words are the UI language's: title, help, lines and sentences;
-// a place name in a line stays as the service wrote it.
+// The card's words are the UI language's: title, help and lines; a place
+// name in a line, and the closing sentences, stay as the service wrote them.
 TEST(AnalyticsCross, TextsInTheUiLanguage) {
     AnalyticsData data;
     data.cross_blocks = {{"x_villes", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", false, {},
@@ -232,9 +232,9 @@ TEST(AnalyticsCross, TextsInTheUiLanguage) {
         {"fr", "Villes et sources", "D'où viennent vos visiteurs, ville par ville.", "Neuilly-sur-Seine · Accès direct",
          "Paris reste votre première ville, surtout via Google."},
         {"de", "Städte und Quellen", "Woher Ihre Besucher kommen, Stadt für Stadt.", "Neuilly-sur-Seine · Direktzugriff",
-         "Paris bleibt Ihre wichtigste Stadt, vor allem über Google."},
+         "Paris reste votre première ville, surtout via Google."},
         {"ja", "都市と流入元", "訪問者がどこから来ているか、都市ごとに。", "Neuilly-sur-Seine · 直接アクセス",
-         "パリが引き続きトップの都市で、主にGoogle経由です。"},
+         "Paris reste votre première ville, surtout via Google."},
     };
     for (const auto& c : cases) {
         test::ScopedLang lang(c.lang);

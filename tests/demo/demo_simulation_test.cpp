@@ -188,20 +188,45 @@ TEST_F(Polling, ASitemapJobWritesOneCrawlLinePerPageAndEndsWithTheFile) {
     EXPECT_EQ(state.sitemap_credits, 96);
 }
 
-TEST_F(Polling, TheToolStepListsThePagesCrawledSoFar) {
+// A sitemap run moves by the tool's step, which speaks as the service's:
+// how far the crawl is, the pages found and waiting, the pause, that the
+// run goes on, and the pages found since the previous step.
+TEST_F(Polling, TheToolStepOfASitemapRunSpeaksAsTheServicesDoes) {
     ok("POST", "/tools/sitemap", {{"site_id", 101}});
-    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array()) << "nothing crawled yet";
+    EXPECT_FALSE(poll(false).process->advanceable) << "the tool's step moves it";
+    nlohmann::json step = ok("GET", "/tools/step");
+    EXPECT_EQ(step["new_urls_found"], nlohmann::json::array()) << "nothing crawled yet";
+    EXPECT_FALSE(step.contains("web_only"));
+    EXPECT_EQ(step["active"], true);
+    EXPECT_EQ(step["step"], 0);
+    EXPECT_EQ(step["total_steps"], 14);
+    EXPECT_EQ(step["sitemap_found"], 0);
+    EXPECT_EQ(step["sitemap_queue"], 14);
+    EXPECT_EQ(step["paused"], false);
     poll();
     poll();
-    const nlohmann::json step = ok("GET", "/tools/step");
+    step = ok("GET", "/tools/step");
     EXPECT_EQ(step["progress"], 14.0);  // 2 of the 14 steps
+    EXPECT_EQ(step["step"], 2);
+    EXPECT_EQ(step["sitemap_found"], 2);
+    EXPECT_EQ(step["sitemap_queue"], 12);
     const nlohmann::json& found = step["new_urls_found"];
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], crawl_page_of(demo_site_address(DemoTrade::bakery, "fr") + "/"));
+    EXPECT_EQ(step["current_action_text"], "Crawl en cours… " + state.job->steps[2].target);
+    // The next step brings only what was found since.
+    poll();
+    step = ok("GET", "/tools/step");
+    ASSERT_EQ(step["new_urls_found"].size(), 1u);
+    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array());
+    ok("POST", "/process/pause", {{"paused", true}});
+    EXPECT_EQ(ok("GET", "/tools/step")["paused"], true);
     // A new generation starts from an empty crawl.
     ok("POST", "/process/cancel");
     ok("POST", "/tools/sitemap", {{"site_id", 101}});
     EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"], nlohmann::json::array());
+    poll();
+    EXPECT_EQ(ok("GET", "/tools/step")["new_urls_found"].size(), 1u);
 }
 
 TEST(CrawlPage, LosesEntitiesSchemesAndWww) {

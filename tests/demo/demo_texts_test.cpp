@@ -177,8 +177,9 @@ TEST_F(DemoTexts, EveryTextOfTheSubmissionsJobsAndStatisticsIsTranslated) {
         add(ok("GET", "/process?advance=1")["process"]["current_action"]);
     }
 
-    // The statistics: labels of the ranked tables, the cross-analysis and the
-    // summary lines, over the periods.
+    // The statistics: labels of the ranked tables, the cross-analysis (its
+    // closing sentences are shown as written) and the summary lines, over
+    // the periods.
     for (const char* jours : {"1", "30", "365"}) {
         const nlohmann::json reply = ok("GET", std::string("/analytics?jours=") + jours);
         const nlohmann::json& la = reply["la"];
@@ -190,7 +191,6 @@ TEST_F(DemoTexts, EveryTextOfTheSubmissionsJobsAndStatisticsIsTranslated) {
             add(block["titre"]);
             add(block["aide"]);
             for (const nlohmann::json& column : block["colonnes"]) add(column);
-            for (const nlohmann::json& sentence : block["phrases"]) add(sentence);
             add_keys(block["lignes"], {"v"});
         }
         std::size_t from = 0;

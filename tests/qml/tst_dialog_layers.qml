@@ -15,6 +15,8 @@ Item {
     Component { id: about_dialog; AboutDialog {} }
     Component { id: update_dialog; UpdateDialog {} }
     Component { id: link_row; AboutLinkRow {} }
+    // A field of the window that holds the keyboard before a dialog opens.
+    TextInput { id: window_field; x: 0; y: 0; width: 100; height: 20 }
 
     SignalSpy { id: submit_spy; target: UiState; signalName: "submit_company_number" }
     SignalSpy { id: close_spy; target: UiState; signalName: "close_company_number_form" }
@@ -175,6 +177,10 @@ Item {
                 tryVerify(() => field.focused)
                 UiState.company_number_step = "ok"
                 verify(findChild(d, "company_number_confirmation") !== null)
+            } else {
+                // Opened, the prompt leaves the keyboard where it was: a
+                // click beside the card gives it the keyboard.
+                mouseClick(d, 5, 5)
             }
             keyClick(Qt.Key_Escape)
             compare(reset_spy.count, 1)
@@ -341,8 +347,38 @@ Item {
             var later = findChild(d, "discovery_email_later")
             compare(later.text, row.label)
             compare(later.opacity, row.later ? 1 : 0.5, "dimmed while inert")
+            // A click beside the card gives the dialog the keyboard.
+            mouseClick(d, 5, 5)
             keyClick(Qt.Key_Escape)
             compare(later_spy.count, row.later)
+        }
+
+        // Opening a dialog leaves the keyboard where it was: Escape does not
+        // reach the dialog until a click beside its card or Tab gives it the
+        // keyboard.
+        function test_opening_a_dialog_keeps_the_keyboard_focus_data() {
+            return [
+                { tag: "about, by Tab", about: true, reach: function(d) { keyClick(Qt.Key_Tab) } },
+                { tag: "discovery, by a click beside the card", about: false, reach: function(d) { mouseClick(d, 5, 5) } },
+                { tag: "discovery, by Tab", about: false, reach: function(d) { keyClick(Qt.Key_Tab) } },
+            ]
+        }
+        function test_opening_a_dialog_keeps_the_keyboard_focus(row) {
+            window_field.forceActiveFocus()
+            UiState.about_open = row.about
+            var d = createTemporaryObject(row.about ? about_dialog : discovery_prompt, root, { width: 1280, height: 800 })
+            waitForRendering(d)
+            verify(window_field.activeFocus, "the field keeps the keyboard")
+            var scope = findChild(d, "dialog_key_scope")
+            verify(!scope.activeFocus)
+            keyClick(Qt.Key_Escape)
+            compare(later_spy.count, 0)
+            verify(UiState.about_open === row.about, "Escape did not reach the dialog")
+            row.reach(d)
+            tryVerify(function() { return scope.activeFocus }, 1000, "the key scope holds the keyboard")
+            keyClick(Qt.Key_Escape)
+            if (row.about) verify(!UiState.about_open)
+            else compare(later_spy.count, 1)
         }
 
         // Escape is the key scope's: typing in the address field it does
@@ -510,7 +546,7 @@ Item {
             return [
                 { tag: "close button", act: function(d) { mouseClick(findChild(d, "about_close")) } },
                 { tag: "scrim", act: function(d) { mouseClick(d, 5, 5) } },
-                { tag: "escape", act: function(d) { keyClick(Qt.Key_Escape) } },
+                { tag: "escape, once Tab gave it the keyboard", act: function(d) { keyClick(Qt.Key_Tab); keyClick(Qt.Key_Escape) } },
             ]
         }
         function test_about_closes_three_ways(row) {

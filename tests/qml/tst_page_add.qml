@@ -588,18 +588,22 @@ Item {
             var page = make()
             var url = findChild(findChild(page, "site_url"), "field_input")
             url.forceActiveFocus()
-            // The unavailable engine is skipped.
+            // The unavailable engine is skipped, and so is the start button,
+            // which is the pointer's only.
             var order = ["site_title", "site_description", "site_keywords",
-                         "engine_google", "engine_bing", "engine_chatgpt", "start_button"]
+                         "engine_google", "engine_bing", "engine_chatgpt"]
             for (var i = 0; i < order.length; ++i) {
                 keyClick(Qt.Key_Tab)
                 var target = findChild(page, order[i])
                 tryVerify(function() { return target.activeFocus }, 1000, "Tab to " + order[i])
             }
+            keyClick(Qt.Key_Tab)
+            verify(!findChild(page, "start_button").activeFocus)
+            findChild(page, "start_button").forceActiveFocus()
             keyClick(Qt.Key_Space)
-            compare(submit_spy.count, 1)
+            compare(submit_spy.count, 0, "no key starts it")
             // Back up: a Tab in a text box moves on, it types nothing.
-            keyClick(Qt.Key_Backtab)
+            findChild(page, "engine_chatgpt").forceActiveFocus()
             keyClick(Qt.Key_Backtab)
             verify(findChild(page, "engine_bing").activeFocus)
             keyClick(Qt.Key_Space)
@@ -614,19 +618,21 @@ Item {
             compare(UiState.new_site_keywords, "")
         }
 
+        // A focused engine shows its ring; the start button, which takes no
+        // focus, has none.
         function test_a_focused_control_shows_its_ring() {
             UiState.new_site_engines = root.engines
             UiState.selected_engine_count = 1
             var page = make()
-            var start = findChild(page, "start_button")
-            var ring = findChild(start, "focus_ring")
+            var engine = findChild(page, "engine_google")
+            var ring = findChild(engine, "focus_ring")
             verify(!ring.visible)
-            start.forceActiveFocus()
+            engine.forceActiveFocus()
             verify(ring.visible)
-            compare(ring.width, start.width + 6)
+            compare(ring.width, engine.width + 6)
             verify(Qt.colorEqual(ring.border.color, Theme.primary))
-            // A disabled start button is out of the keyboard's way.
-            UiState.selected_engine_count = 0
+            var start = findChild(page, "start_button")
+            compare(findChild(start, "focus_ring"), null)
             verify(!start.activeFocusOnTab)
         }
 

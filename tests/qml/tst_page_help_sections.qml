@@ -383,7 +383,7 @@ Item {
             compare(badges.length, texts.length)
             compare(line.height, badges.length > 0 ? 26 : 2)
             for (var k = 0; k < badges.length; ++k) {
-                compare(badges[k].text, texts[k])
+                compare(badges[k].label, texts[k])
                 compare(badges[k].y, 2)
                 compare(badges[k].x, k === 0 ? 0 : badges[0].width + 8)
                 // Never wider than the text needs, never below 60 px.

@@ -137,10 +137,10 @@ Item {
             UiState.ping_per_send = row.per_send
             var page = sized(1100)
             var badge = findChild(page, "ping_valid_badge")
-            compare(badge.text, row.valid_text)
+            compare(badge.label, row.valid_text)
             compare(badge.kind, row.kind)
             compare(shown(page, "ping_invalid_badge"), row.invalid_text !== "")
-            if (row.invalid_text !== "") compare(findChild(page, "ping_invalid_badge").item.text, row.invalid_text)
+            if (row.invalid_text !== "") compare(findChild(page, "ping_invalid_badge").item.label, row.invalid_text)
             compare(shown(page, "ping_over_limit_badge"), row.over)
         }
 
@@ -193,13 +193,14 @@ Item {
             verify(button.busy)
             verify(!findChild(page, "ping_urls").enabled)
             mouseClick(button)
-            // Nor do the keys while the request is under way.
+            compare(start_spy.count, 0)
+            UiState.ping_busy = false
+            // The button is the pointer's only: keys never launch.
             button.forceActiveFocus()
             keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Return)
             compare(start_spy.count, 0)
-            UiState.ping_busy = false
-            keyClick(Qt.Key_Space)
+            mouseClick(button)
             compare(start_spy.count, 1)
         }
 

@@ -334,7 +334,7 @@ Item {
             UiState.credits_remaining = row.credits
             var badge = findChild(make(), "sites_credits")
             compare(badge.kind, row.kind)
-            compare(badge.text, row.text)
+            compare(badge.label, row.text)
         }
 
         // Card width → height, frame, browser bar and badge row.
@@ -379,7 +379,7 @@ Item {
             verify(fresh.active)
             // The "Nouveau" mark: green, with the sparkles icon before its label.
             compare(fresh.item.kind, "success")
-            compare(fresh.item.text, "Nouveau")
+            compare(fresh.item.label, "Nouveau")
             verify(!fresh.item.show_dot)
             verify(findChild(fresh.item, "badge_icon").active)
             compare(findChild(fresh.item, "badge_icon").item.source, Icons.sparkles)

@@ -401,12 +401,12 @@ Item {
             compare(shown(page, "update_geo_card"), !row.loading)
             mouseClick(button)
             compare(submit_spy.count, row.enabled && !row.busy ? 1 : 0)
-            // The keys by the same rule: nothing while the request is on its way.
+            // The button is the pointer's only: keys never launch.
             submit_spy.clear()
             button.forceActiveFocus()
             keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Return)
-            compare(submit_spy.count, row.enabled && !row.busy ? 2 : 0, "Space and Return")
+            compare(submit_spy.count, 0, "Space and Return")
             if (row.loading) {
                 compare(findChild(page, "update_form_placeholder").height, 400)
                 compare(findChild(page, "update_content_card").height, 28 + 400, "the bars and the card's padding")

@@ -86,7 +86,7 @@ Item {
             var dividers = []
             function walk(node) {
                 if (node.objectName === "release_item") rows.push(node)
-                if (node.objectName === "help_tag") tags.push(node.text)
+                if (node.objectName === "help_tag") tags.push(node.label)
                 if (node.objectName === "release_item_divider" && node.visible) dividers.push(node)
                 for (var i = 0; i < node.children.length; ++i) walk(node.children[i])
             }

@@ -184,7 +184,7 @@ Item {
             tryCompare(wrapper, "height", row.height, 5000)
             compare(wrapper.clip, row.height === 0, "clipped away exactly while hidden")
             var badge = findChild(progress, "entry_badge").item
-            compare(badge ? badge.text : "", row.badge)
+            compare(badge ? badge.label : "", row.badge)
             if (row.height > 0)
                 compare(findChild(progress, "entry_icon").y, (row.height - 18) / 2)
         }
@@ -208,7 +208,7 @@ Item {
             UiState.support_unread = row.unread
             var badge = findChild(entry("support"), "entry_badge").item
             if (row.want === "") compare(badge, null)
-            else compare(badge.text, row.want)
+            else compare(badge.label, row.want)
             compare(findChild(entry("dashboard"), "entry_badge").item, null)
         }
 
@@ -244,7 +244,7 @@ Item {
             UiState.admin_live_running_count = 9
             var badge = findChild(entry("admin"), "entry_badge").item
             if (row.want === "") compare(badge, null)
-            else compare(badge.text, row.want)
+            else compare(badge.label, row.want)
         }
 
         function test_admin_entry_is_active_on_its_page_and_opens_it() {

@@ -4,8 +4,8 @@ import QtTest
 import Pivomark
 
 // The small shared widgets: Avatar, Icon, FeatureRow, BackToSignInLink,
-// EmptyState, the tooltip bubble, and the card flow with its site card
-// skeletons.
+// EmptyState, the tooltip bubble, the two-state icon, and the card flow
+// with its site card skeletons.
 Rectangle {
     id: root
     width: 1000
@@ -23,6 +23,7 @@ Rectangle {
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
     Component { id: divider_component; Divider { x: 10; y: 10; width: 300 } }
     Component { id: bubble_component; TooltipBubble { x: 10; y: 10 } }
+    Component { id: toggle_component; TwoStateIcon { x: 300; y: 40; on_source: Icons.sun; off_source: Icons.moon } }
     Component { id: measure_component; TextLabel { property bool bold: false; visible: false; font.weight: bold ? Font.Bold : Font.Normal } }
 
     TestCase {
@@ -312,6 +313,16 @@ Rectangle {
             compare(tiles[2].x, 624)
             var none = make(tile_component, { width: 0 })
             compare([none.width, none.height], [0, 210])
+        }
+
+        // The two-state icon control draws its picture 9 px in from its sides.
+        function test_two_state_icon() {
+            var t = createTemporaryObject(toggle_component, root, { width: 40, height: 30 })
+            var image = t.children[0]
+            compare([image.x, image.y, image.width, image.height], [9, 9, 22, 12])
+            compare(image.source, Icons.moon)
+            t.on = true
+            compare(image.source, Icons.sun)
         }
     }
 }

@@ -21,7 +21,9 @@ std::string describe(const MarkupBlock& b) {
         case MarkupKind::item: return "item|" + b.plain_text;
         case MarkupKind::code: return "code|" + b.plain_text;
         case MarkupKind::row: return "row|" + b.plain_text;
-        case MarkupKind::bar: return "bar|" + b.label + "|" + std::to_string(b.value) + "|" + b.color;
+        case MarkupKind::bar:
+            return "bar|" + b.label + "|" + std::to_string(b.value) + "|" + b.color +
+                   (b.value_text.empty() ? "" : "|" + b.value_text);
         case MarkupKind::action: return "action|" + b.label + "|" + b.url;
         case MarkupKind::note: return "note|" + b.text + "|" + b.level;
         case MarkupKind::prefill:
@@ -101,6 +103,39 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
     for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text), c.blocks) << c.text;
 }
 
+// The assistant's answers are read more fully than support messages: a BAR
+// keeps its value past 100, a chart's bars show their own values, an ACTION
+// names any target, and links to web addresses, paths and the telephone are
+// buttons, others leave their text.
+TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
+    const Case cases[] = {
+        {"[BAR:Google:150:GREEN]", {"bar|Google|150|green"}},
+        {"[BAR:Images:70:warning]", {"bar|Images|70|warning"}},
+        {"[bar:Bing:12345678901]", {"bar|Bing|2147483647|"}},
+        {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]",
+         {"heading|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
+        {"[CHART:bar:Parts:a,b:0.5,x]", {"heading|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
+        {"[ACTION:link:Appeler:tel:+33185000000]", {"action|Appeler|tel:+33185000000"}},
+        {"[ACTION:link:Tarifs:/tarifs]", {"action|Tarifs|/tarifs"}},
+        {"[ACTION:link:Piège:javascript:alert(1)]", {"action|Piège|javascript:alert(1)"}},
+        {"[ACTION:maj:Mettre à jour:https://exemple.fr]", {}},
+        {"<p>Voir <a href=\"https://exemple.fr/a\">la page</a> ici</p>",
+         {"text|Voir", "action|la page|https://exemple.fr/a", "text|ici"}},
+        {"<a href='/aide'>Aide</a>", {"action|Aide|/aide"}},
+        {"<a href=\"tel:+33185000000\"></a>", {"action|tel:+33185000000|tel:+33185000000"}},
+        {"<a href=\"https://www.pivomark.fr/avis-utilisateurs\">Avis</a>",
+         {"action|\u2B50 Voir les avis clients|https://www.pivomark.fr/avis-utilisateurs"}},
+        {"<a href=\"mailto:a@b.fr\">Écrire</a>", {"text|Écrire"}},
+        {"<a href=\"#haut\">Haut</a>", {"text|Haut"}},
+        {"<a href=\"HTTPS://exemple.fr\">Site</a>", {"text|Site"}},
+        {"<table><tr><td><a href=\"https://x.fr\">x</a></td><td>2</td></tr></table>", {"row|x  \u00B7  2"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(blocks_of(c.text, MarkupProse::html_sections), c.blocks) << c.text;
+    // Its plain text names a chart's value as the bar shows it.
+    EXPECT_EQ(parse_assistant_markup("[CHART:bar:Visites:Lun:2.5]", MarkupProse::html_sections).plain_text,
+              "Visites\n\nLun : 2.5");
+}
+
 TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
     const Case cases[] = {
         {"<p>Bonjour</p><p>Suite</p>", {"text|Bonjour\n\nSuite"}},
@@ -115,7 +150,7 @@ TEST(AssistantMarkup, CutsProseIntoHeadingsItemsAndCode) {
         {"<pre>if (a)\n  b();</pre>fin", {"code|if (a)\n  b();", "text|fin"}},
         {"<pre><code>x = 1</code></pre>", {"code|x = 1"}},
         {"<h2>Score</h2>[BAR:SEO:80]<ul><li>Titre</li></ul>", {"heading|Score", "bar|SEO|80|", "item|Titre"}},
-        {"[CHART:bar:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100|"}},
+        {"[CHART:bar:Visites:Lun:4]", {"heading|Visites", "bar|Lun|100||4"}},
         {"<p>Un **mot** et **deux**</p>", {"text|Un mot et deux"}},
         {"**début<br>fin**", {"text|**début\nfin**"}},
         {"<h3>**Score**</h3><ul><li>**Titre** : court</li></ul>", {"heading|Score", "item|Titre : court"}},

@@ -187,17 +187,15 @@ TEST_F(SeoAuditReply, MissingOrOddValuesTakeTheirDefaults) {
     EXPECT_EQ(view.good_points, (std::vector<std::string>{"Bien", "Très bien"}));
 }
 
-// The strengths and the points to fix are the service's French sentences,
-// shown in the UI language.
-TEST_F(SeoAuditReply, ThePointsReadInTheUiLanguage) {
+// The strengths and the points to fix are the service's sentences, shown
+// as it wrote them whatever the UI language.
+TEST_F(SeoAuditReply, ThePointsReadAsTheServiceWroteThem) {
     const SeoAuditView french = read_seo_audit(sample_seo_reply());
     test::ScopedLang english("en");
     const SeoAuditView view = read_seo_audit(sample_seo_reply());
-    EXPECT_EQ(view.bad_points.front(), "1 image has no 'alt' attribute.");
-    ASSERT_EQ(view.good_points.size(), french.good_points.size());
-    ASSERT_EQ(view.bad_points.size(), french.bad_points.size());
-    for (size_t k = 0; k < view.good_points.size(); ++k) EXPECT_NE(view.good_points[k], french.good_points[k]);
-    for (size_t k = 0; k < view.bad_points.size(); ++k) EXPECT_NE(view.bad_points[k], french.bad_points[k]);
+    EXPECT_FALSE(view.bad_points.empty());
+    EXPECT_EQ(view.good_points, french.good_points);
+    EXPECT_EQ(view.bad_points, french.bad_points);
 }
 
 TEST_F(SeoAuditReply, AKeptReplyNamesTheSiteButLeavesTheChosenPage) {
@@ -216,6 +214,9 @@ TEST(SeoAuditTexts, MessagesAreTranslatedWithTheirInsertedTextKept) {
     ScopedLang english{"en"};
     EXPECT_EQ(seo_fetch_error_text("délai dépassé"), "Unable to run the audit: délai dépassé");
     EXPECT_EQ(read_seo_audit({{"audit_error", "hors site"}}).audit_error, "Validation error: hors site");
+    // An inserted text that the tables happen to hold is kept all the same.
+    EXPECT_EQ(seo_fetch_error_text("Moyen"), "Unable to run the audit: Moyen");
+    EXPECT_EQ(read_seo_audit({{"analysis", {{"error", "Très bon"}}}}).audit_error, "Analysis error: Très bon");
     EXPECT_EQ(read_seo_audit({{"score", 90}}).score_label, "Very good");
     EXPECT_EQ(read_seo_audit({{"score", 90}}).score_kind, "success");
 }

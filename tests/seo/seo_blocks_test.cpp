@@ -139,12 +139,13 @@ TEST_F(SeoBlocks, TheLiveTitleIsMeasuredAndComparedWithTheDeclaredOne) {
         const char* kind;
         const char* sync;
     } cases[] = {
-        {"a", "x", "1 caractère", "warning", "Désynchronisé"},
-        {std::string(29, 'a'), "x", "29 caractères", "warning", "Désynchronisé"},
-        {std::string(30, 'a'), "x", "30 caractères", "success", "Désynchronisé"},
-        {std::string(65, 'a'), "x", "65 caractères", "success", "Désynchronisé"},
-        {std::string(66, 'a'), "x", "66 caractères", "warning", "Désynchronisé"},
-        {"  Boulangerie Corvel à Lyon, pains au levain ", "BOULANGERIE CORVEL À LYON, PAINS AU LEVAIN", "45 caractères",
+        {"", "x", "", "warning", "Désynchronisé"},
+        {"a", "x", "1 chars", "warning", "Désynchronisé"},
+        {std::string(29, 'a'), "x", "29 chars", "warning", "Désynchronisé"},
+        {std::string(30, 'a'), "x", "30 chars", "success", "Désynchronisé"},
+        {std::string(65, 'a'), "x", "65 chars", "success", "Désynchronisé"},
+        {std::string(66, 'a'), "x", "66 chars", "warning", "Désynchronisé"},
+        {"  Boulangerie Corvel à Lyon, pains au levain ", "BOULANGERIE CORVEL À LYON, PAINS AU LEVAIN", "45 chars",
          "success", "Synchro"},
     };
     for (const auto& c : cases) {
@@ -157,6 +158,11 @@ TEST_F(SeoBlocks, TheLiveTitleIsMeasuredAndComparedWithTheDeclaredOne) {
         EXPECT_EQ(row(blocks, 0, 1).badge, c.sync) << c.live;
         EXPECT_EQ(row(blocks, 0, 1).kind, std::string(c.sync) == "Synchro" ? "success" : "warning");
     }
+    // The length's words stay as they are in another language; the label does not.
+    ScopedLang german{"de"};
+    const std::vector<SeoBlock> blocks = build_seo_blocks("structure", analysis({{"title", std::string(45, 'a')}}));
+    EXPECT_EQ(row(blocks, 0, 0).badge, "45 chars");
+    EXPECT_EQ(row(blocks, 0, 0).label, "Titel — live");
 }
 
 TEST_F(SeoBlocks, HeadingCountsGiveTheH1Verdict) {

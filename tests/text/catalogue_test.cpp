@@ -299,11 +299,13 @@ void find_tr_keys(const std::string& source, const std::string& where, std::vect
 }
 
 // Literals with words that a UI file gives straight to a shown property
-// ("text: \"Bonjour\"", "title: \"Revenir à \" + page"): each would show in
-// French in every language. Names that stay as they are in every language
-// are allowed.
+// ("text: \"Bonjour\"", "title: \"Bienvenue \" + name"): each would show in
+// French in every language. Names, and the few texts that read the same in
+// every language (the breadcrumb's "Revenir à ", the chart's default unit,
+// the date fields' placeholder), are allowed.
 void find_bare_shown_literals(const std::string& source, const std::string& where, std::vector<Found>& out) {
-    static const std::set<std::string> names = {"Tavrin", ".com", "CSV", "PDF", "IP"};
+    static const std::set<std::string> names = {"Tavrin", ".com",     "CSV",       "PDF",
+                                                "IP",     "Revenir à ", "visites", "JJ/MM/AAAA"};
     static const char* const properties[] = {"text", "title", "subtitle", "label", "placeholder", "message", "unit"};
     for (const char* property : properties) {
         const std::string key = std::string(property) + ":";
@@ -617,15 +619,17 @@ TEST(Catalogues, TextsThatFollowAFigureKeepTheirLeadingBlank) {
 
 TEST(Catalogues, ScannerFindsBareShownLiteralsInUiFiles) {
     std::vector<Found> found;
-    find_bare_shown_literals("text: \"Revenir à \" + crumb.page_title\n"
-                             "property string unit: \"visites\"\n"
+    find_bare_shown_literals("text: \"Bienvenue \" + crumb.page_title\n"
+                             "property string unit: \"pages vues\"\n"
+                             "text: \"Revenir à \" + crumb.page_title\n"
+                             "placeholder: \"JJ/MM/AAAA\"\n"
                              "text: Tr.t(\"Connexion\")\n"
                              "text: \"Tavrin\"\n"
                              "text: \"›\"\n"
                              "kind: \"outline\"\n"
                              "objectName: \"breadcrumb_text\"\n",
                              "here", found);
-    EXPECT_EQ(texts_of(found), (std::vector<std::string>{"Revenir à ", "visites"}));
+    EXPECT_EQ(texts_of(found), (std::vector<std::string>{"Bienvenue ", "pages vues"}));
 }
 
 TEST(Catalogues, UiFilesShowNoBareLiteral) {

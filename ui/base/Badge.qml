@@ -10,7 +10,7 @@ import Pivomark
 Item {
     id: badge
     property string kind: "neutral"
-    property string text: ""
+    property string label: ""
     property bool show_dot: false
     property bool show_icon: false
     property string icon: ""
@@ -19,12 +19,12 @@ Item {
     readonly property real lead_width: (show_dot ? 7 + 5 : 0) + (show_icon ? 13 + 5 : 0)
     readonly property real frame_width: 9 + 10 + lead_width
     // Squeezed, the label keeps "…" (or its whole text when that is shorter).
-    readonly property real content_minimum: frame_width + Math.min(label.implicitWidth, Math.ceil(ellipsis.advanceWidth))
+    readonly property real content_minimum: frame_width + Math.min(label_text.implicitWidth, Math.ceil(ellipsis.advanceWidth))
 
     implicitHeight: 24
     // Whole pixels: a layout rounds a fractional width down, which would cut
     // the label to "…" by a fraction of a pixel.
-    implicitWidth: Math.ceil(frame_width + label.implicitWidth)
+    implicitWidth: Math.ceil(frame_width + label_text.implicitWidth)
     // Shrinkable in a layout (Qt's layouts hold an item that does not fill
     // at its preferred width), but never beyond its natural width.
     Layout.fillWidth: true
@@ -32,7 +32,7 @@ Item {
     Layout.maximumWidth: implicitWidth
     Layout.minimumWidth: Math.max(content_minimum, Math.min(implicitWidth, 60))
 
-    TextMetrics { id: ellipsis; text: "…"; font: label.font }
+    TextMetrics { id: ellipsis; text: "…"; font: label_text.font }
 
     Rectangle {
         anchors.fill: parent
@@ -56,12 +56,12 @@ Item {
         sourceComponent: Icon { width: 13; height: 13; source: badge.icon; color: badge.tint }
     }
     TextLabel {
-        id: label
+        id: label_text
         objectName: "badge_label"
         x: 9 + badge.lead_width
         width: Math.max(0, badge.width - x - 10)
         height: badge.height
-        text: badge.text
+        text: badge.label
         px: 11.5
         font.weight: Font.DemiBold
         color: badge.tint

@@ -11,6 +11,8 @@ import Pivomark
 // the icon's place. The button asks for its content's width; given less,
 // it elides its label inside its padding. A button that is not enabled
 // ignores the pointer, keeps its resting look and shows the arrow cursor.
+// Screen readers meet its label as text and its icon as a picture; the
+// face and the touch area carry no role of their own.
 // The looks (AccentButton, PageButton's kinds, ...) are styles of it.
 Item {
     id: button
@@ -137,6 +139,4 @@ Item {
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: button.clicked()
     }
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 }

@@ -4,9 +4,11 @@ import Pivomark
 // The brand's gradient button (the wizard's start, the update form's
 // launch, the confirmation's "OK"): an optional white icon and the label,
 // centred in 22 px of side padding; half faded and inert while `enabled` is
-// false. While `busy` a white spinner takes the icon's place and clicks and
-// keys are ignored, at full opacity. Under the pointer the base deepens, the face
-// lets it show through and the shadow spreads, over 120 ms.
+// false. While `busy` a white spinner takes the icon's place and clicks are
+// ignored, at full opacity. Under the pointer the base deepens, the face
+// lets it show through and the shadow spreads, over 120 ms. It is worked
+// with the pointer only: it takes no keyboard focus and no keys, and screen
+// readers meet its label as text and its icon as a picture.
 Item {
     id: button
     property string label: ""
@@ -21,16 +23,6 @@ Item {
     readonly property real min_width: content.implicitWidth + 2 * side_padding
     implicitWidth: min_width
     opacity: enabled ? 1 : 0.5
-    activeFocusOnTab: enabled
-    // Space, Return and Enter click it once per key press, a held key's
-    // repeats aside, and not while its request is on its way.
-    function click_from_key(event) {
-        event.accepted = true
-        if (!event.isAutoRepeat && enabled && !busy) clicked()
-    }
-    Keys.onSpacePressed: (event) => click_from_key(event)
-    Keys.onReturnPressed: (event) => click_from_key(event)
-    Keys.onEnterPressed: (event) => click_from_key(event)
 
     Shadow {
         target: base
@@ -88,7 +80,6 @@ Item {
             }
         }
     }
-    FocusRing {}
     MouseArea {
         id: pointer
         anchors.fill: parent
@@ -97,6 +88,4 @@ Item {
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: button.clicked()
     }
-    Accessible.role: Accessible.Button
-    Accessible.name: label
 }

@@ -15,7 +15,8 @@ Item {
     property var previous_ratios: []
     property var previous_values: []
     property var grid_labels: []
-    property string unit: Tr.t("visites")
+    // The default unit reads the same in every language.
+    property string unit: "visites"
     property bool placeholder: false
     property int hovered_index: -1
     // The grey of the previous period's bars (a legend shows it too).

@@ -88,7 +88,7 @@ Item {
                             show_icon: true
                             icon: modelData.icon
                             kind: modelData.kind
-                            text: modelData.text
+                            label: modelData.text
                         }
                     }
                     Item { Layout.fillWidth: true }

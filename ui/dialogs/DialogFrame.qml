@@ -2,11 +2,14 @@ import QtQuick
 import Pivomark
 
 // The frame of the window's modal dialogs: a scrim over the whole window
-// with its touch area, a key scope that holds the keyboard, and a centred
+// with its touch area, a key scope that can hold the keyboard, and a centred
 // card min(W − 40, card_max_width) wide, so 20 px of scrim stay on each side
 // of a narrow window. The card is as high as its content, at most
 // H − `margin_y`, and stops every click on it. `dismissed` is a click on the scrim (when
 // `scrim_closes`) or Escape; the dialog decides what closing means.
+// Opening a dialog leaves the keyboard focus where it was: the key scope
+// takes it from a click beside the card or from Tab, and Escape works from
+// there.
 Item {
     id: frame
     property real card_max_width: 520
@@ -29,7 +32,6 @@ Item {
     readonly property real card_y: (height - card_height) / 2
     signal dismissed()
 
-    Component.onCompleted: if (holds_input) key_scope.forceActiveFocus()
     // Escape from the key scope or from any field of the card.
     Keys.onEscapePressed: frame.dismissed()
 
@@ -50,6 +52,7 @@ Item {
         id: key_scope
         objectName: "dialog_key_scope"
         anchors.fill: parent
+        activeFocusOnTab: frame.holds_input
     }
     BoxShadow {
         x: card.x - reach

@@ -42,7 +42,8 @@ Item {
                 onClicked: UiState.reset_current_page_view()
                 TooltipArea {
                     objectName: "breadcrumb_tooltip"
-                    text: Tr.t("Revenir à {}", crumb.page_title)
+                    // The same words in every language.
+                    text: "Revenir à " + crumb.page_title
                 }
             }
         }

@@ -234,7 +234,7 @@ void open_client_crm(AppWindow& window, const QString& url) {
         log_line("WARN", "mode admin: adresse du CRM refusée");
         return;
     }
-    tell_link_outcome(window, open_link(url));
+    open_link(url);
 }
 
 void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, const std::string& email) {

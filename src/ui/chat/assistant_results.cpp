@@ -163,11 +163,12 @@ void render_conversation(UiState& ui, const ChatState& chat) {
                         message_block_rows(std::move(blocks))});
     }
     ui.assistant_messages_list().replace(std::move(rows));
-    // The questions offered until the first one is asked, in the UI language.
+    // The questions offered until the first one is asked: the assistant's
+    // own French wording, the same in every UI language.
     QStringList suggestions;
     if (!has_user_message(chat))
         for (const std::string& q : chat_suggested_questions(current_page_word(ui), ui.keywords_min(), SUPPORT_PHONE))
-            suggestions.append(qs(translate(q)));
+            suggestions.append(qs(q));
     ui.set_assistant_suggestions(suggestions);
 }
 

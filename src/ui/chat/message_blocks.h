@@ -8,7 +8,9 @@
 
 namespace pm {
 
-// Maps {kind, label, markdown, target, text, color, percent, key, mode}:
+// Maps {kind, label, markdown, target, text, color, percent, value_text, key,
+// mode, number} ("value_text": a chart bar's own value, shown in place of
+// the percent):
 // "markdown" holds the styled text of a text, heading, item or code block, "target" an action's
 // address, "key" and "mode" ("add" or "replace") a proposal's field and how
 // it fills it; the labels as the message holds them.

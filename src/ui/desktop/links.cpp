@@ -41,22 +41,10 @@ bool is_message_link(std::string_view link) { return has_scheme(link, {"https://
 
 LinkOutcome open_link(const QString& link) {
     const std::string adapted = localize_site_link(ss(link));
-    if (!is_openable_link(adapted, SUPPORT_PHONE)) {
-        log_line("WARN", "lien refusé (schéma non autorisé)");
-        return LinkOutcome::refused;
-    }
+    if (!is_openable_link(adapted, SUPPORT_PHONE)) return LinkOutcome::refused;
     if (desktop_open(qs(adapted))) return LinkOutcome::opened;
     log_line("WARN", "ouverture du lien impossible: le bureau n'a pas ouvert le lien");
     return LinkOutcome::failed;
-}
-
-void tell_link_outcome(AppWindow& window, LinkOutcome outcome) {
-    if (outcome == LinkOutcome::refused)
-        show_toast(window, "Ce lien n'a pas été ouvert : le logiciel n'ouvre que les adresses web et e-mail.",
-                   "error");
-    else if (outcome == LinkOutcome::failed)
-        show_toast(window, "Impossible d'ouvrir le lien : aucune application de votre système ne l'a ouvert.",
-                   "error");
 }
 
 bool is_openable_site_address(std::string_view address) {

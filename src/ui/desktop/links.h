@@ -1,8 +1,9 @@
 // Handing links and files to the desktop's default applications. Only web
 // pages, e-mail addresses and the support line leave the program from its
-// own links, and the user is told when one does not open; links clicked
-// inside rendered e-mails and messages may be web or e-mail addresses. Commands are never built from a link: the desktop opener gets
-// the URL itself.
+// own links; a link or file that does not open is only logged, the user is
+// shown nothing. Links clicked inside rendered e-mails and messages may be
+// web or e-mail addresses. Commands are never built from a link: the
+// desktop opener gets the URL itself.
 #pragma once
 
 #include <string>
@@ -25,12 +26,8 @@ bool is_openable_link(std::string_view link, std::string_view support_phone);
 enum class LinkOutcome { opened, refused, failed };
 
 // Opens a link of the program (adapted to the UI language first) with the
-// desktop; a refused link and an opener failure are logged at WARN.
+// desktop; a refused link is ignored, an opener failure logged at WARN.
 LinkOutcome open_link(const QString& link);
-
-// The toast that tells the user a link was refused or that the desktop did
-// not open it; nothing for an opened link.
-void tell_link_outcome(AppWindow& window, LinkOutcome outcome);
 
 // True for a link clicked inside an e-mail or message that may be opened:
 // "https://", "http://" or "mailto:" in any letter case.

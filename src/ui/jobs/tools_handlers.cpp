@@ -70,20 +70,17 @@ void add_site_to_ping(AppWindow& window, const std::string& address) {
     update_ping_url_counts(window);
 }
 
+// A file or folder that does not open is only logged.
 void open_saved_sitemap(AppWindow& window) {
     const QString path = window.ui().sitemap_saved_path();
-    if (!open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path)))
-        show_toast(window, "Impossible d'ouvrir le fichier : aucune application de votre système ne l'a ouvert.",
-                   "error");
+    open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
 }
 
 // The folder of the saved sitemap, made again when it was removed.
 void open_saved_sitemap_folder(AppWindow& window) {
     const std::string folder = sitemap_result_folder(ss(window.ui().sitemap_saved_path()), sitemaps_dir());
     make_dirs(folder);
-    if (!open_local_file(folder))
-        show_toast(window, "Impossible d'ouvrir le dossier : aucune application de votre système ne l'a ouvert.",
-                   "error");
+    open_local_file(folder);
 }
 
 // Why neither tool may start now, in the UI language; kept up to date as a

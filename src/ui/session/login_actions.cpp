@@ -20,8 +20,6 @@ void open_account_creation(AppWindow& window, const HandlerContext&) {
         open_link(QString::fromStdString(std::string(PIVOMARK_SITE) + std::string(kAccountCreationPath)));
     if (outcome == LinkOutcome::opened)
         show_toast(window, "La création de votre compte s'est ouverte dans votre navigateur.", "info");
-    else
-        tell_link_outcome(window, outcome);
 }
 
 }  // namespace pm

@@ -34,9 +34,9 @@ void install_session_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::navigate_back, ctx, [](W& w, const C& c) { nav_step(w, c, -1); });
     install_handler(window, &UiState::navigate_forward, ctx, [](W& w, const C& c) { nav_step(w, c, 1); });
     install_handler(window, &UiState::open_url, ctx,
-                    [](W& w, const C&, const QString& url) { tell_link_outcome(w, open_link(url)); });
+                    [](W&, const C&, const QString& url) { open_link(url); });
     install_handler(window, &UiState::open_site_address, ctx,
-                    [](W& w, const C&, const QString& url) { tell_link_outcome(w, open_site_address(url)); });
+                    [](W&, const C&, const QString& url) { open_site_address(url); });
     install_handler(window, &UiState::open_app_link, ctx, [](W& w, const C& c, const QString& link) { open_app_link(w, c, ss(link)); });
     install_handler(window, &UiState::follow_message_link, ctx, [](W& w, const C& c, const QString& link) { follow_message_link(w, c, ss(link)); });
     install_handler(window, &UiState::open_activity_item, ctx, [](W& w, const C& c, const QString& route) { open_app_link(w, c, ss(route)); });

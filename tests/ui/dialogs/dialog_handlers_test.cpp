@@ -512,25 +512,32 @@ TEST_F(DialogFixture, AssistantShowsTheUsersWordsAsTyped) {
 TEST_F(DialogFixture, AssistantSuggestionsFollowThePage) {
     ChatState& chat = chat_state();
     chat.messages = {{"bot", "", "Bonjour", 0, 0}};
+    // The questions keep their French words in every UI language.
     const struct {
         const char* page;
+        const char* lang;
         int keywords_min;
         int count;
         const char* last;
     } cases[] = {
-        {"add", 5, 4, "Génère 5 mots-clés"},
-        {"add", 0, 4, "Génère 1 mots-clés"},
-        {"update", 10, 4, "Réécris ma description"},
-        {"seostats", 10, 3, "Analyser une autre URL"},
-        {"emails", 10, 3, "Mettre à jour mon référencement"},
+        {"add", "fr", 5, 4, "Génère 5 mots-clés"},
+        {"add", "fr", 0, 4, "Génère 1 mots-clés"},
+        {"add", "de", 3, 4, "Génère 3 mots-clés"},
+        {"update", "fr", 10, 4, "Réécris ma description"},
+        {"seostats", "fr", 10, 3, "Analyser une autre URL"},
+        {"seostats", "ja", 10, 3, "Analyser une autre URL"},
+        {"emails", "fr", 10, 3, "Mettre à jour mon référencement"},
+        {"emails", "en", 10, 3, "Mettre à jour mon référencement"},
     };
     for (const auto& c : cases) {
+        set_current_lang(c.lang);
         ui.set_current_page(c.page);
         ui.set_keywords_min(c.keywords_min);
         render_conversation(ui, chat);
-        ASSERT_EQ(ui.assistant_suggestions().size(), c.count) << c.page;
-        EXPECT_EQ(ui.assistant_suggestions().last(), c.last) << c.page;
+        ASSERT_EQ(ui.assistant_suggestions().size(), c.count) << c.page << " " << c.lang;
+        EXPECT_EQ(ui.assistant_suggestions().last(), c.last) << c.page << " " << c.lang;
     }
+    set_current_lang("fr");
     ui.set_keywords_min(10);
     ui.set_current_page("dashboard");
     reset_chat(ui);

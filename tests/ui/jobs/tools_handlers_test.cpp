@@ -13,7 +13,9 @@
 #include "jobs/step_text.h"
 #include "tools/sitemap_tool.h"
 #include "ui/jobs/jobs_results.h"
+#include "app/logger.h"
 #include "event_wait.h"
+#include "log_watch.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/ui_state.h"
@@ -303,6 +305,41 @@ TEST_F(ToolsUi, AToolStepShowsItsActionEngineAndPagesUnlessItIsWebOnly) {
     ui().sitemap_console_list().replace({});
 }
 
+// A run that the service does not advance by itself is the web app's only
+// while no step of the tool's own moves it here: a sitemap run moved by its
+// steps fills the page's console and shows no web notice.
+TEST_F(ToolsUi, ARunMovedByTheToolsStepIsNotTheWebApps) {
+    const struct {
+        const char* name;
+        bool advanceable;
+        std::optional<bool> web_only_step;  // none: no step of the tool
+        bool web_driven;
+        int console_rows;
+    } cases[] = {
+        {"advanced by the process record", true, std::nullopt, false, 0},
+        {"moved by the tool's step", false, false, false, 1},
+        {"a web-only step", false, true, true, 0},
+        {"no step of the tool", false, std::nullopt, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        sitemap_console().clear();
+        ui().sitemap_console_list().replace({});
+        StepOutcome step = running(30);
+        step.process.process->process_type = "sitemap";
+        step.process.process->advanceable = c.advanceable;
+        if (c.web_only_step)
+            step.tool = ToolStep{.web_only = *c.web_only_step, .new_urls_found = {"https://boulangerie.fr/pain"}};
+        reply(step);
+        EXPECT_EQ(ui().job_web_driven(), c.web_driven);
+        EXPECT_EQ(ui().sitemap_console()->count(), c.console_rows);
+        stop_process_polling(ctx);
+    }
+    sitemap_console().clear();
+    ui().sitemap_console_list().replace({});
+}
+
 TEST_F(ToolsUi, AReplyOfAnEarlierGenerationChangesNothingAndKeepsTheNewRequest) {
     const std::uint64_t old_generation = ctx.session_generation->fetch_add(1);
     const std::uint64_t generation = old_generation + 1;
@@ -514,21 +551,25 @@ TEST_F(ToolsUi, BothToolsAreBlockedWhileAJobRuns) {
 }
 
 // The offscreen platform opens nothing: the sitemap's "Ouvrir" and
-// "Dossier" say so rather than nothing.
-TEST_F(ToolsUi, ASitemapThatDoesNotOpenTellsTheUser) {
+// "Dossier" then show nothing, the failure is only logged.
+TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     install_tools_handlers(*window, ctx);
+    start_logging();  // into the test program's private configuration folder
     test::TempDir folder;
-    ui().set_sitemap_saved_path(QString::fromStdString(folder.write("sitemap.xml", "<urlset/>")));
-    ui().set_toast_message("");
-    emit ui().open_sitemap_or_folder();
-    EXPECT_EQ(ui().toast_message(), "Impossible d'ouvrir le fichier : aucune application de votre système ne l'a ouvert.");
-    EXPECT_EQ(ui().toast_kind(), "error");
-    ui().set_toast_message("");
-    emit ui().open_sitemaps_folder();
-    EXPECT_EQ(ui().toast_message(), "Impossible d'ouvrir le dossier : aucune application de votre système ne l'a ouvert.");
-    EXPECT_EQ(ui().toast_kind(), "error");
-    ui().set_sitemap_saved_path(QString());
+    const std::string file = folder.write("sitemap.xml", "<urlset/>");
+    ui().set_sitemap_saved_path(QString::fromStdString(file));
     ui().set_toast_visible(false);
+    ui().set_toast_message("");
+    const test::LogWatch log;
+    emit ui().open_sitemap_or_folder();
+    emit ui().open_sitemaps_folder();
+    EXPECT_FALSE(ui().toast_visible());
+    EXPECT_EQ(ui().toast_message(), "");
+    EXPECT_EQ(log.lines_starting("WARN ouverture du fichier impossible: aucune application n'a ouvert "),
+              (std::vector<std::string>{"WARN ouverture du fichier impossible: aucune application n'a ouvert " + file,
+                                        "WARN ouverture du fichier impossible: aucune application n'a ouvert " +
+                                            std::filesystem::path(file).parent_path().string()}));
+    ui().set_sitemap_saved_path(QString());
 }
 
 TEST_F(ToolsUi, PingCountsFollowTheText) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/handler_context.h"
+#include "app/logger.h"
 #include "ui/session/session_handlers.h"
 #include "ui/window/app_window.h"
 #include "ui/desktop/links.h"
 #include "ui/window/ui_state.h"
+#include "log_watch.h"
 #include "offline_window.h"
 
 namespace pm {
@@ -153,32 +155,34 @@ TEST(Links, WebMailAndTheSupportLineOpen) {
     for (const Case& c : cases) EXPECT_EQ(is_openable_link(c.link, c.support_phone), c.openable) << c.link;
 }
 
-// A link that does not open says so; the offscreen platform opens nothing.
-TEST(Links, ALinkThatDoesNotOpenTellsTheUser) {
+// A link that does not open shows nothing: the desktop's failure is only
+// logged, a refused link is ignored. The offscreen platform opens nothing.
+TEST(Links, ALinkThatDoesNotOpenShowsNothing) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
     install_session_handlers(window, test::offline_context());
+    start_logging();  // into the test program's private configuration folder
     const struct {
         const char* link;
         bool site;
-        const char* toast;
+        const char* logged;
     } cases[] = {
-        {"javascript:alert(1)", false,
-         "Ce lien n'a pas été ouvert : le logiciel n'ouvre que les adresses web et e-mail."},
-        {"ftp://garage.fr", true, "Ce lien n'a pas été ouvert : le logiciel n'ouvre que les adresses web et e-mail."},
-        {"http://boulangerie.fr/robots.txt", false,
-         "Impossible d'ouvrir le lien : aucune application de votre système ne l'a ouvert."},
-        {"https://garage.fr", true,
-         "Impossible d'ouvrir le lien : aucune application de votre système ne l'a ouvert."},
+        {"javascript:alert(1)", false, nullptr},
+        {"ftp://garage.fr", true, "WARN adresse de site refusée"},
+        {"http://boulangerie.fr/robots.txt", false, "WARN ouverture du lien impossible: le bureau n'a pas ouvert le lien"},
+        {"https://garage.fr", true, "WARN ouverture du site impossible: le bureau n'a pas ouvert l'adresse"},
     };
     for (const auto& c : cases) {
         ui.set_toast_message(QString());
+        ui.set_toast_visible(false);
+        const test::LogWatch log;
         if (c.site) emit ui.open_site_address(c.link);
         else emit ui.open_url(c.link);
-        EXPECT_EQ(ui.toast_message(), c.toast) << c.link;
-        EXPECT_EQ(ui.toast_kind(), "error") << c.link;
+        EXPECT_FALSE(ui.toast_visible()) << c.link;
+        EXPECT_EQ(ui.toast_message(), QString()) << c.link;
+        EXPECT_EQ(log.lines_starting("WARN").size(), c.logged ? 1u : 0u) << c.link;
+        if (c.logged) EXPECT_EQ(log.lines_starting(c.logged).size(), 1u) << c.link;
     }
-    ui.set_toast_visible(false);
 }
 
 // A user's own site may live on plain http; nothing but the two web schemes

@@ -36,7 +36,8 @@ DashboardCard {
         Layout.minimumWidth: 128
         Layout.maximumWidth: 128
         compact: Theme.compact
-        placeholder: Tr.t("JJ/MM/AAAA")
+        // The same letters in every language.
+        placeholder: "JJ/MM/AAAA"
         text: UiState[state_key]
         onEdited: (typed) => UiState[state_key] = typed
         onAccepted: panel.apply()

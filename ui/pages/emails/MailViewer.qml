@@ -48,7 +48,7 @@ PageCard {
                 // A long type gives way to the date, down to 60 px at most.
                 width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, header.width - 8 - date.implicitWidth))
                 kind: "primary"
-                text: UiState.mail_view_type
+                label: UiState.mail_view_type
             }
             TextLabel {
                 id: date

@@ -252,7 +252,7 @@ Item {
                             objectName: "help_tag"
                             kind: "neutral"
                             width: tags_row.tag_widths[index] !== undefined ? tags_row.tag_widths[index] : implicitWidth
-                            text: modelData
+                            label: modelData
                         }
                     }
                 }

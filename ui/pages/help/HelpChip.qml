@@ -3,7 +3,8 @@ import Pivomark
 
 // A quick-action chip of the help centre's banner: a white pill with an
 // indigo icon and label, lavender while the pointer is over it (over
-// 120 ms); the same in both themes, on the banner's gradient.
+// 120 ms); the same in both themes, on the banner's gradient. Screen
+// readers meet its label as text and its icon as a picture.
 Item {
     id: chip
     property string text: ""
@@ -13,8 +14,6 @@ Item {
     readonly property bool hovered: pointer.containsMouse
     implicitHeight: 32
     implicitWidth: row.implicitWidth + 2 * 12
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 
     Rectangle {
         objectName: "chip_face"

@@ -109,7 +109,7 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: Math.min(implicitWidth, 60)
             kind: card.badge_kind
-            text: card.row.result_label || ""
+            label: card.row.result_label || ""
             show_dot: true
         }
     }

@@ -78,7 +78,7 @@ Rectangle {
                 kind: "success"
                 show_icon: true
                 icon: Icons.check
-                text: Tr.t("Enregistrée")
+                label: Tr.t("Enregistrée")
             }
         }
         Rectangle {

@@ -92,7 +92,7 @@ Item {
             objectName: "card_badge"
             Layout.alignment: Qt.AlignVCenter
             kind: card.row.active ? "success" : "neutral"
-            text: card.row.active ? Tr.t("Actif") : Tr.t("Inactif")
+            label: card.row.active ? Tr.t("Actif") : Tr.t("Inactif")
             show_dot: true
         }
         Row {

@@ -146,7 +146,7 @@ PageScrollView {
                             kind: page.valid_count > 0 ? "success" : "neutral"
                             show_icon: true
                             icon: Icons.check
-                            text: page.valid_count + (page.valid_count < 2 ? Tr.t(" URL valide") : Tr.t(" URLs valides"))
+                            label: page.valid_count + (page.valid_count < 2 ? Tr.t(" URL valide") : Tr.t(" URLs valides"))
                         }
                         Loader {
                             objectName: "ping_invalid_badge"
@@ -156,7 +156,7 @@ PageScrollView {
                                 kind: "danger"
                                 show_icon: true
                                 icon: Icons.triangle_alert
-                                text: UiState.ping_invalid_count
+                                label: UiState.ping_invalid_count
                                       + (UiState.ping_invalid_count >= 2 ? Tr.t(" lignes invalides") : Tr.t(" ligne invalide"))
                             }
                         }
@@ -166,7 +166,7 @@ PageScrollView {
                             visible: active
                             sourceComponent: Badge {
                                 kind: "warning"
-                                text: Tr.t("Au-delà de la limite par envoi")
+                                label: Tr.t("Au-delà de la limite par envoi")
                             }
                         }
                     }

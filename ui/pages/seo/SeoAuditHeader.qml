@@ -145,7 +145,7 @@ StackedBlocks {
                     height: 24
                     sourceComponent: Badge {
                         kind: UiState.seo_score_kind
-                        text: UiState.seo_score_label
+                        label: UiState.seo_score_label
                         show_dot: true
                     }
                 }

@@ -49,7 +49,7 @@ Item {
             Layout.maximumWidth: item ? item.implicitWidth : 0
             Layout.preferredHeight: 24
             Layout.alignment: Qt.AlignVCenter
-            sourceComponent: Badge { kind: line.row.kind || "neutral"; text: line.row.badge || "" }
+            sourceComponent: Badge { kind: line.row.kind || "neutral"; label: line.row.badge || "" }
         }
     }
     Rectangle {

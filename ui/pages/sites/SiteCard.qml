@@ -133,7 +133,7 @@ Item {
                 Badge {
                     objectName: "card_status"
                     kind: String(card.row.status || "")
-                    text: String(card.row.status_label || "")
+                    label: String(card.row.status_label || "")
                     show_dot: true
                     Layout.preferredHeight: 24
                     // Beneath the badge's own tint, so that a translucent
@@ -162,7 +162,7 @@ Item {
                         kind: "success"
                         show_icon: true
                         icon: Icons.sparkles
-                        text: Tr.t("Nouveau")
+                        label: Tr.t("Nouveau")
                         Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
                     }
                 }

@@ -4,6 +4,7 @@ import Pivomark
 // A button of a site card's action bar: the wide update button (tinted face,
 // icon and label centred) or a 34 px square icon button, transparent until
 // hovered. A button that is not enabled takes no pointer and shows no hover.
+// Only its label and icon are seen by screen readers, as text and picture.
 Item {
     id: action
     property string icon: ""
@@ -12,9 +13,6 @@ Item {
     property bool danger: false
     readonly property bool hovered: pointer.containsMouse && enabled
     signal clicked()
-
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 
     Rectangle {
         objectName: "action_face"

@@ -157,7 +157,7 @@ PageScrollView {
                 show_icon: true
                 icon: Icons.zap
                 kind: UiState.credits_remaining > 0 ? "primary" : "warning"
-                text: Tr.plural(UiState.credits_remaining, "{} crédit de référencement disponible",
+                label: Tr.plural(UiState.credits_remaining, "{} crédit de référencement disponible",
                                 "{} crédits de référencement disponibles")
             }
         }

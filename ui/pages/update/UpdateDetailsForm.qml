@@ -66,7 +66,7 @@ PageCard {
                     width: parent.width
                     height: 24
                     kind: String(card.site.status || "")
-                    text: String(card.site.status_label || "")
+                    label: String(card.site.status_label || "")
                     show_dot: true
                 }
             }

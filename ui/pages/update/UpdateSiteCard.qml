@@ -102,7 +102,7 @@ Item {
             Layout.preferredHeight: 24
             sourceComponent: Badge {
                 kind: String(card.row.status || "")
-                text: String(card.row.status_label || "")
+                label: String(card.row.status_label || "")
                 show_dot: true
             }
         }

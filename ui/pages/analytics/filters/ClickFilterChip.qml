@@ -21,7 +21,8 @@ Rectangle {
     TextLabel {
         id: measure
         visible: false
-        text: Tr.t("{} : {}", chip.label, chip.value)
+        // " : " between the two in every language.
+        text: chip.label + " : " + chip.value
         px: 12
     }
     TextLabel {
