@@ -169,6 +169,11 @@ Item {
             compare(connect.busy, data.connect_busy)
             compare(connect.enabled, data.connect_enabled)
             compare(connect.opacity, data.connect_enabled ? 1 : 0.5)
+            // The card button keeps the hand while its card loads; the connect
+            // button shows it only while it can open the account.
+            compare(findChild(card_button, "button_touch").cursorShape, Qt.PointingHandCursor)
+            compare(findChild(connect, "button_touch").cursorShape,
+                    data.connect_enabled ? Qt.PointingHandCursor : Qt.ArrowCursor)
             mouseClick(card_button)
             mouseClick(connect)
             compare(card_spy.count, data.cards)

@@ -221,6 +221,7 @@ Item {
             verify(!present(button, "button_icon"))
             mouseClick(button)
             compare(download_spy.count, 1, "no second download while one runs")
+            compare(part(button, "button_touch").cursorShape, Qt.PointingHandCursor, "the hand stays while busy")
             UiState.extension_download_busy = false
             verify(present(button, "button_icon"))
             mouseClick(button)

@@ -73,6 +73,7 @@ Item {
             text: Tr.t("Fiche client")
             busy: row.card_busy
             enabled: !row.card_busy
+            hand_while_disabled: true
             onClicked: UiState.open_admin_client_card(row.client.email)
         }
         PageButton {
