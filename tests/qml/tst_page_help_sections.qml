@@ -130,8 +130,11 @@ Item {
                 { tag: "last step", kind: "step", position: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
                 { tag: "single step", kind: "step", position: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
                 { tag: "paragraph", kind: "p", position: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
-                // A comparison's second title sits in `position` too: it never opens a box.
-                { tag: "comparison", kind: "compare", position: "only", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                // A comparison's second title sits in `position` too: "first"
+                // or "only" there gives it a group's top space, never a box.
+                { tag: "comparison headed only", kind: "compare", position: "only", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison headed first", kind: "compare", position: "first", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison", kind: "compare", position: "GEO", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
             ]
         }
         // A kind word the blocks do not know, in any case or spelling, draws
