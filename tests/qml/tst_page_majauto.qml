@@ -331,6 +331,14 @@ Item {
             var page = sized(1280, root.sample_sites)
             tryCompare(cards(page), "length", 3)
             compare(shown_ids(page), row.ids)
+            // A hidden card keeps its place, 0 px high, with its 2 px gap,
+            // and takes no pointer.
+            var all = cards(page), y = 0
+            for (var i = 0; i < all.length; ++i) {
+                compare(all[i].y, y, "card " + i)
+                compare(all[i].enabled, row.ids.indexOf(all[i].row.id) >= 0, "card " + i)
+                y += all[i].height + 2
+            }
         }
 
         function test_tabs_write_the_filter_and_follow_it_across_the_breakpoint() {

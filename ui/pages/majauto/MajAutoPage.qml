@@ -213,7 +213,9 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
-                    sourceComponent: Column {
+                    // A card the filter hides stays in the stack at height
+                    // 0, its 2 px gap kept.
+                    sourceComponent: ColumnLayout {
                         spacing: 2
                         Repeater {
                             model: page.sites
@@ -222,7 +224,8 @@ PageScrollView {
                                 required property int index
                                 objectName: "majauto_site_card"
                                 row: model.modelData !== undefined ? model.modelData : model
-                                width: parent.width
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: implicitHeight
                             }
                         }
                     }
