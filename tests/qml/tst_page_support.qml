@@ -100,6 +100,57 @@ Item {
             }
         }
 
+        // Under the header exactly one of skeleton, empty state and
+        // conversation shows: the skeleton whenever the conversation loads.
+        function test_one_part_under_the_header_data() {
+            return [
+                { tag: "first load", loading: true, n: 0, shown: "support_skeleton" },
+                { tag: "loading with rows", loading: true, n: 3, shown: "support_skeleton" },
+                { tag: "empty", loading: false, n: 0, shown: "support_empty_state" },
+                { tag: "conversation", loading: false, n: 3, shown: "support_conversation" },
+            ]
+        }
+        function test_one_part_under_the_header(row) {
+            UiState.support_loading = row.loading
+            var page = make(messages(row.n))
+            var parts = ["support_skeleton", "support_empty_state", "support_conversation"]
+            for (var i = 0; i < parts.length; ++i)
+                compare(findChild(page, parts[i]).active, parts[i] === row.shown, parts[i])
+        }
+
+        // The first message 14 px under the card's top, 16 px between
+        // messages, the last one ending at the card's bottom.
+        function test_conversation_card_spacing_data() {
+            return [{ tag: "one message", n: 1 }, { tag: "three messages", n: 3 }]
+        }
+        function test_conversation_card_spacing(row) {
+            var page = make(messages(row.n))
+            var card = findChild(page, "support_conversation").item
+            var bodies = [], rows = card.children[0].children
+            for (var i = 0; i < rows.length; ++i)
+                if (rows[i].objectName === "support_message") bodies.push(rows[i])
+            compare(bodies.length, row.n)
+            tryVerify(function() { return bodies[row.n - 1].height > 0 })
+            compare(bodies[0].mapToItem(card, 0, 0).y, 14)
+            for (var b = 1; b < row.n; ++b)
+                compare(bodies[b].y, bodies[b - 1].y + bodies[b - 1].height + 16, "message " + b)
+            var last = bodies[row.n - 1]
+            compare(last.mapToItem(card, 0, last.height).y, card.height)
+        }
+
+        // However low the page, the conversation keeps 50 px and the
+        // composer follows it.
+        function test_the_conversation_keeps_fifty_pixels() {
+            var page = make(messages(2))
+            page.anchors.fill = undefined
+            page.width = 30
+            page.height = 120
+            var view = page.conversation, bar = findChild(page, "support_composer_bar")
+            compare(view.height, 50)
+            compare(view.width, 50)
+            compare(bar.y, 50)
+        }
+
         function test_counter_counts_the_messages_data() {
             return [{ tag: "none", n: 0 }, { tag: "one", n: 1 }, { tag: "many", n: 125 }]
         }
