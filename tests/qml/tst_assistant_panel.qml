@@ -114,6 +114,21 @@ Item {
             compare(send.opacity, 0.9)
         }
 
+        // The send artwork keeps its own dark strokes on the gradient disc.
+        function test_send_icon_keeps_its_own_colours() {
+            UiState.assistant_input = "Bonjour"
+            var icon = findChild(make(), "assistant_send_icon")
+            tryCompare(icon, "status", Image.Ready)
+            var shot = grabImage(icon)
+            var dark = 0
+            for (var x = 0; x < 18; ++x)
+                for (var y = 0; y < 18; ++y) {
+                    var c = shot.pixel(x, y)
+                    if (c.r < 0.25 && c.g < 0.25 && c.b < 0.25) ++dark
+                }
+            verify(dark > 10, "dark stroke pixels: " + dark)
+        }
+
         function test_focus_colours_the_input_box() {
             var p = make()
             var box = findChild(p, "assistant_input_box")
