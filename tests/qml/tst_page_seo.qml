@@ -416,19 +416,20 @@ Item {
             verify(!findChild(c, "seo_block_empty"), "an empty key-value block says nothing")
         }
 
-        function test_kv_row_labels_show_code_as_code() {
+        // Every key is its label in plain text, backticks and tags as written.
+        function test_kv_row_labels_are_plain_text() {
             var c = column([{ kind: "kv", title: "Statistiques des Images", subtitle: "", body: "", rows: [
-                row({ label: "Statut `alt`", label_styled: "Statut <code>alt</code>", value: "" }),
+                row({ label: "Statut `alt`", value: "" }),
                 row({ label: "<b>Server</b>", value: "nginx" })
             ] }])
             var rows = all(c, "seo_detail_row")
-            var code = findChild(rows[0], "seo_detail_key")
-            compare(code.textFormat, Text.RichText)
-            compare(code.text, "Statut <code>alt</code>")
-            compare(code.Accessible.name, "Statut alt")
-            var plain = findChild(rows[1], "seo_detail_key")
-            compare(plain.textFormat, Text.PlainText, "a label without code stays plain text")
-            compare(plain.text, "<b>Server</b>")
+            var keys = [findChild(rows[0], "seo_detail_key"), findChild(rows[1], "seo_detail_key")]
+            compare(keys[0].text, "Statut `alt`")
+            compare(keys[1].text, "<b>Server</b>")
+            for (var i = 0; i < keys.length; ++i) {
+                compare(keys[i].textFormat, Text.PlainText)
+                compare(keys[i].Accessible.name, keys[i].text)
+            }
         }
 
         function test_bars_rows() {

@@ -439,12 +439,10 @@ struct SeoRowItem {
     Q_PROPERTY(QString value MEMBER value)
     Q_PROPERTY(int level MEMBER level)
     Q_PROPERTY(float ratio MEMBER ratio)
-    Q_PROPERTY(QString label_styled MEMBER label_styled)
 public:
     QString badge, kind, label, link, value;
     int level = 0;       // indentation of a heading-outline row
     float ratio = -1.0f;  // length of a bar row from 0 to 1; -1 without bar
-    QString label_styled;  // the label with its code spans as code; empty without any
     bool operator==(const SeoRowItem&) const = default;
 };
 
