@@ -61,8 +61,8 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
         }
-        Badge { objectName: "client_row_pack"; kind: "primary"; text: row.client.pack_label; Layout.fillWidth: false }
-        Badge { objectName: "client_row_licence"; kind: "neutral"; text: row.client.licence; Layout.fillWidth: false }
+        Badge { objectName: "client_row_pack"; kind: "primary"; text: row.client.pack_label }
+        Badge { objectName: "client_row_licence"; kind: "neutral"; text: row.client.licence }
         PageButton {
             objectName: "client_row_card_button"
             kind: "outline"
