@@ -108,6 +108,9 @@ Item {
         function test_away_and_back_before_the_update_keeps_the_page() {
             show("sites")
             var first = findChild(shell, "page_slot_sites").item
+            first.content_height = 3000
+            first.contentY = 200
+            compare(UiState.page_scroll_y, -200)
             var invoices = findChild(shell, "page_slot_invoices")
             var built = 0
             var watch = function() { if (invoices.item) ++built }
@@ -119,6 +122,9 @@ Item {
             compare(findChild(shell, "page_slot_sites").item, first, "the same sites page")
             compare(built, 0, "no invoices page was built")
             compare(findChild(shell, "page_area").shown_page, "sites")
+            compare(first.contentY, 200, "at the offset it had")
+            compare(UiState.page_scroll_y, -200)
+            UiState.page_scroll_y = 0
         }
 
         // The pages whose fixed values are set once, when the page is built: a
