@@ -218,6 +218,10 @@ Item {
                 { tag: "dashboard", w: 1000, h: 800, page: "dashboard", card: Qt.rect(576, 64, 400, 640) },
                 { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 24, 400, 530) },
                 { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 24, 400, 480) },
+                // Lifted on the support page, the card is also shortened so its
+                // header stays in the window; a narrow window narrows it.
+                { tag: "low window, support page", w: 900, h: 600, page: "support", card: Qt.rect(476, 24, 400, 330) },
+                { tag: "narrow window", w: 360, h: 800, page: "dashboard", card: Qt.rect(24, 64, 312, 640) },
             ]
         }
         function test_place_in_the_window(row) {

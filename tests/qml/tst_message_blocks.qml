@@ -246,6 +246,12 @@ Item {
             var value = findChild(block, "bar_value")
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            // A right-aligned caption would touch the value: the support
+            // chat's bar keeps 8 px between them.
+            if (!data.assistant) {
+                var caption = findChild(block, "bar_caption")
+                compare(value.x - (caption.x + caption.width), 8)
+            }
         }
 
         // In the support chat the surface alone picks the bar's text and

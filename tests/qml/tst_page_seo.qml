@@ -503,6 +503,21 @@ Item {
             verify(text.contentWidth <= text.width + 0.5, "and never overflows")
         }
 
+        // The link icon shows on the card in either theme: tinted, its strokes
+        // light on the dark card, not the artwork's black.
+        function test_link_icon_shows_in_either_theme_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_link_icon_shows_in_either_theme(data) {
+            UiState.dark = data.dark
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "",
+                              rows: [row({ label: "PageSpeed", link: "https://pagespeed.web.dev/" })] }])
+            var icon = findChild(all(c, "seo_link_row")[0], "seo_link_icon")
+            compare(icon.color, Theme.text_secondary)
+            if (data.dark) verify(icon.color.hslLightness > 0.5, "light strokes on the dark card")
+            UiState.dark = false
+        }
+
         function test_links_open_their_address() {
             var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "", rows: [
                 row({ label: "PageSpeed", link: "https://pagespeed.web.dev/?url=x" }),

@@ -61,6 +61,19 @@ Item {
             else compare(view.contentY, 0)
         }
 
+        // Scrolled to its end, a long conversation keeps the launcher's lane
+        // under its newest message: the floating button covers none of it.
+        function test_the_newest_message_stands_above_the_launcher_lane() {
+            var page = make(messages(30))
+            var view = page.conversation
+            waitForRendering(page)
+            compare(view.contentY, end_offset(view))
+            verify(view.lane_clear)
+            var card = findChild(page, "support_conversation")
+            var bottom = card.mapToItem(view, 0, card.height).y
+            verify(bottom <= view.height - Theme.launcher_lane + 0.5, "last message ends at " + bottom)
+        }
+
         function test_new_message_and_resize_move_to_the_end_but_scrolling_stays() {
             var page = make(messages(30))
             var view = page.conversation
@@ -226,6 +239,16 @@ Item {
             compare(findChild(page, "support_draft").error, "")
             mouseClick(findChild(page, "support_refresh_button"))
             compare(refresh_spy.count, 1)
+        }
+
+        // A long notice keeps one line, cut with "…" inside its width.
+        function test_a_long_notice_keeps_one_line() {
+            UiState.support_composer_error = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
+            var page = make()
+            var notice = findChild(page, "support_notice")
+            compare(notice.item.lineCount, 1)
+            verify(notice.item.truncated)
+            verify(notice.x + notice.item.width <= page.width - Theme.page_inset + 0.5)
         }
 
         function test_alignment_data() {

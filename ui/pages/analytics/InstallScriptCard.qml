@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // Shown in place of the statistics while the chosen site has no script and
@@ -84,13 +85,21 @@ PageCard {
                 }
             }
         }
-        Row {
+        // Each step starts from the width its instruction asks for on one
+        // line; the width left over is shared equally, and short of room the
+        // steps give way down to their longest words.
+        RowLayout {
             objectName: "install_steps"
+            width: column.width
             spacing: 10
             Repeater {
                 model: card.steps
                 InstallStepRow {
-                    width: Math.max(0, (card.inner_width - 20) / 3)
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: preferred_width
+                    Layout.minimumWidth: minimum_width
+                    Layout.preferredHeight: implicitHeight
+                    Layout.alignment: Qt.AlignTop
                     number: modelData.number
                     text: modelData.text
                 }
