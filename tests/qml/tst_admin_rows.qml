@@ -117,12 +117,12 @@ Item {
         // A narrow row squeezes its badges towards the smaller of their
         // natural width and 60 px, never below, and keeps its buttons inside.
         function test_badges_give_way_down_to_sixty_pixels_data() {
-            var long = "Abonnement Premium annuel illimité"
+            var words = "Abonnement Premium annuel illimité"
             return [
                 { tag: "live row", component: live_row, width: 380, badges: ["live_row_pack", "live_row_licence", "live_row_status"],
-                  last: "live_row_connect", props: { entry: user_entry({ pack: long, licence: long, status: long }) } },
+                  last: "live_row_connect", props: { entry: user_entry({ pack: words, licence: words, status: words }) } },
                 { tag: "client row", component: client_row, width: 620, badges: ["client_row_pack", "client_row_licence"],
-                  last: "client_row_connect", props: { client: client({ pack_label: long, licence: long }) } },
+                  last: "client_row_connect", props: { client: client({ pack_label: words, licence: words }) } },
             ]
         }
         function test_badges_give_way_down_to_sixty_pixels(data) {

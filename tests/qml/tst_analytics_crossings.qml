@@ -14,6 +14,7 @@ Item {
     Component { id: tab_component; CrossingsCard { width: 1000 } }
     Component { id: table_component; CrossTable { } }
     SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
+    TextMetrics { id: ellipsis; text: "\u2026" }
 
     function block(key, lines, phrases, help) {
         return { key: key, title: "Bloc " + key, help: help === undefined ? "Ce que montre le bloc." : help,
@@ -144,9 +145,10 @@ Item {
             var table = createTemporaryObject(table_component, root, { width: 500, block: root.block("x_ia", root.lines, [], data.help) })
             waitForRendering(table)
             var title = findChild(table, "card_title")
+            ellipsis.font = title.font
             var tool = findChild(table, "block_download").parent  // the copy and download pair
-            var expected = 32 + 16 + 8 + title.Layout.minimumWidth + (data.tip ? 8 + 16 + 8 : 0) + 8 + tool.implicitWidth
-            compare(table.Layout.minimumWidth, expected)
+            var expected = 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + (data.tip ? 8 + 16 + 8 : 0) + 8 + tool.implicitWidth
+            compare(table.minimum_width, expected)
             var tab = createTemporaryObject(tab_component, root, { width: 120,
                 first_blocks: [root.block("x_ia", root.lines, [], data.help), root.block("x_pages", root.lines, [], data.help)],
                 other_blocks: [] })

@@ -119,11 +119,13 @@ Item {
             UiState.assistant_input = "Bonjour"
             var icon = findChild(make(), "assistant_send_icon")
             tryCompare(icon, "status", Image.Ready)
-            var shot = grabImage(icon)
+            waitForRendering(root)
+            var shot = grabImage(root)
+            var at = icon.mapToItem(root, 0, 0)
             var dark = 0
             for (var x = 0; x < 18; ++x)
                 for (var y = 0; y < 18; ++y) {
-                    var c = shot.pixel(x, y)
+                    var c = shot.pixel(at.x + x, at.y + y)
                     if (c.r < 0.25 && c.g < 0.25 && c.b < 0.25) ++dark
                 }
             verify(dark > 10, "dark stroke pixels: " + dark)

@@ -730,7 +730,7 @@ Item {
         function test_page_state_data() {
             return [
                 { tag: "first load", loading: true, n: 0, skeleton: true, empty: false, conversation: false },
-                { tag: "reload keeps the conversation", loading: true, n: 1, skeleton: false, empty: false, conversation: true },
+                { tag: "loading with a conversation shows the skeleton", loading: true, n: 1, skeleton: true, empty: false, conversation: false },
                 { tag: "no message yet", loading: false, n: 0, skeleton: false, empty: true, conversation: false },
                 { tag: "conversation", loading: false, n: 1, skeleton: false, empty: false, conversation: true },
             ]

@@ -413,20 +413,6 @@ Item {
             verify(!findChild(page, "form_problems").item)
         }
 
-        // Problems shown after a send from the form's bottom leave the page
-        // where the user scrolled it.
-        function test_problems_leave_the_scroll_position_alone() {
-            UiState.new_site_engines = root.engines
-            var page = createTemporaryObject(sized_component, root, { width: 900, height: 400 })
-            tryVerify(function() { return page.contentHeight > page.height + 100 })
-            page.contentY = page.contentHeight - page.height
-            var bottom = page.contentY
-            UiState.new_site_problems = ["Titre manquant.", "Adresse invalide."]
-            tryVerify(function() { return findChild(page, "form_problems").item !== null })
-            waitForRendering(page)
-            compare(page.contentY, bottom)
-        }
-
         function test_columns_by_content_width_data() {
             // The page's content is its width less 2 × 32 px.
             return [

@@ -102,7 +102,8 @@ Item {
         }
 
         // A kind word the block does not draw, an empty paragraph among
-        // them, leaves only the 12 px under it: no text, no tip, no box.
+        // them, leaves only its space: the 12 px under it, and, placed
+        // "only", a group's 16 px above it; no text, no tip, no box.
         function test_unknown_kinds_draw_nothing_data() {
             return [
                 { tag: "empty paragraph", kind: "p", text: "" },
@@ -115,7 +116,7 @@ Item {
         function test_unknown_kinds_draw_nothing(row) {
             var b = createTemporaryObject(block_component, root, { row: {
                 kind: row.kind, title: "Astuce", text: row.text, position: "only", extra: "x", number: 1 } })
-            compare(b.implicitHeight, 12)
+            compare(b.implicitHeight, 16 + 12)
             verify(!findChild(b, "help_block_text").visible)
             verify(!findChild(b, "help_block_box").visible)
             compare(findChild(b, "help_block_tip"), null)

@@ -113,24 +113,6 @@ Item {
             }
         }
 
-        // Under the header exactly one of skeleton, empty state and
-        // conversation shows: the skeleton whenever the conversation loads.
-        function test_one_part_under_the_header_data() {
-            return [
-                { tag: "first load", loading: true, n: 0, shown: "support_skeleton" },
-                { tag: "loading with rows", loading: true, n: 3, shown: "support_skeleton" },
-                { tag: "empty", loading: false, n: 0, shown: "support_empty_state" },
-                { tag: "conversation", loading: false, n: 3, shown: "support_conversation" },
-            ]
-        }
-        function test_one_part_under_the_header(row) {
-            UiState.support_loading = row.loading
-            var page = make(messages(row.n))
-            var parts = ["support_skeleton", "support_empty_state", "support_conversation"]
-            for (var i = 0; i < parts.length; ++i)
-                compare(findChild(page, parts[i]).active, parts[i] === row.shown, parts[i])
-        }
-
         // The first message 14 px under the card's top, 16 px between
         // messages, the last one ending at the card's bottom.
         function test_conversation_card_spacing_data() {

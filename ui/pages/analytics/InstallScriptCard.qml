@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pivomark
 
 // Shown in place of the statistics while the chosen site has no script and
@@ -88,22 +87,16 @@ PageCard {
         // Each step starts from the width its instruction asks for on one
         // line; the width left over is shared equally, and short of room the
         // steps give way down to their longest words.
-        RowLayout {
+        Row {
+            id: step_row
             objectName: "install_steps"
-            width: column.width
             spacing: 10
-            Repeater {
-                model: card.steps
-                InstallStepRow {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: preferred_width
-                    Layout.minimumWidth: minimum_width
-                    Layout.preferredHeight: implicitHeight
-                    Layout.alignment: Qt.AlignTop
-                    number: modelData.number
-                    text: modelData.text
-                }
-            }
+            readonly property var widths: RowWidths.shared([step_1.preferred_width, step_2.preferred_width, step_3.preferred_width],
+                                                           [step_1.minimum_width, step_2.minimum_width, step_3.minimum_width],
+                                                           column.width - 20)
+            InstallStepRow { id: step_1; width: step_row.widths[0]; number: card.steps[0].number; text: card.steps[0].text }
+            InstallStepRow { id: step_2; width: step_row.widths[1]; number: card.steps[1].number; text: card.steps[1].text }
+            InstallStepRow { id: step_3; width: step_row.widths[2]; number: card.steps[2].number; text: card.steps[2].text }
         }
         ScriptCodeBox {
             id: code_box
