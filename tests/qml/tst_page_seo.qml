@@ -272,6 +272,33 @@ Item {
             tryVerify(function() { return !picker.list_open })
         }
 
+        // At a 1024 px window (a 712 px header) the audit's five figures on
+        // one row would run into the site's preview: they go on to a second
+        // row and every tile stays clear of the preview.
+        function test_figures_wrap_clear_of_the_preview_at_1024_px() {
+            var h = header({ content_width: 712, width: 712 })
+            h.figures = [
+                row({ label: "Temps de chargement", value: "0,6 s", kind: "success" }),
+                row({ label: "Code HTTP", value: "200", kind: "success" }),
+                row({ label: "Mots (Body)", value: "512", kind: "neutral" }),
+                row({ label: "Liens", value: "9", kind: "neutral" }),
+                row({ label: "Images", value: "6", kind: "warning" })
+            ]
+            layouts.settle(h)
+            var tiles = all(h, "seo_figure"), preview = findChild(h, "seo_preview")
+            compare(tiles.length, 5)
+            var one_row = 10 * (tiles.length - 1), rows = {}
+            for (var i = 0; i < tiles.length; ++i) {
+                one_row += tiles[i].width
+                var at = tiles[i].mapToItem(preview.parent, 0, 0)
+                verify(at.x + tiles[i].width <= preview.x, "tile " + i + " clear of the preview")
+                rows[at.y] = true
+            }
+            var start = tiles[0].mapToItem(preview.parent, 0, 0).x
+            verify(start + one_row > preview.x, "one row would reach the preview")
+            verify(Object.keys(rows).length > 1, "the tiles take more than one row")
+        }
+
         function test_breakpoints_data() {
             return [
                 { tag: "959.5", width: 959.5, card: 88, second_row: true, preview: 140, address: false, picker: 345.42 },

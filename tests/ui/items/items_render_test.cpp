@@ -389,9 +389,9 @@ TEST(BoxShadowShape, EachCornerKeepsItsOwnRadius) {
         ASSERT_EQ(drawn.size(), expected.size());
         EXPECT_LE(largest_difference(drawn, expected), 2) << "blur " << blur;
         if (blur == 0) {
-            // 2 px in from each corner: inside the 4 px corner, outside the 14 px ones.
-            const int left = static_cast<int>(shape.left()) + 1, right = static_cast<int>(shape.right()) - 2;
-            const int top = static_cast<int>(shape.top()) + 1, bottom = static_cast<int>(shape.bottom()) - 2;
+            // 3 px in from each corner: inside the 4 px corner, outside the 14 px ones.
+            const int left = static_cast<int>(shape.left()) + 2, right = static_cast<int>(shape.right()) - 3;
+            const int top = static_cast<int>(shape.top()) + 2, bottom = static_cast<int>(shape.bottom()) - 3;
             EXPECT_EQ(qRed(drawn.pixel(right, bottom)), 0) << "bottom-right: sharp";
             EXPECT_EQ(qRed(drawn.pixel(left, top)), 255) << "top-left: round";
             EXPECT_EQ(qRed(drawn.pixel(right, top)), 255) << "top-right: round";
