@@ -155,23 +155,4 @@ std::string plain_to_styled_text(std::string_view text) {
     return out;
 }
 
-std::string inline_code_to_styled_text(std::string_view text) {
-    std::string out;
-    bool any = false;
-    size_t start = 0;
-    while (true) {
-        const size_t open = text.find('`', start);
-        const size_t close = open == std::string_view::npos ? open : text.find('`', open + 1);
-        if (close == std::string_view::npos || close == open + 1) {
-            if (!any) return {};
-            out += escape_markup(text.substr(start));
-            return out;
-        }
-        out += escape_markup(text.substr(start, open - start)) + "<code>" +
-               escape_markup(text.substr(open + 1, close - open - 1)) + "</code>";
-        any = true;
-        start = close + 1;
-    }
-}
-
 }  // namespace pm

@@ -65,10 +65,4 @@ RenderedRichText render_lines(const RichTextBuilder& builder);
 // kept as line breaks.
 std::string plain_to_styled_text(std::string_view text);
 
-// The styled text of a one-line label whose spans between two backticks
-// are inline code ("Statut `alt`": "Statut <code>alt</code>"), every other
-// character literal; empty when the label holds no such span (a lone
-// backtick stays as written).
-std::string inline_code_to_styled_text(std::string_view text);
-
 }  // namespace pm

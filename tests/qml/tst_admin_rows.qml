@@ -114,6 +114,33 @@ Item {
             verify(findChild(row, "live_row_line2").truncated)
         }
 
+        // A narrow row squeezes its badges towards the smaller of their
+        // natural width and 60 px, never below, and keeps its buttons inside.
+        function test_badges_give_way_down_to_sixty_pixels_data() {
+            var words = "Abonnement Premium annuel illimité"
+            return [
+                { tag: "live row", component: live_row, width: 380, badges: ["live_row_pack", "live_row_licence", "live_row_status"],
+                  last: "live_row_connect", props: { entry: user_entry({ pack: words, licence: words, status: words }) } },
+                { tag: "client row", component: client_row, width: 620, badges: ["client_row_pack", "client_row_licence"],
+                  last: "client_row_connect", props: { client: client({ pack_label: words, licence: words }) } },
+            ]
+        }
+        function test_badges_give_way_down_to_sixty_pixels(data) {
+            var row = createTemporaryObject(data.component, root, data.props)
+            row.width = data.width
+            var squeezed = 0
+            for (var i = 0; i < data.badges.length; ++i) {
+                var badge = findChild(row, data.badges[i])
+                tryVerify(function() { return badge.width > 0 })
+                verify(badge.width >= Math.min(badge.implicitWidth, 60) - 0.5, data.badges[i] + " " + badge.width)
+                verify(badge.width <= badge.implicitWidth + 0.5, data.badges[i] + " " + badge.width)
+                if (badge.width < badge.implicitWidth - 0.5) ++squeezed
+            }
+            verify(squeezed > 0, "the badges gave way")
+            var last = findChild(row, data.last)
+            verify(last.mapToItem(row, 0, 0).x + last.width <= row.width, "the button stays inside")
+        }
+
         function test_live_row_alignment_data() {
             return [{ tag: "ltr", rtl: false, align: Text.AlignLeft }, { tag: "rtl", rtl: true, align: Text.AlignRight }]
         }
@@ -169,6 +196,11 @@ Item {
             compare(connect.busy, data.connect_busy)
             compare(connect.enabled, data.connect_enabled)
             compare(connect.opacity, data.connect_enabled ? 1 : 0.5)
+            // The card button keeps the hand while its card loads; the connect
+            // button shows it only while it can open the account.
+            compare(findChild(card_button, "button_touch").cursorShape, Qt.PointingHandCursor)
+            compare(findChild(connect, "button_touch").cursorShape,
+                    data.connect_enabled ? Qt.PointingHandCursor : Qt.ArrowCursor)
             mouseClick(card_button)
             mouseClick(connect)
             compare(card_spy.count, data.cards)

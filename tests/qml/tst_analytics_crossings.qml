@@ -14,6 +14,7 @@ Item {
     Component { id: tab_component; CrossingsCard { width: 1000 } }
     Component { id: table_component; CrossTable { } }
     SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
+    TextMetrics { id: ellipsis; text: "\u2026" }
 
     function block(key, lines, phrases, help) {
         return { key: key, title: "Bloc " + key, help: help === undefined ? "Ce que montre le bloc." : help,
@@ -132,6 +133,37 @@ Item {
             var search = findChild(table, "card_body").parent.children[1]
             verify(search.width <= inner + 0.5, "search row " + search.width)
             verify(findChild(table, "cross_rows").width <= inner + 0.5)
+        }
+
+        // A block reports the narrowest it can be: its header's icon, the
+        // title's ellipsis, the help tip and the export button with their
+        // gaps, and the padding; a tab too narrow for two keeps that width.
+        function test_block_reports_its_minimum_width_data() {
+            return [{ tag: "help text", help: "Aide.", tip: true }, { tag: "no help text", help: "", tip: false }]
+        }
+        function test_block_reports_its_minimum_width(data) {
+            var table = createTemporaryObject(table_component, root, { width: 500, block: root.block("x_ia", root.lines, [], data.help) })
+            waitForRendering(table)
+            var title = findChild(table, "card_title")
+            ellipsis.font = title.font
+            var tool = findChild(table, "block_download").parent  // the copy and download pair
+            var expected = 32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + (data.tip ? 8 + 16 + 8 : 0) + 8 + tool.implicitWidth
+            compare(table.minimum_width, expected)
+            var tab = createTemporaryObject(tab_component, root, { width: 120,
+                first_blocks: [root.block("x_ia", root.lines, [], data.help), root.block("x_pages", root.lines, [], data.help)],
+                other_blocks: [] })
+            waitForRendering(tab)
+            var tables = []
+            function walk(it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    if (it.children[i].block_key !== undefined && it.children[i].minimum_width !== undefined) tables.push(it.children[i])
+                    walk(it.children[i])
+                }
+            }
+            walk(tab)
+            compare(tables.length, 2)
+            for (var t = 0; t < tables.length; ++t)
+                tryVerify(function() { return tables[t].width >= tables[t].minimum_width - 0.5 }, 5000, "block " + t + " " + tables[t].width)
         }
 
         // The tab's title is never cut: on a tab narrower than the title,

@@ -129,6 +129,10 @@ Item {
             compare(findChild(bar, "period_excel").text, row.excel)
             compare(findChild(bar, "period_copy").text, row.copy)
             compare(bar.height, 56)
+            // The three labels in the default weight, as the chips' labels.
+            var names = ["period_pdf", "period_excel", "period_copy"]
+            for (var i = 0; i < names.length; ++i)
+                compare(findChild(findChild(bar, names[i]), "button_label").item.font.weight, Font.Normal, names[i])
         }
 
         function test_the_pdf_report_runs_once_with_a_spinner() {

@@ -100,8 +100,9 @@ Item {
             compare(sort_spy.count, 0)
         }
 
-        // The title lies at its values' side: the column's left, or in
-        // right to left its right with the mark after it at the edge.
+        // The title and the mark keep their own widths, packed at the
+        // column's left in both reading directions; only the texts' own
+        // alignment follows the direction.
         function test_sort_header_reading_side_data() {
             return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
         }
@@ -112,14 +113,10 @@ Item {
             var title = findChild(header, "sort_header_label")
             var mark = findChild(header, "sort_header_mark")
             compare(title.horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
-            if (data.rtl) {
-                compare(mark.x + mark.width, header.width)
-                compare(title.x + title.width, mark.x - 4)
-            } else {
-                compare(title.x, 0)
-                compare(title.width, Math.ceil(title.implicitWidth))
-                compare(mark.x, title.width + 4)
-            }
+            compare(title.x, 0)
+            compare(title.width, Math.ceil(title.implicitWidth))
+            compare(mark.x, title.width + 4)
+            compare(mark.width, Math.ceil(mark.implicitWidth))
             UiState.right_to_left = false
         }
 

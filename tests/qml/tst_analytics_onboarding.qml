@@ -115,6 +115,32 @@ Item {
             compare(part(card, "install_sentence").text, row.text)
         }
 
+        // The steps start from their own one-line widths and share what is
+        // left equally; a narrow card squeezes them, never below their
+        // longest words, and they keep within the card.
+        function test_install_steps_share_the_row_by_content_data() {
+            return [{ tag: "wide card", width: 1400, wide: true }, { tag: "narrow card", width: 600, wide: false }]
+        }
+        function test_install_steps_share_the_row_by_content(row) {
+            var card = make(install_component, { width: row.width })
+            var boxes = all(card, "step_text").map(function(t) { return t.parent })
+            var steps = part(card, "install_steps")
+            tryVerify(function() { return boxes[2].x + boxes[2].width > 0 })
+            var spare = card.width - 40 - 20
+            for (var i = 0; i < 3; ++i) spare -= boxes[i].preferred_width
+            for (var k = 0; k < 3; ++k) {
+                if (row.wide) {
+                    verify(spare > 0)
+                    fuzzyCompare(boxes[k].width, boxes[k].preferred_width + spare / 3, 1)
+                } else {
+                    verify(spare < 0)
+                    verify(boxes[k].width >= boxes[k].minimum_width - 0.5, "step " + k + " " + boxes[k].width)
+                }
+                if (k > 0) fuzzyCompare(boxes[k].x, boxes[k - 1].x + boxes[k - 1].width + 10, 0.5)
+            }
+            verify(boxes[2].x + boxes[2].width <= steps.width + 0.5)
+        }
+
         function test_install_card_shows_three_steps_and_the_snippet() {
             var card = make(install_component)
             var texts = all(card, "step_text")
@@ -124,7 +150,6 @@ Item {
             for (var i = 0; i < 3; ++i) {
                 var box = texts[i].parent
                 verify(box.height >= 56, "step " + i + " is at least 56 px high")
-                fuzzyCompare(box.width, (card.width - 40 - 20) / 3, 0.5)
             }
             var code = part(card, "script_code")
             compare(code.text, root.script)
@@ -221,6 +246,7 @@ Item {
             verify(!present(button, "button_icon"))
             mouseClick(button)
             compare(download_spy.count, 1, "no second download while one runs")
+            compare(part(button, "button_touch").cursorShape, Qt.PointingHandCursor, "the hand stays while busy")
             UiState.extension_download_busy = false
             verify(present(button, "button_icon"))
             mouseClick(button)
@@ -308,6 +334,21 @@ Item {
             mouseClick(part(panel, "script_copy_button"))
             compare(copy_spy.count, 1)
             compare(field.selectedText, "")
+        }
+
+        // Selected code keeps the text's own colour on the light selection
+        // tint (white on it would be unreadable), in either theme.
+        function test_selected_code_stays_readable_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_selected_code_stays_readable(row) {
+            UiState.dark = row.dark
+            var field = part(make(panel_component), "script_code")
+            field.select(0, 12)
+            compare(field.selectedTextColor, Theme.text_primary)
+            compare(field.selectionColor, Theme.primary_soft)
+            verify(field.selectedTextColor !== Theme.white)
+            UiState.dark = false
         }
 
         function test_view_buttons_open_the_panel_at_the_top_data() {

@@ -114,6 +114,23 @@ Item {
             compare(send.opacity, 0.9)
         }
 
+        // The send artwork keeps its own dark strokes on the gradient disc.
+        function test_send_icon_keeps_its_own_colours() {
+            UiState.assistant_input = "Bonjour"
+            var icon = findChild(make(), "assistant_send_icon")
+            tryCompare(icon, "status", Image.Ready)
+            waitForRendering(root)
+            var shot = grabImage(root)
+            var at = icon.mapToItem(root, 0, 0)
+            var dark = 0
+            for (var x = 0; x < 18; ++x)
+                for (var y = 0; y < 18; ++y) {
+                    var c = shot.pixel(at.x + x, at.y + y)
+                    if (c.r < 0.25 && c.g < 0.25 && c.b < 0.25) ++dark
+                }
+            verify(dark > 10, "dark stroke pixels: " + dark)
+        }
+
         function test_focus_colours_the_input_box() {
             var p = make()
             var box = findChild(p, "assistant_input_box")
@@ -239,6 +256,10 @@ Item {
                 { tag: "dashboard", w: 1000, h: 800, page: "dashboard", card: Qt.rect(576, 64, 400, 640) },
                 { tag: "support page", w: 1000, h: 800, page: "support", card: Qt.rect(576, 24, 400, 530) },
                 { tag: "lower window", w: 900, h: 600, page: "dashboard", card: Qt.rect(476, 24, 400, 480) },
+                // Lifted on the support page, the card is also shortened so its
+                // header stays in the window; a narrow window narrows it.
+                { tag: "low window, support page", w: 900, h: 600, page: "support", card: Qt.rect(476, 24, 400, 330) },
+                { tag: "narrow window", w: 360, h: 800, page: "dashboard", card: Qt.rect(24, 64, 312, 640) },
             ]
         }
         function test_place_in_the_window(row) {

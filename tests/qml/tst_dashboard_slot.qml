@@ -29,6 +29,13 @@ Item {
         name: "DashboardSlot"
         when: windowShown
 
+        // Writes the current page and waits for the page area's next update,
+        // where its slots follow it.
+        function show_page(page) {
+            UiState.current_page = page
+            tryCompare(area, "shown_page", page)
+        }
+
         function settle(item) { layouts.settle(item) }
         function page() {
             var p = findChild(area, "page_slot_dashboard").item
@@ -40,7 +47,7 @@ Item {
         }
         function reset() {
             root.width = 1200
-            UiState.current_page = "dashboard"
+            show_page("dashboard")
             UiState.compact = false
             UiState.dark = false
             UiState.app_state = "app"
@@ -250,10 +257,10 @@ Item {
         function test_each_visit_builds_a_new_page_at_the_held_offset() {
             root.height = 300
             var first = page()
-            UiState.current_page = "sites"
+            show_page("sites")
             compare(findChild(area, "page_slot_dashboard").item, null)
             UiState.page_scroll_y = -200
-            UiState.current_page = "dashboard"
+            show_page("dashboard")
             var second = page()
             verify(second !== first)
             compare(second.contentY, 200)
@@ -271,18 +278,18 @@ Item {
             compare(UiState.dashboard_scroll_y, 120)
             UiState.dashboard_scroll_y = 150
             compare(first.contentY, 150)
-            UiState.current_page = "sites"
+            show_page("sites")
             UiState.page_scroll_y = 0
-            UiState.current_page = "dashboard"
+            show_page("dashboard")
             var second = page()
             verify(second !== first)
             tryCompare(second, "contentY", 150)
             compare(UiState.page_scroll_y, -150)
 
-            UiState.current_page = "sites"
+            show_page("sites")
             UiState.nav_restoring = true
             UiState.page_scroll_y = -40
-            UiState.current_page = "dashboard"
+            show_page("dashboard")
             var third = page()
             tryCompare(third, "contentY", 40)
             compare(UiState.dashboard_scroll_y, 150, "a history step leaves the dashboard's own place")
@@ -429,7 +436,7 @@ Item {
             return [{ tag: "capital", page: "Dashboard" }, { tag: "trailing blank", page: "dashboard " }]
         }
         function test_other_ids_show_no_dashboard(row) {
-            UiState.current_page = row.page
+            show_page(row.page)
             compare(page(), null)
         }
     }

@@ -111,7 +111,13 @@ Item {
             verify(same_colour(findChild(tip, "help_tip_icon").color, Theme.primary))
             mouseClick(tip, 7, 7)
             tryVerify(function() { return tip.bubble_open })
+            // Escape and a click inside the bubble leave it open: only a
+            // press outside closes it.
             keyClick(Qt.Key_Escape)
+            verify(tip.bubble_open)
+            mouseClick(findChild(tip, "help_bubble_text"), 5, 5)
+            verify(tip.bubble_open)
+            mouseClick(root, 20, 650)
             tryVerify(function() { return !tip.bubble_open })
             mouseClick(tip, 7, 7)
             tryVerify(function() { return tip.bubble_open })
@@ -138,7 +144,7 @@ Item {
             compare(box.height, words.height + 20)
             verify(same_colour(box.color, row.bg), "bubble " + box.color)
             verify(same_colour(words.color, row.fg), "text " + words.color)
-            keyClick(Qt.Key_Escape)
+            mouseClick(root, 20, 650)
             tryVerify(function() { return !tip.bubble_open })
         }
 

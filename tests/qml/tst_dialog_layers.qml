@@ -468,6 +468,18 @@ Item {
             compare(findChild(r, "about_row_label").horizontalAlignment, Text.AlignRight)
         }
 
+        // A caption longer than its 120 px column ends in "…" inside it
+        // rather than running over the value.
+        function test_link_row_long_caption_is_cut_in_its_column() {
+            var r = createTemporaryObject(link_row, root, { width: 400, label: "Adresse électronique du service commercial",
+                                                            value: "www.pivomark.fr" })
+            var label = findChild(r, "about_row_label"), value = findChild(r, "about_row_value")
+            verify(label.truncated, "ends in an ellipsis")
+            compare(label.width, 120)
+            compare(label.lineCount, 1)
+            verify(label.x + label.width <= value.x)
+        }
+
         function test_link_row_hover_colour_data() {
             return [ { tag: "light", dark: false, hover: "#F8FAFC" }, { tag: "dark", dark: true, hover: "#172036" } ]
         }

@@ -37,7 +37,7 @@ Item {
                 email: "lea@exemple.fr", name: "Léa Martin", initials: "LM", societe: "Boulangerie Martin",
                 siren: "123456789", telephone: "01 02 03 04 05", ville: "Lyon (France)", resiliation: 0,
                 resiliation_label: "Non", messages_count: 3, messages_last: "12/11/2026",
-                sites_count: 2, sites: "a.fr, b.fr", crm_url: "https://crm.pivomark.fr/c/12", status_text: ""
+                sites_count: 2, sites: "a.fr, b.fr", crm_url: "https://crm.pivomark.fr/c/12"
             }
         }
         function set_card(changes) {

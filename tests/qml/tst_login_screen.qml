@@ -105,6 +105,27 @@ Item {
             root.height = saved
         }
 
+        // A window too low for the form lets it scroll, so its last field
+        // and button stay in reach; a tall one keeps it still.
+        function test_form_scrolls_when_the_window_is_too_low_data() {
+            return [{ tag: "tall window", height: 800, scrolls: false }, { tag: "low window", height: 360, scrolls: true }]
+        }
+        function test_form_scrolls_when_the_window_is_too_low(row) {
+            var saved = root.height
+            resize(root.width, row.height)
+            var frame = part("login_form_frame")
+            tryVerify(function() { return frame.height > 0 })
+            compare(frame.interactive, row.scrolls)
+            compare(frame.contentHeight > frame.height, row.scrolls)
+            if (row.scrolls) {
+                frame.contentY = frame.contentHeight - frame.height
+                var column = part("login_form_column")
+                verify(column.mapToItem(frame, 0, column.height).y <= frame.height + 0.5, "the form's end in view")
+                frame.contentY = 0
+            }
+            resize(root.width, saved)
+        }
+
         function test_parts_by_view_data() {
             return [
                 { tag: "sign-in", view: "login", reconnecting: false,

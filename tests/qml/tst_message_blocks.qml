@@ -246,6 +246,12 @@ Item {
             var value = findChild(block, "bar_value")
             compare(value.x + value.width, 400)
             compare(findChild(block, "bar_caption").horizontalAlignment, data.rtl ? Text.AlignRight : Text.AlignLeft)
+            // A right-aligned caption would touch the value: the support
+            // chat's bar keeps 8 px between them.
+            if (!data.assistant) {
+                var caption = findChild(block, "bar_caption")
+                compare(value.x - (caption.x + caption.width), 8)
+            }
         }
 
         // In the support chat the surface alone picks the bar's text and
@@ -724,7 +730,7 @@ Item {
         function test_page_state_data() {
             return [
                 { tag: "first load", loading: true, n: 0, skeleton: true, empty: false, conversation: false },
-                { tag: "reload keeps the conversation", loading: true, n: 1, skeleton: false, empty: false, conversation: true },
+                { tag: "loading with a conversation shows the skeleton", loading: true, n: 1, skeleton: true, empty: false, conversation: false },
                 { tag: "no message yet", loading: false, n: 0, skeleton: false, empty: true, conversation: false },
                 { tag: "conversation", loading: false, n: 1, skeleton: false, empty: false, conversation: true },
             ]

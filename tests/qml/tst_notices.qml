@@ -100,12 +100,17 @@ Rectangle {
                 { tag: "short words", text: "Mot de passe incorrect.", word: "incorrect." },
                 { tag: "one long word", text: "Adresse introuvable : contact@boulangerieartisanaledelyon.fr",
                   word: "contact@boulangerieartisanaledelyon.fr" },
+                // The tool pages' banner keeps its longest word whole too.
+                { tag: "tool notice, one long word", banner: true,
+                  text: "Adresse introuvable : contact@boulangerieartisanaledelyon.fr",
+                  word: "contact@boulangerieartisanaledelyon.fr" },
             ]
         }
         function test_minimum_width(row) {
-            var n = make(notice_component, { text: row.text })
+            var n = make(row.banner ? banner_component : notice_component, { text: row.text })
             var word = createTemporaryObject(word_component, root, { text: row.word })
-            compare(n.Layout.minimumWidth, 11 + 17 + 10 + word.implicitWidth + 11)
+            if (row.banner) compare(n.Layout.minimumWidth, 14 + 18 + 10 + word.implicitWidth + 14)
+            else compare(n.Layout.minimumWidth, 11 + 17 + 10 + word.implicitWidth + 11)
         }
 
         function test_notice_box_shows_its_message() {

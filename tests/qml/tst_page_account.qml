@@ -23,6 +23,10 @@ Item {
         id: short_page_component
         AccountPage { width: 1032; height: 120 }
     }
+    Component {
+        id: narrow_page_component
+        AccountPage { width: 560; height: 700 }
+    }
 
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
@@ -251,6 +255,23 @@ Item {
             compare(save_spy.count, 0)
         }
 
+        // The two company fields start at the row's top and take its height,
+        // even where one caption takes two lines.
+        function test_company_fields_share_the_row_from_its_top() {
+            UiState.ui_lang = "es"
+            UiState.billing_professionnel = true
+            var page = createTemporaryObject(narrow_page_component, root)
+            tryVerify(function() { return present(page, "billing_company") })
+            var company = findChild(page, "billing_company_name"), siren = findChild(page, "billing_siren")
+            var line = findChild(page, "billing_company").item
+            tryVerify(function() { return siren.implicitHeight > company.implicitHeight })
+            compare(company.y, 0)
+            compare(siren.y, 0)
+            compare(company.height, line.height)
+            compare(siren.height, line.height)
+            compare(findChild(company, "field_label").y, findChild(siren, "field_label").y)
+        }
+
         function test_phone_hint_only_for_the_french_code_data() {
             return [
                 { tag: "france", values: ["BE|+32", "FR|+33"], index: 1, hint: "10 chiffres, commençant par 0" },
@@ -321,6 +342,32 @@ Item {
             tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
             verify(findChild(popup.contentItem, "picker_entry_1").selected)
             verify(!findChild(popup.contentItem, "picker_entry_2").selected)
+            popup.close()
+        }
+
+        // A press outside closes a field's list (as a choice does); Escape
+        // leaves it open.
+        function test_picker_list_closing_data() {
+            return [
+                { tag: "escape", closes: false, act: function(page, popup) { keyClick(Qt.Key_Escape) } },
+                { tag: "press outside", closes: true, act: function(page, popup) { mouseClick(page, 2, 2) } },
+            ]
+        }
+        function test_picker_list_closing(row) {
+            UiState.billing_country_labels = ["France", "-", "Allemagne"]
+            UiState.billing_country_values = ["France", "-", "Allemagne"]
+            UiState.billing_country_index = 0
+            var page = make()
+            var picker = findChild(page, "billing_country_picker").item
+            mouseClick(picker)
+            var popup = findChild(picker, "picker_popup")
+            tryVerify(function() { return popup.opened })
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_2") !== null })
+            row.act(page, popup)
+            if (row.closes)
+                tryVerify(function() { return !popup.visible })
+            else
+                verify(popup.opened)
             popup.close()
         }
 
@@ -470,6 +517,7 @@ Item {
             verify(save.busy)
             mouseClick(save)
             compare(save_spy.count, 1)
+            compare(findChild(save, "button_touch").cursorShape, Qt.PointingHandCursor, "the hand stays while busy")
             UiState.billing_message = "Vos informations ont été enregistrées."
             UiState.billing_message_kind = "success"
             tryVerify(function() { return present(page, "billing_notice") })

@@ -381,6 +381,20 @@ Item {
             compare(findChild(findChild(page, "site_url"), "field_input").text, "")
         }
 
+        // A long status line goes on to more lines in a narrow card rather
+        // than running past it.
+        function test_a_long_preparation_status_wraps_inside_its_card() {
+            UiState.new_site_preparing = true
+            UiState.preparation_status = "Vérification de l'accessibilité de votre site et de ses pages principales…"
+            var page = createTemporaryObject(sized_component, root, { width: 420 })
+            var status = findChild(findChild(page, "preparation_panel"), "preparation_status")
+            tryVerify(function() { return status.width > 0 })
+            verify(status.lineCount > 1, "lines: " + status.lineCount)
+            verify(status.implicitWidth <= status.width + 0.5 || status.lineCount > 1)
+            var card = findChild(page, "form_card")
+            verify(status.mapToItem(card, status.width, 0).x <= card.width, "inside the card")
+        }
+
         function test_problems_box_and_the_duplicate_button() {
             UiState.new_site_problems = ["Ce site existe déjà dans votre compte.", "Titre manquant."]
             var page = make()

@@ -168,6 +168,25 @@ Item {
             }, 5000, "the button is centred on the title and the wrapped status")
         }
 
+        // The live and search panels keep their content 18 px inside their
+        // borders, so no text or button touches an edge.
+        function test_panels_keep_an_inset_of_eighteen_pixels_data() {
+            return [
+                { tag: "live title", card: "admin_live_card", item: "admin_live_title", side: "start" },
+                { tag: "refresh button", card: "admin_live_card", item: "admin_refresh_button", side: "end" },
+                { tag: "search field", card: "admin_search_card", item: "admin_search_field", side: "start" },
+                { tag: "search button", card: "admin_search_card", item: "admin_search_button", side: "end" },
+            ]
+        }
+        function test_panels_keep_an_inset_of_eighteen_pixels(row) {
+            var page = make()
+            var card = findChild(page, row.card), item = findChild(page, row.item)
+            var at = item.mapToItem(card, 0, 0)
+            if (row.side === "start") compare(at.x, 18)
+            else compare(card.width - (at.x + item.width), 18)
+            verify(at.y >= 16, "clear of the top border")
+        }
+
         function test_live_message_line() {
             var page = make()
             var line = findChild(page, "admin_live_message")

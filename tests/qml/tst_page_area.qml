@@ -20,9 +20,16 @@ Item {
         name: "PageArea"
         when: windowShown
 
+        // Writes the current page and waits for the page area's next update,
+        // where its slots follow it.
+        function show_page(page) {
+            UiState.current_page = page
+            tryCompare(area, "shown_page", page)
+        }
+
         function page_of(id) { return findChild(area, "page_slot_" + id).item }
         function reset() {
-            UiState.current_page = "dashboard"
+            show_page("dashboard")
             UiState.user_is_admin = false
             UiState.page_scroll_y = 0
             UiState.compact = false
@@ -31,12 +38,12 @@ Item {
         function cleanupTestCase() { reset() }
 
         function test_same_id_keeps_the_page_and_its_scroll() {
-            UiState.current_page = "sites"
+            show_page("sites")
             var page = page_of("sites")
             page.content_height = 3000
             page.contentY = 250
             compare(UiState.page_scroll_y, -250)
-            UiState.current_page = "sites"
+            show_page("sites")
             verify(page_of("sites") === page, "the same instance")
             compare(page.contentY, 250)
         }
@@ -53,7 +60,7 @@ Item {
         function test_shared_offset(row) {
             UiState.user_is_admin = true
             UiState.page_scroll_y = -120
-            UiState.current_page = row.page
+            show_page(row.page)
             var page = row.view ? findChild(page_of(row.page), row.view) : page_of(row.page)
             page.content_height = 3000
             // The support conversation opens on its newest message instead.
@@ -66,19 +73,19 @@ Item {
         }
 
         function test_new_page_opens_at_the_offset_held_then() {
-            UiState.current_page = "sites"
+            show_page("sites")
             page_of("sites").content_height = 3000
             page_of("sites").contentY = 500
-            UiState.current_page = "invoices"
+            show_page("invoices")
             compare(UiState.page_scroll_y, -500, "the slots never reset it")
             UiState.page_scroll_y = -60
-            UiState.current_page = "sites"
+            show_page("sites")
             page_of("sites").content_height = 3000
             compare(page_of("sites").contentY, 60)
         }
 
         function test_offset_beyond_the_content_shows_its_end() {
-            UiState.current_page = "sites"
+            show_page("sites")
             var page = page_of("sites")
             page.content_height = 1000
             UiState.page_scroll_y = -900
@@ -89,7 +96,7 @@ Item {
         }
 
         function test_page_fills_the_area() {
-            UiState.current_page = "ping"
+            show_page("ping")
             var page = page_of("ping")
             compare(Qt.rect(page.x, page.y, page.width, page.height), Qt.rect(0, 0, area.width, area.height))
             root.width = 800
@@ -104,7 +111,7 @@ Item {
             ]
         }
         function test_scroll_bars_only_when_needed(row) {
-            UiState.current_page = "faq"
+            show_page("faq")
             var page = page_of("faq")
             page.content_height = row.content
             var bar = page.ScrollBar.vertical

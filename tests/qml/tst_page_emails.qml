@@ -296,6 +296,22 @@ Item {
                 compare(findChild(page, "mail_viewer_preparing").item.text, "Préparation de l'affichage d'origine de l'e-mail…")
         }
 
+        // The picture list keeps its cell in the viewer's column: with no
+        // picture the footnote's text stands two gaps under the body.
+        function test_an_empty_picture_list_keeps_its_gap() {
+            var page = make()
+            open_formatted(page)
+            UiState.mail_view_images = []
+            var body = findChild(page, "mail_viewer_body"), footnote = findChild(page, "mail_viewer_footnote")
+            compare(findChild(page, "mail_viewer_images").height, 0)
+            compare(footnote.y + footnote.topPadding, body.y + body.height + 12 + 12)
+            // In selection mode the list is gone with the body: one gap.
+            mouseClick(findChild(page, "mail_viewer_mode"))
+            var selectable = findChild(page, "mail_viewer_selectable")
+            tryVerify(function() { return selectable.item !== null })
+            compare(footnote.topPadding, 0)
+        }
+
         function test_pictures_stay_40_px_inside_the_page() {
             root.width = 480
             var page = make()

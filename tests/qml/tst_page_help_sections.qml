@@ -119,7 +119,8 @@ Item {
         }
 
         // A kind word the block does not draw, an empty paragraph among
-        // them, leaves only the 12 px under it: no text, no tip, no box.
+        // them, leaves only its space: the 12 px under it, and, placed
+        // "only", a group's 16 px above it; no text, no tip, no box.
         function test_unknown_kinds_draw_nothing_data() {
             return [
                 { tag: "empty paragraph", kind: "p", text: "" },
@@ -132,7 +133,7 @@ Item {
         function test_unknown_kinds_draw_nothing(row) {
             var b = createTemporaryObject(block_component, root, { row: {
                 kind: row.kind, title: "Astuce", text: row.text, position: "only", extra: "x", number: 1 } })
-            compare(b.implicitHeight, 12)
+            compare(b.implicitHeight, 16 + 12)
             verify(!findChild(b, "help_block_text").visible)
             verify(!findChild(b, "help_block_box").visible)
             compare(findChild(b, "help_block_tip"), null)
@@ -147,8 +148,11 @@ Item {
                 { tag: "last step", kind: "step", position: "last", box: true, top: 4, bottom: 16, tr: 0, br: 8 },
                 { tag: "single step", kind: "step", position: "only", box: true, top: 16, bottom: 16, tr: 8, br: 8 },
                 { tag: "paragraph", kind: "p", position: "", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
-                // A comparison's second title sits in `position` too: it never opens a box.
-                { tag: "comparison", kind: "compare", position: "only", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
+                // A comparison's second title sits in `position` too: "first"
+                // or "only" there gives it a group's top space, never a box.
+                { tag: "comparison headed only", kind: "compare", position: "only", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison headed first", kind: "compare", position: "first", box: false, top: 16, bottom: 12, tr: 0, br: 0 },
+                { tag: "comparison", kind: "compare", position: "GEO", box: false, top: 0, bottom: 12, tr: 0, br: 0 },
             ]
         }
         // A kind word the blocks do not know, in any case or spelling, draws

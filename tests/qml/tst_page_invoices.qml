@@ -140,6 +140,20 @@ Item {
             }
         }
 
+        // A page longer than the window scrolls with a drag as well as with
+        // the wheel and the scroll bars.
+        function test_a_drag_scrolls_a_long_page() {
+            UiState.invoice_rows = invoices(3)
+            root.height = 260
+            var page = make()
+            tryVerify(function() { return page.contentHeight > page.height + 100 })
+            verify(page.interactive)
+            mouseDrag(page, 500, 200, 0, -120, Qt.LeftButton, Qt.NoModifier, 20)
+            tryVerify(function() { return page.contentY > 0 }, 5000, "the drag moved the page")
+            tryVerify(function() { return UiState.page_scroll_y === -page.contentY }, 5000, "the shared offset follows")
+            root.height = 700
+        }
+
         function test_buttons_data() {
             return [
                 { tag: "account", button: "invoices_account_button", signal: "open_page", args: ["account"], tab: "compte" },

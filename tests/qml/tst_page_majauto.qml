@@ -331,6 +331,17 @@ Item {
             var page = sized(1280, root.sample_sites)
             tryCompare(cards(page), "length", 3)
             compare(shown_ids(page), row.ids)
+            // A hidden card keeps its place, 0 px high, with its 2 px gap,
+            // and takes no pointer.
+            var all = cards(page)
+            function stacked() {
+                for (var i = 0, y = 0; i < all.length; y += all[i].height + 2, ++i)
+                    if (all[i].y !== y) return false
+                return true
+            }
+            tryVerify(stacked, 5000, "each card 2 px under the one before, hidden ones 0 px high")
+            for (var k = 0; k < all.length; ++k)
+                compare(all[k].enabled, row.ids.indexOf(all[k].row.id) >= 0, "card " + k)
         }
 
         function test_tabs_write_the_filter_and_follow_it_across_the_breakpoint() {

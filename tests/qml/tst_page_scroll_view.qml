@@ -88,15 +88,15 @@ Item {
             })
         }
 
-        function test_problems_shown_at_the_top_come_into_view() {
+        // A form sent from its bottom shows its problems at its top without
+        // scrolling: the view stays where the user left it.
+        function test_problems_shown_at_the_top_leave_the_view_alone() {
             var view = createTemporaryObject(form_component, root)
-            view.contentY = 1200  // the form sent from its bottom
+            view.contentY = 1200
             view.problems = true
-            var box = findChild(view, "problems_box")
-            tryVerify(function() {
-                var top = box.mapToItem(view, 0, 0).y
-                return top >= 0 && top + box.height <= view.height
-            }, 2000, "the problems in view")
+            verify(findChild(view, "problems_box"))
+            waitForRendering(view)
+            compare(view.contentY, 1200)
         }
 
         function test_keys_scroll_the_page_shown_data() {

@@ -244,7 +244,13 @@ Item {
         function test_page_field_writes_the_state_and_shows_its_hint() {
             var h = header()
             verify(present(h, "seo_page_hint"))
-            var input = findChild(h, "seo_page_input")
+            // The hint stands at the input box's top-left at its own
+            // height, the input centred in the 40 px box.
+            var hint = findChild(h, "seo_page_hint"), input = findChild(h, "seo_page_input")
+            compare(hint.y, 0)
+            compare(hint.height, hint.item.implicitHeight)
+            compare(hint.width, input.width)
+            compare(input.y, (40 - input.height) / 2)
             input.forceActiveFocus()
             keyClick(Qt.Key_A)
             compare(UiState.seo_custom_url, "a")
@@ -264,6 +270,33 @@ Item {
             compare(site_spy.count, 1)
             compare(site_spy.signalArguments[0][0], 1)
             tryVerify(function() { return !picker.list_open })
+        }
+
+        // At a 1024 px window (a 712 px header) the audit's five figures on
+        // one row would run into the site's preview: they go on to a second
+        // row and every tile stays clear of the preview.
+        function test_figures_wrap_clear_of_the_preview_at_1024_px() {
+            var h = header({ content_width: 712, width: 712 })
+            h.figures = [
+                row({ label: "Temps de chargement", value: "0,6 s", kind: "success" }),
+                row({ label: "Code HTTP", value: "200", kind: "success" }),
+                row({ label: "Mots (Body)", value: "512", kind: "neutral" }),
+                row({ label: "Liens", value: "9", kind: "neutral" }),
+                row({ label: "Images", value: "6", kind: "warning" })
+            ]
+            layouts.settle(h)
+            var tiles = all(h, "seo_figure"), preview = findChild(h, "seo_preview")
+            compare(tiles.length, 5)
+            var one_row = 10 * (tiles.length - 1), rows = {}
+            for (var i = 0; i < tiles.length; ++i) {
+                one_row += tiles[i].width
+                var at = tiles[i].mapToItem(preview.parent, 0, 0)
+                verify(at.x + tiles[i].width <= preview.x, "tile " + i + " clear of the preview")
+                rows[at.y] = true
+            }
+            var start = tiles[0].mapToItem(preview.parent, 0, 0).x
+            verify(start + one_row > preview.x, "one row would reach the preview")
+            verify(Object.keys(rows).length > 1, "the tiles take more than one row")
         }
 
         function test_breakpoints_data() {
@@ -410,19 +443,20 @@ Item {
             verify(!findChild(c, "seo_block_empty"), "an empty key-value block says nothing")
         }
 
-        function test_kv_row_labels_show_code_as_code() {
+        // Every key is its label in plain text, backticks and tags as written.
+        function test_kv_row_labels_are_plain_text() {
             var c = column([{ kind: "kv", title: "Statistiques des Images", subtitle: "", body: "", rows: [
-                row({ label: "Statut `alt`", label_styled: "Statut <code>alt</code>", value: "" }),
+                row({ label: "Statut `alt`", value: "" }),
                 row({ label: "<b>Server</b>", value: "nginx" })
             ] }])
             var rows = all(c, "seo_detail_row")
-            var code = findChild(rows[0], "seo_detail_key")
-            compare(code.textFormat, Text.RichText)
-            compare(code.text, "Statut <code>alt</code>")
-            compare(code.Accessible.name, "Statut alt")
-            var plain = findChild(rows[1], "seo_detail_key")
-            compare(plain.textFormat, Text.PlainText, "a label without code stays plain text")
-            compare(plain.text, "<b>Server</b>")
+            var keys = [findChild(rows[0], "seo_detail_key"), findChild(rows[1], "seo_detail_key")]
+            compare(keys[0].text, "Statut `alt`")
+            compare(keys[1].text, "<b>Server</b>")
+            for (var i = 0; i < keys.length; ++i) {
+                compare(keys[i].textFormat, Text.PlainText)
+                compare(keys[i].Accessible.name, keys[i].text)
+            }
         }
 
         function test_bars_rows() {
@@ -494,6 +528,21 @@ Item {
             compare(findChild(c, "seo_code_panel").height, text.implicitHeight + 20)
             verify(text.lineCount > 4, "a long line is cut")
             verify(text.contentWidth <= text.width + 0.5, "and never overflows")
+        }
+
+        // The link icon shows on the card in either theme: tinted, its strokes
+        // light on the dark card, not the artwork's black.
+        function test_link_icon_shows_in_either_theme_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_link_icon_shows_in_either_theme(data) {
+            UiState.dark = data.dark
+            var c = column([{ kind: "links", title: "Outils", subtitle: "", body: "",
+                              rows: [row({ label: "PageSpeed", link: "https://pagespeed.web.dev/" })] }])
+            var icon = findChild(all(c, "seo_link_row")[0], "seo_link_icon")
+            compare(icon.color, Theme.text_secondary)
+            if (data.dark) verify(icon.color.hslLightness > 0.5, "light strokes on the dark card")
+            UiState.dark = false
         }
 
         function test_links_open_their_address() {

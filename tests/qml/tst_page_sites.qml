@@ -445,6 +445,21 @@ Item {
             }
         }
 
+        // The status badge's light tint lies on an opaque disc of the card's
+        // surface, so that it reads over any screenshot, in either theme.
+        function test_status_badge_stands_on_an_opaque_disc_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_status_badge_stands_on_an_opaque_disc(row) {
+            UiState.dark = row.dark
+            var card = createTemporaryObject(card_component, root, { width: 320, row: site(1, {}) })
+            var status = findChild(card, "card_status"), disc = findChild(status, "card_status_disc")
+            compare(disc.color, Theme.surface_raised)
+            compare(disc.color.a, 1)
+            compare(Qt.size(disc.width, disc.height), Qt.size(status.width, status.height))
+            UiState.dark = false
+        }
+
         // Every action passes the row's id and address exactly as it holds
         // them; a site that may not be deleted has an inert delete button.
         function test_card_actions_data() {

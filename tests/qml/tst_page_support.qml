@@ -61,6 +61,19 @@ Item {
             else compare(view.contentY, 0)
         }
 
+        // Scrolled to its end, a long conversation keeps the launcher's lane
+        // under its newest message: the floating button covers none of it.
+        function test_the_newest_message_stands_above_the_launcher_lane() {
+            var page = make(messages(30))
+            var view = page.conversation
+            waitForRendering(page)
+            compare(view.contentY, end_offset(view))
+            verify(view.lane_clear)
+            var card = findChild(page, "support_conversation")
+            var bottom = card.mapToItem(view, 0, card.height).y
+            verify(bottom <= view.height - Theme.launcher_lane + 0.5, "last message ends at " + bottom)
+        }
+
         function test_new_message_and_resize_move_to_the_end_but_scrolling_stays() {
             var page = make(messages(30))
             var view = page.conversation
@@ -98,6 +111,39 @@ Item {
                 compare(blocks[b].height, heights[b])
                 compare(blocks[b].x === 0, at_start[b], "block " + b)
             }
+        }
+
+        // The first message 14 px under the card's top, 16 px between
+        // messages, the last one ending at the card's bottom.
+        function test_conversation_card_spacing_data() {
+            return [{ tag: "one message", n: 1 }, { tag: "three messages", n: 3 }]
+        }
+        function test_conversation_card_spacing(row) {
+            var page = make(messages(row.n))
+            var card = findChild(page, "support_conversation").item
+            var bodies = [], rows = card.children[0].children
+            for (var i = 0; i < rows.length; ++i)
+                if (rows[i].objectName === "support_message") bodies.push(rows[i])
+            compare(bodies.length, row.n)
+            tryVerify(function() { return bodies[row.n - 1].height > 0 })
+            compare(bodies[0].mapToItem(card, 0, 0).y, 14)
+            for (var b = 1; b < row.n; ++b)
+                compare(bodies[b].y, bodies[b - 1].y + bodies[b - 1].height + 16, "message " + b)
+            var last = bodies[row.n - 1]
+            compare(last.mapToItem(card, 0, last.height).y, card.height)
+        }
+
+        // However low the page, the conversation keeps 50 px and the
+        // composer follows it.
+        function test_the_conversation_keeps_fifty_pixels() {
+            var page = make(messages(2))
+            page.anchors.fill = undefined
+            page.width = 30
+            page.height = 120
+            var view = page.conversation, bar = findChild(page, "support_composer_bar")
+            compare(view.height, 50)
+            compare(view.width, 50)
+            compare(bar.y, 50)
         }
 
         function test_counter_counts_the_messages_data() {
@@ -181,6 +227,16 @@ Item {
             tryCompare(notice, "height", 0)
             UiState.support_composer_error = "Merci d’indiquer votre message"
             tryVerify(function() { return notice.item && notice.height === notice.item.implicitHeight + 8 })
+        }
+
+        // A long notice keeps one line, cut with "…" inside its width.
+        function test_a_long_notice_keeps_one_line() {
+            UiState.support_composer_error = "Le message n'a pas pu être envoyé au support, vérifiez votre connexion puis réessayez dans quelques minutes. ".repeat(3)
+            var page = make()
+            var notice = findChild(page, "support_notice")
+            compare(notice.item.lineCount, 1)
+            verify(notice.item.truncated)
+            verify(notice.x + notice.item.width <= page.width - Theme.page_inset + 0.5)
         }
 
         function test_alignment_data() {

@@ -37,8 +37,14 @@ Item {
             }
             return out
         }
+        // Writes the current page and waits for the page area's next update,
+        // where the slots follow it.
+        function show(page) {
+            UiState.current_page = page
+            tryCompare(findChild(shell, "page_area"), "shown_page", page)
+        }
         function reset() {
-            UiState.current_page = "dashboard"
+            show("dashboard")
             UiState.user_is_admin = false
             UiState.admin_acting_as_client = false
             UiState.client_session_name = ""
@@ -56,7 +62,7 @@ Item {
         }
         function test_one_page_per_id(row) {
             UiState.user_is_admin = true
-            UiState.current_page = row.page
+            show(row.page)
             compare(slots_with_a_page(), [row.page])
             var page = findChild(shell, "page_slot_" + row.page).item
             compare(Qt.size(page.width, page.height),
@@ -75,12 +81,12 @@ Item {
         }
         function test_no_page_for_other_ids(row) {
             UiState.user_is_admin = true
-            UiState.current_page = row.page
+            show(row.page)
             compare(slots_with_a_page(), [])
         }
 
         function test_admin_page_needs_the_admin_flag() {
-            UiState.current_page = "admin"
+            show("admin")
             compare(slots_with_a_page(), [])
             UiState.user_is_admin = true
             compare(slots_with_a_page(), ["admin"])
@@ -90,11 +96,35 @@ Item {
 
         function test_a_page_visited_again_is_new_and_the_same_id_keeps_it() {
             var first = findChild(shell, "page_slot_dashboard").item
-            UiState.current_page = "dashboard"
+            show("dashboard")
             compare(findChild(shell, "page_slot_dashboard").item, first)
-            UiState.current_page = "sites"
-            UiState.current_page = "dashboard"
+            show("sites")
+            show("dashboard")
             verify(findChild(shell, "page_slot_dashboard").item !== first)
+        }
+
+        // Away and back before the page area's next update: the page on show
+        // stays, with its state, and the page passed through is never built.
+        function test_away_and_back_before_the_update_keeps_the_page() {
+            show("sites")
+            var first = findChild(shell, "page_slot_sites").item
+            first.content_height = 3000
+            first.contentY = 200
+            compare(UiState.page_scroll_y, -200)
+            var invoices = findChild(shell, "page_slot_invoices")
+            var built = 0
+            var watch = function() { if (invoices.item) ++built }
+            invoices.itemChanged.connect(watch)
+            UiState.current_page = "invoices"
+            UiState.current_page = "sites"
+            waitForRendering(shell)
+            invoices.itemChanged.disconnect(watch)
+            compare(findChild(shell, "page_slot_sites").item, first, "the same sites page")
+            compare(built, 0, "no invoices page was built")
+            compare(findChild(shell, "page_area").shown_page, "sites")
+            compare(first.contentY, 200, "at the offset it had")
+            compare(UiState.page_scroll_y, -200)
+            UiState.page_scroll_y = 0
         }
 
         // The pages whose fixed values are set once, when the page is built: a
@@ -106,12 +136,12 @@ Item {
         }
         function test_pages_built_afresh_keep_their_fixed_values(row) {
             UiState.user_is_admin = true
-            UiState.current_page = row.page
+            show(row.page)
             var first = findChild(shell, "page_slot_" + row.page).item
             verify(first)
-            UiState.current_page = "dashboard"
+            show("dashboard")
             compare(findChild(shell, "page_slot_" + row.page).item, null, "left, the page is dropped")
-            UiState.current_page = row.page
+            show(row.page)
             var page = findChild(shell, "page_slot_" + row.page).item
             verify(page && page !== first, "visited again, the page is a new one")
             var view = typeof page.scroll_by === "function" ? page : null
@@ -140,7 +170,7 @@ Item {
         function test_scroll_offset_when_the_page_changes(row) {
             UiState.page_scroll_y = -300
             UiState.nav_restoring = row.restoring
-            UiState.current_page = row.page
+            show(row.page)
             var page = findChild(shell, "page_slot_" + row.page).item
             compare(UiState.page_scroll_y, row.kept ? -300 : 0)
             if (!row.kept) compare(page.contentY, 0, "the help centre opens on its banner")
@@ -149,7 +179,7 @@ Item {
         }
 
         function test_statistics_page_fills_its_slot() {
-            UiState.current_page = "analytics"
+            show("analytics")
             var slot = findChild(shell, "page_slot_analytics")
             compare(slot.item.objectName, "analytics_page")
             compare(slot.item.width, slot.width)

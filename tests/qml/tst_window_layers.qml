@@ -20,6 +20,14 @@ Item {
         name: "WindowLayers"
         when: windowShown
 
+        // Writes the current page and, while the signed-in screen stands,
+        // waits for the page area's next update, where its slots follow it.
+        function show_page(page) {
+            UiState.current_page = page
+            var area = findChild(win.contentItem, "page_area")
+            if (area) tryCompare(area, "shown_page", page)
+        }
+
         readonly property var layer_names: [
             "layer_login", "layer_app", "layer_assistant_teaser", "layer_assistant_panel",
             "layer_assistant_launcher", "layer_search_palette", "layer_account_menu", "layer_delete_site",
@@ -39,7 +47,7 @@ Item {
         }
         function reset() {
             UiState.app_state = "login"
-            UiState.current_page = "dashboard"
+            show_page("dashboard")
             UiState.assistant_teaser = ""
             UiState.assistant_open = false
             UiState.search_palette_open = false
@@ -153,7 +161,7 @@ Item {
         }
         function test_teaser_stands_beside_the_launcher_in_its_lane(row) {
             UiState.app_state = "app"
-            UiState.current_page = row.page
+            show_page(row.page)
             UiState.assistant_teaser = "🎯 Prêt pour votre prochaine action SEO ?"
             var teaser = layer_of("layer_assistant_teaser")
             var launcher = layer_of("layer_assistant_launcher")
@@ -172,7 +180,7 @@ Item {
         }
         function test_teaser_fits_its_text(row) {
             UiState.app_state = "app"
-            UiState.current_page = "ping"
+            show_page("ping")
             UiState.assistant_teaser = row.text
             var teaser = layer_of("layer_assistant_teaser")
             tryVerify(function() { return teaser.item !== null && teaser.width > 0 })
@@ -190,7 +198,7 @@ Item {
 
         function test_no_launcher_on_the_admin_page() {
             UiState.app_state = "app"
-            UiState.current_page = "admin"
+            show_page("admin")
             UiState.assistant_teaser = "Une question ?"
             compare(live_layers(), ["layer_app", "layer_assistant_teaser"])
         }
@@ -301,7 +309,7 @@ Item {
             UiState.right_to_left = row.lang === "he"
             UiState.app_state = "app"
             UiState.support_draft = "Bonjour"
-            UiState.current_page = row.page
+            show_page(row.page)
             var slot = findChild(win.contentItem, "page_slot_" + row.page)
             tryVerify(function() { return slot.item !== null })
             var page = slot.item
@@ -338,7 +346,7 @@ Item {
         }
         function test_toast_keeps_its_place_on_every_page(row) {
             UiState.app_state = "app"
-            UiState.current_page = row.page
+            show_page(row.page)
             var toast = findChild(win.contentItem, "toast_panel")
             UiState.toast_message = "Votre message a bien été envoyé au support."
             UiState.toast_visible = true

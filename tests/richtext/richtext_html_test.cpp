@@ -182,22 +182,5 @@ TEST(RichTextLines, CleansLinesAndEscapesMarkup) {
     EXPECT_EQ(escape_markup("<a href=\"x\">&'"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;");
 }
 
-// A label's code spans show as code, never as their backticks; the rest
-// stays literal, and a label without a span has no styled form.
-TEST(RichTextRuns, InlineCodeSpansOfALabel) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Statut `alt`", "Statut <code>alt</code>"},
-        {"Images sans attribut `alt`", "Images sans attribut <code>alt</code>"},
-        {"`a` et `<b>`", "<code>a</code> et <code>&lt;b&gt;</code>"},
-        {"`a` puis ` seul", "<code>a</code> puis ` seul"},
-        {"Attributs `alt` dupliqués & co", "Attributs <code>alt</code> dupliqués &amp; co"},
-        {"aucun code", ""},
-        {"un ` seul", ""},
-        {"vide ``", ""},
-        {"", ""},
-    };
-    for (const auto& [label, styled] : cases) EXPECT_EQ(inline_code_to_styled_text(label), styled) << label;
-}
-
 }  // namespace
 }  // namespace pm

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import Pivomark
 
@@ -305,7 +306,17 @@ Item {
                     radius: 21
                     gradient: Theme.brand_gradient
                 }
-                Icon { x: 12; y: 12; width: 18; height: 18; source: Icons.send; color: Theme.white }
+                // The send artwork as it is drawn, untinted.
+                Image {
+                    objectName: "assistant_send_icon"
+                    x: 12
+                    y: 12
+                    width: 18
+                    height: 18
+                    sourceSize: Qt.size(Math.ceil(18 * Screen.devicePixelRatio), Math.ceil(18 * Screen.devicePixelRatio))
+                    source: Icons.send
+                    Accessible.role: Accessible.Graphic
+                }
                 MouseArea {
                     id: send_area
                     anchors.fill: parent

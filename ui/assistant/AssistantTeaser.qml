@@ -21,8 +21,10 @@ Item {
     }
 
     Shadow {
+        objectName: "teaser_shadow"
         target: bubble
         radius: 14
+        bottom_right_radius: 4
         offset_y: 6
         blur: 22
         color: Theme.shadow

@@ -10,9 +10,10 @@ import Pivomark
 // while hovered. While `busy` the turning indicator (`busy_size`) stands in
 // the icon's place. The button asks for its content's width; given less,
 // it elides its label inside its padding. A button that is not enabled
-// ignores the pointer, keeps its resting look and shows the arrow cursor.
-// Screen readers meet its label as text and its icon as a picture; the
-// face and the touch area carry no role of their own.
+// ignores the pointer, keeps its resting look and shows the arrow cursor,
+// or still the hand with `hand_while_disabled` (a busy button whose screen
+// keeps the hand over it). Screen readers meet its label as text and its
+// icon as a picture; the face and the touch area carry no role of their own.
 // The looks (AccentButton, PageButton's kinds, ...) are styles of it.
 Item {
     id: button
@@ -38,6 +39,7 @@ Item {
     property color shadow_color: "transparent"
     // Centres the row and its parts on whole pixels rather than half ones.
     property bool snap_to_pixels: false
+    property bool hand_while_disabled: false
     readonly property bool hovered: touch.containsMouse && enabled
     readonly property bool pressed: touch.pressed && enabled
     // The room the icon or busy indicator takes before the label.
@@ -134,9 +136,9 @@ Item {
         anchors.fill: parent
         enabled: button.enabled
         hoverEnabled: true
-        // The hand only over a button that takes the click: a disabled
-        // touch area keeps showing its cursor shape.
-        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        // A disabled touch area keeps showing its cursor shape: the hand
+        // only over a button that takes the click, unless asked.
+        cursorShape: button.enabled || button.hand_while_disabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: button.clicked()
     }
 }

@@ -3,22 +3,13 @@ import Pivomark
 
 // The red-tinted box under a form that cannot be sent: a warning header,
 // one bulleted line per problem, and, while `duplicate_site_id` names a site
-// the user already has, a button to that site's update form. The page
-// that holds it brings it into view whenever its problems are shown, so a
-// form sent from its bottom does not seem to do nothing.
+// the user already has, a button to that site's update form. Showing it
+// leaves the page's scroll position alone.
 Rectangle {
     id: box
     property var problems: []
     property int duplicate_site_id: 0
 
-    function show_in_page() {
-        for (var p = box.parent; p; p = p.parent) {
-            if (typeof p.show_item === "function") {
-                p.show_item(box)
-                return
-            }
-        }
-    }
     // One line per entry, kept in place: a changed entry changes the text
     // of its line, extra lines go from the end, new ones come at the end.
     function sync_lines() {
@@ -30,8 +21,8 @@ Rectangle {
             else if (lines.get(i).text !== text) lines.setProperty(i, "text", text)
         }
     }
-    Component.onCompleted: { sync_lines(); show_in_page() }
-    onProblemsChanged: { sync_lines(); show_in_page() }
+    Component.onCompleted: sync_lines()
+    onProblemsChanged: sync_lines()
 
     ListModel { id: lines }
 

@@ -4,7 +4,7 @@ import Pivomark
 
 // The question mark beside a heading: indigo under the pointer; a click
 // opens its bubble (closing the one it opened before), which closes again on
-// a press outside it or Escape. The bubble opens below the icon, towards the
+// a press outside it. The bubble opens below the icon, towards the
 // left (`open_leftward`) or the right.
 Item {
     id: tip

@@ -37,7 +37,7 @@ DialogFrame {
             TextLabel {
                 objectName: "client_card_name"
                 width: parent.width
-                text: card.record.status_text !== "" ? card.record.status_text : card.record.name
+                text: card.record.name
                 px: 17
                 font.weight: Font.ExtraBold
                 elide: Text.ElideRight

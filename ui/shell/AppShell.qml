@@ -15,9 +15,25 @@ Item {
     // Whether the launcher's lane at the window's bottom shows no content.
     readonly property bool lane_clear: page_area.lane_clear
 
+    // A new page starts at its top (the history puts back the offset it
+    // kept). The page area follows the current page at its next update: a
+    // page left and come back to before then stays, and so does its offset.
+    property bool page_switch_pending: false
+    property string page_before_switch: ""
+    property real offset_before_switch: 0
+    function page_switch_done() {
+        page_switch_pending = false
+        if (UiState.current_page === page_before_switch) UiState.page_scroll_y = offset_before_switch
+    }
     Connections {
         target: UiState
         function onCurrent_pageChanged() {
+            if (!shell.page_switch_pending) {
+                shell.page_switch_pending = true
+                shell.page_before_switch = page_area.shown_page
+                shell.offset_before_switch = UiState.page_scroll_y
+                Qt.callLater(shell.page_switch_done)
+            }
             if (!UiState.nav_restoring) UiState.page_scroll_y = 0
         }
     }

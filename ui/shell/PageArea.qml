@@ -4,12 +4,25 @@ import Pivomark
 // The page area holds one slot per page id of the fixed table below; a slot
 // holds its page only while `current_page` is exactly its id ("admin" also
 // needs the administrator flag), built afresh on every visit; setting the
-// current page to the id it already holds keeps the page and its scroll. The
+// current page to the id it already holds keeps the page and its scroll.
+// The slots follow `current_page` at the area's next update, once the
+// handler that wrote it is done: a page left and come back to before then
+// is kept as it was, and the page passed through is never built. The
 // support and admin pages keep their own vertical offset, every other page
 // shares UiState.page_scroll_y.
 Item {
     id: area
     clip: true
+
+    // The page id the slots follow: `current_page` as it stands at the
+    // area's last update.
+    property string shown_page: ""
+    function follow_current_page() { shown_page = UiState.current_page }
+    Component.onCompleted: follow_current_page()
+    Connections {
+        target: UiState
+        function onCurrent_pageChanged() { Qt.callLater(area.follow_current_page) }
+    }
 
     // The scroll view of the page shown: the page itself, or the first view
     // inside it (the support page's conversation); null when there is none.
@@ -89,7 +102,7 @@ Item {
             required property var modelData
             objectName: "page_slot_" + modelData.id
             anchors.fill: parent
-            active: UiState.current_page === modelData.id
+            active: area.shown_page === modelData.id
                     && (modelData.id !== "admin" || UiState.user_is_admin)
             visible: active
             source: Qt.resolvedUrl(modelData.page)

@@ -13,6 +13,7 @@
 #include "ui/window/failure_results.h"
 #include "text/format.h"
 #include "text/i18n.h"
+#include "ui/session/session_handlers.h"
 #include "ui/session/session_results.h"
 #include "text/translate.h"
 #include "ui/window/ui_lists.h"
@@ -375,9 +376,20 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
 }
 
 void open_alert_target(AppWindow& window, const HandlerContext& ctx, const std::string& target) {
-    constexpr std::string_view prefix = "page:";
-    if (target.size() > prefix.size() && target.starts_with(prefix))
-        open_page(window, ctx, target.substr(prefix.size()));
+    constexpr std::string_view web = "web:", page = "page:", action = "action=";
+    if (target.starts_with(web)) {
+        const size_t at = target.find(action);
+        if (at == std::string::npos)
+            open_page(window, ctx, "dashboard");
+        else
+            open_app_link(window, ctx, target.substr(at + action.size()));
+    } else if (target.starts_with(page)) {
+        const std::string id = target.substr(page.size());
+        // "page:" alone names no page: opening it would show an empty screen.
+        if (!id.empty()) open_page(window, ctx, id == "notifications" ? "support" : id);
+    } else if (!target.empty() && !(target.size() >= 4 && target.starts_with("http"))) {
+        open_page(window, ctx, target);
+    }
 }
 
 }  // namespace pm

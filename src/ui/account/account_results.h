@@ -51,8 +51,10 @@ void apply_dashboard(AppWindow& window, const HandlerContext& ctx, const ApiResu
                      bool current);
 void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& data);
 
-// What an alert's button leads to: "page:" and a page id opens that page
-// through the page opener; any other target does nothing.
+// What an alert's button leads to: "web:" with "action=" follows the word
+// after it as an in-app link (the dashboard without one); "page:" and a page
+// id opens that page ("notifications" is the support page); an empty target
+// and one beginning "http" do nothing; any other target is a page id.
 void open_alert_target(AppWindow& window, const HandlerContext& ctx, const std::string& target);
 
 }  // namespace pm

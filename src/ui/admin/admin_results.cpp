@@ -179,7 +179,6 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     if (!ui.user_is_admin() || ui.admin_card_loading()) return;
     AdminClientCard loading;
     loading.email = qs(email);
-    loading.status_text = qs(translate("Chargement…"));
     ui.set_admin_client_card(loading);
     ui.set_admin_card_loading(true);
     run_session_worker(window, ctx, bind_task(fetch_admin_client_card_task, email), show_admin_fiche_result);
@@ -210,9 +209,6 @@ void show_admin_fiche_result(AppWindow& window, const HandlerContext& ctx, const
     UiState& ui = window.ui();
     ui.set_admin_card_loading(false);
     if (!current || !result) {
-        AdminClientCard card = ui.admin_client_card();
-        card.status_text.clear();
-        ui.set_admin_client_card(card);
         if (current) show_failure_toast(window, ctx, result.error());
         return;
     }

@@ -183,19 +183,18 @@ void BoxShadow::geometryChange(const QRectF& now, const QRectF& before) {
 
 void BoxShadow::prepare_tile() {
     if (!isComponentComplete() || color_.alpha() == 0) return;
-    if (const std::optional<Body> b = body()) prepare_blurred_tile(this, b->size, b->shape, b->radius, b->sigma);
+    if (const std::optional<Body> b = body()) prepare_blurred_tile(this, b->size, b->shape, b->radii, b->sigma);
 }
 
 qreal BoxShadow::reach() const { return std::ceil(blur_) + std::max(std::abs(offset_x_), std::abs(offset_y_)); }
 
-QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+QImage blurred_shape(const QSize& size, const QRectF& shape, const CornerRadii& radii, qreal sigma) {
     QImage mask(size, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
-        const qreal radii[4] = {radius, radius, radius, radius};
-        p.fillPath(rounded_path(shape, radii), Qt::black);
+        p.fillPath(rounded_path(shape, radii.corner), Qt::black);
     }
     if (sigma <= 0) return mask;
 
@@ -222,9 +221,9 @@ QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal
     return mask;
 }
 
-ShadowTile shadow_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
+ShadowTile shadow_tile(const QSize& size, const QRectF& shape, const CornerRadii& radii, qreal sigma) {
     const int half = sigma > 0 ? static_cast<int>(std::ceil(3 * sigma)) : 0;
-    const qreal r = std::clamp(radius, 0.0, std::min(shape.width(), shape.height()) / 2);
+    const qreal r = std::clamp(radii.largest(), 0.0, std::min(shape.width(), shape.height()) / 2);
     ShadowTile tile{size, shape, 0, 0, 0, 0};
     // The blurred pixels from `first` to `last` see straight edges only, so
     // they are all alike along that axis: one of them stands for all.
@@ -249,13 +248,15 @@ namespace {
 struct TileKey {
     QSize size;
     QRectF shape;
-    qreal radius, sigma;
+    CornerRadii radii;
+    qreal sigma;
     bool operator==(const TileKey&) const = default;
 };
 
 size_t qHash(const TileKey& k, size_t seed = 0) {
     return qHashMulti(seed, k.size.width(), k.size.height(), k.shape.x(), k.shape.y(), k.shape.width(),
-                      k.shape.height(), k.radius, k.sigma);
+                      k.shape.height(), k.radii.corner[0], k.radii.corner[1], k.radii.corner[2], k.radii.corner[3],
+                      k.sigma);
 }
 
 // The blurred tiles drawn lately (about 16 MiB) and those being blurred,
@@ -288,7 +289,7 @@ QImage cached_blurred_shape(const TileKey& key) {
     }
     QImage tile;
     try {
-        tile = blurred_shape(key.size, key.shape, key.radius, key.sigma);
+        tile = blurred_shape(key.size, key.shape, key.radii, key.sigma);
     } catch (...) {
         std::lock_guard lock(cache.mutex);
         cache.making.remove(key);
@@ -302,20 +303,22 @@ QImage cached_blurred_shape(const TileKey& key) {
     return tile;
 }
 
-TileKey tile_key(const QSize& size, const QRectF& shape, qreal radius, qreal sigma, ShadowTile* tile = nullptr) {
-    const ShadowTile t = shadow_tile(size, shape, radius, sigma);
+TileKey tile_key(const QSize& size, const QRectF& shape, const CornerRadii& radii, qreal sigma,
+                 ShadowTile* tile = nullptr) {
+    const ShadowTile t = shadow_tile(size, shape, radii, sigma);
     if (tile) *tile = t;
-    return {t.size, t.shape, radius, sigma};
+    return {t.size, t.shape, radii, sigma};
 }
 
 }  // namespace
 
-QImage blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
-    return cached_blurred_shape(tile_key(size, shape, radius, sigma));
+QImage blurred_tile(const QSize& size, const QRectF& shape, const CornerRadii& radii, qreal sigma) {
+    return cached_blurred_shape(tile_key(size, shape, radii, sigma));
 }
 
-void prepare_blurred_tile(const void* requester, const QSize& size, const QRectF& shape, qreal radius, qreal sigma) {
-    const TileKey key = tile_key(size, shape, radius, sigma);
+void prepare_blurred_tile(const void* requester, const QSize& size, const QRectF& shape, const CornerRadii& radii,
+                          qreal sigma) {
+    const TileKey key = tile_key(size, shape, radii, sigma);
     {
         TileCache& cache = tile_cache();
         std::lock_guard lock(cache.mutex);
@@ -336,7 +339,9 @@ std::optional<BoxShadow::Body> BoxShadow::body() const {
     const QRectF shape(r + offset_x_, r + offset_y_, width() - 2 * r, height() - 2 * r);
     if (shape.width() <= 0 || shape.height() <= 0) return std::nullopt;
     const QSize px(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
-    return Body{px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radius_ * dpr, blur_ / 2 * dpr, dpr};
+    CornerRadii radii;
+    for (int i = 0; i < 4; ++i) radii.corner[i] = corners_.corner[i] < 0 ? radius_ : corners_.corner[i];
+    return Body{px, QRectF(shape.topLeft() * dpr, shape.size() * dpr), radii.scaled(dpr), blur_ / 2 * dpr, dpr};
 }
 
 namespace {
@@ -374,7 +379,7 @@ QSGNode* BoxShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     auto* node = old ? static_cast<ShadowNode*>(old) : new ShadowNode;
     ShadowTile t;
-    const TileKey key = tile_key(b->size, b->shape, b->radius, b->sigma, &t);
+    const TileKey key = tile_key(b->size, b->shape, b->radii, b->sigma, &t);
     if (!node->texture || node->key != key || node->color != color_) {
         QImage tile = cached_blurred_shape(key);
         {

@@ -109,6 +109,20 @@ private:
     QColor border_color_ = Qt::transparent;
 };
 
+// The radii of a shape's four corners, top-left, top-right, bottom-right,
+// bottom-left; one number gives all four.
+struct CornerRadii {
+    qreal corner[4];
+    CornerRadii(qreal all = 0) : corner{all, all, all, all} {}
+    CornerRadii(qreal top_left, qreal top_right, qreal bottom_right, qreal bottom_left)
+        : corner{top_left, top_right, bottom_right, bottom_left} {}
+    qreal largest() const { return std::max({corner[0], corner[1], corner[2], corner[3]}); }
+    CornerRadii scaled(qreal factor) const {
+        return {corner[0] * factor, corner[1] * factor, corner[2] * factor, corner[3] * factor};
+    }
+    bool operator==(const CornerRadii&) const = default;
+};
+
 // The shadow of a rounded rectangle, as CSS draws a box shadow: the shape,
 // moved by the offset and blurred with a Gaussian of σ = blur / 2, in the
 // colour. The shape is this item's rectangle shrunk by `reach` on every side,
@@ -125,6 +139,11 @@ class BoxShadow : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY changed)
     Q_PROPERTY(qreal blur READ blur WRITE set_blur NOTIFY changed)
     Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
+    // A negative corner radius takes `radius`.
+    Q_PROPERTY(qreal top_left_radius READ top_left_radius WRITE set_top_left_radius NOTIFY changed)
+    Q_PROPERTY(qreal top_right_radius READ top_right_radius WRITE set_top_right_radius NOTIFY changed)
+    Q_PROPERTY(qreal bottom_right_radius READ bottom_right_radius WRITE set_bottom_right_radius NOTIFY changed)
+    Q_PROPERTY(qreal bottom_left_radius READ bottom_left_radius WRITE set_bottom_left_radius NOTIFY changed)
     Q_PROPERTY(qreal offset_x READ offset_x WRITE set_offset_x NOTIFY changed)
     Q_PROPERTY(qreal offset_y READ offset_y WRITE set_offset_y NOTIFY changed)
     Q_PROPERTY(qreal reach READ reach NOTIFY changed)
@@ -136,6 +155,10 @@ public:
     QColor color() const { return color_; }
     qreal blur() const { return blur_; }
     qreal radius() const { return radius_; }
+    qreal top_left_radius() const { return corners_.corner[0]; }
+    qreal top_right_radius() const { return corners_.corner[1]; }
+    qreal bottom_right_radius() const { return corners_.corner[2]; }
+    qreal bottom_left_radius() const { return corners_.corner[3]; }
     qreal offset_x() const { return offset_x_; }
     qreal offset_y() const { return offset_y_; }
     qreal reach() const;
@@ -143,6 +166,10 @@ public:
     void set_color(const QColor& v) { assign(color_, v); }
     void set_blur(qreal v) { assign(blur_, std::max<qreal>(0, v)); }
     void set_radius(qreal v) { assign(radius_, v); }
+    void set_top_left_radius(qreal v) { assign(corners_.corner[0], v); }
+    void set_top_right_radius(qreal v) { assign(corners_.corner[1], v); }
+    void set_bottom_right_radius(qreal v) { assign(corners_.corner[2], v); }
+    void set_bottom_left_radius(qreal v) { assign(corners_.corner[3], v); }
     void set_offset_x(qreal v) { assign(offset_x_, v); }
     void set_offset_y(qreal v) { assign(offset_y_, v); }
 
@@ -153,11 +180,12 @@ protected:
 
 private:
     // What is drawn, in device pixels: the body's size, the shape, its
-    // corner radius and σ. Nothing while there is nothing to draw.
+    // corner radii and σ. Nothing while there is nothing to draw.
     struct Body {
         QSize size;
         QRectF shape;
-        qreal radius, sigma, dpr;
+        CornerRadii radii;
+        qreal sigma, dpr;
     };
     std::optional<Body> body() const;
     void prepare_tile();
@@ -169,13 +197,14 @@ private:
     QColor color_ = Qt::transparent;
     qreal blur_ = 0;
     qreal radius_ = 0;
+    CornerRadii corners_{-1};
     qreal offset_x_ = 0;
     qreal offset_y_ = 0;
 };
 
 // The alpha mask of a rounded rectangle blurred with a Gaussian of σ, in an
 // image of `size` (device pixels): the shadow body before it is coloured.
-QImage blurred_shape(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+QImage blurred_shape(const QSize& size, const QRectF& shape, const CornerRadii& radii, qreal sigma);
 
 // Where a blurred shape is the same along its straight edges, one column
 // (row) stands for all of them: the shape blurred in the smaller `size`
@@ -190,16 +219,16 @@ struct ShadowTile {
     int first_x, first_y;
     int cut_x, cut_y;
 };
-ShadowTile shadow_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+ShadowTile shadow_tile(const QSize& size, const QRectF& shape, const CornerRadii& radii, qreal sigma);
 
 // blurred_shape's image of shadow_tile's size and shape for these
 // arguments, blurred once per process for every shadow of that tile.
-QImage blurred_tile(const QSize& size, const QRectF& shape, qreal radius, qreal sigma);
+QImage blurred_tile(const QSize& size, const QRectF& shape, const CornerRadii& radii, qreal sigma);
 // Asks the shadows' one worker to blur the tile that blurred_tile will give
 // for these arguments, unless it is made or being made; blurred_tile then
 // waits for it rather than blurring it again. A later request of the same
 // requester (a shadow, by its address) replaces this one while it waits.
-void prepare_blurred_tile(const void* requester, const QSize& size, const QRectF& shape, qreal radius,
+void prepare_blurred_tile(const void* requester, const QSize& size, const QRectF& shape, const CornerRadii& radii,
                           qreal sigma);
 
 }  // namespace pm

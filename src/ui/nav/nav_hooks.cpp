@@ -216,7 +216,6 @@ void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& 
 void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {
     UiState& ui = window.ui();
     if (page == "admin") ui.set_client_card_open(false);
-    else if (page == "update") ui.set_update_site_id(0);
     open_page(window, ctx, page);
     nav_record_current(window);
 }

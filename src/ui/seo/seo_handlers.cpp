@@ -12,7 +12,6 @@
 #include "ui/window/failure_results.h"
 #include "app/fileio.h"
 #include "files/images.h"
-#include "richtext/richtext_lines.h"
 #include "app/logger.h"
 #include "app/paths.h"
 #include "ui/pictures/pictures_results.h"
@@ -35,8 +34,7 @@ std::vector<std::string> std_texts(const QStringList& list) {
 }
 
 SeoRowItem row_item(const SeoRow& r) {
-    return {qs(r.badge), qs(r.kind), qs(r.label), qs(r.link), qs(r.value), r.level, r.ratio,
-            qs(inline_code_to_styled_text(r.label))};
+    return {qs(r.badge), qs(r.kind), qs(r.label), qs(r.link), qs(r.value), r.level, r.ratio};
 }
 
 std::vector<SeoRowItem> row_items(const std::vector<SeoRow>& rows) {

@@ -269,7 +269,6 @@ struct AdminClientCard {
     Q_GADGET
     Q_PROPERTY(QString crm_url MEMBER crm_url)
     Q_PROPERTY(QString email MEMBER email)
-    Q_PROPERTY(QString status_text MEMBER status_text)
     Q_PROPERTY(QString initials MEMBER initials)
     Q_PROPERTY(QString messages_last MEMBER messages_last)
     Q_PROPERTY(QString name MEMBER name)
@@ -284,7 +283,6 @@ struct AdminClientCard {
     Q_PROPERTY(int sites_count MEMBER sites_count)
 public:
     QString crm_url, email;
-    QString status_text;  // "loading…" while a card request runs
     QString initials, messages_last, name, resiliation_label, siren, sites, societe, telephone, ville;
     int messages_count = 0;
     int resiliation = 0;
@@ -292,7 +290,7 @@ public:
 
     bool operator==(const AdminClientCard& o) const {
         return messages_count == o.messages_count && resiliation == o.resiliation && sites_count == o.sites_count &&
-               crm_url == o.crm_url && email == o.email && status_text == o.status_text && initials == o.initials &&
+               crm_url == o.crm_url && email == o.email && initials == o.initials &&
                messages_last == o.messages_last && name == o.name && resiliation_label == o.resiliation_label &&
                siren == o.siren && sites == o.sites && societe == o.societe && telephone == o.telephone &&
                ville == o.ville;
@@ -441,12 +439,10 @@ struct SeoRowItem {
     Q_PROPERTY(QString value MEMBER value)
     Q_PROPERTY(int level MEMBER level)
     Q_PROPERTY(float ratio MEMBER ratio)
-    Q_PROPERTY(QString label_styled MEMBER label_styled)
 public:
     QString badge, kind, label, link, value;
     int level = 0;       // indentation of a heading-outline row
     float ratio = -1.0f;  // length of a bar row from 0 to 1; -1 without bar
-    QString label_styled;  // the label with its code spans as code; empty without any
     bool operator==(const SeoRowItem&) const = default;
 };
 

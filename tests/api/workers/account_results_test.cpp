@@ -377,6 +377,7 @@ TEST_F(AccountResults, AlertKeysAndActivityPicturesAsSent) {
     forget_site_screenshot("demo://inconnu");
 }
 
+// Starting from the history page, where each target leads.
 TEST_F(AccountResults, AlertTargetsOpenTheirPage) {
     const struct {
         const char* target;
@@ -384,13 +385,19 @@ TEST_F(AccountResults, AlertTargetsOpenTheirPage) {
     } cases[] = {
         {"page:majauto", "majauto"},
         {"page:progress", "progress"},
-        {"majauto", "dashboard"},
-        {"page:", "dashboard"},
-        {"", "dashboard"},
-        {"https://exemple.fr", "dashboard"},
+        {"page:notifications", "support"},
+        {"majauto", "majauto"},
+        {"web:/tableau?action=support", "support"},
+        {"web:/app?x=1&action=sites&from=mail", "sites"},
+        {"web:/factures", "dashboard"},
+        {"page:", "history"},
+        {"", "history"},
+        {"https://exemple.fr", "history"},
+        {"http", "history"},
+        {"htt", "htt"},
     };
     for (const auto& c : cases) {
-        ui().set_current_page(QStringLiteral("dashboard"));
+        ui().set_current_page(QStringLiteral("history"));
         open_alert_target(*window, ctx, c.target);
         EXPECT_EQ(ui().current_page(), c.page) << c.target;
     }

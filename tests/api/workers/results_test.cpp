@@ -558,7 +558,6 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     load_admin_client_card(window, ctx, "zoe@b.fr");
     load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
     EXPECT_EQ(ui.admin_client_card().email, "zoe@b.fr");
-    EXPECT_EQ(ui.admin_client_card().status_text, "Chargement…");
     EXPECT_FALSE(ui.client_card_open());
     ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
     EXPECT_TRUE(ui.client_card_open());
@@ -566,7 +565,6 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     EXPECT_EQ(ui.admin_client_card().name, "Zoé Roux");
     EXPECT_EQ(ui.admin_client_card().initials, "ZR");
     EXPECT_EQ(ui.admin_client_card().ville, "Lyon (France)");
-    EXPECT_TRUE(ui.admin_client_card().status_text.isEmpty());
     ui.set_user_is_admin(false);
     ui.set_client_card_open(false);
 }

@@ -354,6 +354,52 @@ TEST(BoxShadowShape, DrawnShadowMatchesAPlainGaussianBlur) {
     }
 }
 
+// The assistant's speech bubble has one sharp corner, towards its
+// launcher: its shadow follows each corner's own radius, and the long
+// bubble's cut and stretched tile draws what the whole shape blurred gives.
+TEST(BoxShadowShape, EachCornerKeepsItsOwnRadius) {
+    const CornerRadii bubble(14, 14, 4, 14);
+    for (const qreal blur : {0.0, 22.0}) {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        auto* item = new BoxShadow(window.contentItem());
+        item->set_radius(14);
+        item->set_bottom_right_radius(4);
+        item->set_blur(blur);
+        item->set_color(Qt::black);
+        const qreal r = item->reach();
+        const QSizeF box(300, 60);
+        item->setSize(QSizeF(box.width() + 2 * r, box.height() + 2 * r));
+        const QSize px(static_cast<int>(std::ceil(item->width())), static_cast<int>(std::ceil(item->height())));
+        window.resize(px);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRectF shape(r, r, box.width(), box.height());
+        QImage expected(px, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QImage mask = blurred_shape(px, shape, bubble, blur / 2);
+            QPainter tint(&mask);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(mask.rect(), Qt::black);
+            tint.end();
+            QPainter(&expected).drawImage(0, 0, mask);
+        }
+        ASSERT_EQ(drawn.size(), expected.size());
+        EXPECT_LE(largest_difference(drawn, expected), 2) << "blur " << blur;
+        if (blur == 0) {
+            // 3 px in from each corner: inside the 4 px corner, outside the 14 px ones.
+            const int left = static_cast<int>(shape.left()) + 2, right = static_cast<int>(shape.right()) - 3;
+            const int top = static_cast<int>(shape.top()) + 2, bottom = static_cast<int>(shape.bottom()) - 3;
+            EXPECT_EQ(qRed(drawn.pixel(right, bottom)), 0) << "bottom-right: sharp";
+            EXPECT_EQ(qRed(drawn.pixel(left, top)), 255) << "top-left: round";
+            EXPECT_EQ(qRed(drawn.pixel(right, top)), 255) << "top-right: round";
+            EXPECT_EQ(qRed(drawn.pixel(left, bottom)), 255) << "bottom-left: round";
+        }
+    }
+}
+
 TEST(BoxShadowShape, TileMadeAheadIsWaitedForAndDrawnTheSame) {
     // Painters that come while the worker blurs the tile wait for it.
     const QSize size(90, 70);

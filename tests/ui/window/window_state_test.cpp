@@ -257,7 +257,7 @@ TEST(ClientCard, ReplacedOnlyWhenAFieldDiffers) {
     } cases[] = {
         {"third number", [](AdminClientCard& c) { c.sites_count += 1; }},
         {"first number", [](AdminClientCard& c) { c.messages_count += 1; }},
-        {"loading text", [](AdminClientCard& c) { c.status_text = "Chargement…"; }},
+        {"a middle text", [](AdminClientCard& c) { c.name = "Zoé Roux"; }},
         {"last text", [](AdminClientCard& c) { c.ville = "Lyon (France)"; }},
     };
     for (const Case& c : cases) {

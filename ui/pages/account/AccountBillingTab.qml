@@ -77,9 +77,9 @@ PageCard {
                     objectName: "billing_company_name"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    // Level with the registration field's box when that
-                    // field's caption takes two lines.
-                    Layout.alignment: Qt.AlignBottom
+                    // Both fields start at the row's top and take its height,
+                    // whichever caption takes more lines.
+                    Layout.fillHeight: true
                     label: Tr.t("Société")
                     show_icon: true
                     icon: Icons.building_2
@@ -90,7 +90,7 @@ PageCard {
                     objectName: "billing_siren"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignBottom
+                    Layout.fillHeight: true
                     label: Tr.t("SIREN")
                     label_wraps: true
                     text: UiState.billing_siren
@@ -264,6 +264,7 @@ PageCard {
                 icon: Icons.check
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
+                hand_while_disabled: true
                 text: Tr.t("Enregistrer mes informations")
                 onClicked: UiState.save_billing()
             }

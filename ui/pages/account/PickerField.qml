@@ -85,7 +85,7 @@ Rectangle {
         width: field.list_width
         height: field.list_height
         padding: 0
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        closePolicy: Popup.CloseOnPressOutside
         // Each opening lists from the first entry; the current one is only highlighted.
         onAboutToShow: list.positionViewAtBeginning()
         background: Item {

@@ -61,8 +61,8 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
         }
-        Badge { objectName: "client_row_pack"; kind: "primary"; label: row.client.pack_label; Layout.fillWidth: false }
-        Badge { objectName: "client_row_licence"; kind: "neutral"; label: row.client.licence; Layout.fillWidth: false }
+        Badge { objectName: "client_row_pack"; kind: "primary"; label: row.client.pack_label }
+        Badge { objectName: "client_row_licence"; kind: "neutral"; label: row.client.licence }
         PageButton {
             objectName: "client_row_card_button"
             kind: "outline"
@@ -73,6 +73,7 @@ Item {
             text: Tr.t("Fiche client")
             busy: row.card_busy
             enabled: !row.card_busy
+            hand_while_disabled: true
             onClicked: UiState.open_admin_client_card(row.client.email)
         }
         PageButton {

@@ -62,8 +62,8 @@ Item {
                     elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
-                Badge { objectName: "live_row_pack"; kind: "primary"; label: row.entry.pack; Layout.fillWidth: false; Layout.preferredHeight: 20 }
-                Badge { objectName: "live_row_licence"; kind: "neutral"; label: row.entry.licence; Layout.fillWidth: false; Layout.preferredHeight: 20 }
+                Badge { objectName: "live_row_pack"; kind: "primary"; label: row.entry.pack; Layout.preferredHeight: 20 }
+                Badge { objectName: "live_row_licence"; kind: "neutral"; label: row.entry.licence; Layout.preferredHeight: 20 }
             }
             TextLabel {
                 objectName: "live_row_line2"
@@ -121,7 +121,6 @@ Item {
             kind: row.entry.status_kind
             label: row.entry.status
             show_dot: true
-            Layout.fillWidth: false
             Layout.alignment: Qt.AlignTop
         }
         Item {

@@ -21,6 +21,8 @@ Item {
     default property alias content: body.data
     readonly property real inner_width: Math.max(width - 32, 0)
     readonly property real header_height: header.height
+    // The narrowest the card can be: its header's minimum and the padding.
+    readonly property real minimum_width: header.minimum_width + 32
     implicitWidth: header.implicitWidth + 32
     implicitHeight: Math.max(230, stack.implicitHeight + 28)
 

@@ -74,40 +74,12 @@ Column {
         }
     }
 
-    // Each tile starts at the width it asks for, and every tile gains, or
-    // gives up, the same share of what the row has left over, none below
-    // its minimum: a tile with a longer label stays the wider one.
-    function shared_widths(preferred, minimum, room) {
-        var widths = preferred.slice()
-        var open = preferred.map(function() { return true })
-        for (;;) {
-            var count = 0, used = 0
-            for (var i = 0; i < widths.length; ++i) {
-                used += widths[i]
-                if (open[i]) ++count
-            }
-            if (count === 0) return widths
-            var share = (room - used) / count
-            var capped = false
-            for (i = 0; i < widths.length; ++i)
-                if (open[i] && widths[i] + share < minimum[i]) {
-                    widths[i] = minimum[i]
-                    open[i] = false
-                    capped = true
-                }
-            if (!capped) {
-                for (i = 0; i < widths.length; ++i) if (open[i]) widths[i] += share
-                return widths
-            }
-        }
-    }
-
     Row {
         id: tiles
         objectName: "preview_tiles"
         spacing: 12
         readonly property var shown: [tile_1, tile_2, tile_3, tile_4].concat(wide_tile.item ? [wide_tile.item] : [])
-        readonly property var widths: panel.shared_widths(shown.map(function(t) { return t.preferred_width }),
+        readonly property var widths: RowWidths.shared(shown.map(function(t) { return t.preferred_width }),
                                                           shown.map(function(t) { return t.minimum_width }),
                                                           panel.width - 12 * (shown.length - 1))
         PreviewKpiTile { id: tile_1; width: tiles.widths[0]; label: Tr.t("Pages vues"); icon: Icons.eye; accent: "#6366F1" }

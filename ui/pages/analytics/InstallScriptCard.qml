@@ -84,17 +84,19 @@ PageCard {
                 }
             }
         }
+        // Each step starts from the width its instruction asks for on one
+        // line; the width left over is shared equally, and short of room the
+        // steps give way down to their longest words.
         Row {
+            id: step_row
             objectName: "install_steps"
             spacing: 10
-            Repeater {
-                model: card.steps
-                InstallStepRow {
-                    width: Math.max(0, (card.inner_width - 20) / 3)
-                    number: modelData.number
-                    text: modelData.text
-                }
-            }
+            readonly property var widths: RowWidths.shared([step_1.preferred_width, step_2.preferred_width, step_3.preferred_width],
+                                                           [step_1.minimum_width, step_2.minimum_width, step_3.minimum_width],
+                                                           column.width - 20)
+            InstallStepRow { id: step_1; width: step_row.widths[0]; number: card.steps[0].number; text: card.steps[0].text }
+            InstallStepRow { id: step_2; width: step_row.widths[1]; number: card.steps[1].number; text: card.steps[1].text }
+            InstallStepRow { id: step_3; width: step_row.widths[2]; number: card.steps[2].number; text: card.steps[2].text }
         }
         ScriptCodeBox {
             id: code_box

@@ -192,6 +192,7 @@ PageCard {
             }
         }
         Column {
+            id: picture_list
             objectName: "mail_viewer_images"
             visible: viewer.formatted_shown
             width: parent.width
@@ -209,6 +210,9 @@ PageCard {
             id: footnote
             objectName: "mail_viewer_footnote"
             width: parent.width
+            // An empty picture list still holds its cell, with its gap,
+            // which the column leaves out for an empty item.
+            topPadding: picture_list.visible && picture_list.height === 0 ? body_column.spacing : 0
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
             color: Theme.text_tertiary

@@ -14,10 +14,12 @@ Item {
     readonly property bool lead: kind === "step" || kind === "bullet"
     // A box title and the steps under it share one tinted box with an
     // accent strip down its left side; "first", "last" and "only" in
-    // `position` say where a step sits in its group.
+    // `position` say where a step sits in its group. Whatever the kind, a
+    // row placed "first" or "only" takes a group's top space (a comparison
+    // whose second heading reads so too).
     readonly property bool in_box: kind === "box-title" || kind === "step"
     readonly property string place: row.position || ""
-    readonly property bool box_top: kind === "box-title" || (in_box && (place === "first" || place === "only"))
+    readonly property bool box_top: kind === "box-title" || place === "first" || place === "only"
     readonly property bool box_bottom: in_box && (place === "last" || place === "only")
     readonly property real pad_top: box_top ? 16 : in_box ? 4 : 0
     readonly property real pad_bottom: in_box ? (box_bottom ? 16 : 6) : 12

@@ -8,6 +8,8 @@ import Pivomark
 // the empty state or the invoices by year and month (one of each open).
 PageScrollView {
     id: page
+    // A drag scrolls this page too, as do the wheel and the scroll bars.
+    interactive: contentHeight > height || contentWidth > width
     readonly property real side: Theme.page_inset
     readonly property real column_width: contentWidth - 2 * side
     readonly property int count: UiState.invoice_rows.length

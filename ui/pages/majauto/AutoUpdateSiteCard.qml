@@ -5,7 +5,8 @@ import Pivomark
 // One site of the automatic-update list: its miniature, the domain, the
 // address and the update dates, the "Actif"/"Inactif" badge and the buttons
 // "Configurer" and, while the service runs for it, "Annuler". A card whose
-// site does not pass the chosen filter is hidden and takes no room.
+// site does not pass the chosen filter keeps its place in the list, 0 px
+// high, clipping away everything and taking no pointer.
 Item {
     id: card
     required property var row
@@ -16,7 +17,8 @@ Item {
     readonly property bool cancelling: UiState.cancel_subscription_busy && UiState.cancel_subscription_site === row.url
     readonly property real buttons_width: row.active ? 2 * 116 + 8 : 116
 
-    visible: matches_filter
+    clip: !matches_filter
+    enabled: matches_filter
     implicitHeight: matches_filter ? Math.max(20 + Math.max(64, texts.implicitHeight, 32), 84) : 0
     height: implicitHeight
 

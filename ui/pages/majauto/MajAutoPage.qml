@@ -213,7 +213,9 @@ PageScrollView {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
-                    sourceComponent: Column {
+                    // A card the filter hides stays in the stack at height
+                    // 0, its 2 px gap kept.
+                    sourceComponent: ColumnLayout {
                         spacing: 2
                         Repeater {
                             model: page.sites
@@ -222,7 +224,8 @@ PageScrollView {
                                 required property int index
                                 objectName: "majauto_site_card"
                                 row: model.modelData !== undefined ? model.modelData : model
-                                width: parent.width
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: implicitHeight
                             }
                         }
                     }
@@ -266,7 +269,7 @@ PageScrollView {
                             preferred.push(card ? card.implicitWidth : 0)
                             minimum.push(card ? card.minimum_width : 0)
                         }
-                        return page.shared_widths(preferred, minimum, width - spacing * Math.max(0, preferred.length - 1))
+                        return RowWidths.shared(preferred, minimum, width - spacing * Math.max(0, preferred.length - 1))
                     }
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
@@ -284,33 +287,6 @@ PageScrollView {
                         }
                     }
                 }
-            }
-        }
-    }
-
-    // Widths for cells that start at `preferred` and share `total` in equal
-    // parts: each gets its preferred width plus the same share of the
-    // difference, a cell that would fall below its minimum keeps its
-    // minimum and the others share the rest.
-    function shared_widths(preferred, minimum, total) {
-        var n = preferred.length
-        var pinned = []
-        for (var i = 0; i < n; ++i) pinned.push(false)
-        for (;;) {
-            var room = total, free = 0
-            for (var j = 0; j < n; ++j) {
-                if (pinned[j]) room -= minimum[j]
-                else { room -= preferred[j]; ++free }
-            }
-            var share = free > 0 ? room / free : 0
-            var changed = false
-            for (var k = 0; k < n; ++k) {
-                if (!pinned[k] && preferred[k] + share < minimum[k]) { pinned[k] = true; changed = true }
-            }
-            if (!changed) {
-                var out = []
-                for (var m = 0; m < n; ++m) out.push(pinned[m] ? minimum[m] : preferred[m] + share)
-                return out
             }
         }
     }

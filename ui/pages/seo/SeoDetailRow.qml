@@ -30,12 +30,7 @@ Item {
             Layout.minimumWidth: 220
             Layout.maximumWidth: 220
             Layout.fillHeight: true
-            // Our own criterion names may hold inline code, shown as code;
-            // every other label stays plain text.
-            readonly property string styled: line.row.label_styled || ""
-            text: styled !== "" ? styled : (line.row.label || "")
-            textFormat: styled !== "" ? Text.RichText : Text.PlainText
-            Accessible.name: (line.row.label || "").replace(/`/g, "")
+            text: line.row.label || ""
             px: 13
             color: Theme.text_secondary
             wrapMode: Text.WordWrap

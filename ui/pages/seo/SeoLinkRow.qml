@@ -14,7 +14,10 @@ Rectangle {
     // The hover background comes and goes at once.
     color: touch.containsMouse ? Theme.surface_subtle : "transparent"
 
+    // Tinted in the secondary text colour: the artwork's black strokes
+    // would vanish on the dark theme's card.
     Icon {
+        objectName: "seo_link_icon"
         x: 8
         y: 12
         width: 14

@@ -145,7 +145,7 @@ Item {
                         blur: 6
                         color: "#1F000000"
                     }
-                    Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
+                    Rectangle { objectName: "card_status_disc"; z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
                 }
                 Loader {
                     objectName: "card_new_badge"
@@ -163,7 +163,7 @@ Item {
                         show_icon: true
                         icon: Icons.sparkles
                         label: Tr.t("Nouveau")
-                        Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
+                        Rectangle { objectName: "card_status_disc"; z: -1; anchors.fill: parent; radius: height / 2; color: Theme.surface_raised }
                     }
                 }
             }

@@ -14,15 +14,19 @@ Item {
     property var messages: UiState.support_messages
     readonly property int message_count: !messages ? 0 : messages.count !== undefined ? messages.count : (messages.length || 0)
     readonly property bool can_send: UiState.support_draft !== "" && !UiState.support_sending
-    readonly property bool conversation_visible: message_count > 0
+    // While the conversation loads only the skeleton shows under the header;
+    // the handler keeps the flag down while it refreshes a shown conversation.
+    readonly property bool conversation_visible: !UiState.support_loading && message_count > 0
     readonly property alias conversation: view
 
     PageScrollView {
         id: view
         objectName: "support_conversation_view"
         shares_offset: false
-        width: screen.width
-        height: screen.height - composer_bar.height
+        // Never under 50 px either way, however small the window: the
+        // composer then reaches past the page's bottom edge.
+        width: Math.max(screen.width, 50)
+        height: Math.max(screen.height - composer_bar.height, 50)
         content_height: (conversation_loader.active ? conversation_loader.y + conversation_loader.height
                          : skeleton_loader.active ? skeleton_loader.y + skeleton_loader.height
                          : empty_loader.active ? empty_loader.y + empty_loader.height
@@ -156,7 +160,7 @@ Item {
         Loader {
             id: skeleton_loader
             objectName: "support_skeleton"
-            active: UiState.support_loading && !screen.conversation_visible
+            active: UiState.support_loading
             visible: active
             x: screen.side
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
@@ -184,7 +188,7 @@ Item {
         Loader {
             id: empty_loader
             objectName: "support_empty_state"
-            active: !UiState.support_loading && !screen.conversation_visible
+            active: !UiState.support_loading && screen.message_count === 0
             visible: active
             x: screen.side
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
@@ -205,9 +209,9 @@ Item {
             y: notices.y + notices.height + (notices.height > 0 ? 12 : 0)
             width: screen.content_width
             sourceComponent: Rectangle {
-                // 14 px above the first message; the last keeps 16 px below
-                // it rather than touching the card's edge.
-                height: 14 + list.implicitHeight + 16
+                // 14 px above the first message, 16 px between messages,
+                // none under the last.
+                height: 14 + list.implicitHeight
                 radius: 12
                 color: Theme.surface_raised
                 border.width: 1
@@ -223,6 +227,7 @@ Item {
                         model: screen.messages
                         delegate: MessageBody {
                             required property var model
+                            objectName: "support_message"
                             width: list.width
                             bubble_width: 0.85 * (screen.content_width - 48)
                             message: model.modelData !== undefined ? model.modelData : model
@@ -236,7 +241,7 @@ Item {
     Rectangle {
         id: composer_bar
         objectName: "support_composer_bar"
-        y: screen.height - height
+        y: view.height
         width: screen.width
         height: notice_loader.height + composer.height + 6 + 20
         color: Theme.bg_app

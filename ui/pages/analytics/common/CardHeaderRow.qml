@@ -23,6 +23,11 @@ RowLayout {
     property string tool_name: ""
     property bool tool_fills_height: false
     readonly property real tool_width: tool_loader.implicitWidth
+    // The narrowest the row can be: the icon, the title down to its
+    // ellipsis, and whatever follows it at its own width, 8 px apart.
+    readonly property real minimum_width: 16 + 8 + title_text.Layout.minimumWidth
+                                          + (help_text !== "" ? 8 + 16 + 8 : 0) + (locked ? 8 + 15 : 0)
+                                          + (tool_loader.active ? 8 + tool_loader.implicitWidth : 0)
     readonly property font title_font: title_text.font
 
     objectName: name_prefix + "_header"

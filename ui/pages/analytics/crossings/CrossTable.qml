@@ -12,6 +12,8 @@ AnalyticsCard {
     property string search_text: ""
     readonly property string block_key: block.key || ""
 
+    // Its parent's layout never makes it narrower than its header needs.
+    Layout.minimumWidth: minimum_width
     title: block.title || ""
     help_text: block.help || ""
     icon: block_key === "x_ia" ? Icons.brain : Icons.network

@@ -3,11 +3,16 @@ import Pivomark
 
 // One numbered step of the install card: the number in an indigo disc and
 // the step's instruction beside it, wrapped at word boundaries, in a
-// rounded box at least 56 px high.
+// rounded box at least 56 px high. It asks for its instruction on one line
+// beside the disc, and needs at least the instruction's longest word.
 Rectangle {
     id: step
     property string number: ""
     property string text: ""
+    readonly property real preferred_width: Math.ceil(one_line.advanceWidth) + 54
+    readonly property real minimum_width: Math.ceil(longest_word.advanceWidth) + 54
+    TextMetrics { id: one_line; font: instruction.font; text: step.text }
+    TextMetrics { id: longest_word; font: instruction.font; text: Graphemes.longest_unbreakable(step.text) }
     implicitHeight: Math.max(56, Math.max(24, instruction.implicitHeight) + 20)
     radius: 10
     color: Theme.surface_subtle

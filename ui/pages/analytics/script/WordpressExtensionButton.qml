@@ -10,6 +10,7 @@ ContentButton {
     icon: Icons.download
     busy: UiState.extension_download_busy
     enabled: !busy
+    hand_while_disabled: true
     content_color: Theme.text_primary
     face_color: Theme.surface_raised
     hover_color: Theme.surface_muted

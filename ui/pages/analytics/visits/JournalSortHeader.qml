@@ -4,10 +4,10 @@ import Pivomark
 
 // The title of one sortable column of the visit journal, followed by its
 // sort mark: "▲" or "▼" in the accent colour while the journal is sorted by
-// this column (ascending or descending), "↕" in grey otherwise. In right
-// to left the title takes the column's free width and aligns right, beside
-// its values; the mark still follows it. A click anywhere on it raises
-// sort_requested with the column's key.
+// this column (ascending or descending), "↕" in grey otherwise. Both keep
+// their own widths, packed at the column's left in every language (their
+// texts align to the reading side inside those widths). A click anywhere on
+// it raises sort_requested with the column's key.
 Item {
     id: header
     property string key: ""
@@ -28,7 +28,6 @@ Item {
             id: title
             Layout.minimumWidth: Math.ceil(implicitWidth)
             Layout.preferredWidth: Math.ceil(implicitWidth)
-            Layout.fillWidth: Theme.rtl
             objectName: "sort_header_label"
             text: header.label
             px: 11.5
@@ -50,7 +49,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             Layout.fillHeight: true
         }
-        Item { Layout.fillWidth: true; visible: !Theme.rtl }
+        Item { Layout.fillWidth: true }
     }
     MouseArea {
         anchors.fill: parent
