@@ -81,7 +81,7 @@ TestCase {
         UiState.ui_lang = "en"
         compare(heading.title, "Dashboard")
         compare(heading.subtitle, "Overview of your account and your sites.")
-        UiState.ui_lang = "de"
-        verify(heading.title !== "Tableau de Bord" && heading.title !== "Dashboard")
+        UiState.ui_lang = "es"
+        compare(heading.title, "Panel de control")
     }
 }

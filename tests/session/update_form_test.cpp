@@ -360,7 +360,7 @@ TEST_F(UpdateForm, TheAddSiteBlockerFollowsTheRunningJob) {
         test::ScopedLang english("en");
         update_add_site_blocker(ui());
         EXPECT_EQ(ui().add_site_blocker(),
-                  "A submission is already in progress. Wait for it to finish or cancel it from the Progress page.");
+                  "A submission is already running. Wait for it to finish or cancel it from the Progress page.");
     }
     ui().set_job_running(false);
     update_add_site_blocker(ui());

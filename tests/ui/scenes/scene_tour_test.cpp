@@ -186,15 +186,18 @@ bool is_user_data(const std::string& text, std::string_view lang) {
            std::all_of(inner.begin(), inner.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// The visible texts under `item` that are French texts of the catalogue
-// with a translation of their own in the language `table` holds, but the
-// user data and the language's own words (Italian "visite" is a French key
-// too): each shows in French, whether it went through translate or not.
+// The visible texts under `item` (labels and read-only texts) that are
+// French texts of the catalogue with a translation of their own in the
+// language `table` holds, but the user data and the language's own words
+// (Italian "visite" is a French key too): each shows in French, whether it
+// went through translate or not.
 // Each as "<where> \"<text>\"".
 void collect_french_texts(const QQuickItem* item, const TranslationTable& table, const std::set<std::string>& own,
                           std::string_view lang, std::vector<std::string>& out) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
-    if (item->inherits("QQuickText")) {
+    // Labels, and the read-only texts a user can select (an e-mail, a
+    // message, a client card's values); an editable field holds the user's.
+    if (item->inherits("QQuickText") || (item->inherits("QQuickTextEdit") && item->property("readOnly").toBool())) {
         const std::string text(trim_white_space(item->property("text").toString().toStdString()));
         if (table.exact.count(text) && !own.count(text) && !is_user_data(text, lang))
             out.push_back(cut_text_detail::place_of(item) + " \"" + text + "\"");
