@@ -1,8 +1,10 @@
 #include "update/update_install.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -72,6 +74,25 @@ void open_with_desktop(const std::string& path) {
     }).detach();
 }
 
+// The private folders system_package_folder makes in the temporary folder
+// when there is no Downloads folder: this prefix and mkdtemp's six letters
+// or digits.
+constexpr std::string_view PACKAGE_FOLDER_PREFIX = "pivomark-";
+
+std::string temporary_root() {
+    const auto tmp = env_var("TMPDIR");
+    return tmp && !tmp->empty() ? *tmp : std::string("/tmp");
+}
+
+bool is_package_folder_name(std::string_view name) {
+    constexpr std::size_t kRandom = 6;
+    if (name.size() != PACKAGE_FOLDER_PREFIX.size() + kRandom || !name.starts_with(PACKAGE_FOLDER_PREFIX))
+        return false;
+    for (const char c : name.substr(PACKAGE_FOLDER_PREFIX.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 std::string package_notice(const std::string& version, const std::string& path) {
     return "Version " + version + " disponible : le paquet a été téléchargé dans " + path +
            ". Ouvrez-le pour l'installer (ou : sudo apt install " + path + ").";
@@ -95,10 +116,10 @@ std::string system_package_file_name(std::string_view version) {
 
 std::string system_package_folder() {
     if (auto downloads = xdg_user_dir("XDG_DOWNLOAD_DIR")) return *downloads;
-    auto tmp = env_var("TMPDIR");
-    std::string tmpl = (tmp && !tmp->empty() ? *tmp : std::string("/tmp")) + "/pivomark-XXXXXX";
+    const std::string root = temporary_root();
+    std::string tmpl = root + "/" + std::string(PACKAGE_FOLDER_PREFIX) + "XXXXXX";
     if (::mkdtemp(tmpl.data())) return tmpl;
-    return tmp && !tmp->empty() ? *tmp : std::string("/tmp");
+    return root;
 }
 
 bool is_system_package_file_name(std::string_view name) {
@@ -109,11 +130,26 @@ bool is_system_package_file_name(std::string_view name) {
 }
 
 int remove_stale_package_downloads() {
-    const auto downloads = xdg_user_dir("XDG_DOWNLOAD_DIR");
-    if (!downloads) return 0;
     // A download still running has written within its time limit.
     const long longest = static_cast<long>(DownloadOptions{}.timeout_seconds) + 60;
-    return remove_stale_temporaries_of(*downloads, is_system_package_file_name, longest);
+    int removed = 0;
+    if (const auto downloads = xdg_user_dir("XDG_DOWNLOAD_DIR"))
+        removed += remove_stale_temporaries_of(*downloads, is_system_package_file_name, longest);
+    // Without a Downloads folder a download went to a private folder of its
+    // own in the temporary folder: a folder of this user's, never a link.
+    const std::string root = temporary_root();
+    DIR* dir = ::opendir(root.c_str());
+    if (!dir) return removed;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!is_package_folder_name(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        removed += remove_stale_temporaries_of(root + "/" + entry->d_name, is_system_package_file_name, longest);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 UpdateOutcome download_system_package(const std::string& folder, const std::string& url, const std::string& digest,

@@ -65,9 +65,10 @@ std::string system_package_folder();
 // Whether a file name is one system_package_file_name gives.
 bool is_system_package_file_name(std::string_view name);
 
-// Removes from the Downloads folder the temporary files of system packages
-// that a killed download left, once untouched for longer than a download
-// may last; nothing else. Returns how many were removed.
+// Removes the temporary files of system packages that a killed download
+// left in the Downloads folder, or in one of the private folders
+// system_package_folder makes without one, once untouched for longer than a
+// download may last; nothing else. Returns how many were removed.
 int remove_stale_package_downloads();
 
 // Downloads the package next to the program, keeps the program as the

@@ -292,6 +292,34 @@ TEST(SystemPackage, WhatAKilledDownloadLeftIsSweptAndNothingElse) {
     for (const std::string& name : others) EXPECT_TRUE(exists(downloads.file(name))) << name;
 }
 
+// Without a Downloads folder each download goes to a private folder of its
+// own in the temporary folder; what a killed one left there is swept as in
+// the Downloads folder, and nothing else: not a package saved there, not a
+// folder of another name, not what a link named like such a folder leads to.
+TEST(SystemPackage, WhatAKilledDownloadLeftInATemporaryFolderIsSwept) {
+    TempDir config, tmp, elsewhere;
+    ScopedEnv xdg("XDG_CONFIG_HOME", config.path());
+    ScopedEnv tmpdir("TMPDIR", tmp.path());
+    ASSERT_EQ(xdg_user_dir("XDG_DOWNLOAD_DIR"), std::nullopt);
+
+    const std::string folder = system_package_folder();
+    ASSERT_EQ(folder.rfind(tmp.path() + "/pivomark-", 0), 0u) << folder;
+    const std::string left = ".pivomark_14.0.7-1_amd64.deb.tmp-a1B2c3";
+    const std::string kept[] = {folder + "/pivomark_14.0.6-1_amd64.deb", folder + "/notes.txt",
+                                tmp.file("musique-a1B2c3/" + left), elsewhere.file(left)};
+    for (const std::string& path : kept) ASSERT_EQ(write_file_atomic(path, "pas à nous"), std::nullopt) << path;
+    ASSERT_EQ(write_file_atomic(folder + "/" + left, "début du paquet"), std::nullopt);
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), tmp.file("pivomark-zz9zz9").c_str()), 0);
+
+    EXPECT_EQ(remove_stale_package_downloads(), 0);  // as fresh as a download still running
+    const auto long_ago = std::chrono::system_clock::now() - std::chrono::hours(1);
+    set_mtime(folder + "/" + left, long_ago);
+    for (const std::string& path : kept) set_mtime(path, long_ago);
+    EXPECT_EQ(remove_stale_package_downloads(), 1);
+    EXPECT_FALSE(exists(folder + "/" + left));
+    for (const std::string& path : kept) EXPECT_TRUE(exists(path)) << path;
+}
+
 TEST(SystemPackage, VersionMustBeUsableInAFileName) {
     for (const char* ok : {"14.0.7", "14.1.0-beta.2", "14.0.7+build~1"}) EXPECT_TRUE(is_file_name_version(ok)) << ok;
     for (const char* bad : {"", "../../x", "14.0.7/..", "14 0 7", "14.0.7;rm", "14.0.7\n"})
