@@ -184,9 +184,13 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     // now on; the discovery mode keeps its own pace.
     if (process.temps_etape_ms > 0 && !ui.demo_mode())
         ctx.poll_interval_ms->store(static_cast<std::uint64_t>(process.temps_etape_ms));
-    const int step_ms = poll_interval_ms(static_cast<long long>(ctx.poll_interval_ms->load()));
+    const std::uint64_t client_step_ms = ctx.poll_interval_ms->load();
+    const int step_ms = poll_interval_ms(static_cast<long long>(client_step_ms));
     const std::int32_t steps_left = sitemap_step ? tool->sitemap_queue : tool ? total - step : process.remaining;
-    ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, step_ms)));
+    // The service's steps last the client's step time; the tool's own steps
+    // come one a tick.
+    const int steps_ms = tool ? step_ms : static_cast<int>(client_step_ms);
+    ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, steps_ms)));
     // The tool's step names the engine it works on now.
     if (tool && !tool->active_moteur.empty()) {
         ProcessDto shown = process;

@@ -210,6 +210,14 @@ TEST_F(ToolsUi, TheServicesStepTimePacesTheFollowUpOnlyWhenItGivesOne) {
         EXPECT_EQ(polling_ms(), c.polling);
     }
     ui().set_demo_mode(false);
+
+    // The steps left last the client's step time each, below the polling's
+    // floor too: 600 steps of 100 ms.
+    StepOutcome step = running(10);
+    step.process.process->remaining = 600;
+    reply(step);
+    EXPECT_EQ(polling_ms(), 300);
+    EXPECT_EQ(ui().job_time_left_text(), "≈ 1 min");
 }
 
 // The tool's own step speaks for the run: its pause flag replaces the
@@ -295,7 +303,8 @@ TEST_F(ToolsUi, AToolStepShowsItsActionEngineAndPagesUnlessItIsWebOnly) {
         for (const EngineProgressItem& row : ui().engine_progress_list().rows())
             EXPECT_EQ(row.state == "running", row.key == c.running_engine) << row.key.toStdString();
         EXPECT_EQ(ui().job_step(), c.step);
-        EXPECT_EQ(ui().job_time_left_text().toStdString(), time_left_text(false, c.waiting, 300));
+        // The tool's steps come one a tick; the service's last its step time.
+        EXPECT_EQ(ui().job_time_left_text().toStdString(), time_left_text(false, c.waiting, c.web_only ? 100 : 300));
         ASSERT_FALSE(ui().job_log_rows_list().rows().empty());
         EXPECT_EQ(ui().job_log_rows_list().rows()[0].text, c.first_line);
         EXPECT_EQ(ui().sitemap_console()->count(), c.console_rows);
