@@ -209,6 +209,70 @@ Item {
             verify(findChild(same, "search_input").activeFocus)
         }
 
+        // A block replaced while its card lays itself out at a new width
+        // (its sentences or lines arriving with the statistics): the lines
+        // keep their height, each sentence lies under them, as wide as the
+        // card's content, and everything ends above the card's bottom.
+        function test_block_replaced_while_laid_out_data() {
+            var sentence = "Une phrase assez longue pour passer sur deux lignes dans une carte étroite comme celle-ci."
+            return [
+                { tag: "sentences arrive", before: root.block("x_ia", root.lines, [], ""),
+                  after: root.block("x_ia", root.lines, [sentence], "") },
+                { tag: "lines and sentences arrive", before: root.block("x_ia", [], [], ""),
+                  after: root.block("x_ia", root.lines, [sentence, "Une autre."], "") },
+            ]
+        }
+        function test_block_replaced_while_laid_out(data) {
+            var table = createTemporaryObject(table_component, root, { width: 300, block: data.before })
+            var rows = findChild(table, "cross_rows")
+            var replaced = false
+            rows.widthChanged.connect(function() {
+                if (replaced) return
+                replaced = true
+                table.block = data.after
+            })
+            table.width = 420
+            var body = findChild(table, "card_body")
+            function faults() {
+                var found = []
+                if (rows.height < 2 * 20) found.push("the lines are " + rows.height + " high")
+                var phrases = []
+                for (var i = 0; i < body.children.length; ++i)
+                    if (body.children[i].objectName === "cross_phrase") phrases.push(body.children[i])
+                if (phrases.length !== data.after.phrases.length) found.push(phrases.length + " sentences")
+                var below = rows.y + rows.height
+                for (var p of phrases) {
+                    if (p.y < below - 0.5) found.push("a sentence at " + p.y + " over what is above it, ending at " + below)
+                    if (p.width > body.width + 0.5) found.push("a sentence " + p.width + " wide in " + body.width)
+                    below = p.y + p.height
+                }
+                var bottom = body.mapToItem(table, 0, below).y
+                if (bottom > table.height - 14 + 0.5) found.push("the content ends at " + bottom + " in " + table.height)
+                return found
+            }
+            tryVerify(function() { return replaced }, 5000, "the block is replaced while the card lays itself out")
+            tryVerify(function() { return faults().length === 0 }, 5000,
+                      "the lines keep their height and the sentences lie under them, in the card")
+        }
+
+        // The card asks its parent for its widest part's width and its 16 px
+        // sides: a long title, a sentence longer than the title on one line.
+        function test_card_asks_for_its_widest_part_data() {
+            var long_title = "Plateformes d'intelligence artificielle et pages d'arrivée des visiteurs"
+            return [
+                { tag: "title", title: long_title, phrases: [], widest: "card_header" },
+                { tag: "sentence", title: "Bloc", widest: "cross_phrase",
+                  phrases: ["Une phrase bien plus longue que le titre du bloc, qui passe à la ligne dans la carte."] },
+            ]
+        }
+        function test_card_asks_for_its_widest_part(data) {
+            var b = root.block("x_ia", root.lines, data.phrases)
+            b.title = data.title
+            var table = createTemporaryObject(table_component, root, { width: 300, block: b })
+            var widest = findChild(table, data.widest)
+            tryCompare(table, "implicitWidth", widest.implicitWidth + 32)
+        }
+
         function test_colours_data() {
             return [
                 { tag: "light", dark: false, title: "#0f172a", phrase: "#475569" },

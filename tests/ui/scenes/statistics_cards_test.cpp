@@ -5,7 +5,9 @@
 // the other, each part of its content inside the content and under the one
 // before, the last above the card's bottom padding, no row or column of the
 // screen draws an item over another, and the cards are laid out the same
-// way as at the first start.
+// way as at an earlier start that showed the same texts (the sample
+// statistics follow the clock: a start after midnight may show other
+// figures, so other line breaks).
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -56,12 +58,22 @@ std::string text_of(const QRectF& r) {
 }
 
 // What is wrong with the cards of the window (empty when nothing is), and
-// the cards' layout written out, to compare one start with another.
+// the cards' layout and texts written out, to compare one start with
+// another.
 struct CardsSeen {
     std::vector<std::string> faults;
     std::string layout;
+    std::string texts;
     int cards = 0;
 };
+
+// The texts an item and the items inside it show, in order.
+void collect_texts(const QQuickItem* item, std::string& out) {
+    if (!item->isVisible()) return;
+    if (item->inherits("QQuickText"))
+        out += item->property("text").toString().toStdString() + "\n";
+    for (const QQuickItem* child : item->childItems()) collect_texts(child, out);
+}
 
 CardsSeen look_at_cards(const QQuickItem* root) {
     CardsSeen seen;
@@ -75,6 +87,7 @@ CardsSeen look_at_cards(const QQuickItem* root) {
         ++seen.cards;
         const std::string name = "card " + std::to_string(seen.cards) + " (" + text_of(rect_in(card, root)) + "): ";
         seen.layout += name;
+        collect_texts(card, seen.texts);
         // The card's parts: inside its 16 px sides, one under the other, the
         // last above its 14 px bottom padding.
         double bottom = 14 - slack;
@@ -113,8 +126,8 @@ CardsSeen look_at_cards(const QQuickItem* root) {
 // (an item it has not placed lies at its start, over its first).
 void look_at_layouts(const QQuickItem* item, CardsSeen& seen) {
     if (!item->isVisible()) return;
-    const QByteArray type = item->metaObject()->className();
-    const bool column = type.startsWith("QQuickColumnLayout"), row = type.startsWith("QQuickRowLayout");
+    // A component whose root is a layout is a layout too.
+    const bool column = item->inherits("QQuickColumnLayout"), row = item->inherits("QQuickRowLayout");
     if (column || row) {
         std::vector<const QQuickItem*> cells = shown_children(item);
         std::sort(cells.begin(), cells.end(), [&](const QQuickItem* a, const QQuickItem* b) {
@@ -152,7 +165,7 @@ class StatisticsCards : public ::testing::TestWithParam<TabCase> {};
 TEST_P(StatisticsCards, LaidOutAlikeAtEveryStart) {
     const TabCase& c = GetParam();
     const std::string scene = std::string("lesgard-antab:") + c.tab;
-    std::string first_layout;
+    std::string earlier_layout, earlier_texts;
     for (int start = 1; start <= c.starts; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         PrivateHome home;
@@ -185,16 +198,19 @@ TEST_P(StatisticsCards, LaidOutAlikeAtEveryStart) {
                 return false;
             return look_at_screen(root).faults.empty();
         };
-        QTest::qWaitFor(shown, 60000);
+        const bool settled = QTest::qWaitFor(shown, 60000);
+        if (!settled) ADD_FAILURE() << "the tab's cards never came to rest";
         const CardsSeen seen = look_at_screen(root);
         EXPECT_EQ(ui.analytics_active_tab(), QLatin1String(c.tab));
         for (const std::string& fault : seen.faults) ADD_FAILURE() << fault;
-        if (start == 1)
-            first_layout = seen.layout;
-        else
-            EXPECT_EQ(seen.layout, first_layout);
+        if (start > 1 && seen.texts == earlier_texts) EXPECT_EQ(seen.layout, earlier_layout);
+        earlier_layout = seen.layout;
+        earlier_texts = seen.texts;
         close_ui_dispatch();
         window.reset();
+        // A start whose cards never settle has said what is wrong; the
+        // next ones would only wait as long again.
+        if (!settled) break;
     }
 }
 

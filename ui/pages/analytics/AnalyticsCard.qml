@@ -8,7 +8,9 @@ import Pivomark
 // between its cells; never lower than 230, free height left at the bottom.
 // The cells stack in columns that place them whenever one changes size; the
 // content's items take the card's `inner_width` themselves, so no layout
-// pass of the card has to follow a width or a late item.
+// pass of the card has to follow a width or a late item. The card asks for
+// its widest cell's width (header, search row or an item of its content)
+// plus its sides.
 Item {
     id: card
     property string title: ""
@@ -23,7 +25,16 @@ Item {
     readonly property real header_height: header.height
     // The narrowest the card can be: its header's minimum and the padding.
     readonly property real minimum_width: header.minimum_width + 32
-    implicitWidth: header.implicitWidth + 32
+    // The widest width an item of the content asks for.
+    readonly property real content_width: {
+        let widest = 0
+        for (let i = 0; i < body.children.length; ++i) {
+            const cell = body.children[i]
+            if (cell.visible) widest = Math.max(widest, cell.implicitWidth)
+        }
+        return widest
+    }
+    implicitWidth: Math.max(header.implicitWidth, search.visible ? search.implicitWidth : 0, content_width) + 32
     implicitHeight: Math.max(230, stack.implicitHeight + 28)
 
     DashboardCard { anchors.fill: parent }
@@ -45,6 +56,7 @@ Item {
             tool: card.header_tool
         }
         Loader {
+            id: search
             active: card.search_row !== null
             visible: active
             sourceComponent: card.search_row
