@@ -31,7 +31,9 @@ Item {
                 radius: 1.5 * corners.radius
                 color: "transparent"
                 border.width: corners.radius / 2
-                border.color: corners.colors[index]
+                // Nothing is painted while the colours are not given yet,
+                // or no longer, as the frame is built or taken down.
+                border.color: (corners && corners.colors && corners.colors[index]) || "transparent"
             }
         }
     }
