@@ -475,10 +475,11 @@ private:
 
 namespace {
 
-// The text to walk, with the action notices written out and the line
-// breaks between two elements dropped.
-std::string prepared_html(std::string_view text) {
-    std::string html = replace_action_markers(text);
+// The text to walk, with the action notices written out (a message's
+// only: in an answer they are text) and the line breaks between two
+// elements dropped.
+std::string prepared_html(std::string_view text, bool notices) {
+    std::string html = notices ? replace_action_markers(text) : std::string(text);
     static const RE2 break_between_tags(R"re((?i)>\s*<br\s*/?\s*>\s*<)re");
     RE2::GlobalReplace(&html, break_between_tags, "><");
     return html;
@@ -491,12 +492,12 @@ bool has_tags(const std::string& html) {
 }  // namespace
 
 RenderedRichText html_to_rich_text(std::string_view text, bool keep_blank_lines) {
-    const std::string html = prepared_html(text);
+    const std::string html = prepared_html(text, true);
     return HtmlWalk(keep_blank_lines, has_tags(html), false).run(html);
 }
 
 RenderedProse html_to_prose_sections(std::string_view text) {
-    const std::string html = prepared_html(text);
+    const std::string html = prepared_html(text, false);
     return HtmlWalk(true, has_tags(html), true).run_sections(html);
 }
 

@@ -41,7 +41,7 @@ struct RenderedProse {
 
 // The same conversion as html_to_rich_text with blank lines kept, cut into
 // sections where headings, list items, code boxes and table rows start
-// and end.
+// and end; an "[ACTION:kind:text]" stays text (it is no notice here).
 RenderedProse html_to_prose_sections(std::string_view text);
 
 }  // namespace pm

@@ -29,6 +29,18 @@ constexpr std::string_view MARKER_PATTERN =
     R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)re"
     R"re(|(?:CHART|INTENT):[^\]]*)\])re";
 
+// The assistant's answers know fewer markers: a BAR, a CHART with its four
+// fields, an ACTION of any kind with a label and a target, and a PREFILL.
+// Anything else in brackets (an ACTION notice, an INTENT, a short CHART) is
+// text of the answer. The notice's place is kept, never matching, so the
+// groups are numbered as above.
+constexpr std::string_view ANSWER_MARKER_PATTERN =
+    R"re((?i)\[(?:BAR:([^:\]]+):(\d+)(?::([a-z]*))?)re"
+    R"re(|CHART:\w+:([^:\]]+):([^:\]]+):([^:\]]+)(?::[^\]]*)?)re"
+    R"re(|ACTION:([^:\]]+):([^:\]]+):([^\]]+))re"
+    R"re(|\A([a-z_-]+)([^\]]*))re"
+    R"re(|PREFILL(_ADD)?:([^:\]]+):([^\]]*?)(?::(\d+))?)\])re";
+
 enum Group {
     WHOLE,
     BAR_LABEL,
@@ -157,9 +169,11 @@ public:
 
     void marker(const re2::StringPiece* g) {
         if (took_part(g[BAR_LABEL]))
+            // An answer's colour word is kept as written, a message's in
+            // lower case.
             bar(strip_html_tags(view(g[BAR_LABEL])),
                 assistant_reader() ? saturated_number_of(view(g[BAR_VALUE])) : percent_of(view(g[BAR_VALUE])),
-                ascii_lowercase_copy(view(g[BAR_COLOUR])));
+                assistant_reader() ? std::string(view(g[BAR_COLOUR])) : ascii_lowercase_copy(view(g[BAR_COLOUR])));
         else if (took_part(g[CHART_TITLE])) chart(view(g[CHART_TITLE]), view(g[CHART_LABELS]), view(g[CHART_VALUES]));
         else if (took_part(g[LINK_LABEL])) link(view(g[LINK_KIND]), view(g[LINK_LABEL]), view(g[LINK_TARGET]));
         else if (took_part(g[NOTE_KIND])) note(strip_html_tags(view(g[NOTE_TEXT])), view(g[NOTE_KIND]));
@@ -299,10 +313,11 @@ private:
     }
 
     // A chart is its title in bold on one line, then one bar per label,
-    // each filled in proportion to the largest value (at least 1).
+    // each filled in proportion to the largest value (at least 1). An
+    // answer's chart keeps its heading even when the title is blank.
     void chart(std::string_view title, std::string_view labels, std::string_view values) {
         const std::string heading = collapse_white_space(strip_html_tags(title));
-        if (!heading.empty()) {
+        if (!heading.empty() || assistant_reader()) {
             MarkupBlock block;
             if (prose_ == MarkupProse::html_sections) block.kind = MarkupKind::heading;
             block.plain_text = heading;
@@ -543,7 +558,9 @@ std::string strip_html_tags(std::string_view text) {
 }
 
 MarkupMessage parse_assistant_markup(std::string_view text, MarkupProse prose) {
-    static const RE2 markers(MARKER_PATTERN);
+    static const RE2 message_markers(MARKER_PATTERN);
+    static const RE2 answer_markers(ANSWER_MARKER_PATTERN);
+    const RE2& markers = prose == MarkupProse::html_sections ? answer_markers : message_markers;
     MarkupParser parser(text, prose);
     re2::StringPiece groups[GROUP_COUNT];
     size_t at = 0;

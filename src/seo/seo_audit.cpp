@@ -48,20 +48,10 @@ std::pair<std::string, std::string> seo_score_verdict(std::int64_t score) {
     return {translate("À améliorer"), "danger"};
 }
 
-namespace {
-
-// A message in the UI language with the text after it kept as it came:
-// the reason or the service's own words are not looked up.
-std::string with_text_kept(std::string_view message, std::string_view text) {
-    std::string shown = translate(std::string(message) + "{0}");
-    const size_t at = shown.find("{0}");
-    return at == std::string::npos ? shown + std::string(text) : shown.replace(at, 3, text);
-}
-
-}  // namespace
-
 std::string seo_fetch_error_text(std::string_view reason) {
-    return with_text_kept("Impossible de réaliser l'audit : ", reason);
+    // The message is filled first and translated whole: a reason that the
+    // tables hold reads in the UI language too.
+    return translate("Impossible de réaliser l'audit : " + std::string(reason));
 }
 
 namespace {
@@ -114,9 +104,9 @@ SeoAuditView read_seo_audit(const nlohmann::json& reply) {
     view.is_custom = seo_flag(reply, "is_custom");
 
     if (const std::string refused = seo_text(reply, "audit_error"); !refused.empty())
-        view.audit_error = with_text_kept("Erreur de validation : ", refused);
+        view.audit_error = translate("Erreur de validation : " + refused);
     else if (const std::string failed = seo_text(a, "error"); !failed.empty())
-        view.audit_error = with_text_kept("Erreur d'analyse : ", failed);
+        view.audit_error = translate("Erreur d'analyse : " + failed);
 
     view.score = score_of(reply);
     std::tie(view.score_label, view.score_kind) = seo_score_verdict(view.score);

@@ -109,12 +109,18 @@ TEST(AssistantMarkup, CutsMessagesIntoBlocks) {
 // buttons, others leave their text.
 TEST(AssistantMarkup, TheAssistantsAnswersAreReadInFull) {
     const Case cases[] = {
-        {"[BAR:Google:150:GREEN]", {"bar|Google|150|green"}},
+        {"[BAR:Google:150:GREEN]", {"bar|Google|150|GREEN"}},
         {"[BAR:Images:70:warning]", {"bar|Images|70|warning"}},
         {"[bar:Bing:12345678901]", {"bar|Bing|2147483647|"}},
         {"[CHART:bar:Visites:Lun,Mar,Mer:4,2.5]",
          {"heading|Visites", "bar|Lun|100||4", "bar|Mar|63||2.5", "bar|Mer|0||0"}},
         {"[CHART:bar:Parts:a,b:0.5,x]", {"heading|Parts", "bar|a|50||0.5", "bar|b|0||0"}},
+        {"[CHART:bar: :a:1]", {"heading|", "bar|a|100||1"}},
+        // Brackets that are no marker of an answer stay in its text.
+        {"Voir [CHART:bar:Visites:Lun] ici", {"text|Voir [CHART:bar:Visites:Lun] ici"}},
+        {"Prix [INTENT:tarifs]", {"text|Prix [INTENT:tarifs]"}},
+        {"[ACTION:warning:Attention au délai]", {"text|[ACTION:warning:Attention au délai]"}},
+        {"[ACTION:lien 2:Tarifs:/tarifs]", {"action|Tarifs|/tarifs"}},
         {"[ACTION:link:Appeler:tel:+33185000000]", {"action|Appeler|tel:+33185000000"}},
         {"[ACTION:link:Tarifs:/tarifs]", {"action|Tarifs|/tarifs"}},
         {"[ACTION:link:Piège:javascript:alert(1)]", {"action|Piège|javascript:alert(1)"}},

@@ -69,6 +69,10 @@ bool open_local_path(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
+void open_with_system(const std::string& target) {
+    if (!open_local_path(target)) log_line("WARN", "ouverture impossible: aucune application n'a ouvert " + target);
+}
+
 void open_saved_file(const std::string& path, const std::string& folder, const std::string& what) {
     if (open_local_path(path)) return;
     log_line("WARN", "ouverture " + (what.empty() ? what : what + " ") + "impossible: aucune application n'a ouvert " + path);

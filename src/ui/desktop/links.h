@@ -46,6 +46,9 @@ LinkOutcome open_site_address(const QString& address);
 // Opens a file or folder of this machine with the desktop's application for
 // it; false when none opened it.
 bool open_local_path(const std::string& path);
+// Opens a file, folder or address with the desktop's default application;
+// when none opens it, only a WARN line "ouverture impossible: …".
+void open_with_system(const std::string& target);
 // Opens a file the program saved; when no application opens it, a WARN line
 // ("ouverture <what> impossible: …", "ouverture impossible: …" for an empty
 // `what`) and `folder` opened instead.

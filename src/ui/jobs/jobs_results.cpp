@@ -171,9 +171,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     update_music(window);
     ui.set_job_step(step);
     ui.set_job_total_steps(total);
-    // A run that the tool's own step moves is this client's, not the web app's.
-    const bool moved_here = process.advanceable || tool != nullptr;
-    ui.set_job_web_driven(!moved_here);
+    ui.set_job_web_driven(!process.advanceable);
     if (!process.process_label.empty()) ui.set_job_title(qs(translate(process.process_label)));
     if (!process.process_url.empty()) ui.set_job_target(qs(translate(strip_site_url(process.process_url))));
     // The tool's action comes as a small HTML text; the step line is plain.
@@ -223,7 +221,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
 
     // A job that this client does not advance (paused, or driven by the web
     // app's page) only needs to be watched.
-    const int interval = paused || !moved_here ? WATCH_POLL_MS : step_ms;
+    const int interval = paused || !process.advanceable ? WATCH_POLL_MS : step_ms;
     if (interval != followed().interval_ms) start_process_polling(window, ctx, interval, generation);
 }
 

@@ -10,8 +10,8 @@
 #include "app/fileio.h"
 #include "files/export_folder.h"
 #include "ui/window/failure_results.h"
+#include "ui/desktop/links.h"
 #include "ui/jobs/jobs_results.h"
-#include "ui/mail/mail_results.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
 #include "sites/site_key.h"
@@ -73,14 +73,14 @@ void add_site_to_ping(AppWindow& window, const std::string& address) {
 // A file or folder that does not open is only logged.
 void open_saved_sitemap(AppWindow& window) {
     const QString path = window.ui().sitemap_saved_path();
-    open_local_file(path.isEmpty() ? sitemaps_dir() : ss(path));
+    open_with_system(path.isEmpty() ? sitemaps_dir() : ss(path));
 }
 
 // The folder of the saved sitemap, made again when it was removed.
 void open_saved_sitemap_folder(AppWindow& window) {
     const std::string folder = sitemap_result_folder(ss(window.ui().sitemap_saved_path()), sitemaps_dir());
     make_dirs(folder);
-    open_local_file(folder);
+    open_with_system(folder);
 }
 
 // Why neither tool may start now, in the UI language; kept up to date as a

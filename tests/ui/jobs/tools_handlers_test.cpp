@@ -314,21 +314,22 @@ TEST_F(ToolsUi, AToolStepShowsItsActionEngineAndPagesUnlessItIsWebOnly) {
     ui().sitemap_console_list().replace({});
 }
 
-// A run that the service does not advance by itself is the web app's only
-// while no step of the tool's own moves it here: a sitemap run moved by its
-// steps fills the page's console and shows no web notice.
-TEST_F(ToolsUi, ARunMovedByTheToolsStepIsNotTheWebApps) {
+// The web notice and the slow watch follow the process's advanceable flag
+// alone, also while the tool's own steps move a sitemap run and fill the
+// page's console.
+TEST_F(ToolsUi, TheWebNoticeAndTheWatchFollowTheAdvanceableFlag) {
     const struct {
         const char* name;
         bool advanceable;
         std::optional<bool> web_only_step;  // none: no step of the tool
         bool web_driven;
+        std::uint64_t interval;
         int console_rows;
     } cases[] = {
-        {"advanced by the process record", true, std::nullopt, false, 0},
-        {"moved by the tool's step", false, false, false, 1},
-        {"a web-only step", false, true, true, 0},
-        {"no step of the tool", false, std::nullopt, true, 0},
+        {"advanced by the process record", true, std::nullopt, false, 300, 0},
+        {"moved by the tool's step", false, false, true, 2500, 1},
+        {"a web-only step", false, true, true, 2500, 0},
+        {"no step of the tool", false, std::nullopt, true, 2500, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,6 +343,7 @@ TEST_F(ToolsUi, ARunMovedByTheToolsStepIsNotTheWebApps) {
             step.tool = ToolStep{.web_only = *c.web_only_step, .new_urls_found = {"https://boulangerie.fr/pain"}};
         reply(step);
         EXPECT_EQ(ui().job_web_driven(), c.web_driven);
+        EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
         EXPECT_EQ(ui().sitemap_console()->count(), c.console_rows);
         stop_process_polling(ctx);
     }
@@ -574,9 +576,9 @@ TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     emit ui().open_sitemaps_folder();
     EXPECT_FALSE(ui().toast_visible());
     EXPECT_EQ(ui().toast_message(), "");
-    EXPECT_EQ(log.lines_starting("WARN ouverture du fichier impossible: aucune application n'a ouvert "),
-              (std::vector<std::string>{"WARN ouverture du fichier impossible: aucune application n'a ouvert " + file,
-                                        "WARN ouverture du fichier impossible: aucune application n'a ouvert " +
+    EXPECT_EQ(log.lines_starting("WARN ouverture impossible: aucune application n'a ouvert "),
+              (std::vector<std::string>{"WARN ouverture impossible: aucune application n'a ouvert " + file,
+                                        "WARN ouverture impossible: aucune application n'a ouvert " +
                                             std::filesystem::path(file).parent_path().string()}));
     ui().set_sitemap_saved_path(QString());
 }
