@@ -117,7 +117,8 @@ Item {
             invoices.itemChanged.connect(watch)
             UiState.current_page = "invoices"
             UiState.current_page = "sites"
-            waitForRendering(shell)
+            // The page area's update puts the kept offset back.
+            tryCompare(UiState, "page_scroll_y", -200)
             invoices.itemChanged.disconnect(watch)
             compare(findChild(shell, "page_slot_sites").item, first, "the same sites page")
             compare(built, 0, "no invoices page was built")

@@ -105,7 +105,7 @@ void toggle_invoice_year(UiState& ui, const QString& year) {
 }
 
 void toggle_invoice_month(UiState& ui, const QString& month_key) {
-    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, invoice_year_key, month_key);
+    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, whole_list, month_key);
 }
 
 void keep_help_query(AppWindow& window, const QString& query) {
