@@ -19,6 +19,12 @@ Item {
     default property alias content: body.data
     readonly property real inner_width: Math.max(width - 32, 0)
     readonly property real header_height: header.height
+    // The header's width with its whole title; the width the card would
+    // like beside others in a row (its whole header unless a card says
+    // more), and what the row adds to or takes from it.
+    readonly property real header_natural_width: header.implicitWidth
+    property real natural_width: 32 + Math.ceil(header_natural_width)
+    property real share: 0
     implicitWidth: stack.implicitWidth + 32
     implicitHeight: Math.max(230, stack.implicitHeight + 28)
 
