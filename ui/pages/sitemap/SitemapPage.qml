@@ -36,7 +36,7 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_inset
+        bottom_padding: page.bottom_space
         spacing: 12
 
         RowLayout {
@@ -129,7 +129,6 @@ PageScrollView {
                         Layout.fillWidth: true
                         Layout.leftMargin: 6
                         Layout.alignment: Qt.AlignTop
-                        wrap: true
                         title: Tr.t("Choisissez le site")
                         subtitle: Tr.t("Le logiciel explore votre site et génère un sitemap.xml prêt à déposer à la racine.")
                     }
