@@ -63,6 +63,35 @@ Item {
                     Qt.size(shell.width - findChild(shell, "side_menu").width, shell.height - Theme.bar_height))
         }
 
+        // A scrolling page keeps 112 px under its last block, the
+        // launcher's lane included, in a window too short for its content.
+        function test_pages_keep_their_bottom_space_data() {
+            return [
+                { tag: "settings", page: "prefs", last: ["settings_note"] },
+                { tag: "invoices", page: "invoices", last: ["invoices_years", "invoices_empty"] },
+                { tag: "ping", page: "ping", last: ["ping_form_row", "ping_sites", "ping_blocker"] },
+                { tag: "sitemap", page: "sitemap", last: ["sitemap_steps_panel"] },
+                { tag: "account", page: "account", last: ["account_header", "account_billing", "account_security"] },
+            ]
+        }
+        function test_pages_keep_their_bottom_space(row) {
+            shell.height = 400
+            UiState.current_page = row.page
+            var page = findChild(shell, "page_slot_" + row.page).item
+            verify(page)
+            var bottom = 0
+            tryVerify(function() {
+                bottom = 0
+                for (const name of row.last) {
+                    var block = findChild(page, name)
+                    if (block && block.visible && block.height > 0)
+                        bottom = Math.max(bottom, block.mapToItem(page.contentItem, 0, 0).y + block.height)
+                }
+                return bottom > 0 && page.contentHeight === Math.max(page.height, bottom + 112)
+            }, 3000, "112 px under the last block: " + page.contentHeight + " for " + bottom)
+            shell.height = root.height
+        }
+
         function test_no_page_for_other_ids_data() {
             return [
                 { tag: "other case", page: "Dashboard" },
