@@ -29,7 +29,8 @@ PageScrollView {
     ]
 
     content_height: column.implicitHeight
-    content_min_width: 560 + 2 * side
+    // The site list's heading stays on its lines beside its button.
+    content_min_width: Math.max(560, sites_header.implicitWidth + 32) + 2 * side
 
     StackedBlocks {
         id: column
@@ -121,6 +122,7 @@ PageScrollView {
                 bottom_padding: 16
                 spacing: 4
                 RowLayout {
+                    id: sites_header
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.max(heading.implicitHeight, 32) + 8
                     spacing: 12
