@@ -38,6 +38,7 @@ Item {
             return out
         }
         function reset() {
+            root.height = 800
             UiState.current_page = "dashboard"
             UiState.user_is_admin = false
             UiState.admin_acting_as_client = false
@@ -68,14 +69,17 @@ Item {
         function test_pages_keep_their_bottom_space_data() {
             return [
                 { tag: "settings", page: "prefs", last: ["settings_note"] },
-                { tag: "invoices", page: "invoices", last: ["invoices_years", "invoices_empty"] },
+                { tag: "invoices", page: "invoices", last: ["invoices_history_card"] },
                 { tag: "ping", page: "ping", last: ["ping_form_row", "ping_sites", "ping_blocker"] },
                 { tag: "sitemap", page: "sitemap", last: ["sitemap_steps_panel"] },
                 { tag: "account", page: "account", last: ["account_header", "account_billing", "account_security"] },
+                { tag: "new site", page: "add", last: ["add_blocker", "wizard_body"] },
             ]
         }
         function test_pages_keep_their_bottom_space(row) {
-            shell.height = 400
+            // The shell fills the root: the root is what gets shorter, short
+            // enough that every page's content overflows it.
+            root.height = 300
             UiState.current_page = row.page
             var page = findChild(shell, "page_slot_" + row.page).item
             verify(page)
@@ -87,9 +91,8 @@ Item {
                     if (block && block.visible && block.height > 0)
                         bottom = Math.max(bottom, block.mapToItem(page.contentItem, 0, 0).y + block.height)
                 }
-                return bottom > 0 && page.contentHeight === Math.max(page.height, bottom + 112)
-            }, 3000, "112 px under the last block: " + page.contentHeight + " for " + bottom)
-            shell.height = root.height
+                return bottom + 112 > page.height && page.contentHeight === bottom + 112
+            }, 3000, "112 px under the last block")
         }
 
         function test_no_page_for_other_ids_data() {
