@@ -4,8 +4,8 @@ import Pivomark
 
 // The breakdown cards of the statistics screen: which cards each tab shows
 // and how they stack, each block's normal, locked (old tracking pixel) and
-// searching states, the equal widths and own heights of the blocks of a
-// card, the new-script notice's bars and note, the speed measure rows and
+// searching states, the widths (each block from its content's width, the
+// rest shared) and own heights of the blocks of a card, the new-script notice's bars and note, the speed measure rows and
 // the page-speed card's states.
 Item {
     id: root
@@ -327,25 +327,48 @@ Item {
 
         // --- Widths and heights of the blocks of a card
 
+        // Each block starts from the width its header and widest row ask
+        // for, and the rest of the row is shared equally: blocks alike get
+        // equal widths, a block with a longer line keeps that much more.
         function test_blocks_share_the_width_data() {
+            var long_label = [{ key: "fr", label: "Français (France, Belgique, Suisse, Canada et Luxembourg)", value: "1 234", ratio: 1 }]
             return [
                 { tag: "three blocks", card: sources_component, panels: ["origines_panel", "ia_panel", "moteurs_panel"], width: 1032 },
-                { tag: "two blocks", card: screens_component, panels: ["ecrans_panel", "langues_panel"], width: 1012 },
+                { tag: "two blocks", card: screens_component, panels: ["ecrans_panel", "langues_panel"], width: 1012,
+                  props: { ecrans_rows: ranked_rows(3), langues_rows: ranked_rows(3) } },
+                { tag: "two blocks, one longer line", card: screens_component, panels: ["ecrans_panel", "langues_panel"],
+                  width: 1012, props: { ecrans_rows: ranked_rows(3), langues_rows: long_label }, wider: 1 },
                 { tag: "one block locked", card: pages_component, panels: ["entrees_panel", "sorties_panel", "conversions_panel"],
                   width: 1032, conversions_locked: true },
             ]
         }
         function test_blocks_share_the_width(row) {
+            failOnWarning(/Polish loop/)
             UiState.conversions_unavailable = row.conversions_locked === true
-            var card = make(row.card)
-            settle(card)
+            var card = make(row.card, row.props)
             var n = row.panels.length
-            var expected = (row.width - 12 * (n - 1)) / n
+            var panels = row.panels.map(function(name) { return findChild(card, name) })
+            var wanted = 0
+            for (var p of panels) wanted += p.natural_width
+            var share = (row.width - 12 * (n - 1) - wanted) / n
+            tryVerify(function() {
+                settle(card)
+                for (var i = 0; i < n; ++i)
+                    if (Math.abs(panels[i].width - (panels[i].natural_width + share)) > 1) return false
+                return true
+            }, 3000, "each block its own width and the share")
+            var x = 0
             for (var i = 0; i < n; ++i) {
-                var panel = findChild(card, row.panels[i])
-                fuzzyCompare(panel.width, expected, 1)
-                fuzzyCompare(panel.x, i * (expected + 12), 1)
-                compare(panel.y, 0)
+                fuzzyCompare(panels[i].x, x, 1)
+                compare(panels[i].y, 0)
+                x += panels[i].width + 12
+            }
+            fuzzyCompare(x - 12, row.width, 1)
+            if (row.wider !== undefined) {
+                var other = panels[1 - row.wider]
+                verify(panels[row.wider].natural_width > other.natural_width + 100)
+                fuzzyCompare(panels[row.wider].width - other.width,
+                             panels[row.wider].natural_width - other.natural_width, 1)
             }
         }
 

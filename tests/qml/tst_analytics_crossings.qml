@@ -67,11 +67,23 @@ Item {
             var second = tables_in(findChild(tab, "crossings_second_row"))
             compare([first.length, second.length], data.counts)
             var all = first.concat(second)
+            // Side by side, each block starts from its header's and widest
+            // line's width and the two share the rest; alone, one takes it all.
+            for (const pair of [first, second]) {
+                if (pair.length !== 2) continue
+                var share = (1000 - 12 - pair[0].natural_width - pair[1].natural_width) / 2
+                tryVerify(function() {
+                    return Math.abs(pair[0].width - (pair[0].natural_width + share)) <= 1
+                           && Math.abs(pair[1].width - (pair[1].natural_width + share)) <= 1
+                }, 3000, "each block its own width and the share")
+                fuzzyCompare(pair[1].x, pair[0].width + 12, 1)
+                if (pair[0].block.lines.length !== pair[1].block.lines.length)
+                    verify(pair[0].width !== pair[1].width, "not equal halves")
+            }
             for (var i = 0; i < all.length; ++i) {
                 verify(all[i].height >= 230)
                 compare(findChild(all[i], "cross_rows").width, all[i].width - 32)
-                if (data.counts[i < first.length ? 0 : 1] === 2) compare(all[i].width, (1000 - 12) / 2)
-                else compare(all[i].width, 1000)
+                if (data.counts[i < first.length ? 0 : 1] !== 2) compare(all[i].width, 1000)
             }
         }
 

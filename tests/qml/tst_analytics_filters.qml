@@ -172,19 +172,25 @@ Item {
             compare(apply_spy.count, 2)
         }
 
-        function test_the_buttons_stay_inside_the_card_and_end_their_line() {
+        // One line, the buttons at its end: the card asks for the whole
+        // line, so a narrow page scrolls sideways to "Appliquer".
+        function test_the_range_keeps_one_line_with_the_buttons_at_its_end() {
             UiState.analytics_custom_range_active = true
-            for (const c of [{ width: 1200, wrapped: false }, { width: 760, wrapped: true }, { width: 420, wrapped: true }]) {
-                var panel = make(range_component, { width: c.width })
+            for (const wide of [true, false]) {
+                var panel = make(range_component, { width: 1200 })
+                var line = findChild(panel, "range_line")
+                tryVerify(function() { return findChild(panel, "range_clear").item !== null })
+                if (!wide) panel.width = panel.implicitWidth
+                tryVerify(function() { return !isPolishScheduled(line) && !isPolishScheduled(findChild(panel, "range_buttons")) })
                 var apply = findChild(panel, "range_apply")
-                var flow = findChild(panel, "range_flow")
-                tryVerify(function() { return !isPolishScheduled(flow) && findChild(panel, "range_clear").item !== null })
                 var right = apply.mapToItem(panel, apply.width, 0)
-                verify(right.x <= c.width - 12, c.width + ": " + right.x)
-                verify(right.x >= c.width - 13, c.width + ": the buttons end the line, " + right.x)
-                var start = findChild(panel, "range_from").mapToItem(panel, 0, 0)
-                compare(apply.mapToItem(panel, 0, 0).y > start.y + 20, c.wrapped, c.width + "")
-                verify(panel.implicitHeight >= flow.implicitHeight + 24)
+                verify(Math.abs(right.x - (panel.width - 12)) <= 1, panel.width + ": the buttons end the line, " + right.x)
+                var top = findChild(panel, "range_from").mapToItem(panel, 0, 0).y
+                for (const name of ["range_to", "compare_from", "compare_to", "range_apply"])
+                    compare(findChild(panel, name).mapToItem(panel, 0, 0).y, top, name + " on the line")
+                compare(findChild(panel, "range_clear").mapToItem(panel, 0, 0).y, top)
+                compare(panel.implicitHeight, line.implicitHeight + 24)
+                verify(panel.implicitWidth > 760, "the whole line: " + panel.implicitWidth)
                 panel.destroy()
             }
         }
@@ -200,7 +206,7 @@ Item {
             UiState.analytics_custom_range_active = true
             tryVerify(function() { return clear.item !== null })
             // The button takes its place once the row and the lines are laid out again.
-            for (const name of ["range_buttons", "range_flow"]) {
+            for (const name of ["range_buttons", "range_line"]) {
                 const positioned = findChild(panel, name)
                 tryVerify(function() { return !isPolishScheduled(positioned) }, 5000, name)
             }
@@ -283,6 +289,7 @@ Item {
                 var tab = repeater.itemAt(i)
                 if (tab.available) {
                     ++shown
+                    compare(tab.width, tab.implicitWidth)
                     fuzzyCompare(tab.width, findChild(tab, "tab_label").implicitWidth + 24, 1)
                 } else {
                     compare(tab.width, 0)
@@ -291,22 +298,18 @@ Item {
                 widest = Math.max(widest, tab.width)
             }
             compare(shown, row.count)
-            // The bar asks only for its widest tab: narrower than the row,
-            // it wraps the tabs onto more lines, every tab inside it.
-            fuzzyCompare(bar.implicitWidth, widest, 1)
-            if (expected_width + 9 * 4 <= bar.width) {
-                compare(bar.implicitHeight, 34)
-            } else {
-                verify(bar.implicitHeight > 34)
-            }
+            // One row, 4 px between the tabs (hidden ones included), the
+            // bar asking for the whole row; narrower, it keeps the row.
+            fuzzyCompare(bar.implicitWidth, expected_width + 9 * 4, 10)
+            compare(bar.implicitHeight, 34)
             bar.width = 300
-            tryVerify(function() {
-                for (var k = 0; k < 10; ++k) {
-                    var t = repeater.itemAt(k)
-                    if (t.available && t.x + t.width > 300 + 0.5) return false
-                }
-                return bar.implicitHeight > 34
-            }, 2000, "every tab inside a narrow bar")
+            var x = 0
+            for (var k = 0; k < 10; ++k) {
+                var t = repeater.itemAt(k)
+                tryVerify(function() { return Math.abs(t.x - x) <= 1 }, 2000, "tab " + k + " at " + t.x + ", not " + x)
+                compare(t.y, 0, "tab " + k)
+                x = t.x + t.width + 4
+            }
         }
 
         function test_the_tab_shown_is_drawn_selected_and_a_click_asks_for_another() {

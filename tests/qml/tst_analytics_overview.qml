@@ -446,9 +446,14 @@ Item {
             if (alone) {
                 fuzzyCompare(shown.width, 1000, 1)
             } else if (row.width === undefined) {
-                // Side by side, the two cards share the row equally.
-                fuzzyCompare(countries.width, (1000 - 12) / 2, 1)
-                fuzzyCompare(pages.width, (1000 - 12) / 2, 1)
+                // Side by side, each card starts from its content's width
+                // and the two share the rest.
+                var share = (1000 - 12 - countries.item.natural_width - pages.item.natural_width) / 2
+                tryVerify(function() {
+                    return Math.abs(countries.width - (countries.item.natural_width + share)) <= 1
+                }, 3000, "the countries' own width and the share")
+                fuzzyCompare(pages.width, pages.item.natural_width + share, 1)
+                verify(countries.item.natural_width !== pages.item.natural_width, "the contents differ")
             } else {
                 verify(countries.width >= countries.item.minimum_width)
                 verify(pages.width >= pages.item.minimum_width)

@@ -156,9 +156,18 @@ Item {
             var page = make(page_component)
             var tabs = findChild(page, "analytics_section_tab_bar")
             var period = findChild(page, "analytics_section_period")
-            tryVerify(function() { return tabs.item !== null && period.item !== null })
-            verify(page.content_min_width >= tabs.item.implicitWidth + 64, page.content_min_width)
-            verify(page.content_min_width >= period.item.implicitWidth + 64, page.content_min_width)
+            var range = findChild(page, "analytics_section_date_range")
+            var toolbar = findChild(page, "analytics_section_toolbar")
+            tryVerify(function() { return tabs.item !== null && period.item !== null && range.item !== null })
+            // The date range on its one line, "Appliquer" at its end, stays
+            // reachable by scrolling sideways.
+            compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth,
+                                                     period.item.implicitWidth, range.item.implicitWidth) + 64)
+            page.width = 500
+            tryCompare(page, "contentWidth", page.content_min_width)
+            var apply = findChild(range.item, "range_apply")
+            verify(apply.mapToItem(page.contentItem, apply.width, 0).x <= page.contentWidth - 32 - 12 + 0.5,
+                   "the apply button inside the scrolled content")
         }
 
         function test_shown_tab_data() {
@@ -216,7 +225,8 @@ Item {
             } else {
                 verify(page.column_width > row.content)
                 fuzzyCompare(toolbar.width, page.column_width, 1)
-                fuzzyCompare(page.contentWidth, toolbar.item.minimum_width + 64, 1)
+                fuzzyCompare(page.contentWidth, page.content_min_width, 1)
+                verify(page.content_min_width >= toolbar.item.minimum_width + 64)
             }
         }
 

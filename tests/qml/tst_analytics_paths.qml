@@ -165,8 +165,12 @@ Item {
             compare(findChild(contact, "card_title").text, "Parcours jusqu'au contact")
             compare(findChild(recent, "card_title").text, "Derniers parcours")
             compare(top.width, 1000)
-            compare(contact.width, recent.width)
-            compare(contact.width + 12 + recent.width, 1000)
+            // Each lower card starts from its header's width; they share the rest.
+            var share = (1000 - 12 - contact.natural_width - recent.natural_width) / 2
+            tryVerify(function() { return Math.abs(contact.width - (contact.natural_width + share)) <= 1 }, 3000)
+            fuzzyCompare(recent.width, recent.natural_width + share, 1)
+            verify(contact.natural_width !== recent.natural_width, "the headers differ")
+            fuzzyCompare(contact.width + 12 + recent.width, 1000, 1)
             compare(loaded(top, "path_list_empty") !== null, data.top_empty)
             compare(loaded(recent, "path_list_empty") !== null, data.recent_empty)
             compare(loaded(contact, "path_list_empty"), null)

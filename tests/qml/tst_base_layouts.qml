@@ -5,7 +5,8 @@ import Pivomark
 
 // The shared layouts: stacks of rows and optional blocks, the journal chip,
 // the sample bars, the capture block, the site screenshot, the update dates
-// and the series chart with its bars and hover bubble.
+// the section heading's one-line title and subtitle, and the series chart
+// with its bars and hover bubble.
 Rectangle {
     id: root
     width: 1000
@@ -60,6 +61,14 @@ Rectangle {
     Component { id: capture_component; CaptureBlock { width: 240 } }
     Component { id: screenshot_component; SiteScreenshot { } }
     Component { id: dates_component; UpdateDates { } }
+    Component {
+        id: heading_row_component
+        ColumnLayout {
+            width: 120
+            property alias heading: heading
+            SectionHeading { id: heading; Layout.fillWidth: true }
+        }
+    }
     Component { id: chart_component; SeriesChart { width: 600; height: 200 } }
     Component { id: corners_component; Item { width: 60; height: 40; FrameCorners { radius: 12 } } }
 
@@ -123,6 +132,40 @@ Rectangle {
         // Blocks given as [height, min height, present]; the stack's height
         // is the present blocks' heights (never below their minimum) plus the
         // spacing between them and the padding, 0 with no block at all.
+        // Title and subtitle each on one line: the block asks for the wider
+        // one, a layout gives it at least that, and no line is cut; an empty
+        // subtitle takes no line and no gap.
+        function test_heading_lines_data() {
+            return [
+                { tag: "title only", title: "Informations", subtitle: "", lines: 1 },
+                { tag: "long subtitle", title: "Sécurité",
+                  subtitle: "Choisissez un mot de passe d'au moins huit caractères pour protéger votre compte.", lines: 2 },
+                { tag: "long title", title: "Informations de facturation de votre entreprise", subtitle: "Factures", lines: 2 },
+            ]
+        }
+        function test_heading_lines(row) {
+            var holder = createTemporaryObject(heading_row_component, root)
+            var heading = holder.heading
+            heading.title = row.title
+            heading.subtitle = row.subtitle
+            var title = findChild(heading, "heading_title")
+            var subtitle = findChild(heading, "heading_subtitle")
+            compare(subtitle.active, row.lines === 2)
+            var widest = Math.ceil(Math.max(title.implicitWidth, subtitle.item ? subtitle.item.implicitWidth : 0))
+            compare(heading.implicitWidth, widest)
+            tryCompare(heading, "width", Math.max(120, widest))
+            tryVerify(function() { return holder.implicitWidth >= widest - 1 }, 2000,
+                      "the layout asks for the wider line: " + holder.implicitWidth)
+            compare(title.lineCount, 1)
+            verify(!title.truncated)
+            if (subtitle.item) {
+                compare(subtitle.item.lineCount, 1)
+                verify(!subtitle.item.truncated)
+                compare(subtitle.y, title.height + 2)
+            }
+            compare(heading.height, row.lines === 2 ? title.height + 2 + subtitle.height : title.height)
+        }
+
         function test_stack_height_data() {
             return [
                 { tag: "no block", spacing: 12, pad: [0, 0], blocks: [[50, 0, false], [60, 0, false], [70, 0, false]], height: 0 },

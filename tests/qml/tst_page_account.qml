@@ -145,11 +145,15 @@ Item {
             UiState.account_tab = "securite"
             var page = make()
             mouseClick(findChild(page, "password_button"))
+            // The e-mail form lies below the window's bottom: scrolled to it.
+            page.contentY = page.contentHeight - page.height
             mouseClick(findChild(page, "email_button"))
             compare([password_spy.count, email_spy.count], [1, 1])
             UiState.account_busy = true
             verify(findChild(page, "password_button").busy && findChild(page, "email_button").busy)
+            page.contentY = 0
             mouseClick(findChild(page, "password_button"))
+            page.contentY = page.contentHeight - page.height
             mouseClick(findChild(page, "email_button"))
             compare([password_spy.count, email_spy.count], [1, 1])
         }

@@ -126,21 +126,19 @@ Item {
             }
             compare(steps.height, tallest)
             if (UiState.ui_lang === "fr") compare(findChild(cards[0], "step_title").text, "1. Prise de contact")
-            // The lower cards share their row in two halves, as tall as the
-            // row, while a half holds the call's number and buttons; else
-            // the call goes under the offer, both full width.
+            // The lower cards side by side in two halves, as tall as the
+            // row; a card whose one-line texts need more than its half
+            // keeps that width and the other takes the rest.
             var lower = findChild(page, "expert_lower_row")
             var offer = findChild(page, "expert_offer")
             var cta = findChild(page, "expert_call_to_action")
-            if ((content - 64 - 24) / 2 >= cta.min_width) {
-                compare(offer.width, (content - 64 - 24) / 2)
-                compare([cta.x, cta.y], [offer.width + 24, 0])
-                compare([offer.height, cta.height], [lower.height, lower.height])
-            } else {
-                compare([offer.width, cta.width], [content - 64, content - 64])
-                compare([cta.x, cta.y], [0, offer.height + 24])
-                compare(lower.height, offer.height + 24 + cta.height)
-            }
+            var half = (content - 64 - 24) / 2
+            var offer_min = Math.ceil(findChild(page, "expert_offer_heading").implicitWidth) + 56
+            compare(offer.width, Math.max(offer_min, Math.min(content - 64 - 24 - cta.min_width, half)))
+            verify(cta.width >= cta.min_width, "the call's number and buttons whole")
+            compare([cta.x, cta.y], [offer.width + 24, 0])
+            compare(offer.width + 24 + cta.width, content - 64)
+            compare([offer.height, cta.height], [lower.height, lower.height])
         }
 
         function test_narrow_page_scrolls_sideways_data() {
@@ -165,6 +163,12 @@ Item {
                            + text.contentWidth + " in " + text.width)
                 }
             }
+            // The two lower cards side by side, each at least its minimum.
+            var offer = findChild(page, "expert_offer"), cta = findChild(page, "expert_call_to_action")
+            compare(cta.y, 0)
+            compare(cta.x, offer.width + 24)
+            verify(offer.width >= findChild(page, "expert_offer_heading").implicitWidth + 56)
+            verify(cta.width >= cta.min_width)
             var wide = createTemporaryObject(sized_component, root, { width: 1200 })
             compare(wide.contentWidth, 1200)
         }

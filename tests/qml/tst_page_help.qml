@@ -254,31 +254,37 @@ Item {
             compare(footer.height, row_top + 60 + 34)
         }
 
-        // The chips go on to a second line rather than widen the page: in
-        // Portuguese and German at the smallest window they do not fit on
-        // one line.
-        function test_chips_wrap_rather_than_widen_the_page_data() {
+        // The chips keep one 38 px row, centred, 6 px down it: in Portuguese
+        // and German at the smallest window the page scrolls sideways to
+        // hold them.
+        function test_chips_keep_one_row_data() {
             return [
-                { tag: "French, wide", lang: "fr", width: 1032, lines: 1 },
-                { tag: "Portuguese, 1024 px window", lang: "pt", width: 740, lines: 2 },
-                { tag: "German, 1024 px window", lang: "de", width: 740, lines: 2 },
+                { tag: "French, wide", lang: "fr", width: 1032, scrolls: false },
+                { tag: "Portuguese, 1024 px window", lang: "pt", width: 740, scrolls: true },
+                { tag: "German, 1024 px window", lang: "de", width: 740, scrolls: true },
             ]
         }
-        function test_chips_wrap_rather_than_widen_the_page(row) {
+        function test_chips_keep_one_row(row) {
             UiState.ui_lang = row.lang
             root.width = row.width
             var page = make()
-            compare(page.contentWidth, page.width, "no sideways scroll")
             var chips = findChild(page, "help_chips")
             var banner = findChild(page, "help_banner")
-            var tops = []
+            compare(chips.parent.height, 38)
+            compare(page.contentWidth > page.width, row.scrolls)
+            compare(page.contentWidth, Math.max(page.width, 2 * 32 + 2 * 34 + chips.implicitWidth,
+                                                page.content_min_width))
+            var x = chips.children[0].mapToItem(banner, 0, 0).x
+            fuzzyCompare(x, (banner.width - chips.implicitWidth) / 2, 1)
             for (var i = 0; i < chips.children.length; ++i) {
                 var chip = chips.children[i]
                 var at = chip.mapToItem(banner, 0, 0)
+                fuzzyCompare(at.x, x, 1)
+                compare(at.y, chips.parent.mapToItem(banner, 0, 0).y + 6, "chip " + i + " on the row")
+                compare(chip.height, 32)
                 verify(at.x >= 34 - 0.5 && at.x + chip.width <= banner.width - 34 + 0.5, "chip " + i + " in the banner")
-                if (tops.indexOf(at.y) < 0) tops.push(at.y)
+                x += chip.width + 10
             }
-            compare(tops.length, row.lines)
         }
 
         function test_a_long_support_title_widens_the_page_instead_of_wrapping() {

@@ -229,6 +229,9 @@ Item {
             UiState.dark = row.dark
             fill(row.open)
             var page = make()
+            // The pointer away from the rows: a case before may have left it
+            // over one.
+            mouseMove(root, 1, 1)
             var first = findChild(page, "help_article_0:0")
             var background = findChild(first, "help_article_background")
             var header = findChild(first, "help_question_row")

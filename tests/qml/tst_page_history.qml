@@ -159,10 +159,21 @@ Item {
                 return true
             }, 3000, "every bar inside the card, no label cut")
             var kinds = findChild(page, "history_kind_tabs"), periods = findChild(page, "history_period_tabs")
-            // Side by side when the line holds both, else one under the other.
-            var one_line = kinds.implicitWidth + 10 + periods.implicitWidth <= card.width - 32
-            tryVerify(function() { return (periods.y === kinds.y) === one_line }, 3000,
-                      one_line ? "side by side" : "one under the other")
+            var results = findChild(page, "history_result_tabs"), count = findChild(page, "history_count")
+            // The two bars side by side, the result bar beside the count line
+            // (cut down to "…" at the least): a narrower page scrolls sideways.
+            tryCompare(periods, "x", kinds.x + kinds.width + 10)
+            compare(periods.y, kinds.y)
+            compare(count.y, results.y)
+            var side = row.compact ? 16 : 32
+            var needed = 2 * side + 32 + Math.max(kinds.implicitWidth + 10 + periods.implicitWidth,
+                                                  results.implicitWidth + 10 + page.count_min_width)
+            needed = Math.max(needed, 2 * side + findChild(page, "history_footnote").implicitWidth)
+            verify(page.count_min_width > 0 && page.count_min_width < 20, page.count_min_width)
+            tryCompare(page, "contentWidth", Math.max(row.width, needed))
+            // 112 px under the footnote, the launcher's lane included.
+            var footnote = findChild(page, "history_footnote")
+            compare(page.contentHeight, Math.max(page.height, footnote.mapToItem(page.contentItem, 0, 0).y + footnote.height + 112))
             UiState.ui_lang = "fr"
         }
 

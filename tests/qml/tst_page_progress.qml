@@ -122,6 +122,9 @@ Item {
                 compare(block.x, 0)
                 y += block.height + 12
             }
+            // The free cell 12 px under the last block, then 112 px, the
+            // launcher's lane included.
+            compare(page.contentHeight, Math.max(page.height, y + 112))
         }
 
         // The console of a sitemap lists the URLs its crawl found, and its
@@ -235,6 +238,55 @@ Item {
             var control = part(page, row.paused ? "run_resume" : "run_pause").item
             mouseClick(control)
             compare(row.paused ? resume_spy.count : pause_spy.count, row.busy ? 0 : 1)
+        }
+
+        // The run panel keeps its title whole, the percentage beside it and
+        // the controls on one row: a page narrower than the panel's
+        // minimum scrolls sideways, a wide one does not.
+        function test_run_panel_keeps_its_rows_data() {
+            return [
+                { tag: "wide", width: 1032, kind: "update", paused: false, lang: "fr" },
+                { tag: "narrow", width: 560, kind: "update", paused: false, lang: "fr" },
+                { tag: "narrow, paused, German", width: 560, kind: "update", paused: true, lang: "de" },
+                { tag: "narrow ping, compact", width: 480, kind: "ping", paused: false, lang: "fr", compact: true },
+            ]
+        }
+        function test_run_panel_keeps_its_rows(row) {
+            UiState.ui_lang = row.lang
+            UiState.compact = !!row.compact
+            UiState.job_kind = row.kind
+            UiState.job_paused = row.paused
+            UiState.job_title = "Mise à jour du référencement de boulangerie-martin.fr"
+            UiState.job_running = true
+            var page = createTemporaryObject(page_component, root)
+            page.anchors.fill = undefined
+            page.width = row.width
+            page.height = 700
+            waitForRendering(page)
+            var panel = part(page, "job_run_panel").item
+            tryVerify(function() { return !isPolishScheduled(part(panel, "run_header")) })
+            var title = part(panel, "run_title")
+            compare(title.width, Math.ceil(title.implicitWidth))
+            verify(!title.truncated)
+            var badge = part(panel, row.paused ? "run_paused_badge" : "run_running_badge")
+            verify(badge.width >= Math.min(badge.item.implicitWidth, 60), "the badge down to 60 px at most")
+            var percent = part(panel, "run_percent")
+            var title_end = title.mapToItem(panel, title.width, 0).x
+            verify(badge.mapToItem(panel, 0, 0).x >= title_end + 10, "the badge after the title")
+            verify(percent.mapToItem(panel, 0, 0).x >= badge.mapToItem(panel, badge.width, 0).x + 12,
+                   "the percentage after the title line")
+            compare(percent.mapToItem(panel, percent.width, 0).x, panel.width - 16)
+            var controls = part(panel, "run_controls")
+            var parts = [part(panel, row.paused ? "run_resume" : "run_pause"), part(panel, "run_cancel"), part(panel, "run_sound")]
+            for (var i = 0; i < parts.length; ++i) {
+                compare(parts[i].y, 0, parts[i].objectName + " on the one row")
+                verify(parts[i].mapToItem(panel, parts[i].width, 0).x <= panel.width - 16 + 0.5,
+                       parts[i].objectName + " inside the panel")
+            }
+            var side = row.compact ? 16 : 32
+            compare(page.contentWidth, Math.max(row.width, panel.min_width + 2 * side))
+            compare(page.contentWidth > row.width, row.width < 1000)
+            compare(panel.width, page.contentWidth - 2 * side)
         }
 
         function test_sitemap_step_counts_pages() {

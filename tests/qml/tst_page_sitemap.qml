@@ -102,6 +102,25 @@ Item {
             return out
         }
 
+        // The site list's heading keeps its one-line subtitle beside the
+        // refresh button: a narrow page scrolls sideways to hold both.
+        function test_site_list_heading_keeps_its_line_data() {
+            return [{ tag: "French", lang: "fr" }, { tag: "German", lang: "de" }]
+        }
+        function test_site_list_heading_keeps_its_line(row) {
+            UiState.ui_lang = row.lang
+            var page = sized(640)
+            var panel = findChild(page, "sitemap_sites_panel")
+            var button = findChild(page, "sitemap_refresh")
+            tryVerify(function() {
+                return button.mapToItem(panel, button.width, 0).x <= panel.width - 16 + 0.5
+            }, 3000, "the button inside the card")
+            var heading = findChild(panel, "heading_title").parent
+            verify(heading.width >= heading.implicitWidth, "the heading's lines whole")
+            verify(page.contentWidth > 640, "the page scrolls sideways")
+            UiState.ui_lang = "fr"
+        }
+
         function test_panel_states_data() {
             return [
                 { tag: "loading", loading: true, sites: 2, parts: ["sitemap_credits_loading", "sitemap_loading_rows"],

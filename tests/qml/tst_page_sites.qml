@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Pivomark
 
@@ -144,6 +145,54 @@ Item {
             verify(Math.abs(end - (toolbar.width - 16)) < 1, end)
             compare(button.height, 32)
             compare(toolbar.height, 62)
+        }
+
+        // The toolbar (search, tabs, reload, add) and the summary line with
+        // the credits each keep one line: a page narrower than they ask
+        // scrolls sideways. The page keeps 112 px under its last block, the
+        // launcher's lane included.
+        function test_toolbar_and_summary_keep_one_line_data() {
+            return [
+                { tag: "wide", width: 1032 },
+                { tag: "narrow", width: 640 },
+                { tag: "narrow, compact", width: 640, compact: true },
+            ]
+        }
+        function test_toolbar_and_summary_keep_one_line(row) {
+            UiState.compact = !!row.compact
+            UiState.credits_remaining = 12
+            UiState.sites_total = 1234
+            UiState.visible_sites = rows(1)
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            var side = row.compact ? 16 : 32
+            var toolbar = findChild(page, "sites_toolbar")
+            var search = findChild(page, "sites_search")
+            var tabs = findChild(page, "sites_tabs")
+            var reload = findChild(page, "sites_reload")
+            var add = findChild(page, "add_site_button")
+            compare(toolbar.height, 62)
+            for (const item of [search, tabs, reload, add]) compare(item.y, 12, item.objectName)
+            compare(tabs.x, 16 + search.width + 12)
+            compare(tabs.width, tabs.implicitWidth)
+            compare(tabs.height, 38)
+            var asked = 16 + search.width + 12 + tabs.width + 12 + 12 + 36 + 12 + add.width + 16
+            verify(reload.x >= tabs.x + tabs.width + 12, "the buttons after the tabs")
+            compare(add.x + add.width, toolbar.width - 16)
+            var summary = findChild(page, "sites_summary")
+            var credits = findChild(page, "sites_credits")
+            var line = findChild(page, "sites_summary_row")
+            compare(summary.lineCount, 1)
+            compare(line.height, Math.max(24, summary.height))
+            compare(credits.x + credits.width, line.width)
+            compare(credits.y, (line.height - credits.height) / 2)
+            verify(credits.x >= summary.width + 10, "the credits after the summary")
+            var needed = Math.max(asked, Math.ceil(summary.implicitWidth) + 10 + credits.implicitWidth) + 2 * side
+            compare(page.contentWidth, Math.max(row.width, needed))
+            compare(findChild(page, "page_horizontal_bar").policy,
+                    needed > row.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff)
+            var grid = findChild(page, "sites_grid")
+            var bottom = grid.mapToItem(page.contentItem, 0, 0).y + grid.height
+            compare(page.contentHeight, Math.max(page.height, bottom + 112))
         }
 
         function site(id, extra) {

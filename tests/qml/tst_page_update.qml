@@ -247,12 +247,13 @@ Item {
             settled(page)
             var button = findChild(page, "change_site_button")
             compare(button.width, button.implicitWidth)
-            compare(page.contentWidth, button.implicitWidth + 10 + 64)
+            var details = findChild(page, "update_details_form").item
+            compare(page.contentWidth, Math.max(button.implicitWidth + 10, details.min_width) + 64)
         }
 
-        // At the smallest window the dates of a card go on to two lines
-        // rather than widen the page: on one line they would not fit.
-        function test_long_dates_wrap_rather_than_widen_the_page() {
+        // At the smallest window the dates of a card stay on one line and
+        // the page scrolls sideways to hold them.
+        function test_long_dates_keep_one_line_and_widen_the_page() {
             UiState.sites_total = 1
             UiState.visible_sites = [site(5, "boulangerie.fr", {
                 updated_label: "28/12/2026 à 09:00", next_update_label: "27/01/2027" })]
@@ -260,11 +261,14 @@ Item {
             settled(page)
             var card = findChild(page, "update_site_card")
             var dates = findChild(card, "update_card_dates")
-            verify(20 + 104 + 12 + dates.implicitWidth + 12 + 140 + 32 + 64 > 740, "one line would not fit")
-            compare(page.contentWidth, 740, "no sideways scroll")
-            verify(findChild(dates, "next_date").mapToItem(dates, 0, 0).y > 0, "the next date on the second line")
+            verify(20 + 104 + 12 + dates.implicitWidth + 12 + 140 + 32 + 64 > 740, "one line is wider than the page")
+            compare(page.contentWidth, findChild(page, "update_site_list").item.min_width + 64)
+            verify(page.contentWidth > 740, "the page scrolls sideways")
+            compare(findChild(dates, "next_date").mapToItem(dates, 0, 0).y, findChild(dates, "last_date").mapToItem(dates, 0, 0).y)
             var button = findChild(card, "update_card_button")
-            verify(button.mapToItem(card, 0, 0).x + button.width <= card.width - 10, "the button stays in the card")
+            tryVerify(function() { return button.mapToItem(card, 0, 0).x + button.width <= card.width - 10 + 0.5 }, 3000,
+                      "the button stays in the card: " + (button.mapToItem(card, 0, 0).x + button.width) + " in " + card.width)
+            verify(dates.width >= dates.implicitWidth, "the line whole")
         }
 
         // --- The chosen site
@@ -310,8 +314,8 @@ Item {
             compare(list.mapToItem(page.contentItem, 0, 0).x, row.inset)
             compare(list.width, 1100 - 2 * row.inset)
             var bottom = list.mapToItem(page.contentItem, 0, 0).y + list.height
-            compare(page.contentHeight, Math.max(800, bottom + row.inset + Theme.launcher_lane),
-                    "the inset and the launcher's lane under the last block")
+            compare(page.contentHeight, Math.max(page.height, bottom + 112),
+                    "112 px under the last block, the launcher's lane included, in both modes")
         }
 
         function test_another_site_keeps_the_blocks() {
@@ -575,27 +579,36 @@ Item {
             compare(findChild(dates, "last_caption").horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
         }
 
-        // Short of room the next date goes on to a second line, without
-        // the dot, and the block is no wider than its longer date.
-        function test_dates_wrap_when_short_of_room_data() {
+        // The seven cells on one line, 5 px apart, whatever the block's
+        // width: its minimum is the whole line, and a narrower block keeps
+        // the line from its start.
+        function test_dates_keep_one_line_data() {
             return [
-                { tag: "room for one line", width: 0, lines: 1 },
-                { tag: "short of room", width: 260, lines: 2 },
+                { tag: "as wide as asked", width: 0 },
+                { tag: "narrower", width: 120 },
+                { tag: "wider", width: 700 },
             ]
         }
-        function test_dates_wrap_when_short_of_room(row) {
+        function test_dates_keep_one_line(row) {
             var dates = createTemporaryObject(dates_component, root, {
                 last_update: "28/12/2026 à 09:00", next_update: "27/01/2027" })
-            if (row.width > 0) dates.width = Math.max(dates.min_width, row.width)
+            if (row.width > 0) dates.width = row.width
             waitForRendering(dates)
-            var last = findChild(dates, "last_date").mapToItem(dates, 0, 0)
-            var next = findChild(dates, "next_date").mapToItem(dates, 0, 0)
-            compare(next.y > last.y, row.lines === 2)
-            compare(findChild(dates, "dates_separator").opacity, row.lines === 2 ? 0 : 1)
-            var end = findChild(dates, "next_date")
-            verify(end.mapToItem(dates, end.width, 0).x <= dates.width + 0.5, "the next date stays in the block")
-            verify(dates.min_width < dates.implicitWidth)
-            verify(dates.height >= (row.lines === 2 ? 2 * findChild(dates, "last_date").height : 0))
+            var order = ["last_icon", "last_caption", "last_date", "dates_separator", "next_icon", "next_caption", "next_date"]
+            var x = 0, sum = 0
+            var middle = findChild(dates, "last_date").mapToItem(dates, 0, findChild(dates, "last_date").height / 2).y
+            for (var i = 0; i < order.length; ++i) {
+                var cell = findChild(dates, order[i])
+                var at = cell.mapToItem(dates, 0, 0)
+                compare(at.x, x, order[i])
+                verify(Math.abs(at.y + cell.height / 2 - middle) <= 1, order[i] + " on the line")
+                compare(cell.opacity, 1, order[i])
+                if (cell.truncated !== undefined) verify(!cell.truncated, order[i])
+                x += cell.width + 5
+                sum += cell.width
+            }
+            compare(dates.implicitWidth, Math.ceil(sum + 30))
+            compare(dates.min_width, dates.implicitWidth)
         }
 
         function test_dates_colours_data() {

@@ -4,9 +4,9 @@ import Pivomark
 
 // The segmented tab bar: selection by value (byte for byte), the empty
 // value beyond the end of `values`, clicks reporting the tab's value even
-// when it is selected already, the bar's width with and without tabs (no
-// label cut, whichever tab is selected), and a bar too narrow for its
-// labels wrapping its tabs onto more lines inside it.
+// when it is selected already, the bar's width with and without tabs (each
+// tab its label at its current weight plus 24, no label cut, whichever tab
+// is selected), and the tabs kept on one row whatever the bar's width.
 Item {
     id: root
     width: 600
@@ -96,11 +96,6 @@ Item {
             tabs.current_value = "none"
             settle(tabs)
             var l0 = findChild(tab(0), "segment_tab_label"), l1 = findChild(tab(1), "segment_tab_label")
-            // Whole pixels, room for the bold face of a selected label.
-            var asked = l0.implicitWidth + 24 + 2 + l1.implicitWidth + 24 + 6
-            tryVerify(function () { return tabs.implicitWidth >= asked && tabs.implicitWidth <= asked + 12 }, 2000,
-                      "bar " + tabs.implicitWidth + " for " + asked)
-            compare(tabs.implicitWidth, Math.round(tabs.implicitWidth))
             compare(tab(0).height, 32)
             compare(tab(0).mapToItem(tabs, 0, 0).y, 3)
             // A taller bar keeps its tabs 32 px high, 3 px below its top.
@@ -109,11 +104,29 @@ Item {
             compare(tab(0).height, 32)
             compare(tab(0).mapToItem(tabs, 0, 0).y, 3)
             tabs.height = 38
+            // Each tab is its label at its current weight, in whole pixels,
+            // plus 24: a selected tab widens to its bold label, the others
+            // keep their lighter width.
             var values = ["none", "jour", "semaine"]
             for (var i = 0; i < values.length; ++i) {
                 tabs.current_value = values[i]
-                tryVerify(function () { return !l0.truncated && !l1.truncated }, 2000, "no label cut with " + values[i])
+                tryVerify(function () {
+                    settle(tabs)
+                    return l0.font.weight === (values[i] === "jour" ? Font.Bold : Font.DemiBold)
+                           && tab(0).width === Math.ceil(l0.implicitWidth) + 24
+                           && tab(1).width === Math.ceil(l1.implicitWidth) + 24
+                           && tabs.implicitWidth === tab(0).width + 2 + tab(1).width + 6
+                }, 2000, "widths with " + values[i])
+                verify(!l0.truncated && !l1.truncated, "no label cut with " + values[i])
             }
+            // A long label in bold is wider than in its lighter weight.
+            tabs.labels = ["Référencement automatique", "Semaine"]
+            tabs.current_value = "none"
+            settle(tabs)
+            var light = tab(0).width
+            tabs.current_value = "jour"
+            tryVerify(function () { settle(tabs); return tab(0).width > light }, 2000,
+                      "bold is wider: " + light + " then " + tab(0).width)
         }
 
         function test_right_to_left() {
@@ -123,39 +136,32 @@ Item {
             UiState.right_to_left = false
         }
 
-        function test_a_narrow_bar_wraps_its_tabs_inside() {
+        // Narrower than its tabs, the bar keeps them on one row at their
+        // widths (its layout gives it its implicit width, and the page
+        // scrolls); wider, it shares the spare width among them.
+        function test_one_row_at_any_width_data() {
+            return [
+                { tag: "narrow", width: 190 },
+                { tag: "as asked", width: -1 },
+                { tag: "wide", width: 500 },
+            ]
+        }
+        function test_one_row_at_any_width(row) {
+            narrow_tabs.width = row.width < 0 ? narrow_tabs.implicitWidth : row.width
             settle(narrow_tabs)
-            tryVerify(function () { return narrow_tabs.row_count > 1 }, 2000, "more than one line")
-            compare(narrow_tabs.height, narrow_tabs.row_count * 32 + (narrow_tabs.row_count - 1) * 2 + 6)
+            compare(narrow_tabs.implicitHeight, 38)
+            var spare = Math.floor(Math.max(0, narrow_tabs.width - narrow_tabs.implicitWidth) / 3)
+            var x = 3
             for (var i = 0; i < 3; ++i) {
                 var t = findChild(narrow_tabs, "segment_tab_" + i)
-                verify(t.x >= 3 && t.x + t.width <= narrow_tabs.width - 3 + 0.5, "tab " + i + " inside the bar's width")
-                verify(t.y + t.height <= narrow_tabs.height - 3 + 0.5, "tab " + i + " inside the bar's height")
-                verify(!findChild(t, "segment_tab_label").truncated, "label " + i + " whole")
+                var label = findChild(t, "segment_tab_label")
+                tryCompare(t, "width", Math.ceil(label.implicitWidth) + 24 + spare, 2000, "tab " + i)
+                compare(t.x, x, "tab " + i)
+                compare(t.y, 3, "tab " + i)
+                verify(!label.truncated, "label " + i + " whole")
+                x += t.width + 2
             }
-            // Widened, the tabs come back onto one line, 32 px high.
-            narrow_tabs.width = 500
-            tryVerify(function () {
-                if (narrow_tabs.row_count !== 1 || narrow_tabs.height !== 38) return false
-                for (var k = 0; k < 3; ++k) {
-                    var tab = findChild(narrow_tabs, "segment_tab_" + k)
-                    if (tab.y !== 3 || tab.height !== 32) return false
-                }
-                return true
-            }, 2000, "one line again")
             narrow_tabs.width = 190
-        }
-
-        function test_a_label_wider_than_the_bar_is_the_only_one_cut() {
-            narrow_tabs.labels = ["Tous", "Une étiquette bien trop longue pour la barre"]
-            settle(narrow_tabs)
-            tryVerify(function () {
-                var long_tab = findChild(narrow_tabs, "segment_tab_1")
-                return long_tab && long_tab.width <= narrow_tabs.width - 6 + 0.5
-                       && findChild(long_tab, "segment_tab_label").truncated
-            }, 2000)
-            verify(!findChild(findChild(narrow_tabs, "segment_tab_0"), "segment_tab_label").truncated)
-            narrow_tabs.labels = ["Tous", "Référencement", "Mise à jour"]
         }
     }
 }

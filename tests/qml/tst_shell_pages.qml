@@ -44,6 +44,7 @@ Item {
             tryCompare(findChild(shell, "page_area"), "shown_page", page)
         }
         function reset() {
+            root.height = 800
             show("dashboard")
             UiState.user_is_admin = false
             UiState.admin_acting_as_client = false
@@ -67,6 +68,37 @@ Item {
             var page = findChild(shell, "page_slot_" + row.page).item
             compare(Qt.size(page.width, page.height),
                     Qt.size(shell.width - findChild(shell, "side_menu").width, shell.height - Theme.bar_height))
+        }
+
+        // A scrolling page keeps 112 px under its last block, the
+        // launcher's lane included, in a window too short for its content.
+        function test_pages_keep_their_bottom_space_data() {
+            return [
+                { tag: "settings", page: "prefs", last: ["settings_note"] },
+                { tag: "invoices", page: "invoices", last: ["invoices_history_card"] },
+                { tag: "ping", page: "ping", last: ["ping_form_row", "ping_sites", "ping_blocker"] },
+                { tag: "sitemap", page: "sitemap", last: ["sitemap_steps_panel"] },
+                { tag: "account", page: "account", last: ["account_header", "account_billing", "account_security"] },
+                { tag: "new site", page: "add", last: ["add_blocker", "wizard_body"] },
+            ]
+        }
+        function test_pages_keep_their_bottom_space(row) {
+            // The shell fills the root: the root is what gets shorter, short
+            // enough that every page's content overflows it.
+            root.height = 300
+            UiState.current_page = row.page
+            var page = findChild(shell, "page_slot_" + row.page).item
+            verify(page)
+            var bottom = 0
+            tryVerify(function() {
+                bottom = 0
+                for (const name of row.last) {
+                    var block = findChild(page, name)
+                    if (block && block.visible && block.height > 0)
+                        bottom = Math.max(bottom, block.mapToItem(page.contentItem, 0, 0).y + block.height)
+                }
+                return bottom + 112 > page.height && page.contentHeight === bottom + 112
+            }, 3000, "112 px under the last block")
         }
 
         function test_no_page_for_other_ids_data() {

@@ -1,16 +1,27 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The heading of a card, a list or a form section: a bold title and, while
-// it is not empty, a muted subtitle 2 px under it, on one line elided, or
-// wrapped at word boundaries with `wrap`.
-Column {
+// it is not empty, a muted subtitle 2 px under it, each on one line. The
+// block asks for its wider line (`implicitWidth`, and as its minimum in a
+// layout): a narrower page scrolls sideways rather than wrap or cut it.
+Item {
     id: heading
     property string title: ""
     property string subtitle: ""
-    property bool wrap: false
-    spacing: 2
+    implicitHeight: subtitle_line.active ? subtitle_line.y + subtitle_line.height : title_line.height
+    implicitWidth: Math.ceil(Math.max(title_metrics.advanceWidth, subtitle_line.active ? subtitle_metrics.advanceWidth : 0))
+    Layout.minimumWidth: implicitWidth
+    // The lines' widths, measured apart from the width they are given.
+    TextMetrics { id: title_metrics; font: title_line.font; text: heading.title }
+    TextMetrics {
+        id: subtitle_metrics
+        font: subtitle_line.item ? subtitle_line.item.font : title_line.font
+        text: heading.subtitle
+    }
     TextLabel {
+        id: title_line
         objectName: "heading_title"
         width: heading.width
         text: heading.title
@@ -21,16 +32,17 @@ Column {
         elide: Text.ElideRight
     }
     Loader {
+        id: subtitle_line
         objectName: "heading_subtitle"
         active: heading.subtitle !== ""
         visible: active
+        y: title_line.height + 2
         width: heading.width
         sourceComponent: TextLabel {
             text: heading.subtitle
             px: Theme.type_sm
             color: Theme.text_tertiary
-            wrapMode: heading.wrap ? Text.WordWrap : Text.NoWrap
-            elide: heading.wrap ? Text.ElideNone : Text.ElideRight
+            elide: Text.ElideRight
             horizontalAlignment: Theme.align_start
         }
     }

@@ -9,10 +9,10 @@ import Pivomark
 // That write would end a plain binding of `current_value`, so a bar that
 // shows a state takes it with `Binding on current_value { value: ... }`,
 // which writes the state again whenever it changes.
-// A tab is as wide as its label in bold, in whole pixels, so that selecting
-// it never cuts its label; the tabs of a row share its spare width. A bar
-// narrower than its tabs wraps them onto further rows and grows in height;
-// only a label wider than the whole bar is elided.
+// A tab is as wide as its label at its current weight, in whole pixels,
+// plus 12 px on each side: selecting a tab widens it to its bold label. The
+// tabs stay on one row; the bar asks for their widths (`implicitWidth`) and
+// a wider bar shares its spare width among them.
 Rectangle {
     id: bar
     property var labels: []
@@ -26,61 +26,33 @@ Rectangle {
 
     readonly property real tab_gap: 2
     readonly property real tab_height: 32
-    // One entry per tab: its x, y and width in the bar; and the row count.
+    // One entry per tab: its x and width in the bar.
     property var placements: []
-    property int row_count: 1
 
-    function natural_widths() {
-        var out = []
+    function place() {
+        var widths = []
+        var total = 6
         for (var i = 0; i < tabs.count; ++i) {
             var t = tabs.itemAt(i)
-            out.push(t ? t.natural_width : 0)
+            widths.push(t ? t.natural_width : 0)
+            total += widths[i] + (i > 0 ? tab_gap : 0)
         }
-        return out
-    }
-    function place() {
-        var widths = natural_widths()
-        var total = 6 + Math.max(0, widths.length - 1) * tab_gap
-        for (var n = 0; n < widths.length; ++n) total += widths[n]
         natural_total = total
-        var room = Math.max(0, width - 6)
-        var rows = []
-        var row = []
-        var used = 0
-        for (var i = 0; i < widths.length; ++i) {
-            var w = Math.min(widths[i], room)
-            var needed = row.length ? used + tab_gap + w : w
-            if (row.length && needed > room) {
-                rows.push({ tabs: row, used: used })
-                row = []
-                needed = w
-            }
-            row.push({ index: i, width: w })
-            used = needed
-        }
-        if (row.length) rows.push({ tabs: row, used: used })
+        var spare = widths.length ? Math.floor(Math.max(0, width - total) / widths.length) : 0
         var out = []
-        for (var r = 0; r < rows.length; ++r) {
-            var spare = Math.floor(Math.max(0, room - rows[r].used) / rows[r].tabs.length)
-            var x = 3
-            for (var k = 0; k < rows[r].tabs.length; ++k) {
-                var cell = rows[r].tabs[k]
-                out[cell.index] = { x: x, y: 3 + r * (tab_height + tab_gap), width: cell.width + spare, height: tab_height }
-                x += cell.width + spare + tab_gap
-            }
+        var x = 3
+        for (var k = 0; k < widths.length; ++k) {
+            out.push({ x: x, width: widths[k] + spare })
+            x += widths[k] + spare + tab_gap
         }
-        // The places first: a new row count changes the height, which
-        // places the tabs again with it.
         placements = out
-        row_count = Math.max(1, rows.length)
     }
     onWidthChanged: place()
-    onHeightChanged: place()
 
     // The width that holds every tab in one row.
     property real natural_total: 6
     implicitWidth: natural_total
-    implicitHeight: row_count * tab_height + (row_count - 1) * tab_gap + 6
+    implicitHeight: tab_height + 6
     radius: 10
     color: Theme.surface_muted
 
@@ -95,22 +67,15 @@ Rectangle {
             readonly property string value: bar.value_at(index)
             readonly property bool is_selected: value === bar.current_value
             readonly property bool hovered: touch.containsMouse
-            readonly property real natural_width: Math.ceil(Math.max(label.implicitWidth, bold_measure.implicitWidth)) + 24
+            readonly property real natural_width: Math.ceil(label.implicitWidth) + 24
             readonly property var placement: bar.placements[index]
             objectName: "segment_tab_" + index
             x: placement ? placement.x : 0
-            y: placement ? placement.y : 0
+            y: 3
             width: placement ? placement.width : natural_width
-            height: placement ? placement.height : bar.tab_height
+            height: bar.tab_height
             onNatural_widthChanged: bar.place()
 
-            TextLabel {
-                id: bold_measure
-                visible: false
-                text: label.text
-                px: label.px
-                font.weight: Font.Bold
-            }
             Shadow {
                 target: face
                 radius: 8

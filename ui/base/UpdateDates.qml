@@ -4,9 +4,8 @@ import Pivomark
 // A site's last and next update dates: a clock, "Dernière MAJ :" and the
 // last date, a middle dot, a calendar, "Prochaine MAJ :" and the next date,
 // 5 px apart, always in this order (a right-to-left language only aligns
-// each text to the right in its own box). On one line when its width
-// allows; narrower, the next date goes on to a second line and the dot is
-// not drawn, so that it never widens its card. An empty date shows "—";
+// each text to the right in its own box), on one line: it never wraps, and
+// a narrower box keeps the line from its start. An empty date shows "—";
 // any other text is shown as given. While `automatic`, the calendar and the
 // next date take the success colour. A screen reader reads each text as
 // shown, the separator as "·".
@@ -16,9 +15,9 @@ Item {
     property string next_update: ""
     property bool automatic: false
     readonly property color next_color: automatic ? Theme.success_text : Theme.text_primary
-    // The narrowest it may be: the wider of its two dates.
-    readonly property real min_width: Math.max(last_part.implicitWidth, next_part.implicitWidth)
-    implicitWidth: last_part.implicitWidth + 5 + next_part.implicitWidth
+    // The narrowest it may be: the whole line.
+    readonly property real min_width: implicitWidth
+    implicitWidth: Math.ceil(lines.implicitWidth)
     implicitHeight: lines.implicitHeight
 
     function shown(date) { return date === "" ? "—" : date }
@@ -37,9 +36,8 @@ Item {
         Accessible.ignored: true
     }
 
-    Flow {
+    Row {
         id: lines
-        width: dates.width
         spacing: 5
         Row {
             id: last_part
@@ -51,7 +49,6 @@ Item {
                 objectName: "dates_separator"
                 text: "·"
                 Accessible.name: "·"
-                opacity: next_part.y === last_part.y ? 1 : 0
             }
         }
         Row {

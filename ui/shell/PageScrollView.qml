@@ -13,6 +13,8 @@ import Pivomark
 // Below its content the view keeps the assistant launcher's lane free, so
 // that once scrolled to the end nothing lies under the floating button;
 // `lane_clear` says whether that lane is what the view shows at its bottom.
+// A page keeps `bottom_space` under its last block: with the lane, the
+// theme's page_bottom_padding.
 // The wheel, the keys and the scroll bars scroll; a mouse drag does not (it
 // selects text), so the view takes no drag of its own.
 Flickable {
@@ -21,6 +23,7 @@ Flickable {
     // The content's size as it asks for it; the view is never smaller.
     property real content_height: 0
     property real content_min_width: 0
+    readonly property real bottom_space: Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
     default property alias content: holder.data
 
     contentWidth: Math.max(width, content_min_width)

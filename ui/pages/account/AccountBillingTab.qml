@@ -32,7 +32,6 @@ PageCard {
             Layout.fillWidth: true
             title: Tr.t("Informations de facturation")
             subtitle: Tr.t("Ces informations apparaissent sur vos factures.")
-            wrap: true
         }
         SegmentTabs {
             objectName: "billing_client_type"

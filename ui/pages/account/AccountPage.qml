@@ -13,7 +13,7 @@ PageScrollView {
 
     // The view adds the launcher's lane below the content; together they
     // leave page_bottom_padding under the last block, in both modes.
-    content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
+    content_height: column.y + column.height + page.bottom_space
     content_min_width: 404 + 2 * side
 
     Column {

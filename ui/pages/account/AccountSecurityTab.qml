@@ -29,7 +29,6 @@ PageCard {
             Layout.fillWidth: true
             title: Tr.t("Changer votre mot de passe")
             subtitle: Tr.t("Vous serez déconnecté après la modification. Un e-mail de sécurité vous est envoyé.")
-            wrap: true
         }
         TextField {
             objectName: "password_current"
@@ -111,7 +110,6 @@ PageCard {
             Layout.fillWidth: true
             title: Tr.t("Changer votre adresse mail")
             subtitle: Tr.t("Adresse actuelle : ") + UiState.account_email + Tr.t(". Elle sert d'identifiant de connexion.")
-            wrap: true
         }
         TextField {
             objectName: "email_password"

@@ -8,7 +8,7 @@ PageScrollView {
     readonly property real side: Theme.page_inset
     readonly property real content_width: width - 2 * side
 
-    content_height: column.y + column.height + Theme.page_inset
+    content_height: column.y + column.height + page.bottom_space
     // Narrower than its part allows, the page scrolls sideways.
     content_min_width: 2 * side + (blocker.item ? blocker.item.min_width : body.item ? body.item.min_width : 0)
 

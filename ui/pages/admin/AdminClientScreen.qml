@@ -19,7 +19,7 @@ PageScrollView {
           : Tr.t("Chargement…")
 
     // The page's bottom room (the launcher's lane, which the view adds, included).
-    content_height: results.y + results.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
+    content_height: results.y + results.height + page.bottom_space
     content_min_width: 2 * side + 560
 
     RoundedBox {

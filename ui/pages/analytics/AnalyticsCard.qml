@@ -35,6 +35,12 @@ Item {
         return widest
     }
     implicitWidth: Math.max(header.implicitWidth, search.visible ? search.implicitWidth : 0, content_width) + 32
+    // The header's width with its whole title; the width the card would
+    // like beside others in a row (its whole header unless a card says
+    // more), and what the row adds to or takes from it.
+    readonly property real header_natural_width: header.implicitWidth
+    property real natural_width: 32 + Math.ceil(header_natural_width)
+    property real share: 0
     implicitHeight: Math.max(230, stack.implicitHeight + 28)
 
     DashboardCard { anchors.fill: parent }

@@ -56,9 +56,10 @@ PageScrollView {
     }
 
     content_height: column.implicitHeight
-    // The toolbar, the period bar and the tab bar never wrap: below their
-    // widths the page scrolls sideways.
+    // The toolbar, the date range, the period bar and the tab bar never
+    // wrap: below their widths the page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
+                                date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
                                 tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side
 
@@ -69,7 +70,7 @@ PageScrollView {
         top_padding: 8
         // The view adds the launcher's lane below: together they leave
         // page_bottom_padding under the last section.
-        bottom_padding: Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
+        bottom_padding: page.bottom_space
         spacing: 12
 
         Loader {
@@ -153,6 +154,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: date_range_section
             objectName: "analytics_section_date_range"
             Layout.fillWidth: true
             asynchronous: true

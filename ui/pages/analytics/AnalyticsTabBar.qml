@@ -1,11 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The row of the statistics' ten views, in a fixed order; the last five are
 // offered only while their data is there. `shown_tab` is the view the page
-// shows (the page hands it over); a click asks for another one. A bar
-// narrower than the row wraps it onto more lines, so the page need not
-// scroll sideways for its tabs: it asks only for its widest tab.
+// shows (the page hands it over); a click asks for another one. The tabs
+// keep their widths on one row, which the bar asks for whole: a narrower
+// page scrolls sideways.
 Item {
     id: bar
     property string shown_tab: UiState.analytics_active_tab
@@ -22,25 +23,24 @@ Item {
         { id: "alertes", label: Tr.t("Alertes"), available: UiState.analytics_has_alerts },
     ]
 
-    implicitWidth: {
-        var widest = 0
-        for (var i = 0; i < row.children.length; ++i) widest = Math.max(widest, row.children[i].implicitWidth)
-        return widest
-    }
-    implicitHeight: row.implicitHeight
+    implicitWidth: row.implicitWidth
+    implicitHeight: 34
 
     // A tab without width keeps its gaps.
-    Flow {
+    RowLayout {
         id: row
-        width: bar.width
+        width: implicitWidth
+        height: 34
         spacing: 4
         Repeater {
             objectName: "analytics_tabs"
             model: bar.tabs
             AnalyticsTab {
                 required property var modelData
-                width: implicitWidth
-                height: 34
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: implicitWidth
+                Layout.maximumWidth: implicitWidth
+                Layout.preferredHeight: 34
                 tab_id: modelData.id
                 label: modelData.label
                 available: modelData.available

@@ -4,7 +4,8 @@ import Pivomark
 
 // The cross-analysis tab: its title, then the blocks in two rows (the
 // first two side by side, the others under them), each block as high as
-// its content and at the top of its row. A block keeps its card, and its
+// its content and at the top of its row; the blocks of a row each start
+// from their content's width and share the rest. A block keeps its card, and its
 // search field, while the analytics logic replaces the lists' contents
 // (after every search, for instance); only a change in the number of
 // blocks builds a row anew. Any change of a list (a block replaced, added
@@ -59,20 +60,28 @@ ColumnLayout {
     BlocksRow { objectName: "crossings_first_row"; blocks: tab.first_blocks }
     BlocksRow { objectName: "crossings_second_row"; blocks: tab.other_blocks }
 
-    component BlocksRow: RowLayout {
+    component BlocksRow: SharedWidthRow {
         id: blocks_row
         property var blocks: []
-        spacing: 12
         Layout.fillWidth: true
         Repeater {
+            id: made
             model: tab.block_count(blocks_row.blocks)
+            onItemAdded: blocks_row.take_cards()
+            onItemRemoved: blocks_row.take_cards()
             delegate: CrossTable {
                 required property int index
                 block: tab.block_at(blocks_row.blocks, index, tab.revision)
+                share: blocks_row.share
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: natural_width + share
                 Layout.alignment: Qt.AlignTop
             }
+        }
+        function take_cards() {
+            var out = []
+            for (var i = 0; i < made.count; ++i) if (made.itemAt(i)) out.push(made.itemAt(i))
+            cards = out
         }
     }
 }

@@ -43,14 +43,14 @@ DashboardCard {
         onAccepted: panel.apply()
     }
 
-    implicitHeight: flow.implicitHeight + 24
-    implicitWidth: dates.implicitWidth + 26
+    implicitHeight: line.implicitHeight + 24
+    // The whole line: a narrower page scrolls sideways to "Appliquer".
+    implicitWidth: line.implicitWidth + 26
 
-    // The period, the comparison and the buttons: a group that no longer
-    // fits the card's width goes to the next line, the buttons at its end.
-    Flow {
-        id: flow
-        objectName: "range_flow"
+    // The period, the comparison, a free space and the buttons on one line.
+    RowLayout {
+        id: line
+        objectName: "range_line"
         x: 14
         y: 12
         width: panel.width - 26
@@ -58,6 +58,7 @@ DashboardCard {
 
         RowLayout {
             id: dates
+            Layout.alignment: Qt.AlignTop
             spacing: 8
             Caption { text: Tr.t("Dates :") }
             DateField { objectName: "range_from"; state_key: "analytics_range_from" }
@@ -67,6 +68,7 @@ DashboardCard {
         }
         RowLayout {
             id: comparison
+            Layout.alignment: Qt.AlignTop
             spacing: 8
             Caption { text: Tr.t("Comparer avec :") }
             DateField { objectName: "compare_from"; state_key: "analytics_compare_from" }
@@ -84,41 +86,35 @@ DashboardCard {
                 }
             }
         }
-        Item {
-            // Whatever the line keeps free, so the buttons end it.
-            readonly property real line_used: comparison.x + comparison.width + flow.spacing
-            readonly property bool same_line: line_used + buttons.implicitWidth <= flow.width
-            width: same_line ? flow.width - line_used : flow.width
-            height: buttons.implicitHeight
-            RowLayout {
-                id: buttons
-                objectName: "range_buttons"
-                anchors.right: parent.right
-                spacing: 8
-                Loader {
-                    objectName: "range_clear"
-                    active: UiState.analytics_custom_range_active
-                    visible: active
-                    sourceComponent: OutlineButton {
-                        label: Tr.t("Effacer")
-                        onClicked: panel.clear()
-                    }
+        Item { Layout.fillWidth: true }
+        RowLayout {
+            id: buttons
+            objectName: "range_buttons"
+            Layout.alignment: Qt.AlignTop
+            spacing: 8
+            Loader {
+                objectName: "range_clear"
+                active: UiState.analytics_custom_range_active
+                visible: active
+                sourceComponent: OutlineButton {
+                    label: Tr.t("Effacer")
+                    onClicked: panel.clear()
                 }
-                ContentButton {
-                    objectName: "range_apply"
-                    text: Tr.t("Appliquer")
-                    height: 32
-                    implicitHeight: 32
-                    padding: 12
-                    radius: 9
-                    label_px: Theme.type_sm
-                    content_color: Theme.white
-                    face_color: Theme.primary
-                    hover_color: Theme.primary_deep
-                    pressed_color: Theme.primary_deeper
-                    shadow_color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.25)
-                    onClicked: panel.apply()
-                }
+            }
+            ContentButton {
+                objectName: "range_apply"
+                text: Tr.t("Appliquer")
+                height: 32
+                implicitHeight: 32
+                padding: 12
+                radius: 9
+                label_px: Theme.type_sm
+                content_color: Theme.white
+                face_color: Theme.primary
+                hover_color: Theme.primary_deep
+                pressed_color: Theme.primary_deeper
+                shadow_color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.25)
+                onClicked: panel.apply()
             }
         }
     }

@@ -7,8 +7,9 @@ import Pivomark
 // page, and, while the row is wider than 900 px, the conversions. The time
 // and the conversions need the new tracking script: until then they show
 // "—" and say so.
-KeyFigureRow {
+SharedWidthRow {
     id: row
+    implicitHeight: 138
     property real content_width: width
     cards: [views, visitors, live, time, conversions.item]
     readonly property bool old_script: UiState.old_script_stats

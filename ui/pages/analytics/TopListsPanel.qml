@@ -5,17 +5,14 @@ import Pivomark
 // The top countries and the top pages side by side, 12 px apart, each a
 // ranked block with its search field and export pair: the
 // countries on the "visiteurs" tab, the pages on the "pages" tab, both in
-// the single-page view; a card alone takes the whole width. A narrow row
-// never squeezes a card below its header's fixed parts.
-RowLayout {
+// the single-page view; a card alone takes the whole width. Beside each
+// other each card starts from its content's width and they share the rest;
+// a narrow row never squeezes a card below its header's fixed parts.
+SharedWidthRow {
     id: panel
     property string shown_tab: ""
     property bool preview_all_tabs: false
-    spacing: 12
-
-    // Beside each other the two cards share the row equally, never below
-    // their own minimum. (Starting each from its content's width would feed
-    // back: a wrapped row's natural width follows the width it was given.)
+    cards: [countries.item, pages.item]
 
     Loader {
         id: countries
@@ -25,7 +22,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
         Layout.minimumWidth: item ? item.minimum_width : 0
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: item ? item.natural_width + panel.share : 0
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
             list_key: "pays"
@@ -44,7 +41,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
         Layout.minimumWidth: item ? item.minimum_width : 0
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: item ? item.natural_width + panel.share : 0
         Layout.preferredHeight: item ? item.implicitHeight : 0
         sourceComponent: RankedListPanel {
             list_key: "pages"

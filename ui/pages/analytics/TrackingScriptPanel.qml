@@ -24,7 +24,6 @@ PageCard {
             width: column.width
             title: Tr.t("Votre script de suivi")
             subtitle: Tr.t("Copiez ce script et collez-le juste avant la balise </body> sur toutes les pages de votre site.")
-            wrap: true
         }
         ScriptCodeBox {
             id: code_box

@@ -6,8 +6,9 @@ import Pivomark
 // the visits of the last 24 hours, of the last 30 days and the recorded
 // ones (those the journal's search finds, while there is a search), and,
 // while the strip is wider than 900 px, the share of visits on mobile.
-KeyFigureRow {
+SharedWidthRow {
     id: strip
+    implicitHeight: 138
     property real content_width: width
     cards: [day, month, recorded, mobile.item]
 

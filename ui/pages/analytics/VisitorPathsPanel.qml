@@ -57,18 +57,22 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
-        spacing: 12
+    // Each card starts from its header's width and they share the rest.
+    SharedWidthRow {
+        id: pair
         Layout.fillWidth: true
+        cards: [contact_card, recent_card]
         AnalyticsCard {
+            id: contact_card
             objectName: "contact_paths_card"
             title: Tr.t("Parcours jusqu'au contact")
             help_text: Tr.t("Le chemin suivi par les visiteurs qui vous contactent : jusqu'au clic sur votre téléphone, e-mail ou formulaire si ces clics sont suivis (nouveau script), sinon jusqu'à une page contact, devis ou rendez-vous.")
             icon: Icons.zap
             icon_tint: "#16A34A"
             body_spacing: 8
+            share: pair.share
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: natural_width + share
             Layout.alignment: Qt.AlignTop
 
             PathsSentence {
@@ -81,14 +85,16 @@ ColumnLayout {
             }
         }
         AnalyticsCard {
+            id: recent_card
             objectName: "recent_paths_card"
             title: Tr.t("Derniers parcours")
             help_text: Tr.t("Les dernières visites, une par une, sans aucune donnée personnelle (pas d'adresse IP) : heure, provenance, appareil, ville et pages vues dans l'ordre. Mis à jour toutes les 2 minutes.")
             icon: Icons.network
             icon_tint: "#0EA5E9"
             body_spacing: 8
+            share: pair.share
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: natural_width + share
             Layout.alignment: Qt.AlignTop
 
             VisitorPathList {

@@ -18,7 +18,7 @@ PageScrollView {
 
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
-    content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
+    content_height: column.y + column.height + page.bottom_space
     // The open e-mail's one-line footnote widens the page rather than wrap.
     content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.minimum_width : 0)
 

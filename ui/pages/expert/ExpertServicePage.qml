@@ -15,9 +15,9 @@ PageScrollView {
 
     // Below the widest unbreakable content, the page scrolls sideways.
     content_min_width: 2 * side + Math.max(process_header.implicitWidth,
-                                                 3 * Math.max(step_1.min_width, step_2.min_width, step_3.min_width) + 24,
-                                                 call_to_action.min_width)
-    content_height: column.y + column.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
+                                           3 * Math.max(step_1.min_width, step_2.min_width, step_3.min_width) + 24,
+                                           lower.min_width)
+    content_height: column.y + column.height + page.bottom_space
 
     Column {
         id: column
@@ -105,23 +105,23 @@ PageScrollView {
             }
         }
 
-        // The offer and the call to action side by side, or one under the
-        // other when half the row cannot hold the call's number and buttons
-        // (rather than the page scrolling sideways).
+        // The offer and the call to action side by side in equal halves,
+        // each never narrower than its one-line texts ask.
         Item {
             id: lower
             objectName: "expert_lower_row"
-            readonly property bool stacked: (width - 24) / 2 < call_to_action.min_width
-            readonly property real card_width: stacked ? width : (width - 24) / 2
+            readonly property real offer_min_width: Math.ceil(offer_heading.implicitWidth) + 56
+            readonly property real min_width: offer_min_width + 24 + call_to_action.min_width
+            readonly property real offer_width: Math.max(offer_min_width,
+                                                         Math.min(width - 24 - call_to_action.min_width, (width - 24) / 2))
             readonly property real offer_height: offer_list.height + 56
             width: parent.width
-            height: stacked ? offer_height + 24 + call_to_action.content_height
-                            : Math.max(offer_height, call_to_action.content_height)
+            height: Math.max(offer_height, call_to_action.content_height)
 
             PageCard {
                 objectName: "expert_offer"
-                width: lower.card_width
-                height: lower.stacked ? lower.offer_height : lower.height
+                width: lower.offer_width
+                height: lower.height
                 Column {
                     id: offer_list
                     x: 28
@@ -129,6 +129,7 @@ PageScrollView {
                     width: parent.width - 56
                     spacing: 12
                     TextLabel {
+                        id: offer_heading
                         objectName: "expert_offer_heading"
                         width: parent.width
                         px: 19
@@ -158,10 +159,9 @@ PageScrollView {
             Item {
                 id: call_to_action
                 objectName: "expert_call_to_action"
-                x: lower.stacked ? 0 : lower.card_width + 24
-                y: lower.stacked ? lower.offer_height + 24 : 0
-                width: lower.card_width
-                height: lower.stacked ? content_height : lower.height
+                x: lower.offer_width + 24
+                width: lower.width - 24 - lower.offer_width
+                height: lower.height
                 readonly property real content_height: cta_column.height + 64
                 // The telephone number and the buttons never wrap.
                 readonly property real min_width: Math.max(phone_line.item ? phone_line.item.implicitWidth : 0,

@@ -26,10 +26,10 @@ PageScrollView {
 
     // The view keeps the launcher's lane under it: together they leave
     // page_bottom_padding under the support card.
-    content_height: footer.y + footer.height + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
-    // The support card's title stays on one line and its buttons side by
-    // side: they widen the page rather than wrap.
-    content_min_width: 2 * side + 2 * 34 + Math.max(chips.widest, footer_title.implicitWidth,
+    content_height: footer.y + footer.height + page.bottom_space
+    // The chips, the support card's title and its buttons each stay on one
+    // line: they widen the page rather than wrap.
+    content_min_width: 2 * side + 2 * 34 + Math.max(chips.implicitWidth, footer_title.implicitWidth,
                                                     footer_buttons.implicitWidth)
 
     HeroBanner {
@@ -144,28 +144,15 @@ PageScrollView {
             }
         }
 
-        // The three chips on one line when they fit, else two to a line or
-        // one, centred: they never widen the page. Each line of 32 px chips
-        // sits 6 px down its row.
+        // The three chips side by side in their 38 px row, 6 px down it,
+        // centred: a narrower page scrolls sideways.
         Item {
             width: parent.width
-            height: chips.height + 6
-            Grid {
+            height: 38
+            Row {
                 id: chips
                 objectName: "help_chips"
                 y: 6
-                readonly property real widest: {
-                    var w = 0
-                    for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
-                    return w
-                }
-                function span(n) {
-                    var w = -spacing
-                    for (var i = 0; i < n && i < children.length; ++i) w += children[i].implicitWidth + spacing
-                    return w
-                }
-                columns: span(3) <= parent.width ? 3 : span(2) <= parent.width ? 2 : 1
-                horizontalItemAlignment: Grid.AlignHCenter
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
                 HelpChip {

@@ -9,7 +9,7 @@ PageScrollView {
     readonly property real side: 32
     readonly property real column_width: contentWidth - 2 * side
 
-    content_height: column.y + column.implicitHeight + Math.max(0, Theme.page_bottom_padding - Theme.launcher_lane)
+    content_height: column.y + column.implicitHeight + page.bottom_space
     content_min_width: 2 * side + back.width
 
     Column {

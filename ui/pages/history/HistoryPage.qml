@@ -15,8 +15,20 @@ PageScrollView {
     readonly property int row_count: UiState.history_rows.count
     readonly property bool has_rows: row_count > 0
 
-    content_height: column.y + column.height + Theme.page_inset
-    content_min_width: footnote.implicitWidth + 2 * side
+    content_height: column.y + column.height + bottom_space
+    // The footnote on its one line; the tab rows at their labels' widths,
+    // the count line down to its ellipsis.
+    content_min_width: Math.max(footnote.implicitWidth,
+                                32 + Math.max(kind_tabs.implicitWidth + 10 + period_tabs.implicitWidth,
+                                              result_tabs.implicitWidth + 10
+                                              + count_min_width)) + 2 * side
+    // The count line's narrowest: its ellipsis, or its whole text when shorter.
+    readonly property real count_min_width: Math.min(Math.ceil(count_line.implicitWidth), Math.ceil(ellipsis.advanceWidth))
+    TextMetrics {
+        id: ellipsis
+        font: count_line.font
+        text: "\u2026"
+    }
 
     Column {
         id: column
@@ -72,20 +84,17 @@ PageScrollView {
                     }
                 }
                 // The kinds take 55 % of the room (at most 460 px) and the
-                // periods 45 % (at most 300 px), each never narrower than its
-                // labels ask nor wider than what leaves the other its labels
-                // on the line; the period bar goes under the kinds when the
-                // line cannot hold both.
-                Flow {
+                // periods 45 % (at most 300 px), side by side, each never
+                // narrower than its labels ask: a narrow page scrolls sideways.
+                Row {
                     id: tab_line
-                    Layout.fillWidth: true
-                    spacing: 10
                     readonly property real share: Math.max(0, page.content_width - 52)
+                    Layout.minimumWidth: implicitWidth
+                    spacing: 10
                     SegmentTabs {
                         id: kind_tabs
                         objectName: "history_kind_tabs"
-                        width: Math.min(parent.width, Math.max(implicitWidth,
-                                        Math.min(tab_line.share * 0.55, 460, parent.width - 10 - period_tabs.implicitWidth)))
+                        width: Math.max(implicitWidth, Math.min(tab_line.share * 0.55, 460))
                         labels: [Tr.t("Tous"), Tr.t("Référencement"), Tr.t("Mise à jour"), Tr.t("Ping"), Tr.t("Sitemap")]
                         values: ["", "new", "update", "ping", "sitemap"]
                         Binding on current_value { value: UiState.history_kind_filter }
@@ -97,8 +106,7 @@ PageScrollView {
                     SegmentTabs {
                         id: period_tabs
                         objectName: "history_period_tabs"
-                        width: Math.min(parent.width, Math.max(implicitWidth,
-                                        Math.min(tab_line.share * 0.45, 300, parent.width - 10 - kind_tabs.width)))
+                        width: Math.max(implicitWidth, Math.min(tab_line.share * 0.45, 300))
                         labels: [Tr.t("Tout"), Tr.t("7 jours"), Tr.t("30 jours"), Tr.t("90 jours")]
                         values: ["0", "7", "30", "90"]
                         Binding on current_value { value: UiState.history_period_filter }
@@ -112,10 +120,10 @@ PageScrollView {
                     Layout.fillWidth: true
                     spacing: 10
                     SegmentTabs {
+                        id: result_tabs
                         objectName: "history_result_tabs"
                         // At most 380 px, never narrower than its labels ask.
-                        Layout.preferredWidth: Math.min(page.content_width - 32,
-                                                        Math.max(implicitWidth, 380))
+                        Layout.preferredWidth: Math.max(implicitWidth, Math.min(page.content_width - 32, 380))
                         labels: [Tr.t("Tous les résultats"), Tr.t("Terminés"), Tr.t("Échecs"), Tr.t("Arrêtés")]
                         values: ["", "ok", "erreur", "arrete"]
                         Binding on current_value { value: UiState.history_result_filter }
@@ -125,8 +133,10 @@ PageScrollView {
                         }
                     }
                     TextLabel {
+                        id: count_line
                         objectName: "history_count"
                         Layout.fillWidth: true
+                        Layout.minimumWidth: page.count_min_width
                         Layout.fillHeight: true
                         text: Tr.plural(page.row_count, "{} traitement affiché sur {}",
                                         "{} traitements affichés sur {}", UiState.history_total)

@@ -40,7 +40,7 @@ PageScrollView {
         return out
     }
 
-    content_height: history.y + history.height + Theme.page_inset
+    content_height: history.y + history.height + bottom_space
     content_min_width: 2 * side + 300 + 12 + 260
 
     Item {
@@ -193,7 +193,6 @@ PageScrollView {
                 height: Math.max(heading.height, refresh_button.height)
 
                 SectionHeading {
-                    wrap: true
                     id: heading
                     objectName: "invoices_history_heading"
                     // 6 px in from the start; 12 px short of the button, so that a

@@ -45,7 +45,7 @@ PageScrollView {
         top_padding: 8
         // The scroll view keeps the launcher's lane under the column; the
         // two together leave the page's bottom padding below the last card.
-        bottom_padding: Theme.page_bottom_padding - Theme.launcher_lane
+        bottom_padding: page.bottom_space
         spacing: 12
 
         RowLayout {
@@ -103,7 +103,6 @@ PageScrollView {
                         objectName: "majauto_subscriptions_heading"
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
-                        wrap: true
                         title: Tr.t("Vos abonnements")
                         subtitle: Tr.t("Mises à jour automatiques de vos référencements, tous les 3 jours")
                     }
@@ -246,7 +245,6 @@ PageScrollView {
                 SectionHeading {
                     objectName: "majauto_steps_heading"
                     Layout.fillWidth: true
-                    wrap: true
                     title: Tr.t("Comment ça marche ?")
                     subtitle: Tr.t("Trois étapes, puis plus rien à faire.")
                 }

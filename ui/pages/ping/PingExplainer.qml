@@ -17,7 +17,6 @@ PageCard {
         spacing: 12
         SectionHeading {
             Layout.fillWidth: true
-            wrap: true
             title: Tr.t("Comment ça marche ?")
         }
         NumberedStep {

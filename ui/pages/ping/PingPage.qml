@@ -28,7 +28,7 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_inset
+        bottom_padding: page.bottom_space
         spacing: 12
 
         RowLayout {
@@ -111,7 +111,6 @@ PageScrollView {
                     spacing: 12
                     SectionHeading {
                         Layout.fillWidth: true
-                        wrap: true
                         title: Tr.t("Pinger vos URLs")
                         subtitle: Tr.t("Signalez instantanément vos pages nouvelles ou modifiées aux moteurs de recherche.")
                     }

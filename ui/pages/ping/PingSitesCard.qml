@@ -18,7 +18,6 @@ PageCard {
         x: 16
         y: 14
         width: card.width - 32
-        wrap: true
         title: Tr.t("Vos sites")
         subtitle: Tr.t("Cliquez sur un site pour ajouter son adresse aux URLs à pinger.")
     }

@@ -2,7 +2,7 @@ import QtQuick
 import Pivomark
 
 // The job screen (page "progress"): one column, 8 px from the top and the
-// page margin from the sides and the bottom, 12 px between its blocks, each
+// page margin from the sides, the page's bottom room under it, 12 px between its blocks, each
 // present only in its state: the empty state while no job is followed; the
 // finish card (and, in discovery mode, the sample-run card) once a job went
 // to its end; the run panel while it runs; the live log while it runs or
@@ -24,7 +24,11 @@ PageScrollView {
     readonly property bool shows_engines: engines !== null && engines.count > 0
                                           && UiState.job_kind !== "sitemap"
 
-    content_height: 8 + column.height + Theme.page_inset
+    // The column ends with a free cell, 12 px under the last block, then
+    // the page's bottom room.
+    content_height: 8 + column.height + 12 + bottom_space
+    // The widest minimum among the blocks: the run panel's.
+    content_min_width: (run_panel.item ? run_panel.item.min_width : 0) + 2 * side
     // Rows keep their order in every language; texts align by themselves.
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -59,6 +63,7 @@ PageScrollView {
             sourceComponent: DemoRunCard {}
         }
         Loader {
+            id: run_panel
             objectName: "job_run_panel"
             active: UiState.job_running && !UiState.job_finished
             visible: active

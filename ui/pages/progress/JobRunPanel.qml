@@ -19,6 +19,22 @@ Item {
         : Tr.t("Étape ") + UiState.job_step + Tr.t(" sur ") + UiState.job_total_steps
 
     implicitHeight: stack.implicitHeight + 28
+    // The narrowest the panel may be: the title whole beside its picture, its
+    // badge (down to 60 px) and the percentage; the step counter and the
+    // time left beside the action cut down to "…"; the controls on their one
+    // row. A narrower page scrolls sideways.
+    readonly property real min_width: 32 + Math.max(
+        (ping ? 52 : 184) + 12 + Math.ceil(title_text.implicitWidth) + 10 + Math.min(title_row.badge_natural, 60)
+            + 12 + Math.ceil(percent.implicitWidth),
+        (UiState.job_paused ? 0 : 15 + 8) + Math.ceil(ellipsis.advanceWidth) + 12 + Math.ceil(step.implicitWidth)
+            + (time_left.item ? 12 + Math.ceil(time_left.item.implicitWidth) : 0),
+        controls.implicitWidth)
+
+    TextMetrics {
+        id: ellipsis
+        font: action.font
+        text: "\u2026"
+    }
 
     Shadow {
         target: card
@@ -83,21 +99,20 @@ Item {
                     id: title_row
                     Layout.fillWidth: true
                     spacing: 10
-                    // The title keeps its width; the badge gives way, down
-                    // to 60 px. The badge stands at the row's top and the
-                    // title takes the row's height, centred in it.
+                    // The title keeps its whole width; the badge gives way,
+                    // down to 60 px. The badge stands at the row's top and
+                    // the title takes the row's height, centred in it.
                     readonly property real badge_natural: badge_slot.item ? badge_slot.item.implicitWidth : 0
                     TextLabel {
                         id: title_text
                         objectName: "run_title"
-                        width: Math.min(implicitWidth, title_row.width - 10 - Math.min(title_row.badge_natural, 60))
+                        width: Math.ceil(implicitWidth)
                         height: Math.max(implicitHeight, badge_slot.height)
                         verticalAlignment: Text.AlignVCenter
                         text: UiState.job_title
                         px: Theme.type_lg
                         font.weight: Font.Bold
                         color: Theme.text_primary
-                        elide: Text.ElideRight
                         horizontalAlignment: Theme.align_start
                     }
                     Loader {
@@ -127,6 +142,7 @@ Item {
                 }
             }
             TextLabel {
+                id: percent
                 objectName: "run_percent"
                 Layout.alignment: Qt.AlignVCenter
                 text: UiState.job_progress + " %"
@@ -160,6 +176,7 @@ Item {
                     sourceComponent: LoadingSpinner { color: Theme.primary }
                 }
                 TextLabel {
+                    id: action
                     objectName: "run_action"
                     Layout.fillWidth: true
                     text: UiState.process_step_text
@@ -170,12 +187,14 @@ Item {
                 }
             }
             TextLabel {
+                id: step
                 objectName: "run_step"
                 text: panel.step_text
                 px: 12.5
                 color: Theme.text_tertiary
             }
             Loader {
+                id: time_left
                 objectName: "run_time_left"
                 active: UiState.job_time_left_text !== ""
                 visible: active
@@ -226,7 +245,8 @@ Item {
 
         Divider { Layout.fillWidth: true }
 
-        Flow {
+        Row {
+            id: controls
             objectName: "run_controls"
             Layout.fillWidth: true
             spacing: 10

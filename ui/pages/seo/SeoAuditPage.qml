@@ -20,7 +20,7 @@ PageScrollView {
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_bottom_padding - Theme.launcher_lane
+        bottom_padding: page.bottom_space
         spacing: 12
 
         Loader {

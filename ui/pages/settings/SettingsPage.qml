@@ -12,7 +12,7 @@ PageScrollView {
     readonly property real card_width: contentWidth - 2 * side
     readonly property var lang_codes: ["fr", "en", "es", "de", "it", "pt", "ja", "he"]
 
-    content_height: column.y + column.height + Theme.page_inset
+    content_height: column.y + column.height + bottom_space
     content_min_width: theme_row.implicitWidth + 32 + 2 * side
 
     Column {
@@ -37,7 +37,6 @@ PageScrollView {
                     Layout.fillWidth: true
                     title: Tr.t("Apparence")
                     subtitle: Tr.t("Choisissez l'affichage qui vous convient.")
-                    wrap: true
                 }
                 Item { Layout.preferredHeight: 6 }
                 SettingRow {
@@ -109,7 +108,6 @@ PageScrollView {
                     Layout.fillWidth: true
                     title: Tr.t("Ordinateur")
                     subtitle: Tr.t("Comportement du logiciel sur cet ordinateur.")
-                    wrap: true
                 }
                 Item { Layout.preferredHeight: 6 }
                 SettingToggleRow {

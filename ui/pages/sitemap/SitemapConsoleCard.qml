@@ -18,7 +18,6 @@ Column {
             objectName: "sitemap_console_heading"
             width: parent.width - (progress_button.item ? progress_button.item.width + 10 : 0)
             x: 0
-            wrap: true
             title: block.running ? Tr.t("Génération en cours · ") + UiState.job_progress + " %"
                                  : Tr.t("Dernière exploration")
             subtitle: Tr.t("Les URL trouvées par le robot s'affichent ici au fur et à mesure.")

@@ -29,14 +29,15 @@ PageScrollView {
     ]
 
     content_height: column.implicitHeight
-    content_min_width: 560 + 2 * side
+    // The site list's heading stays on its lines beside its button.
+    content_min_width: Math.max(560, sites_header.implicitWidth + 32) + 2 * side
 
     StackedBlocks {
         id: column
         width: page.contentWidth
         side_padding: page.side
         top_padding: 8
-        bottom_padding: Theme.page_inset
+        bottom_padding: page.bottom_space
         spacing: 12
 
         RowLayout {
@@ -121,6 +122,7 @@ PageScrollView {
                 bottom_padding: 16
                 spacing: 4
                 RowLayout {
+                    id: sites_header
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.max(heading.implicitHeight, 32) + 8
                     spacing: 12
@@ -129,7 +131,6 @@ PageScrollView {
                         Layout.fillWidth: true
                         Layout.leftMargin: 6
                         Layout.alignment: Qt.AlignTop
-                        wrap: true
                         title: Tr.t("Choisissez le site")
                         subtitle: Tr.t("Le logiciel explore votre site et génère un sitemap.xml prêt à déposer à la racine.")
                     }

@@ -35,9 +35,9 @@ PageScrollView {
         return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
     }
 
-    content_height: column.y + column.height + Theme.page_inset
-    // The toolbar's first line: the search and the two buttons.
-    content_min_width: search_width + 12 + toolbar.buttons_width + 32 + 2 * side
+    content_height: column.y + column.height + bottom_space
+    // The toolbar and the summary line, each on one line.
+    content_min_width: Math.max(toolbar.min_width, summary_row.min_width) + 2 * side
 
     Column {
         id: column
@@ -47,16 +47,14 @@ PageScrollView {
         spacing: 12
 
         // The search, then the tabs, and the reload and add buttons at the
-        // end; when the line cannot hold them all, the tabs take a second
-        // line under the search.
+        // end, on one line.
         PageCard {
             id: toolbar
             objectName: "sites_toolbar"
-            readonly property real inner_width: width - 32
-            readonly property real buttons_width: 36 + 12 + add_button.implicitWidth
-            readonly property bool wraps: page.search_width + 12 + tabs.implicitWidth + 12 + buttons_width > inner_width
+            readonly property real min_width: 16 + page.search_width + 12 + tabs.implicitWidth + 12
+                                              + 12 + 36 + 12 + add_button.implicitWidth + 16
             width: parent.width
-            height: wraps ? 12 + 36 + 10 + tabs.height + 12 : 62
+            height: 62
 
             TextField {
                 objectName: "sites_search"
@@ -73,9 +71,9 @@ PageScrollView {
             SegmentTabs {
                 id: tabs
                 objectName: "sites_tabs"
-                x: toolbar.wraps ? 16 : 16 + page.search_width + 12
-                y: toolbar.wraps ? 12 + 36 + 10 : 12
-                width: Math.min(implicitWidth, toolbar.inner_width)
+                x: 16 + page.search_width + 12
+                y: 12
+                width: implicitWidth
                 height: implicitHeight
                 labels: [Tr.t("Tous"), Tr.t("MAJ auto"), Tr.t("Manuelle"), Tr.t("À renouveler")]
                 values: ["all", "auto", "manuel", "auto_expiree"]
@@ -127,32 +125,30 @@ PageScrollView {
             }
         }
 
-        // The summary, and the credits at the line's end, or under the
-        // summary when the line cannot hold both.
+        // The summary, and the credits at the line's end, on one line.
         Item {
             id: summary_row
             objectName: "sites_summary_row"
-            readonly property bool wraps: summary_text.implicitWidth + 10 + credits.implicitWidth > width
+            readonly property real min_width: Math.ceil(summary_text.implicitWidth) + 10 + credits.implicitWidth
             width: parent.width
-            height: wraps ? summary_text.height + 6 + credits.height : Math.max(24, summary_text.height)
+            height: Math.max(24, summary_text.height)
             TextLabel {
                 id: summary_text
                 objectName: "sites_summary"
-                width: Math.min(implicitWidth, summary_row.width)
+                width: implicitWidth
                 height: Math.max(24, implicitHeight)
                 text: page.summary
                 px: 13
                 color: Theme.text_secondary
-                wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Theme.align_start
             }
             Badge {
                 id: credits
                 objectName: "sites_credits"
-                x: summary_row.wraps ? 0 : summary_row.width - width
-                y: summary_row.wraps ? summary_text.height + 6 : (summary_row.height - height) / 2
-                width: Math.min(implicitWidth, summary_row.width)
+                x: summary_row.width - width
+                y: (summary_row.height - height) / 2
+                width: implicitWidth
                 height: 24
                 show_icon: true
                 icon: Icons.zap

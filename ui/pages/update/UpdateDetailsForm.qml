@@ -15,8 +15,9 @@ PageCard {
         { label: Tr.t("Mises à jour effectuées"), value: String(Math.round(Number(site.nbr_maj || 0))) },
     ]
 
-    // The thumbnail with its padding and gap; the details may shrink to nothing.
-    readonly property real min_width: 16 + 96 + 14 + 16
+    // The thumbnail with its padding and gap, and the facts on their one
+    // line: the title and the address wrap, the facts never do.
+    readonly property real min_width: 16 + 96 + 14 + facts_line.implicitWidth + 16
     height: 24 + Math.max(60, details.implicitHeight)
 
     SiteThumbnail {
@@ -124,7 +125,8 @@ PageCard {
                 }
             }
         }
-        Flow {
+        Row {
+            id: facts_line
             objectName: "details_facts"
             Layout.fillWidth: true
             spacing: 18

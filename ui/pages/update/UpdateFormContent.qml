@@ -12,7 +12,6 @@ Column {
 
     SectionHeading {
         width: form.width
-        wrap: true
         title: form.config_mode ? Tr.t("Configuration de la MAJ automatique") : Tr.t("Contenu du référencement")
         subtitle: form.config_mode
                   ? Tr.t("Ces informations seront utilisées à chaque mise à jour automatique (tous les 3 jours).")

@@ -12,7 +12,7 @@ PageScrollView {
     readonly property real content_width: width - 2 * side
     readonly property bool site_chosen: Math.abs(UiState.update_site_id) >= 0.000001
 
-    content_height: column.y + column.height + Theme.page_inset
+    content_height: column.y + column.height + bottom_space
     content_min_width: column.min_width + 2 * side
 
     Column {

@@ -13,7 +13,7 @@ Item {
     property real content_width: width
     readonly property bool hovered: card_pointer.containsMouse || button.hovered
     readonly property bool shows_badge: content_width > 760
-    // The narrowest the card may be: its fixed cells, the dates on two lines
+    // The narrowest the card may be: its fixed cells, the dates on their line
     // and the badge squeezed to 60 px at most, with the gaps and padding.
     readonly property real min_width: 20 + 104 + 12 + dates.min_width + 12 + 140
                                       + (badge.item ? Math.min(badge.item.implicitWidth, 60) + 12 : 0)

@@ -33,7 +33,7 @@ PageCard {
             id: header
             objectName: "update_list_header"
             Layout.fillWidth: true
-            Layout.minimumWidth: 120 + 12 + 260 + 12 + card.search_width
+            Layout.minimumWidth: 120 + 12 + update_tabs.Layout.preferredWidth + 12 + card.search_width
             spacing: 12
             LayoutMirroring.enabled: false
             Column {
@@ -60,10 +60,12 @@ PageCard {
                 }
             }
             SegmentTabs {
+                id: update_tabs
                 objectName: "update_list_tabs"
-                Layout.preferredWidth: 260
-                Layout.minimumWidth: 260
-                Layout.maximumWidth: 260
+                // 260 px, or its labels' width when they ask for more.
+                Layout.preferredWidth: Math.max(260, implicitWidth)
+                Layout.minimumWidth: Layout.preferredWidth
+                Layout.maximumWidth: Layout.preferredWidth
                 Layout.alignment: Qt.AlignVCenter
                 labels: [Tr.t("Tous"), Tr.t("Actifs"), Tr.t("Inactifs")]
                 values: ["all", "active", "inactive"]

@@ -13,8 +13,9 @@ import Pivomark
 // padlock takes the export button's place, the search field goes, and the
 // body keeps its place but is not drawn: the new-script notice lies over
 // it. The search text lives here, so a field made again shows what was
-// typed. Blocks placed side by side in a row share its width equally and
-// keep their own heights, aligned at the top.
+// typed. Blocks placed side by side in a row (a SharedWidthRow) each start
+// from their content's width and share the rest of the row; they keep their
+// own heights, aligned at the top.
 DashboardCard {
     id: panel
     property string list_key: ""
@@ -38,22 +39,17 @@ DashboardCard {
                                                    (unavailable ? 15 : header.tool_width),
                                                    32 + body_minimum_width)
 
+    // The width its content would like: the whole header, and the body's
+    // widest line when the body says (`natural_width`).
+    readonly property real natural_width: Math.max(minimum_width, 32 + Math.ceil(Math.max(
+        header.implicitWidth, body_item && body_item.natural_width !== undefined ? body_item.natural_width : 0)))
+    // What the row adds to (or takes from) that width.
+    property real share: 0
+
     implicitHeight: Math.max(230, content_height)
-    // The blocks of a row all ask for the width of the widest header's fixed
-    // parts and share the rest of the row equally. What they ask for never
-    // follows the row's own width, so a row laid out once stays so (a width
-    // asked for from the row's width would change the row's size each time
-    // it is laid out).
     Layout.fillWidth: true
     Layout.minimumWidth: minimum_width
-    Layout.preferredWidth: {
-        var widest = minimum_width
-        if (parent)
-            for (var i = 0; i < parent.children.length; ++i)
-                if (parent.children[i].minimum_width !== undefined)
-                    widest = Math.max(widest, parent.children[i].minimum_width)
-        return widest
-    }
+    Layout.preferredWidth: natural_width + share
     Layout.alignment: Qt.AlignTop
 
     TextMetrics {

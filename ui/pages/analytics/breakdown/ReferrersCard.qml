@@ -4,16 +4,18 @@ import Pivomark
 
 // The social networks, referring sites and campaigns that brought visits,
 // side by side; none of them exists in the old tracking pixel's statistics.
-RowLayout {
+SharedWidthRow {
     id: card
     property bool old_pixel: UiState.old_script_stats
     property var reseaux_rows: UiState.reseaux_items
     property var referents_rows: UiState.referents_items
     property var campagnes_rows: UiState.campagnes_items
-    spacing: 12
+    cards: [reseaux_panel, referents_panel, campagnes_panel]
 
     RankedListPanel {
+        id: reseaux_panel
         objectName: "reseaux_panel"
+        share: card.share
         list_key: "reseaux"
         title: Tr.t("Réseaux sociaux")
         list_icon: Icons.users
@@ -23,7 +25,9 @@ RowLayout {
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
+        id: referents_panel
         objectName: "referents_panel"
+        share: card.share
         list_key: "referents"
         title: Tr.t("Sites référents")
         list_icon: Icons.link
@@ -33,7 +37,9 @@ RowLayout {
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
+        id: campagnes_panel
         objectName: "campagnes_panel"
+        share: card.share
         list_key: "campagnes"
         title: Tr.t("Campagnes (utm)")
         list_icon: Icons.radio_tower

@@ -4,15 +4,17 @@ import Pivomark
 
 // The visitors' screen sizes and languages, side by side; both come with
 // the new script only.
-RowLayout {
+SharedWidthRow {
     id: card
     property bool unavailable: UiState.old_script_stats
     property var ecrans_rows: UiState.ecrans_items
     property var langues_rows: UiState.langues_items
-    spacing: 12
+    cards: [ecrans_panel, langues_panel]
 
     RankedListPanel {
+        id: ecrans_panel
         objectName: "ecrans_panel"
+        share: card.share
         list_key: "ecrans"
         title: Tr.t("Écrans")
         list_icon: Icons.smartphone
@@ -22,7 +24,9 @@ RowLayout {
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
+        id: langues_panel
         objectName: "langues_panel"
+        share: card.share
         list_key: "langues"
         title: Tr.t("Langues")
         list_icon: Icons.message_square

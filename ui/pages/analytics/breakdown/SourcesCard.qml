@@ -5,16 +5,18 @@ import Pivomark
 // Where the visitors came from, three blocks side by side: the ring of
 // origins, the AI assistants and the search engines. None of them exists
 // in the old tracking pixel's statistics.
-RowLayout {
+SharedWidthRow {
     id: card
     property bool old_pixel: UiState.old_script_stats
     property var origines_rows: UiState.origines_segments
     property var ia_rows: UiState.ia_items
     property var moteurs_rows: UiState.moteurs_items
-    spacing: 12
+    cards: [origines_panel, ia_panel, moteurs_panel]
 
     DonutListPanel {
+        id: origines_panel
         objectName: "origines_panel"
+        share: card.share
         list_key: "origines"
         title: Tr.t("Provenance")
         list_icon: Icons.network
@@ -24,7 +26,9 @@ RowLayout {
         center_value: UiState.origines_total_text
     }
     RankedListPanel {
+        id: ia_panel
         objectName: "ia_panel"
+        share: card.share
         list_key: "ia"
         title: Tr.t("Intelligences artificielles")
         list_icon: Icons.brain
@@ -34,7 +38,9 @@ RowLayout {
         empty_text: Tr.t("Pas encore de visite venue d'une IA (ChatGPT, Perplexity, Gemini…).")
     }
     RankedListPanel {
+        id: moteurs_panel
         objectName: "moteurs_panel"
+        share: card.share
         list_key: "moteurs"
         title: Tr.t("Moteurs de recherche")
         list_icon: Icons.search

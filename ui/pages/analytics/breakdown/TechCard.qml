@@ -5,16 +5,18 @@ import Pivomark
 // The visitors' browsers (a ring with its legend), operating systems and
 // cities, side by side. Browsers and systems come with the new script
 // only; the cities are known in every statistics.
-RowLayout {
+SharedWidthRow {
     id: card
     property bool columns_unavailable: UiState.old_script_stats
     property var navigateurs_rows: UiState.navigateurs_segments
     property var systemes_rows: UiState.systemes_items
     property var villes_rows: UiState.villes_items
-    spacing: 12
+    cards: [navigateurs_panel, systemes_panel, villes_panel]
 
     DonutListPanel {
+        id: navigateurs_panel
         objectName: "navigateurs_panel"
+        share: card.share
         list_key: "navigateurs"
         title: Tr.t("Navigateurs")
         list_icon: Icons.globe
@@ -24,7 +26,9 @@ RowLayout {
         center_value: UiState.navigateurs_total_text
     }
     RankedListPanel {
+        id: systemes_panel
         objectName: "systemes_panel"
+        share: card.share
         list_key: "systemes"
         title: Tr.t("Systèmes")
         list_icon: Icons.monitor
@@ -34,7 +38,9 @@ RowLayout {
         empty_text: Tr.t("Pas encore de données.")
     }
     RankedListPanel {
+        id: villes_panel
         objectName: "villes_panel"
+        share: card.share
         list_key: "villes"
         title: Tr.t("Villes")
         list_icon: Icons.map_pin

@@ -20,6 +20,8 @@ Rectangle {
     readonly property real bar_width: Math.max(share, 0.02) * width
 
     implicitHeight: line.height + 12
+    // The rank, the whole label and the value on the line.
+    implicitWidth: 26 + Math.ceil(label.implicitWidth) + 8 + Math.ceil(value.implicitWidth)
     radius: 6
     color: clickable && hover.hovered ? Theme.surface_subtle : "transparent"
 

@@ -15,6 +15,8 @@ Column {
     property string block_key: ""
     property color bar_color: Theme.primary
     readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
+    // The widest row's rank, label and value side by side.
+    readonly property real natural_width: ranked.item ? ranked.item.widest : 0
 
     spacing: 12
     // The ranked part stays, with no row, under the empty text: a Column
@@ -39,12 +41,19 @@ Column {
         }
     }
     Loader {
+        id: ranked
         objectName: "rows_ranked"
         active: !list.loading
         visible: active
         width: list.width
         sourceComponent: Column {
             spacing: 12
+            // What its rows ask for, apart from the width they are given.
+            readonly property real widest: {
+                var w = 0
+                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth || 0)
+                return w
+            }
             Repeater {
                 model: list.rows
                 CardRow {

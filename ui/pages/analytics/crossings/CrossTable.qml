@@ -11,6 +11,8 @@ AnalyticsCard {
     property var block: ({})
     property string search_text: ""
     readonly property string block_key: block.key || ""
+    // The width it would like: its whole header and its widest line.
+    natural_width: 32 + Math.ceil(Math.max(header_natural_width, rows.natural_width))
 
     // Its parent's layout never makes it narrower than its header needs.
     Layout.minimumWidth: minimum_width
@@ -35,6 +37,7 @@ AnalyticsCard {
     }
 
     CardRowsList {
+        id: rows
         objectName: "cross_rows"
         rows: table.block.lines || []
         loading: UiState.analytics_loading

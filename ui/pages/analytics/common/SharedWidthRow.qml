@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A row of key-figure cards 12 px apart: every card starts from the width it
-// would like and the room left over (or missing) is shared out equally, each
-// card held within its own limits. RowLayout alone would share it in
-// proportion to those widths, so the row works the equal share out itself
-// and hands it to each card (`share`).
+// A row of cards 12 px apart that shares its width by content: every card
+// starts from the width it would like (`natural_width`) and the room left
+// over (or missing) is shared out equally, each card held within its own
+// limits. RowLayout alone would share it in proportion to those widths, so
+// the row works the equal share out itself and hands it to each card
+// (`share`), which asks for natural_width + share.
 RowLayout {
     id: row
     // The cards that are shown, in order (a missing one as null).
@@ -27,5 +28,4 @@ RowLayout {
     Component.onCompleted: apply_share()
     function apply_share() { share = wanted_share }
     spacing: 12
-    implicitHeight: 138
 }
