@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/fileio.h"
+#include "test_support.h"
 #include "app/logger.h"
 #include "log_watch.h"
 #include "startup_support.h"
@@ -300,18 +301,7 @@ TEST(FirstRunLang, GuessOrder) {
 // a writer, a link to an endless device, a file far larger than one) is
 // passed over at once: the environment decides.
 TEST(FirstRunLang, AnInstallFileThatIsNoUsableFileIsPassedOver) {
-    const struct {
-        const char* what;
-        std::function<int(const std::string&)> make;
-    } cases[] = {
-        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
-        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
-        {"a file past the bound",
-         [](const std::string& p) {
-             return write_file_atomic(p, "lang=es\n" + std::string(MAX_SETTING_FILE_BYTES, '\n')) ? -1 : 0;
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::unusable_files("lang=es\n" + std::string(MAX_SETTING_FILE_BYTES, '\n'))) {
         TempDir install;
         LocaleEnv env;
         ScopedEnv lang{"LANG", "it_IT"};

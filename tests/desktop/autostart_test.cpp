@@ -149,14 +149,7 @@ TEST_F(RegistrationFixture, WrittenAndRegisteredOnlyWhenTheEntryDiffers) {
 // a link to an endless device. It is set aside at once and the entry
 // written in its place.
 TEST_F(RegistrationFixture, WhatIsNoEntryFileIsSetAsideAndReplaced) {
-    const struct {
-        const char* what;
-        std::function<int(const std::string&)> make;
-    } cases[] = {
-        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
-        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::unusable_files()) {
         ::unlink(entry_path().c_str());
         ASSERT_TRUE(make_dirs(dir.file("data/applications")));
         ASSERT_EQ(c.make(entry_path()), 0) << c.what;

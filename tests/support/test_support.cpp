@@ -93,4 +93,18 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
 ScopedLang::ScopedLang(const std::string& code) : saved_(current_lang()) { set_current_lang(code); }
 ScopedLang::~ScopedLang() { set_current_lang(saved_); }
 
+std::vector<UnusableFile> unusable_files(std::optional<std::string> oversized) {
+    std::vector<UnusableFile> out = {
+        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
+    };
+    if (oversized)
+        out.push_back({"a file past the bound", [bytes = std::move(*oversized)](const std::string& p) {
+                           std::ofstream file(p, std::ios::binary | std::ios::trunc);
+                           file << bytes;
+                           return file.flush() ? 0 : -1;
+                       }});
+    return out;
+}
+
 }  // namespace pm::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,17 @@ public:
 private:
     std::string path_;
 };
+
+// Something in a user's folder that is no file the program can read.
+// `make` puts it at a path and returns 0, else -1.
+struct UnusableFile {
+    const char* what;
+    std::function<int(const std::string&)> make;
+};
+
+// A FIFO without a writer and a link to an endless device; with `oversized`,
+// also a regular file holding those bytes (made past its reader's bound).
+std::vector<UnusableFile> unusable_files(std::optional<std::string> oversized = std::nullopt);
 
 // Sets a file's modification time; throws on failure.
 void set_mtime(const std::string& path, std::chrono::system_clock::time_point when);

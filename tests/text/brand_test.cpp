@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "app/fileio.h"
+#include "test_support.h"
 #include "app/logger.h"
 #include "log_watch.h"
 #include "text/brand.h"
@@ -108,20 +109,7 @@ TEST(Brand, FileNextToExecutableComesFirst) {
 // one WARN line however often the brand is asked for.
 TEST(Brand, WhatIsNoUsableFileIsPassedOverWithOneWarning) {
     start_logging();
-    const struct {
-        const char* what;
-        std::function<int(const std::string&)> make;
-    } cases[] = {
-        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
-        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
-        {"a file past the bound",
-         [](const std::string& p) {
-             return write_file_atomic(p, R"({"fr": {"name": "Exe"}})" + std::string(MAX_SETTING_FILE_BYTES, ' '))
-                        ? -1
-                        : 0;
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::unusable_files(R"({"fr": {"name": "Exe"}})" + std::string(MAX_SETTING_FILE_BYTES, ' '))) {
         SCOPED_TRACE(c.what);
         BrandPlaces places;
         places.in_config_folder(R"({"fr": {"name": "Config"}})");

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/fileio.h"
+#include "test_support.h"
 #include "update/update_housekeeping.h"
 #include "update_support.h"
 
@@ -166,19 +167,7 @@ TEST(Housekeeping, APendingUpdateThatIsNoUsableFileIsLeftUnread) {
         for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
         return n;
     };
-    const struct {
-        const char* what;
-        std::function<int(const std::string&)> make;
-    } cases[] = {
-        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600); }},
-        {"a link to /dev/zero", [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); }},
-        {"a file past the bound",
-         [](const std::string& p) {
-             const std::string record = R"({"version":"14.0.6","notes":"N"})";
-             return write_file_atomic(p, record + std::string(MAX_PENDING_UPDATE_BYTES, ' ')) ? -1 : 0;
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::unusable_files(R"({"version":"14.0.6","notes":"N"})" + std::string(MAX_PENDING_UPDATE_BYTES, ' '))) {
         SCOPED_TRACE(c.what);
         Start s;
         const std::string path = pending_update_path();

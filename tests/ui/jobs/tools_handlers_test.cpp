@@ -343,7 +343,7 @@ TEST_F(ToolsUi, TheWebNoticeAndTheWatchFollowTheAdvanceableFlag) {
             step.tool = ToolStep{.web_only = *c.web_only_step, .new_urls_found = {"https://boulangerie.fr/pain"}};
         reply(step);
         EXPECT_EQ(ui().job_web_driven(), c.web_driven);
-        EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
+        EXPECT_EQ(polling_ms(), static_cast<int>(c.interval));
         EXPECT_EQ(ui().sitemap_console()->count(), c.console_rows);
         stop_process_polling(ctx);
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One cross-analysis block: its title (the AI icon for the AI block, the
