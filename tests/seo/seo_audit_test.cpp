@@ -187,15 +187,17 @@ TEST_F(SeoAuditReply, MissingOrOddValuesTakeTheirDefaults) {
     EXPECT_EQ(view.good_points, (std::vector<std::string>{"Bien", "Très bien"}));
 }
 
-// The strengths and the points to fix are the service's sentences, shown
-// as it wrote them whatever the UI language.
-TEST_F(SeoAuditReply, ThePointsReadAsTheServiceWroteThem) {
+// The strengths and the points to fix are the service's French sentences,
+// shown in the UI language.
+TEST_F(SeoAuditReply, ThePointsReadInTheUiLanguage) {
     const SeoAuditView french = read_seo_audit(sample_seo_reply());
     test::ScopedLang english("en");
     const SeoAuditView view = read_seo_audit(sample_seo_reply());
-    EXPECT_FALSE(view.bad_points.empty());
-    EXPECT_EQ(view.good_points, french.good_points);
-    EXPECT_EQ(view.bad_points, french.bad_points);
+    EXPECT_EQ(view.bad_points.front(), "1 image has no 'alt' attribute.");
+    ASSERT_EQ(view.good_points.size(), french.good_points.size());
+    ASSERT_EQ(view.bad_points.size(), french.bad_points.size());
+    for (size_t k = 0; k < view.good_points.size(); ++k) EXPECT_NE(view.good_points[k], french.good_points[k]);
+    for (size_t k = 0; k < view.bad_points.size(); ++k) EXPECT_NE(view.bad_points[k], french.bad_points[k]);
 }
 
 TEST_F(SeoAuditReply, AKeptReplyNamesTheSiteButLeavesTheChosenPage) {
