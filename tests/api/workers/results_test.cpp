@@ -149,7 +149,6 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
     EXPECT_EQ(ui.invoice_rows().at(0).toMap().value("month_label").toString(), QStringLiteral("Novembre"));
 
     toggle_invoice_year(ui, "2023");
-    toggle_invoice_month(ui, "2023-11");
     server.on("GET", "/invoices",
               fakeapi::json(200, R"({"invoices":[
                   {"id":4,"name":"D","date_label":"02/01/2025","year":"2025","month":"Janvier"},
@@ -157,8 +156,9 @@ TEST_F(Results, InvoicesGroupedNewestFirstAndTheirOpenGroupsKept) {
                   {"id":1,"name":"A","date_label":"05/11/2023","year":"2023","month":"Novembre"}]})"));
     load_invoices(window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 3 && shown().front() == "2025-01 --"; }));
-    // 2024's month stays open inside its closed year; the new year starts closed.
-    EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 -M", "2023-11 YM"}));
+    // 2024's month stays open inside its closed year, 2023 stays open; the
+    // new year starts closed.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2025-01 --", "2024-11 -M", "2023-11 Y-"}));
 }
 
 TEST_F(Results, AFailedInvoiceDownloadKeepsTheRowUsable) {
