@@ -216,22 +216,29 @@ protected:
             // after the first scroll, a sample answer after the page is made).
             auto end_y = [&] { return std::max(0.0, view->property("contentHeight").toReal() - view->height()); };
             auto at_end = [&] { return view->property("contentY").toReal() == end_y(); };
+            // What lies under the button counts only while the page is
+            // still at its end once walked: a page that grew meanwhile is
+            // scrolled to its new end and walked again.
             QElapsedTimer growing;
             growing.start();
-            while (!at_end() && growing.elapsed() < 30000) {
-                view->setProperty("contentY", end_y());
-                view->setProperty("contentX",
-                                  std::max(0.0, view->property("contentWidth").toReal() - view->width()));
-                settle();
-            }
-            if (!at_end()) return {page + ": the page did not stop growing"};
             Walk under;
-            under.window_width = w.window_width;
-            under.content_right = w.content_right;
-            under.page_view = view;
-            under.check_edges = false;
-            under.launcher = launcher->mapRectToScene(QRectF(0, 0, launcher->width(), launcher->height()));
-            walk(item, EVERYWHERE, EVERYWHERE, under);
+            do {
+                while (!at_end() && growing.elapsed() < 30000) {
+                    view->setProperty("contentY", end_y());
+                    view->setProperty("contentX",
+                                      std::max(0.0, view->property("contentWidth").toReal() - view->width()));
+                    settle();
+                }
+                if (!at_end()) return {page + ": the page did not stop growing"};
+                under = Walk{};
+                under.window_width = w.window_width;
+                under.content_right = w.content_right;
+                under.page_view = view;
+                under.check_edges = false;
+                under.launcher = launcher->mapRectToScene(QRectF(0, 0, launcher->width(), launcher->height()));
+                walk(item, EVERYWHERE, EVERYWHERE, under);
+                settle();
+            } while (!at_end());
             w.faults.insert(w.faults.end(), under.faults.begin(), under.faults.end());
         }
         for (std::string& f : w.faults) f = page + ": " + f;
