@@ -517,9 +517,9 @@ Item {
             var engines = findChild(page, "search_engines_card")
             compare(launch.height, engines.height + 12 + findChild(page, "geo_engines_card").height + 12 + 48)
             compare(body.height, row.two ? Math.max(card.height, launch.height) : card.height + 18 + launch.height)
-            // 8 px above the body; below it the page's inset, then the
-            // assistant launcher's lane.
-            compare(page.contentHeight, Math.max(page.height, 8 + body.height + Theme.page_inset + Theme.launcher_lane))
+            // 8 px above the body; below it 112 px, the assistant
+            // launcher's lane included.
+            compare(page.contentHeight, Math.max(page.height, 8 + body.height + 112))
         }
 
         function test_problems_box_height_data() {

@@ -116,6 +116,9 @@ bool user_facing(const QQuickItem* item) {
 
 struct Walk {
     qreal window_width = 0;
+    // The right edge of what the page view shows once scrolled sideways to
+    // its end, the limit for the items inside it.
+    qreal content_right = 0;
     const QQuickItem* page_view = nullptr;  // its own clip is not counted
     QRectF launcher;                        // empty: not checked
     bool check_edges = true;
@@ -125,7 +128,7 @@ struct Walk {
 // Walks the visible items under `item`, `clip` being the scene rectangle
 // the clipping ancestors leave (the page view's own clip left out for the
 // right edge, counted for what lies under the button).
-void walk(const QQuickItem* item, QRectF clip, QRectF seen, Walk& w) {
+void walk(const QQuickItem* item, QRectF clip, QRectF seen, Walk& w, bool in_page = false) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
     if (class_has(item, "Shadow") || item->inherits("QQuickScrollBar")) return;
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -133,8 +136,9 @@ void walk(const QQuickItem* item, QRectF clip, QRectF seen, Walk& w) {
         QRectF drawn = box;
         if (overflows_its_box(item)) drawn = drawn.united(item->mapRectToScene(painted_rect(item)));
         const qreal right = std::min(drawn.right(), clip.right());
-        if (right > w.window_width + 0.5 && drawn.left() < clip.right())
-            w.faults.push_back("past the right edge by " + std::to_string(int(right - w.window_width)) +
+        const qreal limit = in_page ? w.content_right : w.window_width;
+        if (right > limit + 0.5 && drawn.left() < clip.right())
+            w.faults.push_back("past the right edge by " + std::to_string(int(right - limit)) +
                                " px: " + describe(item));
     }
     if (!w.launcher.isEmpty() && user_facing(item)) {
@@ -146,7 +150,8 @@ void walk(const QQuickItem* item, QRectF clip, QRectF seen, Walk& w) {
         seen = seen.intersected(box);
         if (item != w.page_view) clip = clip.intersected(box);
     }
-    for (const QQuickItem* child : item->childItems()) walk(child, clip, seen, w);
+    in_page = in_page || item == w.page_view;
+    for (const QQuickItem* child : item->childItems()) walk(child, clip, seen, w, in_page);
 }
 
 const QRectF EVERYWHERE(-1e6, -1e6, 2e6, 2e6);
@@ -197,9 +202,10 @@ protected:
         w.page_view = view;
         // A page whose rows keep their minimum widths scrolls sideways
         // when the window is narrower: then its content's right edge, as
-        // far right of the window's as the page scrolls, is the limit.
+        // far right of the window's as the page scrolls, is the limit for
+        // what the page holds; the rest of the window keeps to its edge.
         const qreal wider = view ? std::max(0.0, view->property("contentWidth").toReal() - view->width()) : 0;
-        w.window_width += wider;
+        w.content_right = w.window_width + wider;
         walk(find_item(root(), QStringLiteral("layer_app")), EVERYWHERE, EVERYWHERE, w);
         const std::vector<std::string> cut = cut_texts(root());
         w.faults.insert(w.faults.end(), cut.begin(), cut.end());
@@ -210,21 +216,29 @@ protected:
             // after the first scroll, a sample answer after the page is made).
             auto end_y = [&] { return std::max(0.0, view->property("contentHeight").toReal() - view->height()); };
             auto at_end = [&] { return view->property("contentY").toReal() == end_y(); };
+            // What lies under the button counts only while the page is
+            // still at its end once walked: a page that grew meanwhile is
+            // scrolled to its new end and walked again.
             QElapsedTimer growing;
             growing.start();
-            while (!at_end() && growing.elapsed() < 30000) {
-                view->setProperty("contentY", end_y());
-                view->setProperty("contentX",
-                                  std::max(0.0, view->property("contentWidth").toReal() - view->width()));
-                settle();
-            }
-            if (!at_end()) return {page + ": the page did not stop growing"};
             Walk under;
-            under.window_width = w.window_width;
-            under.page_view = view;
-            under.check_edges = false;
-            under.launcher = launcher->mapRectToScene(QRectF(0, 0, launcher->width(), launcher->height()));
-            walk(item, EVERYWHERE, EVERYWHERE, under);
+            do {
+                while (!at_end() && growing.elapsed() < 30000) {
+                    view->setProperty("contentY", end_y());
+                    view->setProperty("contentX",
+                                      std::max(0.0, view->property("contentWidth").toReal() - view->width()));
+                    settle();
+                }
+                if (!at_end()) return {page + ": the page did not stop growing"};
+                under = Walk{};
+                under.window_width = w.window_width;
+                under.content_right = w.content_right;
+                under.page_view = view;
+                under.check_edges = false;
+                under.launcher = launcher->mapRectToScene(QRectF(0, 0, launcher->width(), launcher->height()));
+                walk(item, EVERYWHERE, EVERYWHERE, under);
+                settle();
+            } while (!at_end());
             w.faults.insert(w.faults.end(), under.faults.begin(), under.faults.end());
         }
         for (std::string& f : w.faults) f = page + ": " + f;
