@@ -144,11 +144,11 @@ Item {
         // the wheel and the scroll bars.
         function test_a_drag_scrolls_a_long_page() {
             UiState.invoice_rows = invoices(3)
-            root.height = 260
+            root.height = 200
             var page = make()
             tryVerify(function() { return page.contentHeight > page.height + 100 })
             verify(page.interactive)
-            mouseDrag(page, 500, 200, 0, -120, Qt.LeftButton, Qt.NoModifier, 20)
+            mouseDrag(page, 500, page.height - 40, 0, -120, Qt.LeftButton, Qt.NoModifier, 20)
             tryVerify(function() { return page.contentY > 0 }, 5000, "the drag moved the page")
             tryVerify(function() { return UiState.page_scroll_y === -page.contentY }, 5000, "the shared offset follows")
             root.height = 700

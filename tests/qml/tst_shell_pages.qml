@@ -86,7 +86,7 @@ Item {
             // The shell fills the root: the root is what gets shorter, short
             // enough that every page's content overflows it.
             root.height = 300
-            UiState.current_page = row.page
+            show(row.page)
             var page = findChild(shell, "page_slot_" + row.page).item
             verify(page)
             var bottom = 0
