@@ -145,6 +145,7 @@ Item {
             verify(!findChild(pdf, "button_icon").active)
             mouseClick(pdf)
             compare(pdf_spy.count, 1)
+            compare(findChild(pdf, "button_touch").cursorShape, Qt.PointingHandCursor, "the hand stays while busy")
             mouseClick(findChild(bar, "period_excel"))
             mouseClick(findChild(bar, "period_copy"))
             compare(excel_spy.count, 1)

@@ -22,6 +22,8 @@ Item {
     Component { id: warning_component; DoubleTrackingWarning { width: 1000 } }
 
     LayoutSettle { id: layouts }
+    TextMetrics { id: narrow_letters; text: "iiiiiiii" }
+    TextMetrics { id: wide_letters; text: "MMMMMMMM" }
     SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_tracking_script" }
     SignalSpy { id: download_spy; target: UiState; signalName: "download_wordpress_extension" }
@@ -179,6 +181,30 @@ Item {
         function test_the_no_cookie_note_needs_more_than_900_px(row) {
             var card = make(install_component, { width: row.width, content_width: row.content || row.width })
             compare(present(card, "install_cookieless_note"), row.note)
+        }
+
+        // The note is as high as its line of text, level with the buttons'
+        // middle, its shield centred on the line.
+        function test_the_no_cookie_note_is_one_line_high() {
+            var card = make(install_component)
+            var note = part(card, "install_cookieless_note")
+            var text = part(card, "install_cookieless_text")
+            var icon = part(card, "install_cookieless_icon")
+            compare(note.height, Math.max(14, text.implicitHeight))
+            verify(note.height < 40)
+            compare(text.lineCount, 1)
+            fuzzyCompare(note.y + note.height / 2, part(card, "script_copy_button").height / 2, 0.01)
+            fuzzyCompare(icon.y + icon.height / 2, text.y + text.height / 2, 0.01)
+        }
+
+        // The snippet is asked for in Consolas; where that is missing the face
+        // standing in for it is a monospace one too.
+        function test_the_snippet_is_set_in_consolas() {
+            var code = part(make(install_component), "script_code")
+            compare(code.font.family, "Consolas")
+            narrow_letters.font = code.font
+            wide_letters.font = code.font
+            fuzzyCompare(narrow_letters.advanceWidth, wide_letters.advanceWidth, 0.01)
         }
 
         function test_copy_buttons_hand_the_copy_to_the_handler_data() {

@@ -170,6 +170,46 @@ Item {
                    "the apply button inside the scrolled content")
         }
 
+        // A page too narrow for its blocks scrolls sideways far enough to
+        // show each at its narrowest, while the no-site card, the install
+        // card and the preview keep to the page's width less its paddings.
+        function test_getting_started_blocks_keep_to_the_page_width_data() {
+            return [
+                { tag: "install card and preview", no_site: false, width: 400, sections: ["install", "preview"] },
+                { tag: "no-site card", no_site: true, width: 200, sections: ["no_site"] },
+            ]
+        }
+        function test_getting_started_blocks_keep_to_the_page_width(row) {
+            UiState.no_site = row.no_site
+            UiState.stats_loaded = !row.no_site
+            UiState.analytics_script_mode = row.no_site ? "" : "aucun"
+            var page = make(page_component, { width: row.width })
+            var blocks = row.sections.map(function(name) { return findChild(page, "analytics_section_" + name) })
+            tryVerify(function() { return blocks.every(function(b) { return b.item !== null }) && rest.made(page) })
+            var widest = 0
+            for (var i = 0; i < blocks.length; ++i) widest = Math.max(widest, blocks[i].item.minimum_width)
+            verify(widest > page.content_width, "the blocks need more than the page gives them")
+            tryVerify(function() { return page.contentWidth >= widest + 64 - 0.5 }, 3000, "the page scrolls to the widest block")
+            for (var k = 0; k < blocks.length; ++k) {
+                tryCompare(blocks[k], "width", page.content_width)
+                compare(blocks[k].item.width, page.content_width)
+                compare(blocks[k].mapToItem(page.contentItem, 0, 0).x, 32)
+            }
+            if (row.no_site) {
+                var add = findChild(blocks[0], "no_site_add")
+                verify(add.mapToItem(page.contentItem, add.width, 0).x <= page.contentWidth - 32 + 0.5,
+                       "the button inside the scrolled content")
+            } else {
+                var tiles = findChild(blocks[1], "preview_tiles")
+                var last = tiles.children[3]
+                verify(last.mapToItem(page.contentItem, last.width, 0).x <= page.contentWidth - 32 + 0.5,
+                       "the last tile inside the scrolled content")
+                var actions = findChild(blocks[0], "install_actions")
+                verify(actions.mapToItem(page.contentItem, actions.width, 0).x <= page.contentWidth - 32 + 0.5,
+                       "the buttons inside the scrolled content")
+            }
+        }
+
         function test_shown_tab_data() {
             return [
                 { tag: "map without data", tab: "carte", map: false, guardian: false, shown: "ensemble" },

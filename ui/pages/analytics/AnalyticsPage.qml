@@ -10,10 +10,12 @@ import Pivomark
 // date range, the period bar and the tabs; and the tab contents.
 //
 // What the page works out for its sections: `content_width` (the page less
-// its side paddings), `column_width` (the width every section is laid out
-// at; wider than `content_width` only while the page scrolls sideways),
-// `show_onboarding`, `preview_all_tabs` and `shown_tab`. A section that
-// declares a property of one of these names receives it, kept up to date.
+// its side paddings), `column_width` (the width the sections are laid out
+// at; wider than `content_width` only while the page scrolls sideways, when
+// the no-site card, the install card and the preview keep to
+// `content_width`), `show_onboarding`, `preview_all_tabs` and `shown_tab`.
+// A section that declares a property of one of these names receives it,
+// kept up to date.
 PageScrollView {
     id: page
     objectName: "analytics_page"
@@ -57,11 +59,15 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The toolbar, the date range, the period bar and the tab bar never
-    // wrap: below their widths the page scrolls sideways.
+    // wrap, and the no-site card, the install card and the preview have a
+    // narrowest layout: below these widths the page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
-                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side
+                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0,
+                                no_site_section.item ? no_site_section.item.minimum_width : 0,
+                                install_section.item ? install_section.item.minimum_width : 0,
+                                preview_section.item ? preview_section.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -91,8 +97,12 @@ PageScrollView {
             sourceComponent: AnalyticsErrorStrip { }
         }
         Loader {
+            id: no_site_section
             objectName: "analytics_section_no_site"
             Layout.fillWidth: true
+            // As wide as the page less its side paddings, even while the
+            // page scrolls sideways.
+            Layout.maximumWidth: page.content_width
             asynchronous: true
             active: page.no_site
             visible: active
@@ -100,8 +110,12 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: install_section
             objectName: "analytics_section_install"
             Layout.fillWidth: true
+            // As wide as the page less its side paddings, even while the
+            // page scrolls sideways.
+            Layout.maximumWidth: page.content_width
             asynchronous: true
             active: page.show_onboarding
             visible: active
@@ -109,8 +123,12 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: preview_section
             objectName: "analytics_section_preview"
             Layout.fillWidth: true
+            // As wide as the page less its side paddings, even while the
+            // page scrolls sideways.
+            Layout.maximumWidth: page.content_width
             asynchronous: true
             active: page.show_onboarding
             visible: active

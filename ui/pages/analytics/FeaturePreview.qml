@@ -19,6 +19,16 @@ Column {
     readonly property real card_width: Math.max(0, (width - 12 * (per_row - 1)) / per_row)
     // Never negative, and 0 for a width that is not a number.
     readonly property real full_width: width > 0 ? width : 0
+    // The fixed cells of a sample journal row and their five 12 px gaps.
+    readonly property real journal_cells_width: 30 + 110 + 100 + 40 + 5 * 12
+    // The narrowest the panel can be: the heading and "(exemple)" whole,
+    // the tiles at their narrowest, the 300 px "Appareils" card with its gap
+    // while wide, and the journal card's fixed cells inside its 16 px
+    // paddings.
+    readonly property real minimum_width: Math.max(15 + 8 + heading.implicitWidth + 8 + mark.implicitWidth + 8,
+                                                   tiles.minimum_width,
+                                                   wide ? 312 : 0,
+                                                   journal_cells_width + 32)
     spacing: 12
 
     // The sample chart's 30 days, between 0 and 1 of its 190 px height.
@@ -82,6 +92,7 @@ Column {
         readonly property var widths: RowWidths.shared(shown.map(function(t) { return t.preferred_width }),
                                                           shown.map(function(t) { return t.minimum_width }),
                                                           panel.width - 12 * (shown.length - 1))
+        readonly property real minimum_width: shown.reduce(function(sum, t) { return sum + t.minimum_width }, 12 * (shown.length - 1))
         PreviewKpiTile { id: tile_1; width: tiles.widths[0]; label: Tr.t("Pages vues"); icon: Icons.eye; accent: "#6366F1" }
         PreviewKpiTile { id: tile_2; width: tiles.widths[1]; label: Tr.t("Visiteurs"); icon: Icons.users; accent: "#0EA5E9" }
         PreviewKpiTile { id: tile_3; width: tiles.widths[2]; label: Tr.t("En direct"); icon: Icons.activity; accent: "#10B981" }
@@ -241,7 +252,7 @@ Column {
         id: journal_rows
         Column {
             id: journal
-            readonly property real spare: Math.max(0, width - 340)
+            readonly property real spare: Math.max(0, width - panel.journal_cells_width)
             spacing: 10
             Rectangle {
                 objectName: "preview_journal_band"
@@ -257,7 +268,7 @@ Column {
         }
     }
     // One sample visit: six cells 12 px apart, `spare` being the width
-    // beyond the fixed cells' 340 px.
+    // beyond the fixed cells and their gaps.
     component PreviewJournalRow: Row {
         property real spare: 0
         objectName: "preview_journal_row"

@@ -16,12 +16,20 @@ PageCard {
     property string copy_label: Tr.t("Copier le script")
     property string wordpress_label: Tr.t("Extension WordPress")
     readonly property real inner_width: Math.max(0, width - 40)
+    // The narrowest the card can be laid out: the header beside its icon
+    // down to its texts' longest words, the three steps at their narrowest,
+    // the buttons and the note side by side; and the 40 px of side insets.
+    readonly property real minimum_width: Math.max(60 + Math.ceil(Math.max(title_word.advanceWidth, sentence_word.advanceWidth)),
+                                                   step_1.minimum_width + step_2.minimum_width + step_3.minimum_width + 20,
+                                                   actions.implicitWidth) + 40
     readonly property var steps: [
         { number: "1", text: Tr.t("Copiez le script ci-dessous.") },
         { number: "2", text: Tr.t("Collez-le juste avant </body> sur toutes les pages de votre site.") },
         { number: "3", text: Tr.t("Revenez ici : les premières visites arrivent en quelques minutes.") }
     ]
     implicitHeight: column.implicitHeight + 32
+    TextMetrics { id: title_word; font: title_text.font; text: Graphemes.longest_unbreakable(title_text.text) }
+    TextMetrics { id: sentence_word; font: sentence_text.font; text: Graphemes.longest_unbreakable(sentence_text.text) }
 
     RoundedBox {
         objectName: "install_strip"
@@ -63,6 +71,7 @@ PageCard {
                 width: Math.max(0, header.width - 60)
                 spacing: 3
                 TextLabel {
+                    id: title_text
                     objectName: "install_title"
                     width: texts.width
                     text: Tr.t("Installez le script pour voir vos visiteurs")
@@ -73,6 +82,7 @@ PageCard {
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
+                    id: sentence_text
                     objectName: "install_sentence"
                     width: texts.width
                     text: Tr.t("Aucune visite n'a encore été enregistrée pour ") + UiState.site_address
@@ -105,6 +115,7 @@ PageCard {
             extra: 22
         }
         Row {
+            id: actions
             objectName: "install_actions"
             spacing: 10
             // The handler copies the whole snippet; what the user had
@@ -114,22 +125,30 @@ PageCard {
                 onClicked: code_box.field.deselect()
             }
             WordpressExtensionButton { text: card.wordpress_label }
+            // As high as its line of text (at least its 14 px icon), level
+            // with the buttons' middle.
             Loader {
                 objectName: "install_cookieless_note"
                 active: card.content_width > 900
                 visible: active
-                height: 40
+                y: (40 - height) / 2
                 sourceComponent: Row {
+                    id: note
+                    readonly property real line_height: Math.max(14, note_text.implicitHeight)
+                    height: line_height
                     spacing: 6
                     Icon {
-                        anchors.verticalCenter: parent.verticalCenter
+                        objectName: "install_cookieless_icon"
+                        y: (note.line_height - 14) / 2
                         width: 14
                         height: 14
                         source: Icons.shield_check
                         color: Theme.success
                     }
                     TextLabel {
-                        height: 40
+                        id: note_text
+                        objectName: "install_cookieless_text"
+                        height: note.line_height
                         text: Tr.t("Sans cookie : pas de bandeau RGPD à ajouter.")
                         px: Theme.type_sm
                         color: Theme.text_tertiary

@@ -62,6 +62,9 @@ DashboardCard {
             busy: UiState.analytics_pdf_busy
             busy_size: 14
             enabled: !UiState.analytics_pdf_busy
+            // While the report is written the button takes no click, but the
+            // pointer still shows the hand over it.
+            hand_while_disabled: true
             onClicked: UiState.export_analytics_report_pdf()
         }
         OutlineButton {

@@ -11,7 +11,15 @@ PageCard {
     id: card
     property string icon: ""
     property string message: ""
+    // The narrowest the card can be: its button, the sentence's longest
+    // word and the icon's badge, with the 36 px on each side.
+    readonly property real minimum_width: Math.max(button.implicitWidth, Math.ceil(longest_word.advanceWidth), 76) + 72
     implicitHeight: empty.implicitHeight + 12 + 40 + 36 + 36 - 64
+    TextMetrics {
+        id: longest_word
+        font.pointSize: Theme.type_base * 72 / 96
+        text: Graphemes.longest_unbreakable(card.message)
+    }
 
     // The block keeps its content 32 px inside itself: 4 px in from the
     // card's edges, that content starts at 36 px and wraps at the card's
@@ -27,6 +35,7 @@ PageCard {
         message: card.message
     }
     GradientButton {
+        id: button
         objectName: "no_site_add"
         x: 36 + Math.max(0, (card.width - 72 - width) * 0.5)
         y: empty.y + empty.implicitHeight - 32 + 12

@@ -1,7 +1,8 @@
 import QtQuick
 import Pivomark
 
-// The tracking snippet of the chosen site in a rounded box: monospace,
+// The tracking snippet of the chosen site in a rounded box: in Consolas
+// (where it is missing, the monospace face the system puts in its place),
 // wrapped at any character, selectable but not editable, `extra` px taller
 // than its text, which starts at the box's top, 12 px in from its left edge.
 // Shown as plain text, whatever it holds.
@@ -28,7 +29,7 @@ Rectangle {
         selectByMouse: true
         selectByKeyboard: true
         wrapMode: TextEdit.WrapAnywhere
-        font.family: "monospace"
+        font.family: "Consolas"
         font.pointSize: 12.5 * 72 / 96
         color: Theme.text_primary
         selectionColor: Theme.primary_soft
