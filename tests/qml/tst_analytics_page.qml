@@ -170,6 +170,28 @@ Item {
                    "the apply button inside the scrolled content")
         }
 
+        // The preview takes its wide arrangement while the page's content,
+        // its width less the side paddings, is wider than 900 px.
+        function test_the_preview_is_wide_above_900_px_of_content_data() {
+            return [
+                { tag: "964", compact: false, width: 964, wide: false },
+                { tag: "965", compact: false, width: 965, wide: true },
+                { tag: "compact 932", compact: true, width: 932, wide: false },
+                { tag: "compact 933", compact: true, width: 933, wide: true },
+            ]
+        }
+        function test_the_preview_is_wide_above_900_px_of_content(row) {
+            UiState.compact = row.compact
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "aucun"
+            var page = make(page_component, { width: row.width })
+            var preview = findChild(page, "analytics_section_preview")
+            tryVerify(function() { return preview.item !== null })
+            compare(preview.item.wide, row.wide)
+            UiState.compact = !row.compact
+            compare(preview.item.wide, page.content_width > 900, "a switch of compact mode")
+        }
+
         // A page too narrow for its blocks scrolls sideways far enough to
         // show each at its narrowest, while the no-site card, the install
         // card and the preview keep to the page's width less its paddings.

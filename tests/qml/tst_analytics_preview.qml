@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Pivomark
 
-// The statistics preview under the install card: the wide arrangement above
-// 900 px only, equal card widths, the fixed heights, the sample chart, speed
+// The statistics preview under the install card: the wide arrangement,
+// equal card widths, the fixed heights, the sample chart, speed
 // and journal rows, the ranked and ring samples, and the lock badge of
 // every card.
 Item {
@@ -52,18 +52,17 @@ Item {
             return n
         }
 
-        function test_wide_elements_need_more_than_900_px_data() {
+        // While wide each row gains its extra element; the chart gives the
+        // 300 px side card its room and the cards of a row share it equally.
+        function test_wide_elements_data() {
             return [
-                { tag: "900", width: 900, wide: false, per_row: 2, chart: 900 },
-                { tag: "900.5", width: 900.5, wide: true, per_row: 3, chart: 900.5 - 312 },
-                { tag: "1200", width: 1200, wide: true, per_row: 3, chart: 1200 - 312 },
-                // A page scrolling sideways lays the panel out wider than the screen's content.
-                { tag: "content 880 in 1000", width: 1000, content: 880, wide: false, per_row: 2, chart: 1000 },
+                { tag: "narrow", width: 1000, wide: false, per_row: 2, chart: 1000 },
+                { tag: "wide", width: 1000, wide: true, per_row: 3, chart: 1000 - 312 },
+                { tag: "wide, 1200", width: 1200, wide: true, per_row: 3, chart: 1200 - 312 },
             ]
         }
-        function test_wide_elements_need_more_than_900_px(row) {
-            var preview = make(preview_component, { width: row.width, content_width: row.content || row.width })
-            compare(preview.wide, row.wide)
+        function test_wide_elements(row) {
+            var preview = make(preview_component, { width: row.width, wide: row.wide })
             compare(shown(all(preview, "preview_wide_tile")), row.wide ? 1 : 0)
             compare(shown(all(preview, "preview_side_card")), row.wide ? 1 : 0)
             compare(shown(all(preview, "preview_third_card")), row.wide ? 3 : 0)
@@ -80,11 +79,11 @@ Item {
             var first_tile = all(preview, "preview_tiles")[0].children[0]
             var side = part(preview, "preview_side_card").item
             verify(side !== null)
-            preview.width = 800
+            preview.wide = false
             layouts.settle(preview)
             compare(part(preview, "preview_side_card").item, null)
             compare(shown(all(preview, "preview_third_card")), 0)
-            preview.width = 1000
+            preview.wide = true
             layouts.settle(preview)
             verify(part(preview, "preview_side_card").item !== null)
             compare(all(preview, "preview_tiles")[0].children[0], first_tile, "the four tiles stay")
@@ -95,6 +94,7 @@ Item {
             var title = part(preview, "preview_title_row").height
             compare(preview.height, title + 1668)
             preview.width = 700
+            preview.wide = false
             layouts.settle(preview)
             compare(preview.height, title + 1668)
             var heights = { preview_chart_card: 280, preview_speed_card: 210, preview_journal_card: 300 }
@@ -150,14 +150,14 @@ Item {
 
         function test_tiles_share_the_rows_room_equally_data() {
             return [
-                { tag: "wide, room to spare", width: 1200, tiles: 5 },
-                { tag: "narrow, room to spare", width: 880, tiles: 4 },
-                { tag: "narrow, short of room", width: 700, tiles: 4 },
-                { tag: "below the minimums", width: 400, tiles: 4 },
+                { tag: "wide, room to spare", width: 1200, wide: true, tiles: 5 },
+                { tag: "narrow, room to spare", width: 880, wide: false, tiles: 4 },
+                { tag: "narrow, short of room", width: 700, wide: false, tiles: 4 },
+                { tag: "below the minimums", width: 400, wide: false, tiles: 4 },
             ]
         }
         function test_tiles_share_the_rows_room_equally(row) {
-            var preview = make(preview_component, { width: row.width })
+            var preview = make(preview_component, { width: row.width, wide: row.wide })
             var tiles = []
             var children = all(preview, "preview_tiles")[0].children
             for (var i = 0; i < children.length; ++i) {

@@ -10,12 +10,10 @@ import Pivomark
 // date range, the period bar and the tabs; and the tab contents.
 //
 // What the page works out for its sections: `content_width` (the page less
-// its side paddings), `column_width` (the width the sections are laid out
-// at; wider than `content_width` only while the page scrolls sideways, when
-// the no-site card, the install card and the preview keep to
-// `content_width`), `show_onboarding`, `preview_all_tabs` and `shown_tab`.
-// A section that declares a property of one of these names receives it,
-// kept up to date.
+// its side paddings), `column_width` (the width every section is laid out
+// at; wider than `content_width` only while the page scrolls sideways),
+// `show_onboarding`, `preview_all_tabs` and `shown_tab`. A section that
+// declares a property of one of these names receives it, kept up to date.
 PageScrollView {
     id: page
     objectName: "analytics_page"
@@ -132,7 +130,7 @@ PageScrollView {
             asynchronous: true
             active: page.show_onboarding
             visible: active
-            sourceComponent: FeaturePreview { }
+            sourceComponent: FeaturePreview { wide: page.content_width > 900 }
             onLoaded: page.hand_over(item)
         }
         Loader {

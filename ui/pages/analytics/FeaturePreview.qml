@@ -6,15 +6,14 @@ import Pivomark
 // "Ce que vous verrez une fois le script installé" and "(exemple)", four
 // key-figure tiles, the 30-day chart, three rows of two breakdown cards, the
 // site speed and the visit journal, all built-in sample shapes dimmed under
-// lock badges, never the user's data. While `wide` (the screen's content,
-// which the page hands over as `content_width`, is wider than 900 px) each
-// row gains one element at its end: the "Conversions" tile, the 300 px
+// lock badges, never the user's data. While `wide` (true unless the page
+// says otherwise: it keeps it to whether its content is wider than 900 px)
+// each row gains one element at its end: the "Conversions" tile, the 300 px
 // "Appareils" card beside the chart, and a third card per row. The panel
 // reads no data, takes no input and raises nothing.
 Column {
     id: panel
-    property real content_width: width
-    property bool wide: content_width > 900
+    property bool wide: true
     readonly property int per_row: wide ? 3 : 2
     readonly property real card_width: Math.max(0, (width - 12 * (per_row - 1)) / per_row)
     // Never negative, and 0 for a width that is not a number.
@@ -23,12 +22,14 @@ Column {
     readonly property real journal_cells_width: 30 + 110 + 100 + 40 + 5 * 12
     // The narrowest the panel can be: the heading and "(exemple)" whole,
     // the tiles at their narrowest, the 300 px "Appareils" card with its gap
-    // while wide, and the journal card's fixed cells inside its 16 px
-    // paddings.
+    // while wide, the gaps of the card rows, and the speed and journal
+    // cards at their narrowest.
     readonly property real minimum_width: Math.max(15 + 8 + heading.implicitWidth + 8 + mark.implicitWidth + 8,
                                                    tiles.minimum_width,
                                                    wide ? 312 : 0,
-                                                   journal_cells_width + 32)
+                                                   12 * (per_row - 1),
+                                                   speed_card.minimum_width,
+                                                   journal_card.minimum_width)
     spacing: 12
 
     // The sample chart's 30 days, between 0 and 1 of its 190 px height.
@@ -179,6 +180,7 @@ Column {
     }
 
     PreviewCard {
+        id: speed_card
         objectName: "preview_speed_card"
         width: panel.full_width
         title: Tr.t("Vitesse du site")
@@ -188,6 +190,7 @@ Column {
         body: speed_rows
     }
     PreviewCard {
+        id: journal_card
         objectName: "preview_journal_card"
         width: panel.full_width
         title: Tr.t("Journal des visites")
@@ -253,6 +256,8 @@ Column {
         Column {
             id: journal
             readonly property real spare: Math.max(0, width - panel.journal_cells_width)
+            // The rows' fixed cells never shrink.
+            readonly property real minimum_width: panel.journal_cells_width
             spacing: 10
             Rectangle {
                 objectName: "preview_journal_band"

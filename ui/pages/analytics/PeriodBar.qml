@@ -22,6 +22,13 @@ DashboardCard {
     readonly property string pdf_label: wide ? Tr.t("Export PDF") : "PDF"
     readonly property string excel_label: wide ? Tr.t("Export Excel") : "Excel"
     readonly property string copy_label: wide ? Tr.t("Copier le résumé") : Tr.t("Copier")
+    // A click on one of the three buttons; the bar hands each to its handler.
+    signal export_pdf_clicked()
+    signal export_excel_clicked()
+    signal copy_summary_clicked()
+    onExport_pdf_clicked: UiState.export_analytics_report_pdf()
+    onExport_excel_clicked: UiState.export_analytics_excel()
+    onCopy_summary_clicked: UiState.copy_analytics_summary()
 
     implicitHeight: 56
     implicitWidth: row.implicitWidth + 26
@@ -65,7 +72,7 @@ DashboardCard {
             // While the report is written the button takes no click, but the
             // pointer still shows the hand over it.
             hand_while_disabled: true
-            onClicked: UiState.export_analytics_report_pdf()
+            onClicked: bar.export_pdf_clicked()
         }
         OutlineButton {
             objectName: "period_excel"
@@ -73,7 +80,7 @@ DashboardCard {
             icon: Icons.table_2
             icon_size: 15
             label_weight: Font.Normal
-            onClicked: UiState.export_analytics_excel()
+            onClicked: bar.export_excel_clicked()
         }
         OutlineButton {
             objectName: "period_copy"
@@ -81,7 +88,7 @@ DashboardCard {
             icon: Icons.copy
             icon_size: 15
             label_weight: Font.Normal
-            onClicked: UiState.copy_analytics_summary()
+            onClicked: bar.copy_summary_clicked()
         }
     }
 }

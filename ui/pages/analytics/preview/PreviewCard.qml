@@ -15,6 +15,13 @@ PageCard {
     property Component body
     readonly property real inner_width: Math.max(0, width - 32)
     readonly property real header_height: Math.max(16, title_text.implicitHeight)
+    // The narrowest the card can be: its header with the title down to "…"
+    // (or the whole title when that is shorter) and the narrowest its body
+    // asks for, each inside the 16 px on both sides.
+    readonly property real minimum_width: Math.max(16 + 8 + Math.min(title_text.implicitWidth, Math.ceil(ellipsis.advanceWidth)) + 8 + 14,
+                                                   body_loader.item && body_loader.item.minimum_width !== undefined
+                                                   ? body_loader.item.minimum_width : 0) + 32
+    TextMetrics { id: ellipsis; font: title_text.font; text: "…" }
 
     implicitHeight: card_height
 
@@ -64,6 +71,7 @@ PageCard {
             }
         }
         Loader {
+            id: body_loader
             objectName: "preview_card_body"
             // A ranked body takes the card's accent.
             readonly property color accent: card.accent
