@@ -147,11 +147,11 @@ TEST_F(ScenePlayer, LawFirmScenesTurnTheStoryOn) {
 
 TEST_F(ScenePlayer, TheLawFirmStepAppliesTheLastThirtyDaysAgainstTheThirtyBefore) {
     QStringList applied;
-    const QMetaObject::Connection link = QObject::connect(
-        &ui, &UiState::apply_analytics_date_range,
-        [&](const QString& from, const QString& to, const QString& compare_from, const QString& compare_to) {
-            applied = {from, to, compare_from, compare_to};
-        });
+    // What the range fields hold when the step applies them.
+    const QMetaObject::Connection link = QObject::connect(&ui, &UiState::apply_analytics_date_range, [&] {
+        applied = {ui.analytics_range_from(), ui.analytics_range_to(), ui.analytics_compare_from(),
+                   ui.analytics_compare_to()};
+    });
     run_scene_steps(window, ctx, {{0, action(SceneOp::law_firm_statistics, "")}});
     EXPECT_TRUE(test::run_events_until([&] { return !applied.isEmpty(); }, std::chrono::seconds(20)));
     QObject::disconnect(link);

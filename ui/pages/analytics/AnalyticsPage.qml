@@ -56,9 +56,10 @@ PageScrollView {
     }
 
     content_height: column.implicitHeight
-    // The toolbar, the date range, the period bar and the tab bar never
-    // wrap: below their widths the page scrolls sideways.
+    // The toolbar, the click filters, the date range, the period bar and the
+    // tab bar never wrap: below their widths the page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
+                                filters_section.item ? filters_section.item.implicitWidth : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
                                 tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side
@@ -145,6 +146,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: filters_section
             objectName: "analytics_section_filters"
             Layout.fillWidth: true
             asynchronous: true
