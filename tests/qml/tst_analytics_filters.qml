@@ -133,8 +133,15 @@ Item {
             compare(bar.height, 56)
             // The three labels in the default weight, as the chips' labels.
             var names = ["period_pdf", "period_excel", "period_copy"]
-            for (var i = 0; i < names.length; ++i)
-                compare(findChild(findChild(bar, names[i]), "button_label").item.font.weight, Font.Normal, names[i])
+            for (var i = 0; i < names.length; ++i) {
+                var button = findChild(bar, names[i])
+                var label = findChild(button, "button_label").item
+                compare(label.font.weight, Font.Normal, names[i])
+                // The icon, 8 px, the label as wide as its text rounded up,
+                // 12 px on each side.
+                compare(label.width, Math.ceil(label.implicitWidth), names[i])
+                compare(button.width, 12 + 15 + 8 + Math.ceil(label.implicitWidth) + 12, names[i])
+            }
         }
 
         function test_the_pdf_report_runs_once_with_a_spinner() {
@@ -225,6 +232,11 @@ Item {
                 tryVerify(function() { return !isPolishScheduled(positioned) }, 5000, name)
             }
             compare(clear.item.text, "Effacer")
+            // Both buttons as wide as their label rounded up, plus 12 px a side.
+            for (const button of [clear.item, findChild(panel, "range_apply")]) {
+                var label = findChild(button, "button_label").item
+                compare(button.width, Math.ceil(label.implicitWidth) + 24, button.text)
+            }
             mouseClick(clear.item)
             compare(reset_spy.count, 1)
             compare(apply_spy.count, 0)

@@ -164,7 +164,7 @@ Item {
             // reachable by scrolling sideways.
             var filters = findChild(page, "analytics_section_filters")
             tryVerify(function() { return filters.item !== null })
-            compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth, filters.item.implicitWidth,
+            compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth, filters.item.minimum_width,
                                                      period.item.implicitWidth, range.item.implicitWidth) + 64)
             page.width = 500
             tryCompare(page, "contentWidth", page.content_min_width)
@@ -177,8 +177,8 @@ Item {
             for (const key of ["pays", "ville", "page", "source", "navigateur", "appareil"])
                 many.push({ key: key, label: key, text: "une valeur assez longue pour " + key })
             UiState.analytics_filter_chips = many
-            tryVerify(function() { return filters.item.implicitWidth > range.item.implicitWidth })
-            tryCompare(page, "content_min_width", filters.item.implicitWidth + 64)
+            tryVerify(function() { return filters.item.minimum_width > range.item.implicitWidth })
+            tryCompare(page, "content_min_width", filters.item.minimum_width + 64)
             tryCompare(page, "contentWidth", page.content_min_width)
             var help = findChild(filters.item, "filter_help")
             verify(help.mapToItem(page.contentItem, help.width, 0).x <= page.contentWidth - 32 + 0.5,

@@ -88,8 +88,8 @@ QVariant row_value(const QAbstractItemModel& model, int row, const QByteArray& r
 }
 
 // The law-firm step of the statistics page: the firm's site chosen, then
-// the last 30 days compared with the 30 before typed into the range fields
-// and applied.
+// the last 30 days and the 30 before put in the range fields, which the
+// visitor can apply.
 bool show_law_firm_statistics(UiState& ui) {
     const QStringList sites = ui.analytics_site_names();
     for (int row = 0; row < sites.size(); ++row) {
@@ -105,7 +105,7 @@ bool show_law_firm_statistics(UiState& ui) {
     ui.set_analytics_range_to(qs(periods.to));
     ui.set_analytics_compare_from(qs(periods.compare_from));
     ui.set_analytics_compare_to(qs(periods.compare_to));
-    return raise_callback(ui, "apply_analytics_date_range", {});
+    return true;
 }
 
 // The last question the user sent (one the service gave an id) put back

@@ -59,7 +59,7 @@ PageScrollView {
     // The toolbar, the click filters, the date range, the period bar and the
     // tab bar never wrap: below their widths the page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
-                                filters_section.item ? filters_section.item.implicitWidth : 0,
+                                filters_section.item ? filters_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
                                 tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side

@@ -10,7 +10,9 @@ Item {
     readonly property int filter_count: UiState.analytics_filter_chips.length
     readonly property bool filtered: filter_count > 0
 
-    implicitWidth: row.width
+    // The whole row, which never wraps: a narrower page scrolls sideways.
+    readonly property real minimum_width: row.width
+    implicitWidth: minimum_width
     implicitHeight: filtered ? 32 : Math.max(Math.ceil(tip_line.height), 16)
 
     // One line as wide as its text, rounded up to a whole pixel.

@@ -107,6 +107,7 @@ DashboardCard {
                 padding: 12
                 radius: 9
                 label_px: Theme.type_sm
+                whole_pixel_label: true
                 content_color: Theme.white
                 face_color: Theme.primary
                 hover_color: Theme.primary_deep
