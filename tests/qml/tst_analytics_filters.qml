@@ -55,6 +55,8 @@ Item {
             for (const spy of [period_spy, pdf_spy, excel_spy, copy_spy, apply_spy, reset_spy, remove_spy, clear_spy, tab_spy])
                 spy.clear()
         }
+        // The pointer left where no test's element lies, hovering nothing.
+        function cleanup() { mouseMove(root, root.width - 1, root.height - 1) }
         function chips(bar) {
             var list = []
             var repeater = findChild(bar, "period_chips")
@@ -131,8 +133,15 @@ Item {
             compare(bar.height, 56)
             // The three labels in the default weight, as the chips' labels.
             var names = ["period_pdf", "period_excel", "period_copy"]
-            for (var i = 0; i < names.length; ++i)
-                compare(findChild(findChild(bar, names[i]), "button_label").item.font.weight, Font.Normal, names[i])
+            for (var i = 0; i < names.length; ++i) {
+                var button = findChild(bar, names[i])
+                var label = findChild(button, "button_label").item
+                compare(label.font.weight, Font.Normal, names[i])
+                // The icon, 8 px, the label as wide as its text rounded up,
+                // 12 px on each side.
+                compare(label.width, Math.ceil(label.implicitWidth), names[i])
+                compare(button.width, 12 + 15 + 8 + Math.ceil(label.implicitWidth) + 12, names[i])
+            }
         }
 
         function test_the_pdf_report_runs_once_with_a_spinner() {
@@ -166,11 +175,23 @@ Item {
             keyClick(Qt.Key_1)
             compare(UiState.analytics_compare_to, "31")
             keyClick(Qt.Key_Return)
+            // Raised with nothing: the handler reads the fields' texts.
             compare(apply_spy.count, 1)
-            compare(apply_spy.signalArguments[0][0], "01/06/2025")
-            compare(apply_spy.signalArguments[0][3], "31")
+            compare(apply_spy.signalArguments[0].length, 0)
+            compare(UiState.analytics_range_from, "01/06/2025")
             mouseClick(findChild(panel, "range_apply"))
             compare(apply_spy.count, 2)
+            // The help icon's 16 px cell takes the click whole; its bubble
+            // opens towards the right.
+            var help = findChild(panel, "range_help")
+            compare(help.width, 16)
+            compare(findChild(help, "help_tip_touch").width, 16)
+            compare(findChild(help, "help_tip_icon").x, 0.5)
+            mouseClick(help, 8, 8)
+            tryVerify(function() { return help.bubble_open })
+            compare(findChild(help, "help_bubble_box").mapToItem(help, 0, 0).x, -8)
+            mouseClick(panel, 2, 2)
+            tryVerify(function() { return !help.bubble_open })
         }
 
         // One line, the buttons at its end: the card asks for the whole
@@ -212,6 +233,11 @@ Item {
                 tryVerify(function() { return !isPolishScheduled(positioned) }, 5000, name)
             }
             compare(clear.item.text, "Effacer")
+            // Both buttons as wide as their label rounded up, plus 12 px a side.
+            for (const button of [clear.item, findChild(panel, "range_apply")]) {
+                var label = findChild(button, "button_label").item
+                compare(button.width, Math.ceil(label.implicitWidth) + 24, button.text)
+            }
             mouseClick(clear.item)
             compare(reset_spy.count, 1)
             compare(apply_spy.count, 0)
@@ -237,6 +263,45 @@ Item {
             compare(findChild(bar, "filter_clear_all").active, !row.tip)
             compare(findChild(bar, "filter_chips").count, row.chips.length)
             if (row.height > 0) compare(bar.implicitHeight, row.height)
+            // The caption is as wide as its text rounded up, so every cell
+            // after it starts on a whole pixel.
+            var caption = findChild(bar, row.tip ? "filter_tip" : "filter_caption").item
+            compare(caption.width, Math.ceil(caption.implicitWidth))
+            // The info icon ends the row: 16 px square, all of it taking the
+            // click, its bubble opening towards the left.
+            var help = findChild(bar, "filter_help")
+            compare(help.width, 16)
+            compare(help.height, 16)
+            compare(findChild(help, "help_tip_touch").width, 16)
+            compare(findChild(help, "help_tip_icon").x, 0.5)
+            mouseClick(help, 8, 8)
+            tryVerify(function() { return help.bubble_open })
+            verify(findChild(help, "help_bubble_box").mapToItem(help, 0, 0).x <= -255)
+            mouseClick(bar, 1, 1)
+            tryVerify(function() { return !help.bubble_open })
+        }
+
+        // Each reply brings a new list: the chips already shown take their
+        // new rows in place; only the ones past the list's end come or go.
+        function test_a_new_filter_list_updates_the_chips_in_place() {
+            UiState.analytics_filter_chips = [{ key: "pays", label: "Pays", text: "France" },
+                                              { key: "page", label: "Page", text: "/contact" }]
+            var bar = make(filters_component)
+            var repeater = findChild(bar, "filter_chips")
+            var first = repeater.itemAt(0)
+            var second = repeater.itemAt(1)
+            UiState.analytics_filter_chips = [{ key: "pays", label: "Pays", text: "Belgique" },
+                                              { key: "source", label: "Source", text: "google" },
+                                              { key: "ville", label: "Ville", text: "Lyon" }]
+            compare(repeater.count, 3)
+            verify(repeater.itemAt(0) === first && repeater.itemAt(1) === second)
+            compare(findChild(first, "filter_chip_text").text, "Pays : Belgique")
+            compare(findChild(second, "filter_chip_text").text, "Source : google")
+            compare(second.key, "source")
+            UiState.analytics_filter_chips = [{ key: "ville", label: "Ville", text: "Lyon" }]
+            compare(repeater.count, 1)
+            verify(repeater.itemAt(0) === first)
+            compare(first.key, "ville")
         }
 
         function test_a_chip_removes_its_dimension_and_clear_all_every_filter() {
@@ -291,7 +356,8 @@ Item {
                 if (tab.available) {
                     ++shown
                     compare(tab.width, tab.implicitWidth)
-                    fuzzyCompare(tab.width, findChild(tab, "tab_label").implicitWidth + 24, 1)
+                    // The label's width rounded up to a whole pixel, 12 px each side.
+                    compare(tab.width, Math.ceil(findChild(tab, "tab_label").implicitWidth) + 24)
                 } else {
                     compare(tab.width, 0)
                 }
@@ -311,6 +377,26 @@ Item {
                 compare(t.y, 0, "tab " + k)
                 x = t.x + t.width + 4
             }
+        }
+
+        // A view's data arriving and a language switch give the tabs a new
+        // list: the same ten tabs take their new rows, the one under the
+        // pointer staying hovered.
+        function test_a_new_tab_list_updates_the_tabs_in_place() {
+            var bar = make(tabs_component, { shown_tab: "ensemble" })
+            var repeater = findChild(bar, "analytics_tabs")
+            var before = []
+            for (var i = 0; i < 10; ++i) before.push(repeater.itemAt(i))
+            var sources = before[1]
+            mouseMove(sources, sources.width / 2, 17)
+            tryVerify(function() { return sources.hovered })
+            UiState.guardian_loaded = true
+            tryVerify(function() { return repeater.itemAt(8).width > 0 })
+            UiState.ui_lang = "de"
+            tryCompare(findChild(sources, "tab_label"), "text", "Quellen")
+            for (var k = 0; k < 10; ++k) verify(repeater.itemAt(k) === before[k], "tab " + k + " kept")
+            verify(sources.hovered)
+            verify(Qt.colorEqual(findChild(sources, "tab_background").color, Theme.surface_subtle))
         }
 
         function test_the_tab_shown_is_drawn_selected_and_a_click_asks_for_another() {

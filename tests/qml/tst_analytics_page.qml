@@ -44,6 +44,7 @@ Item {
             UiState.right_to_left = false
             UiState.compact = false
             UiState.no_site = false
+            UiState.analytics_filter_chips = []
             UiState.stats_loaded = false
             UiState.analytics_script_mode = ""
             UiState.analytics_error = ""
@@ -161,13 +162,28 @@ Item {
             tryVerify(function() { return tabs.item !== null && period.item !== null && range.item !== null })
             // The date range on its one line, "Appliquer" at its end, stays
             // reachable by scrolling sideways.
-            compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth,
+            var filters = findChild(page, "analytics_section_filters")
+            tryVerify(function() { return filters.item !== null })
+            compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth, filters.item.minimum_width,
                                                      period.item.implicitWidth, range.item.implicitWidth) + 64)
             page.width = 500
             tryCompare(page, "contentWidth", page.content_min_width)
             var apply = findChild(range.item, "range_apply")
             verify(apply.mapToItem(page.contentItem, apply.width, 0).x <= page.contentWidth - 32 - 12 + 0.5,
                    "the apply button inside the scrolled content")
+            // A row of filters longer than every other bar: the page scrolls
+            // sideways to its info icon too.
+            var many = []
+            for (const key of ["pays", "ville", "page", "source", "navigateur", "appareil"])
+                many.push({ key: key, label: key, text: "une valeur assez longue pour " + key })
+            UiState.analytics_filter_chips = many
+            tryVerify(function() { return filters.item.minimum_width > range.item.implicitWidth })
+            tryCompare(page, "content_min_width", filters.item.minimum_width + 64)
+            tryCompare(page, "contentWidth", page.content_min_width)
+            var help = findChild(filters.item, "filter_help")
+            verify(help.mapToItem(page.contentItem, help.width, 0).x <= page.contentWidth - 32 + 0.5,
+                   "the info icon inside the scrolled content")
+            UiState.analytics_filter_chips = []
         }
 
         // The preview takes its wide arrangement while the page's content,

@@ -40,13 +40,16 @@ Item {
     // Centres the row and its parts on whole pixels rather than half ones.
     property bool snap_to_pixels: false
     property bool hand_while_disabled: false
+    // The label asks for its text's width rounded up to a whole pixel.
+    property bool whole_pixel_label: false
     readonly property bool hovered: touch.containsMouse && enabled
     readonly property bool pressed: touch.pressed && enabled
     // The room the icon or busy indicator takes before the label.
     readonly property real icon_room: !(icon !== "" || busy) ? 0
                                       : (busy ? busy_size : icon_size) + (text === "" ? 0 : spacing)
     // What the icon and the whole label need, the padding left out.
-    readonly property real content_width: icon_room + (label.item ? label.item.implicitWidth : 0)
+    readonly property real content_width: icon_room + (!label.item ? 0 : whole_pixel_label ? Math.ceil(label.item.implicitWidth)
+                                                                                            : label.item.implicitWidth)
     signal clicked()
 
     implicitWidth: content_width + 2 * padding
@@ -119,7 +122,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.alignWhenCentered: button.snap_to_pixels
                 sourceComponent: TextLabel {
-                    width: Math.min(implicitWidth, Math.max(0, button.width - 2 * button.padding - button.icon_room))
+                    width: Math.min(button.whole_pixel_label ? Math.ceil(implicitWidth) : implicitWidth,
+                                    Math.max(0, button.width - 2 * button.padding - button.icon_room))
                     elide: Text.ElideRight
                     text: button.text
                     px: button.label_px

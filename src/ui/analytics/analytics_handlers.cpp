@@ -35,12 +35,11 @@ void install_analytics_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext& c, int days) { set_analytics_period(w, c, days); });
     install_handler(window, &UiState::reset_analytics_period, ctx,
                     [](AppWindow& w, const HandlerContext& c) { set_analytics_period(w, c, 30); });
-    install_handler(window, &UiState::apply_analytics_date_range, ctx,
-                    [](AppWindow& w, const HandlerContext& c, const QString& from, const QString& to,
-                       const QString& compare_from, const QString& compare_to) {
-                        apply_analytics_date_range(w, c, ss(from), ss(to), ss(compare_from), ss(compare_to),
-                                                   local_today());
-                    });
+    install_handler(window, &UiState::apply_analytics_date_range, ctx, [](AppWindow& w, const HandlerContext& c) {
+        const UiState& ui = w.ui();
+        apply_analytics_date_range(w, c, ss(ui.analytics_range_from()), ss(ui.analytics_range_to()),
+                                   ss(ui.analytics_compare_from()), ss(ui.analytics_compare_to()), local_today());
+    });
     install_handler(window, &UiState::select_analytics_site, ctx,
                     [](AppWindow& w, const HandlerContext& c, int index) {
                         select_analytics_site(w, c, index);

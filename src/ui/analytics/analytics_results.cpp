@@ -198,10 +198,14 @@ void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
 
 void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
                           bool current) {
-    // A failed refresh changes nothing the guardian shows, its tab included:
-    // only an expired session is acted on.
-    if (!current || failed_quietly(window, ctx, result)) return;
+    if (!current) return;
     UiState& ui = window.ui();
+    // A failed read takes the guardian's tab away until a read succeeds; the
+    // panel's last contents stay for then. Only an expired session says more.
+    if (failed_quietly(window, ctx, result)) {
+        ui.set_guardian_loaded(false);
+        return;
+    }
     ui.set_guardian_loaded(true);
     ui.set_guardian_droit(result->droit);
     ui.set_guardian_emails_on(result->actif);

@@ -863,7 +863,8 @@ public:
     Q_SIGNAL void set_visit_journal_filter(QString filter);
     Q_SIGNAL void export_analytics();
     Q_SIGNAL void set_analytics_period(int days);
-    Q_SIGNAL void apply_analytics_date_range(QString from, QString to, QString compare_from, QString compare_to);
+    // Raised with nothing: the handler reads the four range texts above.
+    Q_SIGNAL void apply_analytics_date_range();
     Q_SIGNAL void reset_analytics_period();
     Q_SIGNAL void export_analytics_report_pdf();
     Q_SIGNAL void copy_analytics_summary();

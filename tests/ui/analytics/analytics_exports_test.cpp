@@ -119,6 +119,30 @@ TEST_F(AnalyticsExports, TheJournalSearchCallbackResetsThePageAndFetchesOnlyOnAC
     EXPECT_EQ(screen.generation, before + 1);
 }
 
+// The range card raises its callback with nothing: what is applied is what
+// its four fields hold.
+TEST_F(AnalyticsExports, TheRangeCallbackAppliesTheFourFieldTexts) {
+    install_analytics_handlers(*window, ctx);
+    AnalyticsScreen& screen = analytics_screen();
+    ui().set_analytics_range_from("01/01/2020");
+    ui().set_analytics_range_to("31.01.2020");
+    ui().set_analytics_compare_from("2019-12-01");
+    ui().set_analytics_compare_to("31 12 2019");
+    emit ui().apply_analytics_date_range();
+    EXPECT_EQ(screen.query.du, "2020-01-01");
+    EXPECT_EQ(screen.query.au, "2020-01-31");
+    EXPECT_EQ(screen.query.cmp_du, "2019-12-01");
+    EXPECT_EQ(screen.query.cmp_au, "2019-12-31");
+    EXPECT_EQ(ui().analytics_range_to(), "31/01/2020");
+    EXPECT_TRUE(ui().analytics_custom_range_active());
+
+    // A field emptied since is read as empty: only one comparison date.
+    ui().set_analytics_compare_to("");
+    emit ui().apply_analytics_date_range();
+    EXPECT_EQ(toast(), "Période de comparaison : indiquez deux dates JJ/MM/AAAA (un an au plus), ou laissez vide. [error]");
+    EXPECT_EQ(screen.query.cmp_au, "2019-12-31");
+}
+
 TEST_F(AnalyticsExports, ATableRowClickFiltersByTheRowsItemKey) {
     install_analytics_handlers(*window, ctx);
     AnalyticsScreen& screen = analytics_screen();

@@ -517,12 +517,15 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccoun
     EXPECT_EQ(ui().guardian_status_rows_list().rows().front(), (GuardianStatusRow{"", "site", "boulangerie.fr", "", ""}));
     EXPECT_EQ(ui().guardian_reactivables_list().rows(), (std::vector<GuardianReacRow>{{"garage.fr", "ref-7"}}));
 
-    // A failed refresh keeps the panel and its tab as they were.
+    // A failed refresh takes the tab away, the panel's lists left as they
+    // were; the next reply brings the tab back.
     show_guardian_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
-    EXPECT_TRUE(ui().guardian_loaded());
+    EXPECT_FALSE(ui().guardian_loaded());
     EXPECT_TRUE(ui().guardian_emails_on());
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
     EXPECT_EQ(ui().guardian_reactivables_list().rows().size(), 1u);
+    show_guardian_result(*window, ctx, reply, true);
+    EXPECT_TRUE(ui().guardian_loaded());
 
     reset_session_ui(*window);
     EXPECT_FALSE(ui().guardian_loaded());

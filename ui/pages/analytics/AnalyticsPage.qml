@@ -56,10 +56,12 @@ PageScrollView {
     }
 
     content_height: column.implicitHeight
-    // The toolbar, the date range, the period bar and the tab bar never
-    // wrap, and the no-site card, the install card and the preview have a
-    // narrowest layout: below these widths the page scrolls sideways.
+    // The toolbar, the click filters, the date range, the period bar and the
+    // tab bar never wrap, and the no-site card, the install card and the
+    // preview have a narrowest layout: below these widths the page scrolls
+    // sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
+                                filters_section.item ? filters_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
                                 tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0,
@@ -161,6 +163,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: filters_section
             objectName: "analytics_section_filters"
             Layout.fillWidth: true
             asynchronous: true

@@ -32,18 +32,21 @@ Item {
         width: implicitWidth
         height: 34
         spacing: 4
+        // Repeated by position, so a new list (a language, a view's data
+        // coming or going) updates the ten tabs in place.
         Repeater {
             objectName: "analytics_tabs"
-            model: bar.tabs
+            model: bar.tabs.length
             AnalyticsTab {
-                required property var modelData
+                required property int index
+                readonly property var entry: bar.tabs[index]
                 Layout.preferredWidth: implicitWidth
                 Layout.minimumWidth: implicitWidth
                 Layout.maximumWidth: implicitWidth
                 Layout.preferredHeight: 34
-                tab_id: modelData.id
-                label: modelData.label
-                available: modelData.available
+                tab_id: entry.id
+                label: entry.label
+                available: entry.available
                 current_tab: bar.shown_tab
             }
         }

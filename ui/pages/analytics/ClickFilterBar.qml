@@ -10,14 +10,36 @@ Item {
     readonly property int filter_count: UiState.analytics_filter_chips.length
     readonly property bool filtered: filter_count > 0
 
-    implicitWidth: row.width
+    // The whole row, which never wraps: a narrower page scrolls sideways.
+    readonly property real minimum_width: row.width
+    implicitWidth: minimum_width
     implicitHeight: filtered ? 32 : Math.max(Math.ceil(tip_line.height), 16)
 
+    // One line as wide as its text, rounded up to a whole pixel.
     component ClickFilterCaption: TextLabel {
+        width: Math.ceil(implicitWidth)
         height: bar.height
         px: Theme.type_sm
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
+    }
+    // The filters of the last reply, row by row: a new list updates the
+    // chips already shown in place and only adds or drops those past its end.
+    ListModel { id: chip_rows }
+    function show_filters() {
+        const filters = UiState.analytics_filter_chips
+        while (chip_rows.count > filters.length) chip_rows.remove(chip_rows.count - 1)
+        for (let i = 0; i < filters.length; ++i) {
+            const row = { chip_key: String(filters[i].key || ""), chip_label: String(filters[i].label || ""),
+                          chip_text: String(filters[i].text || "") }
+            if (i < chip_rows.count) chip_rows.set(i, row)
+            else chip_rows.append(row)
+        }
+    }
+    Component.onCompleted: show_filters()
+    Connections {
+        target: UiState
+        function onAnalytics_filter_chipsChanged() { bar.show_filters() }
     }
     FontMetrics {
         id: tip_line
@@ -58,12 +80,14 @@ Item {
         }
         Repeater {
             objectName: "filter_chips"
-            model: UiState.analytics_filter_chips
+            model: chip_rows
             ClickFilterChip {
-                required property var modelData
-                key: modelData.key
-                label: modelData.label
-                value: modelData.text
+                required property string chip_key
+                required property string chip_label
+                required property string chip_text
+                key: chip_key
+                label: chip_label
+                value: chip_text
             }
         }
         Loader {
@@ -75,16 +99,13 @@ Item {
                 onClicked: UiState.clear_analytics_filters()
             }
         }
-        Item {
-            width: 16
-            height: 16
+        // 16 px square, the 15 px image half a pixel in; its bubble opens
+        // towards the left.
+        HelpTip {
+            objectName: "filter_help"
+            inset: 0.5
             y: (bar.height - 16) / 2
-            HelpTip {
-                x: 0.5
-                y: 0.5
-                open_leftward: false
-                text: Tr.t("Cliquez sur une ligne (un pays, une page, une source…) : toute la page ne montre plus que ces visites. Les filtres s'ajoutent. Cliquez sur la croix d'un filtre pour l'enlever.")
-            }
+            text: Tr.t("Cliquez sur une ligne (un pays, une page, une source…) : toute la page ne montre plus que ces visites. Les filtres s'ajoutent. Cliquez sur la croix d'un filtre pour l'enlever.")
         }
     }
 }

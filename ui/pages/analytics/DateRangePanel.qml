@@ -10,10 +10,8 @@ import Pivomark
 DashboardCard {
     id: panel
 
-    function apply() {
-        UiState.apply_analytics_date_range(UiState.analytics_range_from, UiState.analytics_range_to,
-                                           UiState.analytics_compare_from, UiState.analytics_compare_to)
-    }
+    // The handler reads the four texts the fields are bound to.
+    function apply() { UiState.apply_analytics_date_range() }
     function clear() {
         UiState.analytics_range_from = ""
         UiState.analytics_range_to = ""
@@ -74,16 +72,16 @@ DashboardCard {
             DateField { objectName: "compare_from"; state_key: "analytics_compare_from" }
             Caption { text: Tr.t("au") }
             DateField { objectName: "compare_to"; state_key: "analytics_compare_to" }
-            Item {
+            // 16 px square, the 15 px image half a pixel in; its bubble
+            // opens towards the right.
+            HelpTip {
+                objectName: "range_help"
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 Layout.alignment: Qt.AlignTop
-                HelpTip {
-                    x: 0.5
-                    y: 0.5
-                    open_leftward: false
-                    text: Tr.t("Choisissez vos dates de début et de fin (un an au plus). Pour comparer, indiquez une 2e période ; laissez vide pour comparer avec la période d'avant de même durée.")
-                }
+                inset: 0.5
+                open_leftward: false
+                text: Tr.t("Choisissez vos dates de début et de fin (un an au plus). Pour comparer, indiquez une 2e période ; laissez vide pour comparer avec la période d'avant de même durée.")
             }
         }
         Item { Layout.fillWidth: true }
@@ -109,6 +107,7 @@ DashboardCard {
                 padding: 12
                 radius: 9
                 label_px: Theme.type_sm
+                whole_pixel_label: true
                 content_color: Theme.white
                 face_color: Theme.primary
                 hover_color: Theme.primary_deep

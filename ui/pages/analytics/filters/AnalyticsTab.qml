@@ -13,7 +13,7 @@ Item {
     readonly property bool selected: tab_id === current_tab
     readonly property bool hovered: touch.containsMouse
 
-    implicitWidth: available ? text.implicitWidth + 24 : 0
+    implicitWidth: available ? Math.ceil(text.implicitWidth) + 24 : 0
     implicitHeight: 34
 
     Rectangle {
