@@ -176,7 +176,7 @@ Item {
             compare(notice.y, 52)
             compare(notice.width, panel.width - 36)
             compare(notice.height, Math.max(230, panel.content_height))
-            compare(notice.item.note, "Disponible avec le nouveau script")
+            compare(notice.item.notice_text, "Disponible avec le nouveau script")
 
             // Unlocked again: the field comes back with the text typed before.
             UiState[row.flag] = false
@@ -445,6 +445,9 @@ Item {
             var panel = findChild(card, "ia_panel")
             var title = part(panel, "panel_title")
             verify(title.truncated)
+            // The title gives way, never the icon.
+            compare(part(panel, "panel_icon").width, 16)
+            compare(part(panel, "panel_icon").height, 16)
             var button = part(panel, "panel_export")
             verify(button.x + button.width <= part(panel, "panel_header").width + 0.5)
         }
@@ -452,7 +455,7 @@ Item {
         // --- The new-script notice
 
         function test_notice_bars_and_note() {
-            var notice = make(notice_component, { note: "Disponible avec le nouveau script" })
+            var notice = make(notice_component, { notice_text: "Disponible avec le nouveau script" })
             var bars = findChildren_named(notice, "notice_bar")
             compare(bars.length, 4)
             var fills = [276, 210, 150, 102]
@@ -480,10 +483,28 @@ Item {
         }
 
         function test_narrow_notice_wraps_its_note() {
-            var notice = make(notice_component, { width: 90, note: "Disponible avec le nouveau script" })
+            var notice = make(notice_component, { width: 90, notice_text: "Disponible avec le nouveau script" })
             var row = findChild(notice, "notice_row")
             verify(row.height > 20)
             compare(findChild(notice, "notice_padlock").y, (row.height - 13) / 2)
+        }
+
+        // A word longer than the row never draws past the row's end, over
+        // the block's border: it is cut there.
+        function test_long_word_is_cut_at_the_row_end() {
+            var notice = make(notice_component, { width: 90, notice_text: "Verfügbarkeitsüberprüfungsskript" })
+            var text = findChild(notice, "notice_text")
+            verify(text.contentWidth > text.width)
+            waitForRendering(notice)
+            var row = findChild(notice, "notice_row")
+            var top = Math.ceil(row.mapToItem(root, 0, 0).y)
+            var image = grabImage(root)
+            var background = image.pixel(700, top + 2)
+            var drawn = 0
+            for (var x = 92; x < 400; x += 2)
+                for (var y = top; y < top + row.height; y += 2)
+                    if (!Qt.colorEqual(image.pixel(x, y), background)) ++drawn
+            compare(drawn, 0)
         }
 
         function findChildren_named(item, name) {

@@ -118,7 +118,7 @@ DashboardCard {
         width: panel.width - 36
         height: Math.max(230, panel.content_height)
         sourceComponent: NewScriptNotice {
-            note: panel.unavailable_note
+            notice_text: panel.unavailable_note
         }
     }
 }
