@@ -61,7 +61,8 @@ PageScrollView {
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
-                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side
+                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0,
+                                tabs_section.item ? tabs_section.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -184,6 +185,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: tabs_section
             objectName: "analytics_section_tabs"
             Layout.fillWidth: true
             asynchronous: true
