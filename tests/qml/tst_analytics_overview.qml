@@ -295,9 +295,73 @@ Item {
             compare(findChild(brief, "in_brief_rows").count, 2)
             compare(findChild(brief, "in_brief_help").active, row.compared)
             compare(findChild(brief, "in_brief_title").text, "En bref")
+            if (row.compared) {
+                // The tip is 16 px square and takes the pointer all over,
+                // round its 15 px icon; its bubble opens to the right.
+                var tip = findChild(brief, "in_brief_help").item
+                compare([tip.width, tip.height], [16, 16])
+                var touch = findChild(tip, "help_tip_touch")
+                compare([touch.width, touch.height], [16, 16])
+                var icon = findChild(tip, "help_tip_icon")
+                compare([icon.x, icon.y, icon.width, icon.height], [0.5, 0.5, 15, 15])
+                compare(tip.open_leftward, false)
+            }
             var before = brief.implicitHeight
             UiState.summary_sentences = ["Une phrase bien plus longue que la largeur du bloc, ".repeat(6), "Deux."]
             tryVerify(function() { return brief.implicitHeight > before })  // the long sentence wraps
+        }
+
+        // A new list of sentences is shown by the rows already there; rows
+        // are added for more sentences and dropped for fewer.
+        function test_the_summary_rows_take_the_new_sentences_in_place() {
+            var brief = make(brief_component)
+            var rows = findChild(brief, "in_brief_rows")
+            var first = rows.itemAt(0)
+            var second = rows.itemAt(1)
+            UiState.summary_sentences = ["Trois visites.", "Deux pages.", "Une source."]
+            compare(rows.count, 3)
+            compare(rows.itemAt(0), first)
+            compare(rows.itemAt(1), second)
+            compare(findChild(first, "summary_sentence").text, "Trois visites.")
+            compare(findChild(rows.itemAt(2), "summary_sentence").text, "Une source.")
+            UiState.summary_sentences = ["Plus qu'une."]
+            compare(rows.count, 1)
+            compare(rows.itemAt(0), first)
+            compare(findChild(first, "summary_sentence").text, "Plus qu'une.")
+        }
+
+        // The block needs its title row (sparkles, title and, while a period
+        // is compared, the help tip) and each sentence's longest word; at
+        // that width nothing passes its frame, and a sentence cut by a
+        // narrower block is clipped at its row's end.
+        function test_the_summary_least_width_data() {
+            const word = "Anticonstitutionnellement".repeat(3)
+            return [
+                { tag: "title row alone", compared: false, sentences: ["Oui, un peu."], tip: 0 },
+                { tag: "title row with the tip", compared: true, sentences: ["Oui, un peu."], tip: 24 },
+                { tag: "a long word", compared: true, sentences: ["Court.", "Voyez " + word + " ici."], word: word },
+            ]
+        }
+        function test_the_summary_least_width(row) {
+            UiState.comparison_shown = row.compared
+            UiState.summary_sentences = row.sentences
+            var brief = make(brief_component)
+            var title = findChild(brief, "in_brief_title")
+            if (row.word === undefined) {
+                compare(brief.minimum_width, 30 + 16 + 8 + Math.ceil(title.implicitWidth) + row.tip)
+            } else {
+                verify(brief.minimum_width > 30 + 16 + 8 + Math.ceil(title.implicitWidth) + 24)
+            }
+            brief.width = brief.minimum_width
+            layouts.settle(brief)
+            var help = findChild(brief, "in_brief_help")
+            var end = help.active ? help.mapToItem(brief, help.width, 0).x : title.mapToItem(brief, title.width, 0).x
+            verify(end <= brief.width - 14 + 0.5, "the title row inside the frame: " + end)
+            for (const sentence of finder.all(brief, "summary_sentence")) {
+                verify(sentence.mapToItem(brief, sentence.contentWidth, 0).x <= brief.width - 14 + 0.5,
+                       "the sentence inside the frame: " + sentence.text)
+                verify(sentence.clip)
+            }
         }
 
         // The title row and the bullet rows keep their left-to-right order in
@@ -411,6 +475,18 @@ Item {
             compare(series.previous_ratios.length, row.previous)
             compare(series.previous_values.length, row.previous)
             compare(findChild(panel, "chart_card").height, 320)
+            // The header row and the legend keep their heights, 12 px apart
+            // under a 14 px padding; the chart takes the rest down to 14 px
+            // above the card's bottom.
+            var card = findChild(panel, "chart_card")
+            var header = findChild(panel, "chart_heading").parent
+            var legend = findChild(panel, "chart_legend")
+            var below = 14 + header.height + 12 + (row.compared ? legend.height + 12 : 0)
+            verify(header.height >= 26)
+            compare(header.mapToItem(card, 0, 0).y, 14)
+            if (row.compared) compare(legend.mapToItem(card, 0, 0).y, 14 + header.height + 12)
+            fuzzyCompare(series.mapToItem(card, 0, 0).y, below, 0.5)
+            fuzzyCompare(series.height, 320 - 14 - below, 0.5)
             if (row.devices) compare(findChild(panel, "devices_card").width, 300)
             if (row.compared) {
                 // A caption longer than the card shortens with "…"; the swatch keeps 12 px.

@@ -59,6 +59,8 @@ Item {
             UiState.analytics_site_names = ["boulangerie-martin.fr", "fleuriste-lyon.fr"]
             UiState.analytics_site_index = 0
             UiState.page_scroll_y = 0
+            UiState.total_text = ""
+            UiState.summary_sentences = []
             site_spy.clear()
             refresh_spy.clear()
             export_spy.clear()
@@ -283,6 +285,31 @@ Item {
             page.width = 1100
             compare(section.content_width, 1036)
             compare(section.screen_width, 1100)
+        }
+
+        // Below the visit counters' or the summary's least width the page
+        // scrolls sideways instead of laying the block past its edge.
+        function test_the_tab_blocks_set_the_page_minimum_width_data() {
+            return [
+                { tag: "visit counters with a long figure", stats: false, slot: "slot_visit_counters",
+                  last: "counter_recorded" },
+                { tag: "summary with a long word", stats: true, slot: "slot_in_brief", last: "summary_sentence" },
+            ]
+        }
+        function test_the_tab_blocks_set_the_page_minimum_width(row) {
+            UiState.stats_loaded = row.stats
+            UiState.analytics_script_mode = row.stats ? "nouveau" : ""
+            UiState.total_text = "123 456 789 012 345 678 901"
+            UiState.summary_sentences = ["Voyez " + "anticonstitutionnellement".repeat(8) + "."]
+            var page = make(page_component, { width: 700 })
+            var slot = findChild(page, row.slot)
+            tryVerify(function() { return slot && slot.item !== null && rest.made(page) })
+            verify(slot.item.minimum_width + 64 > 700)
+            tryCompare(page, "content_min_width", slot.item.minimum_width + 64)
+            tryCompare(page, "contentWidth", page.content_min_width)
+            var last = findChild(slot.item, row.last)
+            tryVerify(function() { return last.mapToItem(page.contentItem, last.width, 0).x <= page.contentWidth - 32 + 0.5 },
+                      5000, "the block inside the scrolled content")
         }
 
         function test_widths_data() {

@@ -9,7 +9,7 @@ Item {
 
     Shadow {
         target: frame
-        radius: Theme.radius_lg
+        radius: Theme.card_radius
         offset_y: 1
         blur: 2
         color: Theme.shadow

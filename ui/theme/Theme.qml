@@ -92,6 +92,8 @@ QtObject {
     readonly property real launcher_size: 58
     readonly property real launcher_margin: 24
     readonly property real launcher_lane: launcher_margin + launcher_size + 12
+    // The corner radius of the cards' drop shadows.
+    readonly property real card_radius: 14
     readonly property real radius_lg: 14
     readonly property real radius_md: 12
     readonly property real radius_sm: 8

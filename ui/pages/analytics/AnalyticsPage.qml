@@ -57,9 +57,9 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The toolbar, the click filters, the date range, the period bar and the
-    // tab bar never wrap, and the no-site card, the install card and the
-    // preview have a narrowest layout: below these widths the page scrolls
-    // sideways.
+    // tab bar never wrap, and the no-site card, the install card, the preview
+    // and the tab contents have a narrowest layout: below these widths the
+    // page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
                                 filters_section.item ? filters_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
@@ -67,7 +67,8 @@ PageScrollView {
                                 tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0,
                                 no_site_section.item ? no_site_section.item.minimum_width : 0,
                                 install_section.item ? install_section.item.minimum_width : 0,
-                                preview_section.item ? preview_section.item.minimum_width : 0) + 2 * side
+                                preview_section.item ? preview_section.item.minimum_width : 0,
+                                tabs_section.item ? tabs_section.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -203,6 +204,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: tabs_section
             objectName: "analytics_section_tabs"
             Layout.fillWidth: true
             asynchronous: true

@@ -23,6 +23,10 @@ Item {
 
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
+    // The width below which the page scrolls sideways: the widest least
+    // width of the blocks shown.
+    readonly property real minimum_width: Math.max(in_brief.item ? in_brief.item.minimum_width : 0,
+                                                   visit_counters.item ? visit_counters.item.minimum_width : 0)
 
     // A block made while `shown`; the live map, the guardian and the alerts
     // are never laid out lower than 230 px.
@@ -47,12 +51,14 @@ Item {
             sourceComponent: KpiTileRow { content_width: container.content_width }
         }
         Slot {
+            id: in_brief
             objectName: "slot_in_brief"
             shown: container.stats && container.on_tab("ensemble") && !UiState.analytics_loading
                    && UiState.summary_sentences.length > 0
             sourceComponent: InBriefPanel { }
         }
         Slot {
+            id: visit_counters
             objectName: "slot_visit_counters"
             shown: !container.stats
             sourceComponent: VisitCountersPanel { content_width: container.content_width }

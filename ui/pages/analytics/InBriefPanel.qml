@@ -6,14 +6,48 @@ import Pivomark
 // a title row that explains the trend arrows while a period is compared.
 // The title row keeps its order in every language (sparkles, title, help
 // tip, packed at the left) and the title is never narrower than its text.
+// The block needs its title row and each sentence's longest word.
 Rectangle {
     id: panel
+    readonly property real minimum_width: 30 + Math.max(title_row_minimum, rows_minimum)
+    readonly property real title_row_minimum: 16 + 8 + title.Layout.minimumWidth + (help.active ? 8 + 16 : 0)
+    readonly property real rows_minimum: {
+        rows_changed
+        let widest = 0
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i)
+            if (row) widest = Math.max(widest, row.minimum_width)
+        }
+        return widest
+    }
+    // Counts the rows made and dropped, for the bindings that visit them.
+    property int rows_changed: 0
     radius: 14
     color: Theme.dark ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0x2E / 255) : Theme.primary_soft
     border.width: 1
     border.color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.25)
     implicitHeight: column.implicitHeight + 28
     implicitWidth: column.implicitWidth + 30
+    Layout.minimumWidth: minimum_width
+
+    // The rows follow the sentences in place: a row keeps showing the
+    // sentence at its index, new ones are added at the end and the surplus
+    // is dropped.
+    function show_sentences() {
+        const sentences = UiState.summary_sentences
+        for (let i = 0; i < sentences.length; ++i) {
+            if (i < sentences_model.count) sentences_model.setProperty(i, "sentence_text", sentences[i])
+            else sentences_model.append({ sentence_text: sentences[i] })
+        }
+        if (sentences_model.count > sentences.length)
+            sentences_model.remove(sentences.length, sentences_model.count - sentences.length)
+    }
+    ListModel { id: sentences_model }
+    Connections {
+        target: UiState
+        function onSummary_sentences_changed() { panel.show_sentences() }
+    }
+    Component.onCompleted: show_sentences()
 
     ColumnLayout {
         id: column
@@ -34,6 +68,7 @@ Rectangle {
                 color: Theme.primary
             }
             TextLabel {
+                id: title
                 objectName: "in_brief_title"
                 Layout.minimumWidth: Math.ceil(implicitWidth)
                 Layout.preferredWidth: Math.ceil(implicitWidth)
@@ -45,6 +80,7 @@ Rectangle {
                 horizontalAlignment: Theme.align_start
             }
             Loader {
+                id: help
                 objectName: "in_brief_help"
                 active: UiState.comparison_shown
                 visible: active
@@ -52,24 +88,24 @@ Rectangle {
                 Layout.maximumWidth: 16
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
-                sourceComponent: Item {
-                    HelpTip {
-                        x: 0.5
-                        y: 0.5
-                        open_leftward: false
-                        text: Tr.t("Les flèches comparent avec la période précédente de même durée : vert = mieux, rouge = moins bien. « nouveau » = rien sur la période précédente.")
-                    }
+                sourceComponent: HelpTip {
+                    inset: 0.5
+                    open_leftward: false
+                    text: Tr.t("Les flèches comparent avec la période précédente de même durée : vert = mieux, rouge = moins bien. « nouveau » = rien sur la période précédente.")
                 }
             }
             Item { Layout.fillWidth: true }
         }
         Repeater {
+            id: rows
             objectName: "in_brief_rows"
-            model: UiState.summary_sentences
+            model: sentences_model
+            onItemAdded: panel.rows_changed++
+            onItemRemoved: panel.rows_changed++
             SummaryBulletRow {
-                required property string modelData
+                required property string sentence_text
                 Layout.fillWidth: true
-                sentence: modelData
+                sentence: sentence_text
             }
         }
     }

@@ -6,11 +6,17 @@ import Pivomark
 // the visits of the last 24 hours, of the last 30 days and the recorded
 // ones (those the journal's search finds, while there is a search), and,
 // while the strip is wider than 900 px, the share of visits on mobile.
+// It needs every card's least width and the gaps between them.
 SharedWidthRow {
     id: strip
     implicitHeight: 138
     property real content_width: width
     cards: [day, month, recorded, mobile.item]
+    readonly property real minimum_width: {
+        const shown = cards.filter(function(card) { return card })
+        return shown.reduce(function(sum, card) { return sum + card.least_width }, 0) + spacing * (shown.length - 1)
+    }
+    Layout.minimumWidth: minimum_width
 
     KpiTile {
         id: day
