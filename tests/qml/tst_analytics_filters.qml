@@ -145,6 +145,7 @@ Item {
             verify(!findChild(pdf, "button_icon").active)
             mouseClick(pdf)
             compare(pdf_spy.count, 1)
+            compare(findChild(pdf, "button_touch").cursorShape, Qt.PointingHandCursor, "the hand stays over the busy button")
             mouseClick(findChild(bar, "period_excel"))
             mouseClick(findChild(bar, "period_copy"))
             compare(excel_spy.count, 1)
@@ -217,6 +218,31 @@ Item {
             for (const key of ["analytics_range_from", "analytics_range_to", "analytics_compare_from", "analytics_compare_to"])
                 compare(UiState[key], "", key)
             compare(findChild(panel, "range_to").text, "")
+        }
+
+        // The help icon of the filter line and of the range card: its 15 px
+        // picture half a pixel in, the pointer taken over the whole 16 px cell.
+        function test_the_help_icon_takes_the_pointer_over_its_16_px_cell_data() {
+            return [
+                { tag: "filter line", component: filters_component },
+                { tag: "range card", component: range_component },
+            ]
+        }
+        function test_the_help_icon_takes_the_pointer_over_its_16_px_cell(row) {
+            var item = make(row.component)
+            var touch = findChild(item, "help_tip_touch"), icon = findChild(item, "help_tip_icon")
+            var cell = touch.parent.parent
+            compare(cell.width, 16)
+            compare(cell.height, 16)
+            var corner = touch.mapToItem(cell, 0, 0)
+            compare(corner.x, 0)
+            compare(corner.y, 0)
+            compare(touch.width, 16)
+            compare(touch.height, 16)
+            var picture = icon.mapToItem(cell, 0, 0)
+            compare(picture.x, 0.5)
+            compare(picture.y, 0.5)
+            compare(icon.width, 15)
         }
 
         function test_the_filter_line_data() {

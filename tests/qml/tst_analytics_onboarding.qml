@@ -393,6 +393,31 @@ Item {
             verify(message.lineCount > 1)
         }
 
+        // The warning asks for its message on one line beside the icon and the
+        // button, and needs at least the message's longest word there.
+        function test_warning_asks_for_one_line_and_needs_its_longest_word_data() {
+            return [ { tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "he", lang: "he" } ]
+        }
+        function test_warning_asks_for_one_line_and_needs_its_longest_word(row) {
+            UiState.ui_lang = row.lang
+            var warning = make(warning_component)
+            var message = part(warning, "double_tracking_message")
+            verify(warning.minimum_width > 0 && warning.minimum_width < warning.implicitWidth)
+            warning.width = warning.implicitWidth
+            layouts.settle(warning)
+            compare(message.lineCount, 1)
+            compare(warning.height, 60)
+            warning.width = warning.implicitWidth - 24
+            layouts.settle(warning)
+            verify(message.lineCount > 1, "less than the natural width wraps the message")
+            warning.width = warning.minimum_width
+            layouts.settle(warning)
+            verify(message.contentWidth <= message.width + 0.5, "every word fits at the minimum width")
+            warning.width = warning.minimum_width - 24
+            layouts.settle(warning)
+            verify(message.contentWidth > message.width, "below the minimum the longest word no longer fits")
+        }
+
         function test_colours_follow_the_theme_data() {
             return [
                 { tag: "light", dark: false, card: "#FFFFFF", warning: "#FFF6E5", warning_text: "#B45309" },

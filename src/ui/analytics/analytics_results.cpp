@@ -198,10 +198,12 @@ void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
 
 void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
                           bool current) {
-    // A failed refresh changes nothing the guardian shows, its tab included:
-    // only an expired session is acted on.
-    if (!current || failed_quietly(window, ctx, result)) return;
+    if (!current) return;
     UiState& ui = window.ui();
+    // A failed request takes the guardian's tab away and leaves the rest of
+    // what it shows; an expired session is acted on.
+    if (!result) ui.set_guardian_loaded(false);
+    if (failed_quietly(window, ctx, result)) return;
     ui.set_guardian_loaded(true);
     ui.set_guardian_droit(result->droit);
     ui.set_guardian_emails_on(result->actif);

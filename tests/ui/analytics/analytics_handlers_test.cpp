@@ -322,6 +322,21 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
 }
 
+TEST_F(AnalyticsUi, TheScriptModeIsStoredInTheUiLanguageWhereTheCatalogueHasIt) {
+    test::ScopedLang german("de");
+    const struct {
+        std::string mode;
+        QString stored;
+    } cases[] = {{"nouveau", "neu"}, {"ancien", "ancien"}, {"mixte", "mixte"}, {"aucun", "aucun"}, {"Mixte", "Mixte"}};
+    for (const auto& c : cases) {
+        AnalyticsInfo info = two_sites_reply();
+        info.la = LaStats{};
+        info.la->mode = c.mode;
+        show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+        EXPECT_EQ(ui().analytics_script_mode(), c.stored) << c.mode;
+    }
+}
+
 TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     AnalyticsInfo info = two_sites_reply();
     info.la = LaStats{};
@@ -501,7 +516,7 @@ TEST_F(AnalyticsUi, TheSiteScreenshotIsShownWhenStoredAndForgottenWithTheAccount
 
 }  // namespace
 
-TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccountChangeEmpties) {
+TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAccountChangeEmpties) {
     GdResp reply;
     reply.actif = true;
     reply.message = "Première vérification dans quelques minutes.";
@@ -517,12 +532,14 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccoun
     EXPECT_EQ(ui().guardian_status_rows_list().rows().front(), (GuardianStatusRow{"", "site", "boulangerie.fr", "", ""}));
     EXPECT_EQ(ui().guardian_reactivables_list().rows(), (std::vector<GuardianReacRow>{{"garage.fr", "ref-7"}}));
 
-    // A failed refresh keeps the panel and its tab as they were.
+    // A failed refresh takes the guardian's tab away and keeps what it showed.
     show_guardian_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
-    EXPECT_TRUE(ui().guardian_loaded());
+    EXPECT_FALSE(ui().guardian_loaded());
     EXPECT_TRUE(ui().guardian_emails_on());
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
     EXPECT_EQ(ui().guardian_reactivables_list().rows().size(), 1u);
+    show_guardian_result(*window, ctx, reply, true);
+    EXPECT_TRUE(ui().guardian_loaded()) << "the next reply brings the tab back";
 
     reset_session_ui(*window);
     EXPECT_FALSE(ui().guardian_loaded());

@@ -80,8 +80,7 @@ Item {
             height: 16
             y: (bar.height - 16) / 2
             HelpTip {
-                x: 0.5
-                y: 0.5
+                inset: 0.5
                 open_leftward: false
                 text: Tr.t("Cliquez sur une ligne (un pays, une page, une source…) : toute la page ne montre plus que ces visites. Les filtres s'ajoutent. Cliquez sur la croix d'un filtre pour l'enlever.")
             }

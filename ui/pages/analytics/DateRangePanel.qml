@@ -79,8 +79,7 @@ DashboardCard {
                 Layout.preferredHeight: 16
                 Layout.alignment: Qt.AlignTop
                 HelpTip {
-                    x: 0.5
-                    y: 0.5
+                    inset: 0.5
                     open_leftward: false
                     text: Tr.t("Choisissez vos dates de début et de fin (un an au plus). Pour comparer, indiquez une 2e période ; laissez vide pour comparer avec la période d'avant de même durée.")
                 }

@@ -4,7 +4,8 @@ import Pivomark
 
 // The statistics' period card: "Période :", the five preset periods, then the
 // PDF report (a spinner while it is built, no second start meanwhile), the
-// Excel workbook and the copy of the summary. At 900 px or less the buttons
+// Excel workbook and the copy of the summary; the hand stays over the PDF
+// button while its report is built. At 900 px or less the buttons
 // take their short labels. The chips' and buttons' labels are of the
 // regular weight. The bar is as wide as the page's content.
 DashboardCard {
@@ -62,6 +63,7 @@ DashboardCard {
             busy: UiState.analytics_pdf_busy
             busy_size: 14
             enabled: !UiState.analytics_pdf_busy
+            hand_while_disabled: true
             onClicked: UiState.export_analytics_report_pdf()
         }
         OutlineButton {
