@@ -418,6 +418,20 @@ Item {
             verify(message.contentWidth > message.width, "below the minimum the longest word no longer fits")
         }
 
+        // Held down and moved off, "Voir" rests; released there it does nothing.
+        function test_the_warning_button_held_and_moved_off_rests_and_does_nothing() {
+            var warning = make(warning_component)
+            var view = part(warning, "double_tracking_view"), face = part(view, "button_face")
+            mouseMove(view, view.width / 2, view.height / 2)
+            tryVerify(function() { return Qt.colorEqual(face.color, "#F1F4F9") })
+            mousePress(view, view.width / 2, view.height / 2)
+            mouseMove(view, view.width / 2, view.height + 30)
+            tryVerify(function() { return Qt.colorEqual(face.color, "#FFFFFF") }, 3000, "the face rests off the button")
+            mouseRelease(view, view.width / 2, view.height + 30)
+            verify(!UiState.analytics_script_open)
+            compare(UiState.page_scroll_y, -420)
+        }
+
         function test_colours_follow_the_theme_data() {
             return [
                 { tag: "light", dark: false, card: "#FFFFFF", warning: "#FFF6E5", warning_text: "#B45309" },

@@ -88,8 +88,8 @@ QVariant row_value(const QAbstractItemModel& model, int row, const QByteArray& r
 }
 
 // The law-firm step of the statistics page: the firm's site chosen, then
-// the last 30 days compared with the 30 before, as the range fields would
-// apply them.
+// the range fields filled with the last 30 days and the 30 before, not
+// applied.
 bool show_law_firm_statistics(UiState& ui) {
     const QStringList sites = ui.analytics_site_names();
     for (int row = 0; row < sites.size(); ++row) {
@@ -101,8 +101,11 @@ bool show_law_firm_statistics(UiState& ui) {
     }
     const QDate today = QDate::currentDate();
     const LawFirmPeriods periods = law_firm_periods(today.year(), today.month(), today.day());
-    return raise_callback(ui, "apply_analytics_date_range",
-                          {qs(periods.from), qs(periods.to), qs(periods.compare_from), qs(periods.compare_to)});
+    ui.set_analytics_range_from(qs(periods.from));
+    ui.set_analytics_range_to(qs(periods.to));
+    ui.set_analytics_compare_from(qs(periods.compare_from));
+    ui.set_analytics_compare_to(qs(periods.compare_to));
+    return true;
 }
 
 // The last question the user sent (one the service gave an id) put back

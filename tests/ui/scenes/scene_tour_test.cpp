@@ -435,13 +435,14 @@ const SceneCase SCENES[] = {
     {"analytics-90-jours", page("analytics", {is("analytics_period_days", 90), is("stats_loaded", true)}),
      "the statistics over 90 days"},
     {"lesgard-analytics",
-     page("analytics", {is("analytics_custom_range_active", true), is("stats_loaded", true),
+     page("analytics", {is("analytics_custom_range_active", false), is("stats_loaded", true),
+                        [](UiState& ui) { return !ui.analytics_compare_to().isEmpty(); },
                         [](UiState& ui) {
                             const QStringList sites = ui.analytics_site_names();
                             const int i = ui.analytics_site_index();
                             return i >= 0 && i < sites.size() && sites[i].contains("lesgard", Qt::CaseInsensitive);
                         }}),
-     "the law firm's site over its two periods"},
+     "the law firm's site with its two periods typed in"},
     {"lesgard-croisement",
      page("analytics", {[](UiState& ui) { return !ui.analytics_filter_chips().isEmpty(); }}), "filtered on Google"},
     {"lesgard-antab:pages", page("analytics", {is("analytics_active_tab", "pages")}), "the law firm's pages tab"},

@@ -61,7 +61,8 @@ PageScrollView {
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
-                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side
+                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0,
+                                double_tracking_section.item ? double_tracking_section.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -136,6 +137,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: double_tracking_section
             objectName: "analytics_section_double_tracking"
             Layout.fillWidth: true
             asynchronous: true

@@ -24,8 +24,8 @@ Item {
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
 
-    // A block made while `shown`; the alerts are never laid out lower than
-    // 230 px.
+    // A block made while `shown`; the live map, the guardian and the alerts
+    // are never laid out lower than 230 px.
     component Slot: Loader {
         property bool shown: false
         property real least_height: 0
@@ -78,6 +78,7 @@ Item {
         Slot {
             objectName: "slot_live_map"
             shown: container.stats && UiState.analytics_map_shown && container.on_tab("carte")
+            least_height: 230
             sourceComponent: LiveMapCard { }
         }
         Slot {
@@ -93,6 +94,7 @@ Item {
         Slot {
             objectName: "slot_guardian"
             shown: container.stats && UiState.guardian_loaded && container.on_tab("gardien")
+            least_height: 230
             sourceComponent: SiteGuardianPanel { }
         }
         Slot {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // Shown while the old pixel and the new script both send the site's
@@ -12,6 +13,7 @@ Rectangle {
     objectName: "double_tracking_warning"
     readonly property real minimum_width: 18 + Math.ceil(widest_word.contentWidth) + view_button.implicitWidth + 48
     implicitWidth: 18 + Math.ceil(one_line.advanceWidth) + view_button.implicitWidth + 48
+    Layout.minimumWidth: minimum_width
     implicitHeight: 28 + Math.max(32, message.implicitHeight)
     radius: Theme.radius_md
     color: Theme.warning_soft
@@ -61,6 +63,8 @@ Rectangle {
         content_color: Theme.text_primary
         face_color: Theme.surface_raised
         hover_color: Theme.surface_muted
+        // Held down with the pointer moved off, the face rests.
+        pressed_color: hovered ? hover_color : face_color
         border_width: 1
         border_color: Theme.border_strong
         onClicked: {
