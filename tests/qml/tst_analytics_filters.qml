@@ -81,6 +81,8 @@ Item {
                 compare(list[i].border.width, i === row.selected ? 0 : 1)
                 compare(list[i].height, 32)
                 verify(list[i].width >= 32)
+                // The bar's labels in the default weight, the buttons' as the chips'.
+                compare(findChild(list[i], "period_chip_label").font.weight, Font.Normal)
             }
         }
 
