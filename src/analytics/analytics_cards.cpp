@@ -425,7 +425,6 @@ std::vector<std::string> summary_sentences(const LaStats& stats, const PreviousP
 
 StatsView stats_view(const LaStats& stats, const StatsContext& context) {
     StatsView view;
-    view.mode = stats.mode;
     view.mode_text = translate(stats.mode);
     view.old_script = old_script(stats);
     view.conversions_unavailable = !stats.evenements || view.old_script;

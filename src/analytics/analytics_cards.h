@@ -199,7 +199,8 @@ struct StatsContext {
 StatsContext stats_context(const AnalyticsQuery& query, std::string_view site_address);
 
 struct StatsView {
-    std::string mode;  // the tracking mode as the service words it ("aucun", "ancien", "mixte"...)
+    // The tracking mode in the UI language; only "nouveau" has a translation,
+    // so "aucun", "ancien" and "mixte" stay as the service words them.
     std::string mode_text;
     bool old_script = false;  // mode "ancien" or no columns
     bool conversions_unavailable = false;

@@ -518,12 +518,11 @@ TEST(AnalyticsSummary, TheSentencesInAnotherLanguage) {
         {period(30, 0), "First visits: there were none over the week before."},
     };
     for (const auto& c : cases) EXPECT_EQ(stats_view(c.stats, preset).summary_sentences.at(0), c.first);
-    // The tracking mode is shown translated and kept as the service's word.
+    // The tracking mode is kept in the UI language.
     LaStats fresh = period(3, 2);
     fresh.mode = "nouveau";
     const StatsView shown = stats_view(fresh, preset);
     EXPECT_EQ(shown.mode_text, "new");
-    EXPECT_EQ(shown.mode, "nouveau");
     LaStats day = period(3, 2);
     day.jours = 1;
     EXPECT_EQ(stats_view(day, preset).summary_sentences.at(0),

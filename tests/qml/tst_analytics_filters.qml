@@ -83,6 +83,8 @@ Item {
                 compare(list[i].border.width, i === row.selected ? 0 : 1)
                 compare(list[i].height, 32)
                 verify(list[i].width >= 32)
+                // The bar's labels in the default weight, the buttons' as the chips'.
+                compare(findChild(list[i], "period_chip_label").font.weight, Font.Normal)
             }
         }
 
@@ -110,6 +112,24 @@ Item {
             tryVerify(apart, 3000, "each chip holds its label and starts after the one before")
         }
 
+        // A change of language relabels the chips in place, each in its own
+        // width rounded up to a whole pixel.
+        function test_a_language_change_relabels_the_same_chips() {
+            var bar = make(bar_component)
+            var before = chips(bar)
+            UiState.ui_lang = "de"
+            tryCompare(findChild(before[1], "period_chip_label"), "text", "7 Tage")
+            var after = chips(bar)
+            for (var i = 0; i < before.length; ++i) {
+                verify(after[i] === before[i], "chip " + i + " kept")
+                var label = findChild(after[i], "period_chip_label")
+                compare(after[i].implicitWidth, Math.max(Math.ceil(label.implicitWidth) + 16, 32))
+                compare(after[i].implicitWidth, Math.round(after[i].implicitWidth), "a whole pixel")
+            }
+            var caption = findChild(bar, "period_caption")
+            tryCompare(caption, "width", Math.ceil(caption.implicitWidth))
+        }
+
         function test_a_chip_click_asks_for_its_period_even_the_one_in_force() {
             var list = chips(make(bar_component))
             mouseClick(list[3])
@@ -121,12 +141,13 @@ Item {
 
         function test_button_labels_follow_the_width_data() {
             return [
-                { tag: "900 px is narrow", width: 900, pdf: "PDF", excel: "Excel", copy: "Copier" },
-                { tag: "901 px is wide", width: 901, pdf: "Export PDF", excel: "Export Excel", copy: "Copier le résumé" },
+                { tag: "900 px is narrow", width: 900, page: true, pdf: "PDF", excel: "Excel", copy: "Copier" },
+                { tag: "901 px is wide", width: 901, page: true, pdf: "Export PDF", excel: "Export Excel", copy: "Copier le résumé" },
+                { tag: "without a page, short", width: 1200, page: false, pdf: "PDF", excel: "Excel", copy: "Copier" },
             ]
         }
         function test_button_labels_follow_the_width(row) {
-            var bar = make(bar_component, { width: row.width })
+            var bar = make(bar_component, row.page ? { width: row.width, content_width: row.width } : { width: row.width })
             compare(findChild(bar, "period_pdf").text, row.pdf)
             compare(findChild(bar, "period_excel").text, row.excel)
             compare(findChild(bar, "period_copy").text, row.copy)
@@ -244,6 +265,46 @@ Item {
             for (const key of ["analytics_range_from", "analytics_range_to", "analytics_compare_from", "analytics_compare_to"])
                 compare(UiState[key], "", key)
             compare(findChild(panel, "range_to").text, "")
+        }
+
+        // Held down and moved off, a button's face takes its resting colour;
+        // released outside, it raises nothing.
+        function test_a_button_held_and_moved_off_rests_and_does_nothing() {
+            var bar = make(bar_component)
+            var excel = findChild(bar, "period_excel")
+            var face = findChild(excel, "button_face")
+            mouseMove(excel, excel.width / 2, excel.height / 2)
+            tryVerify(function() { return Qt.colorEqual(face.color, Theme.surface_muted) })
+            mousePress(excel, excel.width / 2, excel.height / 2)
+            mouseMove(excel, excel.width / 2, excel.height + 30)
+            tryVerify(function() { return Qt.colorEqual(face.color, Theme.surface_raised) }, 3000, "the face rests off the button")
+            mouseRelease(excel, excel.width / 2, excel.height + 30)
+            compare(excel_spy.count, 0)
+        }
+
+        // The help icon of the filter line and of the range card: its 15 px
+        // picture half a pixel in, the pointer taken over the whole 16 px cell.
+        function test_the_help_icon_takes_the_pointer_over_its_16_px_cell_data() {
+            return [
+                { tag: "filter line", component: filters_component },
+                { tag: "range card", component: range_component },
+            ]
+        }
+        function test_the_help_icon_takes_the_pointer_over_its_16_px_cell(row) {
+            var item = make(row.component)
+            var touch = findChild(item, "help_tip_touch"), icon = findChild(item, "help_tip_icon")
+            var cell = touch.parent.parent
+            compare(cell.width, 16)
+            compare(cell.height, 16)
+            var corner = touch.mapToItem(cell, 0, 0)
+            compare(corner.x, 0)
+            compare(corner.y, 0)
+            compare(touch.width, 16)
+            compare(touch.height, 16)
+            var picture = icon.mapToItem(cell, 0, 0)
+            compare(picture.x, 0.5)
+            compare(picture.y, 0.5)
+            compare(icon.width, 15)
         }
 
         function test_the_filter_line_data() {

@@ -419,6 +419,45 @@ Item {
             verify(message.lineCount > 1)
         }
 
+        // The warning asks for its message on one line beside the icon and the
+        // button, and needs at least the message's longest word there.
+        function test_warning_asks_for_one_line_and_needs_its_longest_word_data() {
+            return [ { tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "he", lang: "he" } ]
+        }
+        function test_warning_asks_for_one_line_and_needs_its_longest_word(row) {
+            UiState.ui_lang = row.lang
+            var warning = make(warning_component)
+            var message = part(warning, "double_tracking_message")
+            verify(warning.minimum_width > 0 && warning.minimum_width < warning.implicitWidth)
+            warning.width = warning.implicitWidth
+            layouts.settle(warning)
+            compare(message.lineCount, 1)
+            compare(warning.height, 60)
+            warning.width = warning.implicitWidth - 24
+            layouts.settle(warning)
+            verify(message.lineCount > 1, "less than the natural width wraps the message")
+            warning.width = warning.minimum_width
+            layouts.settle(warning)
+            verify(message.contentWidth <= message.width + 0.5, "every word fits at the minimum width")
+            warning.width = warning.minimum_width - 24
+            layouts.settle(warning)
+            verify(message.contentWidth > message.width, "below the minimum the longest word no longer fits")
+        }
+
+        // Held down and moved off, "Voir" rests; released there it does nothing.
+        function test_the_warning_button_held_and_moved_off_rests_and_does_nothing() {
+            var warning = make(warning_component)
+            var view = part(warning, "double_tracking_view"), face = part(view, "button_face")
+            mouseMove(view, view.width / 2, view.height / 2)
+            tryVerify(function() { return Qt.colorEqual(face.color, "#F1F4F9") })
+            mousePress(view, view.width / 2, view.height / 2)
+            mouseMove(view, view.width / 2, view.height + 30)
+            tryVerify(function() { return Qt.colorEqual(face.color, "#FFFFFF") }, 3000, "the face rests off the button")
+            mouseRelease(view, view.width / 2, view.height + 30)
+            verify(!UiState.analytics_script_open)
+            compare(UiState.page_scroll_y, -420)
+        }
+
         function test_colours_follow_the_theme_data() {
             return [
                 { tag: "light", dark: false, card: "#FFFFFF", warning: "#FFF6E5", warning_text: "#B45309" },

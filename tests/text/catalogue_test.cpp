@@ -573,6 +573,18 @@ size_t count_of(const std::string& s, std::string_view what) {
     return n;
 }
 
+// The statistics' tab ids (a scene's or a link's tab passes through
+// `translate`) and the script modes the page compares after `translate` are
+// then compared word for word: none may have a row.
+TEST(Catalogues, TheStatisticsTabsAndModesReadBackUnchangedInEveryLanguage) {
+    const char* const ids[] = {"ensemble", "sources", "pages",   "visiteurs", "ip",     "carte",  "parcours",
+                               "croisements", "gardien", "alertes", "aucun",  "ancien", "mixte"};
+    for (std::string_view lang : UI_MESSAGE_LANGS) {
+        const test::ScopedLang in{std::string(lang)};
+        for (const char* id : ids) EXPECT_EQ(translate(id), id) << lang;
+    }
+}
+
 TEST(Catalogues, UiMessagesFileIsWellFormed) {
     std::string_view text = embedded_file("ui_messages.tsv");
     ASSERT_FALSE(text.empty());

@@ -89,7 +89,7 @@ void show_figures(UiState& ui, const KeyFiguresView& f) {
 void show_stats(UiState& ui, const StatsView& v) {
     ui.set_stats_loaded(true);
     ui.set_stats_mode_text(qs(v.mode_text));
-    ui.set_analytics_script_mode(qs(v.mode));
+    ui.set_analytics_script_mode(qs(v.mode_text));
     ui.set_old_script_stats(v.old_script);
     ui.set_conversions_unavailable(v.conversions_unavailable);
     ui.set_analytics_period_days(v.period_days);

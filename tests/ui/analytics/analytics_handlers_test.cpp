@@ -322,6 +322,21 @@ TEST_F(AnalyticsUi, TheFiltersInForceBecomeChipsUntilAReplyWithoutStatistics) {
     EXPECT_TRUE(ui().analytics_filter_chips().isEmpty());
 }
 
+TEST_F(AnalyticsUi, TheScriptModeIsStoredInTheUiLanguageWhereTheCatalogueHasIt) {
+    test::ScopedLang german("de");
+    const struct {
+        std::string mode;
+        QString stored;
+    } cases[] = {{"nouveau", "neu"}, {"ancien", "ancien"}, {"mixte", "mixte"}, {"aucun", "aucun"}, {"Mixte", "Mixte"}};
+    for (const auto& c : cases) {
+        AnalyticsInfo info = two_sites_reply();
+        info.la = LaStats{};
+        info.la->mode = c.mode;
+        show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+        EXPECT_EQ(ui().analytics_script_mode(), c.stored) << c.mode;
+    }
+}
+
 TEST_F(AnalyticsUi, AChangeOfAccountForgetsTheQueryTheRepliesAndTheScreen) {
     AnalyticsInfo info = two_sites_reply();
     info.la = LaStats{};
@@ -501,7 +516,7 @@ TEST_F(AnalyticsUi, TheSiteScreenshotIsShownWhenStoredAndForgottenWithTheAccount
 
 }  // namespace
 
-TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsWhichAFailureLeavesAndTheAccountChangeEmpties) {
+TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAccountChangeEmpties) {
     GdResp reply;
     reply.actif = true;
     reply.message = "Première vérification dans quelques minutes.";

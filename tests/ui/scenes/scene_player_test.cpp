@@ -151,6 +151,7 @@ TEST_F(ScenePlayer, TheLawFirmStepFillsTheRangeFieldsWithoutApplyingThem) {
     int applied = 0;
     const QMetaObject::Connection link =
         QObject::connect(&ui, &UiState::apply_analytics_date_range, [&] { ++applied; });
+    ui.set_analytics_period_days(30);
     run_scene_steps(window, ctx, {{0, action(SceneOp::law_firm_statistics, "")}});
     EXPECT_TRUE(test::run_events_until([&] { return !ui.analytics_compare_to().isEmpty(); }, std::chrono::seconds(20)));
     QObject::disconnect(link);
@@ -162,6 +163,10 @@ TEST_F(ScenePlayer, TheLawFirmStepFillsTheRangeFieldsWithoutApplyingThem) {
                            QString::fromStdString(periods.compare_from), QString::fromStdString(periods.compare_to)}));
     EXPECT_EQ(applied, 0);
     EXPECT_FALSE(ui.analytics_custom_range_active());
+    EXPECT_EQ(ui.analytics_period_days(), 30) << "the preset period stays in force";
+    for (const auto setter : {&UiState::set_analytics_range_from, &UiState::set_analytics_range_to,
+                              &UiState::set_analytics_compare_from, &UiState::set_analytics_compare_to})
+        (ui.*setter)(QString());
 }
 
 TEST_F(ScenePlayer, TheLawFirmStepChoosesTheFirmsSiteByItsTitle) {

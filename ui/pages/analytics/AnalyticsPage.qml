@@ -68,7 +68,8 @@ PageScrollView {
                                 no_site_section.item ? no_site_section.item.minimum_width : 0,
                                 install_section.item ? install_section.item.minimum_width : 0,
                                 preview_section.item ? preview_section.item.minimum_width : 0,
-                                tabs_section.item ? tabs_section.item.minimum_width : 0) + 2 * side
+                                tabs_section.item ? tabs_section.item.minimum_width : 0,
+                                double_tracking_section.item ? double_tracking_section.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -155,6 +156,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: double_tracking_section
             objectName: "analytics_section_double_tracking"
             Layout.fillWidth: true
             asynchronous: true

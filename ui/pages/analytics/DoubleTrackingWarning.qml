@@ -1,14 +1,19 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // Shown while the old pixel and the new script both send the site's
 // visits: an amber notice that they are counted twice, and "Voir", which
 // opens the tracking-script panel (where the old pixel to remove is shown)
 // and scrolls the page to its top. The notice is 28 px taller than its
-// message, at least 60 px.
+// message, at least 60 px. It asks for its message on one line between the
+// icon and the button, and needs at least the message's longest word there.
 Rectangle {
     id: warning
     objectName: "double_tracking_warning"
+    readonly property real minimum_width: 18 + Math.ceil(widest_word.contentWidth) + view_button.implicitWidth + 48
+    implicitWidth: 18 + Math.ceil(one_line.advanceWidth) + view_button.implicitWidth + 48
+    Layout.minimumWidth: minimum_width
     implicitHeight: 28 + Math.max(32, message.implicitHeight)
     radius: Theme.radius_md
     color: Theme.warning_soft
@@ -21,6 +26,17 @@ Rectangle {
         height: 18
         source: Icons.triangle_alert
         color: Theme.warning_text
+    }
+    TextMetrics { id: one_line; font: message.font; text: message.text }
+    // The message laid out one word to a line: its widest line is the
+    // widest word.
+    TextLabel {
+        id: widest_word
+        visible: false
+        width: 1
+        text: message.text
+        px: message.px
+        wrapMode: Text.WordWrap
     }
     TextLabel {
         id: message
@@ -47,6 +63,8 @@ Rectangle {
         content_color: Theme.text_primary
         face_color: Theme.surface_raised
         hover_color: Theme.surface_muted
+        // Held down with the pointer moved off, the face rests.
+        pressed_color: hovered ? hover_color : face_color
         border_width: 1
         border_color: Theme.border_strong
         onClicked: {

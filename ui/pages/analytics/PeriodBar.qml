@@ -4,13 +4,15 @@ import Pivomark
 
 // The statistics' period card: "Période :", the five preset periods, then the
 // PDF report (a spinner while it is built, no second start meanwhile), the
-// Excel workbook and the copy of the summary. At 900 px or less the buttons
+// Excel workbook and the copy of the summary; the hand stays over the PDF
+// button while its report is built. At 900 px or less the buttons
 // take their short labels. The chips' and buttons' labels are of the
 // regular weight. The bar is as wide as the page's content.
 DashboardCard {
     id: bar
-    // The page's content width (the page hands it over).
-    property real content_width: width
+    // The page's content width (the page hands it over); without a page the
+    // buttons keep their short labels.
+    property real content_width: 0
     readonly property bool wide: content_width > 900
     readonly property var periods: [
         { days: 1, label: Tr.t("24 h") },
@@ -44,19 +46,22 @@ DashboardCard {
         TextLabel {
             objectName: "period_caption"
             Layout.fillHeight: true
+            Layout.preferredWidth: Math.ceil(implicitWidth)
             text: Tr.t("Période :")
             px: Theme.type_sm
             color: Theme.text_tertiary
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }
+        // One chip per period, kept across a change of language: the labels
+        // change in place.
         Repeater {
             objectName: "period_chips"
-            model: bar.periods
+            model: bar.periods.length
             PeriodChip {
-                required property var modelData
-                days: modelData.days
-                label: modelData.label
+                required property int index
+                days: bar.periods[index].days
+                label: bar.periods[index].label
             }
         }
         Item { Layout.fillWidth: true }

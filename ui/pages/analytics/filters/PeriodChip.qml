@@ -13,7 +13,7 @@ Rectangle {
 
     // Its size as a preferred size: the period bar's row lays the chips out
     // again whenever a label changes width (a language, a font loaded late).
-    implicitWidth: Math.max(text.implicitWidth + 16, 32)
+    implicitWidth: Math.max(Math.ceil(text.implicitWidth) + 16, 32)
     implicitHeight: 32
     radius: 8
     color: selected ? Theme.primary : hovered ? Theme.surface_subtle : Theme.surface_raised
