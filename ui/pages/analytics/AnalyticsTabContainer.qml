@@ -23,6 +23,15 @@ Item {
 
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
+    // The widest minimum width among the blocks shown that keep one.
+    readonly property real minimum_width: {
+        let least = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const block = column.children[i].item
+            if (block && block.minimum_width !== undefined) least = Math.max(least, block.minimum_width)
+        }
+        return least
+    }
 
     // A block made while `shown`; the live map, the guardian and the alerts
     // are never laid out lower than 230 px.
