@@ -394,7 +394,7 @@ Item {
                 var lang = panels[1]
                 var label_row = findChild(lang.body_item, "card_row")
                 compare(lang.natural_width, 32 + Math.max(Math.ceil(part(lang, "panel_header").implicitWidth),
-                                                          label_row.minimum_width + 60))
+                                                          label_row.least_width + 60))
             }
             if (row.wider !== undefined) {
                 var other = panels[1 - row.wider]

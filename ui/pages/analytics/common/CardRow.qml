@@ -22,8 +22,8 @@ Rectangle {
     implicitHeight: line.height + 12
     // The rank and the value keep their widths; the label may shrink to
     // nothing and asks for 60 px.
-    readonly property real minimum_width: 26 + 8 + Math.ceil(value.implicitWidth)
-    implicitWidth: minimum_width + 60
+    readonly property real least_width: 26 + 8 + Math.ceil(value.implicitWidth)
+    implicitWidth: least_width + 60
     radius: 6
     color: clickable && hover.hovered ? Theme.surface_subtle : "transparent"
 

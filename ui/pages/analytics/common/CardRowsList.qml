@@ -19,7 +19,8 @@ Column {
     // one line while it is shown (the loading bars ask for no width).
     readonly property real natural_width: Math.max(ranked.item ? ranked.item.widest : 0,
                                                    empty.item ? Math.ceil(empty.item.implicitWidth) : 0)
-    readonly property real minimum_width: ranked.item ? ranked.item.least : 0
+    // The narrowest a row can be (its rank and figure whole).
+    readonly property real least_width: ranked.item ? ranked.item.least : 0
 
     spacing: 12
     // The ranked part stays, with no row, under the empty text: a Column
@@ -60,7 +61,7 @@ Column {
             }
             readonly property real least: {
                 var w = 0
-                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].minimum_width || 0)
+                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].least_width || 0)
                 return w
             }
             Repeater {
