@@ -81,6 +81,26 @@ Item {
             for (var i = 0; i < all.length; ++i)
                 compare(findChild(stack, all[i]).active, row.slots.indexOf(all[i]) >= 0, all[i])
             if (row.slots.length === 0) compare(stack.implicitHeight, 0)
+            // The stack is as narrow as its widest card can be.
+            var least = 0
+            for (var name of row.slots) least = Math.max(least, findChild(stack, name).item.minimum_width)
+            compare(stack.minimum_width, least)
+            if (row.slots.length > 0) verify(least > 0)
+        }
+
+        // A card of blocks side by side is as narrow as its blocks' minimums
+        // and the gaps between them.
+        function test_a_card_reports_its_blocks_minimum_widths_data() {
+            return [
+                { tag: "sources, three blocks", card: sources_component, panels: ["origines_panel", "ia_panel", "moteurs_panel"] },
+                { tag: "screens, two blocks", card: screens_component, panels: ["ecrans_panel", "langues_panel"] },
+            ]
+        }
+        function test_a_card_reports_its_blocks_minimum_widths(row) {
+            var card = make(row.card)
+            var least = 12 * (row.panels.length - 1)
+            for (var name of row.panels) least += findChild(card, name).minimum_width
+            compare(card.minimum_width, least)
         }
 
         function test_two_cards_stack_twelve_apart() {
@@ -328,16 +348,21 @@ Item {
         // --- Widths and heights of the blocks of a card
 
         // Each block starts from the width its header and widest row ask
-        // for, and the rest of the row is shared equally: blocks alike get
-        // equal widths, a block with a longer line keeps that much more.
+        // for (a row: its rank, 60 px of label and its figure; the label
+        // shortens, the figure never), and the rest of the row is shared
+        // equally: blocks alike get equal widths, a block with a wider
+        // figure keeps that much more, a longer label alone asks for nothing.
         function test_blocks_share_the_width_data() {
             var long_label = [{ key: "fr", label: "Français (France, Belgique, Suisse, Canada et Luxembourg)", value: "1 234", ratio: 1 }]
+            var wide_figure = [{ key: "fr", label: "Français", value: "123 456 789 012 345 678 901", ratio: 1 }]
             return [
                 { tag: "three blocks", card: sources_component, panels: ["origines_panel", "ia_panel", "moteurs_panel"], width: 1032 },
                 { tag: "two blocks", card: screens_component, panels: ["ecrans_panel", "langues_panel"], width: 1012,
                   props: { ecrans_rows: ranked_rows(3), langues_rows: ranked_rows(3) } },
-                { tag: "two blocks, one longer line", card: screens_component, panels: ["ecrans_panel", "langues_panel"],
-                  width: 1012, props: { ecrans_rows: ranked_rows(3), langues_rows: long_label }, wider: 1 },
+                { tag: "two blocks, one longer label", card: screens_component, panels: ["ecrans_panel", "langues_panel"],
+                  width: 1012, props: { ecrans_rows: ranked_rows(3), langues_rows: long_label }, alike: true },
+                { tag: "two blocks, one wider figure", card: screens_component, panels: ["ecrans_panel", "langues_panel"],
+                  width: 1012, props: { ecrans_rows: ranked_rows(3), langues_rows: wide_figure }, wider: 1 },
                 { tag: "one block locked", card: pages_component, panels: ["entrees_panel", "sorties_panel", "conversions_panel"],
                   width: 1032, conversions_locked: true },
             ]
@@ -364,9 +389,16 @@ Item {
                 x += panels[i].width + 12
             }
             fuzzyCompare(x - 12, row.width, 1)
+            if (row.alike) {
+                // The long label asks for 60 px, as a short one would.
+                var lang = panels[1]
+                var label_row = findChild(lang.body_item, "card_row")
+                compare(lang.natural_width, 32 + Math.max(Math.ceil(part(lang, "panel_header").implicitWidth),
+                                                          label_row.least_width + 60))
+            }
             if (row.wider !== undefined) {
                 var other = panels[1 - row.wider]
-                verify(panels[row.wider].natural_width > other.natural_width + 100)
+                verify(panels[row.wider].natural_width > other.natural_width + 50)
                 fuzzyCompare(panels[row.wider].width - other.width,
                              panels[row.wider].natural_width - other.natural_width, 1)
             }
@@ -416,6 +448,34 @@ Item {
             var panels = ["origines_panel", "ia_panel", "moteurs_panel"].map(function(name) { return findChild(card, name) })
             verify(panels[2].x + panels[2].width <= row.width + 0.5, "the blocks fit the card")
             for (var p of panels) verify(p.width >= p.minimum_width - 0.5, p.objectName + " keeps its header")
+        }
+
+        // What a ranked block asks for follows its list's present parts: a
+        // row keeps its rank and figure whole, and an empty list's text asks
+        // for its one-line width (it wraps below it).
+        function test_a_ranked_block_asks_for_its_list_widths_data() {
+            return [
+                { tag: "a figure wider than the header", rows: [{ key: "a", label: "A", value: "123 456 789 012 345 678 901", ratio: 1 }] },
+                { tag: "empty list", rows: [] },
+            ]
+        }
+        function test_a_ranked_block_asks_for_its_list_widths(row) {
+            var card = make(sources_component, { width: 1032, ia_rows: row.rows })
+            settle(card)
+            var ia = findChild(card, "ia_panel")
+            var header = part(ia, "panel_header")
+            if (row.rows.length > 0) {
+                var value = findChild(ia.body_item, "row_value")
+                var least = 26 + 8 + Math.ceil(value.implicitWidth)
+                verify(least > header.minimum_width, "the figure is the widest part")
+                compare(ia.minimum_width, 32 + least)
+                compare(ia.natural_width, 32 + Math.max(Math.ceil(header.implicitWidth), least + 60))
+            } else {
+                var text = findChild(ia.body_item, "rows_empty").item
+                compare(ia.minimum_width, 32 + header.minimum_width)
+                compare(ia.natural_width, 32 + Math.max(Math.ceil(header.implicitWidth), Math.ceil(text.implicitWidth)))
+                verify(ia.natural_width > 32 + Math.ceil(header.implicitWidth), "the empty text is the widest part")
+            }
         }
 
         function test_card_is_as_tall_as_its_tallest_block() {

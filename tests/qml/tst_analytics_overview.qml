@@ -458,6 +458,8 @@ Item {
                   title: "Pages vues · 30 derniers jours", unit: "pages vues", previous: 2 },
                 { tag: "30 days, not compared, narrow", stats: false, compared: false, width: 900, devices: false,
                   title: "Visites sur 30 jours", unit: "visites", previous: 0 },
+                { tag: "wide but not handed the page's width", stats: false, compared: false, width: 1000, devices: false,
+                  title: "Visites sur 30 jours", unit: "visites", previous: 0, no_page: true },
             ]
         }
         function test_the_chart_card(row) {
@@ -465,7 +467,7 @@ Item {
             UiState.comparison_shown = row.compared
             UiState.previous_bar_ratios = [0.5, 0.25]
             UiState.previous_bar_values = [4, 2]
-            var panel = make(chart_component, { width: row.width })
+            var panel = make(chart_component, row.no_page ? { width: row.width } : { width: row.width, content_width: row.width })
             compare(findChild(panel, "chart_heading").title, row.title)
             compare(findChild(panel, "devices_card").active, row.devices)
             fuzzyCompare(findChild(panel, "chart_card").width, row.devices ? row.width - 312 : row.width, 1)
@@ -502,6 +504,39 @@ Item {
             verify(series.placeholder)
         }
     
+        // The chart card asks for its header row (the title block's widest
+        // line, 8 px, the export pair) and its legend, plus its 16 px sides;
+        // the devices card adds its 300 px and the gap. Squeezed below that,
+        // the card keeps it, so the export pair stays on the card.
+        function test_the_chart_panel_asks_for_its_header_width_data() {
+            var long_period = "du lundi 1er septembre 2025 au dimanche 30 novembre 2025"
+            return [
+                { tag: "30 days, devices shown", stats: false, label: "", content: 1000, devices: true },
+                { tag: "long period, devices shown", stats: true, label: long_period, content: 1000, devices: true },
+                { tag: "long period, compared, no devices", stats: true, label: long_period, content: 800,
+                  devices: false, compared: true },
+            ]
+        }
+        function test_the_chart_panel_asks_for_its_header_width(row) {
+            UiState.stats_loaded = row.stats
+            UiState.period_label = row.label
+            UiState.comparison_shown = row.compared === true
+            UiState.comparison_legend = "En gris : période précédente"
+            UiState.site_address = "boulangerie-martin.fr"
+            var panel = make(chart_component, { width: 200, content_width: row.content })
+            var heading = findChild(panel, "chart_heading")
+            var card = findChild(panel, "chart_card")
+            var least = Math.ceil(heading.implicitWidth) + 8 + 54 + 32
+            compare(card.minimum_width, least)
+            compare(panel.minimum_width, least + (row.devices ? 312 : 0))
+            compare(findChild(panel, "devices_card").active, row.devices)
+            panel.width = panel.minimum_width - 100
+            layouts.settle(panel)
+            verify(card.width >= least, "the card keeps its header's width")
+            var download = findChild(card, "block_download")
+            verify(download.mapToItem(card, download.width, 0).x <= card.width - 16 + 0.5, "the export pair on the card")
+        }
+
         function test_the_top_lists_data() {
             return [
                 { tag: "visitors tab", tab: "visiteurs", all: false, countries: true, pages: false },
@@ -535,6 +570,9 @@ Item {
                 verify(pages.width >= pages.item.minimum_width)
             }
             verify(shown.height >= 230)
+            // The panel's narrowest: its cards' minimums, 12 px apart.
+            compare(panel.minimum_width, alone ? shown.item.minimum_width
+                                               : countries.item.minimum_width + 12 + pages.item.minimum_width)
             compare(findChild(shown.item, "panel_title").text, row.countries ? "Pays" : "Pages les plus vues")
             if (!alone) fuzzyCompare(pages.x, countries.width + 12, 1)
         }

@@ -61,6 +61,7 @@ Item {
             UiState.page_scroll_y = 0
             UiState.total_text = ""
             UiState.summary_sentences = []
+            UiState.period_label = ""
             site_spy.clear()
             refresh_spy.clear()
             export_spy.clear()
@@ -166,8 +167,11 @@ Item {
             // reachable by scrolling sideways.
             var filters = findChild(page, "analytics_section_filters")
             tryVerify(function() { return filters.item !== null })
+            var contents = findChild(page, "analytics_section_tabs")
+            tryVerify(function() { return contents.item !== null })
             compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth, filters.item.minimum_width,
-                                                     period.item.implicitWidth, range.item.implicitWidth) + 64)
+                                                     period.item.implicitWidth, range.item.implicitWidth,
+                                                     contents.item.minimum_width) + 64)
             page.width = 500
             tryCompare(page, "contentWidth", page.content_min_width)
             var apply = findChild(range.item, "range_apply")
@@ -248,6 +252,35 @@ Item {
                 verify(actions.mapToItem(page.contentItem, actions.width, 0).x <= page.contentWidth - 32 + 0.5,
                        "the buttons inside the scrolled content")
             }
+        }
+
+        // A tab's blocks keep their minimum widths too: a chart title made
+        // long by its period widens the page, which scrolls sideways to the
+        // chart's export pair instead of pushing it off its card.
+        function test_the_tab_contents_set_the_page_minimum_width() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            UiState.period_label = "du lundi 1er septembre 2025 au dimanche 30 novembre 2025, " +
+                                   "comparé à la même période de l'année précédente, " +
+                                   "jours fériés et fermetures exceptionnelles compris"
+            var page = make(page_component)
+            var contents = findChild(page, "analytics_section_tabs")
+            tryVerify(function() { return contents.item !== null && findChild(contents.item, "chart_card") !== null })
+            var chart = findChild(contents.item, "chart_card")
+            var toolbar = findChild(page, "analytics_section_toolbar")
+            // Beside the devices card at 1280 px; alone on a 700 px page.
+            compare(contents.item.minimum_width, chart.minimum_width + 312)
+            page.width = 700
+            tryCompare(contents.item, "minimum_width", chart.minimum_width)
+            for (var name of ["tab_bar", "period", "date_range"])
+                verify(chart.minimum_width > findChild(page, "analytics_section_" + name).item.implicitWidth, name)
+            verify(chart.minimum_width > toolbar.item.minimum_width, "the chart card is the widest part")
+            compare(page.content_min_width, chart.minimum_width + 64)
+            tryCompare(page, "contentWidth", page.content_min_width)
+            tryVerify(function() { return chart.width >= chart.minimum_width })
+            var download = findChild(chart, "block_download")
+            verify(download.mapToItem(page.contentItem, download.width, 0).x <= page.contentWidth - 32 - 16 + 0.5,
+                   "the export pair inside the scrolled content, on its card")
         }
 
         function test_shown_tab_data() {

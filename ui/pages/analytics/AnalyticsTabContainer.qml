@@ -23,10 +23,15 @@ Item {
 
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
-    // The width below which the page scrolls sideways: the widest least
-    // width of the blocks shown.
-    readonly property real minimum_width: Math.max(in_brief.item ? in_brief.item.minimum_width : 0,
-                                                   visit_counters.item ? visit_counters.item.minimum_width : 0)
+    // The widest minimum width among the blocks shown that keep one.
+    readonly property real minimum_width: {
+        let least = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const block = column.children[i].item
+            if (block && block.minimum_width !== undefined) least = Math.max(least, block.minimum_width)
+        }
+        return least
+    }
 
     // A block made while `shown`; the live map, the guardian and the alerts
     // are never laid out lower than 230 px.

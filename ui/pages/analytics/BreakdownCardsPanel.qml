@@ -14,8 +14,17 @@ StackedBlocks {
     spacing: 12
 
     function shows(tab) { return shown_tab === tab }
+    // The widest of the present cards' minimum widths: the stack is never
+    // narrower than its widest card can be.
+    readonly property real minimum_width: {
+        let least = 0
+        for (const slot of [sources_slot, referrers_slot, pages_slot, tech_slot, screens_slot, speed_slot])
+            if (slot.item && slot.item.minimum_width !== undefined) least = Math.max(least, slot.item.minimum_width)
+        return least
+    }
 
     Loader {
+        id: sources_slot
         objectName: "sources_slot"
         active: cards.shows("sources")
         visible: active
@@ -23,6 +32,7 @@ StackedBlocks {
         sourceComponent: SourcesCard { }
     }
     Loader {
+        id: referrers_slot
         objectName: "referrers_slot"
         active: cards.shows("sources")
         visible: active
@@ -30,6 +40,7 @@ StackedBlocks {
         sourceComponent: ReferrersCard { }
     }
     Loader {
+        id: pages_slot
         objectName: "pages_slot"
         active: cards.shows("pages")
         visible: active
@@ -37,6 +48,7 @@ StackedBlocks {
         sourceComponent: PagesCard { }
     }
     Loader {
+        id: tech_slot
         objectName: "tech_slot"
         active: cards.shows("visiteurs")
         visible: active
@@ -44,6 +56,7 @@ StackedBlocks {
         sourceComponent: TechCard { }
     }
     Loader {
+        id: screens_slot
         objectName: "screens_slot"
         active: cards.shows("visiteurs")
         visible: active
@@ -51,6 +64,7 @@ StackedBlocks {
         sourceComponent: ScreensCard { }
     }
     Loader {
+        id: speed_slot
         objectName: "speed_slot"
         active: cards.shows("ensemble")
         visible: active

@@ -33,11 +33,9 @@ DashboardCard {
     // The narrowest the body may be, when its kind asks for one.
     property real body_minimum_width: 0
 
-    // Never narrower than its header's fixed parts and an ellipsis, nor
-    // than its body asks.
-    readonly property real minimum_width: Math.max(32 + 16 + 8 + Math.ceil(ellipsis.advanceWidth) + 8 +
-                                                   (unavailable ? 15 : header.tool_width),
-                                                   32 + body_minimum_width)
+    // Never narrower than its header (its fixed parts, the title down to
+    // "…") nor than its body asks.
+    readonly property real minimum_width: 32 + Math.max(header.minimum_width, body_minimum_width)
 
     // The width its content would like: the whole header, and the body's
     // widest line when the body says (`natural_width`).
@@ -52,11 +50,6 @@ DashboardCard {
     Layout.preferredWidth: natural_width + share
     Layout.alignment: Qt.AlignTop
 
-    TextMetrics {
-        id: ellipsis
-        font: header.title_font
-        text: "\u2026"
-    }
     Component {
         id: export_button
         BlockExportButton { block_key: panel.list_key }

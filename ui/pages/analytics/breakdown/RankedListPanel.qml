@@ -9,6 +9,7 @@ BreakdownListBlock {
     property var rows: []
     property string empty_text: ""
     property bool loading: UiState.analytics_loading
+    body_minimum_width: body_item ? body_item.least_width : 0
 
     body: CardRowsList {
         objectName: "panel_rows"

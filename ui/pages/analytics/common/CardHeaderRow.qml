@@ -28,7 +28,6 @@ RowLayout {
     readonly property real minimum_width: 16 + 8 + title_text.Layout.minimumWidth
                                           + (help_text !== "" ? 8 + 16 + 8 : 0) + (locked ? 8 + 15 : 0)
                                           + (tool_loader.active ? 8 + tool_loader.implicitWidth : 0)
-    readonly property font title_font: title_text.font
 
     objectName: name_prefix + "_header"
     spacing: 8

@@ -20,8 +20,10 @@ Rectangle {
     readonly property real bar_width: Math.max(share, 0.02) * width
 
     implicitHeight: line.height + 12
-    // The rank, the whole label and the value on the line.
-    implicitWidth: 26 + Math.ceil(label.implicitWidth) + 8 + Math.ceil(value.implicitWidth)
+    // The rank and the value keep their widths; the label may shrink to
+    // nothing and asks for 60 px.
+    readonly property real least_width: 26 + 8 + Math.ceil(value.implicitWidth)
+    implicitWidth: least_width + 60
     radius: 6
     color: clickable && hover.hovered ? Theme.surface_subtle : "transparent"
 

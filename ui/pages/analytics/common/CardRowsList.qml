@@ -15,8 +15,12 @@ Column {
     property string block_key: ""
     property color bar_color: Theme.primary
     readonly property int row_count: !rows ? 0 : rows.count !== undefined ? rows.count : (rows.length || 0)
-    // The widest row's rank, label and value side by side.
-    readonly property real natural_width: ranked.item ? ranked.item.widest : 0
+    // What its present parts ask for: the widest row, and the empty text on
+    // one line while it is shown (the loading bars ask for no width).
+    readonly property real natural_width: Math.max(ranked.item ? ranked.item.widest : 0,
+                                                   empty.item ? Math.ceil(empty.item.implicitWidth) : 0)
+    // The narrowest a row can be (its rank and figure whole).
+    readonly property real least_width: ranked.item ? ranked.item.least : 0
 
     spacing: 12
     // The ranked part stays, with no row, under the empty text: a Column
@@ -31,6 +35,7 @@ Column {
         sourceComponent: CardRowsSkeleton { }
     }
     Loader {
+        id: empty
         objectName: "rows_empty"
         active: !list.loading && list.row_count === 0
         visible: active
@@ -52,6 +57,11 @@ Column {
             readonly property real widest: {
                 var w = 0
                 for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth || 0)
+                return w
+            }
+            readonly property real least: {
+                var w = 0
+                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].least_width || 0)
                 return w
             }
             Repeater {

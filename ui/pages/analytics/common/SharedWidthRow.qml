@@ -11,6 +11,17 @@ RowLayout {
     id: row
     // The cards that are shown, in order (a missing one as null).
     property var cards: []
+    // The narrowest the row can be: its cards at their minimum widths, 12 px
+    // apart, which the page keeps by scrolling sideways below it.
+    readonly property real minimum_width: {
+        let count = 0, least = 0
+        for (const card of cards) {
+            if (!card) continue
+            ++count
+            least += card.minimum_width !== undefined ? card.minimum_width : Math.max(0, card.Layout.minimumWidth)
+        }
+        return count ? least + spacing * (count - 1) : 0
+    }
     readonly property real wanted_share: {
         let count = 0, wanted = 0
         for (const card of cards) {
