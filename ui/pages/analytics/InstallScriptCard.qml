@@ -16,6 +16,15 @@ PageCard {
     property string copy_label: Tr.t("Copier le script")
     property string wordpress_label: Tr.t("Extension WordPress")
     readonly property real inner_width: Math.max(0, width - 40)
+    // What the card asks of the page across: the widest of its header, steps
+    // and buttons rows, each at its least (the texts down to their longest
+    // words) or on one line, with the 40 px of the strip and side room.
+    readonly property real minimum_width: Math.max(Math.ceil(Math.max(title_word.advanceWidth, sentence_word.advanceWidth)) + 60,
+                                                   step_1.minimum_width + step_2.minimum_width + step_3.minimum_width + 20,
+                                                   actions.implicitWidth) + 40
+    implicitWidth: Math.max(Math.ceil(Math.max(title_line.advanceWidth, sentence_line.advanceWidth)) + 60,
+                            step_1.preferred_width + step_2.preferred_width + step_3.preferred_width + 20,
+                            actions.implicitWidth) + 40
     readonly property var steps: [
         { number: "1", text: Tr.t("Copiez le script ci-dessous.") },
         { number: "2", text: Tr.t("Collez-le juste avant </body> sur toutes les pages de votre site.") },
@@ -63,6 +72,7 @@ PageCard {
                 width: Math.max(0, header.width - 60)
                 spacing: 3
                 TextLabel {
+                    id: title
                     objectName: "install_title"
                     width: texts.width
                     text: Tr.t("Installez le script pour voir vos visiteurs")
@@ -73,6 +83,7 @@ PageCard {
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
+                    id: sentence
                     objectName: "install_sentence"
                     width: texts.width
                     text: Tr.t("Aucune visite n'a encore été enregistrée pour ") + UiState.site_address
@@ -82,6 +93,10 @@ PageCard {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
                 }
+                TextMetrics { id: title_line; font: title.font; text: title.text }
+                TextMetrics { id: title_word; font: title.font; text: Graphemes.longest_unbreakable(title.text) }
+                TextMetrics { id: sentence_line; font: sentence.font; text: sentence.text }
+                TextMetrics { id: sentence_word; font: sentence.font; text: Graphemes.longest_unbreakable(sentence.text) }
             }
         }
         // Each step starts from the width its instruction asks for on one
@@ -105,6 +120,7 @@ PageCard {
             extra: 22
         }
         Row {
+            id: actions
             objectName: "install_actions"
             spacing: 10
             // The handler copies the whole snippet; what the user had
