@@ -141,6 +141,27 @@ Item {
             verify(boxes[2].x + boxes[2].width <= steps.width + 0.5)
         }
 
+        // The steps row is as tall as its steps' texts ask (at least the
+        // disc, 10 px above and below), while each box is drawn at least
+        // 56 px high: one-line steps reach into the gap above the code box.
+        function test_the_steps_row_follows_the_texts_not_the_boxes_data() {
+            return [{ tag: "one line", width: 1500, lines: 1 }, { tag: "wrapped", width: 640, lines: 2 }]
+        }
+        function test_the_steps_row_follows_the_texts_not_the_boxes(row) {
+            var card = make(install_component, { width: row.width })
+            var texts = all(card, "step_text")
+            var tallest = Math.max.apply(null, texts.map(function(t) { return t.implicitHeight }))
+            var most = Math.max.apply(null, texts.map(function(t) { return t.lineCount }))
+            if (row.lines === 1) compare(most, 1); else verify(most > 1)
+            var steps = part(card, "install_steps"), code_box = part(card, "script_code").parent
+            fuzzyCompare(steps.height, Math.max(24, tallest) + 20, 0.5)
+            fuzzyCompare(code_box.y - steps.y, steps.height + 12, 0.5)
+            texts.forEach(function(t) {
+                fuzzyCompare(t.parent.height, Math.max(56, Math.max(24, t.implicitHeight) + 20), 0.5)
+            })
+            if (row.lines === 1) verify(steps.height < 56, "a one-line step asks for less than its box")
+        }
+
         function test_install_card_shows_three_steps_and_the_snippet() {
             var card = make(install_component)
             var texts = all(card, "step_text")
@@ -306,6 +327,52 @@ Item {
             verify(present(button, "button_icon"))
             mouseClick(button)
             compare(download_spy.count, 2)
+        }
+
+        // The extension button is lit only under the pointer: pressed and
+        // dragged off, it shows its resting face, and the release there
+        // starts nothing.
+        function test_the_extension_button_is_lit_only_under_the_pointer_data() {
+            return [
+                { tag: "install card", component: install_component },
+                { tag: "script panel", component: panel_component },
+                { tag: "migration banner", component: banner_component },
+            ]
+        }
+        function test_the_extension_button_is_lit_only_under_the_pointer(row) {
+            var item = make(row.component)
+            var button = part(item, "wordpress_button"), face = part(button, "button_face")
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() { return Qt.colorEqual(face.color, Theme.surface_muted) })
+            mousePress(button, button.width / 2, button.height / 2)
+            mouseMove(button, button.width / 2, button.height + 30)
+            tryVerify(function() { return Qt.colorEqual(face.color, Theme.surface_raised) }, 1000, "resting face once dragged off")
+            mouseRelease(button, button.width / 2, button.height + 30)
+            compare(download_spy.count, 0)
+        }
+
+        // The pointer's changes fade over 120 ms everywhere; a theme switch
+        // fades the extension button's face in the panel and the install
+        // card, and changes it at once in the migration banner.
+        function test_the_extension_button_face_fades_where_asked_data() {
+            return [
+                { tag: "install card", component: install_component, theme_fades: true },
+                { tag: "script panel", component: panel_component, theme_fades: true },
+                { tag: "migration banner", component: banner_component, theme_fades: false },
+            ]
+        }
+        function test_the_extension_button_face_fades_where_asked(row) {
+            var item = make(row.component)
+            var button = part(item, "wordpress_button"), face = part(button, "button_face")
+            verify(Qt.colorEqual(face.color, "#FFFFFF"))
+            UiState.dark = true
+            compare(Qt.colorEqual(face.color, "#121A2B"), !row.theme_fades, "the dark face at once")
+            tryVerify(function() { return Qt.colorEqual(face.color, "#121A2B") })
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(!Qt.colorEqual(face.color, "#1D2842"), "the hover colour fades in")
+            tryVerify(function() { return Qt.colorEqual(face.color, "#1D2842") })
+            mouseMove(item, 1, 1)
+            UiState.dark = false
         }
 
         function test_the_old_pixel_shows_for_exact_modes_data() {

@@ -6,7 +6,7 @@ import Pivomark
 // parts, the icon before the label (after it with `icon_after`); the label
 // is semi-bold unless `label_weight` says otherwise. The face
 // takes `hover_color` under the pointer and `pressed_color` while pressed,
-// over 120 ms; with a `shadow_color` a soft shadow spreads from 8 to 14 px
+// over 120 ms (a theme switch too, unless `theme_fades` is false); with a `shadow_color` a soft shadow spreads from 8 to 14 px
 // while hovered. While `busy` the turning indicator (`busy_size`) stands in
 // the icon's place. The button asks for its content's width; given less,
 // it elides its label inside its padding. A button that is not enabled
@@ -40,6 +40,10 @@ Item {
     // Centres the row and its parts on whole pixels rather than half ones.
     property bool snap_to_pixels: false
     property bool hand_while_disabled: false
+    // A theme switch fades the face over the same 120 ms as the pointer's
+    // changes; false gives the new theme's face at once while the pointer's
+    // changes still fade.
+    property bool theme_fades: true
     readonly property bool hovered: touch.containsMouse && enabled
     readonly property bool pressed: touch.pressed && enabled
     // The room the icon or busy indicator takes before the label.
@@ -73,10 +77,19 @@ Item {
         objectName: "button_face"
         anchors.fill: parent
         radius: button.radius
-        color: button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color
+        // How far the face has gone towards its hover and pressed colours,
+        // faded in their place while a theme switch must not fade.
+        property real hover_level: button.hovered ? 1 : 0
+        property real press_level: button.pressed ? 1 : 0
+        Behavior on hover_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
+        Behavior on press_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
+        function mix(a, b, t) { return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t) }
+        color: button.theme_fades
+               ? (button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color)
+               : mix(mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
         border.width: button.border_width
         border.color: button.border_color
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { enabled: button.theme_fades; ColorAnimation { duration: 120 } }
     }
     // The row is centred in a frame rather than in the button itself, so
     // that `snap_to_pixels` rounds (or keeps) the centre on both sides.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // Shown in place of the statistics while the chosen site has no script and
@@ -19,6 +20,7 @@ PageCard {
     // What the card asks of the page across: the widest of its header, steps
     // and buttons rows, each at its least (the texts down to their longest
     // words) or on one line, with the 40 px of the strip and side room.
+    Layout.minimumWidth: minimum_width
     readonly property real minimum_width: Math.max(Math.ceil(Math.max(title_word.advanceWidth, sentence_word.advanceWidth)) + 60,
                                                    step_1.minimum_width + step_2.minimum_width + step_3.minimum_width + 20,
                                                    actions.implicitWidth) + 40
@@ -105,6 +107,7 @@ PageCard {
         Row {
             id: step_row
             objectName: "install_steps"
+            height: Math.max(step_1.reported_height, step_2.reported_height, step_3.reported_height)
             spacing: 10
             readonly property var widths: RowWidths.shared([step_1.preferred_width, step_2.preferred_width, step_3.preferred_width],
                                                            [step_1.minimum_width, step_2.minimum_width, step_3.minimum_width],

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // Shown while only the old tracking pixel sends the site's visits: a
@@ -20,6 +21,7 @@ Item {
     implicitHeight: 28 + Math.max(80, texts.implicitHeight)
     // Across: the badge, the texts at their least (their longest words) or
     // on one line, and the buttons, with the padding and spacing between.
+    Layout.minimumWidth: minimum_width
     readonly property real minimum_width: 102 + Math.ceil(Math.max(title_word.advanceWidth, body_word.advanceWidth)) + buttons_width
     implicitWidth: 102 + Math.ceil(Math.max(title.implicitWidth, body.implicitWidth)) + buttons_width
 
@@ -109,6 +111,8 @@ Item {
         WordpressExtensionButton {
             id: wordpress_button
             text: banner.wordpress_label
+            // The banner's theme switch changes its colours at once.
+            theme_fades: false
             width: banner.buttons_width
             implicitHeight: 32
             radius: 9

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // "Votre script de suivi": the chosen site's tracking snippet with its copy
@@ -19,6 +20,7 @@ PageCard {
     // longest words) or on one line, with 16 px on either side. The code
     // wraps anywhere and asks for nothing.
     readonly property real actions_width: copy_button.implicitWidth + wordpress_button.implicitWidth + 20
+    Layout.minimumWidth: minimum_width
     readonly property real minimum_width: Math.max(heading.implicitWidth,
                                                    actions_width + Math.min(Math.ceil(site_text.implicitWidth), Math.ceil(ellipsis.advanceWidth)),
                                                    Math.ceil(note_word.advanceWidth),
