@@ -14,7 +14,7 @@ Item {
     TextLabel {
         id: line
         objectName: "back_link_text"
-        x: Theme.right_to_left ? link.width - width : 0
+        x: Theme.rtl ? link.width - width : 0
         width: Math.min(implicitWidth, link.width)
         height: link.height
         text: "\u2190 " + link.label

@@ -29,7 +29,7 @@ T.ComboBox {
         elide: Text.ElideRight
     }
     indicator: Icon {
-        x: Theme.right_to_left ? 10 : box.width - width - 10
+        x: Theme.rtl ? 10 : box.width - width - 10
         y: (box.height - height) / 2
         width: 16
         height: 16

@@ -17,14 +17,14 @@ Row {
     function colour_at(t) { return Qt.rgba(mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t), 1) }
 
     TextLabel {
-        visible: Theme.right_to_left
-        text: Theme.right_to_left ? gradient_text.text : ""
+        visible: Theme.rtl
+        text: Theme.rtl ? gradient_text.text : ""
         px: gradient_text.px
         font.weight: gradient_text.weight
         color: gradient_text.colour_at(0.5)
     }
     Repeater {
-        model: Theme.right_to_left ? 0 : gradient_text.count
+        model: Theme.rtl ? 0 : gradient_text.count
         TextLabel {
             readonly property real t: gradient_text.count > 1 ? index / (gradient_text.count - 1) : 0
             text: gradient_text.text.charAt(index)

@@ -72,7 +72,7 @@ Item {
         Row {
             objectName: "headline_row_1"
             anchors.horizontalCenter: parent.horizontalCenter
-            layoutDirection: Theme.right_to_left ? Qt.RightToLeft : Qt.LeftToRight
+            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
             spacing: headline_metrics.advanceWidth(" ")
             TextLabel {
                 id: headline_start_1
@@ -94,7 +94,7 @@ Item {
         Row {
             objectName: "headline_row_2"
             anchors.horizontalCenter: parent.horizontalCenter
-            layoutDirection: Theme.right_to_left ? Qt.RightToLeft : Qt.LeftToRight
+            layoutDirection: Theme.rtl ? Qt.RightToLeft : Qt.LeftToRight
             spacing: headline_metrics.advanceWidth(" ")
             GradientText {
                 objectName: "headline_2_first"

@@ -10,7 +10,7 @@ Image {
     source: Theme.dark ? dark_source : light_source
     sourceSize.width: width * 2
     fillMode: Image.PreserveAspectFit
-    horizontalAlignment: Theme.right_to_left ? Image.AlignRight : Image.AlignLeft
+    horizontalAlignment: Theme.rtl ? Image.AlignRight : Image.AlignLeft
     smooth: true
     Accessible.role: Accessible.Graphic
     Accessible.name: UiState.brand_name

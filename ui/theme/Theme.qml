@@ -13,9 +13,9 @@ QtObject {
     // The login screen is always drawn light.
     readonly property bool login_screen: UiState.app_state === "login"
     readonly property bool dark: dark_mode && !login_screen
-    readonly property bool right_to_left: UiState.right_to_left
+    readonly property bool rtl: UiState.right_to_left
     // Horizontal alignment of a text that follows the reading direction.
-    readonly property int align_start: right_to_left ? Text.AlignRight : Text.AlignLeft
+    readonly property int align_start: rtl ? Text.AlignRight : Text.AlignLeft
 
     // --- Colours
     readonly property color info: "#06B6D4"

@@ -180,7 +180,7 @@ PageScrollView {
             sourceComponent: TextLabel {
                 // Its counts read from the right in right to left, each
                 // "WEB 3" kept whole.
-                text: Theme.right_to_left ? Tr.right_to_left_cells(UiState.admin_live_message, " \u00B7 ")
+                text: Theme.rtl ? Tr.right_to_left_cells(UiState.admin_live_message, " \u00B7 ")
                                 : UiState.admin_live_message
                 px: Theme.type_sm
                 font.weight: Font.Bold

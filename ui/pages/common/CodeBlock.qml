@@ -22,7 +22,7 @@ Rectangle {
         y: (code_block.height - height) / 2
         width: code_block.width - 16
         // In right to left a row keeps the order of the header's cells.
-        text: code_block.row && Theme.right_to_left ? Tr.right_to_left_cells(code_block.block.text || "", "  \u00B7  ")
+        text: code_block.row && Theme.rtl ? Tr.right_to_left_cells(code_block.block.text || "", "  \u00B7  ")
                                           : (code_block.block.text || "")
         px: 12.5
         font.family: code_block.row || code_block.assistant ? Qt.application.font.family : "monospace"

@@ -45,7 +45,7 @@ Item {
             height: value_text.implicitHeight
             // Value then detail in every language, the pair at the line's start.
             readonly property real detail_width: Math.min(detail.implicitWidth, width - value_text.width - 6)
-            readonly property real pair_x: Theme.right_to_left ? width - value_text.width - 6 - detail_width : 0
+            readonly property real pair_x: Theme.rtl ? width - value_text.width - 6 - detail_width : 0
             TextLabel {
                 id: value_text
                 objectName: "quota_value"
