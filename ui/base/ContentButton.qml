@@ -4,12 +4,13 @@ import Pivomark
 // The one button base: a face that holds an optional icon and an optional
 // label in one centred row, `padding` at both ends, `spacing` between the
 // parts, the icon before the label (after it with `icon_after`); the label
-// is semi-bold unless `label_weight` says otherwise. The face
-// takes `hover_color` under the pointer and `pressed_color` while pressed,
-// over 120 ms (a theme switch too, unless `theme_fades` is false); with a `shadow_color` a soft shadow spreads from 8 to 14 px
-// while hovered. While `busy` the turning indicator (`busy_size`) stands in
-// the icon's place. The button asks for its content's width; given less,
-// it elides its label inside its padding. A button that is not enabled
+// is semi-bold unless `label_weight` says otherwise. The face takes
+// `hover_color` under the pointer and `pressed_color` while pressed, over
+// 120 ms, and so does a theme switch unless `theme_fades` is false; with a
+// `shadow_color` a soft shadow spreads from 8 to 14 px while hovered.
+// While `busy` the turning indicator (`busy_size`) stands in the icon's
+// place. The button asks for its content's width; given less, it elides
+// its label inside its padding. A button that is not enabled
 // ignores the pointer, keeps its resting look and shows the arrow cursor,
 // or still the hand with `hand_while_disabled` (a busy button whose screen
 // keeps the hand over it). Screen readers meet its label as text and its
