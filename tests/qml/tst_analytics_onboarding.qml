@@ -143,6 +143,27 @@ Item {
             verify(boxes[2].x + boxes[2].width <= steps.width + 0.5)
         }
 
+        // The steps row is as tall as its steps' texts ask (at least the
+        // disc, 10 px above and below), while each box is drawn at least
+        // 56 px high: one-line steps reach into the gap above the code box.
+        function test_the_steps_row_follows_the_texts_not_the_boxes_data() {
+            return [{ tag: "one line", width: 1500, lines: 1 }, { tag: "wrapped", width: 640, lines: 2 }]
+        }
+        function test_the_steps_row_follows_the_texts_not_the_boxes(row) {
+            var card = make(install_component, { width: row.width })
+            var texts = all(card, "step_text")
+            var tallest = Math.max.apply(null, texts.map(function(t) { return t.implicitHeight }))
+            var most = Math.max.apply(null, texts.map(function(t) { return t.lineCount }))
+            if (row.lines === 1) compare(most, 1); else verify(most > 1)
+            var steps = part(card, "install_steps"), code_box = part(card, "script_code").parent
+            fuzzyCompare(steps.height, Math.max(24, tallest) + 20, 0.5)
+            fuzzyCompare(code_box.y - steps.y, steps.height + 12, 0.5)
+            texts.forEach(function(t) {
+                fuzzyCompare(t.parent.height, Math.max(56, Math.max(24, t.implicitHeight) + 20), 0.5)
+            })
+            if (row.lines === 1) verify(steps.height < 56, "a one-line step asks for less than its box")
+        }
+
         function test_install_card_shows_three_steps_and_the_snippet() {
             var card = make(install_component)
             var texts = all(card, "step_text")
@@ -235,21 +256,76 @@ Item {
         }
 
         // A button whose label is emptied keeps its icon alone, centred in
-        // 16 px on each side.
-        function test_install_buttons_without_a_label_data() {
+        // its side padding (16 px, 12 px for the banner's smaller button).
+        // The banner's two buttons share one width, so only the label's
+        // absence is checked there.
+        function test_buttons_without_a_label_data() {
             return [
-                { tag: "copy", label: "copy_label", button: "script_copy_button" },
-                { tag: "WordPress", label: "wordpress_label", button: "wordpress_button" },
+                { tag: "install copy", component: install_component, label: "copy_label", button: "script_copy_button", alone: 17 + 32 },
+                { tag: "install WordPress", component: install_component, label: "wordpress_label", button: "wordpress_button", alone: 17 + 32 },
+                { tag: "panel copy", component: panel_component, label: "copy_label", button: "script_copy_button", alone: 17 + 32 },
+                { tag: "panel WordPress", component: panel_component, label: "wordpress_label", button: "wordpress_button", alone: 17 + 32 },
+                { tag: "banner view", component: banner_component, label: "view_label", button: "migration_view_button",
+                  label_part: "gradient_label", icon_part: "gradient_icon" },
+                { tag: "banner WordPress", component: banner_component, label: "wordpress_label", button: "wordpress_button" },
             ]
         }
-        function test_install_buttons_without_a_label(row) {
+        function test_buttons_without_a_label(row) {
             var props = {}
             props[row.label] = ""
-            var item = make(install_component, props)
+            var item = make(row.component, props)
             var button = part(item, row.button)
-            verify(!present(button, "button_label"))
-            verify(present(button, "button_icon"))
-            compare(button.width, 17 + 32)
+            verify(!present(button, row.label_part || "button_label"))
+            verify(present(button, row.icon_part || "button_icon"))
+            if (row.alone) compare(button.width, row.alone)
+        }
+
+        // Each card reports the width it needs to the page: given its
+        // preferred width its texts take one line each and the site is not
+        // cut; given its minimum width nothing runs past its box, the site
+        // being cut down to "…". Its minimum is below its preferred width.
+        function test_cards_report_the_width_they_need_data() {
+            return [
+                { tag: "install card", component: install_component, mode: "aucun",
+                  wrapped: ["install_title", "install_sentence", "step_text"] },
+                { tag: "install card, German", component: install_component, mode: "aucun", lang: "de",
+                  wrapped: ["install_title", "install_sentence", "step_text"] },
+                { tag: "script panel", component: panel_component, mode: "ancien",
+                  wrapped: ["script_note", "old_pixel_title"] },
+                { tag: "migration banner", component: banner_component, mode: "ancien",
+                  wrapped: ["migration_title", "migration_body"] },
+                { tag: "migration banner, Japanese", component: banner_component, mode: "ancien", lang: "ja",
+                  wrapped: ["migration_title", "migration_body"] },
+            ]
+        }
+        function test_cards_report_the_width_they_need(row) {
+            UiState.ui_lang = row.lang || "fr"
+            UiState.analytics_script_mode = row.mode
+            var item = make(row.component)
+            verify(item.minimum_width > 0)
+            verify(item.minimum_width < item.implicitWidth, "the texts can wrap below the preferred width")
+            var texts = [].concat.apply([], row.wrapped.map(function(name) { return all(item, name) }))
+            verify(texts.length >= row.wrapped.length)
+
+            item.width = item.implicitWidth
+            layouts.settle(item)
+            texts.forEach(function(t) { compare(t.lineCount, 1, t.objectName + " on one line: " + t.text) })
+            var site = part(item, "script_site")
+            if (site) verify(!site.truncated)
+
+            item.width = item.minimum_width
+            layouts.settle(item)
+            texts.forEach(function(t) {
+                verify(t.contentWidth <= t.width + 0.5, t.objectName + " fits its box: " + t.contentWidth + " > " + t.width)
+                var right = t.mapToItem(item, t.width, 0).x
+                verify(right <= item.width + 0.5, t.objectName + " stays inside the card")
+            })
+            var rows = ["install_actions", "script_actions", "migration_buttons"].map(function(name) { return part(item, name) })
+            rows.forEach(function(r) {
+                if (!r) return
+                verify(r.mapToItem(item, r.implicitWidth, 0).x <= item.width - 16 + 0.5, r.objectName + " fits")
+            })
+            UiState.ui_lang = "fr"
         }
 
         function test_the_extension_button_takes_one_download_at_a_time_data() {
@@ -277,6 +353,52 @@ Item {
             verify(present(button, "button_icon"))
             mouseClick(button)
             compare(download_spy.count, 2)
+        }
+
+        // The extension button is lit only under the pointer: pressed and
+        // dragged off, it shows its resting face, and the release there
+        // starts nothing.
+        function test_the_extension_button_is_lit_only_under_the_pointer_data() {
+            return [
+                { tag: "install card", component: install_component },
+                { tag: "script panel", component: panel_component },
+                { tag: "migration banner", component: banner_component },
+            ]
+        }
+        function test_the_extension_button_is_lit_only_under_the_pointer(row) {
+            var item = make(row.component)
+            var button = part(item, "wordpress_button"), face = part(button, "button_face")
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() { return Qt.colorEqual(face.color, Theme.surface_muted) })
+            mousePress(button, button.width / 2, button.height / 2)
+            mouseMove(button, button.width / 2, button.height + 30)
+            tryVerify(function() { return Qt.colorEqual(face.color, Theme.surface_raised) }, 1000, "resting face once dragged off")
+            mouseRelease(button, button.width / 2, button.height + 30)
+            compare(download_spy.count, 0)
+        }
+
+        // The pointer's changes fade over 120 ms everywhere; a theme switch
+        // fades the extension button's face in the panel and the install
+        // card, and changes it at once in the migration banner.
+        function test_the_extension_button_face_fades_where_asked_data() {
+            return [
+                { tag: "install card", component: install_component, theme_fades: true },
+                { tag: "script panel", component: panel_component, theme_fades: true },
+                { tag: "migration banner", component: banner_component, theme_fades: false },
+            ]
+        }
+        function test_the_extension_button_face_fades_where_asked(row) {
+            var item = make(row.component)
+            var button = part(item, "wordpress_button"), face = part(button, "button_face")
+            verify(Qt.colorEqual(face.color, "#FFFFFF"))
+            UiState.dark = true
+            compare(Qt.colorEqual(face.color, "#121A2B"), !row.theme_fades, "the dark face at once")
+            tryVerify(function() { return Qt.colorEqual(face.color, "#121A2B") })
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(!Qt.colorEqual(face.color, "#1D2842"), "the hover colour fades in")
+            tryVerify(function() { return Qt.colorEqual(face.color, "#1D2842") })
+            mouseMove(item, 1, 1)
+            UiState.dark = false
         }
 
         function test_the_old_pixel_shows_for_exact_modes_data() {

@@ -18,7 +18,7 @@ Item {
             property real content_width: -1
             property real screen_width: -1
             property string shown_tab: "?"
-            property bool show_onboarding: true
+            property bool show_install_card: true
         }
     }
     Component { id: toolbar_component; AnalyticsToolbar { width: 1000; content_width: 1000 } }
@@ -122,7 +122,7 @@ Item {
             for (var i = 0; i < row.rows; ++i) visits.push({ date: "" })
             var page = make(page_component, { journal_rows: visits })
             compare(present_sections(page), row.shown)
-            compare(page.show_onboarding, row.shown.indexOf("install") >= 0)
+            compare(page.show_install_card, row.shown.indexOf("install") >= 0)
             compare(page.preview_all_tabs, !row.loaded || row.mode === "aucun")
         }
 
@@ -283,6 +283,33 @@ Item {
                    "the export pair inside the scrolled content, on its card")
         }
 
+        // The install card, the script panel and the banner keep their least
+        // widths: a narrow page scrolls sideways rather than squeeze them. An
+        // address without a break point makes the card's sentence need more
+        // than the toolbar does.
+        function test_cards_keep_their_least_width_on_a_narrow_page_data() {
+            return [
+                { tag: "install card", mode: "aucun", panel: false, section: "install",
+                  address: "https://www." + "boulangeriemartin".repeat(6) + ".fr" },
+                { tag: "script panel", mode: "ancien", panel: true, section: "script_panel", address: "https://www.boulangerie.fr" },
+                { tag: "migration banner", mode: "ancien", panel: false, section: "migration", address: "https://www.boulangerie.fr" },
+            ]
+        }
+        function test_cards_keep_their_least_width_on_a_narrow_page(row) {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = row.mode
+            UiState.analytics_script_open = row.panel
+            UiState.site_address = row.address
+            var page = make(page_component)
+            var section = findChild(page, "analytics_section_" + row.section)
+            tryVerify(function() { return section.item !== null })
+            page.width = 400
+            tryCompare(page, "contentWidth", page.content_min_width)
+            verify(page.content_min_width >= section.item.minimum_width + 64)
+            verify(section.width >= section.item.minimum_width - 0.5, "the section keeps its least width")
+            UiState.site_address = ""
+        }
+
         function test_shown_tab_data() {
             return [
                 { tag: "map without data", tab: "carte", map: false, guardian: false, shown: "ensemble" },
@@ -311,7 +338,7 @@ Item {
             compare(section.content_width, 936)
             compare(section.screen_width, 1000)
             compare(section.shown_tab, "sources")
-            compare(section.show_onboarding, false)
+            compare(section.show_install_card, false)
             verify(!("preview_all_tabs" in section))
             UiState.analytics_active_tab = "pages"
             compare(section.shown_tab, "pages")

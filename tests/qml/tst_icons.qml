@@ -36,6 +36,8 @@ Item {
 
     Component { id: picture; Image { sourceSize: Qt.size(48, 48) } }
 
+    Component { id: sparkles; Icon { width: 48; height: 48; source: Icons.sparkles; color: "black" } }
+
     TestCase {
         name: "Icons"
         when: windowShown
@@ -57,6 +59,20 @@ Item {
                 var source = Icons[root.property_of(root.names[i])]
                 verify(seen[source] === undefined, root.names[i] + " shows the picture of " + seen[source])
                 seen[source] = root.names[i]
+            }
+        }
+
+        // The sparkles: the large star and two small plus signs, one at the
+        // top right and one at the bottom left (a plus is inked at its
+        // centre, where a small ring would not be).
+        function test_sparkles_has_two_plus_signs() {
+            var icon = createTemporaryObject(sparkles, root)
+            waitForRendering(icon)
+            var shot = grabImage(icon)
+            var centres = [[20, 4], [4, 20]]
+            for (var i = 0; i < centres.length; ++i) {
+                var at = shot.pixel(centres[i][0] * 2, centres[i][1] * 2)
+                verify(at.r < 0.5, "a plus sign inked at " + centres[i])
             }
         }
     }

@@ -4,12 +4,13 @@ import Pivomark
 // The one button base: a face that holds an optional icon and an optional
 // label in one centred row, `padding` at both ends, `spacing` between the
 // parts, the icon before the label (after it with `icon_after`); the label
-// is semi-bold unless `label_weight` says otherwise. The face
-// takes `hover_color` under the pointer and `pressed_color` while pressed,
-// over 120 ms; with a `shadow_color` a soft shadow spreads from 8 to 14 px
-// while hovered. While `busy` the turning indicator (`busy_size`) stands in
-// the icon's place. The button asks for its content's width; given less,
-// it elides its label inside its padding. A button that is not enabled
+// is semi-bold unless `label_weight` says otherwise. The face takes
+// `hover_color` under the pointer and `pressed_color` while pressed, over
+// 120 ms, and so does a theme switch unless `theme_fades` is false; with a
+// `shadow_color` a soft shadow spreads from 8 to 14 px while hovered.
+// While `busy` the turning indicator (`busy_size`) stands in the icon's
+// place. The button asks for its content's width; given less, it elides
+// its label inside its padding. A button that is not enabled
 // ignores the pointer, keeps its resting look and shows the arrow cursor,
 // or still the hand with `hand_while_disabled` (a busy button whose screen
 // keeps the hand over it). Screen readers meet its label as text and its
@@ -42,6 +43,10 @@ Item {
     property bool hand_while_disabled: false
     // The label asks for its text's width rounded up to a whole pixel.
     property bool whole_pixel_label: false
+    // A theme switch fades the face over the same 120 ms as the pointer's
+    // changes; false gives the new theme's face at once while the pointer's
+    // changes still fade.
+    property bool theme_fades: true
     readonly property bool hovered: touch.containsMouse && enabled
     readonly property bool pressed: touch.pressed && enabled
     // The room the icon or busy indicator takes before the label.
@@ -76,10 +81,19 @@ Item {
         objectName: "button_face"
         anchors.fill: parent
         radius: button.radius
-        color: button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color
+        // How far the face has gone towards its hover and pressed colours,
+        // faded in their place while a theme switch must not fade.
+        property real hover_level: button.hovered ? 1 : 0
+        property real press_level: button.pressed ? 1 : 0
+        Behavior on hover_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
+        Behavior on press_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
+        function mix(a, b, t) { return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t) }
+        color: button.theme_fades
+               ? (button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color)
+               : mix(mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
         border.width: button.border_width
         border.color: button.border_color
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { enabled: button.theme_fades; ColorAnimation { duration: 120 } }
     }
     // The row is centred in a frame rather than in the button itself, so
     // that `snap_to_pixels` rounds (or keeps) the centre on both sides.

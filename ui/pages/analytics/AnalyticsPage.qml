@@ -12,7 +12,7 @@ import Pivomark
 // What the page works out for its sections: `content_width` (the page less
 // its side paddings), `column_width` (the width every section is laid out
 // at; wider than `content_width` only while the page scrolls sideways),
-// `show_onboarding`, `preview_all_tabs` and `shown_tab`. A section that
+// `show_install_card`, `preview_all_tabs` and `shown_tab`. A section that
 // declares a property of one of these names receives it, kept up to date.
 PageScrollView {
     id: page
@@ -32,7 +32,7 @@ PageScrollView {
     // The site has sent nothing yet: the page shows how to install the
     // script instead of statistics. A visit search or visits on the
     // journal page keep the statistics.
-    readonly property bool show_onboarding: loaded && mode === "aucun" && !no_site && !UiState.analytics_loading
+    readonly property bool show_install_card: loaded && mode === "aucun" && !no_site && !UiState.analytics_loading
                                             && UiState.analytics_visit_search === ""
                                             && journal_count === 0
     readonly property bool preview_all_tabs: !loaded || mode === "aucun"
@@ -46,7 +46,7 @@ PageScrollView {
         if (tab === "gardien" && !UiState.guardian_loaded) return "ensemble"
         return tab
     }
-    readonly property var handed_over: ["content_width", "column_width", "screen_width", "show_onboarding", "preview_all_tabs", "shown_tab"]
+    readonly property var handed_over: ["content_width", "column_width", "screen_width", "show_install_card", "preview_all_tabs", "shown_tab"]
 
     // Binds each page value that the section declares.
     function hand_over(section) {
@@ -57,9 +57,9 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The toolbar, the click filters, the date range, the period bar and the
-    // tab bar never wrap, and the no-site card, the install card, the preview
-    // and the tab contents have a narrowest layout: below these widths the
-    // page scrolls sideways.
+    // tab bar never wrap, and the no-site card, the install card, the script
+    // panel, the migration banner, the preview and the tab contents have a
+    // narrowest layout: below these widths the page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
                                 filters_section.item ? filters_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
@@ -69,7 +69,9 @@ PageScrollView {
                                 install_section.item ? install_section.item.minimum_width : 0,
                                 preview_section.item ? preview_section.item.minimum_width : 0,
                                 tabs_section.item ? tabs_section.item.minimum_width : 0,
-                                double_tracking_section.item ? double_tracking_section.item.minimum_width : 0) + 2 * side
+                                double_tracking_section.item ? double_tracking_section.item.minimum_width : 0,
+                                script_panel_section.item ? script_panel_section.item.minimum_width : 0,
+                                migration_section.item ? migration_section.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -119,7 +121,7 @@ PageScrollView {
             // page scrolls sideways.
             Layout.maximumWidth: page.content_width
             asynchronous: true
-            active: page.show_onboarding
+            active: page.show_install_card
             visible: active
             sourceComponent: InstallScriptCard { }
             onLoaded: page.hand_over(item)
@@ -132,21 +134,23 @@ PageScrollView {
             // page scrolls sideways.
             Layout.maximumWidth: page.content_width
             asynchronous: true
-            active: page.show_onboarding
+            active: page.show_install_card
             visible: active
             sourceComponent: FeaturePreview { wide: page.content_width > 900 }
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: script_panel_section
             objectName: "analytics_section_script_panel"
             Layout.fillWidth: true
             asynchronous: true
-            active: UiState.analytics_script_open && !page.no_site && !page.show_onboarding
+            active: UiState.analytics_script_open && !page.no_site && !page.show_install_card
             visible: active
             sourceComponent: TrackingScriptPanel { }
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: migration_section
             objectName: "analytics_section_migration"
             Layout.fillWidth: true
             asynchronous: true
@@ -180,7 +184,7 @@ PageScrollView {
             objectName: "analytics_section_date_range"
             Layout.fillWidth: true
             asynchronous: true
-            active: page.loaded && !page.no_site && !page.show_onboarding
+            active: page.loaded && !page.no_site && !page.show_install_card
             visible: active
             sourceComponent: DateRangePanel { }
             onLoaded: page.hand_over(item)
@@ -190,7 +194,7 @@ PageScrollView {
             objectName: "analytics_section_period"
             Layout.fillWidth: true
             asynchronous: true
-            active: page.loaded && !page.no_site && !page.show_onboarding
+            active: page.loaded && !page.no_site && !page.show_install_card
             visible: active
             sourceComponent: PeriodBar { }
             onLoaded: page.hand_over(item)
@@ -210,7 +214,7 @@ PageScrollView {
             objectName: "analytics_section_tabs"
             Layout.fillWidth: true
             asynchronous: true
-            active: !page.no_site && !page.show_onboarding
+            active: !page.no_site && !page.show_install_card
             visible: active
             sourceComponent: AnalyticsTabContainer { }
             onLoaded: page.hand_over(item)

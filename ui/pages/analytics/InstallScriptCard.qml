@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // Shown in place of the statistics while the chosen site has no script and
@@ -16,20 +17,22 @@ PageCard {
     property string copy_label: Tr.t("Copier le script")
     property string wordpress_label: Tr.t("Extension WordPress")
     readonly property real inner_width: Math.max(0, width - 40)
-    // The narrowest the card can be laid out: the header beside its icon
-    // down to its texts' longest words, the three steps at their narrowest,
-    // the buttons and the note side by side; and the 40 px of side insets.
-    readonly property real minimum_width: Math.max(60 + Math.ceil(Math.max(title_word.advanceWidth, sentence_word.advanceWidth)),
+    // What the card asks of the page across: the widest of its header, steps
+    // and buttons rows, each at its least (the texts down to their longest
+    // words) or on one line, with the 40 px of the strip and side room.
+    Layout.minimumWidth: minimum_width
+    readonly property real minimum_width: Math.max(Math.ceil(Math.max(title_word.advanceWidth, sentence_word.advanceWidth)) + 60,
                                                    step_1.minimum_width + step_2.minimum_width + step_3.minimum_width + 20,
                                                    actions.implicitWidth) + 40
+    implicitWidth: Math.max(Math.ceil(Math.max(title_line.advanceWidth, sentence_line.advanceWidth)) + 60,
+                            step_1.preferred_width + step_2.preferred_width + step_3.preferred_width + 20,
+                            actions.implicitWidth) + 40
     readonly property var steps: [
         { number: "1", text: Tr.t("Copiez le script ci-dessous.") },
         { number: "2", text: Tr.t("Collez-le juste avant </body> sur toutes les pages de votre site.") },
         { number: "3", text: Tr.t("Revenez ici : les premières visites arrivent en quelques minutes.") }
     ]
     implicitHeight: column.implicitHeight + 32
-    TextMetrics { id: title_word; font: title_text.font; text: Graphemes.longest_unbreakable(title_text.text) }
-    TextMetrics { id: sentence_word; font: sentence_text.font; text: Graphemes.longest_unbreakable(sentence_text.text) }
 
     RoundedBox {
         objectName: "install_strip"
@@ -71,7 +74,7 @@ PageCard {
                 width: Math.max(0, header.width - 60)
                 spacing: 3
                 TextLabel {
-                    id: title_text
+                    id: title
                     objectName: "install_title"
                     width: texts.width
                     text: Tr.t("Installez le script pour voir vos visiteurs")
@@ -82,7 +85,7 @@ PageCard {
                     horizontalAlignment: Theme.align_start
                 }
                 TextLabel {
-                    id: sentence_text
+                    id: sentence
                     objectName: "install_sentence"
                     width: texts.width
                     text: Tr.t("Aucune visite n'a encore été enregistrée pour ") + UiState.site_address
@@ -92,6 +95,10 @@ PageCard {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
                 }
+                TextMetrics { id: title_line; font: title.font; text: title.text }
+                TextMetrics { id: title_word; font: title.font; text: Graphemes.longest_unbreakable(title.text) }
+                TextMetrics { id: sentence_line; font: sentence.font; text: sentence.text }
+                TextMetrics { id: sentence_word; font: sentence.font; text: Graphemes.longest_unbreakable(sentence.text) }
             }
         }
         // Each step starts from the width its instruction asks for on one
@@ -100,6 +107,7 @@ PageCard {
         Row {
             id: step_row
             objectName: "install_steps"
+            height: Math.max(step_1.reported_height, step_2.reported_height, step_3.reported_height)
             spacing: 10
             readonly property var widths: RowWidths.shared([step_1.preferred_width, step_2.preferred_width, step_3.preferred_width],
                                                            [step_1.minimum_width, step_2.minimum_width, step_3.minimum_width],

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // Shown while only the old tracking pixel sends the site's visits: a
@@ -12,9 +13,17 @@ Item {
     objectName: "script_migration_banner"
     // One pulse every 1600 ms, from 0 to 1 and back.
     readonly property real pulse: 0.5 + 0.5 * Math.sin(2 * Math.PI * (AnimationClock.elapsed_ms % 1600) / 1600)
+    // The two buttons' labels; an empty one leaves its button its icon alone.
+    property string view_label: Tr.t("Voir le nouveau script")
+    property string wordpress_label: Tr.t("Extension WordPress")
     readonly property real buttons_width: Math.max(view_button.implicitWidth, wordpress_button.implicitWidth)
     readonly property real text_width: Math.max(0, width - 102 - buttons_width)
     implicitHeight: 28 + Math.max(80, texts.implicitHeight)
+    // Across: the badge, the texts at their least (their longest words) or
+    // on one line, and the buttons, with the padding and spacing between.
+    Layout.minimumWidth: minimum_width
+    readonly property real minimum_width: 102 + Math.ceil(Math.max(title_word.advanceWidth, body_word.advanceWidth)) + buttons_width
+    implicitWidth: 102 + Math.ceil(Math.max(title.implicitWidth, body.implicitWidth)) + buttons_width
 
     Shadow {
         objectName: "migration_glow"
@@ -56,6 +65,7 @@ Item {
         width: banner.text_width
         spacing: 4
         TextLabel {
+            id: title
             objectName: "migration_title"
             width: texts.width
             text: Tr.t("Passez au nouveau script Zeza Vevivozar")
@@ -66,6 +76,7 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: body
             objectName: "migration_body"
             width: texts.width
             text: Tr.t("Ce site utilise encore l'ancien pixel. Le nouveau script sans cookie (pas de bandeau RGPD) ajoute la provenance (Google, Bing, IA comme ChatGPT, réseaux sociaux…), les pages d'arrivée et de sortie, le temps passé, les appels, e-mails et formulaires, et la vitesse du site.")
@@ -74,6 +85,8 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
+        TextMetrics { id: title_word; font: title.font; text: Graphemes.longest_unbreakable(title.text) }
+        TextMetrics { id: body_word; font: body.font; text: Graphemes.longest_unbreakable(body.text) }
     }
     Column {
         objectName: "migration_buttons"
@@ -89,7 +102,7 @@ Item {
             side_padding: 16
             px: Theme.type_base
             icon: Icons.file_code
-            label: Tr.t("Voir le nouveau script")
+            label: banner.view_label
             onClicked: {
                 UiState.analytics_script_open = true
                 UiState.page_scroll_y = 0
@@ -97,6 +110,9 @@ Item {
         }
         WordpressExtensionButton {
             id: wordpress_button
+            text: banner.wordpress_label
+            // The banner's theme switch changes its colours at once.
+            theme_fades: false
             width: banner.buttons_width
             implicitHeight: 32
             radius: 9

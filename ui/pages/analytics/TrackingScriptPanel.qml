@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // "Votre script de suivi": the chosen site's tracking snippet with its copy
@@ -11,6 +12,21 @@ PageCard {
     objectName: "tracking_script_panel"
     readonly property real inner_width: Math.max(0, width - 32)
     readonly property bool old_pixel_shown: UiState.analytics_script_mode === "ancien" || UiState.analytics_script_mode === "mixte"
+    // The two buttons' labels; an empty one leaves its button its icon alone.
+    property string copy_label: Tr.t("Copier le script")
+    property string wordpress_label: Tr.t("Extension WordPress")
+    // What the panel asks of the page across: the widest of its rows, each
+    // at its least (the site cut down to "…", the texts down to their
+    // longest words) or on one line, with 16 px on either side. The code
+    // wraps anywhere and asks for nothing.
+    readonly property real actions_width: copy_button.implicitWidth + wordpress_button.implicitWidth + 20
+    Layout.minimumWidth: minimum_width
+    readonly property real minimum_width: Math.max(heading.implicitWidth,
+                                                   actions_width + Math.min(Math.ceil(site_text.implicitWidth), Math.ceil(ellipsis.advanceWidth)),
+                                                   Math.ceil(note_word.advanceWidth),
+                                                   old_pixel.item ? old_pixel.item.minimum_width : 0) + 32
+    implicitWidth: Math.max(heading.implicitWidth, actions_width + Math.ceil(site_text.implicitWidth),
+                            Math.ceil(note_line.advanceWidth), old_pixel.item ? old_pixel.item.preferred_width : 0) + 32
     implicitHeight: column.implicitHeight + 28
 
     Column {
@@ -21,6 +37,7 @@ PageCard {
         spacing: 12
 
         SectionHeading {
+            id: heading
             width: column.width
             title: Tr.t("Votre script de suivi")
             subtitle: Tr.t("Copiez ce script et collez-le juste avant la balise </body> sur toutes les pages de votre site.")
@@ -39,9 +56,10 @@ PageCard {
             // had selected before.
             ScriptCopyButton {
                 id: copy_button
+                text: panel.copy_label
                 onClicked: code_box.field.deselect()
             }
-            WordpressExtensionButton { id: wordpress_button }
+            WordpressExtensionButton { id: wordpress_button; text: panel.wordpress_label }
             // As wide as the site's name on one line while it fits, so in
             // right to left it stays beside the buttons; shorter, it is cut
             // with "…", and never narrower than the ellipsis itself.
@@ -65,6 +83,7 @@ PageCard {
             }
         }
         TextLabel {
+            id: note
             objectName: "script_note"
             width: column.width
             text: Tr.t("Sans cookie : pas de bandeau RGPD à ajouter. WordPress : téléchargez l'extension, puis Extensions › Ajouter › Téléverser › Activer. C'est tout.")
@@ -72,8 +91,11 @@ PageCard {
             color: Theme.text_tertiary
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
+            TextMetrics { id: note_line; font: note.font; text: note.text }
+            TextMetrics { id: note_word; font: note.font; text: Graphemes.longest_unbreakable(note.text) }
         }
         Loader {
+            id: old_pixel
             objectName: "old_pixel_note"
             active: panel.old_pixel_shown
             visible: active

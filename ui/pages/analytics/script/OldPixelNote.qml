@@ -7,7 +7,13 @@ import Pivomark
 Column {
     id: note
     spacing: 6
+    // Across, the note needs its title's longest word (the code wraps
+    // anywhere) and asks for the wider of its two lines on one line.
+    readonly property real minimum_width: Math.ceil(title_word.advanceWidth)
+    readonly property real preferred_width: Math.ceil(Math.max(title.implicitWidth, code.implicitWidth))
+    TextMetrics { id: title_word; font: title.font; text: Graphemes.longest_unbreakable(title.text) }
     TextLabel {
+        id: title
         objectName: "old_pixel_title"
         width: note.width
         text: Tr.t("Ancien pixel à retirer de vos pages (s'il y est encore) :")
@@ -18,6 +24,7 @@ Column {
         horizontalAlignment: Theme.align_start
     }
     TextLabel {
+        id: code
         objectName: "old_pixel_code"
         width: note.width
         text: UiState.pixel_tag
