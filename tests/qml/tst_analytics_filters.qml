@@ -293,7 +293,7 @@ Item {
         function test_the_help_icon_takes_the_pointer_over_its_16_px_cell(row) {
             var item = make(row.component)
             var touch = findChild(item, "help_tip_touch"), icon = findChild(item, "help_tip_icon")
-            var cell = touch.parent.parent
+            var cell = touch.parent
             compare(cell.width, 16)
             compare(cell.height, 16)
             var corner = touch.mapToItem(cell, 0, 0)
