@@ -28,7 +28,9 @@ Rectangle {
         radius: 12
         color: Theme.primary
         TextLabel {
-            anchors.centerIn: parent
+            objectName: "step_number"
+            x: (24 - width) / 2
+            y: (24 - height) / 2
             text: step.number
             px: 12
             font.weight: Font.Bold
