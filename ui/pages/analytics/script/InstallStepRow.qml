@@ -27,10 +27,11 @@ Rectangle {
         height: 24
         radius: 12
         color: Theme.primary
+        // In the disc's exact middle, never rounded to a whole pixel.
         TextLabel {
             objectName: "step_number"
-            x: (24 - width) / 2
-            y: (24 - height) / 2
+            anchors.centerIn: parent
+            anchors.alignWhenCentered: false
             text: step.number
             px: 12
             font.weight: Font.Bold
