@@ -102,6 +102,16 @@ Item {
             compare(button.height, 40)
             compare(button.x, 36 + Math.max(0, (row.width - 72 - button.implicitWidth) / 2))
             compare(card.height, 36 + column.implicitHeight + 12 + 40 + 36)
+            // Inside the button: 16 px, the 17 px icon level with the
+            // middle, 8 px, the 13.5 px label, 16 px.
+            var icon = part(button, "gradient_icon")
+            var label = part(button, "gradient_label").item
+            compare(icon.mapToItem(button, 0, 0).x, 16)
+            compare(icon.mapToItem(button, 0, 0).y, 11.5)
+            compare(icon.width, 17)
+            compare(label.mapToItem(button, 0, 0).x, 16 + 17 + 8)
+            compare(label.px, 13.5)
+            compare(button.width, 16 + 17 + 8 + label.implicitWidth + 16)
         }
 
 
@@ -173,6 +183,11 @@ Item {
             for (var i = 0; i < 3; ++i) {
                 var box = texts[i].parent
                 verify(box.height >= 56, "step " + i + " is at least 56 px high")
+                // The number stands in the middle of its 24 px disc, to the half pixel.
+                var number = part(box, "step_number")
+                compare(number.text, String(i + 1))
+                compare(number.x, (24 - number.width) / 2)
+                compare(number.y, (24 - number.height) / 2)
             }
             var code = part(card, "script_code")
             compare(code.text, root.script)

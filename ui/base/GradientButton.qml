@@ -47,15 +47,19 @@ Item {
             gradient: Theme.brand_gradient
         }
     }
+    // Centred on the exact half pixel, as the icon's 11.5 px in a 40 px
+    // button asks, never rounded to a whole one.
     Row {
         id: content
         anchors.centerIn: parent
+        anchors.alignWhenCentered: false
         spacing: 8
         Loader {
             objectName: "gradient_icon"
             active: button.icon !== "" && !button.busy
             visible: active
             anchors.verticalCenter: parent.verticalCenter
+            anchors.alignWhenCentered: false
             sourceComponent: Icon { width: 17; height: 17; source: button.icon; color: Theme.white }
         }
         Loader {
@@ -63,6 +67,7 @@ Item {
             active: button.busy
             visible: active
             anchors.verticalCenter: parent.verticalCenter
+            anchors.alignWhenCentered: false
             sourceComponent: LoadingSpinner { width: 16; height: 16; color: Theme.white }
         }
         Loader {

@@ -31,8 +31,11 @@ Rectangle {
         height: 24
         radius: 12
         color: Theme.primary
+        // In the disc's exact middle, never rounded to a whole pixel.
         TextLabel {
+            objectName: "step_number"
             anchors.centerIn: parent
+            anchors.alignWhenCentered: false
             text: step.number
             horizontalAlignment: Theme.align_start
             px: 12
