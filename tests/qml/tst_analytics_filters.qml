@@ -238,6 +238,45 @@ Item {
             }
         }
 
+        function named_under(item, name, found) {
+            for (var i = 0; i < item.children.length; ++i) {
+                if (item.children[i].objectName === name) found.push(item.children[i])
+                named_under(item.children[i], name, found)
+            }
+            return found
+        }
+
+        // Given less than its line, the card lets the line run past its
+        // edge: no label, field or button gives way, so none is cut.
+        function test_a_narrow_card_keeps_every_cell_at_its_width() {
+            UiState.analytics_custom_range_active = true
+            var panel = make(range_component, { width: 1200 })
+            var clear = findChild(panel, "range_clear")
+            tryVerify(function() { return clear.item !== null })
+            var line = findChild(panel, "range_line")
+            panel.width = 400
+            verify(panel.implicitWidth > 700, "the line is wider than the card: " + panel.implicitWidth)
+            tryVerify(function() {
+                for (var i = 0; i < line.children.length; ++i)
+                    if (isPolishScheduled(line.children[i])) return false
+                return !isPolishScheduled(line)
+            })
+            var captions = named_under(panel, "range_caption", [])
+            compare(captions.length, 4)
+            for (const caption of captions)
+                compare(caption.width, Math.ceil(caption.implicitWidth), caption.text)
+            for (const name of ["range_from", "range_to", "compare_from", "compare_to"])
+                compare(findChild(panel, name).width, 128, name)
+            var apply = findChild(panel, "range_apply")
+            for (const button of [clear.item, apply]) {
+                var label = findChild(button, "button_label").item
+                compare(button.width, Math.ceil(label.implicitWidth) + 24, button.text)
+                compare(label.width, Math.ceil(label.implicitWidth), button.text)
+                verify(!label.truncated, button.text)
+            }
+            verify(apply.mapToItem(panel, apply.width, 0).x > panel.width, "the line runs past the card's edge")
+        }
+
         function test_clearing_a_range_empties_the_four_fields() {
             var panel = make(range_component)
             var clear = findChild(panel, "range_clear")

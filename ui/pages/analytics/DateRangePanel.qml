@@ -21,6 +21,7 @@ DashboardCard {
     }
 
     component Caption: TextLabel {
+        objectName: "range_caption"
         Layout.fillHeight: true
         px: Theme.type_sm
         color: Theme.text_tertiary
