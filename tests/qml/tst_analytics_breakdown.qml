@@ -261,6 +261,56 @@ Item {
             verify(part(findChild(card, "systemes_panel"), "panel_notice").active)
         }
 
+        // --- A block's header row
+
+        // Icon, title and the export pair (or the padlock) 8 px apart across
+        // the block less its 16 px sides: the icon and the last cell keep
+        // their sizes and the title takes the rest. The row is as high as
+        // its highest cell, the export pair filling it; right to left only
+        // moves the title's text within its cell.
+        function test_header_row_cells_data() {
+            return [
+                { tag: "export pair", panel: "entrees_panel", locked: false, rtl: false },
+                { tag: "padlock", panel: "entrees_panel", locked: true, rtl: false },
+                { tag: "export pair, right to left", panel: "conversions_panel", locked: false, rtl: true },
+                { tag: "padlock, right to left", panel: "conversions_panel", locked: true, rtl: true },
+            ]
+        }
+        function test_header_row_cells(row) {
+            UiState.right_to_left = row.rtl
+            UiState.old_script_stats = row.locked
+            UiState.conversions_unavailable = row.locked
+            var card = make(pages_component)
+            settle(card)
+            var panel = findChild(card, row.panel)
+            var header = part(panel, "panel_header")
+            var icon = part(panel, "panel_icon")
+            var title = part(panel, "panel_title")
+            var last = part(panel, row.locked ? "panel_padlock" : "panel_export")
+            var last_width = row.locked ? 15 : 54
+            compare(header.mapToItem(panel, 0, 0).x, 16)
+            compare(header.width, panel.width - 32)
+            compare(header.height, Math.max(row.locked ? 16 : 26, title.implicitHeight))
+            function at(item) { return item.mapToItem(header, 0, 0) }
+            compare(at(icon).x, 0)
+            compare(icon.width, 16)
+            compare(icon.height, 16)
+            compare(at(icon).y, (header.height - 16) / 2)
+            compare(at(title).x, 24)
+            compare(title.width, header.width - 16 - 8 - 8 - last_width)
+            compare(title.height, header.height)
+            compare(title.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(at(last).x, 32 + title.width)
+            compare(last.width, last_width)
+            if (row.locked) {
+                compare(last.height, 15)
+                compare(at(last).y, (header.height - 15) / 2)
+            } else {
+                compare(at(last).y, 0)
+                compare(last.height, header.height)
+            }
+        }
+
         // --- What each block hands to its list
 
         function test_lists_of_the_blocks_data() {

@@ -32,13 +32,23 @@ RowLayout {
     objectName: name_prefix + "_header"
     spacing: 8
 
-    Icon {
-        objectName: row.name_prefix + "_icon"
-        source: row.icon
-        color: row.icon_color
+    // The icon and the padlock sit in cells as high as the row, centred
+    // at the half pixel when the row's height asks for it (the layout
+    // would round their place).
+    Item {
         Layout.preferredWidth: 16
-        Layout.preferredHeight: 16
-        Layout.alignment: Qt.AlignVCenter
+        Layout.fillHeight: true
+        implicitHeight: 16
+        Layout.minimumHeight: 16
+
+        Icon {
+            objectName: row.name_prefix + "_icon"
+            y: (parent.height - 16) / 2
+            width: 16
+            height: 16
+            source: row.icon
+            color: row.icon_color
+        }
     }
     TextLabel {
         id: title_text
@@ -80,16 +90,24 @@ RowLayout {
         visible: row.help_text !== ""
         Layout.fillWidth: true
     }
-    Loader {
-        objectName: row.name_prefix + "_padlock"
-        active: row.locked
-        visible: active
+    Item {
+        visible: row.locked
         Layout.preferredWidth: 15
-        Layout.preferredHeight: 15
-        Layout.alignment: Qt.AlignVCenter
-        sourceComponent: Icon {
-            source: Icons.lock
-            color: Theme.text_tertiary
+        Layout.fillHeight: true
+        implicitHeight: 15
+        Layout.minimumHeight: 15
+
+        Loader {
+            objectName: row.name_prefix + "_padlock"
+            active: row.locked
+            visible: active
+            y: (parent.height - 15) / 2
+            width: 15
+            height: 15
+            sourceComponent: Icon {
+                source: Icons.lock
+                color: Theme.text_tertiary
+            }
         }
     }
     Loader {
