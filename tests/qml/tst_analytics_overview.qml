@@ -348,9 +348,11 @@ Item {
             var brief = make(brief_component)
             var title = findChild(brief, "in_brief_title")
             if (row.word === undefined) {
-                compare(brief.minimum_width, 30 + 16 + 8 + Math.ceil(title.implicitWidth) + row.tip)
+                // The title row's cells and the gaps between them, the one
+                // before the filler included: title + 32, or + 56 with the tip.
+                compare(brief.minimum_width, 30 + Math.ceil(title.implicitWidth) + 32 + row.tip)
             } else {
-                verify(brief.minimum_width > 30 + 16 + 8 + Math.ceil(title.implicitWidth) + 24)
+                verify(brief.minimum_width > 30 + Math.ceil(title.implicitWidth) + 56)
             }
             brief.width = brief.minimum_width
             layouts.settle(brief)
@@ -395,6 +397,30 @@ Item {
                 verify(sentences[i].mapToItem(brief, 0, 0).x > 16 + bullets[i].width)
                 compare(sentences[i].horizontalAlignment, row.align)
             }
+        }
+
+        // However long the sentence, the bullet keeps its whole width and the
+        // sentence starts 8 px after it; a sentence that needs more than the
+        // row wraps under its own start.
+        function test_a_bullet_keeps_its_width_beside_a_long_sentence_data() {
+            const long_sentence = "Vos visites progressent nettement par rapport à la période précédente, ".repeat(4)
+            return [
+                { tag: "short sentence", sentence: "Oui.", width: 800 },
+                { tag: "long sentence", sentence: long_sentence, width: 800 },
+                { tag: "long sentence, narrow block", sentence: long_sentence, width: 0 },
+            ]
+        }
+        function test_a_bullet_keeps_its_width_beside_a_long_sentence(row) {
+            UiState.summary_sentences = [row.sentence]
+            var brief = make(brief_component)
+            if (row.width > 0) brief.width = row.width
+            else brief.width = brief.minimum_width
+            layouts.settle(brief)
+            var bullet = findChild(brief, "summary_bullet")
+            var sentence = findChild(brief, "summary_sentence")
+            compare(bullet.width, Math.ceil(bullet.implicitWidth))
+            fuzzyCompare(sentence.mapToItem(bullet.parent, 0, 0).x, bullet.width + 8, 0.5)
+            fuzzyCompare(sentence.mapToItem(brief, sentence.width, 0).x, brief.width - 14, 0.5)
         }
 
         function test_the_devices_card_stacks_its_legend_under_the_ring_data() {

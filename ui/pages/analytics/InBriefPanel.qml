@@ -10,7 +10,9 @@ import Pivomark
 Rectangle {
     id: panel
     readonly property real minimum_width: 30 + Math.max(title_row_minimum, rows_minimum)
-    readonly property real title_row_minimum: 16 + 8 + title.Layout.minimumWidth + (help.active ? 8 + 16 : 0)
+    // The sparkles, the title and the help tip, each followed by the 8 px
+    // gap before the next cell; the filler at the end asks for nothing more.
+    readonly property real title_row_minimum: 16 + 8 + title.Layout.minimumWidth + 8 + (help.active ? 16 + 8 : 0)
     readonly property real rows_minimum: {
         rows_changed
         let widest = 0
