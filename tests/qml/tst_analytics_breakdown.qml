@@ -185,6 +185,9 @@ Item {
             compare(padlock.height, 15)
             compare(padlock.y, (part(panel, "panel_header").height - 15) / 2)
             compare(part(panel, "panel_body").opacity, 0)
+            // The hidden list takes no click: a row under the notice would
+            // otherwise filter the statistics by an entry no one can see.
+            verify(!part(panel, "panel_body").enabled)
             // The list keeps its place; the search field's 30 px and one gap
             // go, and the header is lower without the export button.
             var header = part(panel, "panel_header").height

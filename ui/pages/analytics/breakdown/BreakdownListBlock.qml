@@ -94,6 +94,8 @@ DashboardCard {
             Layout.fillWidth: true
             implicitHeight: body_loader.item ? body_loader.item.implicitHeight : 0
             opacity: panel.unavailable ? 0 : 1
+            // Not drawn, so not clickable either.
+            enabled: !panel.unavailable
 
             Loader {
                 id: body_loader
