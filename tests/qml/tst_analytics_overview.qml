@@ -530,6 +530,53 @@ Item {
             verify(series.placeholder)
         }
     
+        // The header row is as tall as the title block needs, at least 26 px;
+        // the title block fills it from the row's top (a lone title line is
+        // not centred in it), the export pair sits at its top, and the chart
+        // takes what is left down to 14 px above the card's bottom edge.
+        function test_the_title_block_fills_the_header_row_data() {
+            return [
+                { tag: "no subtitle yet", address: "", compared: false },
+                { tag: "no subtitle, compared", address: "", compared: true },
+                { tag: "subtitle", address: "boulangerie-martin.fr", compared: false },
+                { tag: "subtitle, compared", address: "boulangerie-martin.fr", compared: true },
+            ]
+        }
+        function test_the_title_block_fills_the_header_row(row) {
+            UiState.site_address = row.address
+            UiState.comparison_shown = row.compared
+            UiState.comparison_legend = "En gris : période précédente"
+            var panel = make(chart_component, { content_width: 1000 })
+            var card = findChild(panel, "chart_card")
+            var header = findChild(card, "chart_header")
+            var heading = findChild(card, "chart_heading")
+            var title = findChild(heading, "heading_title")
+            var expected = Math.max(26, heading.implicitHeight)
+            compare(header.mapToItem(card, 0, 0).y, 14)
+            compare(header.height, expected)
+            compare(heading.y, 0)
+            compare(heading.height, expected)
+            compare(title.mapToItem(card, 0, 0).y, 14)
+            var download = findChild(card, "block_download")
+            compare(download.mapToItem(card, 0, 0).y, 14)
+            compare(download.height, 26)
+            var series = findChild(card, "chart_series")
+            var legend = findChild(card, "chart_legend")
+            var top = 14 + expected + 12 + (row.compared ? legend.height + 12 : 0)
+            compare(series.mapToItem(card, 0, 0).y, top)
+            compare(series.height, 320 - 14 - top)
+        }
+
+        function test_the_devices_title_block_fills_its_header() {
+            var card = make(devices_component)
+            var header = findChild(card, "devices_header")
+            var heading = findChild(card, "devices_heading")
+            compare(heading.y, 0)
+            compare(heading.height, header.height)
+            compare(header.height, Math.max(26, heading.implicitHeight))
+            compare(findChild(card, "devices_ring_area").mapToItem(card, 0, 0).y, 14 + header.height + 12)
+        }
+
         // The chart card asks for its header row (the title block's widest
         // line, 8 px, the export pair) and its legend, plus its 16 px sides;
         // the devices card adds its 300 px and the gap. Squeezed below that,

@@ -42,14 +42,19 @@ RowLayout {
             height: card.height - 28
             spacing: 12
 
+            // As tall as the title block needs, at least 26 px; the title
+            // block fills that height from the top, the export pair at the top.
             RowLayout {
+                objectName: "chart_header"
                 spacing: 8
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.minimumHeight: 26
                 SectionHeading {
                     id: heading
                     objectName: "chart_heading"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     title: UiState.stats_loaded ? Tr.t("Pages vues") + " · " + UiState.period_label
                                                 : Tr.t("Visites sur 30 jours")
                     subtitle: UiState.site_address

@@ -21,12 +21,15 @@ DashboardCard {
         spacing: 12
 
         RowLayout {
+            objectName: "devices_header"
             spacing: 8
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.minimumHeight: 26
             SectionHeading {
                 objectName: "devices_heading"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 title: Tr.t("Appareils")
                 subtitle: Tr.t("Répartition des visites")
             }
