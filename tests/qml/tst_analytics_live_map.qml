@@ -78,6 +78,28 @@ Item {
             compare(entry.active, false)
         }
 
+        // The legend never shortens nor wraps, so the card asks for at least
+        // its whole row (the AI entry included while shown) besides its sides.
+        function test_minimum_width_keeps_the_legend_data() {
+            return [
+                { tag: "two entries", ia: false, lang: "fr" },
+                { tag: "with the AI entry", ia: true, lang: "fr" },
+                { tag: "German", ia: true, lang: "de" },
+            ]
+        }
+        function test_minimum_width_keeps_the_legend(row) {
+            UiState.ui_lang = row.lang
+            UiState.analytics_map_ia = row.ia
+            var card = createTemporaryObject(card_component, root)
+            waitForRendering(card)
+            var legend = findChild(card, "live_map_legend")
+            var last = row.ia ? findChild(card, "live_map_ai_legend") : legend.children[1]
+            var legend_end = last.x + last.width
+            var header = findChild(card, "card_header")
+            verify(legend_end > header.minimum_width)
+            fuzzyCompare(card.minimum_width, 32 + legend_end, 0.01)
+        }
+
         function dots_of(card) {
             var frame = findChild(card, "live_map_frame")
             var dots = []

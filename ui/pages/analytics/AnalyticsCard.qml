@@ -23,8 +23,12 @@ Item {
     default property alias content: body.data
     readonly property real inner_width: Math.max(width - 32, 0)
     readonly property real header_height: header.height
-    // The narrowest the card can be: its header's minimum and the padding.
-    readonly property real minimum_width: header.minimum_width + 32
+    // The narrowest its content can be, when a card says (a row of its
+    // content that never shortens, for instance).
+    property real content_minimum_width: 0
+    // The narrowest the card can be: its header's minimum or its content's,
+    // and the padding.
+    readonly property real minimum_width: Math.max(header.minimum_width, content_minimum_width) + 32
     // The widest width an item of the content asks for.
     readonly property real content_width: {
         let widest = 0

@@ -27,6 +27,9 @@ AnalyticsCard {
     help_text: Tr.t("D'où sont vos visiteurs des 30 dernières minutes. Point vert : la personne est sur votre site en ce moment. Point bleu : elle est passée il y a moins de 30 minutes. Point violet : elle vient d'une IA (ChatGPT, Perplexity...). Un gros point = plusieurs visiteurs dans la même ville. La position est celle de la ville, jamais l'adresse exacte. La carte se met à jour toute seule toutes les 30 secondes.")
     icon: Icons.map_pin
     icon_tint: "#16A34A"
+    // The legend keeps one line of whole labels: the card is never narrower.
+    content_minimum_width: now_entry.implicitWidth + 12 + recent_entry.implicitWidth
+                           + (ai_entry.active ? 12 + ai_entry.implicitWidth : 0)
 
     Timer {
         objectName: "live_map_refresh"
@@ -47,9 +50,10 @@ AnalyticsCard {
         objectName: "live_map_legend"
         width: card.inner_width
         spacing: 12
-        LiveMapLegendItem { dot_color: "#16A34A"; text: Tr.t("en ce moment") }
-        LiveMapLegendItem { dot_color: "#4B47C2"; text: Tr.t("dans les 30 dernières minutes") }
+        LiveMapLegendItem { id: now_entry; dot_color: "#16A34A"; text: Tr.t("en ce moment") }
+        LiveMapLegendItem { id: recent_entry; dot_color: "#4B47C2"; text: Tr.t("dans les 30 dernières minutes") }
         Loader {
+            id: ai_entry
             objectName: "live_map_ai_legend"
             active: card.ia
             visible: active
