@@ -49,6 +49,7 @@ Item {
             UiState.speed_verdict = ""
             UiState.search_block_key = ""
             UiState.search_block_text = ""
+            UiState.ui_lang = "fr"
         }
 
         function make(component, props) {
@@ -185,6 +186,8 @@ Item {
             compare(padlock.height, 15)
             compare(padlock.y, (part(panel, "panel_header").height - 15) / 2)
             compare(part(panel, "panel_body").opacity, 0)
+            // Rows that are not drawn take no click.
+            verify(!part(panel, "panel_body").enabled)
             // The list keeps its place; the search field's 30 px and one gap
             // go, and the header is lower without the export button.
             var header = part(panel, "panel_header").height
@@ -574,6 +577,8 @@ Item {
                 compare(bars[i].width, 300)
                 compare(bars[i].height, 8)
                 fuzzyCompare(bars[i].children[0].width, fills[i], 0.01)
+                // A single-precision length, not the double 300 × 0.92.
+                compare(bars[i].children[0].width, Math.fround(bars[i].children[0].width))
             }
             var row = findChild(notice, "notice_row")
             compare(row.y, 80)
@@ -681,6 +686,11 @@ Item {
             var help = findChild(metric, "metric_help")
             verify(help.active)
             tryCompare(help, "width", 16)
+            // The whole 16 px box takes the pointer; the 15 px mark sits half
+            // a pixel in from its edges.
+            compare(findChild(help, "help_tip_touch").width, 16)
+            compare(findChild(help, "help_tip_touch").height, 16)
+            compare(findChild(help, "help_tip_icon").x, 0.5)
             // The badge and the value sit at the end of the line.
             var value = findChild(metric, "metric_value")
             fuzzyCompare(value.x + value.width, 500, 1)
@@ -733,6 +743,7 @@ Item {
             compare(part(card, "panel_padlock").active, row.locked)
             compare(part(card, "panel_notice").active, row.locked)
             compare(part(card, "panel_body").opacity, row.locked ? 0 : 1)
+            compare(part(card, "panel_body").enabled, !row.locked)
             verify(card.height >= 230)
             compare(card.height, Math.max(230, card.content_height))
         }
@@ -758,6 +769,56 @@ Item {
             fuzzyCompare(findChild(rows[0], "metric_fill").width, (600 - 32) * 0.4, 0.01)
             compare(findChild(rows[3], "metric_value").text, "1801 ms · lent")
             verify(rows[0].help_text.indexOf("LCP : ") === 0)
+        }
+
+        // A change of language rewords the rows that are shown; it does not
+        // make them again (an open explanation would close).
+        function test_speed_rows_follow_the_language_in_place() {
+            UiState.speed_card_shown = true
+            UiState.lcp_level = 0
+            var card = make(speed_component)
+            var rows = ["lcp", "inp", "cls", "ttfb"].map(function(k) { return findChild(card, "speed_row_" + k) })
+            UiState.ui_lang = "en"
+            settle(card)
+            var captions = ["display", "responsiveness", "stability", "server"]
+            for (var i = 0; i < 4; ++i) {
+                var now = findChild(card, "speed_row_" + ["lcp", "inp", "cls", "ttfb"][i])
+                verify(now === rows[i], "row " + i + " kept")
+                compare(now.description, captions[i])
+            }
+            compare(rows[0].metric_name, "LCP")
+            verify(rows[0].help_text.indexOf("LCP: time to display") === 0, rows[0].help_text)
+            compare(findChild(rows[0], "metric_value").text.split(" · ")[1], "good")
+        }
+
+        // At its least width the card still shows every row's badge and value
+        // whole, and the summary's longest word: its content counts, not only
+        // its header.
+        function test_speed_card_least_width_holds_its_content() {
+            UiState.speed_card_shown = true
+            UiState.lcp_text = "12345 ms"
+            UiState.lcp_level = 2
+            UiState.speed_summary = "82 % des pages s'affichent vite · 412 mesures"
+            UiState.speed_verdict = "Votre site est lent à s'afficher : seulement 12 % des pages en moins de 2,5 secondes."
+            var card = make(speed_component)
+            findChild(card, "speed_row_lcp").trend = { kind: "mauvais", text: "+1 234 %", up: true }
+            settle(card)
+            var least = card.minimum_width
+            verify(least > 32 + part(card, "panel_header").minimum_width, String(least))
+            card.width = least
+            settle(card)
+            var lcp = findChild(card, "speed_row_lcp")
+            var value = findChild(lcp, "metric_value")
+            var trend = findChild(lcp, "metric_trend")
+            verify(value.x + value.width <= lcp.width + 0.5, "value inside its row")
+            verify(trend.x + trend.width <= value.x + 0.5, "badge before the value")
+            verify(findChild(lcp, "metric_description").x + findChild(lcp, "metric_description").width <= findChild(lcp, "metric_help").x + 0.5)
+            var summary = findChild(card, "speed_summary_text")
+            longest_word.font = summary.font
+            verify(summary.width >= Math.ceil(longest_word.advanceWidth) - 0.5)
+            // What overflows a box is cut at its edge, never drawn past it.
+            verify(summary.clip)
+            verify(findChild(card, "speed_verdict").item.clip)
         }
 
         // The summary keeps its one-line width while the line has room; in a

@@ -94,6 +94,8 @@ DashboardCard {
             Layout.fillWidth: true
             implicitHeight: body_loader.item ? body_loader.item.implicitHeight : 0
             opacity: panel.unavailable ? 0 : 1
+            // Rows that are not drawn take no click either.
+            enabled: !panel.unavailable
 
             Loader {
                 id: body_loader
