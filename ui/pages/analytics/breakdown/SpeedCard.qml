@@ -41,7 +41,6 @@ BreakdownListBlock {
     unavailable: UiState.old_script_stats
 
     body: StackedBlocks {
-        id: measures_column
         spacing: 12
         readonly property real minimum_width: {
             let least = 0
