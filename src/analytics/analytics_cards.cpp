@@ -261,11 +261,12 @@ namespace {
 bool old_script(const LaStats& stats) { return stats.mode == "ancien" || !stats.colonnes; }
 
 // Rated against the good and the poor thresholds; a measure that is not a
-// number is poor with a full gauge.
-SpeedMeasureView speed_measure(double value, std::string text, double good, double poor, double full) {
-    if (std::isnan(value)) return {std::move(text), 2, 1.f};
-    return {std::move(text), value <= good ? 0 : value <= poor ? 1 : 2,
-            static_cast<float>(std::min(1.0, std::max(0.0, value / full)))};
+// number is poor with a full gauge. The gauge is capped at its end only: the
+// row that draws it gives every value its small sliver.
+SpeedMeasureView speed_measure(double value, const std::string& text, double good, double poor, double full) {
+    if (std::isnan(value)) return {translate(text), 2, 1.f};
+    return {translate(text), value <= good ? 0 : value <= poor ? 1 : 2,
+            static_cast<float>(std::min(1.0, value / full))};
 }
 
 std::string ms_text(double value) { return std::to_string(rounded(value)) + " ms"; }

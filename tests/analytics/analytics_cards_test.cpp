@@ -338,6 +338,12 @@ TEST(AnalyticsSpeed, RatingsGaugesAndVerdict) {
     LaStats poor = speed_stats(3000);
     poor.vitesse.cls = 0.5;
     EXPECT_EQ(speed_view(poor).cls.level, 2);
+    // Only the end of a gauge is capped: a value below the scale's start keeps
+    // where it lies, and the drawn row gives it its sliver.
+    LaStats below = speed_stats(-600);
+    below.vitesse.ttfb = 5400;
+    EXPECT_FLOAT_EQ(speed_view(below).lcp.gauge, -0.1f);
+    EXPECT_FLOAT_EQ(speed_view(below).ttfb.gauge, 1.f);
     EXPECT_FLOAT_EQ(speed_view(poor).cls.gauge, 1.f);
 }
 

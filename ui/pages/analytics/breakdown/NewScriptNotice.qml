@@ -23,14 +23,16 @@ Item {
             Rectangle {
                 objectName: "notice_bar"
                 required property real modelData
-                readonly property real fill_fraction: modelData
+                // The fraction and the fill's length are single-precision
+                // numbers; the product is taken in double precision.
+                readonly property real fill_fraction: Math.fround(modelData)
                 width: notice.track_width
                 height: 8
                 radius: 4
                 color: Theme.surface_muted
                 Rectangle {
                     objectName: "notice_bar_fill"
-                    width: notice.track_width * parent.fill_fraction
+                    width: Math.fround(notice.track_width * parent.fill_fraction)
                     height: 8
                     radius: 4
                     color: Theme.border_strong

@@ -9,16 +9,29 @@ import Pivomark
 BreakdownListBlock {
     id: card
     property bool has_measures: UiState.speed_card_shown
-    readonly property var measures: [
-        { key: "lcp", name: "LCP", description: Tr.t("affichage"),
-          help: Tr.t("LCP : temps pour afficher l'élément principal de la page (grande image ou texte). Bon : moins de 2,5 secondes.") },
-        { key: "inp", name: "INP", description: Tr.t("réactivité"),
-          help: Tr.t("INP : temps de réaction de la page quand le visiteur clique ou tape. Bon : moins de 200 millisecondes.") },
-        { key: "cls", name: "CLS", description: Tr.t("stabilité"),
-          help: Tr.t("CLS : mesure si la page « saute » pendant le chargement (un bouton qui bouge sous le doigt). Bon : moins de 0,1.") },
-        { key: "ttfb", name: "TTFB", description: Tr.t("serveur"),
-          help: Tr.t("TTFB : temps de réponse de votre serveur avant que la page commence à arriver. Bon : moins de 0,8 seconde.") },
-    ]
+    // The four measures, always in this order; their words are looked up
+    // where they are shown, so a change of language updates the rows in place.
+    readonly property var measure_keys: ["lcp", "inp", "cls", "ttfb"]
+
+    function measure_caption(key) {
+        switch (key) {
+        case "lcp": return Tr.t("affichage")
+        case "inp": return Tr.t("réactivité")
+        case "cls": return Tr.t("stabilité")
+        default: return Tr.t("serveur")
+        }
+    }
+    function measure_explanation(key) {
+        switch (key) {
+        case "lcp": return Tr.t("LCP : temps pour afficher l'élément principal de la page (grande image ou texte). Bon : moins de 2,5 secondes.")
+        case "inp": return Tr.t("INP : temps de réaction de la page quand le visiteur clique ou tape. Bon : moins de 200 millisecondes.")
+        case "cls": return Tr.t("CLS : mesure si la page « saute » pendant le chargement (un bouton qui bouge sous le doigt). Bon : moins de 0,1.")
+        default: return Tr.t("TTFB : temps de réponse de votre serveur avant que la page commence à arriver. Bon : moins de 0,8 seconde.")
+        }
+    }
+
+    // The content is never narrower than its widest present part asks.
+    body_minimum_width: body_item ? body_item.minimum_width : 0
 
     list_key: "vitesse"
     title: Tr.t("Vitesse du site")
@@ -29,56 +42,78 @@ BreakdownListBlock {
 
     body: StackedBlocks {
         spacing: 12
+        readonly property real minimum_width: {
+            let least = 0
+            for (let i = 0; i < measure_rows.count; ++i) {
+                const row = measure_rows.itemAt(i)
+                if (row) least = Math.max(least, row.minimum_width)
+            }
+            for (const part of [empty_part, summary_part, verdict_part])
+                if (part.item) least = Math.max(least, part.item.minimum_width)
+            return least
+        }
 
         Loader {
+            id: empty_part
             objectName: "speed_empty"
             active: !card.has_measures
             visible: active
             Layout.fillWidth: true
             sourceComponent: TextLabel {
+                id: empty_text
+                readonly property real minimum_width: Math.ceil(empty_word.advanceWidth)
                 text: Tr.t("Pas encore de mesure (navigateurs Chrome, Edge, Firefox récents).")
                 px: 12.5
                 color: Theme.text_tertiary
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Theme.align_start
+                TextMetrics { id: empty_word; font: empty_text.font; text: Graphemes.longest_unbreakable(empty_text.text) }
             }
         }
         Repeater {
-            // The rows are made again when the language changes (their
-            // texts are in the table); they keep no state of their own.
-            model: card.has_measures ? card.measures : []
+            id: measure_rows
+            model: card.has_measures ? card.measure_keys : []
             SpeedMetricRow {
-                required property var modelData
-                objectName: "speed_row_" + modelData.key
+                required property string modelData
+                objectName: "speed_row_" + modelData
                 Layout.fillWidth: true
-                metric_name: modelData.name
-                description: modelData.description
-                help_text: modelData.help
-                value_text: UiState[modelData.key + "_text"]
-                rating: UiState[modelData.key + "_level"]
-                fill_ratio: UiState[modelData.key + "_gauge"]
-                trend: UiState[modelData.key + "_trend"]
+                metric_name: modelData.toUpperCase()
+                description: card.measure_caption(modelData)
+                help_text: card.measure_explanation(modelData)
+                value_text: UiState[modelData + "_text"]
+                rating: UiState[modelData + "_level"]
+                fill_ratio: UiState[modelData + "_gauge"]
+                trend: UiState[modelData + "_trend"]
             }
         }
         Loader {
+            id: summary_part
             objectName: "speed_summary"
             active: card.has_measures && UiState.speed_summary !== ""
             visible: active
             Layout.fillWidth: true
             sourceComponent: RowLayout {
+                // The text down to its longest word, then the badge 6 px on.
+                readonly property real minimum_width: summary_text.Layout.minimumWidth
+                                                      + (summary_trend.active ? 6 + summary_trend.implicitWidth : 0)
                 spacing: 6
                 TextLabel {
+                    id: summary_text
                     objectName: "speed_summary_text"
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
+                    Layout.minimumWidth: Math.ceil(summary_word.advanceWidth)
                     Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: UiState.speed_summary
                     px: 12
                     color: Theme.text_tertiary
                     wrapMode: Text.WordWrap
+                    clip: true
                     horizontalAlignment: Theme.align_start
+                    TextMetrics { id: summary_word; font: summary_text.font; text: Graphemes.longest_unbreakable(summary_text.text) }
                 }
                 Loader {
+                    id: summary_trend
                     objectName: "speed_summary_trend"
                     active: UiState.fast_pages_trend.text !== ""
                     visible: active
@@ -95,16 +130,21 @@ BreakdownListBlock {
             }
         }
         Loader {
+            id: verdict_part
             objectName: "speed_verdict"
             active: card.has_measures && UiState.speed_verdict !== ""
             visible: active
             Layout.fillWidth: true
             sourceComponent: TextLabel {
+                id: verdict_text
+                readonly property real minimum_width: Math.ceil(verdict_word.advanceWidth)
                 text: UiState.speed_verdict
                 px: 12
                 color: Theme.text_secondary
                 wrapMode: Text.WordWrap
+                clip: true
                 horizontalAlignment: Theme.align_start
+                TextMetrics { id: verdict_word; font: verdict_text.font; text: Graphemes.longest_unbreakable(verdict_text.text) }
             }
         }
     }

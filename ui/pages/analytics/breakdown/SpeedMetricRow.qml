@@ -21,6 +21,17 @@ Item {
     readonly property color rating_color: rating === 0 ? "#16A34A" : rating === 1 ? Theme.warning : "#DC2626"
     readonly property real fill_width: width * Math.max(0.03, Math.min(1, fill_ratio))
 
+    // The narrowest the line can be: every part at its own width but the
+    // word, which gives way down to "…", 6 px apart (the free space counts
+    // as a part of no width).
+    readonly property real minimum_width: {
+        const parts = [Math.ceil(name_text.implicitWidth), description_text.Layout.minimumWidth, 0,
+                       Math.ceil(value_label.implicitWidth)]
+        if (help.active) parts.push(16)
+        if (trend_part.active) parts.push(Math.ceil(trend_part.implicitWidth))
+        return parts.reduce((sum, w) => sum + w, 0) + 6 * (parts.length - 1)
+    }
+
     implicitWidth: line.implicitWidth
     implicitHeight: line.implicitHeight + 4 + 8
 
@@ -36,6 +47,7 @@ Item {
         spacing: 6
 
         TextLabel {
+            id: name_text
             objectName: "metric_name"
             Layout.fillHeight: true
             text: row.metric_name
@@ -60,27 +72,24 @@ Item {
             horizontalAlignment: Theme.align_start
         }
         Loader {
+            id: help
             objectName: "metric_help"
             active: row.help_text !== ""
             visible: active
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
             Layout.alignment: Qt.AlignVCenter
-            sourceComponent: Item {
-                HelpTip {
-                    x: 0.5
-                    y: 0.5
-                    width: 15
-                    height: 15
-                    text: row.help_text
-                    open_leftward: false
-                }
+            sourceComponent: HelpTip {
+                inset: 0.5
+                text: row.help_text
+                open_leftward: false
             }
         }
         Item {
             Layout.fillWidth: true
         }
         Loader {
+            id: trend_part
             objectName: "metric_trend"
             active: row.trend.text !== ""
             visible: active
@@ -92,6 +101,7 @@ Item {
             }
         }
         TextLabel {
+            id: value_label
             objectName: "metric_value"
             Layout.fillHeight: true
             text: row.value_text + " \u00b7 " + row.rating_word
