@@ -181,6 +181,20 @@ Item {
         }
 
         // Six bars stacked 38 px apart, pulsing together within 0.55 to 0.9.
+        // A reload drops the rows at once and, when it ends, the new rows are
+        // there with the result, not frames later.
+        function test_rows_come_back_with_the_reload_result() {
+            var j = journal()
+            var before = visit_rows(j)[0]
+            UiState.analytics_refreshing = true
+            compare(loaded(j, "journal_body"), null)
+            verify(findChild(j, "journal_skeleton").active)
+            UiState.analytics_refreshing = false
+            verify(loaded(j, "journal_body") !== null)
+            compare(visit_rows(j).length, 3)
+            verify(visit_rows(j)[0] !== before)
+        }
+
         function test_skeleton_bars_pulse_together() {
             UiState.analytics_loading = true
             var j = journal()

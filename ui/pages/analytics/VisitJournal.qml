@@ -209,9 +209,9 @@ Item {
         Loader {
             objectName: "journal_body"
             active: !journal.loading
-            asynchronous: true
             // Present whenever no fetch runs, rows or not: without rows it
-            // still holds its place (and its gap) above the footer.
+            // still holds its place (and its gap) above the footer. Made at
+            // once, so the rows show with the reply that brings them.
             visible: active
             Layout.fillWidth: true
             sourceComponent: Column {
