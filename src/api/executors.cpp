@@ -101,7 +101,7 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
     }
     HttpReply& reply = std::get<HttpReply>(outcome);
     const int status = reply.status();
-    if (status >= 400) {
+    if (status < 200 || status >= 300) {
         ApiError error = http_error_from_body(static_cast<std::uint16_t>(status), read_api_error_body(reply.body()));
         log_line("WARN", line + " -> " + describe_api_error(error) + " (" + std::to_string(ms) + " ms)");
         return error;

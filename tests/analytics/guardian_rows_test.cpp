@@ -143,6 +143,27 @@ TEST(GuardianRows, ReactivableSitesKeepTheirReference) {
     EXPECT_EQ(rows, (std::vector<GuardianReactivable>{{"a.fr", "ref 1/é"}, {"b.fr", ""}}));
 }
 
+// A site that is not watched yet has no outage block to close its groups:
+// the next site still opens its own group under a heading of its own.
+TEST(GuardianRows, EachSiteHeadsItsOwnGroups) {
+    test::ScopedLang fr("fr");
+    GdSite first;
+    first.site = "a.fr";
+    first.lignes = {{"ssl", "Certificat SSL", "ok", "", "", "Sécurité"}};
+    GdSite second;
+    second.site = "b.fr";
+    second.lignes = {{"ssl", "Certificat SSL", "alerte", "", "", "Sécurité"}};
+    const std::vector<GuardianLine> expected = {
+        line("site", "a.fr"),
+        heading("Sécurité"),
+        line("ok", "Certificat SSL"),
+        line("site", "b.fr"),
+        heading("Sécurité"),
+        line("alerte", "Certificat SSL"),
+    };
+    EXPECT_EQ(guardian_status_lines({first, second}), expected);
+}
+
 TEST(GuardianRows, TextsFollowTheUiLanguage) {
     test::ScopedLang en("en");
     GdSite site;

@@ -14,6 +14,7 @@ Item {
     Component { id: header_component; JournalSortHeader { width: 120; height: 34 } }
     Component { id: journal_component; VisitJournal { width: 1000 } }
     Component { id: spy_component; SignalSpy { } }
+    Component { id: container_component; AnalyticsTabContainer { width: 400; shown_tab: "ip"; preview_all_tabs: false } }
 
     SignalSpy { id: sort_spy; target: UiState; signalName: "sort_visits_by" }
     SignalSpy { id: filter_spy; target: UiState; signalName: "set_visit_journal_filter" }
@@ -180,6 +181,20 @@ Item {
         }
 
         // Six bars stacked 38 px apart, pulsing together within 0.55 to 0.9.
+        // A reload drops the rows at once and, when it ends, the new rows are
+        // there with the result, not frames later.
+        function test_rows_come_back_with_the_reload_result() {
+            var j = journal()
+            var before = visit_rows(j)[0]
+            UiState.analytics_refreshing = true
+            compare(loaded(j, "journal_body"), null)
+            verify(findChild(j, "journal_skeleton").active)
+            UiState.analytics_refreshing = false
+            verify(loaded(j, "journal_body") !== null)
+            compare(visit_rows(j).length, 3)
+            verify(visit_rows(j)[0] !== before)
+        }
+
         function test_skeleton_bars_pulse_together() {
             UiState.analytics_loading = true
             var j = journal()
@@ -378,6 +393,73 @@ Item {
         // The summary gives up its room first: however narrow the card, the
         // chips keep their label + 16 (at least 32), the pager its 12 px gap
         // and the labels their whole texts.
+        // The title block fills the toolbar's height from the top, the search
+        // box sits at its top and the export button in its middle.
+        function test_toolbar_cells() {
+            var j = journal({ rows: [], screen_width: 1200 })
+            var toolbar = findChild(j, "journal_toolbar")
+            var heading = findChild(j, "journal_heading")
+            var search = findChild(j, "journal_search")
+            var exporter = findChild(j, "journal_export")
+            verify(toolbar.height >= 38)
+            compare(heading.y, 0)
+            compare(heading.height, toolbar.height)
+            compare(findChild(heading, "heading_title").y, 0)
+            compare(search.y, 0)
+            compare(search.height, 38)
+            compare(exporter.y, (toolbar.height - exporter.height) / 2)
+        }
+
+        // How far the toolbar, the table and the footer run past the card's
+        // inner edge (16 px in from its right side).
+        function overflow(j) {
+            var row = visit_rows(j)[0]
+            // The last cell of a row, which keeps 12 px to the row's end.
+            var last_cell = loaded(row, "visit_page") || findChild(row, "visit_device").parent
+            var ends = [
+                { item: findChild(j, "journal_export"), room: 0 },
+                { item: findChild(j, "journal_next"), room: 0 },
+                { item: last_cell, room: 12 },
+            ]
+            var most = -Infinity
+            for (var i = 0; i < ends.length; ++i) {
+                var end = ends[i].item.mapToItem(j, ends[i].item.width, 0).x + ends[i].room
+                most = Math.max(most, end - (j.width - 16))
+            }
+            return most
+        }
+
+        function test_minimum_width_data() {
+            return [
+                { tag: "six columns", screen: 900, lang: "fr", columns: 506 },
+                { tag: "with the page column", screen: 1200, lang: "fr", columns: 514 },
+                { tag: "German, with the page column", screen: 1200, lang: "de", columns: 514 },
+            ]
+        }
+        // The journal passes its narrowest layout up: at that width nothing
+        // runs past the card, narrower something would; the tab container
+        // hands it on to the page.
+        function test_minimum_width(data) {
+            UiState.ui_lang = data.lang
+            UiState.visits_caption = "1 – 3 sur 3 visites"
+            var j = journal({ rows: root.sample_rows, screen_width: data.screen })
+            verify(j.minimum_width >= data.columns + 32, j.minimum_width)
+            j.width = j.minimum_width
+            layouts.settle(j)
+            verify(overflow(j) <= 0.5, overflow(j))
+            j.width = j.minimum_width - 10
+            layouts.settle(j)
+            verify(overflow(j) > 0.5, overflow(j))
+
+            var container = createTemporaryObject(container_component, root, { screen_width: data.screen })
+            tryVerify(function() {
+                var slot = findChild(container, "slot_visit_journal")
+                return slot && slot.item && rest.made(slot.item)
+            })
+            var inner = findChild(container, "slot_visit_journal").item
+            tryVerify(function() { return container.minimum_width >= inner.minimum_width && inner.minimum_width > 0 })
+        }
+
         function test_footer_keeps_its_fixed_widths_data() {
             return [ { tag: "wide", width: 1000 }, { tag: "narrow", width: 420 } ]
         }

@@ -150,6 +150,10 @@ TEST(ApiRequest, MapsAnErrorReplyToItsHttpFailure) {
         {503, fakeapi::json(503, R"({"code":null,"error":"busy","message":null})"), http(503, "busy")},
         // A body the error reader refuses gives no field at all.
         {400, fakeapi::json(400, R"({"code":"a","code":"b","message":"m"})"), http(400)},
+        // Only a 2xx reply is read as the record: a redirect that was not
+        // followed, or any other status, is the service's refusal.
+        {302, fakeapi::json(302, R"({"error":"moved","message":"m"})"), http(302, "moved", "m")},
+        {300, fakeapi::json(300, R"({"count":2})"), http(300)},
     };
     FakeApi server;
     const ApiContext ctx = test::context_for(server);

@@ -21,6 +21,22 @@ Item {
     readonly property real free_width: Math.max(inner_width - 24 - 442 - 8 * (show_page ? 6 : 5), 0)
     readonly property real place_width: show_page ? free_width / 3 : free_width
     readonly property real page_width: free_width - place_width
+    readonly property real search_width: Math.min(screen_width * 0.32, 320)
+    // The narrowest card: its widest row at its least (the table's fixed
+    // columns, the toolbar with the title's wider line, the footer with every
+    // chip at its width and the summary elided away), with the 16 px margins.
+    readonly property real columns_minimum: 24 + 442 + 8 * (show_page ? 6 : 5)
+    readonly property real toolbar_minimum: heading.implicitWidth + search_width + export_button.implicitWidth + 2 * 12
+    readonly property real footer_minimum: {
+        let least = rows_label.implicitWidth + all_rows.implicitWidth + 12 + previous_page.implicitWidth
+            + page_label.implicitWidth + next_page.implicitWidth + 8 * (6 + page_sizes.length)
+        for (let i = 0; i < size_chips.count; ++i) {
+            const chip = size_chips.itemAt(i)
+            if (chip) least += chip.implicitWidth
+        }
+        return least
+    }
+    readonly property real minimum_width: Math.max(toolbar_minimum, columns_minimum, footer_minimum) + 32
     readonly property var page_sizes: [10, 25, 50, 100, 200, 500]
     readonly property bool has_next_page: UiState.visits_page < UiState.visit_journal_page_count
     implicitHeight: column.implicitHeight + 28
@@ -60,16 +76,22 @@ Item {
             objectName: "journal_toolbar"
             spacing: 12
             Layout.fillWidth: true
+            // The title block takes the row's height and its lines start at
+            // the top, as the search box does; the export button is centred.
             SectionHeading {
+                id: heading
+                objectName: "journal_heading"
                 title: Tr.t("Journal des visites")
                 subtitle: Tr.t("IP, localisation, appareil et page consultée")
                 Layout.fillWidth: true
+                Layout.fillHeight: true
             }
             JournalSearchBox {
                 id: search
                 objectName: "journal_search"
                 text: UiState.analytics_visit_search
-                Layout.preferredWidth: Math.min(journal.screen_width * 0.32, 320)
+                Layout.preferredWidth: journal.search_width
+                Layout.alignment: Qt.AlignTop
                 onTextChanged: UiState.analytics_visit_search = text
                 onEdited: debounce.restart()
                 onSubmitted: journal.submit_search()
@@ -79,6 +101,7 @@ Item {
                 }
             }
             BlockExportButton {
+                id: export_button
                 objectName: "journal_export"
                 block_key: "journal"
                 Layout.alignment: Qt.AlignVCenter
@@ -186,9 +209,9 @@ Item {
         Loader {
             objectName: "journal_body"
             active: !journal.loading
-            asynchronous: true
             // Present whenever no fetch runs, rows or not: without rows it
-            // still holds its place (and its gap) above the footer.
+            // still holds its place (and its gap) above the footer. Made at
+            // once, so the rows show with the reply that brings them.
             visible: active
             Layout.fillWidth: true
             sourceComponent: Column {
@@ -222,6 +245,7 @@ Item {
                 Layout.fillWidth: true
             }
             TextLabel {
+                id: rows_label
                 objectName: "journal_rows_label"
                 text: Tr.t("Lignes :")
                 px: 12.5
@@ -229,6 +253,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             Repeater {
+                id: size_chips
                 model: journal.page_sizes
                 delegate: JournalFooterChip {
                     required property var modelData
@@ -239,6 +264,7 @@ Item {
                 }
             }
             JournalFooterChip {
+                id: all_rows
                 objectName: "journal_all_rows"
                 text: Tr.t("Tout")
                 selected: UiState.visits_page_size === -1
@@ -246,12 +272,14 @@ Item {
             }
             Item { objectName: "journal_pager_gap"; Layout.preferredWidth: 12 }
             JournalFooterChip {
+                id: previous_page
                 objectName: "journal_previous"
                 text: "‹"
                 enabled_state: UiState.visits_page > 1
                 onClicked: journal.ask_page(UiState.visits_page - 1)
             }
             TextLabel {
+                id: page_label
                 objectName: "journal_page"
                 text: UiState.visits_page + " / " + UiState.visit_journal_page_count
                 px: 12.5
@@ -259,6 +287,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             JournalFooterChip {
+                id: next_page
                 objectName: "journal_next"
                 text: "›"
                 enabled_state: journal.has_next_page
