@@ -57,9 +57,7 @@ Item {
             Layout.fillHeight: true
             px: check.site_line ? 13.5 : 12.5
             font.weight: check.site_line ? Font.Bold : Font.DemiBold
-            // A site's name is laid at its one-line width, so it never wraps;
-            // wrapping it there would only feed its height back into the line.
-            wrapMode: check.site_line ? Text.NoWrap : Text.WordWrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
             text: check.view ? check.view.field("libelle") : ""
