@@ -20,8 +20,8 @@ Item {
     }
 
     LayoutSettle { id: layouts }
-    SignalSpy { id: reactivate_spy; target: UiState; signalName: "reactivate_site_monitoring" }
-    SignalSpy { id: alert_spy; target: UiState; signalName: "set_analytics_alert" }
+    SignalSpy { id: reactivate_spy; target: UiState; signalName: "reactivate_guardian_site" }
+    SignalSpy { id: alert_spy; target: UiState; signalName: "set_alert_setting" }
 
     function status(etat, libelle, texte, aide, trace) {
         return { etat: etat, libelle: libelle || "", texte: texte || "", aide: aide || "", trace: trace || "" }
@@ -254,22 +254,96 @@ Item {
         }
 
         // Squeezed, a title gives way down to "…" alone, never below.
-        function test_titles_shorten_down_to_the_ellipsis_data() {
-            return [
-                { tag: "guardian", alerts: false, name: "guardian_title" },
-                { tag: "alerts", alerts: true, name: "alerts_title" },
-            ]
-        }
-        function test_titles_shorten_down_to_the_ellipsis(row) {
-            var panel = row.alerts ? alerts([]) : guardian([], [])
+        function test_title_shortens_down_to_the_ellipsis() {
+            var panel = guardian([], [])
             panel.width = 32 + 16 + 8 + 8 + 16 + 1
             layouts.settle(panel)
-            var title = findChild(panel, row.name)
+            var title = findChild(panel, "guardian_title")
             var dots = Qt.createQmlObject('import QtQuick; TextMetrics { text: "…" }', title)
             dots.font = title.font
             tryCompare(title, "width", Math.ceil(dots.advanceWidth))
             verify(title.truncated)
             dots.destroy()
+        }
+
+        function word_width(text, font) {
+            var metrics = Qt.createQmlObject('import QtQuick; TextMetrics { }', root)
+            metrics.font = font
+            metrics.text = text
+            var width = Math.ceil(metrics.advanceWidth)
+            metrics.destroy()
+            return width
+        }
+
+        // The card asks the page for the width of its widest line: a
+        // check's fixed parts and its detail's longest word, the figures'
+        // longest word and tip, the curve's title line, a heading whole, a
+        // re-activation's "…" and button. Squeezed below it, the figures
+        // still keep their longest word.
+        function test_least_width_covers_the_widest_line_data() {
+            return [
+                { tag: "check line", rows: [status("attention", "SSL", "Expire dans quelques jours: certificatrenouvelable", "Aide")] },
+                { tag: "site line", rows: [status("site", "boulangerie-du-quartier.fr", "Dernière vérification : 19/12/2026")] },
+                { tag: "figures", rows: [status("chiffres", "En ligne : 99,9 %   ·   Réponse : 412 ms   ·   Google : mobile 87/100, ordinateur 95/100", "", "A")] },
+                { tag: "curve", rows: [status("courbe", "Temps de réponse, 30 jours", "du 20/11 au 19/12, au plus 1,9 s", "Aide")] },
+                { tag: "heading", rows: [status("groupe", "Pannes des trente derniers jours, toutes comprises")] },
+                { tag: "re-activation", rows: [], reac: [{ site: "un-site-au-nom-vraiment-tres-long.fr", site_ref: "r" }] },
+            ]
+        }
+        function test_least_width_covers_the_widest_line(row) {
+            var panel = guardian(row.rows, row.reac || [])
+            var least = 0
+            var line = row.rows.length ? findChild(panel, "guardian_status_row") : null
+            switch (row.tag) {
+            case "check line":
+            case "site line":
+                var detail = findChild(line, "guardian_check_detail")
+                least = detail.mapToItem(line, 0, 0).x + word_width(Graphemes.longest_unbreakable(detail.text), detail.font)
+                break
+            case "figures":
+                var figures = findChild(line, "guardian_figures_text")
+                least = word_width(Graphemes.longest_unbreakable(figures.text), figures.font) + 6
+                        + findChild(line, "guardian_figures_tip").width
+                break
+            case "curve":
+                var value = findChild(line, "guardian_curve_value")
+                least = value.mapToItem(line, 0, 0).x + Math.ceil(value.implicitWidth)
+                break
+            case "heading":
+                least = Math.ceil(findChild(line, "guardian_group_heading").implicitWidth)
+                break
+            case "re-activation":
+                var reac = findChild(panel, "guardian_reactivation_row")
+                var site = findChild(reac, "reactivation_site")
+                least = word_width("…", site.font) + 8 + findChild(reac, "reactivation_button").width
+                break
+            }
+            compare(panel.minimum_width, 32 + least)
+
+            panel.width = 120
+            layouts.settle(panel)
+            if (row.tag === "figures") {
+                var words = findChild(panel, "guardian_figures_text")
+                compare(words.width, word_width(Graphemes.longest_unbreakable(words.text), words.font))
+            }
+        }
+
+        // Without lines, the header (icon, title down to "…", intro
+        // button) or the status line's longest word sets the least width.
+        function test_least_width_of_an_empty_card() {
+            var panel = guardian([], [])
+            var title = findChild(panel, "guardian_title")
+            var line = findChild(panel, "guardian_status_line")
+            var header = 16 + 8 + word_width("…", title.font) + 8 + 16 + 8
+            var words = word_width(Graphemes.longest_unbreakable(line.text), line.font)
+            var note = findChild(panel, "guardian_first_check_note").item
+            words = Math.max(words, word_width(Graphemes.longest_unbreakable(note.text), note.font))
+            compare(panel.minimum_width, 32 + Math.max(header, words))
+            // A new list is measured again.
+            panel.status_rows = [status("groupe", "Un intitulé de groupe bien plus large que tout le reste de la carte")]
+            layouts.settle(panel)
+            var heading = findChild(panel, "guardian_group_heading")
+            compare(panel.minimum_width, 32 + Math.ceil(heading.implicitWidth))
         }
 
         function test_figures_and_curve_lines() {
@@ -373,6 +447,25 @@ Item {
             var tip = findChild(line, "alert_help_tip")
             compare(tip.width, 16)
             compare(tip.x, label.x + label.width + 10)
+        }
+
+        // The alerts title is never shortened: the card asks for its header
+        // (or its widest row) whole, and a narrower card lets it run past.
+        function test_alerts_least_width() {
+            var panel = alerts([{ cle: "baisse", libelle: "Forte baisse des visites", aide: "", actif: false }])
+            var title = findChild(panel, "alerts_title")
+            var label = findChild(panel, "alert_label")
+            var header = 16 + 8 + Math.ceil(title.implicitWidth) + 8 + 16 + 8
+            var row = 36 + 10 + Math.ceil(label.implicitWidth) + 10 + 16 + 10
+            compare(panel.minimum_width, 32 + Math.max(header, row))
+            panel.width = 100
+            layouts.settle(panel)
+            compare(title.width, Math.ceil(title.implicitWidth))
+            verify(!title.truncated)
+            panel.alerts = [{ cle: "k", libelle: "Un libellé d'alerte bien plus long que le titre de la carte", aide: "", actif: true }]
+            layouts.settle(panel)
+            var long_label = findChild(panel, "alert_label")
+            compare(panel.minimum_width, 32 + 36 + 10 + Math.ceil(long_label.implicitWidth) + 10 + 16 + 10)
         }
 
         function test_alerts_card_height() {

@@ -166,7 +166,7 @@ void show_analytics_alerts(AppWindow& window, const std::vector<LaAlerte>& alert
                                 {QStringLiteral("droit"), alert.droit},
                                 {QStringLiteral("actif"), alert.actif}});
     UiState& ui = window.ui();
-    ui.set_analytics_alerts(rows);
+    ui.set_alert_settings(rows);
     ui.set_analytics_has_alerts(!alerts.empty());
 }
 
@@ -437,7 +437,7 @@ void reset_analytics_screen(AppWindow& window) {
     ui.set_analytics_compare_to(QString());
     ui.set_analytics_summary_text(QString());
     ui.set_analytics_filter_chips({});
-    ui.set_analytics_alerts({});
+    ui.set_alert_settings({});
     ui.set_analytics_has_alerts(false);
     ui.set_guardian_loaded(false);
     ui.set_guardian_droit(false);

@@ -300,7 +300,7 @@ public:
     PM_PROPERTY(int, client_resiliation, 0)  // the cancellation state shown by the client-account banner
 
     // --- Statistics screen: e-mail alerts, site guardian, journal export
-    PM_PROPERTY(QVariantList, analytics_alerts, {})  // maps {cle, libelle, aide, droit, actif}
+    PM_PROPERTY(QVariantList, alert_settings, {})  // maps {cle, libelle, aide, droit, actif}
     PM_PROPERTY(bool, analytics_has_alerts, false)
     PM_PROPERTY(bool, guardian_loaded, false)
     PM_PROPERTY(bool, guardian_droit, false)  // the account may use the guardian
@@ -849,8 +849,8 @@ public:
     Q_SIGNAL void refresh_analytics();
     Q_SIGNAL void refresh_live_map();
     Q_SIGNAL void set_analytics_tab(QString tab);
-    Q_SIGNAL void set_analytics_alert(QString key, bool on);
-    Q_SIGNAL void reactivate_site_monitoring(QString site);
+    Q_SIGNAL void set_alert_setting(QString key, bool on);
+    Q_SIGNAL void reactivate_guardian_site(QString site);
     Q_SIGNAL void add_analytics_filter(QString kind, QString value);
     Q_SIGNAL void remove_analytics_filter(QString kind);
     Q_SIGNAL void clear_analytics_filters();

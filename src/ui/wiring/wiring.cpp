@@ -89,8 +89,8 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_mail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });
     install_handler(window, &UiState::pause_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, true); });
     install_handler(window, &UiState::resume_process, ctx, [](AppWindow& w, const HandlerContext& c) { toggle_process_pause(w, c, false); });
-    install_handler(window, &UiState::set_analytics_alert, ctx, [](AppWindow& w, const HandlerContext& c, const QString& key, bool on) { toggle_analytics_alert(w, c, ss(key), on); });
-    install_handler(window, &UiState::reactivate_site_monitoring, ctx, [](AppWindow& w, const HandlerContext& c, const QString& site) { reactivate_guardian(w, c, ss(site)); });
+    install_handler(window, &UiState::set_alert_setting, ctx, [](AppWindow& w, const HandlerContext& c, const QString& key, bool on) { toggle_analytics_alert(w, c, ss(key), on); });
+    install_handler(window, &UiState::reactivate_guardian_site, ctx, [](AppWindow& w, const HandlerContext& c, const QString& site) { reactivate_guardian(w, c, ss(site)); });
     install_handler(window, &UiState::toggle_assistant, ctx, [](AppWindow& w, const HandlerContext&) { toggle_assistant_panel(w); });
     // Each screen area installs its own handlers over the ones above.
     install_pages_handlers(window, ctx);

@@ -554,19 +554,19 @@ TEST_F(AnalyticsUi, AlertSettingsAreShownTranslatedAndAFailedReadOnlySaysThereAr
     const LaAlerte alert{.cle = "gardien", .libelle = "Site hors ligne ou très lent", .actif = true};
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{{alert}}, true);
     EXPECT_TRUE(ui().analytics_has_alerts());
-    ASSERT_EQ(ui().analytics_alerts().size(), 1);
-    const QVariantMap row = ui().analytics_alerts().at(0).toMap();
+    ASSERT_EQ(ui().alert_settings().size(), 1);
+    const QVariantMap row = ui().alert_settings().at(0).toMap();
     EXPECT_EQ(row.value("libelle").toString(), "Site offline or very slow");
     EXPECT_EQ(row.value("cle").toString(), "gardien");  // sent back as it came
     EXPECT_TRUE(row.value("actif").toBool());
 
     show_analytics_alerts_result(*window, ctx, ApiError(ApiNetworkError{"hors ligne"}), true);
     EXPECT_FALSE(ui().analytics_has_alerts());
-    EXPECT_EQ(ui().analytics_alerts().size(), 1);
+    EXPECT_EQ(ui().alert_settings().size(), 1);
 
     show_analytics_alerts_result(*window, ctx, LaAlertesResp{}, true);
     EXPECT_FALSE(ui().analytics_has_alerts());
-    EXPECT_TRUE(ui().analytics_alerts().isEmpty());
+    EXPECT_TRUE(ui().alert_settings().isEmpty());
 }
 
 TEST_F(AnalyticsUi, AReactivationEndsWithItsToastWhateverTheOutcome) {

@@ -9,6 +9,8 @@ RowLayout {
     id: alert_row
     property var item: ({})  // {cle, libelle, aide, actif}
     readonly property bool on: item && item.actif === true
+    // The switch, the whole label and the tip, 10 px apart.
+    readonly property real minimum_width: 36 + spacing + label.Layout.preferredWidth + spacing + 16 + spacing
     spacing: 10
 
     Rectangle {
@@ -30,11 +32,12 @@ RowLayout {
             objectName: "alert_switch_touch"
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: UiState.set_analytics_alert(alert_row.item && alert_row.item.cle !== undefined ? alert_row.item.cle : "",
+            onClicked: UiState.set_alert_setting(alert_row.item && alert_row.item.cle !== undefined ? alert_row.item.cle : "",
                                                   !alert_row.on)
         }
     }
     TextLabel {
+        id: label
         objectName: "alert_label"
         Layout.preferredWidth: Math.ceil(implicitWidth)
         Layout.fillHeight: true

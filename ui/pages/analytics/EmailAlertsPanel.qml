@@ -11,8 +11,23 @@ DashboardCard {
     property string title: Tr.t("Alertes par e-mail")
     property string note: Tr.t("Les e-mails sont envoyés à l'adresse de votre compte. Une alerte n'est jamais envoyée deux fois pour la même chose.")
     // UiState's list of {cle, libelle, aide, actif}; tests give their own.
-    property var alerts: UiState.analytics_alerts
+    property var alerts: UiState.alert_settings
     implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
+    // The least width the card keeps (the page scrolls sideways below it):
+    // its header or its widest row, inside the 16 px insets.
+    readonly property real minimum_width: 32 + Math.max(header_minimum, rows_minimum)
+    readonly property real header_minimum: 16 + 8 + title_text.Layout.preferredWidth + (note !== "" ? 8 + 16 + 8 : 0)
+    readonly property real rows_minimum: {
+        rows_made
+        let widest = 0
+        for (let i = 0; i < alert_rows.count; ++i) {
+            const row = alert_rows.itemAt(i)
+            if (row) widest = Math.max(widest, row.minimum_width)
+        }
+        return widest
+    }
+    // Counts the rows made and dropped, for the binding that visits them.
+    property int rows_made: 0
 
     ColumnLayout {
         id: card_column
@@ -35,17 +50,11 @@ DashboardCard {
             TextLabel {
                 id: title_text
                 objectName: "alerts_title"
-                // Its one-line width at most; down to "…" alone when the
-                // header is short.
-                Layout.fillWidth: true
-                Layout.minimumWidth: Math.ceil(Math.min(implicitWidth, title_ellipsis.advanceWidth))
+                // Its whole one-line width, never shortened.
                 Layout.preferredWidth: Math.ceil(implicitWidth)
-                Layout.maximumWidth: Math.ceil(implicitWidth)
                 px: 14
                 font.weight: Font.Bold
                 text: panel.title
-                elide: Text.ElideRight
-                TextMetrics { id: title_ellipsis; text: "…"; font: title_text.font }
                 horizontalAlignment: Theme.align_start
                 verticalAlignment: Text.AlignVCenter
             }
@@ -77,7 +86,10 @@ DashboardCard {
             Layout.fillWidth: true
             spacing: 10
             Repeater {
+                id: alert_rows
                 model: panel.alerts
+                onItemAdded: ++panel.rows_made
+                onItemRemoved: ++panel.rows_made
                 AlertSettingRow {
                     required property var modelData
                     objectName: "alert_setting_row"

@@ -19,6 +19,41 @@ DashboardCard {
     readonly property int status_count: status_rows ? (status_rows.count !== undefined ? status_rows.count : status_rows.length) : 0
     readonly property int reactivable_count: reactivables ? (reactivables.count !== undefined ? reactivables.count : reactivables.length) : 0
     implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
+    // The least width the card keeps (the page scrolls sideways below it):
+    // the header's fixed parts and the title down to "…", or the widest
+    // least width of the body's parts (a wrapped text's longest word, a
+    // line's fixed parts), whichever is larger, inside the 16 px insets.
+    readonly property real minimum_width: 32 + Math.max(header_minimum, body_minimum)
+    readonly property real header_minimum: 16 + 8 + title_text.Layout.minimumWidth
+                                           + (intro_text !== "" ? 8 + 16 + 8 : 0)
+    readonly property real body_minimum: {
+        rows_made
+        let widest = Math.ceil(status_word.advanceWidth)
+        if (first_check_note.item) widest = Math.max(widest, first_check_note.item.minimum_width)
+        if (reactivation_note.item) widest = Math.max(widest, reactivation_note.item.minimum_width)
+        for (let i = 0; i < reactivation_rows.count; ++i) {
+            const row = reactivation_rows.itemAt(i)
+            if (row) widest = Math.max(widest, row.minimum_width)
+        }
+        for (let j = 0; j < status_lines.count; ++j) {
+            const line = status_lines.itemAt(j)
+            if (line) widest = Math.max(widest, line.minimum_width)
+        }
+        return widest
+    }
+
+    // Counts the rows made and dropped, for the binding that visits them.
+    property int rows_made: 0
+
+    // A body note: its longest word is the least width it takes.
+    component BodyNote: TextLabel {
+        id: note
+        readonly property real minimum_width: Math.ceil(note_word.advanceWidth)
+        px: 12
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Theme.align_start
+        TextMetrics { id: note_word; font: note.font; text: Graphemes.longest_unbreakable(note.text) }
+    }
 
     ColumnLayout {
         id: card_column
@@ -85,6 +120,7 @@ DashboardCard {
             Layout.fillWidth: true
             spacing: 8
             TextLabel {
+                id: status_line
                 objectName: "guardian_status_line"
                 Layout.fillWidth: true
                 px: 12
@@ -94,36 +130,36 @@ DashboardCard {
                 text: UiState.guardian_emails_on
                       ? Tr.t("Surveillance automatique, jour et nuit : un e-mail vous prévient en cas de problème.")
                       : Tr.t("Surveillance active, mais les e-mails du Gardien sont coupés (onglet « Alertes »).")
+                TextMetrics { id: status_word; font: status_line.font; text: Graphemes.longest_unbreakable(status_line.text) }
             }
             Loader {
+                id: first_check_note
                 objectName: "guardian_first_check_note"
                 active: panel.status_count === 0 && panel.reactivable_count === 0
                 visible: active
                 Layout.fillWidth: true
-                sourceComponent: TextLabel {
-                    px: 12
+                sourceComponent: BodyNote {
                     color: Theme.text_tertiary
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Theme.align_start
                     text: UiState.guardian_message !== "" ? UiState.guardian_message
                                                           : Tr.t("Première vérification dans quelques minutes.")
                 }
             }
             Loader {
+                id: reactivation_note
                 objectName: "guardian_reactivation_note"
                 active: panel.reactivable_count > 0
                 visible: active
                 Layout.fillWidth: true
-                sourceComponent: TextLabel {
-                    px: 12
+                sourceComponent: BodyNote {
                     color: Theme.text_secondary
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Theme.align_start
                     text: Tr.t("Ces sites ne sont plus surveillés, car ils ont été retirés de votre compte (ou vous avez demandé à ne plus recevoir nos e-mails). Vous pouvez réactiver la surveillance du Gardien en un clic : cela ne change rien d'autre sur votre compte.")
                 }
             }
             Repeater {
+                id: reactivation_rows
                 model: panel.reactivables
+                onItemAdded: ++panel.rows_made
+                onItemRemoved: ++panel.rows_made
                 GuardianReactivationRow {
                     required property var model
                     objectName: "guardian_reactivation_row"
@@ -132,7 +168,10 @@ DashboardCard {
                 }
             }
             Repeater {
+                id: status_lines
                 model: panel.status_rows
+                onItemAdded: ++panel.rows_made
+                onItemRemoved: ++panel.rows_made
                 GuardianStatusRowView {
                     required property var model
                     objectName: "guardian_status_row"

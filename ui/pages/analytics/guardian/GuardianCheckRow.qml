@@ -12,6 +12,10 @@ Item {
     readonly property string aide: view ? view.field("aide") : ""
     readonly property bool site_line: etat === "site"
     readonly property real top_inset: site_line ? 8 : 0
+    // Its fixed parts and the detail's longest word, 8 px apart: the card
+    // asks the page for it, so the detail is never given less.
+    readonly property real minimum_width: (site_line ? 0 : 10 + 8) + label.Layout.preferredWidth
+                                          + (tip.active ? 8 + 16 : 0) + 8 + Math.ceil(detail_word.advanceWidth)
     // The tallest part at the widths the line gives them.
     implicitHeight: top_inset + Math.max(site_line ? 0 : 10, aide !== "" && !site_line ? 16 : 0,
                                          label.implicitHeight, detail.implicitHeight)
@@ -53,12 +57,13 @@ Item {
             Layout.fillHeight: true
             px: check.site_line ? 13.5 : 12.5
             font.weight: check.site_line ? Font.Bold : Font.DemiBold
-            wrapMode: check.site_line ? Text.NoWrap : Text.WordWrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
             text: check.view ? check.view.field("libelle") : ""
         }
         Loader {
+            id: tip
             objectName: "guardian_check_tip"
             active: !check.site_line && check.aide !== ""
             visible: active
@@ -84,6 +89,7 @@ Item {
             horizontalAlignment: check.site_line ? Text.AlignRight : Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             text: check.view ? check.view.field("texte") : ""
+            TextMetrics { id: detail_word; font: detail.font; text: Graphemes.longest_unbreakable(detail.text) }
         }
     }
 }

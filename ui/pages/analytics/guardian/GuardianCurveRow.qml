@@ -9,6 +9,8 @@ import Pivomark
 Item {
     id: curve
     property Item view
+    // The title, its tip and the value side by side, 6 px apart.
+    readonly property real minimum_width: curve_title.Layout.minimumWidth + 6 + 16 + 6 + curve_value.Layout.minimumWidth
     implicitHeight: column.implicitHeight
 
     ColumnLayout {
@@ -19,6 +21,7 @@ Item {
             Layout.fillWidth: true
             spacing: 6
             TextLabel {
+                id: curve_title
                 objectName: "guardian_curve_title"
                 Layout.minimumWidth: Math.ceil(implicitWidth)
                 Layout.preferredWidth: Math.ceil(implicitWidth)
@@ -38,6 +41,7 @@ Item {
                 open_leftward: false
             }
             TextLabel {
+                id: curve_value
                 objectName: "guardian_curve_value"
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.ceil(implicitWidth)
@@ -61,7 +65,6 @@ Item {
                 y: 4
                 width: Math.max(0, parent.width - 8)
                 height: 48
-                clip: true
                 ShapePath {
                     strokeColor: "#4B47C2"
                     strokeWidth: 1.6

@@ -6,6 +6,8 @@ import Pivomark
 Item {
     id: figures
     property Item view
+    // The figures' longest word, then the tip 6 px after it.
+    readonly property real minimum_width: figures_text.Layout.minimumWidth + 6 + 16
     implicitHeight: Math.max(16, figures_text.implicitHeight)
 
     RowLayout {
@@ -15,6 +17,7 @@ Item {
             id: figures_text
             objectName: "guardian_figures_text"
             Layout.fillWidth: true
+            Layout.minimumWidth: Math.ceil(figures_word.advanceWidth)
             Layout.fillHeight: true
             px: 12.5
             font.weight: Font.DemiBold
@@ -22,6 +25,7 @@ Item {
             horizontalAlignment: Theme.align_start
             verticalAlignment: Text.AlignVCenter
             text: figures.view ? figures.view.field("libelle") : ""
+            TextMetrics { id: figures_word; font: figures_text.font; text: Graphemes.longest_unbreakable(figures_text.text) }
         }
         HelpTip {
             objectName: "guardian_figures_tip"

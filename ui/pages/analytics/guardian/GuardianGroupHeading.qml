@@ -6,6 +6,8 @@ import Pivomark
 TextLabel {
     property Item view
     objectName: "guardian_group_heading"
+    // One line that never shortens: all of it.
+    readonly property real minimum_width: Math.ceil(implicitWidth)
     px: 11
     font.weight: Font.Bold
     font.letterSpacing: 0.4

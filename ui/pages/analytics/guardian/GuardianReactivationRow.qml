@@ -13,9 +13,11 @@ RowLayout {
     readonly property bool busy: UiState.guardian_reactivating === site_ref
     readonly property bool hot: touch.containsMouse && idle && !busy
     readonly property string label: Tr.t("Réactiver la surveillance")
+    // "…" alone for the site, then the whole button.
+    readonly property real minimum_width: site_text.Layout.minimumWidth + spacing + button.Layout.preferredWidth
     signal activate()
     spacing: 8
-    onActivate: UiState.reactivate_site_monitoring(site_ref)
+    onActivate: UiState.reactivate_guardian_site(site_ref)
 
     TextLabel {
         id: site_text
@@ -33,6 +35,7 @@ RowLayout {
         verticalAlignment: Text.AlignVCenter
     }
     Item {
+        id: button
         objectName: "reactivation_button"
         Layout.preferredWidth: button_row.implicitWidth + 24
         Layout.preferredHeight: 32

@@ -9,6 +9,7 @@ Item {
     property var row: ({})  // {aide, etat, libelle, texte, trace}
     readonly property string etat: field("etat")
     implicitHeight: section.item ? section.item.implicitHeight : 0
+    readonly property real minimum_width: section.item ? section.item.minimum_width : 0
 
     function field(name) { return row && row[name] !== undefined ? row[name] : "" }
 
