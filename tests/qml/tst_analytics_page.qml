@@ -48,6 +48,7 @@ Item {
             UiState.analytics_script_mode = ""
             UiState.analytics_error = ""
             UiState.analytics_loading = false
+            UiState.views_text = ""
             UiState.analytics_visit_search = ""
             UiState.analytics_script_open = false
             UiState.analytics_active_tab = "ensemble"
@@ -161,13 +162,38 @@ Item {
             tryVerify(function() { return tabs.item !== null && period.item !== null && range.item !== null })
             // The date range on its one line, "Appliquer" at its end, stays
             // reachable by scrolling sideways.
+            var contents = findChild(page, "analytics_section_tabs")
+            tryVerify(function() { return contents.item !== null && rest.made(contents) })
             compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth,
-                                                     period.item.implicitWidth, range.item.implicitWidth) + 64)
+                                                     period.item.implicitWidth, range.item.implicitWidth,
+                                                     contents.item.minimum_width) + 64)
             page.width = 500
             tryCompare(page, "contentWidth", page.content_min_width)
             var apply = findChild(range.item, "range_apply")
             verify(apply.mapToItem(page.contentItem, apply.width, 0).x <= page.contentWidth - 32 - 12 + 0.5,
                    "the apply button inside the scrolled content")
+        }
+
+        // A key figure too wide for its card share widens the whole row's
+        // minimum, and the page scrolls sideways to keep every card whole.
+        function test_the_key_figures_set_the_page_minimum_width() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            UiState.views_text = "1 234 567 890 123 456 789 012 345 678 901"
+            var page = make(page_component)
+            var contents = findChild(page, "analytics_section_tabs")
+            var row = null
+            tryVerify(function() {
+                row = contents.item ? findChild(contents.item, "slot_key_figures").item : null
+                return row !== null && rest.made(contents)
+            })
+            verify(row.minimum_width > findChild(page, "analytics_section_tab_bar").item.implicitWidth)
+            compare(page.content_min_width, row.minimum_width + 64)
+            page.width = 900
+            tryCompare(page, "contentWidth", page.content_min_width)
+            var time = findChild(row, "tile_time")
+            fuzzyCompare(time.mapToItem(row, time.width, 0).x, row.width, 1)
+            verify(findChild(row, "tile_views").width >= findChild(row, "tile_views").least_width - 0.5)
         }
 
         function test_shown_tab_data() {

@@ -57,11 +57,13 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The toolbar, the date range, the period bar and the tab bar never
-    // wrap: below their widths the page scrolls sideways.
+    // wrap, and the tab contents keep their blocks' minimum widths: below
+    // those widths the page scrolls sideways.
     content_min_width: Math.max(toolbar_section.item ? toolbar_section.item.minimum_width : 0,
                                 date_range_section.item ? date_range_section.item.implicitWidth : 0,
                                 period_section.item ? period_section.item.implicitWidth : 0,
-                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0) + 2 * side
+                                tab_bar_section.item ? tab_bar_section.item.implicitWidth : 0,
+                                tabs_section.item ? tabs_section.item.minimum_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -184,6 +186,7 @@ PageScrollView {
             onLoaded: page.hand_over(item)
         }
         Loader {
+            id: tabs_section
             objectName: "analytics_section_tabs"
             Layout.fillWidth: true
             asynchronous: true
