@@ -102,7 +102,9 @@ Item {
             var chart = findChild(container, "slot_visits_chart")
             compare(figures.y, 0)
             tryCompare(figures, "height", 138)
-            compare(figures.width, 1200)
+            // A block made between frames is given the container's width by
+            // the column's next layout pass, before it is drawn.
+            tryCompare(figures, "width", 1200)
             tryCompare(chart, "y", 138 + 12)
             tryCompare(chart, "height", 320)
             UiState.summary_sentences = ["Une phrase."]
@@ -280,7 +282,7 @@ Item {
             }
             compare(tiles.minimum_width, minimum)
             compare(container.minimum_width, Math.max(minimum, widest_other_minimum(container, "slot_key_figures")))
-            if (!row.loading) verify(tiles.preferred_width < tiles.width - 12)
+            if (!row.loading) tryVerify(function() { return tiles.preferred_width < tiles.width - 12 })
             // Off the overview the row is gone, and its minimum with it.
             container.shown_tab = "ip"
             tryVerify(function() { return rest.made(container) })

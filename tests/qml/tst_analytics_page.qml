@@ -189,10 +189,15 @@ Item {
             })
             verify(row.minimum_width > findChild(page, "analytics_section_tab_bar").item.implicitWidth)
             compare(page.content_min_width, row.minimum_width + 64)
+            // Narrower, with four cards: the page scrolls so that the last
+            // card ends inside the row.
             page.width = 900
-            tryCompare(page, "contentWidth", page.content_min_width)
             var time = findChild(row, "tile_time")
-            fuzzyCompare(time.mapToItem(row, time.width, 0).x, row.width, 1)
+            tryVerify(function() {
+                return findChild(row, "tile_conversions").item === null
+                    && page.contentWidth === page.content_min_width && page.content_min_width === row.minimum_width + 64
+                    && Math.abs(time.mapToItem(row, time.width, 0).x - row.width) <= 1
+            })
             verify(findChild(row, "tile_views").width >= findChild(row, "tile_views").least_width - 0.5)
         }
 
