@@ -10,7 +10,7 @@ Item {
     width: 1300
     height: 900
 
-    Component { id: container_component; AnalyticsTabContainer { width: 1200 } }
+    Component { id: container_component; AnalyticsTabContainer { width: 1200; content_width: 1200 } }
     Component { id: tile_component; KpiTile { width: 240; title_text: "Visiteurs"; icon: Icons.users } }
     Component { id: row_component; KpiTileRow { width: 1000 } }
     Component { id: counters_component; VisitCountersPanel { width: 1000 } }
@@ -102,15 +102,22 @@ Item {
             var chart = findChild(container, "slot_visits_chart")
             compare(figures.y, 0)
             tryCompare(figures, "height", 138)
-            compare(figures.width, 1200)
+            // A block made between frames is given the container's width by
+            // the column's next layout pass, before it is drawn.
+            tryCompare(figures, "width", 1200)
             tryCompare(chart, "y", 138 + 12)
             tryCompare(chart, "height", 320)
             UiState.summary_sentences = ["Une phrase."]
-            tryVerify(function() { return rest.made(container) })
+            // Until its block is made (between frames) the summary's slot
+            // takes no room and leaves no gap.
             var brief = findChild(container, "slot_in_brief")
+            var room_kept_for_nothing = false
+            tryVerify(function() {
+                if (brief.item === null && brief.visible) room_kept_for_nothing = true
+                return rest.made(container)
+            })
+            verify(!room_kept_for_nothing)
             tryCompare(brief, "y", 150)
-            // The slot stands in its place at once; its text comes with the
-            // item, made between frames.
             tryVerify(function() { return brief.height > 28 })
             tryCompare(chart, "y", 150 + brief.height + 12)
         }
@@ -182,11 +189,18 @@ Item {
             }
         }
 
+        // The page's content width decides, not the row's own width; a row
+        // the page hands nothing shows four cards.
         function test_the_conversions_card_needs_more_than_900_px_data() {
-            return [{ tag: "900 px", width: 900, shown: false }, { tag: "901 px", width: 901, shown: true }]
+            return [
+                { tag: "900 px", width: 900, content: 900, shown: false },
+                { tag: "901 px", width: 901, content: 901, shown: true },
+                { tag: "no page", width: 1200, shown: false },
+            ]
         }
         function test_the_conversions_card_needs_more_than_900_px(row) {
-            var tiles = make(row_component, { width: row.width })
+            var tiles = make(row_component, row.content !== undefined ? { width: row.width, content_width: row.content }
+                                                                        : { width: row.width })
             compare(findChild(tiles, "tile_conversions").active, row.shown)
             // The shown cards fill the row, 12 px apart.
             var last = findChild(tiles, row.shown ? "tile_conversions" : "tile_time")
@@ -219,7 +233,7 @@ Item {
         function test_key_figure_card_widths(row) {
             UiState.analytics_loading = row.loading
             UiState.conversions_text = row.figure
-            var tiles = make(row_component, { width: 1200 })
+            var tiles = make(row_component, { width: 1200, content_width: 1200 })
             var cards = ["tile_views", "tile_visitors", "tile_live", "tile_time"].map(function(name) { return findChild(tiles, name) })
             cards.push(findChild(tiles, "tile_conversions").item)
             if (row.widths) {
@@ -242,6 +256,48 @@ Item {
                 fuzzyCompare(cards[i].width - wanted[i], cards[0].width - wanted[0], 1)
         }
 
+        // What the row asks of its holder: every shown card at its least
+        // width, 12 px apart, and each card at its own width as the width it
+        // would like (not the width it was given). The container asks for
+        // the widest minimum of the blocks it holds at the moment.
+        function test_the_row_and_the_container_report_their_widths_data() {
+            return [
+                { tag: "loading, four cards", loading: true, content: 900, minimum: 4 * 154 + 36 },
+                { tag: "loading, five cards", loading: true, content: 1200, minimum: 5 * 154 + 48 },
+                { tag: "a long figure", loading: false, content: 1200, figure: "123 456 789 012 (100.0 %)" },
+            ]
+        }
+        function test_the_row_and_the_container_report_their_widths(row) {
+            UiState.analytics_loading = row.loading
+            UiState.conversions_text = row.figure || ""
+            var container = make(container_component, { shown_tab: "ensemble", content_width: row.content })
+            var tiles = findChild(container, "slot_key_figures").item
+            var minimum = row.minimum
+            if (minimum === undefined) {
+                minimum = 4 * 12
+                for (const name of ["tile_views", "tile_visitors", "tile_live", "tile_time"])
+                    minimum += findChild(tiles, name).least_width
+                minimum += findChild(tiles, "tile_conversions").item.least_width
+                verify(minimum > 5 * 154 + 48)
+            }
+            compare(tiles.minimum_width, minimum)
+            compare(container.minimum_width, Math.max(minimum, widest_other_minimum(container, "slot_key_figures")))
+            if (!row.loading) tryVerify(function() { return tiles.preferred_width < tiles.width - 12 })
+            // Off the overview the row is gone, and its minimum with it.
+            container.shown_tab = "ip"
+            tryVerify(function() { return rest.made(container) })
+            compare(container.minimum_width, widest_other_minimum(container, "slot_key_figures"))
+        }
+        function widest_other_minimum(container, left_out) {
+            var widest = 0
+            for (const name of slot_names) {
+                var slot = findChild(container, name)
+                if (name !== left_out && slot.item && slot.item.minimum_width !== undefined)
+                    widest = Math.max(widest, slot.item.minimum_width)
+            }
+            return widest
+        }
+
         function test_the_new_script_figures_data() {
             return [
                 { tag: "new script", old: false, time: "1 min 05 s", line: "Pages par visiteur : 2.4", icon: "timer" },
@@ -254,7 +310,7 @@ Item {
             UiState.conversions_text = "12 (3.4 %)"
             UiState.old_script_stats = row.old
             UiState.conversions_unavailable = row.old
-            var tiles = make(row_component, { width: 1200 })
+            var tiles = make(row_component, { width: 1200, content_width: 1200 })
             var time = findChild(tiles, "tile_time")
             compare(time.lead_text, row.time)
             compare(time.badge_text, row.line)

@@ -49,6 +49,7 @@ Item {
             UiState.analytics_script_mode = ""
             UiState.analytics_error = ""
             UiState.analytics_loading = false
+            UiState.views_text = ""
             UiState.analytics_visit_search = ""
             UiState.analytics_script_open = false
             UiState.analytics_active_tab = "ensemble"
@@ -168,7 +169,7 @@ Item {
             var filters = findChild(page, "analytics_section_filters")
             tryVerify(function() { return filters.item !== null })
             var contents = findChild(page, "analytics_section_tabs")
-            tryVerify(function() { return contents.item !== null })
+            tryVerify(function() { return contents.item !== null && rest.made(contents) })
             compare(page.content_min_width, Math.max(toolbar.item.minimum_width, tabs.item.implicitWidth, filters.item.minimum_width,
                                                      period.item.implicitWidth, range.item.implicitWidth,
                                                      contents.item.minimum_width) + 64)
@@ -308,6 +309,33 @@ Item {
             verify(page.content_min_width >= section.item.minimum_width + 64)
             verify(section.width >= section.item.minimum_width - 0.5, "the section keeps its least width")
             UiState.site_address = ""
+        }
+
+        // A key figure too wide for its card share widens the whole row's
+        // minimum, and the page scrolls sideways to keep every card whole.
+        function test_the_key_figures_set_the_page_minimum_width() {
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            UiState.views_text = "1 234 567 890 123 456 789 012 345 678 901"
+            var page = make(page_component)
+            var contents = findChild(page, "analytics_section_tabs")
+            var row = null
+            tryVerify(function() {
+                row = contents.item ? findChild(contents.item, "slot_key_figures").item : null
+                return row !== null && rest.made(contents)
+            })
+            verify(row.minimum_width > findChild(page, "analytics_section_tab_bar").item.implicitWidth)
+            compare(page.content_min_width, row.minimum_width + 64)
+            // Narrower, with four cards: the page scrolls so that the last
+            // card ends inside the row.
+            page.width = 900
+            var time = findChild(row, "tile_time")
+            tryVerify(function() {
+                return findChild(row, "tile_conversions").item === null
+                    && page.contentWidth === page.content_min_width && page.content_min_width === row.minimum_width + 64
+                    && Math.abs(time.mapToItem(row, time.width, 0).x - row.width) <= 1
+            })
+            verify(findChild(row, "tile_views").width >= findChild(row, "tile_views").least_width - 0.5)
         }
 
         function test_shown_tab_data() {

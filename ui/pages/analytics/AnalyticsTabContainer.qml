@@ -10,10 +10,10 @@ import Pivomark
 // mode "aucun") every block whose other conditions hold is shown at once.
 Item {
     id: container
-    // The tab shown and whether every tab shows at once; the page hands its
-    // own values over.
+    // The tab shown, whether every tab shows at once and the page's content
+    // width; the page hands its own values over.
     property string shown_tab: UiState.analytics_active_tab
-    property real content_width: width
+    property real content_width: 0
     property real screen_width: width
     property bool preview_all_tabs: !UiState.stats_loaded || UiState.analytics_script_mode === "aucun"
     readonly property bool stats: UiState.stats_loaded
@@ -21,27 +21,32 @@ Item {
     // The view shown is one of those tabs (any tab in the single-page view).
     function on_tab(...ids) { return preview_all_tabs || ids.indexOf(shown_tab) >= 0 }
 
-    implicitHeight: column.implicitHeight
-    implicitWidth: column.implicitWidth
-    // The widest minimum width among the blocks shown that keep one.
+    // The narrowest the container can be: the widest minimum of its blocks.
     readonly property real minimum_width: {
-        let least = 0
-        for (let i = 0; i < column.children.length; ++i) {
-            const block = column.children[i].item
-            if (block && block.minimum_width !== undefined) least = Math.max(least, block.minimum_width)
-        }
-        return least
+        const slots = column.children
+        let widest = 0
+        for (let i = 0; i < slots.length; ++i)
+            if (slots[i].item) widest = Math.max(widest, slots[i].Layout.minimumWidth)
+        return widest
     }
 
-    // A block made while `shown`; the live map, the guardian and the alerts
-    // are never laid out lower than 230 px.
+    implicitHeight: column.implicitHeight
+    implicitWidth: column.implicitWidth
+
+    // A block made while `shown`, between frames so that a tab switch or a
+    // view's data never holds the window up; it takes room (and a 12 px
+    // gap) only once it exists, and reports the minimum and preferred widths
+    // its block declares. The live map, the guardian and the alerts are
+    // never laid out lower than 230 px.
     component Slot: Loader {
         property bool shown: false
         property real least_height: 0
         active: shown
         asynchronous: true
-        visible: active
+        visible: item !== null
         Layout.fillWidth: true
+        Layout.minimumWidth: item && item.minimum_width !== undefined ? item.minimum_width : 0
+        Layout.preferredWidth: item && item.preferred_width !== undefined ? item.preferred_width : -1
         Layout.preferredHeight: item ? Math.max(item.implicitHeight, least_height) : 0
     }
 

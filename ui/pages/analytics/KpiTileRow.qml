@@ -4,14 +4,30 @@ import Pivomark
 
 // The overview's key figures side by side, 12 px apart and sharing the
 // width: page views, visitors, visitors right now and the average time per
-// page, and, while the row is wider than 900 px, the conversions. The time
-// and the conversions need the new tracking script: until then they show
-// "—" and say so.
+// page, and, while the page's content is wider than 900 px, the
+// conversions. The time and the conversions need the new tracking script:
+// until then they show "—" and say so.
 SharedWidthRow {
     id: row
     implicitHeight: 138
-    property real content_width: width
+    // The statistics page's content width, handed over by the page; none
+    // (and so no conversions card) outside it.
+    property real content_width: 0
     cards: [views, visitors, live, time, conversions.item]
+    // What the row asks of its holder: never narrower than every shown card
+    // at its least width, and would like each card at its own width.
+    readonly property real minimum_width: widths_sum("least_width")
+    readonly property real preferred_width: widths_sum("natural_width")
+    function widths_sum(name) {
+        let sum = 0, count = 0
+        for (const card of cards) {
+            if (!card) continue
+            sum += card[name]
+            ++count
+        }
+        return sum + spacing * Math.max(count - 1, 0)
+    }
+    Layout.minimumWidth: minimum_width
     readonly property bool old_script: UiState.old_script_stats
     readonly property bool no_conversions: UiState.conversions_unavailable
 
