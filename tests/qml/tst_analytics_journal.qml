@@ -361,6 +361,23 @@ Item {
             compare(findChild(j, "journal_search_debounce").running, false, "no second submission")
         }
 
+        // A text set on the input as a screen reader sets it counts as
+        // typed: the state takes it and the countdown starts; a text the
+        // state brings starts nothing.
+        function test_search_set_from_outside_the_keyboard() {
+            var j = journal()
+            var input = findChild(j, "journal_search_input")
+            var debounce = findChild(j, "journal_search_debounce")
+            UiState.analytics_visit_search = "nantes"
+            compare(input.text, "nantes")
+            compare(debounce.running, false)
+            input.text = "lyon"
+            compare(UiState.analytics_visit_search, "lyon")
+            verify(debounce.running)
+            tryCompare(filter_spy, "count", 1)
+            compare(filter_spy.signalArguments[0][0], "lyon")
+        }
+
         function test_search_box_follows_the_state() {
             var j = journal()
             var input = findChild(j, "journal_search_input")

@@ -75,8 +75,13 @@ Item {
                 Layout.preferredWidth: journal.search_width
                 Layout.minimumWidth: journal.search_width
                 Layout.maximumWidth: journal.search_width
-                onTextChanged: UiState.analytics_visit_search = text
-                onEdited: debounce.restart()
+                // A text the state does not hold yet is an edit, typed or
+                // set by a screen reader: it restarts the countdown.
+                onTextChanged: {
+                    if (text === UiState.analytics_visit_search) return
+                    UiState.analytics_visit_search = text
+                    debounce.restart()
+                }
                 onSubmitted: journal.submit_search()
                 onCleared: {
                     debounce.stop()

@@ -4,13 +4,12 @@ import Pivomark
 
 // The visit journal's search box, 38 px high: the magnifier, the input with
 // its hint while it is empty, and a button that empties it. `text` follows
-// the typing; `edited` is raised on each edit, `submitted` on Enter and
-// `cleared` by the button (after the text was emptied).
+// the typing; `submitted` is raised on Enter and `cleared` by the button
+// (after the text was emptied).
 Rectangle {
     id: box
     property alias text: input.text
     readonly property bool has_focus: input.activeFocus
-    signal edited()
     signal submitted()
     signal cleared()
     implicitHeight: 38
@@ -53,7 +52,6 @@ Rectangle {
                 selectedTextColor: palette.highlightedText
                 selectByMouse: true
                 clip: true
-                onTextEdited: box.edited()
                 onAccepted: box.submitted()
             }
             Loader {
