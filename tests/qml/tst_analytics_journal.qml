@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -15,6 +16,7 @@ Item {
     Component { id: journal_component; VisitJournal { width: 1000 } }
     Component { id: spy_component; SignalSpy { } }
     Component { id: container_component; AnalyticsTabContainer { width: 400; shown_tab: "ip"; preview_all_tabs: false } }
+    Component { id: other_placeholder; LoadingBlock { width: 40; height: 10 } }
 
     SignalSpy { id: sort_spy; target: UiState; signalName: "sort_visits_by" }
     SignalSpy { id: filter_spy; target: UiState; signalName: "set_visit_journal_filter" }
@@ -132,19 +134,47 @@ Item {
             compare(header.implicitWidth, title.width + 4 + mark.width)
         }
 
-        function test_head_sorts_by_its_columns() {
-            var j = journal()
+        function head_cells(j) {
             var head = findChild(j, "journal_head")
-            var labels = []
             var headers = []
             for (var i = 0; i < head.children[0].children.length; ++i) {
                 var h = head.children[0].children[i]
-                if (h.key !== undefined) { headers.push(h); labels.push(h.label) }
+                if (h.key !== undefined) headers.push(h)
+                else if (h.item && h.item.key !== undefined) headers.push(h.item)
             }
-            compare(labels, ["#", "DATE", "IP", "LOCALISATION", "PAYS", "APPAREIL", "PAGE"])
+            return headers
+        }
+
+        function test_head_sorts_by_its_columns() {
+            var j = journal()
+            var headers = head_cells(j)
+            compare(headers.map(function(h) { return h.label }),
+                    ["#", "DATE", "IP", "LOCALISATION", "PAYS", "APPAREIL", "PAGE"])
             mouseClick(headers[4], 5, 17)
-            compare(sort_spy.count, 1)
+            mouseClick(headers[6], 5, 17)
+            compare(sort_spy.count, 2)
             compare(sort_spy.signalArguments[0][0], "pays")
+            compare(sort_spy.signalArguments[1][0], "url")
+        }
+
+        // The six fixed cells stay while the screen crosses 900 px and the
+        // card changes width; only the page column's cell comes and goes,
+        // made anew each time.
+        function test_head_keeps_its_fixed_cells() {
+            var j = journal({ rows: root.sample_rows, screen_width: 1200 })
+            var before = head_cells(j)
+            compare(before.length, 7)
+            j.screen_width = 900
+            j.width = 800
+            var narrow = head_cells(j)
+            compare(narrow.length, 6)
+            for (var i = 0; i < 6; ++i) verify(narrow[i] === before[i], before[i].label)
+            compare(narrow[3].width, 768 - 24 - 442 - 40)
+            j.screen_width = 1200
+            var again = head_cells(j)
+            compare(again.length, 7)
+            for (var k = 0; k < 6; ++k) verify(again[k] === before[k], before[k].label)
+            compare(again[6].label, "PAGE")
         }
 
         function test_parts_data() {
@@ -180,6 +210,24 @@ Item {
             }
         }
 
+        // The rows are there in the same turn as the end of a reload: there
+        // is no moment with neither the bars nor the rows, nor the empty
+        // state without the body under it.
+        function test_rows_come_with_the_end_of_a_reload() {
+            var j = journal()
+            UiState.analytics_refreshing = true
+            compare(loaded(j, "journal_body"), null)
+            verify(loaded(j, "journal_skeleton"))
+            UiState.analytics_refreshing = false
+            compare(loaded(j, "journal_skeleton"), null)
+            compare(visit_rows(j).length, 3)
+            j.rows = []
+            UiState.analytics_refreshing = true
+            UiState.analytics_refreshing = false
+            verify(loaded(j, "journal_empty"))
+            verify(loaded(j, "journal_body"))
+        }
+
         // Six bars stacked 38 px apart, pulsing together within 0.55 to 0.9.
         // A reload drops the rows at once and, when it ends, the new rows are
         // there with the result, not frames later.
@@ -212,11 +260,14 @@ Item {
                 }
             }
             in_unison()
-            // The pulse is on the clock's phase, not on when the bars appeared
-            // (0.725 at every multiple of 1100 ms).
-            var t = Date.now() % 1100
-            var on_clock = 0.55 + 0.35 * (0.5 + 0.5 * Math.sin(2 * Math.PI * t / 1100))
-            verify(Math.abs(bars[0].opacity - on_clock) < 0.08, bars[0].opacity + " at " + t + " ms")
+            // The pulse is the window's clock (0.725 at every multiple of
+            // 1100 ms), not the moment the bars appeared: a placeholder made
+            // elsewhere is in step with them.
+            var other = createTemporaryObject(other_placeholder, root)
+            compare(bars[0].opacity, other.opacity)
+            var t = AnimationClock.elapsed_ms % 1100
+            compare(bars[0].opacity, 0.55 + 0.35 * (0.5 + 0.5 * Math.sin(2 * Math.PI * t / 1100)))
+            compare(bars[0].radius, 8)
             var first = bars[0].opacity
             tryVerify(function() { return Math.abs(bars[0].opacity - first) > 0.01 })
             in_unison()
@@ -281,12 +332,25 @@ Item {
             compare(findChild(visit_rows(j)[0], "visit_place").width, data.page ? free / 3 : free)
         }
 
+        // The box keeps its width whatever room the title leaves it, and
+        // its magnifier sits centred in its 38 px.
         function test_search_width_data() {
-            return [ { tag: "wide screen", screen: 1200, width: 320 }, { tag: "800", screen: 800, width: 256 } ]
+            return [
+                { tag: "wide screen", screen: 1200, card: 1000, width: 320 },
+                { tag: "800", screen: 800, card: 1000, width: 256 },
+                { tag: "a card too narrow for it", screen: 1200, card: 420, width: 320 },
+            ]
         }
         function test_search_width(data) {
-            var j = journal({ rows: [], screen_width: data.screen })
-            compare(findChild(j, "journal_search").width, data.width)
+            var j = journal({ rows: [], screen_width: data.screen, width: data.card })
+            var box = findChild(j, "journal_search")
+            compare(box.width, data.width)
+            compare(box.height, 38)
+            var icon = findChild(box, "journal_search_icon")
+            var at = icon.mapToItem(box, 0, 0)
+            compare(at.y, 11.5)
+            compare(at.x, 10)
+            compare(icon.width, 15)
         }
 
         function test_search_is_debounced() {
@@ -310,6 +374,23 @@ Item {
             compare(filter_spy.count, 1)
             compare(filter_spy.signalArguments[0][0], "l")
             compare(findChild(j, "journal_search_debounce").running, false, "no second submission")
+        }
+
+        // A text set on the input as a screen reader sets it counts as
+        // typed: the state takes it and the countdown starts; a text the
+        // state brings starts nothing.
+        function test_search_set_from_outside_the_keyboard() {
+            var j = journal()
+            var input = findChild(j, "journal_search_input")
+            var debounce = findChild(j, "journal_search_debounce")
+            UiState.analytics_visit_search = "nantes"
+            compare(input.text, "nantes")
+            compare(debounce.running, false)
+            input.text = "lyon"
+            compare(UiState.analytics_visit_search, "lyon")
+            verify(debounce.running)
+            tryCompare(filter_spy, "count", 1)
+            compare(filter_spy.signalArguments[0][0], "lyon")
         }
 
         function test_search_box_follows_the_state() {
@@ -461,7 +542,7 @@ Item {
         }
 
         function test_footer_keeps_its_fixed_widths_data() {
-            return [ { tag: "wide", width: 1000 }, { tag: "narrow", width: 420 } ]
+            return [ { tag: "wide", width: 1000 }, { tag: "narrow", width: 420 }, { tag: "narrower than its chips", width: 200 } ]
         }
         function test_footer_keeps_its_fixed_widths(data) {
             UiState.visits_caption = "1 – 10 sur 42 visites"
@@ -471,7 +552,7 @@ Item {
             for (var i = 0; i < chips.length; ++i) {
                 var chip = findChild(j, chips[i])
                 var label = findChild(chip, "footer_chip_label")
-                compare(chip.width, Math.max(Math.ceil(label.implicitWidth) + 16, 32), chips[i])
+                compare(chip.width, Math.max(label.implicitWidth + 16, 32), chips[i])
             }
             compare(findChild(j, "journal_pager_gap").width, 12)
             var texts = ["journal_rows_label", "journal_page"]
@@ -479,6 +560,22 @@ Item {
                 var text = findChild(j, texts[k])
                 verify(text.width >= Math.ceil(text.implicitWidth) - 0.5, texts[k])
             }
+        }
+
+        // What the head, a row and the empty state ask of the card's width:
+        // the head and rows their fixed columns (one more gap with the page
+        // column), the empty state its one-line title and side padding.
+        function test_reported_minimum_widths_data() {
+            return [ { tag: "six columns", screen: 900, columns: 506 }, { tag: "with the page column", screen: 901, columns: 514 } ]
+        }
+        function test_reported_minimum_widths(data) {
+            var j = journal({ rows: root.sample_rows, screen_width: data.screen })
+            compare(findChild(j, "journal_head").Layout.minimumWidth, data.columns)
+            compare(visit_rows(j)[0].implicitWidth, data.columns)
+            j.rows = []
+            var empty = findChild(j, "journal_empty")
+            var title = findChild(empty.item, "journal_empty_title")
+            compare(empty.Layout.minimumWidth, Math.ceil(title.implicitWidth) + 32)
         }
 
         function test_summary_and_hebrew() {

@@ -16,16 +16,18 @@ Item {
     readonly property int row_count: rows ? (rows.count !== undefined ? rows.count : rows.length) : 0
     readonly property real inner_width: width - 32
     readonly property bool show_page: screen_width > 900
-    // The width the five fixed columns, the gaps and the side room leave,
-    // all to the place or a third of it while the page column shows.
-    readonly property real free_width: Math.max(inner_width - 24 - 442 - 8 * (show_page ? 6 : 5), 0)
+    readonly property real search_width: Math.min(screen_width * 0.32, 320)
+    // The five fixed columns, their gaps and 12 px either side: the head's
+    // narrowest width. What is left goes to the place, or a third of it
+    // while the page column shows.
+    readonly property real fixed_columns_width: 24 + 442 + 8 * (show_page ? 6 : 5)
+    readonly property real free_width: Math.max(inner_width - fixed_columns_width, 0)
     readonly property real place_width: show_page ? free_width / 3 : free_width
     readonly property real page_width: free_width - place_width
-    readonly property real search_width: Math.min(screen_width * 0.32, 320)
     // The narrowest card: its widest row at its least (the table's fixed
     // columns, the toolbar with the title's wider line, the footer with every
     // chip at its width and the summary elided away), with the 16 px margins.
-    readonly property real columns_minimum: 24 + 442 + 8 * (show_page ? 6 : 5)
+    readonly property real columns_minimum: fixed_columns_width
     readonly property real toolbar_minimum: heading.implicitWidth + search_width + export_button.implicitWidth + 2 * 12
     readonly property real footer_minimum: {
         let least = rows_label.implicitWidth + all_rows.implicitWidth + 12 + previous_page.implicitWidth
@@ -92,8 +94,15 @@ Item {
                 text: UiState.analytics_visit_search
                 Layout.preferredWidth: journal.search_width
                 Layout.alignment: Qt.AlignTop
-                onTextChanged: UiState.analytics_visit_search = text
-                onEdited: debounce.restart()
+                Layout.minimumWidth: journal.search_width
+                Layout.maximumWidth: journal.search_width
+                // A text the state does not hold yet is an edit, typed or
+                // set by a screen reader: it restarts the countdown.
+                onTextChanged: {
+                    if (text === UiState.analytics_visit_search) return
+                    UiState.analytics_visit_search = text
+                    debounce.restart()
+                }
                 onSubmitted: journal.submit_search()
                 onCleared: {
                     debounce.stop()
@@ -113,28 +122,25 @@ Item {
             color: Theme.surface_subtle
             radius: 8
             Layout.fillWidth: true
+            Layout.minimumWidth: journal.fixed_columns_width
             Layout.preferredHeight: 34
+            // Six cells that stay for the journal's life; the page column's
+            // cell comes and goes with the screen's width.
             Row {
                 leftPadding: 12
                 spacing: 8
                 height: 34
-                Repeater {
-                    model: [
-                        { key: "row", label: "#", width: 44 },
-                        { key: "date", label: Tr.t("DATE"), width: 132 },
-                        { key: "ip", label: "IP", width: 118 },
-                        { key: "ville", label: Tr.t("LOCALISATION"), width: journal.place_width },
-                        { key: "pays", label: Tr.t("PAYS"), width: 52 },
-                        { key: "type", label: Tr.t("APPAREIL"), width: 96 },
-                    ].concat(journal.show_page ? [{ key: "url", label: Tr.t("PAGE"), width: journal.page_width }] : [])
-                    delegate: JournalSortHeader {
-                        required property var modelData
-                        key: modelData.key
-                        label: modelData.label
-                        width: modelData.width
-                        height: 34
-                        onSort_requested: (key) => UiState.sort_visits_by(key)
-                    }
+                HeadCell { key: "row"; label: "#"; width: 44 }
+                HeadCell { key: "date"; label: Tr.t("DATE"); width: 132 }
+                HeadCell { key: "ip"; label: "IP"; width: 118 }
+                HeadCell { key: "ville"; label: Tr.t("LOCALISATION"); width: journal.place_width }
+                HeadCell { key: "pays"; label: Tr.t("PAYS"); width: 52 }
+                HeadCell { key: "type"; label: Tr.t("APPAREIL"); width: 96 }
+                Loader {
+                    objectName: "journal_page_header"
+                    active: journal.show_page
+                    visible: active
+                    sourceComponent: HeadCell { key: "url"; label: Tr.t("PAGE"); width: journal.page_width }
                 }
             }
         }
@@ -144,29 +150,16 @@ Item {
             active: journal.loading
             visible: active
             Layout.fillWidth: true
-            // The six bars pulse together between 0.55 and 0.9 once every
-            // 1.1 s, on a sine of the clock: the phase is the clock's, not
-            // the moment the bars appeared.
+            // Six bars pulsing in step with every placeholder of the window.
             sourceComponent: Column {
-                id: skeleton
-                readonly property real start_phase: (Date.now() % 1100) / 1100
-                property real phase: start_phase
                 spacing: 8
-                NumberAnimation on phase {
-                    from: skeleton.start_phase
-                    to: skeleton.start_phase + 1
-                    duration: 1100
-                    loops: Animation.Infinite
-                }
                 Repeater {
                     model: 6
-                    Rectangle {
+                    LoadingBlock {
                         objectName: "journal_skeleton_bar"
                         width: journal.inner_width
                         height: 30
                         radius: 8
-                        color: Theme.surface_muted
-                        opacity: 0.55 + 0.35 * (0.5 + 0.5 * Math.sin(2 * Math.PI * skeleton.phase))
                     }
                 }
             }
@@ -177,12 +170,17 @@ Item {
             active: !journal.loading && journal.row_count === 0
             visible: active
             Layout.fillWidth: true
+            // Never narrower than its one-line title and the side padding.
+            Layout.minimumWidth: item ? item.minimum_width : 0
             sourceComponent: Column {
+                readonly property real minimum_width: Math.ceil(title.implicitWidth) + 32
                 topPadding: 14
                 bottomPadding: 14
                 leftPadding: 16
+                rightPadding: 16
                 spacing: 6
                 TextLabel {
+                    id: title
                     objectName: "journal_empty_title"
                     width: journal.inner_width - 32
                     text: UiState.analytics_visit_search !== "" ? Tr.t("Aucune visite ne correspond à votre recherche.")
@@ -222,6 +220,9 @@ Item {
                         required property int index
                         visit: model.modelData !== undefined ? model.modelData : model
                         last: index === journal.row_count - 1
+                        // The row's narrowest: its fixed columns; the place
+                        // and page columns may shrink to nothing.
+                        implicitWidth: journal.fixed_columns_width
                         width: journal.inner_width
                         place_width: journal.place_width
                         page_width: journal.page_width
@@ -270,7 +271,12 @@ Item {
                 selected: UiState.visits_page_size === -1
                 onClicked: UiState.choose_visits_page_size(-1)
             }
-            Item { objectName: "journal_pager_gap"; Layout.preferredWidth: 12 }
+            Item {
+                objectName: "journal_pager_gap"
+                Layout.preferredWidth: 12
+                Layout.minimumWidth: 12
+                Layout.maximumWidth: 12
+            }
             JournalFooterChip {
                 id: previous_page
                 objectName: "journal_previous"
@@ -294,5 +300,10 @@ Item {
                 onClicked: journal.ask_page(UiState.visits_page + 1)
             }
         }
+    }
+
+    component HeadCell: JournalSortHeader {
+        height: 34
+        onSort_requested: (key) => UiState.sort_visits_by(key)
     }
 }

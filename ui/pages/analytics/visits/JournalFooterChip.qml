@@ -1,18 +1,22 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // A 32 px chip of the visit journal's footer (a rows-per-page choice, "Tout"
 // or a pager arrow): 8 px of room either side of its label, never narrower
-// than it is high. Selected it is filled with the accent colour; disabled
-// it is dimmed and ignores the pointer.
+// than it is high, and a footer row never squeezes or stretches it.
+// Selected it is filled with the accent colour; disabled it is dimmed and
+// ignores the pointer.
 Rectangle {
     id: chip
     property string text: ""
     property bool selected: false
     property bool enabled_state: true
     signal clicked()
-    implicitWidth: Math.max(Math.ceil(label.implicitWidth) + 16, 32)
+    implicitWidth: Math.max(label.implicitWidth + 16, 32)
     implicitHeight: 32
+    Layout.minimumWidth: implicitWidth
+    Layout.maximumWidth: implicitWidth
     radius: 8
     opacity: enabled_state ? 1 : 0.45
     border.width: selected ? 0 : 1

@@ -4,13 +4,12 @@ import Pivomark
 
 // The visit journal's search box, 38 px high: the magnifier, the input with
 // its hint while it is empty, and a button that empties it. `text` follows
-// the typing; `edited` is raised on each edit, `submitted` on Enter and
-// `cleared` by the button (after the text was emptied).
+// the typing; `submitted` is raised on Enter and `cleared` by the button
+// (after the text was emptied).
 Rectangle {
     id: box
     property alias text: input.text
     readonly property bool has_focus: input.activeFocus
-    signal edited()
     signal submitted()
     signal cleared()
     implicitHeight: 38
@@ -24,11 +23,19 @@ Rectangle {
         anchors.leftMargin: 10
         anchors.rightMargin: 6
         spacing: 8
-        Icon {
-            source: Icons.search
-            color: Theme.text_tertiary
+        // The magnifier at 11.5 px from the top: the row would round a
+        // centred icon's place to a whole pixel.
+        Item {
             Layout.preferredWidth: 15
-            Layout.preferredHeight: 15
+            Layout.fillHeight: true
+            Icon {
+                objectName: "journal_search_icon"
+                y: (parent.height - height) / 2
+                width: 15
+                height: 15
+                source: Icons.search
+                color: Theme.text_tertiary
+            }
         }
         Item {
             Layout.fillWidth: true
@@ -41,11 +48,10 @@ Rectangle {
                 horizontalAlignment: Theme.align_start
                 font.pointSize: 13 * 72 / 96
                 color: Theme.text_primary
-                selectionColor: Theme.primary
-                selectedTextColor: Theme.white
+                selectionColor: palette.highlight
+                selectedTextColor: palette.highlightedText
                 selectByMouse: true
                 clip: true
-                onTextEdited: box.edited()
                 onAccepted: box.submitted()
             }
             Loader {

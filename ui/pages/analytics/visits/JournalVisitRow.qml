@@ -52,7 +52,7 @@ Rectangle {
             Rectangle {
                 objectName: "visit_country_chip"
                 y: 8
-                width: Math.ceil(country.implicitWidth) + 12
+                width: country.implicitWidth + 12
                 height: 22
                 radius: 6
                 color: Theme.surface_muted
