@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "ui/account/account_handlers.h"
 #include "ui/window/app_window.h"
@@ -100,6 +102,22 @@ TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
     EXPECT_EQ(rows[1].id, 2);
     EXPECT_TRUE(rows[1].active);
     EXPECT_EQ(rows[1].thumb, qs(screenshot_url("https://www.site2.fr/")));
+}
+
+// Whatever reacts to the new rows already reads the reply's counters and
+// share: the rows are replaced last.
+TEST_F(MajAutoUi, TheNewRowsArriveAfterTheCountersAndTheShare) {
+    MajAutoInfo info;
+    info.sites = {site(1, "11/03/2026 09:00"), site(2, "12/03/2026 09:00")};
+    info.total_actifs = 3;
+    info.total_inactifs = 1;
+    std::vector<std::tuple<int, int, double>> seen;
+    QObject::connect(&ui().majauto_sites_list(), &QAbstractItemModel::rowsInserted, [&] {
+        seen.emplace_back(ui().majauto_active_count(), ui().majauto_inactive_count(), ui().majauto_active_ratio());
+    });
+    apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_tuple(3, 1, 0.75));
 }
 
 // The share of active sites is worked out in single precision, so that 1
