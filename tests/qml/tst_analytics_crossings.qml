@@ -14,6 +14,7 @@ Item {
     Component { id: tab_component; CrossingsCard { width: 1000 } }
     Component { id: table_component; CrossTable { } }
     SignalSpy { id: search_spy; target: UiState; signalName: "block_search_changed" }
+    Component { id: spy_component; SignalSpy { } }
     TextMetrics { id: ellipsis; text: "\u2026" }
 
     function block(key, lines, phrases, help) {
@@ -80,6 +81,10 @@ Item {
                 if (pair[0].block.lines.length !== pair[1].block.lines.length)
                     verify(pair[0].width !== pair[1].width, "not equal halves")
             }
+            // Header and both rows, 12 px apart, an empty second row included.
+            var header = findChild(tab, "crossings_title").parent
+            var rows_height = findChild(tab, "crossings_first_row").height + findChild(tab, "crossings_second_row").height
+            tryCompare(tab, "implicitHeight", header.height + rows_height + 24)
             for (var i = 0; i < all.length; ++i) {
                 verify(all[i].height >= 230)
                 compare(findChild(all[i], "cross_rows").width, all[i].width - 32)
@@ -176,6 +181,56 @@ Item {
             compare(tables.length, 2)
             for (var t = 0; t < tables.length; ++t)
                 tryVerify(function() { return tables[t].width >= tables[t].minimum_width - 0.5 }, 5000, "block " + t + " " + tables[t].width)
+        }
+
+        // The tab reports the narrowest it can be to the page: its whole
+        // title after the icon, or its widest row of blocks at their own
+        // minimum widths, 12 px apart.
+        function test_tab_reports_its_minimum_width_data() {
+            var b = root.block
+            return [
+                { tag: "no block", first: [], rest: [] },
+                { tag: "two blocks", first: [b("x_ia", root.lines, []), b("x_sources", root.lines, [])], rest: [] },
+                { tag: "three blocks", first: [b("x_ia", root.lines, [], ""), b("x_sources", root.lines, [], "")],
+                  rest: [b("x_villes", root.lines, [])] },
+            ]
+        }
+        function test_tab_reports_its_minimum_width(data) {
+            var tab = createTemporaryObject(tab_component, root, { first_blocks: data.first, other_blocks: data.rest })
+            waitForRendering(tab)
+            function row_minimum(name) {
+                var tables = tables_in(findChild(tab, name))
+                var least = 0
+                for (var t of tables) least += t.minimum_width
+                return tables.length ? least + 12 * (tables.length - 1) : 0
+            }
+            var title = findChild(tab, "crossings_title")
+            var expected = Math.max(24 + Math.ceil(title.implicitWidth),
+                                    row_minimum("crossings_first_row"), row_minimum("crossings_second_row"))
+            if (data.first.length === 2) verify(expected > 24 + Math.ceil(title.implicitWidth), "the blocks set it")
+            tryCompare(tab, "minimum_width", expected)
+        }
+
+        // A new list that repeats a block's record leaves that block as it
+        // is (its rows are not made anew); the block whose record changed
+        // takes it.
+        function test_repeated_record_leaves_its_block_alone() {
+            var tab = createTemporaryObject(tab_component, root, {
+                first_blocks: [root.block("x_ia", root.lines, ["Une phrase."]), root.block("x_sources", root.lines, [])],
+                other_blocks: [] })
+            waitForRendering(tab)
+            var tables = tables_in(findChild(tab, "crossings_first_row"))
+            var kept_row = findChild(tables[0], "card_row")
+            var kept_phrase = findChild(tables[0], "cross_phrase")
+            verify(kept_row !== null && kept_phrase !== null)
+            var woken = createTemporaryObject(spy_component, root, { target: tables[0], signalName: "blockChanged" })
+            var copied = root.lines.map(function(l) { return { label: l.label, value: l.value, ratio: l.ratio } })
+            tab.first_blocks = [root.block("x_ia", copied, ["Une phrase."]), root.block("x_sources", [root.lines[1]], [])]
+            tryCompare(findChild(tables[1], "cross_rows"), "row_count", 1)
+            compare(woken.count, 0, "the repeated record wakes none of its block's bindings")
+            verify(findChild(tables[0], "card_row") === kept_row, "the same rows")
+            verify(findChild(tables[0], "cross_phrase") === kept_phrase, "the same sentence")
+            compare(findChild(tables[0], "cross_rows").row_count, 2)
         }
 
         // The tab's title is never cut: on a tab narrower than the title,

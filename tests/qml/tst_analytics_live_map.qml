@@ -151,6 +151,7 @@ Item {
             compare(text.x, 7)
             compare(text.width, Math.ceil(text.implicitWidth))
             compare(tip.item.height, 24)
+            compare(text.verticalAlignment, Text.AlignVCenter)
             mouseMove(card, 2, 2)
             tryCompare(tip, "active", false)
         }

@@ -9,12 +9,18 @@ import Pivomark
 // search field, while the analytics logic replaces the lists' contents
 // (after every search, for instance); only a change in the number of
 // blocks builds a row anew. Any change of a list (a block replaced, added
-// or removed) is a new revision.
+// or removed) is a new revision, which a block showing the same record
+// as before lets pass.
 ColumnLayout {
     id: tab
     property var first_blocks: UiState.cross_tables_first
     property var other_blocks: UiState.cross_tables_rest
     property int revision: 0
+    // The narrowest the tab can be, which the page keeps by scrolling
+    // sideways: its whole title after the icon, or a row of blocks at their
+    // minimum widths, whichever is wider.
+    readonly property real minimum_width: Math.max(16 + 8 + Math.ceil(title.implicitWidth),
+                                                   first_row.minimum_width, second_row.minimum_width)
     spacing: 12
 
     function block_count(list) {
@@ -22,6 +28,22 @@ ColumnLayout {
     }
     function block_at(list, index, revision) {
         return list.get !== undefined ? list.get(index) : list[index]
+    }
+    // Whether two records show the same: their texts, their lines and their
+    // sentences.
+    function same_block(a, b) {
+        if (!a || !b) return a === b
+        if (a.key !== b.key || a.title !== b.title || a.help !== b.help || a.empty_text !== b.empty_text) return false
+        function same_list(x, y, same_item) {
+            x = x || []
+            y = y || []
+            if (x.length !== y.length) return false
+            for (let i = 0; i < x.length; ++i) if (!same_item(x[i], y[i])) return false
+            return true
+        }
+        return same_list(a.phrases, b.phrases, (x, y) => x === y)
+            && same_list(a.lines, b.lines, (x, y) => x.lead === y.lead && x.label === y.label
+                                                     && x.value === y.value && x.ratio === y.ratio)
     }
     Connections {
         target: tab.first_blocks && tab.first_blocks.count !== undefined ? tab.first_blocks : null
@@ -46,6 +68,7 @@ ColumnLayout {
             Layout.preferredHeight: 16
         }
         TextLabel {
+            id: title
             objectName: "crossings_title"
             text: Tr.t("Croisements")
             px: 15
@@ -57,8 +80,8 @@ ColumnLayout {
             Layout.fillWidth: true
         }
     }
-    BlocksRow { objectName: "crossings_first_row"; blocks: tab.first_blocks }
-    BlocksRow { objectName: "crossings_second_row"; blocks: tab.other_blocks }
+    BlocksRow { id: first_row; objectName: "crossings_first_row"; blocks: tab.first_blocks }
+    BlocksRow { id: second_row; objectName: "crossings_second_row"; blocks: tab.other_blocks }
 
     component BlocksRow: SharedWidthRow {
         id: blocks_row
@@ -71,7 +94,12 @@ ColumnLayout {
             onItemRemoved: blocks_row.take_cards()
             delegate: CrossTable {
                 required property int index
-                block: tab.block_at(blocks_row.blocks, index, tab.revision)
+                // The row's record as its list holds it now. The block takes
+                // it only when it shows something else, so a change in
+                // another block leaves this one's lines and sentences alone.
+                readonly property var record: tab.block_at(blocks_row.blocks, index, tab.revision)
+                onRecordChanged: if (!tab.same_block(block, record)) block = record
+                Component.onCompleted: block = record
                 share: blocks_row.share
                 Layout.fillWidth: true
                 Layout.preferredWidth: natural_width + share

@@ -62,6 +62,7 @@ Item {
                     px: 11.5
                     color: Theme.white
                     horizontalAlignment: Theme.align_start
+                    verticalAlignment: Text.AlignVCenter
                     text: dot.marker.tooltip || ""
                 }
             }
