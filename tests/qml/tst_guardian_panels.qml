@@ -297,6 +297,7 @@ Item {
             var button = findChild(rows[1], "reactivation_button")
             var idle_width = button.width
             compare(findChild(rows[1], "reactivation_label").text, "Réactiver la surveillance")
+            compare(findChild(rows[1], "reactivation_label").px, 12.5)
             mouseClick(findChild(rows[1], "reactivation_touch"))
             compare(reactivate_spy.count, 1)
             compare(reactivate_spy.signalArguments[0][0], "gd-2")
@@ -373,6 +374,32 @@ Item {
             var tip = findChild(line, "alert_help_tip")
             compare(tip.width, 16)
             compare(tip.x, label.x + label.width + 10)
+        }
+
+        // The card asks for the room of its widest row (switch, label, tip
+        // and the gaps, the one before the empty end cell included, within
+        // its 16 px sides); at that width the widest row's tip ends one gap
+        // before the card's inner edge.
+        function test_alerts_card_reports_its_minimum_width() {
+            var long_label = "Forte baisse des visites sur votre site principal, jour après jour"
+            var panel = alerts([{ cle: "a", libelle: "Court", aide: "", actif: false },
+                                { cle: "b", libelle: long_label, aide: "x", actif: true }])
+            var rows = all(panel, "alert_setting_row")
+            var label = findChild(rows[1], "alert_label")
+            compare(panel.minimum_width, 36 + Math.ceil(label.implicitWidth) + 16 + 30 + 32)
+            panel.width = panel.minimum_width
+            layouts.settle(panel)
+            var tip = findChild(rows[1], "alert_help_tip")
+            compare(tip.mapToItem(panel, 0, 0).x + tip.width, panel.width - 16 - 10)
+
+            // Without rows the header alone, its title down to "…".
+            var bare = alerts([])
+            verify(bare.minimum_width < 120)
+            bare.width = bare.minimum_width
+            layouts.settle(bare)
+            verify(findChild(bare, "alerts_title").truncated)
+            var note = findChild(bare, "alerts_note_tip")
+            compare(note.mapToItem(bare, 0, 0).x + note.width, bare.width - 16 - 8)
         }
 
         function test_alerts_card_height() {

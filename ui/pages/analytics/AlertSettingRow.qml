@@ -9,6 +9,9 @@ RowLayout {
     id: alert_row
     property var item: ({})  // {cle, libelle, aide, actif}
     readonly property bool on: item && item.actif === true
+    // Switch, label, tip and the three gaps: the row never gets narrower,
+    // its content runs past a narrower list instead.
+    readonly property real minimum_width: 36 + Math.ceil(label.implicitWidth) + 16 + 3 * 10
     spacing: 10
 
     Rectangle {
@@ -35,6 +38,7 @@ RowLayout {
         }
     }
     TextLabel {
+        id: label
         objectName: "alert_label"
         Layout.preferredWidth: Math.ceil(implicitWidth)
         Layout.fillHeight: true

@@ -13,6 +13,17 @@ DashboardCard {
     // UiState's list of {cle, libelle, aide, actif}; tests give their own.
     property var alerts: UiState.analytics_alerts
     implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
+    // The narrowest the card can be: the wider of its header (the title
+    // down to "…", with the icon, the tip and their gaps) and its widest
+    // row, within its 16 px sides.
+    readonly property real minimum_width: {
+        let least = 16 + title_text.Layout.minimumWidth + (note !== "" ? 8 + 16 + 8 : 0) + 8
+        for (let i = 0; i < alert_rows.count; ++i) {
+            const row = alert_rows.itemAt(i)
+            if (row) least = Math.max(least, row.minimum_width)
+        }
+        return least + 32
+    }
 
     ColumnLayout {
         id: card_column
@@ -77,6 +88,7 @@ DashboardCard {
             Layout.fillWidth: true
             spacing: 10
             Repeater {
+                id: alert_rows
                 model: panel.alerts
                 AlertSettingRow {
                     required property var modelData
