@@ -449,23 +449,30 @@ Item {
             compare(tip.x, label.x + label.width + 10)
         }
 
-        // The alerts title is never shortened: the card asks for its header
-        // (or its widest row) whole, and a narrower card lets it run past.
-        function test_alerts_least_width() {
-            var panel = alerts([{ cle: "baisse", libelle: "Forte baisse des visites", aide: "", actif: false }])
-            var title = findChild(panel, "alerts_title")
-            var label = findChild(panel, "alert_label")
-            var header = 16 + 8 + Math.ceil(title.implicitWidth) + 8 + 16 + 8
-            var row = 36 + 10 + Math.ceil(label.implicitWidth) + 10 + 16 + 10
-            compare(panel.minimum_width, 32 + Math.max(header, row))
-            panel.width = 100
+        // The card asks for the room of its widest row (switch, label, tip
+        // and the gaps, the one before the empty end cell included, within
+        // its 16 px sides); at that width the widest row's tip ends one gap
+        // before the card's inner edge.
+        function test_alerts_card_reports_its_minimum_width() {
+            var long_label = "Forte baisse des visites sur votre site principal, jour après jour"
+            var panel = alerts([{ cle: "a", libelle: "Court", aide: "", actif: false },
+                                { cle: "b", libelle: long_label, aide: "x", actif: true }])
+            var rows = all(panel, "alert_setting_row")
+            var label = findChild(rows[1], "alert_label")
+            compare(panel.minimum_width, 36 + Math.ceil(label.implicitWidth) + 16 + 30 + 32)
+            panel.width = panel.minimum_width
             layouts.settle(panel)
-            compare(title.width, Math.ceil(title.implicitWidth))
-            verify(!title.truncated)
-            panel.alerts = [{ cle: "k", libelle: "Un libellé d'alerte bien plus long que le titre de la carte", aide: "", actif: true }]
-            layouts.settle(panel)
-            var long_label = findChild(panel, "alert_label")
-            compare(panel.minimum_width, 32 + 36 + 10 + Math.ceil(long_label.implicitWidth) + 10 + 16 + 10)
+            var tip = findChild(rows[1], "alert_help_tip")
+            compare(tip.mapToItem(panel, 0, 0).x + tip.width, panel.width - 16 - 10)
+
+            // Without rows the header alone, its title down to "…".
+            var bare = alerts([])
+            verify(bare.minimum_width < 120)
+            bare.width = bare.minimum_width
+            layouts.settle(bare)
+            verify(findChild(bare, "alerts_title").truncated)
+            var note = findChild(bare, "alerts_note_tip")
+            compare(note.mapToItem(bare, 0, 0).x + note.width, bare.width - 16 - 8)
         }
 
         function test_alerts_card_height() {

@@ -14,9 +14,10 @@ DashboardCard {
     property var alerts: UiState.alert_settings
     implicitHeight: Math.max(230, 14 + card_column.implicitHeight + 14)
     // The least width the card keeps (the page scrolls sideways below it):
-    // its header or its widest row, inside the 16 px insets.
+    // its header (the title down to "…") or its widest row, inside the
+    // 16 px insets.
     readonly property real minimum_width: 32 + Math.max(header_minimum, rows_minimum)
-    readonly property real header_minimum: 16 + 8 + title_text.Layout.preferredWidth + (note !== "" ? 8 + 16 + 8 : 0)
+    readonly property real header_minimum: 16 + 8 + title_text.Layout.minimumWidth + (note !== "" ? 8 + 16 + 8 : 0)
     readonly property real rows_minimum: {
         rows_made
         let widest = 0
@@ -50,11 +51,17 @@ DashboardCard {
             TextLabel {
                 id: title_text
                 objectName: "alerts_title"
-                // Its whole one-line width, never shortened.
+                // Its one-line width at most; down to "…" alone when the
+                // header is short.
+                Layout.fillWidth: true
+                Layout.minimumWidth: Math.ceil(Math.min(implicitWidth, title_ellipsis.advanceWidth))
                 Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 px: 14
                 font.weight: Font.Bold
                 text: panel.title
+                elide: Text.ElideRight
+                TextMetrics { id: title_ellipsis; text: "…"; font: title_text.font }
                 horizontalAlignment: Theme.align_start
                 verticalAlignment: Text.AlignVCenter
             }

@@ -63,7 +63,6 @@ PageCard {
             font.weight: legend_row.strong ? Font.DemiBold : Font.Normal
             color: legend_row.strong ? Theme.text_primary : Theme.text_secondary
             horizontalAlignment: Theme.align_start
-            elide: Text.ElideRight
         }
     }
 }
