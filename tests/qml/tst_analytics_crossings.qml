@@ -139,7 +139,9 @@ Item {
             verify(tool_right <= header.width + 0.5 && tool_right >= header.width - 0.5, "the export button ends the row")
             if (data.help !== "") {
                 var tip = findChild(table, "card_help")
-                compare(tip.x, title.x + title.width + 8)
+                var at = tip.mapToItem(header, 0, 0)
+                compare(at.x, title.x + title.width + 8)
+                compare(at.y, (header.height - 16) / 2)
                 if (!data.cut) compare(title.width, Math.ceil(title.implicitWidth))
             }
             var search = findChild(table, "card_body").parent.children[1]
@@ -267,8 +269,9 @@ Item {
                       "the lines keep their height and the sentences lie under them, in the card")
         }
 
-        // The card asks its parent for its widest part's width and its 16 px
-        // sides: a long title, a sentence longer than the title on one line.
+        // The card asks its parent and its row of blocks for its widest
+        // part's width and its 16 px sides: a long title, a sentence longer
+        // than the title on one line.
         function test_card_asks_for_its_widest_part_data() {
             var long_title = "Plateformes d'intelligence artificielle et pages d'arrivée des visiteurs"
             return [
@@ -283,6 +286,8 @@ Item {
             var table = createTemporaryObject(table_component, root, { width: 300, block: b })
             var widest = findChild(table, data.widest)
             tryCompare(table, "implicitWidth", widest.implicitWidth + 32)
+            // What it asks of its row of blocks is the same width.
+            tryCompare(table, "natural_width", Math.ceil(widest.implicitWidth) + 32)
         }
 
         function test_colours_data() {

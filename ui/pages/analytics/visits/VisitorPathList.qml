@@ -10,9 +10,20 @@ Column {
     property var rows: []
     property string empty_text: ""
     readonly property int count: rows ? (rows.count !== undefined ? rows.count : rows.length) : 0
+    // What its present parts ask for on one line: its widest row, or the
+    // empty text while it is shown.
+    readonly property real natural_width: {
+        let widest = empty.item ? empty.item.implicitWidth : 0
+        for (let i = 0; i < made.count; ++i) {
+            const row = made.itemAt(i)
+            if (row) widest = Math.max(widest, row.implicitWidth)
+        }
+        return widest
+    }
     spacing: 8
 
     Repeater {
+        id: made
         model: list.rows
         delegate: VisitorPathRow {
             required property var model
@@ -21,6 +32,7 @@ Column {
         }
     }
     Loader {
+        id: empty
         objectName: "path_list_empty"
         active: list.count === 0 && list.empty_text !== ""
         visible: active
