@@ -237,6 +237,32 @@ Item {
                       3000, "lower cards " + contact.width + " and " + recent.width)
         }
 
+        // Beside a wide neighbour the latest visits' card never gets so
+        // narrow that a visit's chips cover its caption: the card, and the
+        // tab's minimum, keep the caption line whole.
+        function test_caption_lines_stay_whole() {
+            var visit = { title: "/ › /contact", subtitle: "05:40 · Paris · Ordinateur · ChatGPT · 1 min 02 s", ia: true, contact: true }
+            var sentence = "34 visites (5,8 %) arrivées sur une page contact, devis ou rendez-vous. Le chemin le plus fréquent :"
+            var panel = createTemporaryObject(panel_component, root, {
+                width: 700, top_rows: [], contact_rows: [], recent_rows: [visit], summary: "", contact_summary: sentence })
+            waitForRendering(panel)
+            var recent = findChild(panel, "recent_paths_card")
+            var caption = loaded(recent, "caption_line")
+            var text = findChild(caption, "caption_text")
+            var ai = loaded(caption, "ai_chip")
+            var contact_chip = loaded(caption, "contact_chip")
+            function faults() {
+                var found = []
+                if (text.width < text.implicitWidth - 0.5) found.push("caption " + text.width + " of " + text.implicitWidth)
+                if (ai.parent.x < text.x + text.implicitWidth) found.push("the AI chip covers the caption")
+                var end = contact_chip.parent.mapToItem(recent, contact_chip.parent.width, 0).x
+                if (end > recent.width - 16 + 0.5) found.push("the chips end at " + end + " in " + recent.width)
+                return found
+            }
+            tryVerify(function() { return faults().length === 0 }, 3000, "the caption line keeps its width in its card")
+            verify(panel.minimum_width >= findChild(panel, "contact_paths_card").minimum_width + 12 + 32 + text.implicitWidth + 6 + 22 + 6 + 48)
+        }
+
         // Each card's help tip follows its title 8 px later and sits in the
         // middle of the header's height, to the half pixel.
         function test_help_tips_sit_in_the_middle_of_their_headers() {

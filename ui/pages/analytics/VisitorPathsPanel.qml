@@ -22,9 +22,10 @@ ColumnLayout {
     readonly property string recent_paths_help: Tr.t("Les dernières visites, une par une, sans aucune donnée personnelle (pas d'adresse IP) : heure, provenance, appareil, ville et pages vues dans l'ordre. Mis à jour toutes les 2 minutes.")
     // The narrowest the tab can be, which the page keeps by scrolling
     // sideways: the icon and the whole title, the first card's minimum, or
-    // the two lower cards at their minimums side by side.
-    readonly property real minimum_width: Math.max(24 + Math.ceil(tab_title_text.implicitWidth),
-                                                   top_card.minimum_width, pair.minimum_width)
+    // the two lower cards at their minimums side by side (the latest visits
+    // keep their caption lines whole).
+    readonly property real minimum_width: Math.max(24 + Math.ceil(tab_title_text.implicitWidth), top_card.minimum_width,
+                                                   contact_card.Layout.minimumWidth + pair.spacing + recent_card.Layout.minimumWidth)
     spacing: 12
 
     RowLayout {
@@ -116,7 +117,8 @@ ColumnLayout {
             natural_width: 32 + Math.ceil(Math.max(header_natural_width, recent_list.natural_width))
             share: pair.share
             Layout.fillWidth: true
-            Layout.minimumWidth: minimum_width
+            // Its header's minimum, or a visit's caption line whole.
+            Layout.minimumWidth: Math.max(minimum_width, 32 + Math.ceil(recent_list.least_width))
             Layout.preferredWidth: natural_width + share
             Layout.alignment: Qt.AlignTop
 

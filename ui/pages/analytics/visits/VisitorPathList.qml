@@ -20,6 +20,15 @@ Column {
         }
         return widest
     }
+    // The narrowest its rows can be.
+    readonly property real least_width: {
+        let least = 0
+        for (let i = 0; i < made.count; ++i) {
+            const row = made.itemAt(i)
+            if (row) least = Math.max(least, row.least_width)
+        }
+        return least
+    }
     spacing: 8
 
     Repeater {
