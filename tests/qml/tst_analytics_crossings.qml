@@ -137,6 +137,7 @@ Item {
             verify(title.width > 0, "the title keeps at least its ellipsis")
             var tool_right = tool.mapToItem(header, tool.width, 0).x
             verify(tool_right <= header.width + 0.5 && tool_right >= header.width - 0.5, "the export button ends the row")
+            compare(tool.parent.height, header.height, "the export pair spans the header's height")
             if (data.help !== "") {
                 var tip = findChild(table, "card_help")
                 var at = tip.mapToItem(header, 0, 0)
