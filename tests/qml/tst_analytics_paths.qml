@@ -263,6 +263,25 @@ Item {
             verify(panel.minimum_width >= findChild(panel, "contact_paths_card").minimum_width + 12 + 32 + text.implicitWidth + 6 + 22 + 6 + 48)
         }
 
+        // An empty sentence keeps its place: one line high, 8 px from what
+        // is above or below it.
+        function test_empty_sentences_keep_their_place() {
+            var path = { title: "/ › /contact", figure: "4" }
+            var panel = createTemporaryObject(panel_component, root, {
+                top_rows: [], contact_rows: [path], recent_rows: [], summary: "", contact_summary: "" })
+            waitForRendering(panel)
+            var top = findChild(panel, "top_paths_card")
+            var empty = loaded(top, "path_list_empty")
+            var summary = findChild(panel, "paths_summary")
+            verify(summary.height > 0, "the summary line is " + summary.height + " high")
+            var empty_bottom = empty.mapToItem(summary.parent, 0, empty.height).y
+            compare(summary.y, empty_bottom + 8)
+            var goal = findChild(panel, "paths_contact_summary")
+            verify(goal.height > 0, "the lead line is " + goal.height + " high")
+            var row = findChild(findChild(panel, "contact_paths_card"), "path_label")
+            compare(row.mapToItem(goal.parent, 0, 0).y, goal.y + goal.height + 8)
+        }
+
         // Each card's help tip follows its title 8 px later and sits in the
         // middle of the header's height, to the half pixel.
         function test_help_tips_sit_in_the_middle_of_their_headers() {
