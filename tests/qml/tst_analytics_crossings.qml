@@ -192,6 +192,22 @@ Item {
             verify(tab.implicitWidth >= 24 + Math.ceil(title.implicitWidth))
         }
 
+        // A list model that loses blocks drops their cards; a card whose
+        // block is gone meanwhile shows an empty block, never an error.
+        function test_fewer_blocks_drop_their_cards() {
+            failOnWarning(/TypeError/)
+            var model = createTemporaryQmlObject("import QtQuick; ListModel {}", root)
+            for (var key of ["x_ia", "x_pages", "x_villes"])
+                model.append({ key: key, title: "Bloc " + key, help: "", empty_text: "Rien.", lines: [], phrases: [] })
+            var tab = createTemporaryObject(tab_component, root, { first_blocks: model, other_blocks: [] })
+            waitForRendering(tab)
+            var row = findChild(tab, "crossings_first_row")
+            compare(tables_in(row).length, 3)
+            model.remove(1, 2)
+            tryVerify(function() { return tables_in(row).length === 1 })
+            compare(tables_in(row)[0].block_key, "x_ia")
+        }
+
         function test_empty_and_no_match_texts() {
             var tab = createTemporaryObject(tab_component, root, { first_blocks: [root.block("x_sources", [], [])], other_blocks: [] })
             waitForRendering(tab)
