@@ -286,9 +286,8 @@ Item {
                       "the lines keep their height and the sentences lie under them, in the card")
         }
 
-        // The card asks its parent and its row of blocks for its widest
-        // part's width and its 16 px sides: a long title, a sentence longer
-        // than the title on one line.
+        // The card asks its parent for its widest part's width and its 16 px
+        // sides: a long title, a sentence longer than the title on one line.
         function test_card_asks_for_its_widest_part_data() {
             var long_title = "Plateformes d'intelligence artificielle et pages d'arrivée des visiteurs"
             return [
@@ -303,8 +302,6 @@ Item {
             var table = createTemporaryObject(table_component, root, { width: 300, block: b })
             var widest = findChild(table, data.widest)
             tryCompare(table, "implicitWidth", widest.implicitWidth + 32)
-            // What it asks of its row of blocks is the same width.
-            tryCompare(table, "natural_width", Math.ceil(widest.implicitWidth) + 32)
         }
 
         function test_colours_data() {

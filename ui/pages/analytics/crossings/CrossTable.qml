@@ -12,18 +12,8 @@ AnalyticsCard {
     property var block: ({})
     property string search_text: ""
     readonly property string block_key: block.key || ""
-    // The width it would like: its widest part (its whole header, its
-    // widest line or a sentence on one line) and its sides. The search
-    // field asks for less than the header that holds the export pair.
-    natural_width: 32 + Math.ceil(Math.max(header_natural_width, rows.natural_width, phrases_width))
-    readonly property real phrases_width: {
-        let widest = 0
-        for (let i = 0; i < phrase_list.count; ++i) {
-            const phrase = phrase_list.itemAt(i)
-            if (phrase) widest = Math.max(widest, phrase.implicitWidth)
-        }
-        return widest
-    }
+    // The width it would like: its whole header and its widest line.
+    natural_width: 32 + Math.ceil(Math.max(header_natural_width, rows.natural_width))
 
     // Its parent's layout never makes it narrower than its header needs.
     Layout.minimumWidth: minimum_width
@@ -59,7 +49,6 @@ AnalyticsCard {
     }
     // The sentences, each as wide as the card's content.
     Repeater {
-        id: phrase_list
         model: table.block.phrases || []
         delegate: TextLabel {
             required property string modelData

@@ -14,6 +14,7 @@ Column {
     // empty text while it is shown.
     readonly property real natural_width: {
         let widest = empty.item ? empty.item.implicitWidth : 0
+        made.changes  // read again as the rows' items come and go
         for (let i = 0; i < made.count; ++i) {
             const row = made.itemAt(i)
             if (row) widest = Math.max(widest, row.implicitWidth)
@@ -23,6 +24,7 @@ Column {
     // The narrowest its rows can be.
     readonly property real least_width: {
         let least = 0
+        made.changes  // read again as the rows' items come and go
         for (let i = 0; i < made.count; ++i) {
             const row = made.itemAt(i)
             if (row) least = Math.max(least, row.least_width)
@@ -33,6 +35,11 @@ Column {
 
     Repeater {
         id: made
+        // Changes as the rows' items come and go (the count changes
+        // before the items are made).
+        property int changes: 0
+        onItemAdded: changes++
+        onItemRemoved: changes++
         model: list.rows
         delegate: VisitorPathRow {
             required property var model
