@@ -249,6 +249,19 @@ TEST(AnalyticsCross, TextsInTheUiLanguage) {
     }
 }
 
+// A block's key names its search and its export: it stays as the service
+// sent it, even where it reads like a word the tables translate.
+TEST(AnalyticsCross, KeyIsNeverTranslated) {
+    test::ScopedLang de("de");
+    AnalyticsData data;
+    data.cross_blocks = {cross_block("Villes", 20)};
+    data.block_search["Villes"] = "ligne 1";
+    const CrossTablesView view = cross_tables_view(data);
+    ASSERT_EQ(view.first.size(), 1u);
+    EXPECT_EQ(view.first[0].key, "Villes");
+    EXPECT_EQ(view.first[0].lines.size(), 11u);  // "ligne 1" and "ligne 10" to "ligne 19": the search is found
+}
+
 TEST(AnalyticsPaths, HeaderGoalAndRecentVisits) {
     test::ScopedLang fr("fr");
     LaParcours paths;

@@ -142,9 +142,12 @@ Item {
             verify(title.width > 0, "the title keeps at least its ellipsis")
             var tool_right = tool.mapToItem(header, tool.width, 0).x
             verify(tool_right <= header.width + 0.5 && tool_right >= header.width - 0.5, "the export button ends the row")
+            compare(tool.parent.height, header.height, "the export pair spans the header's height")
             if (data.help !== "") {
                 var tip = findChild(table, "card_help")
-                compare(tip.x, title.x + title.width + 8)
+                var at = tip.mapToItem(header, 0, 0)
+                compare(at.x, title.x + title.width + 8)
+                compare(at.y, (header.height - 16) / 2)
                 if (!data.cut) compare(title.width, Math.ceil(title.implicitWidth))
             }
             var search = findChild(table, "card_body").parent.children[1]
@@ -242,6 +245,22 @@ Item {
             tryVerify(function() { return title.width > 0 })
             verify(title.width >= Math.ceil(title.implicitWidth), "title " + title.width + " of " + title.implicitWidth)
             verify(tab.implicitWidth >= 24 + Math.ceil(title.implicitWidth))
+        }
+
+        // A list model that loses blocks drops their cards; a card whose
+        // block is gone meanwhile shows an empty block, never an error.
+        function test_fewer_blocks_drop_their_cards() {
+            failOnWarning(/TypeError/)
+            var model = createTemporaryQmlObject("import QtQuick; ListModel {}", root)
+            for (var key of ["x_ia", "x_pages", "x_villes"])
+                model.append({ key: key, title: "Bloc " + key, help: "", empty_text: "Rien.", lines: [], phrases: [] })
+            var tab = createTemporaryObject(tab_component, root, { first_blocks: model, other_blocks: [] })
+            waitForRendering(tab)
+            var row = findChild(tab, "crossings_first_row")
+            compare(tables_in(row).length, 3)
+            model.remove(1, 2)
+            tryVerify(function() { return tables_in(row).length === 1 })
+            compare(tables_in(row)[0].block_key, "x_ia")
         }
 
         function test_empty_and_no_match_texts() {

@@ -165,11 +165,11 @@ Item {
             compare(findChild(contact, "card_title").text, "Parcours jusqu'au contact")
             compare(findChild(recent, "card_title").text, "Derniers parcours")
             compare(top.width, 1000)
-            // Each lower card starts from its header's width; they share the rest.
+            // Each lower card starts from its widest part; they share the rest.
             var share = (1000 - 12 - contact.natural_width - recent.natural_width) / 2
             tryVerify(function() { return Math.abs(contact.width - (contact.natural_width + share)) <= 1 }, 3000)
             fuzzyCompare(recent.width, recent.natural_width + share, 1)
-            verify(contact.natural_width !== recent.natural_width, "the headers differ")
+            verify(contact.natural_width !== recent.natural_width, "the cards ask for different widths")
             fuzzyCompare(contact.width + 12 + recent.width, 1000, 1)
             compare(loaded(top, "path_list_empty") !== null, data.top_empty)
             compare(loaded(recent, "path_list_empty") !== null, data.recent_empty)
@@ -179,6 +179,126 @@ Item {
             compare(findChild(panel, "paths_summary").text, data.summary)
             compare(findChild(panel, "paths_contact_summary").text, data.goal)
             verify(top.height >= 230 && contact.height >= 230 && recent.height >= 230)
+        }
+
+        // A lower card asks the row for its widest part on one line (its
+        // header, its lead sentence or a row) and its 16 px sides; with room
+        // to spare both get the same share of it, so their widths differ as
+        // much as what they ask for.
+        function test_lower_cards_start_from_their_widest_part_data() {
+            var sentence = "Une phrase d'introduction bien plus longue que le titre de la carte, qui tient sur une ligne."
+            var path = { title: "/blog/guide-du-referencement-local.html  ›  /services/accompagnement.html", figure: "12" }
+            return [
+                { tag: "headers", goal: "", recent: [], contact_part: "card_header", recent_part: "card_header" },
+                { tag: "lead sentence", goal: sentence, recent: [], contact_part: "paths_contact_summary",
+                  recent_part: "card_header" },
+                { tag: "recent visit", goal: "", recent: [path], contact_part: "card_header", recent_part: "path_row" },
+            ]
+        }
+        function test_lower_cards_start_from_their_widest_part(data) {
+            var panel = createTemporaryObject(panel_component, root, {
+                width: 1400, top_rows: [], contact_rows: [], recent_rows: data.recent,
+                summary: "", contact_summary: data.goal })
+            waitForRendering(panel)
+            function asked(card, part) {
+                if (part !== "path_row") return 32 + Math.ceil(findChild(card, part).implicitWidth)
+                var label = findChild(card, "path_label")
+                return 32 + Math.ceil(label.implicitWidth + 8 + loaded(card, "path_figure").implicitWidth)
+            }
+            var contact = findChild(panel, "contact_paths_card")
+            var recent = findChild(panel, "recent_paths_card")
+            // (A row's layout rounds its cells up to whole pixels.)
+            fuzzyCompare(contact.natural_width, asked(contact, data.contact_part), 1)
+            fuzzyCompare(recent.natural_width, asked(recent, data.recent_part), 1)
+            tryVerify(function() {
+                return Math.abs((contact.width - recent.width) - (contact.natural_width - recent.natural_width)) <= 1
+            }, 3000, "widths " + contact.width + " and " + recent.width)
+            fuzzyCompare(contact.width + 12 + recent.width, 1400, 1)
+        }
+
+        // The tab tells the page the narrowest it can be: the icon and the
+        // whole title, the first card's minimum, or the two lower cards at
+        // their minimums 12 px apart; the lower cards never go below theirs.
+        function test_tab_reports_its_minimum_width_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" }]
+        }
+        function test_tab_reports_its_minimum_width(data) {
+            UiState.ui_lang = data.lang
+            var panel = createTemporaryObject(panel_component, root, { width: 120, top_rows: [], contact_rows: [], recent_rows: [] })
+            waitForRendering(panel)
+            var title = findChild(panel, "paths_tab_title")
+            var top = findChild(panel, "top_paths_card")
+            var contact = findChild(panel, "contact_paths_card")
+            var recent = findChild(panel, "recent_paths_card")
+            verify(contact.minimum_width > 32 + 16 + 8 + 16, "the card's minimum holds its header")
+            compare(panel.minimum_width, Math.max(24 + Math.ceil(title.implicitWidth), top.minimum_width,
+                                                  contact.minimum_width + 12 + recent.minimum_width))
+            tryVerify(function() { return contact.width >= contact.minimum_width - 0.5 && recent.width >= recent.minimum_width - 0.5 },
+                      3000, "lower cards " + contact.width + " and " + recent.width)
+        }
+
+        // Beside a wide neighbour the latest visits' card never gets so
+        // narrow that a visit's chips cover its caption: the card, and the
+        // tab's minimum, keep the caption line whole.
+        function test_caption_lines_stay_whole() {
+            var visit = { title: "/ › /contact", subtitle: "05:40 · Paris · Ordinateur · ChatGPT · 1 min 02 s", ia: true, contact: true }
+            var sentence = "34 visites (5,8 %) arrivées sur une page contact, devis ou rendez-vous. Le chemin le plus fréquent :"
+            var panel = createTemporaryObject(panel_component, root, {
+                width: 700, top_rows: [], contact_rows: [], recent_rows: [visit], summary: "", contact_summary: sentence })
+            waitForRendering(panel)
+            var recent = findChild(panel, "recent_paths_card")
+            var caption = loaded(recent, "caption_line")
+            var text = findChild(caption, "caption_text")
+            var ai = loaded(caption, "ai_chip")
+            var contact_chip = loaded(caption, "contact_chip")
+            function faults() {
+                var found = []
+                if (text.width < text.implicitWidth - 0.5) found.push("caption " + text.width + " of " + text.implicitWidth)
+                if (ai.parent.x < text.x + text.implicitWidth) found.push("the AI chip covers the caption")
+                var end = contact_chip.parent.mapToItem(recent, contact_chip.parent.width, 0).x
+                if (end > recent.width - 16 + 0.5) found.push("the chips end at " + end + " in " + recent.width)
+                return found
+            }
+            tryVerify(function() { return faults().length === 0 }, 3000, "the caption line keeps its width in its card")
+            verify(panel.minimum_width >= findChild(panel, "contact_paths_card").minimum_width + 12 + 32 + text.implicitWidth + 6 + 22 + 6 + 48)
+        }
+
+        // An empty sentence keeps its place: one line high, 8 px from what
+        // is above or below it.
+        function test_empty_sentences_keep_their_place() {
+            var path = { title: "/ › /contact", figure: "4" }
+            var panel = createTemporaryObject(panel_component, root, {
+                top_rows: [], contact_rows: [path], recent_rows: [], summary: "", contact_summary: "" })
+            waitForRendering(panel)
+            var top = findChild(panel, "top_paths_card")
+            var empty = loaded(top, "path_list_empty")
+            var summary = findChild(panel, "paths_summary")
+            verify(summary.height > 0, "the summary line is " + summary.height + " high")
+            var empty_bottom = empty.mapToItem(summary.parent, 0, empty.height).y
+            compare(summary.y, empty_bottom + 8)
+            var goal = findChild(panel, "paths_contact_summary")
+            verify(goal.height > 0, "the lead line is " + goal.height + " high")
+            var row = findChild(findChild(panel, "contact_paths_card"), "path_label")
+            compare(row.mapToItem(goal.parent, 0, 0).y, goal.y + goal.height + 8)
+        }
+
+        // Each card's help tip follows its title 8 px later and sits in the
+        // middle of the header's height, to the half pixel.
+        function test_help_tips_sit_in_the_middle_of_their_headers() {
+            var panel = createTemporaryObject(panel_component, root, { top_rows: [], contact_rows: [], recent_rows: [] })
+            waitForRendering(panel)
+            for (var name of ["top_paths_card", "contact_paths_card", "recent_paths_card"]) {
+                var card = findChild(panel, name)
+                var header = findChild(card, "card_header")
+                var title = findChild(card, "card_title")
+                var tip = findChild(card, "card_help")
+                verify(tip.active, name)
+                compare(tip.width, 16)
+                compare(tip.height, 16)
+                var at = tip.mapToItem(header, 0, 0)
+                compare(at.y, (header.height - 16) / 2, name)
+                compare(at.x, title.x + title.width + 8, name)
+            }
         }
 
         // Too narrow for its texts: the tab title keeps its whole width

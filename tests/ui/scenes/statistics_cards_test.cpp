@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -146,6 +147,16 @@ void look_at_layouts(const QQuickItem* item, CardsSeen& seen) {
     for (const QQuickItem* child : item->childItems()) look_at_layouts(child, seen);
 }
 
+// Every row that shares its width out has handed the last share over to
+// its cards (it does so after the layout pass that changed it).
+bool shares_handed_over(const QQuickItem* item) {
+    const QVariant wanted = item->property("wanted_share");
+    if (wanted.isValid() && std::abs(wanted.toDouble() - item->property("share").toDouble()) > 0.01) return false;
+    for (const QQuickItem* child : item->childItems())
+        if (!shares_handed_over(child)) return false;
+    return true;
+}
+
 CardsSeen look_at_screen(const QQuickItem* root) {
     CardsSeen seen = look_at_cards(root);
     look_at_layouts(root, seen);
@@ -196,7 +207,7 @@ TEST_P(StatisticsCards, LaidOutAlikeAtEveryStart) {
             if (!steps_done || ui.analytics_loading() || !ui.stats_loaded() ||
                 ui.analytics_active_tab() != QLatin1String(c.tab) || !find_item(root, QString::fromLatin1(c.item)))
                 return false;
-            return look_at_screen(root).faults.empty();
+            return shares_handed_over(root) && look_at_screen(root).faults.empty();
         };
         const bool settled = QTest::qWaitFor(shown, 60000);
         if (!settled) ADD_FAILURE() << "the tab's cards never came to rest";

@@ -26,8 +26,11 @@ ColumnLayout {
     function block_count(list) {
         return !list ? 0 : list.count !== undefined ? list.count : list.length
     }
+    // The block of a row, or an empty block while a row that is going
+    // away can no longer be read.
     function block_at(list, index, revision) {
-        return list.get !== undefined ? list.get(index) : list[index]
+        const found = list.get !== undefined ? list.get(index) : list[index]
+        return found ? found : ({})
     }
     // Whether two records show the same: their texts, their lines and their
     // sentences.

@@ -13,6 +13,19 @@ ColumnLayout {
     property var recent_rows: UiState.recent_visit_rows
     property string summary: UiState.paths_header
     property string contact_summary: UiState.goal_text
+    readonly property string tab_title: Tr.t("Parcours des visiteurs")
+    readonly property string top_paths_title: Tr.t("Chemins les plus suivis")
+    readonly property string contact_paths_title: Tr.t("Parcours jusqu'au contact")
+    readonly property string recent_paths_title: Tr.t("Derniers parcours")
+    readonly property string top_paths_help: Tr.t("Les enchaînements de pages les plus fréquents : la première page est celle par laquelle le visiteur arrive, la dernière celle d'où il repart. Une visite s'arrête après 30 minutes sans nouvelle page. Le pourcentage compte seulement les visites de 2 pages ou plus.")
+    readonly property string contact_paths_help: Tr.t("Le chemin suivi par les visiteurs qui vous contactent : jusqu'au clic sur votre téléphone, e-mail ou formulaire si ces clics sont suivis (nouveau script), sinon jusqu'à une page contact, devis ou rendez-vous.")
+    readonly property string recent_paths_help: Tr.t("Les dernières visites, une par une, sans aucune donnée personnelle (pas d'adresse IP) : heure, provenance, appareil, ville et pages vues dans l'ordre. Mis à jour toutes les 2 minutes.")
+    // The narrowest the tab can be, which the page keeps by scrolling
+    // sideways: the icon and the whole title, the first card's minimum, or
+    // the two lower cards at their minimums side by side (the latest visits
+    // keep their caption lines whole).
+    readonly property real minimum_width: Math.max(24 + Math.ceil(tab_title_text.implicitWidth), top_card.minimum_width,
+                                                   contact_card.Layout.minimumWidth + pair.spacing + recent_card.Layout.minimumWidth)
     spacing: 12
 
     RowLayout {
@@ -25,8 +38,9 @@ ColumnLayout {
             Layout.preferredHeight: 16
         }
         TextLabel {
+            id: tab_title_text
             objectName: "paths_tab_title"
-            text: Tr.t("Parcours des visiteurs")
+            text: panel.tab_title
             px: 15
             font.weight: Font.Bold
             horizontalAlignment: Theme.align_start
@@ -38,9 +52,10 @@ ColumnLayout {
     }
 
     AnalyticsCard {
+        id: top_card
         objectName: "top_paths_card"
-        title: Tr.t("Chemins les plus suivis")
-        help_text: Tr.t("Les enchaînements de pages les plus fréquents : la première page est celle par laquelle le visiteur arrive, la dernière celle d'où il repart. Une visite s'arrête après 30 minutes sans nouvelle page. Le pourcentage compte seulement les visites de 2 pages ou plus.")
+        title: panel.top_paths_title
+        help_text: panel.top_paths_help
         icon: Icons.network
         icon_tint: "#4B47C2"
         body_spacing: 8
@@ -57,7 +72,9 @@ ColumnLayout {
         }
     }
 
-    // Each card starts from its header's width and they share the rest.
+    // Each card starts from the width of its widest part (its header, a
+    // sentence or a row on one line) and they share the rest, never
+    // narrower than their minimums.
     SharedWidthRow {
         id: pair
         Layout.fillWidth: true
@@ -65,21 +82,26 @@ ColumnLayout {
         AnalyticsCard {
             id: contact_card
             objectName: "contact_paths_card"
-            title: Tr.t("Parcours jusqu'au contact")
-            help_text: Tr.t("Le chemin suivi par les visiteurs qui vous contactent : jusqu'au clic sur votre téléphone, e-mail ou formulaire si ces clics sont suivis (nouveau script), sinon jusqu'à une page contact, devis ou rendez-vous.")
+            title: panel.contact_paths_title
+            help_text: panel.contact_paths_help
             icon: Icons.zap
             icon_tint: "#16A34A"
             body_spacing: 8
+            natural_width: 32 + Math.ceil(Math.max(header_natural_width, contact_sentence.implicitWidth,
+                                                   contact_list.natural_width))
             share: pair.share
             Layout.fillWidth: true
+            Layout.minimumWidth: minimum_width
             Layout.preferredWidth: natural_width + share
             Layout.alignment: Qt.AlignTop
 
             PathsSentence {
+                id: contact_sentence
                 objectName: "paths_contact_summary"
                 text: panel.contact_summary
             }
             VisitorPathList {
+                id: contact_list
                 rows: panel.contact_rows
                 width: parent.width
             }
@@ -87,17 +109,21 @@ ColumnLayout {
         AnalyticsCard {
             id: recent_card
             objectName: "recent_paths_card"
-            title: Tr.t("Derniers parcours")
-            help_text: Tr.t("Les dernières visites, une par une, sans aucune donnée personnelle (pas d'adresse IP) : heure, provenance, appareil, ville et pages vues dans l'ordre. Mis à jour toutes les 2 minutes.")
+            title: panel.recent_paths_title
+            help_text: panel.recent_paths_help
             icon: Icons.network
             icon_tint: "#0EA5E9"
             body_spacing: 8
+            natural_width: 32 + Math.ceil(Math.max(header_natural_width, recent_list.natural_width))
             share: pair.share
             Layout.fillWidth: true
+            // Its header's minimum, or a visit's caption line whole.
+            Layout.minimumWidth: Math.max(minimum_width, 32 + Math.ceil(recent_list.least_width))
             Layout.preferredWidth: natural_width + share
             Layout.alignment: Qt.AlignTop
 
             VisitorPathList {
+                id: recent_list
                 rows: panel.recent_rows
                 empty_text: Tr.t("Pas encore de visite.")
                 width: parent.width

@@ -32,9 +32,9 @@ RowLayout {
     objectName: name_prefix + "_header"
     spacing: 8
 
-    // The icon and the padlock sit in cells as high as the row, centred
-    // at the half pixel when the row's height asks for it (the layout
-    // would round their place).
+    // The icon, the help tip and the padlock sit in cells as high as the
+    // row, centred at the half pixel when the row's height asks for it (the
+    // layout would round their place).
     Item {
         Layout.preferredWidth: 16
         Layout.fillHeight: true
@@ -73,16 +73,24 @@ RowLayout {
             text: "\u2026"
         }
     }
-    Loader {
-        objectName: row.name_prefix + "_help"
-        active: row.help_text !== ""
-        visible: active
+    Item {
+        visible: row.help_text !== ""
         Layout.preferredWidth: 16
-        Layout.preferredHeight: 16
-        Layout.alignment: Qt.AlignVCenter
-        sourceComponent: HelpTip {
-            text: row.help_text
-            open_leftward: false
+        Layout.fillHeight: true
+        implicitHeight: 16
+        Layout.minimumHeight: 16
+
+        Loader {
+            objectName: row.name_prefix + "_help"
+            active: row.help_text !== ""
+            visible: active
+            y: (parent.height - 16) / 2
+            width: 16
+            height: 16
+            sourceComponent: HelpTip {
+                text: row.help_text
+                open_leftward: false
+            }
         }
     }
     Item {

@@ -10,9 +10,36 @@ Column {
     property var rows: []
     property string empty_text: ""
     readonly property int count: rows ? (rows.count !== undefined ? rows.count : rows.length) : 0
+    // What its present parts ask for on one line: its widest row, or the
+    // empty text while it is shown.
+    readonly property real natural_width: {
+        let widest = empty.item ? empty.item.implicitWidth : 0
+        made.changes  // read again as the rows' items come and go
+        for (let i = 0; i < made.count; ++i) {
+            const row = made.itemAt(i)
+            if (row) widest = Math.max(widest, row.implicitWidth)
+        }
+        return widest
+    }
+    // The narrowest its rows can be.
+    readonly property real least_width: {
+        let least = 0
+        made.changes  // read again as the rows' items come and go
+        for (let i = 0; i < made.count; ++i) {
+            const row = made.itemAt(i)
+            if (row) least = Math.max(least, row.least_width)
+        }
+        return least
+    }
     spacing: 8
 
     Repeater {
+        id: made
+        // Changes as the rows' items come and go (the count changes
+        // before the items are made).
+        property int changes: 0
+        onItemAdded: changes++
+        onItemRemoved: changes++
         model: list.rows
         delegate: VisitorPathRow {
             required property var model
@@ -21,6 +48,7 @@ Column {
         }
     }
     Loader {
+        id: empty
         objectName: "path_list_empty"
         active: list.count === 0 && list.empty_text !== ""
         visible: active

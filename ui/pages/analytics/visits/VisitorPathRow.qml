@@ -12,9 +12,13 @@ ColumnLayout {
     property var row: ({})
     readonly property string caption: row.subtitle || ""
     readonly property string figure: row.figure || ""
+    // The caption line is never narrower than its text and chips: they
+    // would cover each other.
+    readonly property real least_width: caption_line.item ? caption_line.item.implicitWidth : 0
     spacing: 3
 
     Loader {
+        id: caption_line
         objectName: "caption_line"
         active: path_row.caption !== "" || !!path_row.row.ia || !!path_row.row.contact
         visible: active
