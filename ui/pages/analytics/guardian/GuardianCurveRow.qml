@@ -65,6 +65,7 @@ Item {
                 y: 4
                 width: Math.max(0, parent.width - 8)
                 height: 48
+                clip: true
                 ShapePath {
                     strokeColor: "#4B47C2"
                     strokeWidth: 1.6
