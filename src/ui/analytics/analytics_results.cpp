@@ -210,14 +210,15 @@ void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const Ap
     ui.set_guardian_droit(result->droit);
     ui.set_guardian_emails_on(result->actif);
     ui.set_guardian_message(qs(translate(result->message)));
+    // Each reply is a new list: the card builds all its rows again.
     std::vector<GuardianReacRow> reactivables;
     for (const GuardianReactivable& r : guardian_reactivables(result->reactivables))
         reactivables.push_back({qs(r.site), qs(r.site_ref)});
-    ui.guardian_reactivables_list().replace(std::move(reactivables));
+    ui.guardian_reactivables_list().reset(std::move(reactivables));
     std::vector<GuardianStatusRow> rows;
     for (const GuardianLine& l : guardian_status_lines(result->sites))
         rows.push_back({qs(l.aide), qs(l.etat), qs(l.libelle), qs(l.texte), qs(l.trace)});
-    ui.guardian_status_rows_list().replace(std::move(rows));
+    ui.guardian_status_rows_list().reset(std::move(rows));
 }
 
 AnalyticsQuery default_analytics_query() {

@@ -83,6 +83,16 @@ public:
         if (before != after) emit count_changed();
     }
 
+    // Replaces the rows as a new list: views drop every delegate and build
+    // one per row again, those of unchanged rows too.
+    void reset(std::vector<Row> rows) {
+        const bool recount = rows.size() != rows_.size();
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+        if (recount) emit count_changed();
+    }
+
 protected:
     int row_count() const override { return static_cast<int>(rows_.size()); }
     const void* row_at(int i) const override { return &rows_[static_cast<size_t>(i)]; }

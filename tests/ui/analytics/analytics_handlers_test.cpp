@@ -2,6 +2,7 @@
 // the custom range, and the replies applied to the window.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <memory>
 
 #include "files/images.h"
@@ -539,8 +540,14 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAc
     EXPECT_TRUE(ui().guardian_emails_on());
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
     EXPECT_EQ(ui().guardian_reactivables_list().rows().size(), 1u);
+    // Each reply rebuilds every row of the card, even an unchanged one.
+    QSignalSpy status_rebuilt(ui().guardian_status_rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy reactivables_rebuilt(ui().guardian_reactivables(), &QAbstractItemModel::modelReset);
     show_guardian_result(*window, ctx, reply, true);
     EXPECT_TRUE(ui().guardian_loaded());
+    EXPECT_EQ(status_rebuilt.count(), 1);
+    EXPECT_EQ(reactivables_rebuilt.count(), 1);
+    EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
 
     reset_session_ui(*window);
     EXPECT_FALSE(ui().guardian_loaded());
