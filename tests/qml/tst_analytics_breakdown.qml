@@ -690,15 +690,25 @@ Item {
             verify(trend.x + trend.width <= value.x)
         }
 
-        function test_metric_narrow_line_shortens_the_word_only() {
-            var metric = make(metric_component, { width: 150, metric_name: "TTFB", description: "temps de réponse du serveur",
-                                                  value_text: "1801 ms", rating: 2 })
-            var name = findChild(metric, "metric_name")
-            var value = findChild(metric, "metric_value")
+        // The word on what a measure measures is never shortened: at the
+        // line's least width every text is whole and the value ends inside.
+        function test_metric_least_line_keeps_every_text_whole() {
+            var metric = make(metric_component, { metric_name: "TTFB", description: "temps de réponse du serveur",
+                                                  value_text: "1801 ms", rating: 2,
+                                                  help_text: "TTFB : temps de réponse de votre serveur." })
+            metric.trend = { kind: "mauvais", text: "+20 %", up: true }
+            layouts.settle(metric)
+            metric.width = metric.minimum_width
+            layouts.settle(metric)
             var description = findChild(metric, "metric_description")
-            fuzzyCompare(name.width, name.implicitWidth, 1)
-            fuzzyCompare(value.width, value.implicitWidth, 1)
-            verify(description.width < description.implicitWidth)
+            var value = findChild(metric, "metric_value")
+            for (var name of ["metric_name", "metric_description", "metric_value"]) {
+                var text = findChild(metric, name)
+                verify(text.width >= text.implicitWidth - 0.5, name + " whole")
+                verify(!text.truncated, name + " not cut")
+            }
+            verify(description.x + description.width <= findChild(metric, "metric_help").x + 0.5)
+            verify(value.x + value.width <= metric.width + 0.5, "value inside the line")
         }
 
         // --- The page-speed card

@@ -7,7 +7,7 @@ import Pivomark
 // mark, then at the far end the change against the previous period and the
 // value with its rating ("bon", "moyen" or "lent") in the rating's colour.
 // The gauge fills `fill_ratio` of the width in that colour, never less than
-// 3 % of it. When the line is short of room only the word gives way.
+// 3 % of it. Every text of the line keeps its whole width on one line.
 Item {
     id: row
     property string metric_name: ""
@@ -21,9 +21,8 @@ Item {
     readonly property color rating_color: rating === 0 ? "#16A34A" : rating === 1 ? Theme.warning : "#DC2626"
     readonly property real fill_width: width * Math.max(0.03, Math.min(1, fill_ratio))
 
-    // The narrowest the line can be: every part at its own width but the
-    // word, which gives way down to "…", 6 px apart (the free space counts
-    // as a part of no width).
+    // The narrowest the line can be: every part at its own width, 6 px
+    // apart (the free space counts as a part of no width).
     readonly property real minimum_width: {
         const parts = [Math.ceil(name_text.implicitWidth), description_text.Layout.minimumWidth, 0,
                        Math.ceil(value_label.implicitWidth)]
@@ -34,12 +33,6 @@ Item {
 
     implicitWidth: line.implicitWidth
     implicitHeight: line.implicitHeight + 4 + 8
-
-    TextMetrics {
-        id: ellipsis
-        font: description_text.font
-        text: "\u2026"
-    }
 
     RowLayout {
         id: line
@@ -60,13 +53,11 @@ Item {
             id: description_text
             objectName: "metric_description"
             Layout.fillHeight: true
-            Layout.fillWidth: true
-            Layout.minimumWidth: Math.min(implicitWidth, Math.ceil(ellipsis.advanceWidth))
+            Layout.minimumWidth: Math.ceil(implicitWidth)
             Layout.maximumWidth: Math.ceil(implicitWidth)
             text: row.description
             px: 12.5
             color: Theme.text_secondary
-            elide: Text.ElideRight
             maximumLineCount: 1
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
