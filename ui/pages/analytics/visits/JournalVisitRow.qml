@@ -42,7 +42,9 @@ Rectangle {
             objectName: "visit_ip"
             width: 118
             text: visit_row.visit.ip || ""
-            font.family: "monospace"
+            // Where Consolas is missing, the system puts its monospace face
+            // in its place.
+            font.family: "Consolas"
             color: Theme.text_secondary
         }
         Cell { objectName: "visit_place"; width: visit_row.place_width; text: visit_row.visit.place || "" }
