@@ -390,6 +390,24 @@ Item {
             verify(!first.enabled)
             verify(!third.busy)
             verify(third.enabled)
+            // The hand stays over the busy button; it only stops taking clicks.
+            compare(findChild(first, "button_touch").cursorShape, Qt.PointingHandCursor)
+            compare(findChild(third, "button_touch").cursorShape, Qt.PointingHandCursor)
+        }
+
+        // The miniature shows the screenshot only for a row made while the
+        // picture was held, else the site placeholder (the rocket on its
+        // cloud), whatever the address.
+        function test_thumbnail_shows_the_held_screenshot_or_the_site_placeholder_data() {
+            return [{ tag: "held", has_thumb: true, address: "https://img.fr/site.png" },
+                    { tag: "not held", has_thumb: false, address: "" }]
+        }
+        function test_thumbnail_shows_the_held_screenshot_or_the_site_placeholder(row) {
+            var site = Object.assign({}, root.sample_sites[0], { thumb: "https://img.fr/site.png", has_thumb: row.has_thumb })
+            var page = sized(1280, [site])
+            var thumb = findChild(placed_cards(page, 1)[0], "card_thumbnail")
+            compare(thumb.address, row.address)
+            compare(thumb.fallback, Icons.screenshot_placeholder)
         }
 
         function test_cards_stack_two_pixels_apart() {

@@ -9,6 +9,7 @@
 #include "tools/sitemap_tool.h"
 #include "text/translate.h"
 #include "files/images.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 
@@ -38,7 +39,11 @@ MajAutoRow majauto_row(const UiState& ui, const MajAutoSiteDto& site) {
     // A nameless or blank picture from the service gives way to the
     // screenshot the program knows for the site's address (in discovery
     // mode, its built-in picture).
-    row.thumb = qs(usable_sitemap_thumb(site.thumb) ? site.thumb : site_screenshot(ui, site.url));
+    const std::string thumb = usable_sitemap_thumb(site.thumb) ? site.thumb : site_screenshot(ui, site.url);
+    row.thumb = qs(thumb);
+    // The card shows the screenshot only when the store already holds it;
+    // one fetched later shows from the next load on.
+    row.has_thumb = find_cached_image(thumb) != nullptr;
     return row;
 }
 
@@ -98,6 +103,10 @@ void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiR
     std::vector<MajAutoRow> rows;
     for (const MajAutoSiteDto& site : sites_in_due_order(result->sites, now)) rows.push_back(majauto_row(ui, site));
     ui.majauto_sites_list().replace(std::move(rows));
+    std::vector<std::string> screenshots;
+    for (const MajAutoRow& row : ui.majauto_sites_list().rows())
+        if (!row.thumb.isEmpty()) screenshots.push_back(ss(row.thumb));
+    request_pictures(window, screenshots);
 }
 
 void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx) {

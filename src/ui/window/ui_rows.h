@@ -169,11 +169,13 @@ struct MajAutoRow {
     Q_PROPERTY(QString auto_until MEMBER auto_until)
     Q_PROPERTY(bool active MEMBER active)
     Q_PROPERTY(QString thumb MEMBER thumb)
+    Q_PROPERTY(bool has_thumb MEMBER has_thumb)
 public:
     int id = 0;
     QString domain, url, title, last_maj, next_maj, auto_until;
     bool active = false;
-    QString thumb;  // the screenshot's address; the card shows it once the picture is in
+    QString thumb;           // the screenshot's address
+    bool has_thumb = false;  // the screenshot was in the picture store when the row was made
     bool operator==(const MajAutoRow&) const = default;
 };
 

@@ -9,7 +9,9 @@
 #include "ui/account/account_handlers.h"
 #include "ui/window/app_window.h"
 #include "ui/sites/majauto_results.h"
+#include "demo/demo_pictures.h"
 #include "files/images.h"
+#include "ui/pictures/pictures_results.h"
 #include "test_support.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
@@ -118,6 +120,32 @@ TEST_F(MajAutoUi, TheNewRowsArriveAfterTheCountersAndTheShare) {
     apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], std::make_tuple(3, 1, 0.75));
+}
+
+// A card shows a site's screenshot only when the picture store held it as
+// the row was made; a picture that arrives later shows from the next load.
+TEST_F(MajAutoUi, RowsHoldTheScreenshotOnlyWhenTheStoreHasIt) {
+    install_picture_decoder();
+    // Addresses no load can answer: the pictures come only from the test.
+    const std::string held = "demo://inconnu-majauto-tenu";
+    const std::string later = "demo://inconnu-majauto-plus-tard";
+    store_picture_outcome(held, decode_capture_image(*demo_screenshot("demo://garage")));
+    MajAutoInfo info;
+    info.sites = {site(1, "11/03/2026 09:00"), site(2, "12/03/2026 09:00")};
+    info.sites[0].thumb = held;
+    info.sites[1].thumb = later;
+    apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
+    const auto has_thumbs = [&] {
+        std::vector<bool> out;
+        for (const MajAutoRow& row : ui().majauto_sites_list().rows()) out.push_back(row.has_thumb);
+        return out;
+    };
+    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, false}));
+
+    store_picture_outcome(later, decode_capture_image(*demo_screenshot("demo://garage")));
+    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, false})) << "the rows stay as they were made";
+    apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
+    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, true}));
 }
 
 // The share of active sites is worked out in single precision, so that 1

@@ -4,9 +4,10 @@ import Pivomark
 
 // One site of the automatic-update list: its miniature, the domain, the
 // address and the update dates, the "Actif"/"Inactif" badge and the buttons
-// "Configurer" and, while the service runs for it, "Annuler". A card whose
-// site does not pass the chosen filter keeps its place in the list, 0 px
-// high, clipping away everything and taking no pointer.
+// "Configurer" and, while the service runs for it, "Annuler". Everything is
+// drawn inside the card's bounds (the miniature's shadow included). A card
+// whose site does not pass the chosen filter keeps its place in the list,
+// 0 px high, clipping away everything and taking no pointer.
 Item {
     id: card
     required property var row
@@ -17,7 +18,7 @@ Item {
     readonly property bool cancelling: UiState.cancel_subscription_busy && UiState.cancel_subscription_site === row.url
     readonly property real buttons_width: row.active ? 2 * 116 + 8 : 116
 
-    clip: !matches_filter
+    clip: true
     enabled: matches_filter
     implicitHeight: matches_filter ? Math.max(20 + Math.max(64, texts.implicitHeight, 32), 84) : 0
     height: implicitHeight
@@ -49,7 +50,10 @@ Item {
             Layout.preferredHeight: 64
             // At the top of a card that its texts make taller.
             Layout.alignment: Qt.AlignTop
-            address: card.row.thumb
+            // The screenshot held when the row was made, else the site
+            // placeholder.
+            address: card.row.has_thumb ? card.row.thumb : ""
+            fallback: Icons.screenshot_placeholder
             logo_announced: true
             corner_color: hover.containsMouse ? Theme.surface_subtle : Theme.surface_raised
         }
@@ -128,6 +132,8 @@ Item {
                     // cancellation runs, in the label's colour.
                     icon_color: Theme.text_primary
                     busy_size: 14
+                    // The hand stays over it while the cancellation runs.
+                    hand_while_disabled: true
                     snap_to_pixels: false
                     text: Tr.t("Annuler")
                     icon: Icons.x
