@@ -248,7 +248,31 @@ Item {
             var button = findChild(page, "change_site_button")
             compare(button.width, button.implicitWidth)
             var details = findChild(page, "update_details_form").item
-            compare(page.contentWidth, Math.max(button.implicitWidth + 10, details.min_width) + 64)
+            var panel = findChild(page, "update_form_panel").item
+            compare(page.contentWidth, Math.max(button.implicitWidth + 10, details.min_width, panel.min_width) + 64)
+        }
+
+        // The form's heading keeps its note on one line, whole: beside the
+        // engines' column or above it, the page scrolls sideways instead.
+        function test_the_form_heading_keeps_its_note_whole_data() {
+            return [
+                { tag: "two columns", width: 1000, two: true },
+                { tag: "one column", width: 700, two: false },
+            ]
+        }
+        function test_the_form_heading_keeps_its_note_whole(row) {
+            UiState.ui_lang = "de"
+            on_site(7, "")
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            settled(page)
+            var panel = findChild(page, "update_form_panel").item
+            compare(panel.two_columns, row.two)
+            var form = findChild(page, "update_form_content").item
+            var heading = findChild(form, "heading_subtitle").parent
+            compare(form.min_width, heading.implicitWidth)
+            verify(heading.implicitWidth > 560, "the German note is the heading's wider line")
+            compare(panel.min_width, form.min_width + 32 + (row.two ? 378 : 0))
+            verify(page.contentWidth >= panel.min_width + 64)
         }
 
         // At the smallest window the dates of a card stay on one line and
@@ -456,15 +480,17 @@ Item {
             settled(page)
             var card = findChild(page, "update_content_card")
             var side = findChild(page, "update_side_column")
+            // A page narrower than the form's heading scrolls sideways.
+            var width = Math.max(row.content, findChild(page, "update_form_panel").item.min_width)
             if (row.side_by_side) {
-                compare(card.width, row.content - 378)
+                compare(card.width, width - 378)
                 compare(side.width, 360)
-                compare(side.x, row.content - 366, "12 px right of the card")
+                compare(side.x, width - 366, "12 px right of the card")
                 compare(side.y, 0)
                 compare(findChild(page, "update_form_panel").item.implicitHeight, Math.max(card.height, side.height))
             } else {
-                compare(card.width, row.content)
-                compare(side.width, row.content)
+                compare(card.width, width)
+                compare(side.width, width)
                 compare(side.x, 0)
                 compare(side.y, card.height + 15)
                 compare(findChild(page, "update_form_panel").item.implicitHeight, card.height + 18 + side.height,

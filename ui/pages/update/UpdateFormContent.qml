@@ -8,9 +8,12 @@ import Pivomark
 Column {
     id: form
     property bool config_mode: false
+    // The heading keeps its lines whole: the form is never narrower.
+    readonly property real min_width: heading.implicitWidth
     spacing: 12
 
     SectionHeading {
+        id: heading
         width: form.width
         title: form.config_mode ? Tr.t("Configuration de la MAJ automatique") : Tr.t("Contenu du référencement")
         subtitle: form.config_mode

@@ -22,6 +22,10 @@ Item {
     readonly property bool can_submit: !loading && UiState.update_selected_engine_count > 0 && !UiState.job_running
     // The AI engines' own names, the same in every language.
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
+    // The narrowest the panel goes: the form's content inside the card's
+    // paddings, beside the column when the two stand side by side.
+    readonly property real min_width: (form_content.item ? form_content.item.min_width : 0) + 32
+                                      + (two_columns ? 378 : 0)
 
     implicitHeight: two_columns ? Math.max(card.height, side.height) : card.height + 18 + side.height
 
@@ -60,6 +64,7 @@ Item {
                     sourceComponent: FormErrorBox { problems: UiState.update_problems }
                 }
                 Loader {
+                    id: form_content
                     objectName: "update_form_content"
                     active: !panel.loading
                     visible: active

@@ -18,10 +18,11 @@ PageScrollView {
     Column {
         id: column
         // The widest minimum of the present blocks: the list card, or the
-        // way back and the site's card once a site is chosen.
+        // way back, the site's card and its form once a site is chosen.
         readonly property real min_width: chooser.active && chooser.item ? chooser.item.min_width
                                           : Math.max(change_row.item ? change_row.item.min_width : 0,
-                                                     details.item ? details.item.min_width : 0)
+                                                     details.item ? details.item.min_width : 0,
+                                                     form_panel.item ? form_panel.item.min_width : 0)
         x: page.side
         y: 8
         width: page.contentWidth - 2 * page.side
@@ -52,6 +53,7 @@ PageScrollView {
             sourceComponent: UpdateDetailsForm {}
         }
         Loader {
+            id: form_panel
             objectName: "update_form_panel"
             active: page.site_chosen
             visible: active
