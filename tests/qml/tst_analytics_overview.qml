@@ -202,9 +202,10 @@ Item {
             var tiles = make(row_component, row.content !== undefined ? { width: row.width, content_width: row.content }
                                                                         : { width: row.width })
             compare(findChild(tiles, "tile_conversions").active, row.shown)
-            // The shown cards fill the row, 12 px apart.
+            // The shown cards fill the row, 12 px apart, or the row's
+            // minimum width when that is wider (the page then scrolls).
             var last = findChild(tiles, row.shown ? "tile_conversions" : "tile_time")
-            fuzzyCompare(last.x + last.width, row.width, 1)
+            fuzzyCompare(last.x + last.width, Math.max(row.width, tiles.minimum_width), 1)
             fuzzyCompare(findChild(tiles, "tile_visitors").x, findChild(tiles, "tile_views").width + 12, 1)
             compare(tiles.height, 138)
         }
@@ -220,12 +221,77 @@ Item {
             verify(line.mapToItem(tile, line.width, 0).x <= 154 - 18 + 0.5)
         }
 
+        // At its least width a card still shows every text whole: its title
+        // clear of the help tip, its figure and its line, alone or after the
+        // change pill; so the row at its minimum width cuts nothing, in the
+        // languages with the longest texts.
+        function test_no_card_text_is_cut_at_the_least_width_data() {
+            return [
+                { tag: "German row", lang: "de", period: "letzte 30 Tage" },
+                { tag: "Japanese row", lang: "ja", period: "過去30日間" },
+                { tag: "Hebrew row", lang: "he", period: "30 הימים האחרונים" },
+                { tag: "German card with a change", lang: "de", trend: "+28 %", badge: "Anrufe, E-Mails, Formulare" },
+            ]
+        }
+        function test_no_card_text_is_cut_at_the_least_width(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
+            var cards
+            if (row.trend === undefined) {
+                UiState.period_label = row.period
+                UiState.conversions_text = "44 (17.4 %)"
+                UiState.avg_duration_text = "1 Min. 28 s"
+                UiState.pages_per_visit_text = "2.3"
+                var tiles = make(row_component, { width: 1200, content_width: 1200 })
+                tiles.width = tiles.minimum_width
+                layouts.settle(tiles)
+                tryVerify(function() { return Math.abs(tiles.share - tiles.wanted_share) < 0.01 })
+                layouts.settle(tiles)
+                cards = ["tile_views", "tile_visitors", "tile_live", "tile_time"].map(function(name) { return findChild(tiles, name) })
+                cards.push(findChild(tiles, "tile_conversions").item)
+                var last = cards[cards.length - 1]
+                fuzzyCompare(last.mapToItem(tiles, last.width, 0).x, tiles.width, 1)
+            } else {
+                var tile = make(tile_component, { title_text: Tr.t("Temps moyen / page"), lead_text: "1 Min. 28 s",
+                                                  trend_text: row.trend, trend_rating: "bon", trend_up: true,
+                                                  badge_text: row.badge, help_text: "Hilfe" })
+                tile.width = tile.least_width
+                layouts.settle(tile)
+                cards = [tile]
+            }
+            for (const card of cards) {
+                fuzzyCompare(card.width, card.least_width, 0.5)
+                var title = findChild(card, "stat_label")
+                var texts = [title, findChild(card, "tile_lead").item].concat(finder.all(card, "tile_caption"))
+                for (const text of texts) {
+                    verify(!text.truncated, "cut: " + text.text)
+                    verify(Math.ceil(text.implicitWidth) <= text.width + 0.5,
+                           text.text + ": " + text.implicitWidth + " in " + text.width)
+                    verify(text.mapToItem(card, text.width, 0).x <= card.width - 18 + 0.5, "inside the card: " + text.text)
+                }
+                // Read from the left, the title ends before the help tip's
+                // corner (right-aligned, it ends at its cell's end, under
+                // the tip).
+                if (row.lang !== "he") {
+                    var help = findChild(card, "tile_help")
+                    verify(title.mapToItem(card, 0, 0).x + Math.ceil(title.implicitWidth) <= help.x + 0.5, title.text)
+                }
+            }
+        }
+
+        // The least width of a card that shows only its head: 154, or its
+        // whole title after the icon box and clear of the help tip.
+        function head_least_width(card) {
+            return Math.max(154, 36 + 46 + Math.ceil(findChild(card, "stat_label").implicitWidth) + 6)
+        }
+
         // Cards share the row within their limits: while the loading bar
-        // shows none grows past its least width, the conversions card
-        // included; a figure wider than a share widens its card.
+        // shows none grows past its least width (its head's), the
+        // conversions card included; a figure wider than a share widens its
+        // card.
         function test_key_figure_card_widths_data() {
             return [
-                { tag: "loading", loading: true, figure: "12 (3.4 %)", widths: [154, 154, 154, 154, 154] },
+                { tag: "loading", loading: true, figure: "12 (3.4 %)", head_only: true },
                 { tag: "loaded", loading: false, figure: "12 (3.4 %)" },
                 { tag: "long figure", loading: false, figure: "123 456 789 012 (100.0 %)" },
             ]
@@ -236,8 +302,9 @@ Item {
             var tiles = make(row_component, { width: 1200, content_width: 1200 })
             var cards = ["tile_views", "tile_visitors", "tile_live", "tile_time"].map(function(name) { return findChild(tiles, name) })
             cards.push(findChild(tiles, "tile_conversions").item)
-            if (row.widths) {
-                for (var i = 0; i < cards.length; ++i) fuzzyCompare(cards[i].width, row.widths[i], 1)
+            if (row.head_only) {
+                for (const card of cards) fuzzyCompare(card.width, head_least_width(card), 1)
+                verify(cards.some(function(card) { return card.width > 154 }), "a French title wider than 72 px")
                 return
             }
             // Loaded, the cards fill the row and none is narrower than its
@@ -257,13 +324,14 @@ Item {
         }
 
         // What the row asks of its holder: every shown card at its least
-        // width, 12 px apart, and each card at its own width as the width it
-        // would like (not the width it was given). The container asks for
-        // the widest minimum of the blocks it holds at the moment.
+        // width (while loading, its head's), 12 px apart, and each card at
+        // its own width as the width it would like (not the width it was
+        // given). The container asks for the widest minimum of the blocks it
+        // holds at the moment.
         function test_the_row_and_the_container_report_their_widths_data() {
             return [
-                { tag: "loading, four cards", loading: true, content: 900, minimum: 4 * 154 + 36 },
-                { tag: "loading, five cards", loading: true, content: 1200, minimum: 5 * 154 + 48 },
+                { tag: "loading, four cards", loading: true, content: 900, cards: 4 },
+                { tag: "loading, five cards", loading: true, content: 1200, cards: 5 },
                 { tag: "a long figure", loading: false, content: 1200, figure: "123 456 789 012 (100.0 %)" },
             ]
         }
@@ -272,15 +340,21 @@ Item {
             UiState.conversions_text = row.figure || ""
             var container = make(container_component, { shown_tab: "ensemble", content_width: row.content })
             var tiles = findChild(container, "slot_key_figures").item
-            var minimum = row.minimum
-            if (minimum === undefined) {
+            var minimum
+            if (row.cards !== undefined) {
+                var heads = ["tile_views", "tile_visitors", "tile_live", "tile_time"].map(function(name) { return findChild(tiles, name) })
+                if (row.cards === 5) heads.push(findChild(tiles, "tile_conversions").item)
+                compare(heads.length, row.cards)
+                minimum = 12 * (row.cards - 1)
+                for (const card of heads) minimum += head_least_width(card)
+            } else {
                 minimum = 4 * 12
                 for (const name of ["tile_views", "tile_visitors", "tile_live", "tile_time"])
                     minimum += findChild(tiles, name).least_width
                 minimum += findChild(tiles, "tile_conversions").item.least_width
                 verify(minimum > 5 * 154 + 48)
             }
-            compare(tiles.minimum_width, minimum)
+            fuzzyCompare(tiles.minimum_width, minimum, 0.01)
             compare(container.minimum_width, Math.max(minimum, widest_other_minimum(container, "slot_key_figures")))
             if (!row.loading) tryVerify(function() { return tiles.preferred_width < tiles.width - 12 })
             // Off the overview the row is gone, and its minimum with it.

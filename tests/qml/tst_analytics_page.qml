@@ -269,14 +269,18 @@ Item {
             tryVerify(function() { return contents.item !== null && findChild(contents.item, "chart_card") !== null })
             var chart = findChild(contents.item, "chart_card")
             var toolbar = findChild(page, "analytics_section_toolbar")
-            // Beside the devices card at 1280 px; alone on a 700 px page.
+            // Beside the devices card at 1280 px; alone on a 700 px page. The
+            // key figures hold the whole period in their first card, so on
+            // the narrow page they may ask for more.
+            var figures = findChild(contents.item, "slot_key_figures").item
             compare(contents.item.minimum_width, chart.minimum_width + 312)
+            verify(chart.minimum_width + 312 > figures.minimum_width)
             page.width = 700
-            tryCompare(contents.item, "minimum_width", chart.minimum_width)
+            tryCompare(contents.item, "minimum_width", Math.max(chart.minimum_width, figures.minimum_width))
             for (var name of ["tab_bar", "period", "date_range"])
                 verify(chart.minimum_width > findChild(page, "analytics_section_" + name).item.implicitWidth, name)
-            verify(chart.minimum_width > toolbar.item.minimum_width, "the chart card is the widest part")
-            compare(page.content_min_width, chart.minimum_width + 64)
+            verify(chart.minimum_width > toolbar.item.minimum_width, "the chart card is wider than the toolbar")
+            compare(page.content_min_width, contents.item.minimum_width + 64)
             tryCompare(page, "contentWidth", page.content_min_width)
             tryVerify(function() { return chart.width >= chart.minimum_width })
             var download = findChild(chart, "block_download")

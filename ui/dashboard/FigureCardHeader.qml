@@ -10,9 +10,12 @@ RowLayout {
     property string title: ""
     property string icon: ""
     property color accent: Theme.primary
-    // The width the head would like: the icon box and the whole title.
-    readonly property real natural_width: 46 + Math.max(72, Math.ceil(title_metrics.advanceWidth))
-    TextMetrics { id: title_metrics; font: label.font; text: header.title }
+    // The whole title's width (measured by an unshortened copy, apart from
+    // the width the layout gives the title), and the width the head would
+    // like: the icon box and the whole title.
+    readonly property real title_width: Math.ceil(title_probe.implicitWidth)
+    readonly property real natural_width: 46 + Math.max(72, title_width)
+    TextLabel { id: title_probe; visible: false; font: label.font; text: header.title }
     height: 36
     spacing: 10
 

@@ -21,18 +21,19 @@ DashboardCard {
     property bool loading: UiState.analytics_loading
 
     // The card's width limits, 18 px inside each side: never narrower than
-    // its head (the icon box and 72 px of title), its figure (never
-    // shortened) or the change pill with "…" beside it; while the 90 px
-    // loading bar shows, no wider than that either, so the cards widen only
-    // once the figures are in.
-    readonly property real least_width: 36 + Math.max(118, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
-                                                      trend.item ? trend.item.least_width : 0)
+    // its whole head (the icon box and the title, kept clear of the help
+    // tip's corner), its figure, and its whole line under the figure, alone
+    // or after the change pill, so that no text of the card is cut (the row
+    // and the page scroll sideways instead); never narrower than 154 either.
+    // While the 90 px loading bar shows, no wider than that, so the cards
+    // widen only once the figures are in.
+    readonly property real least_width: 36 + Math.max(
+        118, 46 + head.title_width + (help.active ? 6 : 0), lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
+        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0)
     readonly property real most_width: skeleton.active ? least_width : Number.POSITIVE_INFINITY
-    // The width the card would like within those limits: its whole title,
-    // figure and line.
-    readonly property real natural_width: Math.min(most_width, Math.max(least_width, 36 + Math.max(
-        head.natural_width, lead.item ? Math.ceil(lead.item.implicitWidth) : 0,
-        badge.item ? badge.item.natural_width : 0, trend.item ? trend.item.natural_width : 0)))
+    // The width the card would like: its whole title, figure and line, which
+    // is its least width.
+    readonly property real natural_width: least_width
     // What the row adds to (or takes from) that width, the same for every
     // card of the row.
     property real share: 0
@@ -46,9 +47,9 @@ DashboardCard {
 
     component Line: TextLabel {
         id: line
-        // The line's width unshortened, measured apart from the width the
-        // layout gives it.
-        readonly property real natural_width: Math.ceil(metrics.advanceWidth)
+        // The line's width unshortened, measured by an unshortened copy,
+        // apart from the width the layout gives the line.
+        readonly property real natural_width: Math.ceil(probe.implicitWidth)
         objectName: "tile_caption"
         Layout.fillWidth: true
         text: tile.badge_text
@@ -57,7 +58,7 @@ DashboardCard {
         color: Theme.kind_text_color(tile.badge_kind)
         horizontalAlignment: Theme.align_start
         elide: Text.ElideRight
-        TextMetrics { id: metrics; font: line.font; text: line.text }
+        TextLabel { id: probe; visible: false; font: line.font; text: line.text }
     }
 
     ColumnLayout {
@@ -109,12 +110,10 @@ DashboardCard {
             active: !tile.loading && tile.trend_text !== ""
             visible: active
             Layout.fillWidth: true
-            // The pill keeps its whole width; the line after it gives way,
-            // down to "…".
+            // The pill keeps its whole width; a card squeezed below its
+            // least width cuts the line after it with "…".
             sourceComponent: RowLayout {
-                readonly property real least_width: pill.implicitWidth + 6
-                                                    + Math.ceil(Math.min(note.implicitWidth, ellipsis.advanceWidth))
-                readonly property real natural_width: pill.implicitWidth + 6 + note.natural_width
+                readonly property real natural_width: Math.ceil(pill.implicitWidth) + 6 + note.natural_width
                 spacing: 6
                 TrendBadge {
                     id: pill
@@ -126,11 +125,11 @@ DashboardCard {
                     up: tile.trend_up
                 }
                 Line { id: note; Layout.preferredHeight: 22; verticalAlignment: Text.AlignVCenter }
-                TextMetrics { id: ellipsis; font: note.font; text: "…" }
             }
         }
     }
     Loader {
+        id: help
         objectName: "tile_help"
         active: tile.help_text !== ""
         visible: active
