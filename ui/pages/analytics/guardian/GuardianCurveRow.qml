@@ -34,7 +34,9 @@ Item {
             }
             HelpTip {
                 objectName: "guardian_curve_tip"
+                Layout.minimumWidth: 16
                 Layout.preferredWidth: 16
+                Layout.maximumWidth: 16
                 Layout.preferredHeight: 16
                 Layout.alignment: Qt.AlignTop
                 text: curve.view ? curve.view.field("aide") : ""
