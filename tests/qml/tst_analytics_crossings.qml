@@ -357,6 +357,16 @@ Item {
             var table = createTemporaryObject(table_component, root, { width: 300, block: b })
             var widest = findChild(table, data.widest)
             tryCompare(table, "implicitWidth", widest.implicitWidth + 32)
+            // Beside another block its row starts it from the same part on
+            // one line.
+            var one_line = widest.implicitWidth
+            if (data.widest === "cross_phrase") {
+                var metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", table)
+                metrics.font = widest.font
+                metrics.text = widest.text
+                one_line = metrics.advanceWidth
+            }
+            tryCompare(table, "natural_width", 32 + Math.ceil(one_line))
         }
 
         function test_colours_data() {

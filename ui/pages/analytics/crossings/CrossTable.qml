@@ -12,8 +12,23 @@ AnalyticsCard {
     property var block: ({})
     property string search_text: ""
     readonly property string block_key: block.key || ""
-    // The width it would like: its whole header and its widest line.
-    natural_width: 32 + Math.ceil(Math.max(header_natural_width, rows.natural_width))
+    // The width it would like: its widest part (its whole header, its
+    // widest line or a sentence on one line) and its sides. The search
+    // field asks for less than the header that holds the export pair. The
+    // sentences are measured from the block itself, so the width never waits
+    // on their items.
+    natural_width: 32 + Math.ceil(Math.max(header_natural_width, rows.natural_width, phrases_width))
+    readonly property real phrases_width: {
+        const phrases = block.phrases || []
+        let widest = 0
+        for (let i = 0; i < phrases.length; ++i) widest = Math.max(widest, phrase_metrics.advanceWidth(phrases[i]))
+        return widest
+    }
+    // The sentences' font: the UI's at 12 px.
+    FontMetrics {
+        id: phrase_metrics
+        font.pointSize: 12 * 72 / 96
+    }
 
     // Its parent's layout never makes it narrower than its header needs.
     Layout.minimumWidth: minimum_width
