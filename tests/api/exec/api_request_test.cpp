@@ -190,6 +190,34 @@ TEST(ApiRequest, AGoodStatusWithAnUnreadableBodyIsADecodeFailure) {
     }
 }
 
+// The failure text goes to the log: the reply's own texts (a token where a
+// flag belongs, an address) stay out of it; the kind and the place remain.
+TEST(ApiRequest, AnUnreadableBodyKeepsTheReplysTextsOutOfTheLog) {
+    struct Case {
+        std::string body;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {R"({"ok":"eyJhbGciOiJIUzI1NiJ9.secret"})",
+         "Failed to read JSON: invalid type: string, expected a boolean at line 1 column 35"},
+        {R"({"ok":"say \"hi\" to ana@exemple.fr"})",
+         "Failed to read JSON: invalid type: string, expected a boolean at line 1 column 36"},
+    };
+    FakeApi server;
+    const ApiContext ctx = test::context_for(server);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        server.on("POST", "/process/cancel", fakeapi::json(200, c.body));
+        LogTail log;
+        ApiResult<OkResponse> r = request_ok(ctx, "POST", "/process/cancel", "t", nlohmann::json::object());
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error(), ApiError(ApiDecodeError{c.text}));
+        const std::vector<LogEntry> lines = log.lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1], (LogEntry{"ERROR", "POST /process/cancel: decode: " + c.text}));
+    }
+}
+
 TEST(ApiRequest, ReadsAnEmptyObjectAsTheDefaultRecord) {
     FakeApi server;
     server.on("GET", "/sites", fakeapi::json(200, " {}\n"));
