@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "api/json_reader.h"
 #include "app/fileio.h"
@@ -46,10 +47,10 @@ constexpr Field kFields[] = {
 constexpr size_t kFieldCount = std::size(kFields);
 
 // Reader of the file: one object; a known key takes a value of its exact
-// JSON type, and a value it cannot take (another type, a second occurrence,
-// a badly formed site list) leaves that preference at its first-run value
-// and costs nothing else. Unknown keys are skipped with whatever they hold.
-// The volume is kept as given (beyond a float's range, as the largest float).
+// JSON type, and unknown keys are skipped with whatever they hold. Any
+// value a key cannot take (another type, null, a badly formed site list)
+// or a key given twice makes the whole text no preferences file. The
+// volume is kept as given (beyond a float's range, as the largest float).
 class PrefsSax {
 public:
     Prefs prefs;
@@ -65,7 +66,7 @@ public:
             hidden_list_->push_back(std::move(v));
             return true;
         }
-        if (!take_field(Kind::Text)) return refuse_value();
+        if (!take_field(Kind::Text)) return false;
         prefs.*kFields[field_].text = std::move(v);
         return true;
     }
@@ -78,7 +79,7 @@ public:
             level_ = Level::Prefs;
             return true;
         }
-        if (!take_field(Kind::Hidden)) return refuse_container();
+        if (!take_field(Kind::Hidden)) return false;
         level_ = Level::Hidden;
         return true;
     }
@@ -87,24 +88,17 @@ public:
         if (level_ == Level::Hidden) {
             auto [it, fresh] = prefs.la_hidden.try_emplace(k);
             hidden_list_ = &it->second;
-            // A repeated account: the rest of the object is skipped.
-            return fresh || refuse_value();
+            return fresh;
         }
+        if (!keys_seen_.insert(k).second) return false;
         auto known = std::find_if(std::begin(kFields), std::end(kFields),
                                   [&](const Field& f) { return f.key == k; });
         if (known == std::end(kFields)) {
-            skip_value_ = true;
-            return true;
-        }
-        const size_t field = static_cast<size_t>(known - std::begin(kFields));
-        if (seen_[field]) {
-            // A second occurrence changes nothing: the first one's value stays.
             field_ = kFieldCount;
             skip_value_ = true;
             return true;
         }
-        field_ = field;
-        seen_[field_] = true;
+        field_ = static_cast<size_t>(known - std::begin(kFields));
         return true;
     }
     bool end_object() {
@@ -116,7 +110,7 @@ public:
     bool start_array(size_t) {
         if (!enter()) return false;
         if (skipping()) return start_skipped_container();
-        if (level_ != Level::Hidden || !hidden_list_) return refuse_container();
+        if (level_ != Level::Hidden || !hidden_list_) return false;
         level_ = Level::HiddenList;
         return true;
     }
@@ -152,41 +146,15 @@ private:
     bool take_field(Kind kind) const {
         return level_ == Level::Prefs && field_ < kFieldCount && kFields[field_].kind == kind;
     }
-    // The current key's value cannot be taken: the preference gets its
-    // first-run value back, and whatever of the value is left (the
-    // containers of the site list already entered) is skipped.
-    bool refuse_value() {
-        // Not inside the object: the text is no preferences file.
-        if (level_ == Level::Start || field_ >= kFieldCount) return false;
-        const Prefs first_run;
-        const Field& f = kFields[field_];
-        switch (f.kind) {
-            case Kind::Bool: prefs.*f.flag = first_run.*f.flag; break;
-            case Kind::Text: prefs.*f.text = first_run.*f.text; break;
-            case Kind::Volume: prefs.sound_volume = first_run.sound_volume; break;
-            case Kind::Hidden: prefs.la_hidden = first_run.la_hidden; break;
-        }
-        skip_depth_ = level_ == Level::HiddenList ? 2 : level_ == Level::Hidden ? 1 : 0;
-        skip_value_ = skip_depth_ > 0;
-        level_ = Level::Prefs;
-        hidden_list_ = nullptr;
-        return true;
-    }
-    // The same for a container that opens where the key wants something else.
-    bool refuse_container() {
-        if (!refuse_value()) return false;
-        skip_value_ = true;
-        return start_skipped_container();
-    }
     bool scalar(const bool* flag) {
         if (skipping()) return skip_scalar();
-        if (!flag || !take_field(Kind::Bool)) return refuse_value();
+        if (!flag || !take_field(Kind::Bool)) return false;
         prefs.*kFields[field_].flag = *flag;
         return true;
     }
     bool number(double v) {
         if (skipping()) return skip_scalar();
-        if (!take_field(Kind::Volume)) return refuse_value();
+        if (!take_field(Kind::Volume)) return false;
         // A number beyond a float's range is held as the largest float of
         // its sign, which the file then keeps as it reads.
         constexpr double largest = std::numeric_limits<float>::max();
@@ -196,7 +164,7 @@ private:
 
     Level level_ = Level::Start;
     size_t field_ = kFieldCount;
-    bool seen_[kFieldCount] = {};
+    std::set<std::string> keys_seen_;
     bool skip_value_ = false;
     int skip_depth_ = 0;
     int depth_ = 0;
@@ -362,9 +330,8 @@ Prefs load_prefs() {
 }
 
 void save_prefs(const Prefs& prefs) {
-    if (auto path = prefs_path())
-        if (auto failure = write_file_atomic(*path, prefs_to_json(prefs)))
-            log_line("WARN", "préférences non enregistrées dans " + *path + " : " + *failure);
+    // A failed write is silent: the next save tries again.
+    if (auto path = prefs_path()) write_file_atomic(*path, prefs_to_json(prefs));
     if (saved_hook()) saved_hook()(prefs);
 }
 

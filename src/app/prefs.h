@@ -49,7 +49,7 @@ inline constexpr std::uint64_t MAX_PREFS_FILE_BYTES = 8 * 1024 * 1024;
 Prefs load_prefs();
 
 // Writes the whole file (through a temporary file and a rename; a failure
-// is logged), then calls the saved hook, whether or not the write succeeded.
+// is silent), then calls the saved hook, whether or not the write succeeded.
 void save_prefs(const Prefs& prefs);
 
 // Installed by the preference synchronisation: told of every save.
@@ -60,9 +60,9 @@ void set_prefs_saved_hook(std::function<void(const Prefs&)> hook);
 float usable_volume(float stored);
 
 // The preferences a file text holds; nothing when the text is not one JSON
-// object. A value of a known key that is of the wrong type or repeated costs
-// only that preference: it keeps its first-run value. The volume is kept as
-// the file gives it, whatever the number.
+// object, when a known key holds a value of another type (null included),
+// when the site lists are not arrays of texts, or when a key is given twice.
+// The volume is kept as the file gives it, whatever the number.
 std::optional<Prefs> parse_prefs_json(std::string_view text);
 
 // The file text: two-blank indented JSON, keys in field order, no final

@@ -71,6 +71,13 @@ void reap(std::optional<pid_t> pid) {
     }
 }
 
+// The program the handler entry starts: the AppImage the desktop launched
+// (APPIMAGE, when it is UTF-8 and not empty), else the running executable.
+std::optional<std::string> handler_program() {
+    if (auto a = env_var("APPIMAGE"); a && !a->empty() && is_valid_utf8(*a)) return a;
+    return running_executable_path();
+}
+
 std::optional<std::string> applications_folder() {
     auto data = data_dir();
     if (!data) return std::nullopt;
@@ -93,7 +100,7 @@ std::optional<std::string> autostart_entry(std::string_view exe) {
 }
 
 void register_url_scheme() {
-    auto exe = executable_path();
+    auto exe = handler_program();
     auto folder = applications_folder();
     if (!exe || !folder) return;
     make_dirs(*folder);

@@ -433,7 +433,7 @@ std::optional<std::string> download_capture(const HttpAgent& agent, std::string_
 
 std::optional<std::string> fetch_cached_bytes(std::string_view address, bool accept_text,
                                               const std::optional<std::string>& user_agent) {
-    if (!starts_with_no_case(address, "https://")) return std::nullopt;
+    if (!address.starts_with("https://")) return std::nullopt;
     if (std::optional<std::string> fresh = read_cached_bytes(address, true)) return fresh;
     HttpAgent agent = *new_capture_agent();
     if (user_agent) agent.user_agent = *user_agent;
@@ -448,7 +448,7 @@ CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent) {
 
 std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address) {
     if (std::optional<std::string_view> demo = demo_screenshot(address)) return decode_capture_image(*demo);
-    if (!starts_with_no_case(address, "https://")) return std::nullopt;
+    if (!address.starts_with("https://")) return std::nullopt;
     if (std::optional<std::string> fresh = read_cached_bytes(address, true))
         if (std::optional<CachedImage> picture = decode_capture_image(*fresh)) return picture;
     if (std::optional<std::string> bytes = fetch(address)) {

@@ -124,7 +124,7 @@ inline constexpr std::size_t MAX_CAPTURE_BYTES = std::size_t{8} << 20;
 // without one counts as "text/plain") or a body over MAX_CAPTURE_BYTES.
 std::optional<std::string> download_capture(const HttpAgent& agent, std::string_view address);
 
-// Bytes of an "https://" address (the scheme in any case) through the disk cache: a fresh copy as it
+// Bytes of an "https://" address through the disk cache: a fresh copy as it
 // is, else a download with a new picture agent (its User-Agent replaced when
 // one is given), saved to the cache. A "text/" reply (or one without a
 // content type) only with accept_text;
@@ -138,7 +138,7 @@ using CaptureFetch = std::function<std::optional<std::string>(std::string_view a
 CaptureFetch capture_fetcher(std::shared_ptr<const HttpAgent> agent);
 
 // A picture for the address: a discovery-mode address gives its built-in
-// picture; an "https://" one (the scheme in any case) the fresh disk copy, else a download (kept on
+// picture; an "https://" one the fresh disk copy, else a download (kept on
 // disk when it decodes; WARN "capture: image illisible" when it does not),
 // else the disk copy of any age. Anything else gives nothing.
 std::optional<CachedImage> load_cached_image(const CaptureFetch& fetch, std::string_view address);

@@ -103,7 +103,9 @@ const std::optional<std::string>& place_text(PlaceRead& read, const std::string&
 // The brand file to use, from the first of its places that holds UTF-8 text.
 std::optional<std::string> brand_file_text() {
     std::array<std::optional<std::string>, 2> places;
-    if (auto exe = executable_path()) places[0] = dir_of(*exe) + "/brand.json";
+    // The folder of the running program (inside an AppImage, the bundle's
+    // own), not that of the file the desktop launched.
+    if (auto exe = running_executable_path()) places[0] = dir_of(*exe) + "/brand.json";
     if (auto dir = app_config_dir()) places[1] = *dir + "/brand.json";
     BrandReads& reads = brand_reads();
     std::lock_guard lock(reads.mutex);

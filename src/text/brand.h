@@ -54,7 +54,7 @@ std::optional<BrandFile> read_brand_file(std::string_view json);
 BrandEntry builtin_brand(std::string_view lang);
 
 // The brand of a language: built-in values with the overrides of the first
-// readable brand.json (next to the executable, then in the configuration
+// readable brand.json (next to the running program, then in the configuration
 // folder) applied. A file is read once, and again once it changes; one
 // that is not a regular file or holds more than MAX_SETTING_FILE_BYTES is
 // not read (one WARN line) and counts as unreadable. Safe from any thread.

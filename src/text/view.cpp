@@ -152,18 +152,19 @@ std::vector<EngineRow> engines_to_rows(const std::vector<EngineDto>& engines,
 }
 
 std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
-    const std::string& active = process.active_engine;
+    const std::string active = ascii_lowercase_copy(process.active_engine);
     std::vector<EngineProgressRow> rows;
     rows.reserve(process.engines.size());
     for (const auto& e : process.engines) {
-        // The logos are looked up by the lower-case key.
-        std::string key = ascii_lowercase_copy(e.key.empty() ? e.engine : e.key);
+        const std::string& key = e.key.empty() ? e.engine : e.key;
         std::string_view state = "waiting";
         if (e.total >= 1 && e.done >= e.total)
             state = "done";
-        else if (!active.empty() && (ascii_iequals(key, active) || ascii_iequals(e.engine, active)))
+        else if (!active.empty() && (key == active || ascii_iequals(e.engine, active)))
             state = "running";
-        rows.push_back({std::move(key), translate(engine_display_name(e.engine.empty() ? e.key : e.engine)),
+        // The state word stays as it is: the engine card tells the states
+        // apart by it.
+        rows.push_back({translate(key), translate(engine_display_name(e.engine.empty() ? e.key : e.engine)),
                         std::string(state), e.done, e.progress, e.total});
     }
     return rows;

@@ -254,10 +254,13 @@ uint64_t scheduler_pass(const SchedulerDeps& deps) {
 
     const HeartbeatState after = read_heartbeat_state(deps.state_file, deps.clock.today());
     const auto* planned = std::get_if<heartbeat::Waiting>(&after);
-    if (!planned || disabled) return MAX_SCHEDULER_SLEEP;
+    if (!planned || disabled) return SCHEDULER_SLEEP;
     const uint64_t now = deps.clock.now();
     const uint64_t wait = planned->prochain > now ? planned->prochain - now : 1;
-    return std::min(wait, MAX_SCHEDULER_SLEEP);
+    // A retry planned at the end of time is slept towards as far as a sleep
+    // can be told.
+    constexpr uint64_t longest = static_cast<uint64_t>(std::numeric_limits<std::chrono::seconds::rep>::max());
+    return std::min(wait, longest);
 }
 
 void update_scheduler_task(const SchedulerDeps& deps) {

@@ -80,13 +80,14 @@ std::optional<std::string> heartbeat_state_after(const HeartbeatState& before, c
 // A shift of −600..+600 seconds for a retry, from the time and process id.
 int64_t retry_jitter();
 
-// The scheduler's longest sleep: whatever the service plans, the update
-// check comes back at least this often.
-inline constexpr uint64_t MAX_SCHEDULER_SLEEP = 21600;
+// The scheduler's sleep when no retry of the day's report is planned: the
+// update check comes back every six hours.
+inline constexpr uint64_t SCHEDULER_SLEEP = 21600;
 
 // One pass of the scheduler: the day's heartbeat when it is due, then the
 // update check (an available version goes to `announce`). Returns the
-// seconds to sleep before the next pass.
+// seconds to sleep before the next pass: until the planned retry, however
+// far the service put it, else SCHEDULER_SLEEP.
 struct SchedulerDeps {
     UpdateClock clock;
     ReportFn report;

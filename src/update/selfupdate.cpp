@@ -153,13 +153,13 @@ std::vector<std::string> process_arguments() {
 }
 
 void restart_with_arguments(const std::string& path, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 2);
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    mark_descriptors_close_on_exec();
-    ::execv(path.c_str(), argv.data());
+    std::vector<std::string> argv;
+    argv.reserve(args.size() + 1);
+    argv.push_back(path);
+    argv.insert(argv.end(), args.begin(), args.end());
+    // The new program is started, not waited for; this one ends whether or
+    // not it started.
+    (void)start_program(argv);
     ::_exit(0);
 }
 

@@ -84,9 +84,10 @@ const UpdateClock& system_update_clock();
 // The arguments this process was started with, without the program name.
 std::vector<std::string> process_arguments();
 
-// Replaces this process with the program at `path`, given `args` after its
-// own path (an argument vector, no shell). When that fails the process ends
-// at once with status 0 all the same. Never returns.
+// Starts the program at `path` with `args` after its own path (an argument
+// vector, no shell; the environment and the standard streams inherited),
+// without waiting for it, then ends this process at once with status 0,
+// whether or not the program started. Never returns.
 [[noreturn]] void restart_with_arguments(const std::string& path, const std::vector<std::string>& args);
 // restart_with_arguments with process_arguments().
 [[noreturn]] void restart_with_same_arguments(const std::string& path);

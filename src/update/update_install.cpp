@@ -25,13 +25,7 @@ constexpr size_t NOTES_MAX_CHARS = 2000;
 
 std::string errno_text(int err) { return std::strerror(err); }
 
-// Errors by which the system denies a change rather than fails at it.
-bool is_denial(int err) { return err == EACCES || err == EPERM || err == EROFS; }
-
-UpdateOutcome swap_failure(int err) {
-    if (is_denial(err)) return outcome::Refused{"remplacement : " + errno_text(err)};
-    return outcome::Failed{"remplacement : " + errno_text(err)};
-}
+UpdateOutcome swap_failure(int err) { return outcome::Failed{"remplacement : " + errno_text(err)}; }
 
 // Streams the package into the open file `fd` at `path` and checks its
 // digest; `fd` is closed. On any failure the file is removed and the
@@ -179,9 +173,6 @@ UpdateOutcome replace_program(const UpdateFiles& files, const std::string& url, 
                               const nlohmann::json& manifest, const std::string& version,
                               const DownloadOptions& download) {
     log_update("version " + version + " disponible ; programme : " + files.program);
-    const std::string folder = files.program.substr(0, files.program.find_last_of('/') + 1);
-    if (::access(folder.c_str(), W_OK) != 0 && is_denial(errno))
-        return outcome::Refused{"dossier du programme : " + errno_text(errno)};
     if (auto failure = download_verified(url, files.download, digest, 0600, download))
         return outcome::Failed{*failure};
     ::chmod(files.download.c_str(), 0755);
@@ -263,8 +254,6 @@ void log_update_outcome(const UpdateOutcome& result) {
         log_update(saved->notice);
     else if (const auto* failed = std::get_if<outcome::Failed>(&result))
         log_update_failure(failed->text);
-    else if (const auto* refused = std::get_if<outcome::Refused>(&result))
-        log_update_failure(refused->text);
     else if (const auto* installed = std::get_if<outcome::Installed>(&result))
         log_update("version " + installed->version + " installée sur place (" + installed->target + ")");
 }

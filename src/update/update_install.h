@@ -26,19 +26,13 @@ struct PackageSaved {
 struct Failed {
     std::string text;
 };
-// The system would not let the program's own file be replaced (its folder
-// belongs to the system's package installer): the update has to go through
-// that installer.
-struct Refused {
-    std::string text;
-};
 struct Installed {
     std::string version;
     std::string target;  // the replaced program file
 };
 }  // namespace outcome
 using UpdateOutcome =
-    std::variant<outcome::UpToDate, outcome::PackageSaved, outcome::Failed, outcome::Refused, outcome::Installed>;
+    std::variant<outcome::UpToDate, outcome::PackageSaved, outcome::Failed, outcome::Installed>;
 
 inline constexpr std::string_view DIGEST_MISMATCH = "empreinte SHA-256 incorrecte, mise à jour ignorée";
 
@@ -73,8 +67,9 @@ int remove_stale_package_downloads();
 
 // Downloads the package next to the program, keeps the program as the
 // previous version, renames the download over it and writes the
-// pending-update record. Refused, before any download, when the program's
-// folder may not be written, and when the system denies the swap.
+// pending-update record. A folder that may not be written fails at the
+// download file ("écriture : …"), a swap the system denies at the rename
+// ("remplacement : …").
 UpdateOutcome replace_program(const UpdateFiles& files, const std::string& url, const std::string& digest,
                               const nlohmann::json& manifest, const std::string& version,
                               const DownloadOptions& download);

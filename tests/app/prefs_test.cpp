@@ -174,7 +174,6 @@ TEST(PrefsFile, AcceptedTexts) {
         {"{}", Prefs{}},
         {" \t\r\n{ \t\r\n\"dark\"\t:\rtrue\n}\r\n\t ", dark},
         {R"({"inconnu": {"a": [1, {"b": null}], "c": "d"}, "dark": true, "autre": null})", dark},
-        {R"({"inconnu": 1, "inconnu": 2, "dark": true})", dark},
         {R"({"sound_volume": 5e-1})", half},
         {R"({"sound_volume": 0})", quiet},
         {R"({"la_hidden": {"z@x.fr": [], "a@x.fr": ["x.fr", "x.fr"]}})", hidden},
@@ -209,45 +208,32 @@ TEST(PrefsFile, RejectedTexts) {
     for (const char* text : cases) EXPECT_FALSE(parse_prefs_json(text)) << text;
 }
 
-// One value the file cannot give costs that preference alone: it keeps its
-// first-run value, and every other preference of the file is read.
-TEST(PrefsFile, ABadValueCostsOnlyItsOwnPreference) {
-    struct Case {
-        const char* value;  // the text between the other preferences
-        std::function<void(Prefs&)> expect;
+// One value the file cannot give, or a key given twice, makes the whole
+// text no preferences file: the start takes the first-run record.
+TEST(PrefsFile, ABadValueOrARepeatedKeyMakesTheFileUnreadable) {
+    const char* const values[] = {
+        R"("sound_volume": null)",
+        R"("sound_volume": "0.2")",
+        R"("sound_volume": [0.2])",
+        R"("dark": 1)",
+        R"("remember": "false")",
+        R"("lang": null)",
+        R"("last_email": false)",
+        R"("last_email": {"a": ["b"]})",
+        R"("la_hidden": [])",
+        R"("la_hidden": {"a": "x.fr"})",
+        R"("la_hidden": {"a": [1]})",
+        R"("la_hidden": {"a": ["x.fr", ["y.fr"]]})",
+        R"("la_hidden": {"a": {"b": []}})",
+        R"("la_hidden": {"a": ["x.fr"], "a": []})",
+        R"("la_hidden": {"a": ["x.fr"], "b": [null], "c": ["z.fr"]})",
+        R"("compact": false, "compact": true)",
+        R"("inconnu": 1, "inconnu": 2)",
     };
-    const auto first_run = [](Prefs&) {};
-    const Case cases[] = {
-        {R"("sound_volume": null)", first_run},
-        {R"("sound_volume": "0.2")", first_run},
-        {R"("sound_volume": [0.2])", first_run},
-        {R"("dark": 1)", first_run},
-        {R"("remember": "false")", first_run},
-        {R"("lang": null)", first_run},
-        {R"("last_email": false)", first_run},
-        {R"("last_email": {"a": ["b"]})", first_run},
-        {R"("la_hidden": [])", first_run},
-        {R"("la_hidden": {"a": "x.fr"})", first_run},
-        {R"("la_hidden": {"a": [1]})", first_run},
-        {R"("la_hidden": {"a": ["x.fr", ["y.fr"]]})", first_run},
-        {R"("la_hidden": {"a": {"b": []}})", first_run},
-        {R"("la_hidden": {"a": ["x.fr"], "a": []})", first_run},
-        {R"("la_hidden": {"a": ["x.fr"], "b": [null], "c": ["z.fr"]})", first_run},
-        {R"("compact": false, "compact": true)", first_run},
-    };
-    for (const auto& c : cases) {
+    for (const char* value : values) {
         const std::string text =
-            std::string(R"({"sidebar_collapsed": true, "lang": "de", )") + c.value + R"(, "lead_fermeture": true})";
-        Prefs expected;
-        expected.sidebar_collapsed = true;
-        expected.lang = "de";
-        expected.lead_fermeture = true;
-        c.expect(expected);
-        auto read = parse_prefs_json(text);
-        ASSERT_TRUE(read) << text;
-        EXPECT_TRUE(*read == expected) << text;
-        // What is saved from it reads back the same.
-        EXPECT_TRUE(parse_prefs_json(prefs_to_json(*read)) == read) << text;
+            std::string(R"({"sidebar_collapsed": true, "lang": "de", )") + value + R"(, "lead_fermeture": true})";
+        EXPECT_FALSE(parse_prefs_json(text)) << text;
     }
 }
 
@@ -332,9 +318,12 @@ TEST_F(PrefsOnDisk, UnusableFileGivesFirstRunRecordWithGuessedLanguage) {
     Prefs read;
     read.compact = true;
     EXPECT_TRUE(load_prefs() == read);  // a readable file without "lang" means French
-    test::put_file(file(), R"({"compact": true, "sound_volume": 3, "dark": 1})");
+    test::put_file(file(), R"({"compact": true, "sound_volume": 3})");
     read.sound_volume = 3.0f;  // as the file gives it
     EXPECT_TRUE(load_prefs() == read);
+    // One value of another type: not a partial record, the first-run one.
+    test::put_file(file(), R"({"compact": true, "sound_volume": 3, "dark": 1})");
+    EXPECT_TRUE(load_prefs() == guessed);
 }
 
 TEST_F(PrefsOnDisk, SaveWritesWholeFileAndTellsTheHook) {
@@ -378,13 +367,13 @@ protected:
     }
 };
 
-TEST_F(PrefsLogged, AFailedSaveIsLogged) {
+TEST_F(PrefsLogged, AFailedSaveIsSilent) {
     // prefs.json a folder: the temporary file is written, its rename fails.
     ASSERT_TRUE(make_dirs(file() + "/occupé"));
     test::LogWatch log;
     save_prefs(filled_prefs());
-    const auto lines = log.lines_starting("WARN préférences non enregistrées dans " + file() + " : ");
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(log.lines_starting("WARN").empty());
+    EXPECT_TRUE(log.lines_starting("ERROR").empty());
 }
 
 TEST_F(PrefsLogged, AFileFarLargerThanOursIsSetAsideUnread) {

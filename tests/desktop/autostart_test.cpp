@@ -169,11 +169,28 @@ TEST_F(RegistrationFixture, FollowsTheProgramWhenItMoves) {
         EXPECT_EQ(read_file(entry_path()), url_handler_entry(dir.file("ailleurs/Pivomark.AppImage")));
         EXPECT_EQ(take_calls(), registered());
     }
-    // Without APPIMAGE the running executable is the program.
-    ScopedEnv empty("APPIMAGE", "");
-    register_url_scheme();
+    // APPIMAGE names the program even before its file is there.
+    {
+        ScopedEnv elsewhere("APPIMAGE", dir.file("pas encore/Pivomark.AppImage"));
+        register_url_scheme();
+        EXPECT_EQ(read_file(entry_path()), url_handler_entry(dir.file("pas encore/Pivomark.AppImage")));
+        EXPECT_EQ(take_calls(), registered());
+    }
+    // An empty APPIMAGE, or one that is not UTF-8, leaves the running
+    // executable as the program.
     char self[4096] = {};
     ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    {
+        const std::string odd = dir.file("pivo\xFFmark.AppImage");
+        ASSERT_EQ(write_file_atomic(odd, "ELF"), std::nullopt);
+        ScopedEnv not_utf8("APPIMAGE", odd);
+        register_url_scheme();
+        EXPECT_EQ(read_file(entry_path()), url_handler_entry(self));
+        EXPECT_EQ(take_calls(), registered());
+    }
+    write_file_atomic(entry_path(), "[Desktop Entry]\n");
+    ScopedEnv empty("APPIMAGE", "");
+    register_url_scheme();
     EXPECT_EQ(read_file(entry_path()), url_handler_entry(self));
     EXPECT_EQ(take_calls(), registered());
 }

@@ -91,37 +91,52 @@ TEST(Brand, FileOverridesPerLanguage) {
     }
 }
 
-TEST(Brand, FileNextToExecutableComesFirst) {
+// The places of brand.json: the folder of the running program first, then
+// the configuration folder; the folder of the AppImage file is none. Run in
+// a copy of this program whose folder the test may write in.
+TEST(Brand, FileNextToTheRunningProgramComesFirst) {
+    if (!test::in_program_copy()) {
+        EXPECT_EQ(test::run_in_program_copy("Brand.FileNextToTheRunningProgramComesFirst"), 0);
+        return;
+    }
+    const std::string beside = test::running_program_folder() + "/brand.json";
     BrandPlaces places;
+    places.beside_appimage(R"({"fr": {"name": "AppImage"}})");
     places.in_config_folder(R"({"fr": {"name": "Config"}})");
     EXPECT_EQ(brand_for_lang("fr").name, "Config");
-    places.next_to_executable(R"({"fr": {"name": "Exe"}})");
-    EXPECT_EQ(brand_for_lang("fr").name, "Exe");  // read again at every call
-    places.next_to_executable("{not json");
+    ASSERT_EQ(write_file_atomic(beside, R"({"fr": {"name": "Exe"}})"), std::nullopt);
+    EXPECT_EQ(brand_for_lang("fr").name, "Exe");  // a new file counts from the next call
+    ASSERT_EQ(write_file_atomic(beside, "{not json"), std::nullopt);
     EXPECT_EQ(brand_for_lang("fr"), FRENCH);  // invalid: the config folder is not tried
-    places.next_to_executable("{\"fr\": {\"name\": \"\xC3\x28\"}}");
+    ASSERT_EQ(write_file_atomic(beside, "{\"fr\": {\"name\": \"\xC3\x28\"}}"), std::nullopt);
     EXPECT_EQ(brand_for_lang("fr").name, "Config");  // not UTF-8 text: the next place is
+    ::unlink(beside.c_str());
 }
 
-// What stands next to the executable may be nothing the program can read:
+// What stands next to the program may be nothing the program can read:
 // a FIFO without a writer, a link to an endless device, a file far larger
 // than any brand file. It is passed over at once for the next place, with
 // one WARN line however often the brand is asked for.
 TEST(Brand, WhatIsNoUsableFileIsPassedOverWithOneWarning) {
+    if (!test::in_program_copy()) {
+        EXPECT_EQ(test::run_in_program_copy("Brand.WhatIsNoUsableFileIsPassedOverWithOneWarning"), 0);
+        return;
+    }
     start_logging();
+    const std::string beside = test::running_program_folder() + "/brand.json";
     for (const auto& c : test::unusable_files(R"({"fr": {"name": "Exe"}})" + std::string(MAX_SETTING_FILE_BYTES, ' '))) {
         SCOPED_TRACE(c.what);
         BrandPlaces places;
         places.in_config_folder(R"({"fr": {"name": "Config"}})");
-        const std::string beside = places.exe_dir.file("brand.json");
         ASSERT_EQ(c.make(beside), 0);
         test::LogWatch log;
         for (int call = 0; call < 3; ++call) EXPECT_EQ(brand_for_lang("fr").name, "Config");
         EXPECT_EQ(log.lines_starting("WARN fichier ignoré : " + beside + " (").size(), 1u);
         // Once replaced by a usable file, that file counts from the next call.
         ASSERT_EQ(::unlink(beside.c_str()), 0);
-        places.next_to_executable(R"({"fr": {"name": "Exe"}})");
+        ASSERT_EQ(write_file_atomic(beside, R"({"fr": {"name": "Exe"}})"), std::nullopt);
         EXPECT_EQ(brand_for_lang("fr").name, "Exe");
+        ::unlink(beside.c_str());
     }
 }
 

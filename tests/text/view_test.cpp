@@ -131,10 +131,11 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
         {"google", "", 1, 5, 20},    // key empty: the engine stands in
         {"Bing", "bing", 3, 3, 100}, // done whatever the active engine
         {"yahoo", "yahoo", 0, 0, 0}, // total 0 never counts as done
-        {"", "GOOGLE", 0, 2, 0},     // key and active engine compared without ASCII case
+        {"", "GOOGLE", 0, 2, 0},     // a key must equal the lower-cased active engine exactly
+        {"GOOGLE", "", 0, 2, 0},     // an engine equals it without ASCII case
     };
     const auto rows = engine_progress_rows(process);
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].key, "google");
     EXPECT_EQ(rows[0].label, "Google");
     EXPECT_EQ(rows[0].state, "running");
@@ -144,15 +145,25 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
     EXPECT_EQ(rows[1].state, "done");
     EXPECT_EQ(rows[1].label, "Bing");
     EXPECT_EQ(rows[2].state, "waiting");
-    EXPECT_EQ(rows[3].state, "running");
+    EXPECT_EQ(rows[3].state, "waiting");
     EXPECT_EQ(rows[3].label, "Google");
-    EXPECT_EQ(rows[3].key, "google") << "keys reach the logo lookup in lower case";
+    EXPECT_EQ(rows[3].key, "GOOGLE") << "the key as the service sent it";
+    EXPECT_EQ(rows[4].state, "running");
+    EXPECT_EQ(rows[4].key, "GOOGLE");
     EXPECT_EQ(rows[1].key, "bing");
 
     process.active_engine = "yahoo";
     EXPECT_EQ(engine_progress_rows(process)[2].state, "running");
     process.active_engine = "";
     for (const auto& r : engine_progress_rows(process)) EXPECT_NE(r.state, "running");
+
+    // The key, like the label, reaches the row in the UI language; the
+    // state word stays the word the engine card tells the states by.
+    test::ScopedLang en("en");
+    process.active_engine = "tableau de bord";
+    process.engines = {{"", "Tableau de bord", 0, 2, 0}};
+    EXPECT_EQ(engine_progress_rows(process)[0].key, "Dashboard");
+    EXPECT_EQ(engine_progress_rows(process)[0].state, "waiting");
 }
 
 std::vector<std::string> texts(const std::vector<JobLogRow>& rows) {

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <limits>
 
 #include "fake_api.h"
 #include "app/fileio.h"
@@ -304,9 +306,9 @@ TEST(Scheduler, ReportsOncePerDayAndChecksEveryPass) {
     Scheduler s;
     const SchedulerDeps deps = s.deps();
     s.check_result = check::Available{"14.0.7"};
-    EXPECT_EQ(scheduler_pass(deps), MAX_SCHEDULER_SLEEP);
+    EXPECT_EQ(scheduler_pass(deps), SCHEDULER_SLEEP);
     EXPECT_EQ(s.state(), R"({"etat":"ok","jour":"2025-03-07"})");
-    EXPECT_EQ(scheduler_pass(deps), MAX_SCHEDULER_SLEEP);
+    EXPECT_EQ(scheduler_pass(deps), SCHEDULER_SLEEP);
     EXPECT_EQ(s.reports, std::vector<std::string>{"heartbeat"});
     EXPECT_EQ(s.announced, (std::vector<std::string>{"14.0.7", "14.0.7"}));
 
@@ -341,26 +343,35 @@ TEST(Scheduler, RetriesThenGivesUpForTheDay) {
         EXPECT_EQ(state.premier, TEN_AM);
         EXPECT_GE(state.prochain, TEN_AM + plan[n] - 600);
         EXPECT_LE(state.prochain, TEN_AM + plan[n] + 600);
-        EXPECT_EQ(sleep, std::min<uint64_t>(state.prochain - s.time.now, MAX_SCHEDULER_SLEEP));
+        EXPECT_EQ(sleep, state.prochain - s.time.now);
         // Not due yet: no report.
         s.time.now = state.prochain - 1;
         scheduler_pass(deps);
         EXPECT_EQ(s.reports.size(), static_cast<size_t>(n + 1));
         s.time.now = state.prochain;
     }
-    EXPECT_EQ(scheduler_pass(deps), MAX_SCHEDULER_SLEEP);
+    EXPECT_EQ(scheduler_pass(deps), SCHEDULER_SLEEP);
     EXPECT_EQ(s.state(), R"({"etat":"abandon","jour":"2025-03-07"})");
     EXPECT_EQ(s.reports.size(), 4u);
     scheduler_pass(deps);
     EXPECT_EQ(s.reports.size(), 4u);
 }
 
-TEST(Scheduler, SleepsAtMostSixHoursWhateverTheServicePlans) {
+TEST(Scheduler, SleepsUntilTheRetryTheServicePlans) {
     Scheduler s;
     const SchedulerDeps deps = s.deps();
     s.answers = {report::RetryAfter{TEN_AM + 7 * 86400}};
-    EXPECT_EQ(scheduler_pass(deps), MAX_SCHEDULER_SLEEP);
+    // A week: the update checks pause as long.
+    EXPECT_EQ(scheduler_pass(deps), 7u * 86400);
     EXPECT_EQ(std::get<heartbeat::Waiting>(read_heartbeat_state(deps.state_file, TODAY)).prochain, TEN_AM + 7 * 86400);
+
+    // The end of time: as far as a sleep can be told, never a negative one.
+    Scheduler never;
+    const SchedulerDeps never_deps = never.deps();
+    never.answers = {report::RetryAfter{std::numeric_limits<uint64_t>::max()}};
+    const uint64_t far = scheduler_pass(never_deps);
+    EXPECT_EQ(far, static_cast<uint64_t>(std::numeric_limits<std::chrono::seconds::rep>::max()));
+    EXPECT_GT(std::chrono::seconds(far).count(), 0);
 
     // A retry planned from a first failure long past is already due: one second.
     Scheduler late;
@@ -376,9 +387,9 @@ TEST(Scheduler, ReportsOffLeaveAnEmptyStateAndCheckEverySixHours) {
     Scheduler s;
     const SchedulerDeps deps = s.deps();
     s.answers = {report::Disabled{}, report::Disabled{}};
-    EXPECT_EQ(scheduler_pass(deps), MAX_SCHEDULER_SLEEP);
+    EXPECT_EQ(scheduler_pass(deps), SCHEDULER_SLEEP);
     EXPECT_EQ(s.state(), "");
-    EXPECT_EQ(scheduler_pass(deps), MAX_SCHEDULER_SLEEP);
+    EXPECT_EQ(scheduler_pass(deps), SCHEDULER_SLEEP);
     EXPECT_EQ(s.reports.size(), 2u);
 }
 

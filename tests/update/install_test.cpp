@@ -12,6 +12,7 @@
 
 #include "fake_api.h"
 #include "app/fileio.h"
+#include "event_wait.h"
 #include "files/export_folder.h"
 #include "update/update_install.h"
 #include "update_support.h"
@@ -28,7 +29,6 @@ std::string outcome_text(const UpdateOutcome& o) {
     if (std::holds_alternative<outcome::UpToDate>(o)) return "up to date";
     if (auto* s = std::get_if<outcome::PackageSaved>(&o)) return "saved: " + s->notice;
     if (auto* f = std::get_if<outcome::Failed>(&o)) return "failed: " + f->text;
-    if (auto* r = std::get_if<outcome::Refused>(&o)) return "refused: " + r->text;
     const auto& i = std::get<outcome::Installed>(o);
     return "installed " + i.version + " at " + i.target;
 }
@@ -150,7 +150,7 @@ TEST(StandaloneInstall, FailuresLeaveTheProgramAlone) {
     }
 }
 
-TEST(StandaloneInstall, AFolderTheUserMayNotWriteRefusesBeforeAnyDownload) {
+TEST(StandaloneInstall, AFolderTheUserMayNotWriteFailsAtTheDownloadFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "the administrator may write any folder";
     HttpsFileServer server;
     const std::string url = server.serve("pivomark-14.0.7", NEW_PROGRAM);
@@ -158,7 +158,7 @@ TEST(StandaloneInstall, AFolderTheUserMayNotWriteRefusesBeforeAnyDownload) {
     ASSERT_EQ(::chmod(inst.dir.path().c_str(), 0555), 0);
     const UpdateOutcome got = replace_program(inst.files, url, sha256_hex(NEW_PROGRAM), {}, "14.0.7", test_download());
     ::chmod(inst.dir.path().c_str(), 0755);
-    EXPECT_EQ(outcome_text(got).rfind("refused: dossier du programme : ", 0), 0u) << outcome_text(got);
+    EXPECT_EQ(outcome_text(got).rfind("failed: écriture : ", 0), 0u) << outcome_text(got);
     EXPECT_EQ(read_file(inst.program), "#!/bin/sh\n" + OLD_PROGRAM);
     EXPECT_FALSE(exists(inst.files.download));
 }
@@ -365,6 +365,8 @@ TEST(Restart, SameArgumentsNoShellAndStatusZero) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.path;
     }
-    EXPECT_EQ(read_file(seen), "--lang|de|deux mots|$(touch " + dir.file("x") + ")||");
+    // The new program runs on its own once the old process has ended.
+    const std::string expected = "--lang|de|deux mots|$(touch " + dir.file("x") + ")||";
+    EXPECT_TRUE(test::run_events_until([&] { return read_file(seen) == expected; }, std::chrono::seconds(20)));
     EXPECT_FALSE(exists(dir.file("x")));
 }

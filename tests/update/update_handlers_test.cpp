@@ -38,8 +38,6 @@ struct Window {
 };
 
 const char* GENERIC_FAILURE = "Erreur : la mise à jour n'a pas pu être installée. Réessayez plus tard.";
-const char* REFUSAL =
-    "Autorisation refusée : la mise à jour nécessite l'accord de l'installateur de paquets du système.";
 
 }  // namespace
 
@@ -57,7 +55,7 @@ TEST(UpdateOutcome, ShownAsTheUserReadsIt) {
          "Version 14.0.7 disponible : le paquet a été téléchargé dans /d/p.deb.", "", "14.0.7",
          "Version 14.0.7 disponible : le paquet a été téléchargé dans /d/p.deb.", "info"},
         {outcome::Failed{"manifeste : HTTP 500"}, GENERIC_FAILURE, GENERIC_FAILURE, "14.0.7", "", ""},
-        {outcome::Refused{"dossier du programme : Permission denied"}, REFUSAL, REFUSAL, "14.0.7", "", ""},
+        {outcome::Failed{"remplacement : Permission denied"}, GENERIC_FAILURE, GENERIC_FAILURE, "14.0.7", "", ""},
         {outcome::Installed{"14.0.7", "/opt/p/pivomark"}, "Version \u206814.0.7\u2069 installée. Le logiciel redémarre…",
          "", "14.0.7", "Nouvelle version \u206814.0.7\u2069 installée. Le logiciel redémarre…", "success"},
     };
@@ -226,6 +224,6 @@ TEST(UpdateOutcome, TextsInTheUiLanguage) {
     EXPECT_EQ(w.ui.update_status_text(), "Version \u206814.0.7\u2069 is coming soon for your system.");
     show_update_check_result(w.window, check::CheckFailed{"manifeste illisible : x", ManifestTrouble::unreadable});
     EXPECT_EQ(w.ui.update_status_text(), "Error: unable to check for updates. The version list received is unreadable.");
-    show_update_outcome(w.window, outcome::Refused{"remplacement : Permission denied"});
-    EXPECT_EQ(w.ui.update_error_text(), "Permission denied: the update needs the approval of the system's package installer.");
+    show_update_outcome(w.window, outcome::Failed{"remplacement : Permission denied"});
+    EXPECT_EQ(w.ui.update_error_text(), "Error: the update could not be installed. Please try again later.");
 }

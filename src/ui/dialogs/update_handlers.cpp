@@ -66,7 +66,6 @@ void install_update_task(WeakWindow window, const DownloadOptions& download, con
     const UpdateOutcome result = install_update(download);
     post_ui_update(window, [result](AppWindow& live) { show_update_outcome(live, result); });
     if (const auto* failed = std::get_if<outcome::Failed>(&result)) report("update_fail", failed->text);
-    if (std::holds_alternative<outcome::Refused>(result)) report("update_fail", "");
 }
 
 void show_update_outcome(AppWindow& window, const UpdateOutcome& result) {
@@ -79,12 +78,9 @@ void show_update_outcome(AppWindow& window, const UpdateOutcome& result) {
     } else if (const auto* saved = std::get_if<outcome::PackageSaved>(&result)) {
         ui.set_update_status_text(qs(translate(saved->notice)));
         show_toast(window, saved->notice, "info");
-    } else if (std::holds_alternative<outcome::Failed>(result) || std::holds_alternative<outcome::Refused>(result)) {
+    } else if (std::holds_alternative<outcome::Failed>(result)) {
         // The failure itself is in the log and reported by the worker.
-        const QString text = qs(translate(std::holds_alternative<outcome::Refused>(result)
-                                              ? "Autorisation refusée : la mise à jour nécessite l'accord de "
-                                                "l'installateur de paquets du système."
-                                              : "Erreur : la mise à jour n'a pas pu être installée. Réessayez plus tard."));
+        const QString text = qs(translate("Erreur : la mise à jour n'a pas pu être installée. Réessayez plus tard."));
         ui.set_update_status_text(text);
         ui.set_update_error_text(text);
     } else if (const auto* installed = std::get_if<outcome::Installed>(&result)) {

@@ -54,21 +54,16 @@ QString tr_qs(const std::string& text) { return qs(translate(text)); }
 
 bool in_config_mode(UiState& ui) { return ui.current_subpage() == QLatin1String("config"); }
 
-bool is_selected(const EngineChoices& choices, const EngineDto& engine) {
-    return engine.available && std::any_of(choices.selected.begin(), choices.selected.end(),
-                                           [&](const std::string& k) { return equals_no_case(k, engine.key); });
-}
-
 QVariantList engine_rows(const EngineChoices& choices) {
     QVariantList rows;
-    for (const EngineDto& engine : choices.known) {
+    for (const EngineRow& engine : engines_to_rows(choices.known, choices.selected)) {
         QVariantMap row;
         row[QStringLiteral("key")] = qs(engine.key);
-        row[QStringLiteral("label")] = tr_qs(engine.label);
-        row[QStringLiteral("note")] = tr_qs(engine.locked_reason);
+        row[QStringLiteral("label")] = qs(engine.label);
+        row[QStringLiteral("note")] = qs(engine.locked_reason);
         row[QStringLiteral("available")] = engine.available;
         row[QStringLiteral("geo")] = engine.geo;
-        row[QStringLiteral("selected")] = is_selected(choices, engine);
+        row[QStringLiteral("selected")] = engine.selected;
         rows << row;
     }
     return rows;

@@ -194,7 +194,9 @@ TEST_F(Pictures, OnlySecureAndDiscoveryAddressesAreLoaded) {
     EXPECT_TRUE(fake.asked.empty());
 }
 
-TEST_F(Pictures, AnEmailsPicturesAreFetchedWhateverTheSchemesCase) {
+// A message's pictures are collected whatever their scheme; only those that
+// begin with "https://", in small letters, are fetched.
+TEST_F(Pictures, OnlyAMessagesHttpsPicturesAreFetched) {
     const std::vector<std::string> addresses =
         html_to_rich_text("<IMG SRC=\"HTTPS://captures.test/upper.png\"><img alt='' src='Https://captures.test/mixed.png'>"
                           "<img src=\"http://captures.test/plain.png\">",
@@ -204,8 +206,9 @@ TEST_F(Pictures, AnEmailsPicturesAreFetchedWhateverTheSchemesCase) {
                                                    "http://captures.test/plain.png"}));
     FakeFetch fake;
     for (const std::string& address : addresses) load_cached_image(fake.fetch(), address);
-    EXPECT_EQ(fake.asked, (std::vector<std::string>{"HTTPS://captures.test/upper.png", "Https://captures.test/mixed.png"}))
-        << "pictures only over https";
+    EXPECT_TRUE(fake.asked.empty()) << "pictures only from addresses that begin with https://";
+    load_cached_image(fake.fetch(), "https://captures.test/lower.png");
+    EXPECT_EQ(fake.asked, std::vector<std::string>{"https://captures.test/lower.png"});
 }
 
 TEST(ScreenshotAddress, FromTheSitesSlug) {
@@ -238,9 +241,9 @@ TEST_F(Pictures, CachedBytesOnlyFreshAndOnlySecure) {
     // A stale one is not used when the download fails.
     age_cache_file(address, 86'400);
     EXPECT_EQ(fetch_cached_bytes(address, true), std::nullopt);
-    // The scheme in capitals, as an e-mail may write it.
+    // The scheme in capitals is not "https://": nothing, not even a fresh copy.
     save_image_to_cache("HTTPS://captures.invalid/Style.css", "fresh too");
-    EXPECT_EQ(fetch_cached_bytes("HTTPS://captures.invalid/Style.css", true), "fresh too");
+    EXPECT_EQ(fetch_cached_bytes("HTTPS://captures.invalid/Style.css", true), std::nullopt);
     // An address with a query has a file of its own.
     EXPECT_NE(capture_file_name(address), capture_file_name(address + "?v=2"));
     // Named by a cryptographic hash: no crafted address can take another's file.
