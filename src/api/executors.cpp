@@ -6,6 +6,7 @@
 
 #include "api/demo_hook.h"
 #include "api/errors.h"
+#include "api/json_reader.h"
 #include "api/records_error_body.h"
 #include "files/export_folder.h"
 #include "text/i18n.h"
@@ -34,13 +35,6 @@ std::string without_quoted_texts(std::string message) {
         at = keep;
     }
     return message;
-}
-
-// The text of a body that could not be read: a time-out while it came in
-// keeps its own words, every other failure says that the JSON was unreadable.
-std::string unreadable_body_text(const DecodeError& error, bool timed_out) {
-    if (error.stream_failure && timed_out) return error.message;
-    return "Failed to read JSON: " + without_quoted_texts(error.message);
 }
 
 std::string prefix(std::string_view method, std::string_view log_path) {
@@ -72,6 +66,11 @@ HttpRequest make_request(const ApiContext& context, std::string_view method, std
 }  // namespace
 
 namespace api_detail {
+
+std::string unreadable_body_text(const DecodeError& error, bool timed_out) {
+    if (error.stream_failure && timed_out) return error.message;
+    return "Failed to read JSON: " + without_quoted_texts(error.message);
+}
 
 std::optional<ApiError> run_api_request(const ApiContext& context, std::string_view method, std::string_view path,
                                         std::string_view token, const JsonBody& body, ReplyReader& reader) {
@@ -107,8 +106,8 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
         return error;
     }
     log_line("INFO", line + " -> " + std::to_string(status) + " (" + std::to_string(ms) + " ms)");
-    if (auto failure = reader.from_stream(reply.body())) {
-        ApiError error = ApiDecodeError{unreadable_body_text(*failure, reply.body_timed_out())};
+    if (std::optional<std::string> failure = reader.from_reply(reply)) {
+        ApiError error = ApiDecodeError{std::move(*failure)};
         log_line("ERROR", line + ": " + describe_api_error(error));
         return error;
     }
@@ -117,9 +116,35 @@ std::optional<ApiError> run_api_request(const ApiContext& context, std::string_v
 
 }  // namespace api_detail
 
+Result<nlohmann::json, JsonBodyError> read_json_body(HttpReply& reply) {
+    JsonReader reader(reply.body());
+    nlohmann::json value;
+    if (reader.read_any(value) && reader.expect_end()) return value;
+    const DecodeError& failure = reader.error();
+    const bool timed_out = failure.stream_failure && reply.body_timed_out();
+    return JsonBodyError{timed_out ? JsonBodyError::Kind::timed_out : JsonBodyError::Kind::invalid_data,
+                         api_detail::unreadable_body_text(failure, reply.body_timed_out())};
+}
+
 ApiResult<nlohmann::json> call_api_json(const ApiContext& context, std::string_view method, std::string_view path,
                                         std::string_view token, const JsonBody& body) {
-    return api_request<nlohmann::json>(context, method, path, token, body);
+    // The reply as it came, whatever its JSON type.
+    struct Reader final : api_detail::ReplyReader {
+        std::optional<nlohmann::json> value;
+        std::optional<DecodeError> from_value(const nlohmann::json& answer) override {
+            value = answer;
+            return std::nullopt;
+        }
+        std::optional<std::string> from_reply(HttpReply& reply) override {
+            Result<nlohmann::json, JsonBodyError> read = read_json_body(reply);
+            if (!read) return std::move(read).error().text;
+            value = std::move(*read);
+            return std::nullopt;
+        }
+    } reader;
+    if (auto failure = api_detail::run_api_request(context, method, path, token, body, reader))
+        return std::move(*failure);
+    return std::move(*reader.value);
 }
 
 }  // namespace pm

@@ -19,6 +19,7 @@
 #include "api/context.h"
 #include "api/http.h"
 #include "api/records_schema.h"
+#include "app/result.h"
 
 namespace pm {
 
@@ -33,6 +34,20 @@ struct ReplyCheck {
     static std::optional<std::string> refuse(const T&) { return std::nullopt; }
 };
 
+// Why a reply body could not be read as one JSON value: it held no such
+// value, or the time-out ran out while it came in. Only the text goes on.
+struct JsonBodyError {
+    enum class Kind { invalid_data, timed_out };
+    Kind kind = Kind::invalid_data;
+    std::string text;  // "Failed to read JSON: " and the reader's message, or the time-out's own words
+};
+
+// A reply body read as it arrives into one JSON value: white space around
+// it, at most 127 levels of nesting, nothing else after it. Objects keep
+// their keys in ascending byte order, a key given twice its last value.
+// Consumes the body; never gives a part of a value.
+Result<nlohmann::json, JsonBodyError> read_json_body(HttpReply& reply);
+
 namespace api_detail {
 
 // How the request function reads a good reply into its record.
@@ -41,9 +56,13 @@ public:
     virtual ~ReplyReader() = default;
     // The discovery-mode answer.
     virtual std::optional<DecodeError> from_value(const nlohmann::json& value) = 0;
-    // The reply body, as it arrives.
-    virtual std::optional<DecodeError> from_stream(JsonSource body) = 0;
+    // The reply body, as it arrives: nothing, or the text of the failure.
+    virtual std::optional<std::string> from_reply(HttpReply& reply) = 0;
 };
+
+// The text of a body that could not be read: a time-out while it came in
+// keeps its own words, every other failure says that the JSON was unreadable.
+std::string unreadable_body_text(const DecodeError& error, bool timed_out);
 
 // The request itself, the same for every record: nothing on success, the
 // failure otherwise (already logged).
@@ -70,8 +89,10 @@ ApiResult<T> api_request(const ApiContext& context, std::string_view method, std
         std::optional<DecodeError> from_value(const nlohmann::json& value) override {
             return keep(read_json_value<T>(value));
         }
-        std::optional<DecodeError> from_stream(JsonSource source) override {
-            return keep(read_json_stream<T>(std::move(source)));
+        std::optional<std::string> from_reply(HttpReply& reply) override {
+            if (std::optional<DecodeError> failure = keep(read_json_stream<T>(reply.body())))
+                return api_detail::unreadable_body_text(*failure, reply.body_timed_out());
+            return std::nullopt;
         }
     } reader;
     if (auto failure = api_detail::run_api_request(context, method, path, token, body, reader))

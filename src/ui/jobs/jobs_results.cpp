@@ -174,9 +174,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     ui.set_job_web_driven(!process.advanceable);
     if (!process.process_label.empty()) ui.set_job_title(qs(translate(process.process_label)));
     if (!process.process_url.empty()) ui.set_job_target(qs(translate(strip_site_url(process.process_url))));
-    // The tool's action comes as a small HTML text; the step line is plain.
-    const std::string action =
-        tool && !tool->current_action_text.empty() ? strip_html(tool->current_action_text) : process.current_action;
+    // The tool's step takes the place of the process record: its action
+    // comes as a small HTML text; the step line is plain.
+    const std::string action = tool ? strip_html(tool->current_action_text) : process.current_action;
     if (!action.empty()) ui.set_process_step_text(qs(translate(action)));
     // The service's step time, when it gives one, paces the follow-up from
     // now on; the discovery mode keeps its own pace.
@@ -189,8 +189,8 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     // come one a tick.
     const int steps_ms = tool ? step_ms : static_cast<int>(client_step_ms);
     ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, steps_ms)));
-    // The tool's step names the engine it works on now.
-    if (tool && !tool->active_moteur.empty()) {
+    // The tool's step names the engine it works on now (none when it names none).
+    if (tool) {
         ProcessDto shown = process;
         shown.active_engine = tool->active_moteur;
         ui.engine_progress_list().replace(engine_items(shown, false));

@@ -187,6 +187,11 @@ TEST(Executors, TheAccountRequestCarriesTheLocaleRegion) {
         {std::nullopt, std::nullopt, "sr_RS@latin", "/account?lang=it&region=RS"},
         {std::nullopt, std::nullopt, "zh_Hant_TW", "/account?lang=it&region=TW"},
         {std::nullopt, std::nullopt, "es_419", "/account?lang=it&region="},
+        // A value that is not UTF-8 is passed over: an overlong form, a
+        // UTF-16 surrogate, a byte that never starts a character.
+        {"\xC0\x80_FR", std::nullopt, "de_DE.UTF-8", "/account?lang=it&region=DE"},
+        {std::nullopt, "\xED\xA0\x80_FR", "de_DE", "/account?lang=it&region=DE"},
+        {"\xF5\x80\x80\x80_FR", std::nullopt, std::nullopt, "/account?lang=it&region="},
         {std::nullopt, std::nullopt, std::nullopt, "/account?lang=it&region="},
     };
     test::ScopedLang lang("it");

@@ -280,6 +280,34 @@ TEST(Transport, ABodyCutOffOrStalledIsADecodeFailure) {
     EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(3));
 }
 
+// The body reader of the untyped call tells a body that is no JSON value
+// from one that stopped coming in before the time-out.
+TEST(Transport, TheJsonBodyReaderTellsUnreadableFromTimedOut) {
+    FakeApi server;
+    server.on("GET", "/ok", fakeapi::json(200, R"( {"b":1,"a":[2]} )"));
+    server.on("GET", "/short", fakeapi::Reply{.status = 200, .body = R"({"ok":true})", .content_length = 100, .close = true});
+    server.on("GET", "/stall", fakeapi::Reply{.status = 200, .body = R"({"ok":)", .content_length = 100,
+                                                .stall_after_body = Millis(5000)});
+    const ApiContext ctx = test::context_for(server, 0.4);
+    auto read = [&](const char* path) {
+        HttpOutcome outcome = http_send(*ctx.agent, HttpRequest{"GET", ctx.api_base + path, {}, std::nullopt});
+        EXPECT_TRUE(std::holds_alternative<HttpReply>(outcome)) << path;
+        return read_json_body(std::get<HttpReply>(outcome));
+    };
+    const Result<nlohmann::json, JsonBodyError> good = read("/ok");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->dump(), R"({"a":[2],"b":1})");
+    const Result<nlohmann::json, JsonBodyError> cut = read("/short");
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error().kind, JsonBodyError::Kind::invalid_data);
+    EXPECT_EQ(cut.error().text.rfind("Failed to read JSON: ", 0), 0u) << cut.error().text;
+    const Result<nlohmann::json, JsonBodyError> stalled = read("/stall");
+    ASSERT_FALSE(stalled);
+    EXPECT_EQ(stalled.error().kind, JsonBodyError::Kind::timed_out);
+    EXPECT_NE(stalled.error().text.find("timed out"), std::string::npos) << stalled.error().text;
+    EXPECT_EQ(stalled.error().text.rfind("Failed to read JSON", 0), std::string::npos) << stalled.error().text;
+}
+
 TEST(Transport, ReadsSlowAndChunkedBodiesAndTimesOnlyTheHead) {
     FakeApi server;
     server.on("GET", "/sites",

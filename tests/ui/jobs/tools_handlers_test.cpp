@@ -314,6 +314,23 @@ TEST_F(ToolsUi, AToolStepShowsItsActionEngineAndPagesUnlessItIsWebOnly) {
     ui().sitemap_console_list().replace({});
 }
 
+// A ping's own step that names no action and no engine shows neither of the
+// process record's: its step stands for the run, and the step line keeps
+// what it said.
+TEST_F(ToolsUi, AToolStepThatNamesNoActionOrEngineShowsNoneOfTheProcessRecords) {
+    StepOutcome step = running(30);
+    ProcessDto& process = *step.process.process;
+    process.current_action = "Lecture du site";
+    process.active_engine = "bing";
+    process.engines = {{.engine = "Bing", .key = "bing", .total = 4}, {.engine = "Google", .key = "google", .total = 4}};
+    step.tool = ToolStep{.step = 1, .total_steps = 4};
+    reply(step);
+    EXPECT_EQ(ui().process_step_text(), "Démarrage du traitement…");
+    for (const EngineProgressItem& row : ui().engine_progress_list().rows())
+        EXPECT_NE(row.state, "running") << row.key.toStdString();
+    stop_process_polling(ctx);
+}
+
 // The web notice and the slow watch follow the process's advanceable flag
 // alone, also while the tool's own steps move a sitemap run and fill the
 // page's console.
