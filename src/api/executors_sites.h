@@ -48,6 +48,8 @@ struct ToolStartResponse {
 template <>
 struct RecordDecl<SitesResponse> {
     static constexpr std::string_view name = "SitesResponse";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"sites", &SitesResponse::sites},
         Field{"count", &SitesResponse::count},
@@ -59,6 +61,8 @@ struct RecordDecl<SitesResponse> {
 template <>
 struct RecordDecl<SiteDetailResponse> {
     static constexpr std::string_view name = "SiteDetailResponse";
+    // The service answers with an object; an array is no such reply.
+    static constexpr bool objects_only = true;
     static constexpr std::tuple fields{
         Field{"site", &SiteDetailResponse::site},
         Field{"engines", &SiteDetailResponse::engines},

@@ -211,6 +211,14 @@ inline constexpr std::uint64_t required_fields_v = []<std::size_t... I>(std::ind
             ... | std::uint64_t{0});
 }(std::make_index_sequence<field_count_v<T>>{});
 
+// A record read from an object only, never from an array of its fields:
+// its declaration says `static constexpr bool objects_only = true;`.
+template <DeclaredRecord T>
+inline constexpr bool objects_only_v = [] {
+    if constexpr (requires { RecordDecl<T>::objects_only; }) return RecordDecl<T>::objects_only;
+    return false;
+}();
+
 // The field index of a key in declared order, or the field count for a key
 // the record does not declare (a reserved position has none). Exact bytes,
 // length first; allocates nothing.
@@ -267,7 +275,7 @@ struct Kind<T> {
 
     static bool text(JsonReader& r, T& out) {
         const int c = r.peek();
-        if (c != '{' && c != '[')
+        if (c != '{' && (c != '[' || objects_only_v<T>))
             return r.fail_invalid_type(record_messages::expecting(RecordDecl<T>::name));
         if (!r.enter()) return false;
         r.bump();
@@ -278,7 +286,7 @@ struct Kind<T> {
 
     static bool value(ValueReader& v, const nlohmann::json& j, T& out) {
         if (j.is_object()) return object_value(v, j, out);
-        if (j.is_array()) return array_value(v, j, out);
+        if (j.is_array() && !objects_only_v<T>) return array_value(v, j, out);
         return v.fail_invalid_type(j, record_messages::expecting(RecordDecl<T>::name));
     }
 

@@ -157,8 +157,8 @@ BrandEntry brand_for_lang(std::string_view lang) {
     if (!text) return brand;
     auto file = read_brand_file(*text);
     if (!file) return brand;
-    const std::optional<BrandEntry>& entry = lang == "fr" ? file->fr : file->other;
-    if (!entry) return brand;
+    // An entry left out is an empty one: it overrides nothing.
+    const BrandEntry* entry = lang == "fr" ? &file->fr : &file->other;
     apply_brand_override(brand.name, entry->name);
     apply_brand_override(brand.short_name, entry->short_name);
     apply_brand_override(brand.site, entry->site);

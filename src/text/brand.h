@@ -29,10 +29,11 @@ struct BrandEntry {
 };
 
 // The content of brand.json: the entry for French and the one for every
-// other language, each optional.
+// other language, each optional (an absent entry is an empty one; null
+// is refused).
 struct BrandFile {
-    std::optional<BrandEntry> fr;
-    std::optional<BrandEntry> other;
+    BrandEntry fr;
+    BrandEntry other;
 };
 
 // Reads one brand: an object with the keys "name", "short", "site" and

@@ -1,6 +1,7 @@
 #include "tools/ping_urls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "text/text.h"
 #include "text/unicode.h"
@@ -159,7 +160,8 @@ std::string tool_start_blocker(bool process_running) {
 
 int poll_interval_ms(long long service_ms) {
     if (service_ms < MIN_POLL_INTERVAL_MS) return MIN_POLL_INTERVAL_MS;
-    if (service_ms > 3'600'000) return 3'600'000;
+    // The service's interval is a 32-bit count, which a timer takes whole.
+    if (service_ms > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     return static_cast<int>(service_ms);
 }
 

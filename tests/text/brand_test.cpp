@@ -75,6 +75,7 @@ TEST(Brand, FileOverridesPerLanguage) {
         {"number as a field", R"({"fr": {"name": 3}})", FRENCH, OTHER},
         {"null as a field", R"({"default": {"name": null}})", FRENCH, OTHER},
         {"entry of the wrong type", R"({"fr": "Pivomark"})", FRENCH, OTHER},
+        {"null entry spoils the other one", R"({"fr": null, "default": {"name": "B"}})", FRENCH, OTHER},
         {"three array entries", R"([{"name": "A"}, {}, {}])", FRENCH, OTHER},
         {"top level of the wrong type", R"("fr")", FRENCH, OTHER},
         {"trailing text", R"({"fr": {"name": "A"}} x)", FRENCH, OTHER},

@@ -132,7 +132,10 @@ TEST(PingPolling, NeverFasterThan300Ms) {
     EXPECT_EQ(poll_interval_ms(-5), 300);
     EXPECT_EQ(poll_interval_ms(299), 300);
     EXPECT_EQ(poll_interval_ms(1200), 1200);
-    EXPECT_EQ(poll_interval_ms(1LL << 40), 3'600'000);
+    // However long the service's step, the polling waits for it.
+    EXPECT_EQ(poll_interval_ms(7'200'000), 7'200'000);
+    EXPECT_EQ(poll_interval_ms(2'147'483'647), 2'147'483'647);
+    EXPECT_EQ(poll_interval_ms(1LL << 40), 2'147'483'647) << "the timer's own limit";
 }
 
 TEST(ToolStartBlocker, TextOnlyWhileAJobRuns) {

@@ -129,9 +129,14 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
         if (fields.value(QStringLiteral("month_open")).toBool())
             shown.open_months.push_back(ss(fields.value(QStringLiteral("month_key")).toString()));
     }
+    // The year and date are the service's texts, shown and grouped in the UI language.
+    std::vector<std::string> years, dates;
     std::vector<InvoiceGroupInput> groups;
-    for (const InvoiceDto& invoice : result->invoices)
-        groups.push_back({invoice.year, invoice_month_key(invoice.year, invoice.date_label, invoice.month)});
+    for (const InvoiceDto& invoice : result->invoices) {
+        years.push_back(translate(invoice.year));
+        dates.push_back(translate(invoice.date_label));
+        groups.push_back({years.back(), invoice_month_key(years.back(), invoice.date_label, invoice.month)});
+    }
     const InvoiceGrouping grouping = group_invoices(groups, shown);
     QVariantList rows;
     for (size_t at = 0; at < grouping.order.size(); ++at) {
@@ -140,8 +145,8 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
         names[invoice.id] = name;
         rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
                                 {QStringLiteral("name"), qs(translate(invoice.name))},
-                                {QStringLiteral("date"), qs(invoice.date_label)},
-                                {QStringLiteral("year"), qs(invoice.year)},
+                                {QStringLiteral("date"), qs(dates[grouping.order[at]])},
+                                {QStringLiteral("year"), qs(years[grouping.order[at]])},
                                 {QStringLiteral("month"), qs(invoice.month)},
                                 {QStringLiteral("month_key"), qs(groups[grouping.order[at]].month_key)},
                                 {QStringLiteral("month_label"),

@@ -129,7 +129,18 @@ TEST(ReplyRecords, SitesAndSiteDetail) {
         reads<SiteDetailResponse>("{}", site, SiteDetailResponse{}),
         reads<SiteDetailResponse>(R"({"site":{"id":7}})", site, seven),
         fails<SiteDetailResponse>(R"({"site":null})", site),
+        // The site replies are objects: an array of their fields is no reply.
+        fails<SitesResponse>("[]", sites),
+        fails<SitesResponse>("[[],5]", sites),
+        fails<SiteDetailResponse>("[]", site),
+        fails<SiteDetailResponse>(R"([{"id":7}])", site),
+        // A site inside them may still come as an array.
+        reads<SiteDetailResponse>(R"({"site":[7]})", site, seven),
     });
+    EXPECT_EQ(read_json_text<SitesResponse>("[]").error().message,
+              "invalid type: sequence, expected struct SitesResponse at line 1 column 0");
+    EXPECT_EQ(read_json_value<SiteDetailResponse>(nlohmann::json::array()).error().message,
+              "invalid type: sequence, expected struct SiteDetailResponse");
 }
 
 TEST(ReplyRecords, ReferencingStartProcessAndEngines) {

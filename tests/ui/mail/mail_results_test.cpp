@@ -218,23 +218,40 @@ TEST_F(MailScreen, WithoutAWebViewAnHtmlEmailIsNotPreparedAndTheFormattedBodySta
     EXPECT_FALSE(ui().mail_view_preparing()) << "another e-mail starts afresh";
 }
 
-// An invoice's name is the service's French text, shown in the UI language.
-TEST_F(MailScreen, InvoiceNamesInTheUiLanguage) {
+// An invoice's name, date and year are the service's French texts, shown in
+// the UI language; the year groups follow the year as shown.
+TEST_F(MailScreen, InvoiceTextsInTheUiLanguage) {
     const test::TempDir home;
     const test::ScopedEnv home_env("HOME", home.path());
     const test::ScopedEnv config_env("XDG_CONFIG_HOME", home.path() + "/config");
     InvoiceDto invoice;
     invoice.id = 7;
     invoice.name = "Facture n°15-12-2026-4820";
-    invoice.date_label = "15/12/2026";
-    invoice.year = "2026";
-    invoice.month = "décembre";
+    invoice.date_label = "Aujourd'hui";
+    invoice.year = "Autres";
+    invoice.month = "Décembre";
     invoice.file_name = "facture-7.pdf";
-    for (const auto& [lang, name] : {std::pair{"fr", "Facture n°15-12-2026-4820"}, {"en", "Invoice no. 15-12-2026-4820"}}) {
-        test::ScopedLang current(lang);
+    struct Shown {
+        const char* lang;
+        const char* name;
+        const char* date;
+        const char* year;
+    };
+    for (const Shown& shown : {Shown{"fr", "Facture n°15-12-2026-4820", "Aujourd'hui", "Autres"},
+                               Shown{"en", "Invoice no. 15-12-2026-4820", "Today", "Others"}}) {
+        test::ScopedLang current(shown.lang);
+        ui().set_invoice_rows({});
         show_invoices(*window, ctx, InvoicesResponse{{invoice}}, true);
         ASSERT_EQ(ui().invoice_rows().size(), 1);
-        EXPECT_EQ(ui().invoice_rows().front().toMap().value("name").toString().toStdString(), name) << lang;
+        const QVariantMap row = ui().invoice_rows().front().toMap();
+        EXPECT_EQ(row.value("name").toString().toStdString(), shown.name) << shown.lang;
+        EXPECT_EQ(row.value("date").toString().toStdString(), shown.date) << shown.lang;
+        EXPECT_EQ(row.value("year").toString().toStdString(), shown.year) << shown.lang;
+        EXPECT_EQ(row.value("month_key").toString().toStdString(), std::string(shown.year) + "-12") << shown.lang;
+        EXPECT_TRUE(row.value("year_open").toBool()) << "the newest year opens";
+        // A second reply keeps the year the user had open, found by its shown text.
+        show_invoices(*window, ctx, InvoicesResponse{{invoice}}, true);
+        EXPECT_TRUE(ui().invoice_rows().front().toMap().value("year_open").toBool()) << shown.lang;
     }
 }
 
