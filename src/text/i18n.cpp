@@ -6,6 +6,7 @@
 #include <shared_mutex>
 
 #include "text/text.h"
+#include "text/unicode.h"
 
 namespace pm {
 namespace {
@@ -30,19 +31,6 @@ std::string_view trim_view(std::string_view s) {
     while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-bool valid_utf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-        i += n;
-    }
-    return true;
 }
 
 int lang_index(std::string_view lang) {
@@ -87,7 +75,7 @@ std::string system_locale() {
         const char* raw = std::getenv(var);
         if (!raw) continue;
         std::string_view v(raw);
-        if (!valid_utf8(v)) continue;
+        if (!is_valid_utf8(v)) continue;
         size_t cut = v.find_first_of(".@");
         if (cut != std::string_view::npos) v = v.substr(0, cut);
         size_t sep = v.find_first_of("_-");
