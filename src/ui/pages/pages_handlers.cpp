@@ -69,6 +69,8 @@ QVariantMap help_article_map(const HelpArticleRow& a) {
     for (const HelpBlockRow& b : a.blocks) blocks.append(help_block_map(b));
     return QVariantMap{{QStringLiteral("id"), qs(help_article_id(static_cast<size_t>(a.section),
                                                                  static_cast<size_t>(a.article)))},
+                       {QStringLiteral("section"), a.section},
+                       {QStringLiteral("article"), a.article},
                        {QStringLiteral("tag"), qs(a.tag)},
                        {QStringLiteral("question"), qs(a.question)},
                        {QStringLiteral("open"), a.open},
@@ -93,10 +95,8 @@ void show_help_rows(UiState& ui) {
     ui.set_help_article_count(rows.count);
 }
 
-void toggle_help_question(UiState& ui, const QString& id) {
-    const auto article = read_help_article_id(id.toStdString());
-    if (!article) return;
-    toggle_help_article(help_state(), article->first, article->second);
+void toggle_help_question(UiState& ui, int section, int article) {
+    toggle_help_article(help_state(), section, article);
     show_help_rows(ui);
 }
 
@@ -126,7 +126,9 @@ void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });
     install_handler(window, &UiState::open_live_admin_page, ctx, open_live_admin_page);
     install_handler(window, &UiState::toggle_help_article, ctx,
-                    [](AppWindow& w, const HandlerContext&, const QString& id) { toggle_help_question(w.ui(), id); });
+                    [](AppWindow& w, const HandlerContext&, int section, int article) {
+                        toggle_help_question(w.ui(), section, article);
+                    });
     // The help centre's rows are rebuilt from the kept state each time it
     // opens (the search palette may have opened an article meanwhile).
     UiState* ui = &window.ui();
