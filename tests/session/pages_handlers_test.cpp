@@ -100,7 +100,7 @@ TEST_F(PagesFixture, HelpQuestionsOpenAndCloseInTheRows) {
             }
         return ids;
     };
-    show_help_rows(ui);
+    render_help_centre(ui);
     EXPECT_GT(ui.help_article_count(), 1);
     EXPECT_TRUE(open_ids().isEmpty());
     const struct {

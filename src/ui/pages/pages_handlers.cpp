@@ -79,7 +79,7 @@ QVariantMap help_article_map(const HelpArticleRow& a) {
 
 }  // namespace
 
-void show_help_rows(UiState& ui) {
+void render_help_centre(UiState& ui) {
     const HelpRows rows = build_help_rows(help_state());
     QVariantList sections;
     for (const HelpSectionRow& section : rows.sections) {
@@ -97,7 +97,7 @@ void show_help_rows(UiState& ui) {
 
 void toggle_help_question(UiState& ui, int section, int article) {
     toggle_help_article(help_state(), section, article);
-    show_help_rows(ui);
+    render_help_centre(ui);
 }
 
 void toggle_invoice_year(UiState& ui, const QString& year) {
@@ -111,7 +111,7 @@ void toggle_invoice_month(UiState& ui, const QString& month_key) {
 void keep_help_query(AppWindow& window, const QString& query) {
     set_help_query(help_state(), query.toStdString());
     window.ui().set_help_search_text(query);
-    show_help_rows(window.ui());
+    render_help_centre(window.ui());
 }
 
 void open_live_admin_page(AppWindow& window, const HandlerContext& ctx) {
@@ -133,7 +133,7 @@ void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
     // opens (the search palette may have opened an article meanwhile).
     UiState* ui = &window.ui();
     QObject::connect(ui, &UiState::current_page_changed, ui, [ui]() {
-        if (ui->current_page() == QLatin1String("faq")) show_help_rows(*ui);
+        if (ui->current_page() == QLatin1String("faq")) render_help_centre(*ui);
     });
     install_handler(window, &UiState::toggle_invoice_year, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& year) { toggle_invoice_year(w.ui(), year); });

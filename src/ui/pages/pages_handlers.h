@@ -23,7 +23,7 @@ void keep_help_query(AppWindow& window, const QString& query);
 
 // The help centre's sections, articles and the open article's blocks
 // rebuilt from the kept query and open article.
-void show_help_rows(UiState& ui);
+void render_help_centre(UiState& ui);
 
 // A click on the question at `article` of `section`: it closes when it is
 // the open one, else it opens (negative values count as 0); the rows are
