@@ -23,6 +23,8 @@ constexpr std::array<bool, 256> kPlainStringByte = [] {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
+bool is_ascii_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -248,6 +250,8 @@ bool JsonReader::fail_invalid_type(std::string_view expected) {
         found = describe_number(n);
     } else if (c < 0) {
         return fail("EOF while parsing a value");
+    } else if (c == '+') {
+        return fail_peek("invalid number");  // JSON writes no sign before a positive number
     } else {
         return fail_peek("expected value");
     }
@@ -477,6 +481,9 @@ bool JsonReader::read_number(JsonNumber& out, bool convert) {
     };
     if (!next_is_eof() && *cur_ == '.' && !digits_after(false)) return false;
     if (!next_is_eof() && (*cur_ == 'e' || *cur_ == 'E') && !digits_after(true)) return false;
+    // JSON's numbers are decimal: a letter right after one ("0x1F", "12px")
+    // makes the whole of it no number.
+    if (!next_is_eof() && is_ascii_letter(*cur_)) return fail_peek("invalid number");
     if (!convert) return true;
 
     if (!floating && !overflow) {
@@ -533,6 +540,7 @@ bool JsonReader::skip_scalar(int c) {
         return read_number(ignored, false);
     }
     if (c < 0) return fail("EOF while parsing a value");
+    if (c == '+') return fail_peek("invalid number");  // JSON writes no sign before a positive number
     return fail_peek("expected value");
 }
 

@@ -41,7 +41,6 @@ struct DashboardData {
     std::int32_t sites_count = 0;
     std::int32_t maj_auto_active = 0;
     std::int32_t maj_manuel = 0;
-    std::int32_t maj_auto_expiree = 0;
     std::int32_t credits_remaining = 0;
     std::int32_t keywords_total = 0;
     std::int32_t keywords_max_per_site = 0;
@@ -54,6 +53,9 @@ struct DashboardData {
     bool process_active = false;
     std::string process_type;
     std::int32_t unread_support = 0;
+    // Sites whose automatic update has run out, for the update-mode chart;
+    // declared after the others so that their places in the array form stay.
+    std::int32_t maj_auto_expiree = 0;
     bool operator==(const DashboardData&) const = default;
 };
 
@@ -100,7 +102,6 @@ struct RecordDecl<DashboardData> {
         Field{"sites_count", &DashboardData::sites_count},
         Field{"maj_auto_active", &DashboardData::maj_auto_active},
         Field{"maj_manuel", &DashboardData::maj_manuel},
-        Field{"maj_auto_expiree", &DashboardData::maj_auto_expiree},
         Field{"credits_remaining", &DashboardData::credits_remaining},
         Field{"keywords_total", &DashboardData::keywords_total},
         Field{"keywords_max_per_site", &DashboardData::keywords_max_per_site},
@@ -113,6 +114,7 @@ struct RecordDecl<DashboardData> {
         Field{"process_active", &DashboardData::process_active},
         Field{"process_type", &DashboardData::process_type},
         Field{"unread_support", &DashboardData::unread_support},
+        Field{"maj_auto_expiree", &DashboardData::maj_auto_expiree},
     };
 };
 

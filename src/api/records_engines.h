@@ -19,9 +19,10 @@ struct EngineDto {
     bool operator==(const EngineDto&) const = default;
 };
 
+// The ping tool sends to the engines whose key it lists; any other member of
+// an element is skipped.
 struct ToolEngineDto {
     std::string key;
-    bool available = false;
     bool operator==(const ToolEngineDto&) const = default;
 };
 
@@ -62,7 +63,6 @@ struct RecordDecl<ToolEngineDto> {
     static constexpr std::string_view name = "ToolEngineDto";
     static constexpr std::tuple fields{
         Field{"key", &ToolEngineDto::key},
-        Field{"available", &ToolEngineDto::available},
     };
 };
 

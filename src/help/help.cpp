@@ -147,8 +147,6 @@ HelpRows build_help_rows(const HelpState& state) {
         rows.count += static_cast<int32_t>(section_row.articles.size());
         rows.sections.push_back(std::move(section_row));
     }
-    // Without a query nothing is being searched for, so "no result" never shows.
-    if (query.empty()) rows.count = std::max(rows.count, int32_t{1});
     return rows;
 }
 

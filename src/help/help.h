@@ -106,7 +106,7 @@ HelpState& help_state();
 
 struct HelpRows {
     std::vector<HelpSectionRow> sections;  // sections with at least one listed article
-    int32_t count = 0;                     // listed articles over all sections, at least 1 without a query
+    int32_t count = 0;                     // listed articles over all sections
 };
 
 // The rows for the state: articles whose French search text holds the

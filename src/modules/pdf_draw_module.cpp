@@ -186,6 +186,7 @@ cairo_status_t append_to_string(void* closure, const unsigned char* data, unsign
 std::string draw(const std::vector<PdfPage>& pages) {
     std::string out;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append_to_string, &out, PAGE_W_PT, PAGE_H_PT);
+    cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_4);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Pivomark");
     cairo_t* cr = cairo_create(surface);
     pango_cairo_update_context(cr, pango_state().context());

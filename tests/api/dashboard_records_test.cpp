@@ -24,20 +24,32 @@ TEST(DashboardRecords, EveryKeyReadsIntoItsField) {
             "when":"il y a 2 h","screenshot_url":"https://img/a.png"})",
         kActivity);
     const DashboardData data{.email = "marie@a.fr", .prenom = "Marie", .pack = 3, .pack_label = "Pro",
-                             .sites_count = -3, .maj_auto_active = 2, .maj_manuel = 1, .maj_auto_expiree = 5,
-                             .credits_remaining = 9, .keywords_total = 40, .keywords_max_per_site = 20,
+                             .sites_count = -3, .maj_auto_active = 2, .maj_manuel = 1, .credits_remaining = 9, .keywords_total = 40, .keywords_max_per_site = 20,
                              .engines_available = 8, .visits_24h = 17, .visits_30d = 512,
                              .visits_series = {kPoint}, .alerts = {kAlert}, .activity = {kActivity},
-                             .process_active = true, .process_type = "ping", .unread_support = 4};
+                             .process_active = true, .process_type = "ping", .unread_support = 4,
+                             .maj_auto_expiree = 5};
     const std::string data_json = R"({"email":"marie@a.fr","prenom":"Marie","pack":3,"pack_label":"Pro",
-        "sites_count":-3,"maj_auto_active":2,"maj_manuel":1,"maj_auto_expiree":5,"credits_remaining":9,"keywords_total":40,
+        "sites_count":-3,"maj_auto_active":2,"maj_manuel":1,"credits_remaining":9,"keywords_total":40,
         "keywords_max_per_site":20,"engines_available":8,"visits_24h":17,"visits_30d":512,
         "visits_series":[["2025-03-12","mercredi 12 mars","12/03",-5]],
         "alerts":[{"level":"warning","title":"Crédits","text":"Plus que 2 crédits","action":"Voir","target":"page:majauto"}],
         "activity":[[12,"https://a.fr","a.fr","update","Mise à jour","il y a 2 h","https://img/a.png"]],
-        "process_active":true,"process_type":"ping","unread_support":4})";
+        "process_active":true,"process_type":"ping","unread_support":4,"maj_auto_expiree":5})";
     expect_full_record<DashboardData>(data_json, data);
     expect_full_record<DashboardResponse>(R"({"dashboard":)" + data_json + "}", DashboardResponse{data});
+}
+
+// The array form keeps the service's nineteen places: the count of expired
+// automatic updates comes after them.
+TEST(DashboardRecords, ArrayFormPlacesFollowTheDeclaredOrder) {
+    expect_reads(R"(["a@b.fr","Marie",3,"Pro",4,2,1,9])",
+                 DashboardData{.email = "a@b.fr", .prenom = "Marie", .pack = 3, .pack_label = "Pro",
+                               .sites_count = 4, .maj_auto_active = 2, .maj_manuel = 1, .credits_remaining = 9});
+    expect_reads(R"(["","",0,"",0,0,0,0,0,0,0,0,0,[],[],[],false,"",6,5])",
+                 DashboardData{.unread_support = 6, .maj_auto_expiree = 5});
+    EXPECT_EQ(match_dashboard_data_field("credits_remaining"), 7u);
+    EXPECT_EQ(match_dashboard_data_field("maj_auto_expiree"), 19u);
 }
 
 TEST(DashboardRecords, ItemsTakeDefaultsAndRefuseOtherKinds) {
@@ -90,7 +102,7 @@ TEST(DashboardRecords, NamedReadersReadTheirPart) {
     JsonReader alerts(R"([{"title":"t"}])");
     EXPECT_EQ(*read_alert_dto_list_json(alerts), (std::vector<AlertDto>{{.title = "t"}}));
     EXPECT_EQ(*read_activity_dto_list_value(nlohmann::json::array()), (std::vector<ActivityDto>{}));
-    EXPECT_EQ(match_dashboard_data_field("unread_support"), 19u);
+    EXPECT_EQ(match_dashboard_data_field("unread_support"), 18u);
     EXPECT_EQ(match_activity_dto_field("screenshot_url"), 6u);
     EXPECT_EQ(match_alert_dto_field("Target"), 5u);
 }

@@ -205,6 +205,8 @@ TEST(RecordReading, UndeclaredKeysAreSkippedWhateverTheirValue) {
         {R"({"zz":{1:2}})", "key must be a string", Forms::text_only},
         {R"({"zz":"\q"})", "invalid escape", Forms::text_only},
         {R"({"zz":01})", "invalid number", Forms::text_only},
+        {R"({"zz":+1})", "invalid number", Forms::text_only},
+        {R"({"zz":[0x1]})", "invalid number", Forms::text_only},
         {R"({"zz":[1 2]})", "expected `,` or `]`", Forms::text_only},
     });
 }
@@ -262,7 +264,13 @@ TEST(RecordReading, BrokenJsonFailsWithTheReadersWording) {
         {R"(["a" true])", "expected `,` or `]`", Forms::text_only},
         {R"({"i32":01})", "invalid number", Forms::text_only},
         {R"({"i32":-})", "invalid number", Forms::text_only},
-        {R"({"i32":+1})", "expected value", Forms::text_only},
+        // Numbers are JSON's: no sign before a positive one, no hexadecimal,
+        // nothing glued after the digits.
+        {R"({"i32":+1})", "invalid number", Forms::text_only},
+        {R"({"text":+1})", "invalid number", Forms::text_only},
+        {R"({"i32":0x1F})", "invalid number", Forms::text_only},
+        {R"({"f64":1.5e3f})", "invalid number", Forms::text_only},
+        {R"({"any":[12px]})", "invalid number", Forms::text_only},
         {R"({"f64":1.})", "invalid number", Forms::text_only},
         {R"({"f64":1e})", "invalid number", Forms::text_only},
         {R"({"f64":.5})", "expected value", Forms::text_only},

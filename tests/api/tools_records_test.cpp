@@ -18,16 +18,15 @@ TEST(EngineRecords, EveryKeyReadsIntoItsField) {
     const char* engine_json =
         R"({"key":"chatgpt","label":"ChatGPT","geo":true,"available":true,"locked_reason":"Offre Pro"})";
     expect_full_record<EngineDto>(engine_json, kEngine);
-    expect_full_record<ToolEngineDto>(R"({"key":"Yandex","available":true})",
-                                      ToolEngineDto{.key = "Yandex", .available = true});
+    expect_full_record<ToolEngineDto>(R"({"key":"Yandex"})", ToolEngineDto{.key = "Yandex"});
     expect_full_record<EnginesResponse>(
         std::string(R"({"engines":[)") + engine_json +
             R"(],"keywords_min":3,"keywords_max":20,"pack_name":"Pro","temps_etape_ms":800,"credits_remaining":-1})",
         EnginesResponse{.engines = {kEngine}, .keywords_min = 3, .keywords_max = 20, .pack_name = "Pro",
                         .temps_etape_ms = 800, .credits_remaining = -1});
     expect_full_record<PingInfo>(
-        R"({"credits":4,"credits_total":10,"per_send":25,"engines":[["bing",true]]})",
-        PingInfo{.credits = 4, .credits_total = 10, .per_send = 25, .engines = {{"bing", true}}});
+        R"({"credits":4,"credits_total":10,"per_send":25,"engines":[["bing"]]})",
+        PingInfo{.credits = 4, .credits_total = 10, .per_send = 25, .engines = {{"bing"}}});
 }
 
 TEST(EngineRecords, ListsOfEngines) {
@@ -44,6 +43,11 @@ TEST(EngineRecords, ListsOfEngines) {
         {R"({"keywords_max":20.0})", "invalid type: floating point `20.0`, expected i32"},
     });
     expect_fails<PingInfo>(R"({"engines":[true]})", "invalid type: boolean `true`, expected struct ToolEngineDto");
+    // A ping engine is its key alone: whatever else an element holds is
+    // skipped, null included; an array form holds the key only.
+    expect_reads(R"({"engines":[{"key":"yahoo","available":null},{"available":false,"key":"baidu"}]})",
+                 PingInfo{.engines = {{.key = "yahoo"}, {.key = "baidu"}}});
+    expect_fails<PingInfo>(R"({"engines":[["bing",true]]})", "trailing characters", Forms::text_only);
     JsonReader engines(R"([["google","Google",false]])");
     EXPECT_EQ(*read_engine_dto_list_json(engines),
               (std::vector<EngineDto>{{.key = "google", .label = "Google"}}));

@@ -225,6 +225,22 @@ TEST(HelpTranslations, EveryTextHasARealTranslation) {
     }
 }
 
+// A tag chip shows the translated tag upper-cased; no row of the catalogue
+// holds such a text with other words, so translating it once more would give
+// it back unchanged in every language.
+TEST(HelpTranslations, UpperCasedTagsReadTheSameThroughTheCatalogue) {
+    for (const char* lang : {"fr", "en", "de", "es", "it", "pt", "ja", "he"}) {
+        test::ScopedLang scoped(lang);
+        int tags = 0;
+        for (const auto& section : build_help_rows(HelpState{}).sections)
+            for (const auto& article : section.articles) {
+                ++tags;
+                EXPECT_EQ(translate_for_language(article.tag, lang), article.tag) << lang;
+            }
+        EXPECT_EQ(tags, 21) << lang;
+    }
+}
+
 TEST(SearchRoutes, ReadPagesSitesAndArticles) {
     using Article = std::optional<std::pair<size_t, size_t>>;
     const auto faq = [](const char* route) { return std::get<HelpCentreRoute>(parse_search_route(route)).article; };

@@ -21,7 +21,9 @@ Item {
     SignalSpy { id: toggle_spy; target: UiState; signalName: "toggle_help_article" }
 
     function article(id, question, open, blocks, tag) {
-        return { id: id, tag: tag === undefined ? "SITEMAP" : tag, question: question, open: open, blocks: blocks }
+        var at = id.split(":")
+        return { id: id, section: Number(at[0]), article: Number(at[1]), tag: tag === undefined ? "SITEMAP" : tag,
+                 question: question, open: open, blocks: blocks }
     }
 
     TestCase {
@@ -99,12 +101,13 @@ Item {
             verify(!Qt.colorEqual(under, gap), "under the card " + under + ", in the gap " + gap)
         }
 
-        function test_a_click_asks_for_the_question_by_its_id() {
+        function test_a_click_asks_for_the_question_by_its_section_and_place() {
             fill(false)
             var page = make()
             mouseClick(findChild(page, "help_article_0:1"))
             compare(toggle_spy.count, 1)
-            compare(toggle_spy.signalArguments[0][0], "0:1")
+            compare(toggle_spy.signalArguments[0][0], 0)
+            compare(toggle_spy.signalArguments[0][1], 1)
         }
 
         function test_the_open_article_shows_its_blocks() {

@@ -100,23 +100,22 @@ TEST_F(PagesFixture, HelpQuestionsOpenAndCloseInTheRows) {
             }
         return ids;
     };
-    show_help_rows(ui);
+    render_help_centre(ui);
     EXPECT_GT(ui.help_article_count(), 1);
     EXPECT_TRUE(open_ids().isEmpty());
     const struct {
-        const char* click;
+        int section, article;
         QStringList open;
     } clicks[] = {
-        {"1:0", {"1:0"}},
-        {"1:1", {"1:1"}},  // another article of the same section
-        {"1:1", {}},       // the open one closes
-        {"-2:-5", {"0:0"}},
-        {"0:0", {}},
-        {"n'importe", {}},  // not an id: nothing changes
+        {1, 0, {"1:0"}},
+        {1, 1, {"1:1"}},  // another article of the same section
+        {1, 1, {}},       // the open one closes
+        {-2, -5, {"0:0"}},
+        {0, 0, {}},
     };
     for (const auto& c : clicks) {
-        toggle_help_question(ui, QString::fromUtf8(c.click));
-        EXPECT_EQ(open_ids(), c.open) << c.click;
+        toggle_help_question(ui, c.section, c.article);
+        EXPECT_EQ(open_ids(), c.open) << c.section << ":" << c.article;
     }
 }
 

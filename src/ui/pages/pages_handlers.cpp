@@ -69,6 +69,8 @@ QVariantMap help_article_map(const HelpArticleRow& a) {
     for (const HelpBlockRow& b : a.blocks) blocks.append(help_block_map(b));
     return QVariantMap{{QStringLiteral("id"), qs(help_article_id(static_cast<size_t>(a.section),
                                                                  static_cast<size_t>(a.article)))},
+                       {QStringLiteral("section"), a.section},
+                       {QStringLiteral("article"), a.article},
                        {QStringLiteral("tag"), qs(a.tag)},
                        {QStringLiteral("question"), qs(a.question)},
                        {QStringLiteral("open"), a.open},
@@ -77,7 +79,7 @@ QVariantMap help_article_map(const HelpArticleRow& a) {
 
 }  // namespace
 
-void show_help_rows(UiState& ui) {
+void render_help_centre(UiState& ui) {
     const HelpRows rows = build_help_rows(help_state());
     QVariantList sections;
     for (const HelpSectionRow& section : rows.sections) {
@@ -93,11 +95,9 @@ void show_help_rows(UiState& ui) {
     ui.set_help_article_count(rows.count);
 }
 
-void toggle_help_question(UiState& ui, const QString& id) {
-    const auto article = read_help_article_id(id.toStdString());
-    if (!article) return;
-    toggle_help_article(help_state(), article->first, article->second);
-    show_help_rows(ui);
+void toggle_help_question(UiState& ui, int section, int article) {
+    toggle_help_article(help_state(), section, article);
+    render_help_centre(ui);
 }
 
 void toggle_invoice_year(UiState& ui, const QString& year) {
@@ -111,7 +111,7 @@ void toggle_invoice_month(UiState& ui, const QString& month_key) {
 void keep_help_query(AppWindow& window, const QString& query) {
     set_help_query(help_state(), query.toStdString());
     window.ui().set_help_search_text(query);
-    show_help_rows(window.ui());
+    render_help_centre(window.ui());
 }
 
 void open_live_admin_page(AppWindow& window, const HandlerContext& ctx) {
@@ -126,12 +126,14 @@ void install_pages_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext& c) { refresh_admin_live(w, c); });
     install_handler(window, &UiState::open_live_admin_page, ctx, open_live_admin_page);
     install_handler(window, &UiState::toggle_help_article, ctx,
-                    [](AppWindow& w, const HandlerContext&, const QString& id) { toggle_help_question(w.ui(), id); });
+                    [](AppWindow& w, const HandlerContext&, int section, int article) {
+                        toggle_help_question(w.ui(), section, article);
+                    });
     // The help centre's rows are rebuilt from the kept state each time it
     // opens (the search palette may have opened an article meanwhile).
     UiState* ui = &window.ui();
     QObject::connect(ui, &UiState::current_page_changed, ui, [ui]() {
-        if (ui->current_page() == QLatin1String("faq")) show_help_rows(*ui);
+        if (ui->current_page() == QLatin1String("faq")) render_help_centre(*ui);
     });
     install_handler(window, &UiState::toggle_invoice_year, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& year) { toggle_invoice_year(w.ui(), year); });

@@ -23,12 +23,12 @@ void keep_help_query(AppWindow& window, const QString& query);
 
 // The help centre's sections, articles and the open article's blocks
 // rebuilt from the kept query and open article.
-void show_help_rows(UiState& ui);
+void render_help_centre(UiState& ui);
 
-// A click on a question whose id is "<section>:<article>": it closes when
-// it is the open one, else it opens; the rows are rebuilt. Any other id
-// does nothing.
-void toggle_help_question(UiState& ui, const QString& id);
+// A click on the question at `article` of `section`: it closes when it is
+// the open one, else it opens (negative values count as 0); the rows are
+// rebuilt.
+void toggle_help_question(UiState& ui, int section, int article);
 
 // The administrator's live view: the admin page opened (a non-administrator
 // lands on the dashboard) and its refresh timer set to the page's period.

@@ -126,7 +126,7 @@ bool open_scene_help_entry(UiState& ui, const SceneAction& action) {
     const std::optional<std::pair<int32_t, int32_t>> entry = read_help_article_id(action.text + ":" + action.second);
     if (!entry || entry->first < 0 || entry->second < 0) return false;
     open_help_article(help_state(), static_cast<size_t>(entry->first), static_cast<size_t>(entry->second));
-    show_help_rows(ui);
+    render_help_centre(ui);
     return true;
 }
 

@@ -789,7 +789,7 @@ public:
 
     // --- Callbacks: help centre
     Q_SIGNAL void set_help_query(QString query);
-    Q_SIGNAL void toggle_help_article(QString id);
+    Q_SIGNAL void toggle_help_article(int section, int article);
 
     // --- Callbacks: dashboard and sites
     Q_SIGNAL void refresh_dashboard();

@@ -178,15 +178,21 @@ TEST(ApiRequest, AGoodStatusWithAnUnreadableBodyIsADecodeFailure) {
         {fakeapi::json(200, R"({"ok":true,"ok":true})"), "Failed to read JSON: duplicate field `ok` at line 1 column 15"},
         {fakeapi::json(200, "true"), "Failed to read JSON: invalid type: boolean `true`, expected struct OkResponse at "
                                      "line 1 column 4"},
+        // The texts of the reply stay out of the failure and of the log:
+        // they may be tokens. The kind and the position remain.
+        {fakeapi::json(200, R"({"ok":"tok-secret"})"),
+         "Failed to read JSON: invalid type: string, expected a boolean at line 1 column 18"},
     };
     FakeApi server;
     const ApiContext ctx = test::context_for(server);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply.body);
         server.on("POST", "/process/cancel", c.reply);
+        LogTail log;
         ApiResult<OkResponse> r = request_ok(ctx, "POST", "/process/cancel", "t", nlohmann::json::object());
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error(), ApiError(ApiDecodeError{c.text}));
+        for (const LogEntry& line : log.lines()) EXPECT_EQ(line.message.find("tok-secret"), std::string::npos);
     }
 }
 

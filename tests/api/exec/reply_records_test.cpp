@@ -177,7 +177,7 @@ TEST(ReplyRecords, ToolInformationStartAndStep) {
     run({
         reads<PingInfo>("{}", ping, PingInfo{}),
         reads<PingInfo>(R"({"credits":-1,"per_send":0,"engines":[{"key":"bing"}]})", ping,
-                        PingInfo{.credits = -1, .engines = {{"bing", false}}}),
+                        PingInfo{.credits = -1, .engines = {{"bing"}}}),
         fails<PingInfo>(R"({"credits":1.5})", ping),
         fails<PingInfo>(R"({"credits":"3"})", ping),
         reads<ToolStartResponse>("{}", tool_start, ToolStartResponse{}),

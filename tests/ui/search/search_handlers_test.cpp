@@ -10,6 +10,7 @@
 #include "ui/pages/pages_handlers.h"
 #include "ui/search/search_handlers.h"
 #include "ui/window/ui_state.h"
+#include "test_support.h"
 
 using namespace pm;
 
@@ -162,4 +163,32 @@ TEST_F(PaletteFixture, HelpRoutesKeepTheQueryConsistent) {
     help_state().open = false;
     keep_help_query(window, QString());
     ui.set_current_page(page);
+}
+
+// The help centre's field shows the query as the user typed it: a French
+// word that has a row is not rewritten into the UI language under the
+// cursor. A click on a question raises its section and place, and the rows
+// come back with it open.
+TEST_F(PaletteFixture, TheHelpFieldKeepsWhatWasTypedAndAClickOpensByPlace) {
+    install_pages_handlers(window, ctx);
+    const test::ScopedLang de("de");
+    ui.set_ui_lang("de");
+    emit ui.set_help_query(QStringLiteral("Aide"));
+    EXPECT_EQ(ui.help_search_text(), QStringLiteral("Aide"));
+    EXPECT_EQ(help_state().query, "Aide");
+    emit ui.set_help_query(QString());
+
+    auto open_ids = [&] {
+        QStringList ids;
+        for (const QVariant& section : ui.help_sections())
+            for (const QVariant& article : section.toMap()[QStringLiteral("articles")].toList())
+                if (article.toMap()[QStringLiteral("open")].toBool())
+                    ids << QString::number(article.toMap()[QStringLiteral("section")].toInt()) + ":" +
+                               QString::number(article.toMap()[QStringLiteral("article")].toInt());
+        return ids;
+    };
+    help_state().open = false;
+    emit ui.toggle_help_article(1, 2);
+    EXPECT_EQ(open_ids(), QStringList{QStringLiteral("1:2")});
+    help_state().open = false;
 }
