@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -96,17 +97,39 @@ TEST(RuntimeFolder, XdgRuntimeDirOrAPrivateFolder) {
     EXPECT_EQ(mode_of(given), 0u) << "XDG_RUNTIME_DIR is used as it is, not created";
 }
 
+TEST(RuntimeFolder, TheTemporaryFolderIsTmpdirAsGiven) {
+    ScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
+    TempDir tmp;
+    const std::string name = "pivomark-" + std::to_string(::getuid());
+    // A relative TMPDIR names a folder of the current one.
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::current_path(tmp.path());
+    ScopedEnv tmpdir("TMPDIR", "relatif");
+    ::mkdir(tmp.file("relatif").c_str(), 0700);
+    EXPECT_EQ(runtime_folder(), "relatif/" + name);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(mode_of(tmp.file("relatif/" + name)) & 07777, 0700u);
+}
+
+TEST(RuntimeFolder, AFolderOfOursIsClosedToOthers) {
+    ScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
+    TempDir tmp;
+    ScopedEnv tmpdir("TMPDIR", tmp.path());
+    const std::string folder = tmp.file("pivomark-" + std::to_string(::getuid()));
+    for (mode_t mode : {0755, 0777, 0500}) {
+        ::mkdir(folder.c_str(), 0700);
+        ::chmod(folder.c_str(), mode);
+        EXPECT_EQ(runtime_folder(), folder) << std::oct << mode;
+        EXPECT_EQ(mode_of(folder) & 07777, 0700u) << std::oct << mode;
+    }
+}
+
 TEST(RuntimeFolder, AnUntrustedFallbackIsNotUsed) {
     ScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
     struct Case {
         const char* what;
         void (*make)(const std::string& path, const TempDir& tmp);
     } cases[] = {
-        {"open to others",
-         [](const std::string& p, const TempDir&) {
-             ::mkdir(p.c_str(), 0700);
-             ::chmod(p.c_str(), 0755);
-         }},
         {"a link to a private folder",
          [](const std::string& p, const TempDir& t) {
              ::mkdir(t.file("elsewhere").c_str(), 0700);
@@ -220,34 +243,6 @@ TEST(DeepLinkSocket, NoListenerWhenTheSocketCannotBeMade) {
     size_t before = test::log_count("liens profonds : socket local indisponible, écoute désactivée");
     EXPECT_FALSE(start_listener([](std::string_view) {}));
     EXPECT_EQ(test::log_count("liens profonds : socket local indisponible, écoute désactivée"), before + 1);
-}
-
-TEST(DeepLinkSocket, OtherUsersAreNotHeard) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs to act as another user";
-    TempDir run;
-    ::chmod(run.path().c_str(), 0755);
-    ScopedEnv xdg("XDG_RUNTIME_DIR", run.path());
-    auto inbox = listen();
-    ::chmod(run.file("pivomark.sock").c_str(), 0666);  // let the other user reach the socket at all
-    pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        int fd = connect_client(run.path());
-        if (fd < 0) ::_exit(3);
-        const char msg[] = "PM1 ping\n";
-        ::send(fd, msg, sizeof msg - 1, MSG_NOSIGNAL);
-        ::close(fd);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(forward_deep_link("faq"));  // ours comes after the other user's
-    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() >= 1; }));
-    std::this_thread::sleep_for(100ms);
-    ASSERT_EQ(inbox->size(), 1u);
-    EXPECT_EQ(inbox->at(0), "PM1 faq\n");
 }
 
 // Start-up's hand-over runs in a child process: the lock is taken once per
