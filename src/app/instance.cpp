@@ -71,6 +71,14 @@ Attempt try_send(const std::string& message) {
     return sent ? Attempt::Sent : Attempt::WriteFailed;
 }
 
+// Only a process of this same user may hand us a page.
+bool peer_is_this_user(int fd) {
+    ucred cred {};
+    socklen_t len = sizeof cred;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && len == sizeof cred &&
+           cred.uid == ::geteuid();
+}
+
 void serve_connection(const DeepLinkHandler& handler, int fd) {
     timeval timeout {0, 500000};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
@@ -160,7 +168,7 @@ void run_deeplink_listener(const DeepLinkHandler& handler, int listen_fd) {
             if (errno != EINTR && errno != ECONNABORTED) std::this_thread::sleep_for(20ms);
             continue;
         }
-        if (peer.sun_family == AF_UNIX) serve_connection(handler, fd);
+        if (peer.sun_family == AF_UNIX && peer_is_this_user(fd)) serve_connection(handler, fd);
         ::close(fd);
     }
 }

@@ -245,6 +245,34 @@ TEST(DeepLinkSocket, NoListenerWhenTheSocketCannotBeMade) {
     EXPECT_EQ(test::log_count("liens profonds : socket local indisponible, écoute désactivée"), before + 1);
 }
 
+TEST(DeepLinkSocket, OtherUsersAreNotHeard) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to act as another user";
+    TempDir run;
+    ::chmod(run.path().c_str(), 0755);
+    ScopedEnv xdg("XDG_RUNTIME_DIR", run.path());
+    auto inbox = listen();
+    ::chmod(run.file("pivomark.sock").c_str(), 0666);  // let the other user reach the socket at all
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        int fd = connect_client(run.path());
+        if (fd < 0) ::_exit(3);
+        const char msg[] = "PM1 ping\n";
+        ::send(fd, msg, sizeof msg - 1, MSG_NOSIGNAL);
+        ::close(fd);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(forward_deep_link("faq"));  // ours comes after the other user's
+    ASSERT_TRUE(test::run_events_until([&] { return inbox->size() >= 1; }));
+    std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(inbox->size(), 1u);
+    EXPECT_EQ(inbox->at(0), "PM1 faq\n");
+}
+
 // Start-up's hand-over runs in a child process: the lock is taken once per
 // process.
 int hand_over_in_child(const std::string& page) {
