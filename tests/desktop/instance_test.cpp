@@ -266,9 +266,10 @@ TEST(DeepLinkSocket, OtherUsersAreNotHeard) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(forward_deep_link("faq"));  // ours comes after the other user's
+    // Connections are served one at a time in the order they came: once ours
+    // is heard, the other user's has been dealt with.
+    EXPECT_TRUE(forward_deep_link("faq"));
     ASSERT_TRUE(test::run_events_until([&] { return inbox->size() >= 1; }));
-    std::this_thread::sleep_for(100ms);
     ASSERT_EQ(inbox->size(), 1u);
     EXPECT_EQ(inbox->at(0), "PM1 faq\n");
 }
