@@ -89,7 +89,7 @@ int run_startup(int argc, char** argv) {
         delete_stored_session();
     }
 
-    // 8: language: the preferences', then --lang. The file is read once.
+    // 8: language: the preferences', then --lang.
     const Prefs startup_prefs = load_prefs();
     set_current_lang(startup_prefs.lang);
     if (args.lang) set_current_lang(*args.lang);
@@ -113,11 +113,11 @@ int run_startup(int argc, char** argv) {
         }).detach();
     });
 
-    // 9: the URL-scheme handler entry, on its own thread once the window shows.
-    // A system package's own desktop entry already handles the scheme for
-    // every user: nothing is written then.
+    // 9: the URL-scheme handler entry, on its own thread; start-up does not
+    // wait for it. A system package's own desktop entry already handles the
+    // scheme for every user: nothing is written then.
     if (!args.demo && !args.any_uitest && package_kind() == PackageKind::standalone)
-        after_first_frame([] { std::thread([] { run_guarded(register_url_scheme); }).detach(); });
+        std::thread([] { run_guarded(register_url_scheme); }).detach();
 
     // 10: the UI platform and the main window.
     qInstallMessageHandler(on_qt_message);
@@ -134,8 +134,8 @@ int run_startup(int argc, char** argv) {
     // 11: the UI's catalogue follows the program's language.
     install_catalogue_switch();
     apply_ui_language(ui, set_current_lang(current_lang()));
-    // 13 (the window's part): the preferences.
-    apply_startup_prefs(ui, startup_prefs, args);
+    // 13 (the window's part): the preferences, read again.
+    apply_startup_prefs(ui, load_prefs(), args);
     // Discovery mode opens on the dashboard: no login screen is built for it.
     if (args.demo) ui.set_app_state(QString());
     auto created = create_app_window(engine);

@@ -25,12 +25,11 @@ constexpr auto CONNECT_RETRY = 60ms;
 constexpr auto CONNECT_PATIENCE = 1500ms;
 constexpr size_t MESSAGE_MAX = 96;
 
-// The private fallback folder is trusted only when it is a directory (not a
-// link to one) that belongs to this user and that nobody else can enter.
-bool is_private_folder(const std::string& path) {
+// The fallback folder lies in a folder every user writes to: it is used
+// only when it is a directory (not a link to one) that belongs to this user.
+bool is_own_folder(const std::string& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 07777) == 0700;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 // The socket address of "pivomark.sock" in the runtime folder; nothing
@@ -95,10 +94,13 @@ void serve_connection(const DeepLinkHandler& handler, int fd) {
 std::optional<std::string> runtime_folder() {
     if (auto dir = env_var("XDG_RUNTIME_DIR"); dir && !dir->empty() && dir->front() == '/') return dir;
     std::string tmp = "/tmp";
-    if (auto t = env_var("TMPDIR"); t && !t->empty() && t->front() == '/') tmp = *t;
+    if (auto t = env_var("TMPDIR")) tmp = *t;
     std::string folder = tmp + "/pivomark-" + std::to_string(::getuid());
-    ::mkdir(folder.c_str(), 0700);  // an existing folder is checked below like a new one
-    if (!is_private_folder(folder)) return std::nullopt;
+    // Made closed to others from the start (never open for a moment), and an
+    // existing folder of ours closed to them too.
+    ::mkdir(folder.c_str(), 0700);
+    if (!is_own_folder(folder)) return std::nullopt;
+    ::chmod(folder.c_str(), 0700);
     return folder;
 }
 

@@ -10,10 +10,10 @@
 
 namespace pm {
 
-// $XDG_RUNTIME_DIR when it is an absolute path; otherwise the private
-// folder "pivomark-<uid>" of the temporary folder, created with mode 0700
-// and used only while it is a real directory of ours with mode 0700.
-// Nothing when that folder cannot be trusted.
+// $XDG_RUNTIME_DIR when it is an absolute path; otherwise the folder
+// "pivomark-<uid>" of the temporary folder ($TMPDIR when set, else /tmp),
+// created when missing and set to mode 0700. Nothing when that folder is a
+// link or not a directory of ours.
 std::optional<std::string> runtime_folder();
 
 // The result of trying the single-instance lock in a folder.

@@ -136,13 +136,18 @@ std::string clean_log_message(std::string_view raw) {
     return out;
 }
 
-void log_line_at(SystemTime now, std::string_view level, std::string_view message) {
+namespace {
+
+// One line at the given time, or, without one, at the time read once the
+// mutex is held: lines then follow each other in the order of their times,
+// and the day's file changes once.
+void write_log_line(std::optional<SystemTime> at, std::string_view level, std::string_view message) {
     LogState* state = g_state.load(std::memory_order_acquire);
     if (!state) return;
     try {
         const std::string text = clean_log_message(message);
         std::lock_guard lock(state->mutex);
-        UtcStamp stamp = utc_date_and_time_at(now);
+        UtcStamp stamp = utc_date_and_time_at(at ? *at : std::chrono::system_clock::now());
         if (!state->file || state->date != stamp.date) {
             std::optional<LogFile> fresh = open_day_log_file(stamp.date);
             state->file.reset();
@@ -163,9 +168,13 @@ void log_line_at(SystemTime now, std::string_view level, std::string_view messag
     }
 }
 
-void log_line(std::string_view level, std::string_view message) {
-    log_line_at(std::chrono::system_clock::now(), level, message);
+}  // namespace
+
+void log_line_at(SystemTime now, std::string_view level, std::string_view message) {
+    write_log_line(now, level, message);
 }
+
+void log_line(std::string_view level, std::string_view message) { write_log_line(std::nullopt, level, message); }
 
 void start_logging() {
     if (g_state.load(std::memory_order_acquire)) return;

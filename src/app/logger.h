@@ -37,7 +37,8 @@ struct UtcStamp {
 // can be opened.
 void log_line(std::string_view level, std::string_view message);
 
-// log_line as if the clock read `now` (log_line passes the system clock).
+// log_line as if the clock read `now` (log_line reads the system clock once
+// the logger's lock is held).
 void log_line_at(SystemTime now, std::string_view level, std::string_view message);
 
 // <configuration directory>/Pivomark/logs, or nothing without one.

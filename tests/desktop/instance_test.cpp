@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -96,17 +97,39 @@ TEST(RuntimeFolder, XdgRuntimeDirOrAPrivateFolder) {
     EXPECT_EQ(mode_of(given), 0u) << "XDG_RUNTIME_DIR is used as it is, not created";
 }
 
+TEST(RuntimeFolder, TheTemporaryFolderIsTmpdirAsGiven) {
+    ScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
+    TempDir tmp;
+    const std::string name = "pivomark-" + std::to_string(::getuid());
+    // A relative TMPDIR names a folder of the current one.
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::current_path(tmp.path());
+    ScopedEnv tmpdir("TMPDIR", "relatif");
+    ::mkdir(tmp.file("relatif").c_str(), 0700);
+    EXPECT_EQ(runtime_folder(), "relatif/" + name);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(mode_of(tmp.file("relatif/" + name)) & 07777, 0700u);
+}
+
+TEST(RuntimeFolder, AFolderOfOursIsClosedToOthers) {
+    ScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
+    TempDir tmp;
+    ScopedEnv tmpdir("TMPDIR", tmp.path());
+    const std::string folder = tmp.file("pivomark-" + std::to_string(::getuid()));
+    for (mode_t mode : {0755, 0777, 0500}) {
+        ::mkdir(folder.c_str(), 0700);
+        ::chmod(folder.c_str(), mode);
+        EXPECT_EQ(runtime_folder(), folder) << std::oct << mode;
+        EXPECT_EQ(mode_of(folder) & 07777, 0700u) << std::oct << mode;
+    }
+}
+
 TEST(RuntimeFolder, AnUntrustedFallbackIsNotUsed) {
     ScopedEnv xdg("XDG_RUNTIME_DIR", std::nullopt);
     struct Case {
         const char* what;
         void (*make)(const std::string& path, const TempDir& tmp);
     } cases[] = {
-        {"open to others",
-         [](const std::string& p, const TempDir&) {
-             ::mkdir(p.c_str(), 0700);
-             ::chmod(p.c_str(), 0755);
-         }},
         {"a link to a private folder",
          [](const std::string& p, const TempDir& t) {
              ::mkdir(t.file("elsewhere").c_str(), 0700);
@@ -243,9 +266,10 @@ TEST(DeepLinkSocket, OtherUsersAreNotHeard) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(forward_deep_link("faq"));  // ours comes after the other user's
+    // Connections are served one at a time in the order they came: once ours
+    // is heard, the other user's has been dealt with.
+    EXPECT_TRUE(forward_deep_link("faq"));
     ASSERT_TRUE(test::run_events_until([&] { return inbox->size() >= 1; }));
-    std::this_thread::sleep_for(100ms);
     ASSERT_EQ(inbox->size(), 1u);
     EXPECT_EQ(inbox->at(0), "PM1 faq\n");
 }

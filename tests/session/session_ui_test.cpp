@@ -18,6 +18,7 @@
 #include "session_support.h"
 #include "test_support.h"
 #include "text/translate.h"
+#include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 
@@ -437,4 +438,28 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         EXPECT_EQ(ui().account_tab(), "compte") << e.how;  // the next account opens on its billing tab
         test::drain_events();
     }
+}
+
+// Discovery mode opened from the login screen starts from empty pages:
+// nothing the window still held shows beside the sample account.
+TEST_F(SessionUi, StartingDiscoveryModeEmptiesThePages) {
+    ui().majauto_sites_list().replace({MajAutoRow{.id = 4, .domain = "ancien-compte.example"}});
+    ui().dashboard_alerts_list().replace({AlertRow{.title = "Alerte d'avant"}});
+    ui().mail_rows_list().replace({MailRow{.subject = "Courrier d'avant"}});
+    ui().set_mail_page(3);
+    ui().set_account_tab("securite");
+    ui().set_login_password("secret");
+
+    start_discovery_mode(*window, ctx);
+
+    for (const MajAutoRow& row : ui().majauto_sites_list().rows()) EXPECT_NE(row.domain, "ancien-compte.example");
+    for (const AlertRow& row : ui().dashboard_alerts_list().rows()) EXPECT_NE(row.title, "Alerte d'avant");
+    for (const MailRow& row : ui().mail_rows_list().rows()) EXPECT_NE(row.subject, "Courrier d'avant");
+    EXPECT_EQ(ui().mail_page(), 1);
+    EXPECT_EQ(ui().account_tab(), "compte");
+    EXPECT_EQ(ui().login_password(), "");
+    EXPECT_TRUE(ui().demo_mode());
+
+    sign_out(*window, ctx);  // the local log-out back to the login screen
+    test::drain_events();
 }

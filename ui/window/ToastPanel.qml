@@ -29,9 +29,9 @@ Item {
     opacity: shown ? 1 : 0
 
     // The one parameter set of both runs: 220 ms, cubic Bezier (0, 0, 0.58, 1).
-    readonly property alias motion: y_motion
-    Behavior on y { NumberAnimation { id: y_motion; duration: 220; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
-    Behavior on opacity { NumberAnimation { duration: y_motion.duration; easing.type: y_motion.easing.type; easing.bezierCurve: y_motion.easing.bezierCurve } }
+    readonly property alias motion: toast_animation
+    Behavior on y { NumberAnimation { id: toast_animation; duration: 220; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+    Behavior on opacity { NumberAnimation { duration: toast_animation.duration; easing.type: toast_animation.easing.type; easing.bezierCurve: toast_animation.easing.bezierCurve } }
 
     // The toast keeps its own dark palette in both themes: slate card, white
     // text, a translucent disc in the kind's colour with a pale icon.

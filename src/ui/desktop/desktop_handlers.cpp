@@ -27,12 +27,7 @@ void on_deep_link_message(const HandlerContext& ctx, WeakWindow window, std::str
     auto page = deep_link_message_page(bytes);
     if (!page) return;
     post_ui_update(std::move(window), [ctx, page = std::string(*page)](AppWindow& w) {
-        if (QQuickWindow* native = w.window()) {
-            native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
-            native->show();
-            native->raise();
-            native->requestActivate();
-        }
+        if (QQuickWindow* native = w.window()) native->show();
         if (w.ui().app_state() == QStringLiteral("app"))
             open_page(w, ctx, page);
         else

@@ -24,6 +24,7 @@
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 #include "text/view.h"
 #include "ui/window/window_handlers.h"
 
@@ -39,7 +40,6 @@ struct FollowedJob {
     QPointer<QTimer> timer;
     int interval_ms = 0;  // 0 while stopped
     std::uint64_t timer_generation = 0;
-    int failures = 0;     // failed steps in a row
     std::string site;  // the site the job runs on, as the service names it
     std::string sitemap_site;  // the address of the site whose sitemap is generated
 };
@@ -256,7 +256,7 @@ void apply_pause_result(AppWindow& window, const HandlerContext& ctx, bool pause
 
 void show_process_started(AppWindow& window, const std::string& kind) {
     UiState& ui = window.ui();
-    followed().failures = 0;
+    ui_thread_state().failed_step_requests = 0;
     followed().site.clear();
     clear_job_log();
     ui.set_job_kind(qs(kind));
@@ -290,6 +290,7 @@ void begin_process_follow_up(AppWindow& window, const HandlerContext& ctx, long 
     const std::uint64_t generation = ctx.session_generation->fetch_add(1) + 1;
     process_step_gate().reset();
     ctx.step_in_flight->store(false);
+    ui_thread_state().failed_step_requests = 0;
     start_process_polling(window, ctx, poll_interval_ms(service_interval_ms), generation);
     poll_process_step(window, ctx, generation);
 }
@@ -338,11 +339,11 @@ void apply_step_reply(AppWindow& window, const HandlerContext& ctx, std::uint64_
     if (!current || ctx.session_generation->load() != generation) return;
     if (!result) {
         if (handle_session_expiry(window, ctx, result.error())) return;
-        if (++followed().failures == WARN_AFTER_FAILURES)
+        if (++ui_thread_state().failed_step_requests == WARN_AFTER_FAILURES)
             show_toast(window, "Connexion instable : le suivi reprendra automatiquement.", "warning");
         return;
     }
-    followed().failures = 0;
+    ui_thread_state().failed_step_requests = 0;
     if (step_ends_job(*result)) {
         end_followed_job(window, ctx, *result);
         return;

@@ -87,8 +87,6 @@ bool keep_window_for_discovery_prompt(AppWindow& window) {
     if (!should_show_discovery_email_prompt(ui) || ui.discovery_email_open() || prefs.lead_fermeture) return false;
     prefs.lead_fermeture = true;
     save_current_prefs();
-    if (QQuickWindow* shown = window.window(); shown && shown->visibility() == QWindow::FullScreen)
-        shown->showNormal();
     show_discovery_email_prompt(ui, true);
     log_line("INFO", "mode découverte: écran adresse mail affiché à la fermeture du logiciel");
     return true;

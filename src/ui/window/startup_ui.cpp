@@ -128,6 +128,8 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     ctx.poll_interval_ms->store(350);
     UiState& ui = window.ui();
     ui.set_demo_mode(true);
+    // Nothing the window still shows from before carries into the sample account.
+    reset_session_ui(window);
     // The sample account enters the app as a signed-in user would, with a
     // session of its own so that every loader runs (the answerer ignores the
     // tokens, and this session is never written to the vault); nothing of

@@ -16,6 +16,8 @@ namespace pm {
 struct UiThreadState {
     Prefs prefs;
     std::optional<std::string> goto_page;
+    // The followed job's failed step requests in a row: 0 when its
+    // follow-up starts and after a step that succeeds.
     int failed_step_requests = 0;
     // The session-expiry handling signed in again with the saved login.
     bool relogged_with_saved_login = false;

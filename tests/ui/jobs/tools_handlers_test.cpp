@@ -19,6 +19,7 @@
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/window_handlers.h"
 #include "offline_window.h"
 
 using namespace pm;
@@ -390,6 +391,31 @@ TEST_F(ToolsUi, TheFifthFailureInARowWarnsOnce) {
     reply(failure);
     EXPECT_EQ(ui().toast_message(), "");
     EXPECT_FALSE(process_step_gate().busy());  // a failed step never blocks the next ticks
+}
+
+// The window title says the connection is lost from the third failed step
+// in a row, until a step succeeds or a new job starts.
+TEST_F(ToolsUi, TheTitleSaysTheConnectionIsLostAfterThreeFailedSteps) {
+    const ApiResult<StepOutcome> failure{ApiNetworkError{"délai dépassé"}};
+    const auto title = [&] {
+        update_window_title(*window);
+        return ui().window_title().toStdString();
+    };
+    ui().set_brand_name("Pivomark");
+    ui().set_job_paused(false);
+    for (int i = 1; i <= 2; ++i) reply(failure);
+    EXPECT_EQ(title(), "0 % – Ping URL – Pivomark");
+    reply(failure);
+    EXPECT_EQ(title(), "0 % – Ping URL (connexion perdue) – Pivomark");
+    ui().set_job_paused(true);
+    EXPECT_EQ(title(), "0 % – Ping URL (en pause) – Pivomark");
+    ui().set_job_paused(false);
+    reply(running(40));
+    EXPECT_EQ(title(), "40 % – Ping URL – Pivomark");
+    for (int i = 1; i <= 3; ++i) reply(failure);
+    EXPECT_NE(title().find("(connexion perdue)"), std::string::npos);
+    show_process_started(*window, "ping");
+    EXPECT_EQ(title(), "0 % – Ping URL – Pivomark");
 }
 
 TEST_F(ToolsUi, TheEndOfAJobShowsItsToastWritesTheHistoryAndStopsFollowing) {
