@@ -404,7 +404,7 @@ void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, co
     ui.set_current_subpage(QString());
     ui.set_current_page(QStringLiteral("majauto"));
     emit ui.load_majauto_info();
-    emit ui.refresh_sites_list();
+    refresh_sites_list(window, ctx, false);
 }
 
 namespace {
