@@ -2,6 +2,7 @@
 // a running job (on the progress page and from the dashboard, while none is
 // followed), the pace and limits of the engine list, and the tool's own
 // step of a ping or sitemap run.
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "test_support.h"
 #include "ui/account/account_results.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/nav/nav_hooks.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
@@ -93,6 +95,30 @@ TEST_F(JobPickup, TheProgressPageAndTheDashboardLookForAJobOnlyWhileNoneIsShown)
         EXPECT_EQ(checks(), expected);
         ui().set_current_page("dashboard");
     }
+}
+
+// The end of a job, finished or stopped, asks for the sites and the
+// dashboard again: both show what the job changed.
+TEST_F(JobPickup, TheEndOfAJobAsksForTheSitesAndTheDashboardAgain) {
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "stopped");
+        reset_sites_list(*window);
+        ui().set_job_running(true);
+        ui().set_job_kind("update");
+        const std::size_t sites_before = requests_for("/sites");
+        QSignalSpy dashboard(&ui(), &UiState::refresh_dashboard);
+        ProcessDto p;
+        p.process_type = "update";
+        p.process_url = "https://boulangerie.fr";
+        p.finished = finished;
+        const std::uint64_t generation = ctx.session_generation->load();
+        apply_step_reply(*window, ctx, generation, StepOutcome{ProcessResponse{false, p}, std::nullopt}, true);
+        EXPECT_FALSE(ui().job_running());
+        EXPECT_EQ(dashboard.count(), 1);
+        ASSERT_TRUE(test::run_events_until([&] { return requests_for("/sites") == sites_before + 1; }));
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
+    }
+    reset_sites_list(*window);
 }
 
 TEST_F(JobPickup, AJobAlreadyFollowedIsNotTakenUpAgainByASecondCheck) {
