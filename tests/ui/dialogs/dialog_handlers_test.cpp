@@ -276,6 +276,22 @@ TEST_F(DialogFixture, AboutLinksFollowTheLanguage) {
     }
 }
 
+TEST(AssistantReload, DueOnlyWhenTheCopyIsMoreThanFifteenSecondsOld) {
+    const struct {
+        std::optional<std::int64_t> loaded_at;
+        std::int64_t now;
+        bool due;
+    } cases[] = {
+        {std::nullopt, 5, true},  // never loaded
+        {100'000, 110'000, false},
+        {100'000, 115'000, false},  // exactly 15 s: still recent
+        {100'000, 115'001, true},
+        {100'000, 99'000, false},  // the clock reads earlier
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(conversation_reload_due(c.loaded_at, c.now), c.due) << c.now;
+}
+
 TEST(AssistantActions, FeedbackVotes) {
     const struct { const char* vote; std::int32_t score; } cases[] = {
         {"up", 1}, {"1", 1}, {"down", -1}, {"-1", -1}, {"", 0}, {"UP", 0}, {"2", 0},
