@@ -536,7 +536,6 @@ public:
     PM_PROPERTY(QString, email_change_message, "")
     PM_PROPERTY(QString, email_change_message_kind, "")
     PM_PROPERTY(bool, dashboard_loading, false)
-    PM_PROPERTY(bool, dashboard_received, false)  // a dashboard record was applied since the last reset
     PM_PROPERTY(QString, dashboard_error, "")
     PM_PROPERTY(QString, dashboard_date_text, "")
     PM_PROPERTY(QString, stat_sites_value, "")
