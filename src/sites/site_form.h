@@ -2,6 +2,7 @@
 // description and keyword list a user typed, and the engine selection.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,9 @@ std::vector<std::string> check_majauto_config(const SiteFormInput& input, bool e
 // ignored); a key outside `available` leaves the selection unchanged.
 void toggle_engine_choice(std::vector<std::string>& selection, std::string_view key,
                           const std::vector<std::string>& available);
+
+// The service's step time as the engine list gives it: "1 étape / " and the
+// seconds without trailing zeros ("2.5", "3"), then " s".
+std::string step_duration_text(std::int32_t step_ms);
 
 }  // namespace pm

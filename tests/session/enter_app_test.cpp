@@ -82,6 +82,40 @@ TEST_F(EnterApp, IdentityTextsAndAnEmptyPassword) {
     }
 }
 
+TEST_F(EnterApp, TheReReadProfileRenamesTheUserAndAsksTheAdministratorStatusAgain) {
+    server.on("GET", "/me", fakeapi::json(200, R"({"user":{"email":"camille@exemple.fr","prenom":"Camille"}})"));
+    server.on("GET", "/admin/status", fakeapi::json(200, R"({"is_admin":false})"));
+    const struct {
+        const char* name;
+        bool in_client_account;
+        std::size_t status_requests;  // the sign-in's own check included
+    } cases[] = {{"own account", false, 2}, {"client account", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().set_app_state("login");
+        ui().set_user_is_admin(false);
+        {
+            auto lock = lock_session(*ctx.session);
+            if (c.in_client_account)
+                ctx.session->value.admin_saved = StoredSession{"adm-a", "adm-r", "admin@exemple.fr", "Sam", ""};
+            else
+                ctx.session->value.admin_saved.reset();
+        }
+        const std::size_t before = requests_to("GET", "/admin/status");
+        sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+        ASSERT_TRUE(test::run_events_until([&] { return ui().user_display_name() == "Camille"; }));
+        ASSERT_TRUE(test::run_events_until(
+            [&] { return requests_to("GET", "/admin/status") - before >= c.status_requests; }));
+        test::drain_events();
+        EXPECT_EQ(requests_to("GET", "/admin/status") - before, c.status_requests);
+        EXPECT_EQ(ui().user_email().toStdString(), "camille@exemple.fr");
+        EXPECT_EQ(ui().avatar_initials().toStdString(), "C");
+        EXPECT_TRUE(ui().greeting().contains("Camille")) << ui().greeting().toStdString();
+    }
+    auto lock = lock_session(*ctx.session);
+    ctx.session->value.admin_saved.reset();
+}
+
 TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
     install_dialog_handlers(*window, ctx);  // the window's own handlers ask nothing more
     server.on("GET", "/account/numero", fakeapi::json(200, R"({"ok":true,"required":false})"));

@@ -2,6 +2,7 @@
 // a running job (on the progress page and from the dashboard, while none is
 // followed), the pace and limits of the engine list, and the tool's own
 // step of a ping or sitemap run.
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "test_support.h"
 #include "ui/account/account_results.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/nav/nav_hooks.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
@@ -95,6 +97,30 @@ TEST_F(JobPickup, TheProgressPageAndTheDashboardLookForAJobOnlyWhileNoneIsShown)
     }
 }
 
+// The end of a job, finished or stopped, asks for the sites and the
+// dashboard again: both show what the job changed.
+TEST_F(JobPickup, TheEndOfAJobAsksForTheSitesAndTheDashboardAgain) {
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "stopped");
+        reset_sites_list(*window);
+        ui().set_job_running(true);
+        ui().set_job_kind("update");
+        const std::size_t sites_before = requests_for("/sites");
+        QSignalSpy dashboard(&ui(), &UiState::refresh_dashboard);
+        ProcessDto p;
+        p.process_type = "update";
+        p.process_url = "https://boulangerie.fr";
+        p.finished = finished;
+        const std::uint64_t generation = ctx.session_generation->load();
+        apply_step_reply(*window, ctx, generation, StepOutcome{ProcessResponse{false, p}, std::nullopt}, true);
+        EXPECT_FALSE(ui().job_running());
+        EXPECT_EQ(dashboard.count(), 1);
+        ASSERT_TRUE(test::run_events_until([&] { return requests_for("/sites") == sites_before + 1; }));
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
+    }
+    reset_sites_list(*window);
+}
+
 TEST_F(JobPickup, AJobAlreadyFollowedIsNotTakenUpAgainByASecondCheck) {
     // The sign-in check and the dashboard's both find the same job.
     server.on("GET", "/process",
@@ -124,14 +150,15 @@ TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
         bool discovery;
         int min, max, credits;
         std::uint64_t interval;
+        const char* step_text;
     } cases[] = {
         {"limits as sent", R"({"keywords_min":3,"keywords_max":20,"temps_etape_ms":1500,"credits_remaining":7})", false,
-         3, 20, 7, 1500},
+         3, 20, 7, 1500, "1 étape / 1.5 s"},
         {"a largest below the smallest", R"({"keywords_min":12,"keywords_max":5,"credits_remaining":2})", false, 12, 12,
-         2, 900},
-        {"no smallest", R"({"keywords_max":8,"temps_etape_ms":-4})", false, 1, 8, 0, 900},
+         2, 900, "1 étape / 0 s"},
+        {"no smallest", R"({"keywords_max":8,"temps_etape_ms":-4})", false, 1, 8, 0, 900, "1 étape / -0.004 s"},
         {"the discovery mode keeps its pace", R"({"keywords_min":2,"keywords_max":4,"temps_etape_ms":1500})", true, 2,
-         4, 0, 900},
+         4, 0, 900, "1 étape / 1.5 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +174,7 @@ TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
         EXPECT_EQ(ui().keywords_max(), c.max);
         EXPECT_EQ(ui().credits_remaining(), c.credits);
         EXPECT_EQ(ctx.poll_interval_ms->load(), c.interval);
+        EXPECT_EQ(ui().step_duration_text().toStdString(), c.step_text);
     }
     ui().set_demo_mode(false);
 }

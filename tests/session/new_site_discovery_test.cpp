@@ -65,17 +65,19 @@ TEST_F(NewSiteDiscovery, TheExampleSiteStartsItsJobAndComesFirstInTheList) {
     ASSERT_EQ(ui().selected_engine_count(), 1);
 
     QSignalSpy opened(&ui(), &UiState::open_page);
+    ui().set_credits_remaining(2);
     emit ui().submit_new_site();
     EXPECT_TRUE(ui().new_site_preparing());
     ASSERT_TRUE(test::run_events_until([&] { return ui().job_running(); }));
     EXPECT_FALSE(ui().new_site_preparing());
+    EXPECT_EQ(ui().credits_remaining(), 1) << "the started referencing uses a credit";
     EXPECT_TRUE(ui().new_site_problems().isEmpty());
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.at(0).at(0).toString(), "progress");
     EXPECT_TRUE(ui().new_site_url().isEmpty()) << "the form starts afresh for the next site";
     EXPECT_FALSE(ui().add_site_blocker().isEmpty());
 
-    refresh_sites(*window, ctx);
+    refresh_sites_list(*window, ctx, true);
     ASSERT_TRUE(test::run_events_until(
         [&] { return !cached_sites().empty() && cached_sites().front().url.find("atelier-corvel") != std::string::npos; }));
 }

@@ -75,7 +75,7 @@ TEST_F(SitesRefresh, LoadingShowsOnlyWithoutAKeptListAndFailuresFillTheBanner) {
         server.on("GET", "/sites", c.status == 200 ? fakeapi::json(200, kTwoSites) : fakeapi::json(500, "{}"));
         if (c.kept) keep_one_site();
         ui().set_sites_error("Une erreur précédente");
-        refresh_sites(*window, ctx);
+        refresh_sites_list(*window, ctx, true);
         EXPECT_EQ(ui().sites_loading(), c.loading_while_fetching) << c.name;
         EXPECT_EQ(ui().sites_error(), "") << c.name << ": emptied when the fetch starts";
         EXPECT_EQ(ui().visible_sites().size(), c.kept ? 1 : 0) << c.name << ": kept cards stay meanwhile";
@@ -91,6 +91,37 @@ TEST_F(SitesRefresh, LoadingShowsOnlyWithoutAKeptListAndFailuresFillTheBanner) {
     }
 }
 
+// An unforced refresh within 20 s of the last fetched list only filters the
+// kept list again; a forced one, or one after a change of account, fetches.
+TEST_F(SitesRefresh, AnUnforcedRefreshKeepsAListFetchedLessThanTwentySecondsAgo) {
+    server.on("GET", "/sites", fakeapi::json(200, kTwoSites));
+    reset_sites_list(*window);
+    refresh_sites_list(*window, ctx, false);
+    ASSERT_TRUE(test::run_events_until([&] { return ui().sites_total() == 2 && !ui().sites_loading(); }));
+    test::drain_events();
+    ASSERT_EQ(server.request_count(), 1u) << "no list yet: the first refresh fetches";
+
+    ui().set_sites_search("garage");
+    ui().set_sites_error("Une erreur précédente");
+    refresh_sites_list(*window, ctx, false);
+    test::drain_events();
+    EXPECT_EQ(server.request_count(), 1u) << "a recent list is kept";
+    EXPECT_EQ(ui().visible_sites().size(), 1) << "and filtered again";
+    EXPECT_EQ(ui().sites_error(), "Une erreur précédente") << "nothing of a fetch starts";
+
+    refresh_sites_list(*window, ctx, true);
+    ASSERT_TRUE(test::run_events_until([&] { return server.request_count() == 2u && !ui().sites_loading(); }));
+    test::drain_events();
+
+    reset_sites_list(*window);
+    refresh_sites_list(*window, ctx, false);
+    ASSERT_TRUE(test::run_events_until([&] { return server.request_count() == 3u; }))
+        << "another account's list is fetched";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
+    test::drain_events();
+    ui().set_sites_search("");
+}
+
 // Another account never sees the cards of the previous one while its own
 // list loads.
 TEST_F(SitesRefresh, AChangeOfAccountForgetsTheKeptList) {
@@ -103,7 +134,7 @@ TEST_F(SitesRefresh, AChangeOfAccountForgetsTheKeptList) {
     EXPECT_EQ(ui().sites_total(), 0);
     EXPECT_EQ(ui().credits_remaining(), 0);
     server.on("GET", "/sites", fakeapi::json(200, kTwoSites));
-    refresh_sites(*window, ctx);
+    refresh_sites_list(*window, ctx, true);
     EXPECT_TRUE(ui().sites_loading()) << "placeholders until the new account's list arrives";
     ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
     test::drain_events();

@@ -249,15 +249,18 @@ TEST_F(UpdateForm, SettingsThatFailTheChecksAreNotSent) {
 
 TEST_F(UpdateForm, SavedSettingsLeadBackToTheAutomaticUpdatePage) {
     open_on_site("config");
+    // No list fetched lately: the refresh of the site list asks for one.
+    reset_sites_list(*window);
+    const std::size_t lists = test::requests_to(server, "/sites", "GET");
     QSignalSpy majauto_loads(&ui(), &UiState::load_majauto_info);
-    QSignalSpy site_loads(&ui(), &UiState::refresh_sites_list);
     finish_majauto_config_save(*window, ctx, TitledMessage{"Configuration enregistrée.", "À bientôt."});
     EXPECT_EQ(ui().toast_message(), "Configuration enregistrée. À bientôt.");
     EXPECT_EQ(ui().toast_kind(), "success");
     EXPECT_EQ(ui().current_page(), "majauto");
     EXPECT_EQ(ui().current_subpage(), "");
     EXPECT_EQ(majauto_loads.count(), 1);
-    EXPECT_EQ(site_loads.count(), 1);
+    ASSERT_TRUE(test::run_events_until([&] { return test::requests_to(server, "/sites", "GET") == lists + 1; }));
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));
 }
 
 TEST_F(UpdateForm, RefusedSettingsStayOnTheFormWithTheServicesLines) {

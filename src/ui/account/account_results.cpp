@@ -239,9 +239,10 @@ void require_relogin(AppWindow& window, const HandlerContext& ctx, const std::st
 void refresh_dashboard(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_dashboard_error(QString());
-    // The figures blank out only until the first record of the session is
-    // on screen: a quiet account's later refreshes keep them.
-    if (!ui.dashboard_received()) ui.set_dashboard_loading(true);
+    // The placeholders show while the dashboard has no alert and no activity
+    // row yet; lists on screen stay during the refresh.
+    if (ui.dashboard_alerts_list().rows().empty() && ui.activity_feed_list().rows().empty())
+        ui.set_dashboard_loading(true);
     run_session_worker(window, ctx, fetch_dashboard_task, apply_dashboard);
 }
 
@@ -312,7 +313,6 @@ void show_held_activity_pictures(AppWindow& window) {
 
 void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const DashboardData& d) {
     UiState& ui = window.ui();
-    ui.set_dashboard_received(true);
     ui.set_greeting(qs(greeting_for_hour(d.prenom)));  // already in the UI language
     ui.set_dashboard_date_text(qs(long_date_text()));
     ui.set_stat_sites_value(tr_qs(format_thousands(d.sites_count)));

@@ -172,6 +172,11 @@ void render_conversation(UiState& ui, const ChatState& chat) {
     ui.set_assistant_suggestions(suggestions);
 }
 
+bool conversation_reload_due(const std::optional<std::int64_t>& last_load_ms, std::int64_t now_ms) {
+    if (!last_load_ms) return true;
+    return now_ms >= *last_load_ms && now_ms - *last_load_ms > RELOAD_AGE_MS;
+}
+
 void open_assistant_panel(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     ui.set_assistant_open(true);
@@ -183,7 +188,8 @@ void open_assistant_panel(AppWindow& window, const HandlerContext& ctx) {
         return;
     }
     render_conversation(ui, chat);
-    if (chat.loading || (chat.fresh_local && !has_user_message(chat)) || within(chat.last_load_ms, RELOAD_AGE_MS) ||
+    if (chat.loading || (chat.fresh_local && !has_user_message(chat)) ||
+        !conversation_reload_due(chat.last_load_ms, monotonic_ms()) ||
         ui.assistant_busy() || ui.assistant_edit_message_id() != 0 || in_discovery_mode(ctx))
         return;
     chat.last_load_ms = monotonic_ms();

@@ -38,6 +38,11 @@ ChatState& chat_state();
 // Shows the conversation in the panel's list.
 void render_conversation(UiState& ui, const ChatState& chat);
 
+// True when a copy loaded at `last_load_ms` (monotonic) is due for a
+// background reload at `now_ms`: none recorded, or more than 15 s old; a
+// clock that reads earlier than the load counts as recent.
+bool conversation_reload_due(const std::optional<std::int64_t>& last_load_ms, std::int64_t now_ms);
+
 // The panel opens: the first load, else the copy at once and a background
 // reload when it is older than 15 s (never while a question is in flight,
 // an edit is under way, in discovery mode, or for a new conversation in

@@ -4,6 +4,7 @@
 #include "text/brand.h"
 #include "api/workers_sites.h"
 #include "ui/chat/assistant_results.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/window/failure_results.h"
 #include "app/logger.h"
 #include "ui/session/session_results.h"
@@ -118,17 +119,23 @@ void confirm_site_deletion(AppWindow& window, const HandlerContext& ctx) {
         return;
     }
     ui.set_delete_site_busy(true);
-    run_session_worker(window, ctx, bind_task(delete_site_task, site_id), show_site_deleted);
+    run_session_worker(window, ctx, bind_task(delete_site_task, site_id),
+                       [site_id](AppWindow& w, const HandlerContext& c, const ApiResult<OkResponse>& result,
+                                 bool current) { show_site_deleted(w, c, site_id, result, current); });
 }
 
-void show_site_deleted(AppWindow& window, const HandlerContext& ctx, const ApiResult<OkResponse>& result,
+void show_site_deleted(AppWindow& window, const HandlerContext& ctx, int site_id, const ApiResult<OkResponse>& result,
                        bool current) {
     UiState& ui = window.ui();
     ui.set_delete_site_busy(false);
     ui.set_delete_site_id(0);
     if (!current || failure_toasted(window, ctx, result)) return;
+    // The kept list loses the site at once; no new list is asked for.
+    std::vector<SiteItem>& sites = cached_sites();
+    std::erase_if(sites, [site_id](const SiteItem& site) { return site.id == site_id; });
+    ui.set_sites_total(static_cast<int>(sites.size()));
+    apply_sites_filter(window);
     show_toast(window, "Le site a été supprimé de vos référencements.", "success");
-    emit ui.refresh_sites_list();
     emit ui.refresh_dashboard();
 }
 

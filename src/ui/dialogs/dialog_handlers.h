@@ -66,7 +66,9 @@ void request_site_deletion(AppWindow& window, int site_id, const QString& site_l
 // runs; refused while a first referencing or an update runs; otherwise the
 // DELETE request.
 void confirm_site_deletion(AppWindow& window, const HandlerContext& ctx);
-void show_site_deleted(AppWindow& window, const HandlerContext& ctx, const ApiResult<OkResponse>& result,
+// The deletion's result: the question closes; a deleted site leaves the
+// kept list at once and the dashboard is asked again.
+void show_site_deleted(AppWindow& window, const HandlerContext& ctx, int site_id, const ApiResult<OkResponse>& result,
                        bool current);
 
 }  // namespace pm

@@ -17,6 +17,7 @@
 #include "jobs/step_gate.h"
 #include "jobs/step_text.h"
 #include "ui/session/session_results.h"
+#include "ui/jobs/tools_handlers.h"
 #include "sites/site_key.h"
 #include "tools/ping_urls.h"
 #include "tools/sitemap_tool.h"
@@ -148,6 +149,9 @@ void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOu
     }
     if (kind == "sitemap") emit ui.refresh_sitemap_tool();
     if (kind == "ping") emit ui.refresh_ping_tool();
+    // The sites and the dashboard show what the job changed.
+    refresh_sites_list(window, ctx, false);
+    emit ui.refresh_dashboard();
 }
 
 void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation, const StepOutcome& outcome) {

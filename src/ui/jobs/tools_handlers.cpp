@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "api/workers_sites.h"
 #include "api/workers_tools.h"
@@ -136,7 +138,29 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     return row;
 }
 
-void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
+namespace {
+
+// When the kept list was fetched, on the monotonic clock; none before the
+// first successful fetch of the session.
+std::optional<std::chrono::steady_clock::time_point>& sites_fetched_at() {
+    static auto* at = new std::optional<std::chrono::steady_clock::time_point>;
+    return *at;
+}
+
+bool sites_list_is_recent() {
+    const auto& at = sites_fetched_at();
+    if (!at) return false;
+    const auto now = std::chrono::steady_clock::now();
+    return now < *at || now - *at < std::chrono::milliseconds(SITES_REFETCH_AFTER_MS);
+}
+
+}  // namespace
+
+void refresh_sites_list(AppWindow& window, const HandlerContext& ctx, bool force) {
+    if (!force && sites_list_is_recent()) {
+        apply_sites_filter(window);
+        return;
+    }
     UiState& ui = window.ui();
     ui.set_sites_error(QString());
     // The kept list stays on screen while a new one is fetched.
@@ -148,6 +172,7 @@ void refresh_sites(AppWindow& window, const HandlerContext& ctx) {
             state.set_sites_loading(false);
             if (!current || failure_shown_on(w, c, result, &UiState::set_sites_error)) return;
             cached_sites() = result->sites;
+            sites_fetched_at() = std::chrono::steady_clock::now();
             build_ping_sites(state);
             state.set_sites_total(static_cast<int>(result->sites.size()));
             state.set_credits_remaining(result->credits_remaining);
@@ -163,6 +188,7 @@ std::vector<SiteItem>& cached_sites() {
 void reset_sites_list(AppWindow& window) {
     UiState& ui = window.ui();
     cached_sites().clear();
+    sites_fetched_at().reset();
     ui.set_visible_sites({});
     ui.set_ping_sites({});
     ui.set_sites_total(0);
@@ -227,7 +253,7 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     if (ui.ping_engines().isEmpty()) ui.set_ping_loading(true);
     // The site shortcuts come from the site list.
-    if (cached_sites().empty()) refresh_sites(window, ctx);
+    if (cached_sites().empty()) refresh_sites_list(window, ctx, false);
     run_session_worker(
         window, ctx, fetch_ping_info_task,
         [](AppWindow& w, const HandlerContext& c, const ApiResult<PingInfo>& result, bool current) {
@@ -313,7 +339,9 @@ void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
 
 void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::cancel_process, ctx, cancel_running_process);
-    install_handler(window, &UiState::refresh_sites_list, ctx, refresh_sites);
+    // The screens' own refresh always fetches.
+    install_handler(window, &UiState::refresh_sites_list, ctx,
+                    [](AppWindow& w, const HandlerContext& c) { refresh_sites_list(w, c, true); });
     install_handler(window, &UiState::set_sites_list_search, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& text) {
                         w.ui().set_sites_search(text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QVariantMap>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,15 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx);
 // The sites of the last site-list reply, in the service's order (UI thread).
 std::vector<SiteItem>& cached_sites();
 
-// Fetches the site list again. The loading flag is raised only while no
-// list is kept, so the kept cards stay until the reply; a failure is kept
-// in `sites_error` for the page's banner.
-void refresh_sites(AppWindow& window, const HandlerContext& ctx);
+// Fetches the site list again. Unless `force` is set, a list fetched less
+// than 20 s ago (or at a time the clock no longer places) is only filtered
+// again. The loading flag is raised only while no list is kept, so the kept
+// cards stay until the reply; a failure is kept in `sites_error` for the
+// page's banner.
+void refresh_sites_list(AppWindow& window, const HandlerContext& ctx, bool force);
+
+// The age under which an unforced refresh keeps the fetched list.
+inline constexpr std::int64_t SITES_REFETCH_AFTER_MS = 20'000;
 
 // Forgets the kept site list and what the sites page shows of it (on a
 // change of account).

@@ -266,17 +266,21 @@ void apply_process_state(AppWindow& window, const HandlerContext& ctx, const Api
     begin_process_follow_up(window, ctx, static_cast<long long>(ctx.poll_interval_ms->load()));
 }
 
+void show_user_identity(UiState& ui, const std::string& first_name, const std::string& email) {
+    ui.set_user_email(qs(email));
+    ui.set_user_first_name(qs(first_name));
+    ui.set_user_display_name(qs(first_name.empty() ? email : first_name));
+    ui.set_avatar_initials(qs(user_initials(first_name, "", email)));
+    ui.set_greeting(qs(greeting_for_hour(first_name)));
+}
+
 void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession& session, std::uint64_t epoch) {
     show_session_epoch(ctx, epoch);
     UiState& ui = window.ui();
     nav_clear(window);
     ui.set_login_message(QString());
     ui.set_login_password(QString());
-    ui.set_user_email(qs(session.email));
-    ui.set_user_first_name(qs(session.prenom));
-    ui.set_user_display_name(qs(session.prenom.empty() ? session.email : session.prenom));
-    ui.set_avatar_initials(qs(user_initials(session.prenom, "", session.email)));
-    ui.set_greeting(qs(greeting_for_hour(session.prenom)));
+    show_user_identity(ui, session.prenom, session.email);
     ui.set_dashboard_date_text(qs(long_date_text()));
     start_chat_teaser_timer(window);
     check_admin_status(window, ctx);
@@ -372,8 +376,9 @@ void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiRe
                        bool current) {
     if (!current || failed_quietly(window, ctx, result)) return;
     UiState& ui = window.ui();
-    ui.set_user_email(qs(result->user.email));
-    ui.set_user_first_name(qs(result->user.prenom));
+    show_user_identity(ui, result->user.prenom, result->user.email);
+    // The account may have become an administrator's since the sign-in.
+    if (!ui.user_is_admin() && !ui.admin_acting_as_client()) check_admin_status(window, ctx);
 }
 
 bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const ApiError& error) {

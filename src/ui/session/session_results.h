@@ -90,7 +90,13 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx);
 // tab after it 1.2 s later.
 void open_startup_target(AppWindow& window, const HandlerContext& ctx, const std::string& target);
 
-// Re-reads the signed-in user (GET /me) and shows it.
+// The signed-in user's identity on screen: address, first name, the name
+// shown (the first name, else the address), the initials and the greeting.
+void show_user_identity(UiState& ui, const std::string& first_name, const std::string& email);
+
+// Re-reads the signed-in user (GET /me) and shows it; the administrator
+// status is asked again unless the window already shows an administrator
+// or a client account.
 void reload_user_profile(AppWindow& window, const HandlerContext& ctx);
 void show_user_profile(AppWindow& window, const HandlerContext& ctx, const ApiResult<MeResponse>& result,
                        bool current);

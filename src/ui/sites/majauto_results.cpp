@@ -5,6 +5,7 @@
 
 #include "ui/window/failure_results.h"
 #include "ui/jobs/jobs_results.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/session/session_results.h"
 #include "tools/sitemap_tool.h"
 #include "text/translate.h"
@@ -131,7 +132,7 @@ void finish_majauto_cancel(AppWindow& window, const HandlerContext& ctx, const A
     }
     show_toast(window, result->title + " " + result->message, "success");
     load_majauto_info(window, ctx);
-    emit window.ui().refresh_sites_list();
+    refresh_sites_list(window, ctx, false);
 }
 
 }  // namespace pm

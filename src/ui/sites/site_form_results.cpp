@@ -225,6 +225,7 @@ void load_new_site_engines(AppWindow& window, const HandlerContext& ctx) {
             new_site_engines_state().known = result->engines;
             set_keyword_limits(ui, result->keywords_min, result->keywords_max);
             ui.set_credits_remaining(result->credits_remaining);
+            ui.set_step_duration_text(qs(step_duration_text(result->temps_etape_ms)));
             // The service's step time paces the follow-up of the jobs it starts;
             // the discovery mode keeps its own pace.
             if (result->temps_etape_ms > 0 && !ui.demo_mode())
@@ -324,6 +325,8 @@ void submit_new_site(AppWindow& window, const HandlerContext& ctx) {
             forget_site_screenshot(site_screenshot(state, address));
             if (result->temps_etape_ms > 0) c.poll_interval_ms->store(static_cast<std::uint64_t>(result->temps_etape_ms));
             reset_new_site_form(w, c);
+            // The started referencing uses one credit of those the site list gave.
+            state.set_credits_remaining(std::max(0, state.credits_remaining() - 1));
             show_process_started(w, "new");
             begin_process_follow_up(w, c, static_cast<long long>(c.poll_interval_ms->load()));
             show_toast(w, "Référencement lancé ! Suivez sa progression en direct.", "success");
@@ -399,7 +402,7 @@ void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, co
     ui.set_current_subpage(QString());
     ui.set_current_page(QStringLiteral("majauto"));
     emit ui.load_majauto_info();
-    emit ui.refresh_sites_list();
+    refresh_sites_list(window, ctx, false);
 }
 
 namespace {

@@ -38,7 +38,6 @@ protected:
             (ui.*setter)(QString());
         ui.set_phone_code_values({});
         ui.set_dashboard_loading(false);
-        ui.set_dashboard_received(false);
         ui.dashboard_alerts_list().replace({});
         ui.activity_feed_list().replace({});
         test::reset_vault();
@@ -297,9 +296,8 @@ TEST_F(AccountResults, DashboardGivesTheSupportEntryItsUnreadReplies) {
         SCOPED_TRACE(c.record);
         server.on("GET", "/me/dashboard", fakeapi::json(200, c.record));
         ui().set_support_unread(9);
-        ui().set_dashboard_received(false);
         refresh_dashboard(*window, ctx);
-        ASSERT_TRUE(test::run_events_until([&] { return ui().dashboard_received(); }));
+        ASSERT_TRUE(test::run_events_until([&] { return ui().support_unread() != 9; }));
         EXPECT_EQ(ui().support_unread(), c.unread);
     }
 }
@@ -311,9 +309,9 @@ TEST_F(AccountResults, DashboardFailureShowsItsText) {
     EXPECT_EQ(ui().dashboard_error(), "Erreur du serveur (code 500). Réessayez dans un instant.");
 }
 
-TEST_F(AccountResults, QuietAccountKeepsItsFiguresAcrossRefreshes) {
-    // No alert and no activity: only the first load of the session shows the
-    // placeholders; the account-data reset brings them back.
+TEST_F(AccountResults, PlaceholdersShowWhileTheDashboardListsAreEmpty) {
+    // No alert and no activity: every refresh shows the placeholders; once a
+    // list has a row, refreshes keep what is on screen.
     server.on("GET", "/me/dashboard", slow(200, R"({"dashboard":{"sites_count":2,"maj_manuel":1,
         "maj_auto_active":0,"maj_auto_expiree":1}})"));
     reset_account_lists(ui());
@@ -327,17 +325,26 @@ TEST_F(AccountResults, QuietAccountKeepsItsFiguresAcrossRefreshes) {
     EXPECT_FALSE(ring[2].path.isEmpty());
     EXPECT_TRUE(ring[0].path.isEmpty());
 
-    for (int round = 0; round < 2; ++round) {
-        const std::size_t before = requests_to("/me/dashboard");
+    const struct {
+        const char* what;
+        const char* record;
+        bool loading;
+        const char* sites;  // the figure once the reply is applied
+    } rounds[] = {
+        {"still no list", R"({"dashboard":{"sites_count":3}})", true, "3"},
+        {"an activity row arrives", R"({"dashboard":{"activity":[{"site_id":7,"url":"https://exemple.fr",
+            "kind":"new","label":"Ajouté","when":"hier"}]}})", true, "0"},
+        {"the row is on screen", R"({"dashboard":{"sites_count":2}})", false, "2"},
+        {"the last reply had no row", R"({"dashboard":{}})", true, "0"},
+    };
+    for (const auto& r : rounds) {
+        server.on("GET", "/me/dashboard", slow(200, r.record));
         refresh_dashboard(*window, ctx);
-        EXPECT_FALSE(ui().dashboard_loading()) << "refresh " << round;
-        ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == before + 1; }));
-        ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
+        EXPECT_EQ(ui().dashboard_loading(), r.loading) << r.what;
+        ASSERT_TRUE(test::run_events_until(
+            [&] { return !ui().dashboard_loading() && ui().stat_sites_value() == QString::fromUtf8(r.sites); }))
+            << r.what;
     }
-    reset_account_lists(ui());
-    refresh_dashboard(*window, ctx);
-    EXPECT_TRUE(ui().dashboard_loading()) << "a new session waits for its first record again";
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
 }
 
 TEST_F(AccountResults, FailedFirstLoadStillShowsPlaceholdersOnRetry) {

@@ -1,6 +1,7 @@
 // The statistics fetch over HTTP on the window: a good reply fills the cards
 // and then reloads the e-mail alerts and the site guardian; a failed one
-// reloads neither.
+// reloads neither. An alert switch's change shows its toast, and a refused
+// one reads the switches again.
 #include <gtest/gtest.h>
 
 #include "session/session_support.h"
@@ -62,6 +63,39 @@ TEST_F(AnalyticsFetch, AFailedReplyReloadsNeither) {
     test::drain_events();
     EXPECT_EQ(test::requests_to(server, "/analytics/alertes"), 0u);
     EXPECT_EQ(test::requests_to(server, "/analytics/gardien"), 0u);
+}
+
+TEST_F(AnalyticsFetch, AnAlertChangeShowsItsToastAndAFailureReadsTheSwitchesAgain) {
+    const struct {
+        const char* name;
+        int status;
+        const char* toast;
+        const char* kind;
+        std::size_t reads;
+    } cases[] = {
+        {"saved", 200, "Alerte enregistrée.", "success", 0},
+        {"refused", 500, "Impossible d'enregistrer l'alerte : Erreur du serveur (code 500). Réessayez dans un instant.",
+         "error", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.on("PUT", "/analytics/alertes",
+                  fakeapi::json(c.status, c.status == 200 ? R"({"alertes":[{"cle":"baisse","libelle":"Baisse","aide":"",
+                                                              "droit":true,"actif":false}]})"
+                                                          : R"({"error":"panne"})"));
+        show_analytics_alerts(*window, {});
+        ui().set_toast_message("");
+        const std::size_t reads_before = test::requests_to(server, "/analytics/alertes", "GET");
+        toggle_analytics_alert(*window, ctx, "baisse", false);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().toast_message().isEmpty(); }));
+        EXPECT_EQ(ui().toast_message().toStdString(), c.toast);
+        EXPECT_EQ(ui().toast_kind().toStdString(), c.kind);
+        // Saved: the reply's switches; refused: the service's own, read again.
+        ASSERT_TRUE(test::run_events_until([&] { return ui().alert_settings().size() == 1; }));
+        EXPECT_EQ(ui().alert_settings().at(0).toMap().value("actif").toBool(), c.status != 200);
+        test::drain_events();
+        EXPECT_EQ(test::requests_to(server, "/analytics/alertes", "GET") - reads_before, c.reads);
+    }
 }
 
 }  // namespace

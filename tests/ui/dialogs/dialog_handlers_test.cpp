@@ -17,6 +17,7 @@
 #include "ui/chat/assistant_proposals.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/dialogs/dialog_handlers.h"
+#include "ui/jobs/tools_handlers.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
@@ -218,21 +219,46 @@ TEST_F(DialogFixture, SiteDeletionConfirmIgnoredWithoutSiteOrWhileBusy) {
     EXPECT_EQ(ui.toast_message(), "");
 }
 
-TEST_F(DialogFixture, SiteDeletedClosesTheQuestion) {
-    const struct { ApiResult<OkResponse> result; const char* kind; bool refreshes; } cases[] = {
-        {OkResponse{true}, "success", true},
-        {ApiNetworkError{"hors ligne"}, "error", false},
+// A deleted site leaves the kept list and the page at once: no new list is
+// fetched for it; a failure keeps the list as it was.
+TEST_F(DialogFixture, SiteDeletedClosesTheQuestionAndLeavesTheKeptList) {
+    const struct { ApiResult<OkResponse> result; const char* kind; std::vector<int> kept; bool dashboard; } cases[] = {
+        {OkResponse{true}, "success", {3}, true},
+        {ApiNetworkError{"hors ligne"}, "error", {7, 3, 7}, false},
     };
     for (const auto& c : cases) {
+        cached_sites().clear();
+        for (int id : {7, 3, 7}) {
+            SiteItem site;
+            site.id = id;
+            site.url = "https://site-" + std::to_string(id) + ".fr";
+            cached_sites().push_back(site);
+        }
+        ui.set_current_page("sites");
+        ui.set_sites_search("");
+        ui.set_sites_filter("all");
+        ui.set_sites_total(3);
         request_site_deletion(window, 7, "exemple.fr");
         ui.set_delete_site_busy(true);
         QSignalSpy sites(&ui, &UiState::refresh_sites_list);
-        show_site_deleted(window, ctx, c.result, true);
+        QSignalSpy dashboard(&ui, &UiState::refresh_dashboard);
+        show_site_deleted(window, ctx, 7, c.result, true);
         EXPECT_EQ(ui.delete_site_id(), 0);
         EXPECT_FALSE(ui.delete_site_busy());
         EXPECT_EQ(ui.toast_kind(), c.kind);
-        EXPECT_EQ(sites.count(), c.refreshes ? 1 : 0);
+        std::vector<int> kept;
+        for (const SiteItem& site : cached_sites()) kept.push_back(site.id);
+        EXPECT_EQ(kept, c.kept) << c.kind;
+        if (c.dashboard) {
+            EXPECT_EQ(ui.sites_total(), 1);
+            ASSERT_EQ(ui.visible_sites().size(), 1);
+            EXPECT_EQ(ui.visible_sites().at(0).toMap().value("id").toInt(), 3);
+        }
+        EXPECT_EQ(sites.count(), 0) << "the kept list is enough";
+        EXPECT_EQ(dashboard.count(), c.dashboard ? 1 : 0);
     }
+    cached_sites().clear();
+    ui.set_visible_sites({});
 }
 
 TEST_F(DialogFixture, AboutLinksFollowTheLanguage) {
@@ -248,6 +274,22 @@ TEST_F(DialogFixture, AboutLinksFollowTheLanguage) {
         EXPECT_TRUE(ui.about_site_url().contains(c.site)) << c.lang;
         EXPECT_EQ(ui.about_contact_link(), c.mail) << c.lang;
     }
+}
+
+TEST(AssistantReload, DueOnlyWhenTheCopyIsMoreThanFifteenSecondsOld) {
+    const struct {
+        std::optional<std::int64_t> loaded_at;
+        std::int64_t now;
+        bool due;
+    } cases[] = {
+        {std::nullopt, 5, true},  // never loaded
+        {100'000, 110'000, false},
+        {100'000, 115'000, false},  // exactly 15 s: still recent
+        {100'000, 115'001, true},
+        {100'000, 99'000, false},  // the clock reads earlier
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(conversation_reload_due(c.loaded_at, c.now), c.due) << c.now;
 }
 
 TEST(AssistantActions, FeedbackVotes) {
