@@ -196,13 +196,14 @@ void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_guardian_task, show_guardian_result);
 }
 
-void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
+void show_guardian_result(AppWindow& window, const HandlerContext&, const ApiResult<GdResp>& result,
                           bool current) {
     if (!current) return;
     UiState& ui = window.ui();
     // A failed read takes the guardian's tab away until a read succeeds; the
-    // panel's last contents stay for then. Only an expired session says more.
-    if (failed_quietly(window, ctx, result)) {
+    // panel's last contents stay for then. Nothing else is said, not even of
+    // an ended session: the statistics' own reads take care of that.
+    if (!result) {
         ui.set_guardian_loaded(false);
         return;
     }
