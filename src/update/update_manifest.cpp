@@ -107,15 +107,18 @@ std::variant<nlohmann::json, ManifestFailure> fetch_manifest(const std::string& 
     agent.max_body_bytes = std::size_t{4} << 20;
     HttpOutcome outcome = http_send(agent, HttpRequest{"GET", url, {}, std::nullopt});
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome))
-        return ManifestFailure{prefix + failure->text};
+        return ManifestFailure{prefix + failure->text, failure->cause == NetworkCause::no_answer
+                                                           ? ManifestTrouble::no_answer
+                                                           : ManifestTrouble::unreachable};
     HttpReply& reply = std::get<HttpReply>(outcome);
     if (reply.status() >= 400) return ManifestFailure{prefix + "HTTP " + std::to_string(reply.status())};
     JsonReader reader(reply.body());
     nlohmann::json manifest;
     if (!reader.read_any(manifest) || !reader.expect_end()) {
         const DecodeError& e = reader.error();
-        if (!e.stream_failure) return ManifestFailure{"manifeste illisible : " + e.message};
-        return ManifestFailure{prefix + e.message};
+        if (!e.stream_failure) return ManifestFailure{"manifeste illisible : " + e.message, ManifestTrouble::unreadable};
+        return ManifestFailure{prefix + e.message,
+                               reply.body_timed_out() ? ManifestTrouble::no_answer : ManifestTrouble::unreachable};
     }
     return manifest;
 }
@@ -149,7 +152,7 @@ UpdateCheckResult evaluate_manifest(const nlohmann::json& manifest, PackageKind 
 
 UpdateCheckResult check_for_update() {
     auto fetched = fetch_manifest(manifest_url(), 20);
-    if (auto* failure = std::get_if<ManifestFailure>(&fetched)) return check::CheckFailed{failure->text};
+    if (auto* failure = std::get_if<ManifestFailure>(&fetched)) return check::CheckFailed{failure->text, failure->trouble};
     return evaluate_manifest(std::get<nlohmann::json>(fetched), package_kind());
 }
 

@@ -55,11 +55,13 @@ struct PackageEntry {
 };
 std::optional<PackageEntry> valid_package_entry(const nlohmann::json& manifest, PackageKind kind);
 
-// Why no manifest came, for the log: "manifeste : ..." (no connection, an
-// HTTP error status, no answer in time) or "manifeste illisible : ..." (a
-// reply that is no JSON).
+// Why no manifest came: no connection (a refused address, an HTTP error
+// status included), a server that took the request and did not answer in
+// time, or a reply that is no JSON.
+enum class ManifestTrouble { unreachable, no_answer, unreadable };
 struct ManifestFailure {
-    std::string text;
+    std::string text;  // "manifeste : ...", "manifeste illisible : ..."
+    ManifestTrouble trouble = ManifestTrouble::unreachable;
 };
 
 // The manifest, fetched and read; the failure otherwise. `timeout_seconds`
@@ -79,6 +81,7 @@ std::string shown_version(std::string_view version);
 namespace check {
 struct CheckFailed {
     std::string text;
+    ManifestTrouble trouble = ManifestTrouble::unreachable;
 };
 struct UpToDate {};
 struct Available {

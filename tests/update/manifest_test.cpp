@@ -224,20 +224,20 @@ TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
     service.on("GET", "/gone.json", fakeapi::json(404, "{}"));
     const struct {
         std::string url;
-        std::string start;  // how the failure's text, written to the log, begins
+        ManifestTrouble trouble;
     } cases[] = {
-        {service.base_url() + "/broken.json", "manifeste illisible : "},
-        {service.base_url() + "/text.json", "manifeste illisible : "},
-        {service.base_url() + "/silent.json", "manifeste : "},
-        {service.base_url() + "/stalled.json", "manifeste : "},
-        {service.base_url() + "/gone.json", "manifeste : HTTP 404"},
-        {"http://127.0.0.1:" + std::to_string(fakeapi::closed_port()) + "/latest.json", "manifeste : "},
-        {"http://updates.example/latest.json", "manifeste : "},
+        {service.base_url() + "/broken.json", ManifestTrouble::unreadable},
+        {service.base_url() + "/text.json", ManifestTrouble::unreadable},
+        {service.base_url() + "/silent.json", ManifestTrouble::no_answer},
+        {service.base_url() + "/stalled.json", ManifestTrouble::no_answer},
+        {service.base_url() + "/gone.json", ManifestTrouble::unreachable},
+        {"http://127.0.0.1:" + std::to_string(fakeapi::closed_port()) + "/latest.json", ManifestTrouble::unreachable},
+        {"http://updates.example/latest.json", ManifestTrouble::unreachable},
     };
     for (const auto& c : cases) {
         const auto fetched = fetch_manifest(c.url, 0.5);
         const auto* failure = std::get_if<ManifestFailure>(&fetched);
         ASSERT_NE(failure, nullptr) << c.url;
-        EXPECT_EQ(failure->text.rfind(c.start, 0), 0u) << c.url << ": " << failure->text;
+        EXPECT_EQ(failure->trouble, c.trouble) << c.url << ": " << failure->text;
     }
 }

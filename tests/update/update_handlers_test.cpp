@@ -146,11 +146,10 @@ TEST(ManualCheck, OneMessagePerResult) {
     } cases[] = {
         {check::CheckFailed{"manifeste : HTTP 500"},
          "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.", ""},
-        // Any failure, a silent server or an unreadable list too, asks to check the connection.
-        {check::CheckFailed{"manifeste : Operation timed out"},
-         "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.", ""},
-        {check::CheckFailed{"manifeste illisible : syntax error"},
-         "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.", ""},
+        {check::CheckFailed{"manifeste : Operation timed out", ManifestTrouble::no_answer},
+         "Erreur : impossible de vérifier les mises à jour. Le serveur n'a pas répondu à temps.", ""},
+        {check::CheckFailed{"manifeste illisible : syntax error", ManifestTrouble::unreadable},
+         "Erreur : impossible de vérifier les mises à jour. La liste des versions reçue est illisible.", ""},
         {check::UpToDate{}, "Votre logiciel est à jour (version 14.0.6).", ""},
         {check::Available{"14.0.7"}, "Nouvelle version \u206814.0.7\u2069 disponible. Cliquez pour l'installer.",
          "14.0.7"},
@@ -225,8 +224,8 @@ TEST(UpdateOutcome, TextsInTheUiLanguage) {
     EXPECT_EQ(w.ui.toast_message(), "Version 14.0.6: Fixes");
     show_update_check_result(w.window, check::NotForThisSystem{"14.0.7"});
     EXPECT_EQ(w.ui.update_status_text(), "Version \u206814.0.7\u2069 is coming soon for your system.");
-    show_update_check_result(w.window, check::CheckFailed{"manifeste illisible : x"});
-    EXPECT_EQ(w.ui.update_status_text(), "Error: unable to check for updates. Please check your internet connection.");
+    show_update_check_result(w.window, check::CheckFailed{"manifeste illisible : x", ManifestTrouble::unreadable});
+    EXPECT_EQ(w.ui.update_status_text(), "Error: unable to check for updates. The version list received is unreadable.");
     show_update_outcome(w.window, outcome::Refused{"remplacement : Permission denied"});
     EXPECT_EQ(w.ui.update_error_text(), "Permission denied: the update needs the approval of the system's package installer.");
 }

@@ -119,9 +119,12 @@ void show_update_check_result(AppWindow& window, const UpdateCheckResult& result
     ui.set_update_busy(false);
     std::string status;
     QString available;
-    // Whatever went wrong (its text is in the log), the one connection message.
-    if (std::holds_alternative<check::CheckFailed>(result)) {
-        status = "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.";
+    if (const auto* failed = std::get_if<check::CheckFailed>(&result)) {
+        status = failed->trouble == ManifestTrouble::no_answer
+                     ? "Erreur : impossible de vérifier les mises à jour. Le serveur n'a pas répondu à temps."
+                 : failed->trouble == ManifestTrouble::unreadable
+                     ? "Erreur : impossible de vérifier les mises à jour. La liste des versions reçue est illisible."
+                     : "Erreur : impossible de vérifier les mises à jour. Vérifiez votre connexion internet.";
     } else if (std::holds_alternative<check::UpToDate>(result)) {
         status = "Votre logiciel est à jour (version " + std::string(RUNNING_VERSION) + ").";
     } else if (const auto* a = std::get_if<check::Available>(&result)) {
