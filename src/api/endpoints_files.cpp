@@ -31,7 +31,7 @@ CappedBody read_capped_body(HttpReply& reply, std::size_t cap) {
 }
 
 ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path, std::string_view accept,
-                                std::string_view access_token) {
+                                std::string_view access_token, bool token_always) {
     if (context.demo) {
         // The discovery answerer's file, as a good reply without a type.
         ApiResult<std::string> bytes = demo_file(path);
@@ -48,7 +48,7 @@ ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path
     http.method = "GET";
     http.url = context.api_base + std::string(path);
     http.headers = {{"Accept", std::string(accept)}};
-    if (!access_token.empty()) {
+    if (token_always || !access_token.empty()) {
         http.headers.push_back({"Authorization", "Bearer " + std::string(access_token)});
         http.headers.push_back({"X-PM-Token", std::string(access_token)});
     }

@@ -43,8 +43,10 @@ struct FileReply {
 // broke off; Http: a status of 400 or more, from the error body; Decode: a
 // body over MAX_DOWNLOAD_BYTES. In discovery mode the file is the discovery
 // answerer's (status 200, no type), and nothing goes out.
+// The token headers go only with a token, or always with `token_always`
+// (then an empty token sends "Bearer " and an empty X-PM-Token).
 ApiResult<FileReply> fetch_file(const ApiContext& context, std::string_view path, std::string_view accept,
-                                std::string_view access_token);
+                                std::string_view access_token, bool token_always = false);
 
 // The bytes of fetch_file.
 ApiResult<std::string> api_download_file(const ApiContext& context, std::string_view path, std::string_view accept,

@@ -22,7 +22,7 @@ ApiResult<InvoicesResponse> fetch_invoices(const ApiContext& context, std::strin
 ApiResult<std::string> download_invoice_pdf(const ApiContext& context, std::int32_t invoice_id,
                                             std::string_view access_token) {
     ApiResult<FileReply> reply =
-        fetch_file(context, "/invoices/" + std::to_string(invoice_id) + "/pdf", "application/pdf", access_token);
+        fetch_file(context, "/invoices/" + std::to_string(invoice_id) + "/pdf", "application/pdf", access_token, true);
     if (!reply) return std::move(reply).error();
     if (reply->bytes.size() >= 4 && reply->bytes.starts_with("%PDF")) return std::move(reply->bytes);
     const std::string type = reply->has_content_type ? reply->content_type.substr(0, reply->content_type.find(';'))

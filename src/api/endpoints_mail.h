@@ -70,8 +70,9 @@ ApiResult<MailDetail> fetch_mail_detail(const ApiContext& context, std::int32_t 
 // GET /invoices.
 ApiResult<InvoicesResponse> fetch_invoices(const ApiContext& context, std::string_view access_token);
 
-// GET /invoices/<id>/pdf with Accept "application/pdf": the whole PDF file,
-// at most MAX_DOWNLOAD_BYTES. A body that is not a PDF gives the Decode
+// GET /invoices/<id>/pdf with Accept "application/pdf" and the token
+// headers even for an empty token: the whole PDF file, at most
+// MAX_DOWNLOAD_BYTES. A body that is not a PDF gives the Decode
 // error "réponse inattendue (<content type>)".
 ApiResult<std::string> download_invoice_pdf(const ApiContext& context, std::int32_t invoice_id,
                                             std::string_view access_token);

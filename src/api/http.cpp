@@ -415,8 +415,10 @@ Started start_transfer(const HttpModule& curl, const HttpAgent& agent, const Htt
     curl.easy_setopt(e, CURLOPT_PREREQFUNCTION, &HttpReply::Transfer::on_connected);
     curl.easy_setopt(e, CURLOPT_PREREQDATA, t.get());
 
+    // A header with an empty value is written "Name;": libcurl drops "Name:".
     for (const HttpHeader& h : request.headers)
-        t->header_list = curl.slist_append(t->header_list, (h.name + ": " + h.value).c_str());
+        t->header_list =
+            curl.slist_append(t->header_list, (h.value.empty() ? h.name + ";" : h.name + ": " + h.value).c_str());
     // No "Expect: 100-continue" round trip before larger bodies, and no
     // form content type made up for a POST without body.
     t->header_list = curl.slist_append(t->header_list, "Expect:");

@@ -42,4 +42,8 @@ ApiResult<nlohmann::json> push_prefs_task(const HandlerContext& ctx, std::uint64
     });
 }
 
+ApiResult<MessageResponse> request_password_reset_task(const ApiContext& api, const std::string& address) {
+    return request_message(api, "/auth/password/forgot", "", nlohmann::json{{"email", address}});
+}
+
 }  // namespace pm

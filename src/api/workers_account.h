@@ -2,7 +2,7 @@
 // account screen, the e-mail, password and billing changes and the
 // preferences kept on the service. Each runs one request (two after a
 // renewal) on the worker's thread and returns its result for the UI side to
-// post. (The password-reset request of the login screen has its own worker.)
+// post; the password-reset request of the login screen goes without a session.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "api/endpoints_account.h"
 #include "api/executors_account.h"
+#include "api/executors_acks.h"
 #include "app/handler_context.h"
 
 namespace pm {
@@ -26,5 +27,10 @@ ApiResult<NumeroProReponse> save_numero_pro_task(const HandlerContext& ctx, std:
                                                  const std::string& numero);
 ApiResult<PrefsResp> fetch_prefs_task(const HandlerContext& ctx, std::uint64_t epoch);
 ApiResult<nlohmann::json> push_prefs_task(const HandlerContext& ctx, std::uint64_t epoch, const SyncPrefs& prefs);
+
+// POST /auth/password/forgot with {"email": address}, on the snapshot the
+// login screen took: no session, no token, no renewal, a 401 an ordinary
+// Http error.
+ApiResult<MessageResponse> request_password_reset_task(const ApiContext& api, const std::string& address);
 
 }  // namespace pm

@@ -16,10 +16,14 @@ namespace pm {
 // GET /admin/status; the same request serves the administrator's own
 // session and a client's session an administrator acts in.
 ApiResult<AdminStatus> fetch_admin_status_task(const HandlerContext& ctx, std::uint64_t epoch);
+// The status read while an administrator acts in a client's account.
+inline ApiResult<AdminStatus> fetch_impersonation_status_task(const HandlerContext& ctx, std::uint64_t epoch) {
+    return fetch_admin_status_task(ctx, epoch);
+}
 ApiResult<AdminClients> search_admin_clients_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                   const std::string& search);
-ApiResult<AdminFicheResp> fetch_admin_client_card_task(const HandlerContext& ctx, std::uint64_t epoch,
-                                                       const std::string& email);
+ApiResult<AdminFicheResp> fetch_admin_fiche_task(const HandlerContext& ctx, std::uint64_t epoch,
+                                                 const std::string& email);
 ApiResult<AdminResilResp> confirm_admin_resiliation_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                          const std::string& email);
 ApiResult<AdminLive> fetch_admin_live_task(const HandlerContext& ctx, std::uint64_t epoch);

@@ -21,6 +21,9 @@ ApiResult<SupportResponse> send_support_message_task(const HandlerContext& ctx, 
 // GET /chatbot: the assistant conversation. The first load of the panel and
 // its later reloads send this same request.
 ApiResult<nlohmann::json> load_chat_conversation_task(const HandlerContext& ctx, std::uint64_t epoch);
+inline ApiResult<nlohmann::json> reload_chat_conversation_task(const HandlerContext& ctx, std::uint64_t epoch) {
+    return load_chat_conversation_task(ctx, epoch);
+}
 ApiResult<nlohmann::json> edit_chat_message_task(const HandlerContext& ctx, std::uint64_t epoch,
                                                  const std::string& conversation_id, std::int32_t message_id);
 ApiResult<nlohmann::json> send_chat_feedback_task(const HandlerContext& ctx, std::uint64_t epoch,

@@ -23,11 +23,11 @@ ApiResult<InvoicesResponse> fetch_invoices_task(const HandlerContext& ctx, std::
     return call_with_session(ctx, epoch, fetch_invoices);
 }
 
-ApiResult<FileSaved> download_invoice_task(const HandlerContext& ctx, std::uint64_t epoch, std::int32_t invoice_id,
-                                           const std::string& target) {
+ApiResult<FileSaved> download_invoice_task(const HandlerContext& ctx, std::uint64_t epoch, const std::string& api_base,
+                                           const std::string& target, std::int32_t invoice_id, bool discovery) {
     // The sample invoice of the discovery mode shows the service's own
     // current price, asked of the service even in that mode.
-    if (const ApiContext api = snapshot_api_context(ctx); api.demo) record_sample_invoice_price(api.api_base);
+    if (discovery) record_sample_invoice_price(api_base);
     return save_download(call_with_session(ctx, epoch,
                                            [invoice_id](const ApiContext& api, const std::string& token) {
                                                return download_invoice_pdf(api, invoice_id, token);

@@ -36,7 +36,7 @@ bool refresh_site_screenshot_task(const std::string& address, std::chrono::secon
         if (ApiResult<std::string> demo = demo_file(address)) {
             clock.sleep(milliseconds(12'000));
             picture = decode_capture_image(*demo);
-        } else if (starts_with_no_case(address, "https://")) {
+        } else if (address.starts_with("https://")) {
             if (std::optional<std::string> bytes = fetch(with_version_parameter(address, clock.unix_seconds()))) {
                 picture = decode_capture_image(*bytes);
                 if (picture) save_image_to_cache(address, *bytes);

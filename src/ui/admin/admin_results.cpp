@@ -127,7 +127,7 @@ void show_admin_status(AppWindow& window, const HandlerContext& ctx, const ApiRe
 }
 
 void refresh_impersonation_status(AppWindow& window, const HandlerContext& ctx) {
-    run_session_worker(window, ctx, fetch_admin_status_task, show_impersonation_status);
+    run_session_worker(window, ctx, fetch_impersonation_status_task, show_impersonation_status);
 }
 
 void show_impersonation_status(AppWindow& window, const HandlerContext&, const ApiResult<AdminStatus>& result,
@@ -181,7 +181,7 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
     loading.email = qs(email);
     ui.set_admin_client_card(loading);
     ui.set_admin_card_loading(true);
-    run_session_worker(window, ctx, bind_task(fetch_admin_client_card_task, email), show_admin_fiche_result);
+    run_session_worker(window, ctx, bind_task(fetch_admin_fiche_task, email), show_admin_fiche_result);
 }
 
 AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {

@@ -196,13 +196,14 @@ void reload_guardian(AppWindow& window, const HandlerContext& ctx) {
     run_session_worker(window, ctx, fetch_guardian_task, show_guardian_result);
 }
 
-void show_guardian_result(AppWindow& window, const HandlerContext& ctx, const ApiResult<GdResp>& result,
+void show_guardian_result(AppWindow& window, const HandlerContext&, const ApiResult<GdResp>& result,
                           bool current) {
     if (!current) return;
     UiState& ui = window.ui();
     // A failed read takes the guardian's tab away until a read succeeds; the
-    // panel's last contents stay for then. Only an expired session says more.
-    if (failed_quietly(window, ctx, result)) {
+    // panel's last contents stay for then. Nothing else is said, not even of
+    // an ended session: the statistics' own reads take care of that.
+    if (!result) {
         ui.set_guardian_loaded(false);
         return;
     }
@@ -586,42 +587,56 @@ void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std
 
 namespace {
 
-// What a saved file opens, and the word its WARN line names it by when no
-// application opens it (the export folder is opened then).
-struct AfterSave {
-    bool folder;  // the export folder rather than the file
-    std::string_view what;
-};
-constexpr AfterSave OPEN_FILE{false, ""};
-constexpr AfterSave OPEN_FOLDER{true, ""};  // the extension, which WordPress asks for by its file
-constexpr AfterSave OPEN_EXPORT{false, "de l'export"};
+// The shown end of a saved file: its toast, then the file or the export
+// folder opened (the folder when no application opens the file, with a WARN
+// line naming it by `what`); a failure after the session-expiry handling.
+void show_file_saved(AppWindow& window, const HandlerContext& ctx, const ApiResult<FileSaved>& result,
+                     const std::string& success, std::string_view failure, const std::string& opened,
+                     const std::string& what) {
+    if (result) {
+        show_toast(window, success, "success");
+        open_saved_file(opened, get_analytics_export_dir(), what);
+    } else if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
+        show_toast(window, std::string(failure) + *text, "error");
+    }
+}
 
-// One download of each kind at a time; its flag is cleared before the
-// result is shown.
-template <class Task>
+// One download of each kind at a time: `download`'s flag is set here and
+// cleared by the completion first.
+template <class Task, class Done>
 void save_analytics_file(AppWindow& window, const HandlerContext& ctx, GuardedDownload download,
-                         const std::string& target, std::string success, std::string failure, AfterSave after,
-                         Task task) {
+                         const std::string& target, Task task, Done done) {
     if (!begin_guarded_download(window.ui(), download)) return;
-    run_session_worker(
-        window, ctx, bind_task(std::move(task), target),
-        [download, target, success = std::move(success), failure = std::move(failure), after](
-            AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
-            end_guarded_download(w.ui(), download);
-            if (!current) return;
-            if (result) {
-                show_toast(w, success, "success");
-                const std::string folder = get_analytics_export_dir();
-                open_saved_file(after.folder ? folder : target, folder, std::string(after.what));
-            } else if (std::optional<std::string> text = unhandled_failure_text(w, c, result.error())) {
-                show_toast(w, failure + *text, "error");
-            }
-        });
+    run_session_worker(window, ctx, bind_task(std::move(task), target), std::move(done));
 }
 
 std::string export_target(const std::string& name) { return get_analytics_export_dir() + "/" + name; }
 
+// The download record of the report or the extension, the busy flag of its
+// kind cleared by its hook.
+AnalyticsDownloadRecord download_record(GuardedDownload download, std::string path, std::string success,
+                                        bool open_folder) {
+    return {std::move(path), [download](AppWindow& w) { end_guarded_download(w.ui(), download); }, std::move(success),
+            open_folder};
+}
+
 }  // namespace
+
+void finish_analytics_download(AppWindow& window, const HandlerContext& ctx, const AnalyticsDownloadRecord& record,
+                               const ApiResult<FileSaved>& result, bool current) {
+    record.done(window);
+    if (!current) return;
+    show_file_saved(window, ctx, result, record.success, "Téléchargement impossible : ",
+                    record.open_folder ? get_analytics_export_dir() : record.path, "");
+}
+
+void finish_analytics_csv_save(AppWindow& window, const HandlerContext& ctx, const std::string& path,
+                               const ApiResult<FileSaved>& result, bool current) {
+    end_guarded_download(window.ui(), GuardedDownload::AnalyticsCsv);
+    if (!current) return;
+    show_file_saved(window, ctx, result, "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.",
+                    "Export impossible : ", path, "de l'export");
+}
 
 std::string analytics_file_name(std::string_view prefix, std::string_view slug, std::string_view extension) {
     const std::time_t now = std::time(nullptr);
@@ -634,35 +649,46 @@ std::string analytics_file_name(std::string_view prefix, std::string_view slug, 
 
 void save_analytics_pdf_report(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsQuery query = analytics_screen().query;
-    save_analytics_file(window, ctx, GuardedDownload::AnalyticsPdf,
-                        export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf")),
-                        "Rapport PDF enregistré dans Téléchargements › Pivomark › Analytics.",
-                        "Téléchargement impossible : ", OPEN_FILE,
-                        [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
-                            return save_analytics_pdf_report_task(c, epoch, query, target);
-                        });
+    const std::string target = export_target(analytics_file_name("zezavevivozar_rapport_", query.site, "pdf"));
+    save_analytics_file(
+        window, ctx, GuardedDownload::AnalyticsPdf, target,
+        [query](const HandlerContext& c, std::uint64_t epoch, const std::string& path) {
+            return save_analytics_pdf_report_task(c, epoch, query, path);
+        },
+        [record = download_record(GuardedDownload::AnalyticsPdf, target,
+                                  "Rapport PDF enregistré dans Téléchargements › Pivomark › Analytics.", false)](
+            AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
+            finish_analytics_download(w, c, record, result, current);
+        });
 }
 
 void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx) {
     const std::string slug = analytics_screen().query.site;
-    save_analytics_file(window, ctx, GuardedDownload::WordPressExtension,
-                        export_target("pivomark-zeza-vevivozar.zip"),
-                        "Extension enregistrée. Dans WordPress : Extensions › Ajouter › Téléverser, choisissez ce "
-                        "fichier .zip puis Activer.",
-                        "Téléchargement impossible : ", OPEN_FOLDER,
-                        [slug](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
-                            return download_wordpress_extension_task(c, epoch, slug, target);
-                        });
+    const std::string target = export_target("pivomark-zeza-vevivozar.zip");
+    save_analytics_file(
+        window, ctx, GuardedDownload::WordPressExtension, target,
+        [slug](const HandlerContext& c, std::uint64_t epoch, const std::string& path) {
+            return download_wordpress_extension_task(c, epoch, slug, path);
+        },
+        // The folder is opened: WordPress asks for the file by its place.
+        [record = download_record(GuardedDownload::WordPressExtension, target,
+                                  "Extension enregistrée. Dans WordPress : Extensions › Ajouter › Téléverser, "
+                                  "choisissez ce fichier .zip puis Activer.",
+                                  true)](AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result,
+                                         bool current) { finish_analytics_download(w, c, record, result, current); });
 }
 
 void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx) {
     const AnalyticsQuery query = analytics_screen().query;
-    save_analytics_file(window, ctx, GuardedDownload::AnalyticsCsv,
-                        export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv")),
-                        "Export CSV enregistré dans Téléchargements › Pivomark › Analytics.", "Export impossible : ",
-                        OPEN_EXPORT, [query](const HandlerContext& c, std::uint64_t epoch, const std::string& target) {
-                            return save_analytics_csv_task(c, epoch, query, target);
-                        });
+    const std::string target = export_target(analytics_file_name("zezavevivozar_export_", query.site, "csv"));
+    save_analytics_file(
+        window, ctx, GuardedDownload::AnalyticsCsv, target,
+        [query](const HandlerContext& c, std::uint64_t epoch, const std::string& path) {
+            return save_analytics_csv_task(c, epoch, query, path);
+        },
+        [target](AppWindow& w, const HandlerContext& c, const ApiResult<FileSaved>& result, bool current) {
+            finish_analytics_csv_save(w, c, target, result, current);
+        });
 }
 
 }  // namespace pm

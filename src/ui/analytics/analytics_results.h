@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,5 +168,25 @@ void save_wordpress_extension(AppWindow& window, const HandlerContext& ctx);
 void start_visits_csv_save(AppWindow& window, const HandlerContext& ctx);
 // "<prefix><slug>_<local time>.<extension>", the slug made one file name.
 std::string analytics_file_name(std::string_view prefix, std::string_view slug, std::string_view extension);
+
+// What the handler of the report or the extension hands to the completion:
+// the saved file's path, the hook that clears the handler's busy flag, the
+// success text, and whether the export folder is opened rather than the file.
+struct AnalyticsDownloadRecord {
+    std::string path;
+    std::function<void(AppWindow&)> done;
+    std::string success;
+    bool open_folder = false;
+};
+// The report's or the extension's end: the hook first, whatever the result;
+// then the success toast and the file (or the folder) opened, the export
+// folder when the opening fails; or "Téléchargement impossible : " and the
+// failure's text, unless the session-expiry handling takes it.
+void finish_analytics_download(AppWindow& window, const HandlerContext& ctx, const AnalyticsDownloadRecord& record,
+                               const ApiResult<FileSaved>& result, bool current);
+// The visit journal's CSV save: the export's busy flag cleared first; the
+// success toast and the file opened, or "Export impossible : " and the text.
+void finish_analytics_csv_save(AppWindow& window, const HandlerContext& ctx, const std::string& path,
+                               const ApiResult<FileSaved>& result, bool current);
 
 }  // namespace pm

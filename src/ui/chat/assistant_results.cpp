@@ -194,7 +194,7 @@ void open_assistant_panel(AppWindow& window, const HandlerContext& ctx) {
         return;
     chat.last_load_ms = monotonic_ms();
     const std::uint64_t generation = chat.generation;
-    run_session_worker(window, ctx, load_chat_conversation_task,
+    run_session_worker(window, ctx, reload_chat_conversation_task,
                        [generation](AppWindow& w, const HandlerContext&, const ApiResult<nlohmann::json>& result,
                                     bool current) {
                            if (current) on_conversation_reloaded(w, generation, result);

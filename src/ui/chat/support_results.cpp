@@ -108,7 +108,7 @@ std::vector<std::string> render_support_messages(AppWindow& window) {
 
 void refresh_support_messages(AppWindow& window, const SupportResponse& conversation) {
     support_messages_cache() = conversation.messages;
-    request_pictures(window, render_support_messages(window));
+    request_support_pictures(window, render_support_messages(window), &show_support_pictures);
     window.ui().set_support_unread(0);
 }
 

@@ -91,15 +91,23 @@ void show_update_outcome(AppWindow& window, const UpdateOutcome& result) {
     }
 }
 
+namespace {
+
+// The update check asked for by the user, on its own thread: the outcome is
+// posted to the window, and dropped when the window is gone.
+void check_for_update_task(const WeakWindow& window) {
+    const UpdateCheckResult result = check_for_update();
+    post_ui_update(window, [result](AppWindow& live) { show_update_check_result(live, result); });
+}
+
+}  // namespace
+
 void start_update_check(AppWindow& window) {
     UiState& ui = window.ui();
     if (ui.update_busy()) return;
     ui.set_update_busy(true);
     ui.set_update_status_text(QString());
-    start_detached([w = WeakWindow(&window)] {
-        const UpdateCheckResult result = check_for_update();
-        post_ui_update(w, [result](AppWindow& live) { show_update_check_result(live, result); });
-    });
+    start_detached([w = WeakWindow(&window)] { check_for_update_task(w); });
 }
 
 void show_update_check_result(AppWindow& window, const UpdateCheckResult& result) {
@@ -118,7 +126,7 @@ void show_update_check_result(AppWindow& window, const UpdateCheckResult& result
     } else if (const auto* a = std::get_if<check::Available>(&result)) {
         const std::string shown = shown_version(a->version);
         status = "Nouvelle version " + bidi_isolated(shown) + " disponible. Cliquez pour l'installer.";
-        available = qs(shown);
+        available = qs(translate(shown));
     } else if (const auto* coming = std::get_if<check::NotForThisSystem>(&result)) {
         status = "La version " + bidi_isolated(shown_version(coming->version)) + " arrive bientôt pour votre système.";
     }

@@ -22,16 +22,37 @@ std::vector<ImageHandle>& viewer_pictures() {
     return *pictures;
 }
 
-// One batch worker for the claimed addresses; `posted` runs on the UI
-// thread with the address of each picture obtained.
+// The batch routine on the worker's thread, one capture agent for it all;
+// `posted` runs on the UI thread with the address of each picture obtained.
 template <class Posted>
-void start_batch(AppWindow& window, std::vector<std::string> claimed, Posted posted) {
+void load_batch(const WeakWindow& weak, const std::vector<std::string>& claimed, const Posted& posted) {
+    load_pictures_task(claimed, capture_fetcher(new_capture_agent()), [&](const std::string& address) {
+        post_ui_update(weak, [posted, address](AppWindow& live) { posted(live, address); });
+    });
+}
+
+// The three batch workers: the same routine, each posting to its screen.
+void load_site_screenshots_task(const WeakWindow& weak, const std::vector<std::string>& claimed) {
+    load_batch(weak, claimed, [](AppWindow& live, const std::string& address) { show_site_screenshot(live, address); });
+}
+
+void load_mail_pictures_task(const WeakWindow& weak, const std::vector<std::string>& claimed,
+                             const std::vector<std::string>& all) {
+    load_batch(weak, claimed, [all](AppWindow& live, const std::string&) { show_mail_pictures(live, all); });
+}
+
+void load_support_pictures_task(const WeakWindow& weak, const std::vector<std::string>& claimed,
+                                void (*shown)(AppWindow&)) {
+    load_batch(weak, claimed, [shown](AppWindow& live, const std::string&) { shown(live); });
+}
+
+// `task` on a worker of its own for the claimed addresses, when there are some.
+template <class Task>
+void start_batch(AppWindow& window, std::vector<std::string> claimed, Task task) {
     if (claimed.empty()) return;
     install_picture_decoder();
-    start_worker([weak = WeakWindow(&window), claimed = std::move(claimed), posted = std::move(posted)]() {
-        load_pictures_task(claimed, capture_fetcher(new_capture_agent()), [&](const std::string& address) {
-            post_ui_update(weak, [posted, address](AppWindow& live) { posted(live, address); });
-        });
+    start_worker([weak = WeakWindow(&window), claimed = std::move(claimed), task = std::move(task)]() {
+        task(weak, claimed);
     });
 }
 
@@ -57,7 +78,15 @@ QImage ui_image(const ImageHandle& picture) {
 }
 
 void request_pictures(AppWindow& window, const std::vector<std::string>& addresses) {
-    start_batch(window, claim_pictures(addresses), &show_site_screenshot);
+    start_batch(window, claim_pictures(addresses), &load_site_screenshots_task);
+}
+
+void request_support_pictures(AppWindow& window, const std::vector<std::string>& addresses,
+                              void (*shown)(AppWindow&)) {
+    start_batch(window, claim_pictures(addresses),
+                [shown](const WeakWindow& weak, const std::vector<std::string>& claimed) {
+                    load_support_pictures_task(weak, claimed, shown);
+                });
 }
 
 void refresh_site_screenshot(AppWindow& window, const std::string& address, bool short_wait, bool ask_first) {
@@ -78,9 +107,10 @@ void refresh_site_screenshot(AppWindow& window, const std::string& address, bool
 
 void request_mail_pictures(AppWindow& window, const std::vector<std::string>& addresses) {
     show_mail_pictures(window, addresses);
-    start_batch(window, claim_pictures(addresses), [addresses](AppWindow& live, const std::string&) {
-        show_mail_pictures(live, addresses);
-    });
+    start_batch(window, claim_pictures(addresses),
+                [addresses](const WeakWindow& weak, const std::vector<std::string>& claimed) {
+                    load_mail_pictures_task(weak, claimed, addresses);
+                });
 }
 
 void watch_arriving_pictures(AppWindow& window, QMetaObject::Connection& watch,

@@ -26,10 +26,15 @@ void install_picture_decoder();
 // A UI image over the stored pixels, sharing them; a null image for none.
 QImage ui_image(const ImageHandle& picture);
 
-// The site screenshots (or support-message pictures) a screen needs: the
-// addresses claimed (claim_pictures) go to one worker, which posts each
-// picture it obtains to show_site_screenshot.
+// The site screenshots a screen needs: the addresses claimed
+// (claim_pictures) go to one worker, which posts each picture it obtains to
+// show_site_screenshot.
 void request_pictures(AppWindow& window, const std::vector<std::string>& addresses);
+
+// The pictures of the support messages, claimed the same way; after each
+// picture obtained the worker posts `shown` (the conversation rebuilt).
+void request_support_pictures(AppWindow& window, const std::vector<std::string>& addresses,
+                              void (*shown)(AppWindow&));
 
 // After a job on a site: nothing when its screenshot is stored; otherwise
 // it is asked for and, when no refresh of it runs yet, refreshed until the

@@ -2,6 +2,7 @@
 
 #include "api/errors.h"
 #include "api/workers.h"
+#include "api/workers_account.h"
 #include "ui/window/post.h"
 #include "text/translate.h"
 #include "text/unicode.h"
@@ -70,11 +71,11 @@ void submit_forgot_password(AppWindow& window, const HandlerContext& ctx) {
     ui.set_forgot_success(QString());
     const ApiContext api = snapshot_api_context(ctx);
     start_worker([api, address, weak = WeakWindow(&window)]() {
-        const nlohmann::json body{{"email", address}};
-        const ForgotNotice notice = forgot_password_notice(request_message(api, "/auth/password/forgot", "", body));
-        post_ui_update(weak, [notice](AppWindow& live) {
+        ApiResult<MessageResponse> result = request_password_reset_task(api, address);
+        post_ui_update(weak, [result = std::move(result)](AppWindow& live) {
             UiState& state = live.ui();
             state.set_forgot_sending(false);
+            const ForgotNotice notice = forgot_password_notice(result);
             const QString text = QString::fromStdString(translate(notice.text));
             if (!notice.success) {
                 state.set_forgot_error(text);

@@ -77,13 +77,6 @@ void wire_window_callbacks(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::open_invoices_folder, ctx, [](AppWindow& w, const HandlerContext&) { open_exports_folder(w); });
     install_handler(window, &UiState::send_support_message, ctx, [](AppWindow& w, const HandlerContext& c) { submit_support_message(w, c); });
     install_handler(window, &UiState::load_support_messages, ctx, [](AppWindow& w, const HandlerContext& c) { load_support_messages(w, c); });
-    // Pictures of support messages appear once stored.
-    static QMetaObject::Connection support_pictures_watch;
-    QObject::disconnect(support_pictures_watch);
-    support_pictures_watch = QObject::connect(&window.ui(), &UiState::pictures_revision_changed, &window.ui(),
-                                              [weak = WeakWindow(&window)] {
-                                                  if (AppWindow* w = weak.data()) show_support_pictures(*w);
-                                              });
     install_handler(window, &UiState::search_mails, ctx, [](AppWindow& w, const HandlerContext&) { emit w.ui().show_mail_page(1); });
     install_handler(window, &UiState::show_mail_page, ctx, [](AppWindow& w, const HandlerContext& c, int page) { load_mail_page(w, c, page); });
     install_handler(window, &UiState::open_mail, ctx, [](AppWindow& w, const HandlerContext& c, int id) { load_mail_detail(w, c, id); });

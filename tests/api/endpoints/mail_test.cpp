@@ -156,6 +156,24 @@ TEST(MailEndpoints, InvoicePdf) {
     }
 }
 
+// The invoice download names its token even when it has none; the JSON
+// requests leave both headers out then.
+TEST(MailEndpoints, TheInvoiceSendsItsTokenHeadersEvenEmpty) {
+    FakeApi server;
+    server.on("GET", "/invoices/7/pdf", test::file_reply(200, "%PDF-1.4", {{"Content-Type", "application/pdf"}}));
+    server.on("GET", "/invoices", fakeapi::json(200, "{}"));
+    const ApiContext ctx = test::context_for(server);
+    ASSERT_TRUE(download_invoice_pdf(ctx, 7, ""));
+    const fakeapi::Request pdf = server.last_request();
+    ASSERT_TRUE(pdf.header("Authorization"));
+    EXPECT_EQ(*pdf.header("Authorization"), "Bearer");
+    ASSERT_TRUE(pdf.header("X-PM-Token"));
+    EXPECT_EQ(*pdf.header("X-PM-Token"), "");
+    ASSERT_TRUE(fetch_invoices(ctx, ""));
+    EXPECT_FALSE(server.last_request().header("Authorization"));
+    EXPECT_FALSE(server.last_request().header("X-PM-Token"));
+}
+
 TEST(MailEndpoints, DiscoveryModeInvoiceIsMadeWithoutARequest) {
     FakeApi server;
     const ApiContext demo = test::demo_context_for(server);

@@ -37,6 +37,13 @@ std::string failure_text_of(const ApiError& error) {
     return describe_api_error(error);
 }
 
+// The invoice download as its handler starts it: the mode and the API base
+// read when it is asked for.
+ApiResult<FileSaved> invoice_download(const HandlerContext& ctx, std::int32_t invoice_id, const std::string& target) {
+    const ApiContext api = snapshot_api_context(ctx);
+    return download_invoice_task(ctx, session_epoch(*ctx.session), api.api_base, target, invoice_id, api.demo);
+}
+
 // The names in a folder, sorted.
 std::vector<std::string> names_in(const std::string& folder) {
     std::vector<std::string> names;
@@ -51,7 +58,7 @@ TEST(InvoiceDownload, SavesThePdfUnderItsNameInAFolderMadeForIt) {
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     test::TempDir dir;
     const std::string target = dir.file("Téléchargements/Pivomark/Facture 12.pdf");
-    const ApiResult<FileSaved> saved = download_invoice_task(ctx, session_epoch(*ctx.session), 12, target);
+    const ApiResult<FileSaved> saved = invoice_download(ctx, 12, target);
     ASSERT_TRUE(saved) << describe_api_error(saved.error());
     EXPECT_EQ(read_file(target), kPdf);
     EXPECT_EQ(names_in(dir.file("Téléchargements/Pivomark")), std::vector<std::string>{"Facture 12.pdf"});
@@ -85,7 +92,7 @@ TEST(InvoiceDownload, Failures) {
         FakeApi server;
         server.on("GET", "/invoices/3/pdf", c.reply);
         const HandlerContext ctx = test::context_for_server(server, "t", "r");
-        const ApiResult<FileSaved> saved = download_invoice_task(ctx, session_epoch(*ctx.session), 3, c.target);
+        const ApiResult<FileSaved> saved = invoice_download(ctx, 3, c.target);
         ASSERT_FALSE(saved);
         const std::string text = failure_text_of(saved.error());
         EXPECT_EQ(text.rfind(c.error_start, 0), 0u) << text;
@@ -116,13 +123,13 @@ TEST(InvoiceDownload, AFailedRenameLeavesThePartFileForTheNextDownload) {
     FakeApi server;
     server.on("GET", "/invoices/3/pdf", test::file_reply(200, kPdf));
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
-    const ApiResult<FileSaved> refused = download_invoice_task(ctx, session_epoch(*ctx.session), 3, target);
+    const ApiResult<FileSaved> refused = invoice_download(ctx, 3, target);
     ASSERT_FALSE(refused);
     EXPECT_EQ(failure_text_of(refused.error()).rfind("Impossible d'enregistrer la facture : ", 0), 0u);
     EXPECT_EQ(read_file(dir.file("Facture.part")), kPdf);
 
     std::filesystem::remove_all(target);
-    ASSERT_TRUE(download_invoice_task(ctx, session_epoch(*ctx.session), 3, target));
+    ASSERT_TRUE(invoice_download(ctx, 3, target));
     EXPECT_EQ(read_file(target), kPdf);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Facture.pdf"});
 }
@@ -136,7 +143,7 @@ TEST(InvoiceDownload, AUsersPartFileIsNeverTouched) {
     FakeApi server;
     server.on("GET", "/invoices/3/pdf", test::file_reply(200, kPdf));
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
-    ASSERT_TRUE(download_invoice_task(ctx, session_epoch(*ctx.session), 3, target));
+    ASSERT_TRUE(invoice_download(ctx, 3, target));
     EXPECT_EQ(read_file(target), kPdf);
     EXPECT_EQ(read_file(dir.file("Facture.pdf.part")), "a file of the user's");
     EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"Facture.pdf", "Facture.pdf.part"}));
@@ -149,7 +156,7 @@ TEST(InvoiceDownload, RenewsOnceThenGivesTheSecond401Text) {
     const HandlerContext ctx = test::context_for_server(server, "t1", "r1");
     test::TempDir dir;
     const ApiResult<FileSaved> saved =
-        download_invoice_task(ctx, session_epoch(*ctx.session), 3, dir.file("Facture.pdf"));
+        invoice_download(ctx, 3, dir.file("Facture.pdf"));
     ASSERT_FALSE(saved);
     ASSERT_TRUE(std::holds_alternative<ApiUserTextError>(saved.error()));
     EXPECT_EQ(std::get<ApiUserTextError>(saved.error()).text.rfind("Le serveur n'a pas reconnu votre session.", 0), 0u);
@@ -162,7 +169,7 @@ TEST(InvoiceDownload, NothingIsSentWithoutASession) {
     const HandlerContext ctx = test::context_for_server(server);
     test::TempDir dir;
     const ApiResult<FileSaved> saved =
-        download_invoice_task(ctx, session_epoch(*ctx.session), 3, dir.file("Facture.pdf"));
+        invoice_download(ctx, 3, dir.file("Facture.pdf"));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(std::holds_alternative<ApiSessionError>(saved.error()));
     EXPECT_EQ(server.request_count(), 0u);

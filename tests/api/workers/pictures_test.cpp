@@ -414,6 +414,8 @@ TEST_F(Pictures, ScreenshotRefreshTiming) {
          std::vector<std::string>(3, "https://captures.test/r3.png?v=1700000000"), {8000ms, 8000ms, 8000ms}, false},
         {"event loop gone", "https://captures.test/r4.png", -1, 360s, false,
          {"https://captures.test/r4.png?v=1700000000"}, {}, false},
+        // Only an address that begins with "https://" as written is asked for.
+        {"scheme in capitals", "HTTPS://captures.test/r5.png", -1, 20s, true, {}, {8000ms, 8000ms, 8000ms}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

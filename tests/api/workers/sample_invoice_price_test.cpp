@@ -38,6 +38,13 @@ public:
     std::vector<std::string> asked;
 };
 
+// The invoice download as its handler starts it: the mode and the API base
+// read when it is asked for.
+ApiResult<FileSaved> invoice_download(const HandlerContext& ctx, std::int32_t invoice_id, const std::string& target) {
+    const ApiContext api = snapshot_api_context(ctx);
+    return download_invoice_task(ctx, session_epoch(*ctx.session), api.api_base, target, invoice_id, api.demo);
+}
+
 HandlerContext discovery_context(const FakeApi& server) {
     HandlerContext ctx = test::context_for_server(server, "demo", "demo");
     std::lock_guard guard(ctx.api->mutex);
@@ -93,11 +100,40 @@ TEST(SampleInvoicePrice, NothingIsAskedOutsideTheDiscoveryMode) {
     RecordingAnswerer answerer;
     const HandlerContext ctx = test::context_for_server(server, "t", "r");
     test::TempDir dir;
-    download_invoice_task(ctx, session_epoch(*ctx.session), 4820, dir.file("Facture 4820.pdf"));
+    invoice_download(ctx, 4820, dir.file("Facture 4820.pdf"));
     EXPECT_TRUE(answerer.asked.empty());
     ASSERT_EQ(server.request_count(), 1u) << "the service itself is asked for the invoice";
     EXPECT_EQ(server.last_request().path, "/invoices/4820/pdf");
     EXPECT_EQ(recorded_invoice_amount(), kEarlier);
+}
+
+// The mode is the one the download was asked in, whatever the shared state
+// says by the time the worker runs.
+TEST(SampleInvoicePrice, TheModeIsTheOneTheDownloadWasAskedIn) {
+    FakeApi server;
+    server.on("GET", "/prix",
+              fakeapi::json(200, R"({"ok":true,"devise":"€","decimales":2,"packs":{"premium":{"reduit":19.9}}})"));
+    RecordingAnswerer answerer;
+    test::TempDir dir;
+    const struct {
+        bool asked_in_discovery;
+        std::vector<std::string> paths;  // asked of the service
+        InvoiceAmount recorded;
+    } cases[] = {
+        {false, {}, kEarlier},
+        {true, {"/prix"}, InvoiceAmount{"€", 19.9, 2}},
+    };
+    for (const auto& c : cases) {
+        record_invoice_amount(kEarlier);
+        const HandlerContext ctx = discovery_context(server);  // discovery mode by the time it runs
+        const std::size_t before = server.request_count();
+        download_invoice_task(ctx, session_epoch(*ctx.session), server.base_url(), dir.file("Facture 4820.pdf"), 4820,
+                              c.asked_in_discovery);
+        std::vector<std::string> paths;
+        for (std::size_t i = before; i < server.request_count(); ++i) paths.push_back(server.requests()[i].path);
+        EXPECT_EQ(paths, c.paths) << c.asked_in_discovery;
+        EXPECT_EQ(recorded_invoice_amount(), c.recorded) << c.asked_in_discovery;
+    }
 }
 
 TEST(SampleInvoicePrice, TheDiscoveryDownloadAsksTheServiceForThePriceThenSavesTheLocalPdf) {
@@ -109,7 +145,7 @@ TEST(SampleInvoicePrice, TheDiscoveryDownloadAsksTheServiceForThePriceThenSavesT
     const HandlerContext ctx = discovery_context(server);
     test::TempDir dir;
     const std::string target = dir.file("Facture 4820.pdf");
-    const ApiResult<FileSaved> saved = download_invoice_task(ctx, session_epoch(*ctx.session), 4820, target);
+    const ApiResult<FileSaved> saved = invoice_download(ctx, 4820, target);
     ASSERT_TRUE(saved) << describe_api_error(saved.error());
     EXPECT_EQ(answerer.asked, std::vector<std::string>{"GET /invoices/4820/pdf"});
     ASSERT_EQ(server.request_count(), 1u);
@@ -125,7 +161,7 @@ TEST(SampleInvoicePrice, TheDiscoveryDownloadAsksTheServiceForThePriceThenSavesT
         return discovery_context(gone);
     }();
     const std::string second = dir.file("Facture 4303.pdf");
-    ASSERT_TRUE(download_invoice_task(offline, session_epoch(*offline.session), 4303, second));
+    ASSERT_TRUE(invoice_download(offline, 4303, second));
     EXPECT_TRUE(read_file(second));
     EXPECT_EQ(recorded_invoice_amount(), (InvoiceAmount{"€", 39.9, 2})) << "kept";
 }

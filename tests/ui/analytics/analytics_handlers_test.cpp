@@ -540,6 +540,15 @@ TEST_F(AnalyticsUi, TheGuardianReplyFillsItsListsAFailureTakesTheTabAwayAndTheAc
     EXPECT_TRUE(ui().guardian_emails_on());
     EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
     EXPECT_EQ(ui().guardian_reactivables_list().rows().size(), 1u);
+    // Even an ended session only takes the tab away: the window stays where
+    // it is and nothing is said.
+    show_guardian_result(*window, ctx, reply, true);
+    ui().set_app_state("app");
+    show_guardian_result(*window, ctx, ApiError(ApiSessionError{"Session expirée — reconnectez-vous."}), true);
+    EXPECT_FALSE(ui().guardian_loaded());
+    EXPECT_EQ(ui().app_state(), "app");
+    EXPECT_EQ(ui().guardian_status_rows_list().rows().size(), 4u);
+    EXPECT_EQ(ui().toast_message(), "");
     // Each reply rebuilds every row of the card, even an unchanged one.
     QSignalSpy status_rebuilt(ui().guardian_status_rows(), &QAbstractItemModel::modelReset);
     QSignalSpy reactivables_rebuilt(ui().guardian_reactivables(), &QAbstractItemModel::modelReset);

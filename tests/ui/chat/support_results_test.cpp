@@ -9,8 +9,12 @@
 #include <QQuickItem>
 #include <memory>
 
+#include "event_wait.h"
+#include "files/images.h"
 #include "test_support.h"
 #include "ui/chat/support_results.h"
+#include "ui/pictures/pictures_results.h"
+#include "ui/window/post.h"
 #include "ui/window/app_window.h"
 #include "ui/window/ui_resources.h"
 #include "ui/window/ui_state.h"
@@ -165,6 +169,24 @@ TEST(SupportMessages, ArrivingMessagesKeepTheBubblesShown) {
         EXPECT_FALSE(bodies[2]->property("select_mode").toBool()) << c.change;
     }
     window.ui().support_messages_list().replace({});
+}
+
+// The pictures of the support messages come back to the conversation,
+// once for each picture obtained, and to no other screen.
+TEST(SupportPictures, EachPictureObtainedGoesBackToTheConversation) {
+    AppWindow window(nullptr, UiState::instance());
+    static int shown;
+    shown = 0;
+    const int revision = window.ui().pictures_revision();
+    open_ui_dispatch();  // the worker's posts reach the window
+    request_support_pictures(window, {"demo://avocat", "demo://nulle-part", "demo://avocat"},
+                             +[](AppWindow&) { ++shown; });
+    ASSERT_TRUE(test::run_events_until([] { return shown == 1; }));
+    EXPECT_TRUE(find_cached_image("demo://avocat"));
+    EXPECT_EQ(window.ui().pictures_revision(), revision) << "not posted as a site screenshot";
+    close_ui_dispatch();
+    forget_cached_image("demo://avocat");
+    forget_cached_image("demo://nulle-part");
 }
 
 }  // namespace
