@@ -48,11 +48,6 @@ nlohmann::json speed(int64_t measures, int64_t lcp, int64_t inp, int64_t ttfb, i
     return {{"mesures", measures}, {"lcp", lcp}, {"inp", inp}, {"cls", 0.05}, {"ttfb", ttfb}, {"lcp_bon", lcp_good}};
 }
 
-// A count's words, one and more.
-struct CountWords {
-    std::string_view one, other;
-};
-
 // A cross line with the origin and named source its visits came from; none
 // for a line of pages.
 struct SourcedLine {
@@ -77,18 +72,17 @@ nlohmann::json sourced_block(std::string_view id, std::string_view title, std::s
 
 nlohmann::json cross_analysis(const DemoWindow& window) {
     const int64_t n = static_cast<int64_t>(window.times.size());
-    const auto scaled = [n](std::string_view label, double share, CountWords unit, std::string_view source,
+    // The value reads "{} vues" or "{} contacts" whatever the count, as the
+    // service writes it.
+    const auto scaled = [n](std::string_view label, double share, std::string_view unit, std::string_view source,
                             std::string_view detail) {
         const int64_t count = std::max<int64_t>(1, nearest(static_cast<double>(n) * share));
-        return SourcedLine{{std::string(label), count,
-                            fill_placeholders(count == 1 ? unit.one : unit.other, {std::to_string(count)})},
-                           source,
-                           detail};
+        return SourcedLine{{std::string(label), count, fill_placeholders(unit, {std::to_string(count)})}, source, detail};
     };
     const auto bounce = [](std::string_view page, int64_t percent) {
         return SourcedLine{{std::string(page), percent, fill_placeholders("{} % de rebond", {std::to_string(percent)})}};
     };
-    constexpr CountWords VIEWS{"{} vue", "{} vues"}, CONTACTS{"{} contact", "{} contacts"};
+    constexpr std::string_view VIEWS = "{} vues", CONTACTS = "{} contacts";
     nlohmann::json blocks = nlohmann::json::object();
     blocks["x_ia"] = sourced_block(
         "x_ia", "Pages trouvées grâce aux IA", "Quelle IA envoie des visiteurs, et vers quelle page.", "IA → page",

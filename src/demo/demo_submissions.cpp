@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 #include "demo/demo_jobs.h"
@@ -68,8 +69,16 @@ bool is_pingable(std::string_view line) {
     return line.size() > 6 && scheme && line.find('.') != std::string_view::npos;
 }
 
-// A JSON integer within 32 bits; 0 for anything else.
+// A JSON whole number within 32 bits, written with or without a decimal
+// part ("104" or "104.0"); 0 for anything else.
 std::int32_t int32_of(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        const bool whole = std::isfinite(v) && std::trunc(v) == v;
+        return whole && v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()
+                   ? static_cast<std::int32_t>(v)
+                   : 0;
+    }
     if (!value.is_number_integer()) return 0;
     if (value.is_number_unsigned())
         return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())

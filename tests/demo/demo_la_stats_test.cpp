@@ -210,7 +210,9 @@ TEST(DemoPeriodFigures, CrossBlocksInTheirOrderWithBars) {
     EXPECT_FLOAT_EQ(bounce.lignes.front().r, 1.0f);
     EXPECT_FLOAT_EQ(bounce.lignes.back().r, 12.0f / 58);
     EXPECT_EQ(blocks[0].lignes[0].v, "2 vues");
+    EXPECT_EQ(blocks[0].lignes[1].v, "1 vues") << "the service's words at any count";
     EXPECT_EQ(blocks[2].lignes[0].v, "4 contacts");
+    EXPECT_EQ(blocks[2].lignes[4].v, "1 contacts");
     EXPECT_EQ(blocks[3].phrases, std::vector<std::string>{"Paris reste votre première ville, surtout via Google."});
 }
 

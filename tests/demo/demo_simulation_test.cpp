@@ -237,8 +237,8 @@ TEST(CrawlPage, LosesEntitiesSchemesAndWww) {
         {"https://www.shop.example/blog?categorie=conseils&amp;page=2", "shop.example/blog?categorie=conseils&page=2"},
         {"https://https://http://www.www.shop.example/", "shop.example/"},
         {"http://https://shop.example", "https://shop.example"},
-        // "&amp;" is undone first, so the "&lt;" it uncovers is decoded too.
-        {"https://shop.example/a&amp;lt;b&quot;&#39;&apos;&gt;", "shop.example/a<b\"''>"},
+        // Each reference is undone once: the "&lt;" that "&amp;lt;" leaves stays.
+        {"https://shop.example/a&amp;lt;b&quot;&#39;&apos;&gt;", "shop.example/a&lt;b\"''>"},
         {"shop.example/&amp", "shop.example/&amp"},
     };
     for (const auto& c : cases) EXPECT_EQ(crawl_page_of(c.target), c.page) << c.target;

@@ -317,8 +317,14 @@ TEST_F(Submissions, ASitemapStartsOnAListedSiteAndLabelsItAtOnce) {
     ok("POST", "/tools/sitemap", {{"site_id", 104}});
     EXPECT_EQ(state.sitemap_labels.size(), 1u) << "one label per site";
 
+    // A whole number written with a decimal part names the same site.
+    state.job.reset();
+    ok("POST", "/tools/sitemap", {{"site_id", 104.0}});
+    ASSERT_TRUE(state.job);
+    EXPECT_EQ(state.job->subject, demo_site_address(DemoTrade::yoga, "fr"));
+
     for (const nlohmann::json& id : {nlohmann::json(3), nlohmann::json("104"), nlohmann::json(104.5), nlohmann::json(nullptr),
-                                     nlohmann::json(4294967400LL)}) {
+                                     nlohmann::json(1e300), nlohmann::json(4294967400LL)}) {
         state.job.reset();
         const ApiHttpError e = refused("POST", "/tools/sitemap", {{"site_id", id}});
         EXPECT_EQ(e.errors, std::vector<std::string>{"Le site sélectionné est invalide ou ne vous appartient pas."})
