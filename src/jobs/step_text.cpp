@@ -166,7 +166,11 @@ std::string with_isolated_addresses(std::string line) {
 
 std::optional<std::string> shorten_log_line(std::string_view text) {
     // Translated whole, then cut: a cut line would match no row.
-    const std::string line = translate(bare_log_text(text));
+    return shorten_shown_line(translate(bare_log_text(text)));
+}
+
+std::optional<std::string> shorten_shown_line(std::string_view shown) {
+    const std::string line(shown);
     if (line.empty()) return std::nullopt;
     const std::size_t chars = char_count(line);
     if (chars <= MAX_LINE_CHARS) return with_isolated_addresses(line);

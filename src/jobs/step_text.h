@@ -37,6 +37,10 @@ std::string_view first_n_chars(std::string_view text, std::size_t n);
 // that it reads left to right whole; nothing for an empty line.
 std::optional<std::string> shorten_log_line(std::string_view text);
 
+// The cutting and isolating of shorten_log_line for a line already in the
+// UI language (the job's log rows, translated when they are made).
+std::optional<std::string> shorten_shown_line(std::string_view line);
+
 // The job's shown lines: each distinct line once, the newest 1000 kept.
 class StepLines {
 public:

@@ -190,7 +190,7 @@ std::vector<JobLogRow> job_log_rows(const std::vector<LogDto>& logs) {
     rows.reserve(store.lines.size());
     for (auto it = store.lines.rbegin(); it != store.lines.rend(); ++it)
         rows.push_back({"", it->percent < 0 ? std::string() : translate(std::to_string(it->percent)),
-                        it->text, translate(it->time)});
+                        translate(it->text), translate(it->time)});
     return rows;
 }
 

@@ -91,7 +91,7 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process);
 struct JobLogRow {
     std::string engine;   // always empty
     std::string percent;  // empty for a negative percent
-    std::string text;
+    std::string text;     // translated when the rows are made
     std::string time;
 };
 

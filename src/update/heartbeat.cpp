@@ -133,8 +133,7 @@ ReportOutcome classify_report_status(int status, const std::optional<std::string
 ReportOutcome send_usage_report_to(const std::string& url, std::string_view event, std::string_view detail) {
     if (auto off = env_var("PM_NO_STATS"); off && is_valid_utf8(*off)) return report::Disabled{};
     if (!is_allowed_api_base(url)) return report::Refused{};
-    HttpAgent agent;
-    agent.overall_timeout = HttpAgent::Seconds(15);
+    HttpAgent agent = updater_agent(15);
     agent.max_body_bytes = std::size_t{1} << 20;
     HttpRequest request{"POST", url, {{"Content-Type", "application/json"}}, usage_report_body(event, detail, install_id())};
     HttpOutcome outcome = http_send(agent, std::move(request));

@@ -155,7 +155,7 @@ UpdateOutcome download_system_package(const std::string& folder, const std::stri
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && sha256_of_file(path) == digest)
         return outcome::PackageSaved{notice};
 
-    make_dirs(folder);
+    // The Downloads folder is the desktop's: a missing one fails the write.
     auto created = create_temporary_for(path, 0644);
     if (const auto* error = std::get_if<std::string>(&created)) return outcome::Failed{"écriture : " + *error};
     const TemporaryFile part = std::get<TemporaryFile>(std::move(created));

@@ -99,11 +99,17 @@ std::optional<PackageEntry> valid_package_entry(const nlohmann::json& manifest, 
     return PackageEntry{*url, *sha};
 }
 
+HttpAgent updater_agent(double timeout_seconds) {
+    HttpAgent agent;
+    agent.connect_timeout = HttpAgent::Seconds(timeout_seconds);
+    agent.overall_timeout = HttpAgent::Seconds(timeout_seconds);
+    return agent;
+}
+
 std::variant<nlohmann::json, ManifestFailure> fetch_manifest(const std::string& url, double timeout_seconds) {
     const std::string prefix = "manifeste : ";
     if (!is_allowed_api_base(url)) return ManifestFailure{prefix + "adresse refusée (https obligatoire)"};
-    HttpAgent agent;
-    agent.overall_timeout = HttpAgent::Seconds(timeout_seconds);
+    HttpAgent agent = updater_agent(timeout_seconds);
     agent.max_body_bytes = std::size_t{4} << 20;
     HttpOutcome outcome = http_send(agent, HttpRequest{"GET", url, {}, std::nullopt});
     if (auto* failure = std::get_if<HttpTransportFailure>(&outcome))

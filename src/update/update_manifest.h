@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "api/context.h"
+
 namespace pm {
 
 // The comparable form of a version text; a release (no pre-release part)
@@ -63,6 +65,11 @@ struct ManifestFailure {
     std::string text;  // "manifeste : ...", "manifeste illisible : ..."
     ManifestTrouble trouble = ManifestTrouble::unreachable;
 };
+
+// The agent of the updater's own requests (the manifest, usage reports):
+// no User-Agent of the program's own, and `timeout_seconds` for the whole
+// request, the connection included (no shorter limit for connecting).
+HttpAgent updater_agent(double timeout_seconds);
 
 // The manifest, fetched and read; the failure otherwise. `timeout_seconds`
 // bounds the whole request.

@@ -204,6 +204,22 @@ TEST(JobLog, StoresEachLineOnceNewestFirst) {
     EXPECT_TRUE(job_log_rows({}).empty());
 }
 
+// A stored line is translated each time the rows are made: after a change
+// of language the lines of the running job read in the new one.
+TEST(JobLog, RowsReadInTheLanguageOfTheMoment) {
+    clear_job_log();
+    {
+        test::ScopedLang en("en");
+        EXPECT_EQ(texts(job_log_rows({{1, "Terminé", "google", "", "10:00:03", 100}})), std::vector<std::string>{"Done"});
+    }
+    {
+        test::ScopedLang de("de");
+        EXPECT_EQ(texts(job_log_rows({})), std::vector<std::string>{"Fertig"});
+    }
+    EXPECT_EQ(texts(job_log_rows({})), std::vector<std::string>{"Terminé"});
+    clear_job_log();
+}
+
 TEST(SiteCount, CountsInWords) {
     EXPECT_EQ(site_count_text(0), "0 site");
     EXPECT_EQ(site_count_text(1), "1 site");

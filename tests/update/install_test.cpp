@@ -219,6 +219,14 @@ TEST(SystemPackage, SavedVerifiedAndHandedToTheOpener) {
     const std::string notice = "Version 14.0.7 disponible : le paquet a été téléchargé dans " + file +
                                ". Ouvrez-le pour l'installer (ou : sudo apt install " + file + ").";
 
+    // A Downloads folder that does not exist is not made: the write fails.
+    const std::string missing = downloads.path() + "/absent";
+    const std::string written = outcome_text(download_system_package(missing, service.base_url() + "/p.deb",
+                                                                     sha256_hex(package), "14.0.7", {}));
+    EXPECT_TRUE(written.starts_with("failed: écriture : ")) << written;
+    EXPECT_FALSE(exists(missing));
+    std::filesystem::create_directories(folder);
+
     // A wrong digest: nothing is kept, nothing opened.
     EXPECT_EQ(outcome_text(download_system_package(folder, service.base_url() + "/p.deb", std::string(64, 'c'),
                                                    "14.0.7", {})),

@@ -241,3 +241,15 @@ TEST(UpdateCheck, AFailedFetchTellsWhatHappened) {
         EXPECT_EQ(failure->trouble, c.trouble) << c.url << ": " << failure->text;
     }
 }
+
+// The manifest (20 s for a check, 30 s for an installation) and the usage
+// reports (15 s) have one limit for the whole request: connecting gets no
+// shorter one, and no User-Agent of the program's own is sent.
+TEST(UpdateCheck, TheUpdatersAgentsHaveOneLimitForTheWholeRequest) {
+    for (const double seconds : {15.0, 20.0, 30.0}) {
+        const HttpAgent agent = updater_agent(seconds);
+        EXPECT_EQ(agent.connect_timeout.count(), seconds);
+        EXPECT_EQ(agent.overall_timeout.count(), seconds);
+        EXPECT_TRUE(agent.user_agent.empty());
+    }
+}

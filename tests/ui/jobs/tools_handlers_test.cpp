@@ -127,6 +127,30 @@ TEST_F(ToolsUi, AToolStepsLinesShowTheirNumberPercentageAndPlainText) {
     EXPECT_EQ(ui().job_log_rows_list().rows().size(), std::size(shown));
 }
 
+// The job's lines read in the UI language of the moment: a line listed
+// before a change of language is shown in the new one with the next lines.
+TEST_F(ToolsUi, TheLogLinesFollowTheLanguage) {
+    StepOutcome step = running(10);
+    ToolStep tool;
+    tool.step = 1;
+    tool.total_steps = 4;
+    tool.logs = {{.id = 7, .text = "Terminé", .time = "09:30", .percent = 10}};
+    step.tool = tool;
+    {
+        test::ScopedLang en("en");
+        reply(step);
+        ASSERT_EQ(ui().job_log_rows_list().rows().size(), 1u);
+        EXPECT_EQ(ui().job_log_rows_list().rows()[0].text, "Done");
+    }
+    test::ScopedLang de("de");
+    step.tool->logs = {{.id = 8, .text = "<b>Ping</b> Google", .time = "09:31", .percent = 20}};
+    reply(step);
+    const auto& rows = ui().job_log_rows_list().rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, "Ping Google");
+    EXPECT_EQ(rows[1].text, "Fertig");
+}
+
 // A sitemap site whose thumbnail is blank or names no file shows the
 // site's own screenshot (the sample picture in discovery mode).
 TEST_F(ToolsUi, ASitemapSiteWithoutAThumbnailShowsItsScreenshot) {

@@ -155,6 +155,9 @@ bool is_user_data(const std::string& text, std::string_view lang) {
         // words as the user types them, untranslated, like the law firm's
         // list of addresses, which its form keeps as it is.
         "plomb", "lesgard", "mobile paris", "sitemap",
+        // The engines' keys as the service names them: a job's engine rows
+        // pass them through translate as they came, and no row holds one.
+        "google", "bing", "yahoo", "yandex", "baidu", "chatgpt", "gemini", "perplexity",
         // The visits' language and country codes.
         "fr", "fr-FR", "fr-CA", "fr-BE", "en-US", "FR", "CA", "CH",
         // The campaigns of the sample visits' links, and the sites that link to the samples.
