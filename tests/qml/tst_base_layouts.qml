@@ -260,6 +260,9 @@ Rectangle {
                 compare(block.implicitHeight, 20 + 6 + loader.item.implicitHeight)
                 compare(loader.y, 26)
             }
+            // Its least height is its rows' and it has no greatest one.
+            compare(block.Layout.minimumHeight, block.implicitHeight)
+            compare(block.Layout.maximumHeight, Number.POSITIVE_INFINITY)
         }
 
         function test_site_screenshot_data() {

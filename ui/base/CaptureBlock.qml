@@ -4,7 +4,8 @@ import Pivomark
 
 // Shown while a site's screenshot is being made: the spinner on a row of
 // its own, 20 px high, and below it, 6 px lower, the holder's message line
-// while `message` is not empty.
+// while `message` is not empty. It asks for its rows' height and sets no
+// limit on what a holder may give it.
 ColumnLayout {
     id: block
     property string message: ""
@@ -12,6 +13,7 @@ ColumnLayout {
     property color message_color: Theme.text_secondary
     property real message_px: Theme.type_sm
     spacing: 6
+    Layout.maximumHeight: Number.POSITIVE_INFINITY
 
     Item {
         Layout.fillWidth: true
