@@ -17,6 +17,13 @@ Item {
         window_height: root.height
     }
 
+    // A panel of its own, sized freely, for the widths it asks for.
+    TipsPanel {
+        id: lone_tips
+        y: 0
+        x: root.width + 10
+    }
+
     SignalSpy { id: open_spy; target: UiState; signalName: "open_menu_page" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
 
@@ -83,6 +90,7 @@ Item {
             UiState.right_to_left = false
             UiState.dark = false
             UiState.app_state = "login"
+            UiState.ui_lang = "fr"
             root.height = 800
         }
         function init() {
@@ -366,6 +374,40 @@ Item {
                 compare(tips.item.height, 118)
                 compare(findChild(tips.item, "tips_title").text, "Suivez nos conseils")
             }
+        }
+
+        // The panel asks for room for its title whole and its line on one
+        // line, and for at least its title, the line's longest piece and the
+        // 175 px button row; at those widths nothing of its texts runs past
+        // the text column.
+        function test_tips_panel_reports_its_widths_data() {
+            return [
+                { tag: "fr", lang: "fr" },
+                { tag: "de", lang: "de" },
+                { tag: "ja", lang: "ja" },
+                { tag: "he", lang: "he" },
+            ]
+        }
+        function test_tips_panel_reports_its_widths(row) {
+            UiState.ui_lang = row.lang
+            var title = findChild(lone_tips, "tips_title")
+            var line = findChild(lone_tips, "tips_line")
+            var buttons = findChild(lone_tips, "tips_buttons")
+            compare(buttons.implicitWidth, 175)
+            verify(lone_tips.minimum_width >= 27 + 175)
+            verify(lone_tips.minimum_width <= lone_tips.implicitWidth)
+            compare(lone_tips.minimum_width, Math.ceil(lone_tips.minimum_width))
+            compare(lone_tips.implicitWidth, Math.ceil(lone_tips.implicitWidth))
+
+            lone_tips.width = lone_tips.implicitWidth
+            tryVerify(function() { return line.width === lone_tips.width - 27 })
+            compare(line.lineCount, 1)
+            verify(title.implicitWidth <= title.width)
+
+            lone_tips.width = lone_tips.minimum_width
+            tryVerify(function() { return line.width === lone_tips.width - 27 })
+            verify(title.implicitWidth <= title.width)
+            verify(line.contentWidth <= line.width + 0.5, "line " + line.contentWidth + " in " + line.width)
         }
 
         // Entries that do not fit show a scroll bar at rest; entries that fit

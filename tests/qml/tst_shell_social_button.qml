@@ -60,9 +60,9 @@ Item {
         function test_logo_box_data() {
             return [
                 { tag: "square", box: 30, w: 30, h: 30, x: 0, y: 0 },
-                { tag: "wide logo", box: 31, w: 31, h: 22, x: 0, y: 0 },
-                { tag: "narrow logo", box: 30, w: 27, h: 28, x: 1.5, y: 0 },
-                { tag: "small logo", box: 30, w: 18, h: 18, x: 6, y: 0 },
+                { tag: "wide logo", box: 31, w: 31, h: 22, x: 0, y: 4 },
+                { tag: "narrow logo", box: 30, w: 27, h: 28, x: 1.5, y: 1 },
+                { tag: "small logo", box: 30, w: 18, h: 18, x: 6, y: 6 },
                 { tag: "overhanging logo", box: 30, w: 40, h: 30, x: -5, y: 0 },
             ]
         }
@@ -77,7 +77,7 @@ Item {
             compare(logo.height, row.h)
             compare(logo.fillMode, Image.PreserveAspectFit)
             compare(button.width, row.box)
-            compare(button.height, row.box)
+            compare(button.height, 30)
         }
 
         function test_click_opens_the_link_data() {

@@ -1,9 +1,9 @@
 import QtQuick
 import Pivomark
 
-// A social-network button of the tips panel: a square holding the network's
-// logo, fitted whole into its box at the top of the square and centred
-// across it, dimmed to 85 % at once under the pointer; a click opens the
+// A social-network button of the tips panel: `box_size` wide and 30 px
+// high, holding the network's logo fitted whole into its box and centred in
+// the button, dimmed to 85 % at once under the pointer; a click opens the
 // network's page in the browser.
 Item {
     id: button
@@ -15,7 +15,7 @@ Item {
     property real icon_height: 30
 
     implicitWidth: box_size
-    implicitHeight: box_size
+    implicitHeight: 30
     Accessible.role: Accessible.Button
     Accessible.name: Tr.t("Suivez-nous sur {}", network)
 
@@ -27,7 +27,7 @@ Item {
         Image {
             objectName: "social_logo"
             x: (button.box_size - button.icon_width) / 2
-            y: 0
+            y: (30 - button.icon_height) / 2
             width: button.icon_width
             height: button.icon_height
             sourceSize: Qt.size(button.icon_width * 2, button.icon_height * 2)

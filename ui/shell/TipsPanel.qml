@@ -6,6 +6,13 @@ import Pivomark
 // follow the brand's advice on four social networks.
 Rectangle {
     id: tips
+    // The widths it asks of the side menu, past its 27 px of padding: the
+    // title whole, the line on one line and the button row (preferred); the
+    // title whole, the line's longest unbreakable piece and the button row
+    // (least). The menu gives it a fixed width all the same.
+    implicitWidth: 27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(line_whole.implicitWidth), buttons.implicitWidth)
+    readonly property real minimum_width:
+        27 + Math.max(Math.ceil(title.implicitWidth), Math.ceil(longest_piece.implicitWidth), buttons.implicitWidth)
     implicitHeight: 118
     radius: 12
     color: Theme.surface_raised
@@ -23,6 +30,7 @@ Rectangle {
         spacing: 3
 
         TextLabel {
+            id: title
             objectName: "tips_title"
             Layout.fillWidth: true
             text: Tr.t("Suivez nos conseils")
@@ -31,6 +39,7 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: line
             objectName: "tips_line"
             Layout.fillWidth: true
             text: Tr.t("Astuces référencement sur Instagram, Facebook, YouTube et X")
@@ -41,6 +50,7 @@ Rectangle {
         }
         Item { Layout.fillHeight: true; Layout.minimumHeight: 6 }
         Row {
+            id: buttons
             objectName: "tips_buttons"
             Layout.preferredHeight: 30
             spacing: 18
@@ -70,5 +80,19 @@ Rectangle {
                 icon_height: 28
             }
         }
+    }
+
+    // Measures only: the line on one line and its longest piece.
+    TextLabel {
+        id: line_whole
+        visible: false
+        text: line.text
+        px: line.px
+    }
+    TextLabel {
+        id: longest_piece
+        visible: false
+        text: Graphemes.longest_unbreakable(line.text)
+        px: line.px
     }
 }
