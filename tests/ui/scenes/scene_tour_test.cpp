@@ -170,9 +170,6 @@ bool is_user_data(const std::string& text, std::string_view lang) {
         "Cache-Control", "Content-Type", "Server", "Strict-Transport-Security", "Status-Code", "nginx", "max-age=600",
         "max-age=31536000", "Accueil", "Nos services", "Tarifs", "Contact", "Blog", "Mentions légales",
         "https://www.facebook.com/", "https://www.instagram.com/",
-        // The engine keys of a running job's rows, which go through
-        // translate as the service sent them and name no text of their own.
-        "google", "bing", "yahoo", "yandex", "baidu", "chatgpt", "gemini", "perplexity",
     };
     // The assistants that sent a visitor, before the page it landed on.
     static constexpr std::string_view REFERRERS[] = {"ChatGPT \u2192 ", "Gemini \u2192 ", "Perplexity \u2192 ",
