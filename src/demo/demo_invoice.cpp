@@ -74,13 +74,14 @@ std::string invoice_pdf_file(const std::vector<InvoiceLine>& lines) {
     return file;
 }
 
-// The magnitude of v rounded half away from zero, saturating at 64 bits;
-// NaN gives 0.
+// v rounded half away from zero, saturating at the 64-bit limits; NaN
+// gives 0.
 int64_t rounded(double v) {
     if (std::isnan(v)) return 0;
     const double r = std::round(v);
-    if (r >= 9.2e18) return std::numeric_limits<int64_t>::max();
-    if (r <= -9.2e18) return std::numeric_limits<int64_t>::min() + 1;
+    // 2^63 is the first double past the largest integer; -2^63 is the least.
+    if (r >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    if (r <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(r);
 }
 

@@ -79,8 +79,8 @@ private:
     int at_ = 0;
 };
 
-// The audit tabs with criteria blocks, each a scene "seostats-<tab>".
-constexpr std::string_view SEO_BLOCK_TABS[] = {"text", "data", "social", "structure", "perf", "links", "tools", "images"};
+// The audit tabs a scene "seostats-<tab>" shows.
+constexpr std::string_view SEO_BLOCK_TABS[] = {"text", "perf", "structure"};
 
 bool is_seo_tab_scene(std::string_view scene) {
     if (!scene.starts_with("seostats-")) return false;
@@ -209,8 +209,6 @@ bool add_table_scene(Plan& plan, std::string_view scene) {
     } else if (scene == "analytics-search") {
         plan.open("analytics").set("analytics_visit_search", "mobile paris", true);
         plan.at(1500).call("set_analytics_search", "mobile paris");
-    } else if (scene == "analytics-7-jours" || scene == "analytics-90-jours") {
-        plan.open("analytics").at(1500).call_number("set_analytics_period", scene == "analytics-7-jours" ? 7 : 90);
     } else if (scene == "lesgard-analytics") {
         add_law_firm_analytics(plan);
     } else if (scene == "lesgard-croisement") {

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace pm {
 
@@ -40,7 +42,11 @@ std::optional<double> read_scene_number(std::string_view word) {
     }
     double value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    if (end != word.data() + word.size()) return std::nullopt;
+    // Beyond the double range the number is an infinity or a zero, as strtod
+    // reads it; from_chars only says it is out of range.
+    if (error == std::errc::result_out_of_range) value = std::strtod(std::string(word).c_str(), nullptr);
+    else if (error != std::errc()) return std::nullopt;
     return value;
 }
 

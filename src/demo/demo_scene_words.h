@@ -28,8 +28,8 @@ struct AnalyticsToolsScene {
 // ":" (empty parts kept).
 AnalyticsToolsScene read_analytics_tools_scene(std::string_view scene);
 
-// A decimal number written alone (sign, digits, fraction, exponent) that is
-// finite: "inf", "nan" and numbers beyond the double range give nothing.
+// A decimal number written alone: sign, digits, fraction, exponent, or an
+// "inf" or "nan" form; beyond the double range an infinity or a zero.
 std::optional<double> read_scene_number(std::string_view word);
 
 }  // namespace pm

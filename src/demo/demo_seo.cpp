@@ -144,7 +144,7 @@ nlohmann::json audit_breakdown(const std::string& title) {
                            "La page est indexable (pas de 'noindex').", "Fichier robots.txt trouvé.",
                            "Fichier sitemap.xml trouvé.", "Données structurées (JSON-LD) détectées.",
                            "Tags Open Graph (Facebook, etc.) détectés."};
-    nlohmann::json bad = {"1 image n'a pas d'attribut 'alt'.", "1 attribut 'alt' est dupliqué.",
+    nlohmann::json bad = {"1 images n'ont pas d'attribut 'alt'.", "1 attributs 'alt' sont dupliqués.",
                           "Ratio Texte/Code faible (12.7%). Visez 15%+.", "Tags Twitter Card manquants."};
     if (fits) good.insert(good.begin(), title_point);
     else bad.insert(bad.begin(), title_point);
@@ -159,8 +159,9 @@ nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view 
 
     const std::string wanted = query_param(query, "url");
     const nlohmann::json* chosen = nullptr;
+    // No address asked for: the first site, even beside one without an address.
     for (const nlohmann::json& site : site_list)
-        if (chosen == nullptr && text_of(member(site, "url")) == wanted) chosen = &site;
+        if (chosen == nullptr && !wanted.empty() && text_of(member(site, "url")) == wanted) chosen = &site;
     if (chosen == nullptr && !site_list.empty()) chosen = &site_list.front();
     static const auto& no_site = *new nlohmann::json(nlohmann::json::object());  // never destroyed: workers read it
     const nlohmann::json& site = chosen != nullptr ? *chosen : no_site;

@@ -120,6 +120,9 @@ TEST(InvoiceAmountText, RoundsToItsDecimalsInTheLanguagesWay) {
         {{"EUR", -12.25, 2}, "en", "-12.25 EUR"},
         {{"EUR", std::nan(""), 2}, "en", "0.00 EUR"},
         {{"EUR", 1e300, 0}, "en", "9,223,372,036,854,775,807 EUR"},
+        {{"EUR", -1e300, 0}, "en", "-9,223,372,036,854,775,808 EUR"},
+        {{"EUR", -1e300, 2}, "en", "-92,233,720,368,547,758.08 EUR"},
+        {{"EUR", 9.21e18, 0}, "en", "9,210,000,000,000,000,000 EUR"},
     };
     for (const auto& c : cases) EXPECT_EQ(invoice_amount_text(c.amount, c.lang), c.text) << c.amount.value;
 }

@@ -1,7 +1,9 @@
 // The words of the discovery-mode scenes: the language prefix, the parts of
-// the statistics-tools form, and the scroll offset, which takes finite
-// numbers only (an "inf" or "nan" offset would leave the view unusable).
+// the statistics-tools form, and the scroll offset, which takes any decimal
+// number, its infinities and NaN included.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "demo/demo_scene_words.h"
 
@@ -45,19 +47,23 @@ TEST(AnalyticsToolsScene, EachStepNeedsItsParts) {
     EXPECT_FALSE(read_analytics_tools_scene("analytics-outils").views);
 }
 
-TEST(SceneNumber, FiniteDecimalNumbersOnly) {
+TEST(SceneNumber, DecimalNumbersInfinitiesAndNaN) {
     const struct {
         const char* word;
         std::optional<double> value;
     } cases[] = {
         {"400", 400.0}, {"+12.5", 12.5}, {"-3", -3.0}, {"1e3", 1000.0}, {".5", 0.5}, {"0", 0.0},
-        {"inf", std::nullopt}, {"-infinity", std::nullopt}, {"nan", std::nullopt}, {"NaN", std::nullopt},
-        {"1e400", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt}, {"++1", std::nullopt},
+        {"inf", INFINITY}, {"-infinity", -INFINITY}, {"+inf", INFINITY}, {"1e400", INFINITY}, {"-1e400", -INFINITY}, {"1e-400", 0.0}, {"", std::nullopt}, {"+", std::nullopt}, {"++1", std::nullopt},
         {"+-1", std::nullopt}, {"12px", std::nullopt}, {" 12", std::nullopt}, {"0x10", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(read_scene_number(c.word), c.value) << c.word;
-    EXPECT_FALSE(read_analytics_tools_scene("analytics-outils:a:b:c:inf").scroll_y);
-    EXPECT_FALSE(read_analytics_tools_scene("analytics-outils:a:b:c:nan").scroll_y);
+    for (const char* word : {"nan", "NaN", "-nan", "+nan"}) {
+        const std::optional<double> value = read_scene_number(word);
+        EXPECT_TRUE(value && std::isnan(*value)) << word;
+    }
+    EXPECT_EQ(read_analytics_tools_scene("analytics-outils:a:b:c:inf").scroll_y, -INFINITY);
+    const std::optional<double> nan_offset = read_analytics_tools_scene("analytics-outils:a:b:c:nan").scroll_y;
+    EXPECT_TRUE(nan_offset && std::isnan(*nan_offset));
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ TEST_F(SeoAudit, TheBakerysHomePageByDefault) {
     EXPECT_EQ(audit["site"]["thumb"], "demo://boulangerie");
     EXPECT_EQ(audit["breakdown"]["good"].size(), 12u);
     EXPECT_EQ(audit["breakdown"]["good"][0], "Titre optimal (42 caractères).");
-    EXPECT_EQ(audit["breakdown"]["bad"][0], "1 image n'a pas d'attribut 'alt'.");
+    EXPECT_EQ(audit["breakdown"]["bad"], (nlohmann::json{"1 images n'ont pas d'attribut 'alt'.",
+                                                         "1 attributs 'alt' sont dupliqués.",
+                                                         "Ratio Texte/Code faible (12.7%). Visez 15%+.",
+                                                         "Tags Twitter Card manquants."}));
     EXPECT_EQ(audit["http_headers"][4], (nlohmann::json{{"name", "Strict-Transport-Security"}, {"value", "max-age=31536000"}}));
 
     const nlohmann::json& page = audit["analysis"];
@@ -152,6 +155,16 @@ TEST_F(SeoAudit, WithoutAnySite) {
     EXPECT_EQ(audit["analysis"]["h1_text"], nlohmann::json::array({""}));
     EXPECT_EQ(audit["analysis"]["links_list"][1]["href"], "/services.html");
     EXPECT_EQ(audit["analysis"]["images_list"][0]["src"], "/images/logo.png");
+}
+
+// No address asked for, the first site is audited even when another site
+// of the list has no address to match the empty text.
+TEST(SeoAuditChoice, NoAddressAskedForMeansTheFirstSite) {
+    const nlohmann::json sites = nlohmann::json::array(
+        {{{"url", "https://first.example"}, {"title", "Premier"}}, {{"title", "Sans adresse"}}, {{"url", ""}, {"title", "Vide"}}});
+    for (const char* query : {"", "url=", "url=https://nowhere.example"})
+        EXPECT_EQ(demo_seo_audit(sites, query)["site"]["title"], "Premier") << query;
+    EXPECT_EQ(demo_seo_audit(sites, "url=https://first.example")["site"]["title"], "Premier");
 }
 
 TEST(SeoAuditBase, TrailingSlashesAreDroppedOnce) {

@@ -95,7 +95,7 @@ TEST_F(SeoAuditReply, TheSampleAuditFillsThePage) {
     // The title's verdict measures the title the analysis holds.
     EXPECT_EQ(view.good_points.size(), 12u);
     EXPECT_EQ(view.good_points.front(), "Titre optimal (45 caractères).");
-    EXPECT_EQ(view.bad_points.front(), "1 image n'a pas d'attribut 'alt'.");
+    EXPECT_EQ(view.bad_points.front(), "1 images n'ont pas d'attribut 'alt'.");
 
     std::vector<std::tuple<std::string, std::string, std::string>> rows;
     for (const SeoRow& r : view.summary_rows) rows.emplace_back(r.label, r.value, r.kind);
@@ -193,7 +193,7 @@ TEST_F(SeoAuditReply, ThePointsReadInTheUiLanguage) {
     const SeoAuditView french = read_seo_audit(sample_seo_reply());
     test::ScopedLang english("en");
     const SeoAuditView view = read_seo_audit(sample_seo_reply());
-    EXPECT_EQ(view.bad_points.front(), "1 image has no 'alt' attribute.");
+    EXPECT_EQ(view.bad_points.front(), "1 images have no 'alt' attribute.");
     ASSERT_EQ(view.good_points.size(), french.good_points.size());
     ASSERT_EQ(view.bad_points.size(), french.bad_points.size());
     for (size_t k = 0; k < view.good_points.size(); ++k) EXPECT_NE(view.good_points[k], french.good_points[k]);

@@ -68,7 +68,7 @@ TEST_F(SeoReports, TheCsvOfTheSampleAuditHoldsEverySectionButDataAndTools) {
     EXPECT_EQ(lines[8], "Points forts;Titre optimal (45 caractères).;;OK");
     EXPECT_EQ(lines[9], "Points forts;Temps de chargement rapide (0.64s).;;OK");
     EXPECT_EQ(count_of(lines, "Points forts;"), 12u);
-    EXPECT_EQ(lines[20], "À corriger;1 image n'a pas d'attribut 'alt'.;;À corriger");
+    EXPECT_EQ(lines[20], "À corriger;1 images n'ont pas d'attribut 'alt'.;;À corriger");
     EXPECT_EQ(count_of(lines, "À corriger;"), 4u);
     EXPECT_EQ(lines[24], "Analyse Sémantique › Statistiques du Contenu;Nombre de mots (Body);512;");
     EXPECT_EQ(lines[25], "Analyse Sémantique › Statistiques du Contenu;Ratio Texte/Code;12,7%;Faible");
