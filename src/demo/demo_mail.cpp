@@ -204,13 +204,13 @@ std::vector<DemoMail> demo_mailbox(std::string_view lang) {
 
 DemoAnswer reply_mail_list(DemoCall& call) {
     // The subject is searched as the user reads it, in the UI language,
-    // case and accents ignored.
-    const std::string q = fold_accents(query_param(call.query, "q"));
+    // case ignored.
+    const std::string q = to_lower_full(query_param(call.query, "q"));
     const std::vector<DemoMail> mailbox = demo_mailbox(call.lang);
     nlohmann::json items = nlohmann::json::array();
     for (std::size_t i = 0; i < mailbox.size(); ++i) {
         const DemoMail& mail = mailbox[i];
-        if (!q.empty() && fold_accents(translate(mail.subject)).find(q) == std::string::npos) continue;
+        if (!q.empty() && to_lower_full(translate(mail.subject)).find(q) == std::string::npos) continue;
         const int64_t id = static_cast<int64_t>(i) + 1;
         items.push_back({{"id", id},
                          {"date_label", mail_date_label(mail, id, call.now)},

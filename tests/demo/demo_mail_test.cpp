@@ -38,6 +38,7 @@ TEST_F(Mail, TheSearchLooksAtTheSubjectOnlyAndKeepsEachMailsPosition) {
         {"?q=R%C3%89F%C3%89RENCEMENT&page=1", {{1, "14/11/2026 à 09:10", ALERT_SUBJECT, "Mise à jour", true, "", ""},
                                                 {2, "11/10/2026 à 09:11", ADVICE_SUBJECT, "Conseil", true, "", ""}}},
         {"?q=besoin+de+vous", {{2, "11/10/2026 à 09:11", ADVICE_SUBJECT, "Conseil", true, "", ""}}},
+        {"?q=reference", {}},  // accents count
     };
     for (const auto& c : cases) {
         const nlohmann::json reply = ok("GET", std::string("/emails") + c.query);
