@@ -15,7 +15,10 @@
 #include "ui/chat/assistant_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
+#include "offline_window.h"
 #include "session_support.h"
+#include "text/sample_domains.h"
+#include "ui/window/startup_ui.h"
 #include "test_support.h"
 #include "text/translate.h"
 #include "ui/window/ui_state.h"
@@ -385,6 +388,35 @@ TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
         EXPECT_FALSE(polling());
     }
     wait_for_session_vault_work();
+}
+
+// Entering discovery mode (from the login screen, after a session whose
+// lists were left as they were) starts the sample account with empty lists:
+// its own arrive with its first replies.
+class DiscoveryStart : public test::OfflineWindowFixture {};
+
+TEST_F(DiscoveryStart, TheSampleAccountStartsWithEmptyLists) {
+    test::ScopedLang french{"fr"};
+    ui.majauto_sites_list().replace({MajAutoRow{.id = 4, .domain = "boulangerie.fr"}});
+    ui.dashboard_alerts_list().replace({AlertRow{.title = "Sitemap absent"}});
+    ui.activity_feed_list().replace({ActivityItem{}});
+    ui.mail_rows_list().replace({MailRow{.subject = "Votre rapport"}});
+    ui.set_mail_page(3);
+    ui.set_mail_page_count(4);
+    ui.set_mail_total(41);
+    start_discovery_mode(window, ctx);
+    EXPECT_TRUE(ui.majauto_sites_list().rows().empty());
+    EXPECT_TRUE(ui.dashboard_alerts_list().rows().empty());
+    EXPECT_TRUE(ui.activity_feed_list().rows().empty());
+    EXPECT_TRUE(ui.mail_rows_list().rows().empty());
+    EXPECT_EQ(ui.mail_page(), 1);
+    EXPECT_EQ(ui.mail_page_count(), 1);
+    EXPECT_EQ(ui.mail_total(), 0);
+    // Back to the login screen as the next test expects it.
+    reset_session_ui(window);
+    set_sample_domains_translated(false);
+    ui.set_demo_mode(false);
+    ui.set_app_state(QStringLiteral("login"));
 }
 
 // Whichever way a session ends, the account's lists go with it: nothing of

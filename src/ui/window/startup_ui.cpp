@@ -30,6 +30,7 @@
 #include "app/logger.h"
 #include "app/paths.h"
 #include "ui/session/session_results.h"
+#include "ui/window/ui_lists.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 #include "ui/window/window_handlers.h"
@@ -128,6 +129,8 @@ void start_discovery_mode(AppWindow& window, const HandlerContext& ctx) {
     ctx.poll_interval_ms->store(350);
     UiState& ui = window.ui();
     ui.set_demo_mode(true);
+    // The sample account starts with none of another account's lists.
+    reset_account_lists(ui);
     // The sample account enters the app as a signed-in user would, with a
     // session of its own so that every loader runs (the answerer ignores the
     // tokens, and this session is never written to the vault); nothing of
