@@ -57,4 +57,6 @@ nlohmann::json demo_live_map(Instant now) {
             {"maj", demo_local_time_text(now, true).substr(11, 5)}};
 }
 
+DemoAnswer reply_live_map(DemoCall& call) { return demo_ok({{"carte", demo_live_map(call.now)}}); }
+
 }  // namespace pm

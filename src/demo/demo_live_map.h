@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "demo/demo_reply.h"
 #include "text/format.h"
 
 namespace pm {
@@ -11,5 +12,8 @@ namespace pm {
 // The map at `now`: a handful of towns whose counts move from one minute to
 // the next, one of them reached from an AI assistant.
 nlohmann::json demo_live_map(Instant now);
+
+// GET /analytics/carte.
+DemoAnswer reply_live_map(DemoCall& call);
 
 }  // namespace pm

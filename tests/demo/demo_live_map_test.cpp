@@ -1,5 +1,5 @@
-// The discovery mode's live map and visitor paths: the map the statistics
-// carry, read with the program's readers, the towns framed on the
+// The discovery mode's live map and visitor paths: the live-map reply and
+// the statistics read with the program's readers, the towns framed on the
 // map, counts that move from one minute to the next, and paths in every
 // list of the paths tab.
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include "api/endpoints_analytics.h"
 #include "api/records_analytics.h"
 #include "demo/demo_fixture.h"
-#include "demo/demo_live_map.h"
 
 namespace pm::test {
 namespace {
@@ -17,7 +16,8 @@ namespace {
 class DemoLiveMap : public DemoFixture {};
 
 TEST_F(DemoLiveMap, TownsOnTheMapWithCountsThatMove) {
-    const LaCarte map = read_record<LaCarte>(demo_live_map(now));
+    const LaCarteResp reply = read<LaCarteResp>("GET", "/analytics/carte?jours=30");
+    const LaCarte& map = reply.carte;
     ASSERT_EQ(map.points.size(), 8u);
     EXPECT_TRUE(map.ia);
     EXPECT_EQ(map.minutes, 30);
@@ -33,14 +33,14 @@ TEST_F(DemoLiveMap, TownsOnTheMapWithCountsThatMove) {
     EXPECT_TRUE(view.ia);
 
     now += 60;
-    EXPECT_NE(read_record<LaCarte>(demo_live_map(now)), map) << "a minute later the counts differ";
+    EXPECT_NE(read<LaCarteResp>("GET", "/analytics/carte").carte, map) << "a minute later the counts differ";
 }
 
 TEST_F(DemoLiveMap, TheStatisticsCarryTheMapAndThePaths) {
     const AnalyticsInfo info = read<AnalyticsInfo>("GET", "/analytics?jours=30");
     ASSERT_TRUE(info.la);
     ASSERT_TRUE(info.la->carte);
-    EXPECT_EQ(*info.la->carte, read_record<LaCarte>(demo_live_map(now)));
+    EXPECT_EQ(*info.la->carte, read<LaCarteResp>("GET", "/analytics/carte").carte);
     ASSERT_TRUE(info.la->parcours);
     const PathsView paths = paths_view(*info.la->parcours);
     EXPECT_EQ(paths.paths.size(), 5u);
