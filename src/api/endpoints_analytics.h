@@ -1,6 +1,7 @@
 // The requests of the statistics screen's alert switches, live map and site
-// guardian. In discovery mode each of them answers at once with its empty
-// result: nothing sent, nothing logged, the discovery-mode answerer not asked.
+// guardian. In discovery mode the live map answers at once with its empty
+// result (nothing sent, nothing logged, the discovery-mode answerer not
+// asked); the alerts and the guardian are answered by that answerer.
 #pragma once
 
 #include <cstdint>
