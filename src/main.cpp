@@ -175,7 +175,7 @@ int run_startup(int argc, char** argv) {
     if (args.demo) {
         start_discovery_mode(*window, ctx);
         if (args.screenshot) {
-            window->ui().set_discovery_email_prompt_suppressed(true);
+            window->ui().set_screenshot_mode(true);
             suppress_chat_teaser();
         }
         if (args.page) schedule_demo_scene(*window, ctx, *args.page);

@@ -59,20 +59,4 @@ std::string demo_date_label(Instant now, int64_t days, bool with_time) {
     return text;
 }
 
-std::optional<int64_t> day_of_date_text(std::string_view text) {
-    if (text.size() < 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
-    int64_t fields[3] = {0, 0, 0};
-    const std::string_view parts[3] = {text.substr(0, 2), text.substr(3, 2), text.substr(6, 4)};
-    for (int k = 0; k < 3; ++k)
-        for (char c : parts[k]) {
-            if (c < '0' || c > '9') return std::nullopt;
-            fields[k] = fields[k] * 10 + (c - '0');
-        }
-    using namespace std::chrono;
-    const year_month_day date{year{static_cast<int>(fields[2])}, month{static_cast<unsigned>(fields[1])},
-                              day{static_cast<unsigned>(fields[0])}};
-    if (!date.ok()) return std::nullopt;
-    return sys_days{date}.time_since_epoch().count();
-}
-
 }  // namespace pm

@@ -36,6 +36,11 @@ struct MailContext {
     }
 };
 
+// The mailing's web font; the mail view loads nothing but the document, so
+// the system fonts of the style sheet stand in for it there.
+constexpr std::string_view WEB_FONT =
+    "<link rel=\"stylesheet\" href=\"https://fonts.googleapis.com/css2?family=Inter:wght@400;600;700;800&amp;display=swap\">\n";
+
 constexpr std::string_view STYLE = R"(<style>
 :root{color-scheme:light dark;supported-color-schemes:light dark;}
 body,table,td,a{-webkit-text-size-adjust:100%;-ms-text-size-adjust:100%;}
@@ -44,9 +49,9 @@ body{margin:0!important;padding:0!important;width:100%!important;background:#f4f
 a{color:#4f46e5;}
 .shell{width:100%;max-width:600px;}
 .card{background:#ffffff;border-radius:14px;}
-.text{font-family:-apple-system,BlinkMacSystemFont,'Segoe UI',Roboto,Helvetica,Arial,sans-serif;color:#1f2937;font-size:16px;line-height:1.6;}
-.muted{font-family:-apple-system,BlinkMacSystemFont,'Segoe UI',Roboto,Helvetica,Arial,sans-serif;color:#6b7280;font-size:12px;line-height:1.6;}
-.wordmark{font-family:-apple-system,BlinkMacSystemFont,'Segoe UI',Roboto,Helvetica,Arial,sans-serif;font-size:22px;font-weight:800;letter-spacing:.3px;color:#4f46e5;text-decoration:none;}
+.text{font-family:Inter,-apple-system,BlinkMacSystemFont,'Segoe UI',Roboto,Helvetica,Arial,sans-serif;color:#1f2937;font-size:16px;line-height:1.6;}
+.muted{font-family:Inter,-apple-system,BlinkMacSystemFont,'Segoe UI',Roboto,Helvetica,Arial,sans-serif;color:#6b7280;font-size:12px;line-height:1.6;}
+.wordmark{font-family:Inter,-apple-system,BlinkMacSystemFont,'Segoe UI',Roboto,Helvetica,Arial,sans-serif;font-size:22px;font-weight:800;letter-spacing:.3px;color:#4f46e5;text-decoration:none;}
 h1{margin:0 0 18px;font-size:26px;line-height:1.25;color:#111827;}
 h2{margin:26px 0 10px;font-size:19px;line-height:1.3;color:#111827;}
 p{margin:0 0 16px;}
@@ -106,7 +111,7 @@ std::string document(const MailContext& m, std::string_view title, std::string_v
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n" +
                        "<meta name=\"color-scheme\" content=\"light dark\">\n" +
                        "<meta name=\"supported-color-schemes\" content=\"light dark\">\n" + "<title>" +
-                       m.fill(title) + "</title>\n" + std::string(STYLE) + "</head>\n<body>\n";
+                       m.fill(title) + "</title>\n" + std::string(WEB_FONT) + std::string(STYLE) + "</head>\n<body>\n";
     html += "<div style=\"display:none;max-height:0;max-width:0;overflow:hidden;opacity:0;mso-hide:all;\">" +
             m.fill(preheader) + "</div>\n";
     html += "<table role=\"presentation\" class=\"page\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" "
@@ -199,13 +204,13 @@ std::vector<DemoMail> demo_mailbox(std::string_view lang) {
 
 DemoAnswer reply_mail_list(DemoCall& call) {
     // The subject is searched as the user reads it, in the UI language,
-    // case and accents ignored.
-    const std::string q = fold_accents(query_param(call.query, "q"));
+    // case ignored.
+    const std::string q = to_lower_full(query_param(call.query, "q"));
     const std::vector<DemoMail> mailbox = demo_mailbox(call.lang);
     nlohmann::json items = nlohmann::json::array();
     for (std::size_t i = 0; i < mailbox.size(); ++i) {
         const DemoMail& mail = mailbox[i];
-        if (!q.empty() && fold_accents(translate(mail.subject)).find(q) == std::string::npos) continue;
+        if (!q.empty() && to_lower_full(translate(mail.subject)).find(q) == std::string::npos) continue;
         const int64_t id = static_cast<int64_t>(i) + 1;
         items.push_back({{"id", id},
                          {"date_label", mail_date_label(mail, id, call.now)},

@@ -1,7 +1,7 @@
 // The demo mailbox: two e-mails whose subjects stay French and whose bodies
-// are complete, self-contained HTML documents in the UI language (no remote
-// font, picture or style sheet: opening one loads nothing from the network),
-// and the replies of GET /emails and GET /emails/<n>.
+// are complete HTML documents in the UI language (their one outside address
+// to load is the mailing's web-font style sheet), and the replies of
+// GET /emails and GET /emails/<n>.
 #pragma once
 
 #include <cstdint>

@@ -20,7 +20,7 @@ constexpr MailTexts FRENCH = {
     "Alerte référencement : 45 jours sans mise à jour",
     "45 jours sans MAJ — une mise à jour (ou le mode auto) suffit.",
     "⚠️ Votre référencement s'essouffle",
-    "Votre site <strong>{site}</strong> n'a pas été mis à jour depuis <strong>45 jours</strong> (déjà 1 mise à "
+    "Votre site <strong>{site}</strong> n'a pas été mis à jour depuis <strong>45 jours</strong> (déjà 1 mises à "
     "jour au total).",
     "Les moteurs de recherche et les IA privilégient les sites actifs : sans signal de mise à jour, vos pages "
     "reculent peu à peu face à celles de vos concurrents.",

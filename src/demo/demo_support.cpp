@@ -3,7 +3,6 @@
 #include "text/brand.h"
 #include "demo/demo_dates.h"
 #include "demo/demo_sites.h"
-#include "text/translate.h"
 #include "text/unicode.h"
 
 namespace pm {
@@ -45,34 +44,22 @@ bool contains_any(std::string_view text, std::initializer_list<std::string_view>
     return false;
 }
 
-// What the assistant proposes for one site's form.
-struct FormProposal {
-    DemoTrade trade;
-    std::string_view title;
-    std::string_view description;
-    std::string_view keywords;
-};
-
-constexpr FormProposal BAKERY_PROPOSAL{
-    DemoTrade::bakery, "Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales",
+// What the assistant proposes for the bakery's form.
+constexpr std::string_view PROPOSED_TITLE = "Boulangerie Corvel Lyon 6 — pain au levain & viennoiseries artisanales";
+constexpr std::string_view PROPOSED_DESCRIPTION =
     "Boulangerie artisanale à Lyon 6 : pains au levain naturel, viennoiseries pur beurre et gâteaux sur commande, "
-    "préparés chaque matin. Click & collect.",
+    "préparés chaque matin. Click & collect.";
+constexpr std::string_view PROPOSED_KEYWORDS =
     "boulangerie lyon 6, pain au levain lyon, viennoiseries pur beurre, gâteau sur commande lyon, boulangerie "
-    "artisanale lyon"};
+    "artisanale lyon";
 
-constexpr FormProposal YOGA_PROPOSAL{
-    DemoTrade::yoga, "Studio Lumière Bordeaux — cours de yoga & méditation tous niveaux",
-    "Studio de yoga à Bordeaux : cours de hatha, vinyasa et yin, méditation guidée et ateliers du week-end, pour "
-    "débutants comme confirmés. Réservation en ligne.",
-    "yoga bordeaux, cours de yoga bordeaux, méditation bordeaux, yoga débutant bordeaux, studio de yoga bordeaux"};
-
-std::string form_proposal(const FormProposal& p) {
-    return "<p>🚀 Voici ce que je propose pour <strong>" + demo_site_domain(p.trade, "fr") +
+std::string form_proposal() {
+    return "<p>🚀 Voici ce que je propose pour <strong>" + demo_site_domain(DemoTrade::bakery, "fr") +
            "</strong>.</p>\n"
            "<p>Titre, description et mots-clés : tout est prêt à appliquer dans le formulaire :</p>\n"
-           "[PREFILL:sites_titre:" + std::string(p.title) + "]\n"
-           "[PREFILL:sites_description:" + std::string(p.description) + "]\n"
-           "[PREFILL_ADD:sites_keywords:" + std::string(p.keywords) + "]\n"
+           "[PREFILL:sites_titre:" + std::string(PROPOSED_TITLE) + "]\n"
+           "[PREFILL:sites_description:" + std::string(PROPOSED_DESCRIPTION) + "]\n"
+           "[PREFILL_ADD:sites_keywords:" + std::string(PROPOSED_KEYWORDS) + "]\n"
            "<p>💡 Un titre de 30 à 65 caractères qui cite la ville et le produit phare augmente le taux de clic.</p>\n"
            "[ACTION:applyall:✅ Tout appliquer:#applyall]";
 }
@@ -84,18 +71,9 @@ std::string seo_score_explanation() {
            "<li>ajouter un attribut <code>alt</code> sur l'image qui n'en a pas ;</li>\n"
            "<li>enrichir le texte visible pour dépasser 15 % de texte par rapport au code.</li>\n"
            "</ul>\n"
-           "<p>Pour l'image, par exemple :</p>\n"
-           "<pre><code>&lt;img src=\"vitrine.jpg\" alt=\"Vitrine de la boulangerie Corvel\"&gt;</code></pre>\n"
-           "<h3>Détail du score</h3>\n"
            "[BAR:Balises & structure:92:success]\n"
            "[BAR:Images:70:warning]\n"
            "[BAR:Contenu:64:warning]\n"
-           "<h3>Pages à reprendre</h3>\n"
-           "<table>\n"
-           "<tr><th>Page</th><th>Score</th><th>À corriger</th></tr>\n"
-           "<tr><td>/</td><td>78</td><td>balises Twitter Card manquantes</td></tr>\n"
-           "<tr><td>/commander</td><td>64</td><td>image sans <code>alt</code></td></tr>\n"
-           "</table>\n"
            "<p>Une fois ces corrections faites, lancez une mise à jour du référencement pour que les moteurs en "
            "tiennent compte.</p>";
 }
@@ -185,20 +163,13 @@ DemoAnswer reply_chatbot_history(DemoCall&) {
 
 std::string demo_assistant_answer(std::string_view question, std::string_view page_url) {
     const std::string q = to_lower_full(question);
-    // The question is typed in the UI language: a word is found in French
-    // or in its translation.
-    auto mentions = [&](std::initializer_list<std::string_view> words) {
-        for (std::string_view w : words)
-            if (q.find(w) != std::string::npos || q.find(to_lower_full(translate(w))) != std::string::npos) return true;
-        return false;
-    };
     if (contains_any(page_url, {"referencerunnouveausite", "mettreajourunreferencement", "majupdate"}) ||
-        mentions({"optimise", "titre", "mots-clés", "description"}))
-        return form_proposal(mentions({"yoga"}) ? YOGA_PROPOSAL : BAKERY_PROPOSAL);
+        contains_any(q, {"optimise", "titre", "mots-clés", "description"}))
+        return form_proposal();
     if (contains_any(q, {"100", "score"}) || page_url.find("seostats") != std::string_view::npos)
         return seo_score_explanation();
-    if (contains_any(q, {"maj"}) || mentions({"automatique"})) return automatic_update_explanation();
-    if (contains_any(q, {"analytics", "script"}) || mentions({"visiteur"})) return tracking_script_explanation();
+    if (contains_any(q, {"maj", "automatique"})) return automatic_update_explanation();
+    if (contains_any(q, {"analytics", "script", "visiteur"})) return tracking_script_explanation();
     return welcome_answer();
 }
 

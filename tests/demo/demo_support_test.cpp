@@ -6,7 +6,6 @@
 #include "demo/demo_fixture.h"
 #include "demo/demo_support.h"
 #include "test_support.h"
-#include "text/translate.h"
 
 namespace pm::test {
 namespace {
@@ -114,20 +113,21 @@ TEST(AssistantAnswer, TheFirstMatchingRuleChoosesTheAnswer) {
             << c.question << " / " << c.page;
 }
 
-// The sample questions, typed in the UI language, get the answer the French
-// question gets.
-TEST(AssistantAnswer, TheQuestionIsRecognisedInTheUiLanguage) {
-    for (const char* question : {"Quels mots-clés choisir pour mon site de yoga ?", "Comment passer à 100/100 ?",
-                                 "🚀 Optimise tout mon formulaire"}) {
-        const std::string french = demo_assistant_answer(question, "");
-        ASSERT_NE(french, demo_assistant_answer("bonjour", "")) << question;
-        for (const char* lang : {"en", "de", "es", "he", "it", "ja", "pt"}) {
-            ScopedLang current(lang);
-            const std::string typed = translate(question);
-            ASSERT_NE(typed, question) << lang;
-            EXPECT_EQ(demo_assistant_answer(typed, ""), french) << lang << ": " << typed;
-        }
-    }
+// The rules look for their French words only, in whatever language the
+// question is typed: a question with none of them gets the welcome answer.
+TEST(AssistantAnswer, OnlyTheFrenchWordsAreLookedFor) {
+    const std::string welcome = demo_assistant_answer("bonjour", "");
+    const struct {
+        const char* question;
+        bool welcomed;
+    } cases[] = {
+        {"Which keywords should I choose for my site?", true},
+        {"Welche Schlüsselwörter soll ich wählen?", true},
+        {"How do I get to 100/100?", false},  // "100"
+        {"Optimise my whole form", false},    // "optimise"
+        {"Quels mots-clés choisir pour mon site de yoga ?", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(demo_assistant_answer(c.question, "") == welcome, c.welcomed) << c.question;
 }
 
 TEST(AssistantAnswer, TheFormProposalPrefillsTheThreeFieldsAndOffersToApplyAll) {
@@ -141,14 +141,27 @@ TEST(AssistantAnswer, TheFormProposalPrefillsTheThreeFieldsAndOffersToApplyAll) 
                           "beurre, gâteau sur commande lyon, boulangerie artisanale lyon]\n"),
               std::string::npos);
     EXPECT_TRUE(answer.ends_with("\n[ACTION:applyall:✅ Tout appliquer:#applyall]"));
-    // A question about the yoga studio gets the studio's proposal.
-    const std::string yoga = demo_assistant_answer("Quels mots-clés choisir pour mon site de yoga ?", "");
-    EXPECT_TRUE(yoga.starts_with("<p>🚀 Voici ce que je propose pour <strong>studio-yoga-lumiere.fr</strong>"));
-    EXPECT_NE(yoga.find("\n[PREFILL_ADD:sites_keywords:yoga bordeaux, "), std::string::npos);
-    EXPECT_EQ(yoga.find("boulangerie"), std::string::npos);
+    // Whatever site the question names, the proposal is the bakery's.
+    EXPECT_EQ(demo_assistant_answer("Quels mots-clés choisir pour mon site de yoga ?", ""), answer);
+}
+
+std::size_t occurrences(const std::string& text, std::string_view what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The score answer: the home page's score, three actions, the three bars and
+// the advice to update the referencing, nothing more.
+TEST(AssistantAnswer, TheScoreAnswerGivesThreeActionsAndThreeBars) {
     const std::string seo = demo_assistant_answer("score", "");
+    EXPECT_NE(seo.find("<strong>78/100</strong>"), std::string::npos);
+    EXPECT_EQ(occurrences(seo, "<li>"), 3u);
     for (const char* bar : {"[BAR:Balises & structure:92:success]", "[BAR:Images:70:warning]", "[BAR:Contenu:64:warning]"})
         EXPECT_NE(seo.find(std::string("\n") + bar + "\n"), std::string::npos) << bar;
+    EXPECT_EQ(occurrences(seo, "[BAR:"), 3u);
+    for (const char* extra : {"<table", "<pre", "<h3"}) EXPECT_EQ(seo.find(extra), std::string::npos) << extra;
+    EXPECT_TRUE(seo.ends_with("lancez une mise à jour du référencement pour que les moteurs en tiennent compte.</p>"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct DiscoveryPromptFixture : test::OfflineWindowFixture {
         ui.set_discovery_email_open(false);
         ui.set_discovery_email_no_thanks(false);
         ui.set_discovery_email_sending(false);
-        ui.set_discovery_email_prompt_suppressed(false);
+        ui.set_screenshot_mode(false);
         ui.set_discovery_email_state(QString());
         enter_discovery();
     }
@@ -70,7 +70,7 @@ TEST_F(DiscoveryPromptFixture, LeavingTheModeAsksUnlessSentOrPostponedLately) {
     for (const auto& c : cases) {
         SetUp();
         ui.set_demo_mode(c.demo);
-        ui.set_discovery_email_prompt_suppressed(c.suppressed);
+        ui.set_screenshot_mode(c.suppressed);
         prefs.lead_decouverte = c.lead;
         type_in_prompt();
         quit_discovery_mode(window, ctx);

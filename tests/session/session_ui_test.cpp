@@ -16,9 +16,9 @@
 #include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
 #include "session_support.h"
+#include "ui/window/startup_ui.h"
 #include "test_support.h"
 #include "text/translate.h"
-#include "ui/window/startup_ui.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_thread_state.h"
 

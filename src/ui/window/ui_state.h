@@ -74,7 +74,8 @@ public:
     // --- Side menu and pages
     PM_PROPERTY(bool, sidebar_collapsed, false)
     PM_PROPERTY(QString, analytics_active_tab, "ensemble")
-    PM_PROPERTY(bool, discovery_email_prompt_suppressed, false)
+    // Set by --screenshot in discovery mode: the discovery e-mail prompt stays away.
+    PM_PROPERTY(bool, screenshot_mode, false)
     // Three selections of the statistics page, set only by the discovery
     // mode's statistics-tools scene ("analytics-outils:<1>:<2>:<3>:...").
     PM_PROPERTY(QString, analytics_view_1, "")
