@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -12,6 +13,24 @@ Rectangle {
     color: "white"
 
     Component { id: field_component; TextField { x: 20; y: 40; width: 320 } }
+    // A field in a row and a column far too small for it.
+    Component {
+        id: squeezed_component
+        Item {
+            property alias field: squeezed
+            ColumnLayout {
+                width: 10
+                height: 10
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    TextField { id: squeezed; Layout.fillWidth: true; Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+    TextMetrics { id: caption_metrics; font.pointSize: 12.5 * 72 / 96; font.weight: Font.DemiBold }
+    TextMetrics { id: line_metrics; font.pointSize: 12.5 * 72 / 96 }
 
     TestCase {
         name: "TextField"
@@ -227,6 +246,51 @@ Rectangle {
             compare(part(f, "field_input").horizontalAlignment, TextInput.AlignLeft)
             compare(part(f, "field_icon").x, 12)
             compare(part(f, "field_toggle").x, 320 - 42)
+        }
+
+        // What the field reports to a layout: the width of its widest line
+        // (the caption on one line, a message line unwrapped, or the frame's
+        // paddings, icon and toggle) and no less than any line's least width
+        // (a message line down to its longest word).
+        function test_reported_widths_data() {
+            var caption = "Adresse mail de facturation de la société"
+            var hint = "Au moins huit caractères, dont un chiffre"
+            return [
+                { tag: "frame alone", props: {}, natural: 24, least: 24 },
+                { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, natural: 89, least: 89 },
+                { tag: "caption on one line", props: { label: caption }, natural: caption, least: caption, caption: true },
+                { tag: "wrapping hint", props: { hint: hint }, natural: hint, least: "caractères," },
+                { tag: "wrapping caption", props: { label: caption, label_wraps: true }, natural: caption, least: "facturation", caption: true },
+            ]
+        }
+        function test_reported_widths(row) {
+            var f = make(row.props)
+            var metrics = row.caption ? caption_metrics : line_metrics
+            function width_of(v) {
+                if (typeof v === "number") return v
+                metrics.text = v
+                return Math.ceil(metrics.advanceWidth)
+            }
+            compare(f.implicitWidth, width_of(row.natural))
+            compare(f.Layout.minimumWidth, width_of(row.least))
+        }
+
+        function test_a_small_layout_does_not_squeeze_the_field() {
+            var holder = createTemporaryObject(squeezed_component, root)
+            var f = holder.field
+            f.label = "Mot de passe"
+            f.hint = "Huit caractères au moins."
+            f.password = true
+            tryVerify(function() { return f.height === f.implicitHeight && f.implicitHeight > 42 + 12 })
+            tryVerify(function() { return f.width >= f.Layout.minimumWidth && f.width >= 63 })
+        }
+
+        function test_the_input_has_no_accessible_name_of_its_own() {
+            var f = make({ label: "Adresse mail", placeholder: "nom@exemple.fr" })
+            var input = part(f, "field_input")
+            compare(input.Accessible.role, Accessible.EditableText)
+            compare(input.Accessible.name, "")
+            compare(part(f, "field_placeholder").Accessible.name, "nom@exemple.fr")
         }
 
         function test_dark_colours() {
