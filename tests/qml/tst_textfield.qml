@@ -13,7 +13,7 @@ Rectangle {
     color: "white"
 
     Component { id: field_component; TextField { x: 20; y: 40; width: 320 } }
-    // A field in a row and a column far too small for it.
+    // A field in a column far too low for it.
     Component {
         id: squeezed_component
         Item {
@@ -248,31 +248,30 @@ Rectangle {
             compare(part(f, "field_toggle").x, 320 - 42)
         }
 
-        // What the field reports to a layout: the width of its widest line
-        // (the caption on one line, a message line unwrapped, or the frame's
-        // paddings, icon and toggle) and no less than any line's least width
-        // (a message line down to its longest word).
-        function test_reported_widths_data() {
+        // The width the field asks of a layout: that of its widest line (the
+        // caption or a message line on one line, or the frame's paddings,
+        // icon and toggle).
+        function test_preferred_width_data() {
             var caption = "Adresse mail de facturation de la société"
             var hint = "Au moins huit caractères, dont un chiffre"
             return [
-                { tag: "frame alone", props: {}, natural: 24, least: 24 },
-                { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, natural: 89, least: 89 },
-                { tag: "caption on one line", props: { label: caption }, natural: caption, least: caption, caption: true },
-                { tag: "wrapping hint", props: { hint: hint }, natural: hint, least: "caractères," },
-                { tag: "wrapping caption", props: { label: caption, label_wraps: true }, natural: caption, least: "facturation", caption: true },
+                { tag: "frame alone", props: {}, natural: 24 },
+                { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, natural: 89 },
+                { tag: "caption", props: { label: caption }, natural: caption, caption: true },
+                { tag: "wrapping caption", props: { label: caption, label_wraps: true }, natural: caption, caption: true },
+                { tag: "hint", props: { hint: hint }, natural: hint },
+                { tag: "error over a shorter hint", props: { error: hint, hint: "Aide" }, natural: hint },
             ]
         }
-        function test_reported_widths(row) {
+        function test_preferred_width(row) {
             var f = make(row.props)
             var metrics = row.caption ? caption_metrics : line_metrics
-            function width_of(v) {
-                if (typeof v === "number") return v
-                metrics.text = v
-                return Math.ceil(metrics.advanceWidth)
+            var expected = row.natural
+            if (typeof expected !== "number") {
+                metrics.text = expected
+                expected = Math.ceil(metrics.advanceWidth)
             }
-            compare(f.implicitWidth, width_of(row.natural))
-            compare(f.Layout.minimumWidth, width_of(row.least))
+            compare(f.implicitWidth, expected)
         }
 
         function test_a_small_layout_does_not_squeeze_the_field() {
@@ -282,7 +281,6 @@ Rectangle {
             f.hint = "Huit caractères au moins."
             f.password = true
             tryVerify(function() { return f.height === f.implicitHeight && f.implicitHeight > 42 + 12 })
-            tryVerify(function() { return f.width >= f.Layout.minimumWidth && f.width >= 63 })
         }
 
         function test_the_input_has_no_accessible_name_of_its_own() {

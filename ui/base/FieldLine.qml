@@ -11,16 +11,8 @@ Loader {
     property bool single_line: false
     active: text !== ""
     visible: active
-    // The widths the line asks of its field: its whole text on one line, and
-    // the least it may take (the whole line when it keeps one line, else its
-    // longest unbreakable piece).
+    // The width the line asks of its field: its whole text on one line.
     readonly property real natural_width: item ? Math.ceil(item.implicitWidth) : 0
-    readonly property real least_width: !item ? 0 : single_line ? natural_width : Math.ceil(piece.advanceWidth)
-    TextMetrics {
-        id: piece
-        font: line.item ? line.item.font : Qt.font({})
-        text: line.single_line ? "" : Graphemes.longest_unbreakable(line.text)
-    }
     sourceComponent: TextLabel {
         text: line.text
         px: 12.5

@@ -34,11 +34,10 @@ FocusScope {
     // The frame's row without the input: its paddings, the icon and the toggle.
     readonly property real row_width: 24 + (show_icon ? 26 : 0) + (password ? 39 : 0)
 
-    // The field asks for the width of its widest line and never less than
-    // any line's least width; its height is exactly its lines and gaps.
+    // The field asks for the width of its widest line; its height is exactly
+    // its lines and gaps, which a layout never squeezes.
     implicitWidth: Math.max(row_width, label_line.natural_width, error_line.natural_width, hint_line.natural_width)
     implicitHeight: column.implicitHeight
-    Layout.minimumWidth: Math.max(row_width, label_line.least_width, error_line.least_width, hint_line.least_width)
     Layout.minimumHeight: implicitHeight
 
     Column {
