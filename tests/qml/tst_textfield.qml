@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -12,6 +13,24 @@ Rectangle {
     color: "white"
 
     Component { id: field_component; TextField { x: 20; y: 40; width: 320 } }
+    // A field in a column far too low for it.
+    Component {
+        id: squeezed_component
+        Item {
+            property alias field: squeezed
+            ColumnLayout {
+                width: 10
+                height: 10
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    TextField { id: squeezed; Layout.fillWidth: true; Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+    TextMetrics { id: caption_metrics; font.pointSize: 12.5 * 72 / 96; font.weight: Font.DemiBold }
+    TextMetrics { id: line_metrics; font.pointSize: 12.5 * 72 / 96 }
 
     TestCase {
         name: "TextField"
@@ -227,6 +246,49 @@ Rectangle {
             compare(part(f, "field_input").horizontalAlignment, TextInput.AlignLeft)
             compare(part(f, "field_icon").x, 12)
             compare(part(f, "field_toggle").x, 320 - 42)
+        }
+
+        // The width the field asks of a layout: that of its widest line (the
+        // caption or a message line on one line, or the frame's paddings,
+        // icon and toggle).
+        function test_preferred_width_data() {
+            var caption = "Adresse mail de facturation de la société"
+            var hint = "Au moins huit caractères, dont un chiffre"
+            return [
+                { tag: "frame alone", props: {}, natural: 24 },
+                { tag: "icon and toggle", props: { show_icon: true, icon: Icons.search, password: true }, natural: 89 },
+                { tag: "caption", props: { label: caption }, natural: caption, caption: true },
+                { tag: "wrapping caption", props: { label: caption, label_wraps: true }, natural: caption, caption: true },
+                { tag: "hint", props: { hint: hint }, natural: hint },
+                { tag: "error over a shorter hint", props: { error: hint, hint: "Aide" }, natural: hint },
+            ]
+        }
+        function test_preferred_width(row) {
+            var f = make(row.props)
+            var metrics = row.caption ? caption_metrics : line_metrics
+            var expected = row.natural
+            if (typeof expected !== "number") {
+                metrics.text = expected
+                expected = Math.ceil(metrics.advanceWidth)
+            }
+            compare(f.implicitWidth, expected)
+        }
+
+        function test_a_small_layout_does_not_squeeze_the_field() {
+            var holder = createTemporaryObject(squeezed_component, root)
+            var f = holder.field
+            f.label = "Mot de passe"
+            f.hint = "Huit caractères au moins."
+            f.password = true
+            tryVerify(function() { return f.height === f.implicitHeight && f.implicitHeight > 42 + 12 })
+        }
+
+        function test_the_input_has_no_accessible_name_of_its_own() {
+            var f = make({ label: "Adresse mail", placeholder: "nom@exemple.fr" })
+            var input = part(f, "field_input")
+            compare(input.Accessible.role, Accessible.EditableText)
+            compare(input.Accessible.name, "")
+            compare(part(f, "field_placeholder").Accessible.name, "nom@exemple.fr")
         }
 
         function test_dark_colours() {

@@ -11,6 +11,15 @@ Loader {
     property bool single_line: false
     active: text !== ""
     visible: active
+    // The width the line asks of its field: its whole text on one line,
+    // measured apart from the shown text so that no layout of it feeds back.
+    readonly property real natural_width: active ? Math.ceil(measure.advanceWidth) : 0
+    TextMetrics {
+        id: measure
+        font.pointSize: 12.5 * 72 / 96
+        font.weight: line.bold ? Font.DemiBold : Font.Normal
+        text: line.text
+    }
     sourceComponent: TextLabel {
         text: line.text
         px: 12.5

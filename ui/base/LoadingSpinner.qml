@@ -3,7 +3,9 @@ import Pivomark
 
 // The busy indicator: the open circle turning clockwise once every 900 ms.
 // The angle comes from the shared animation clock, so every spinner on
-// screen turns in step.
+// screen turns in step. It is taken within one turn: the rotation is built
+// in single precision, where an angle growing with the clock would lose its
+// fraction after a day or so and the spinner would turn in jumps.
 Item {
     id: spinner
     property color color: Theme.primary

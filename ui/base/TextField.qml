@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The single-line text input of every form: an optional caption, the framed
@@ -26,14 +27,18 @@ FocusScope {
     signal edited(string text)
 
     readonly property real frame_height: compact ? 38 : 42
-    readonly property string accessible_name: label !== "" ? label : placeholder
     readonly property bool focused: input.activeFocus
     readonly property bool has_error: error !== ""
     readonly property real area_x: 12 + (show_icon ? 26 : 0)
     readonly property real area_width: width - area_x - 12 - (password ? 39 : 0)
+    // The frame's row without the input: its paddings, the icon and the toggle.
+    readonly property real row_width: 24 + (show_icon ? 26 : 0) + (password ? 39 : 0)
 
-    implicitWidth: Math.max(column.implicitWidth, 120)
+    // The field asks for the width of its widest line; its height is exactly
+    // its lines and gaps, which a layout never squeezes.
+    implicitWidth: Math.max(row_width, label_line.natural_width, error_line.natural_width, hint_line.natural_width)
     implicitHeight: column.implicitHeight
+    Layout.minimumHeight: implicitHeight
 
     Column {
         id: column
@@ -41,6 +46,7 @@ FocusScope {
         spacing: 6
 
         FieldLine {
+            id: label_line
             objectName: "field_label"
             width: field.width
             text: field.label
@@ -123,7 +129,6 @@ FocusScope {
                     // would read its text out); the stand-in below is.
                     Accessible.role: field.password ? Accessible.Client : Accessible.EditableText
                     Accessible.ignored: field.password
-                    Accessible.name: field.accessible_name
                 }
 
                 Loader {
@@ -139,7 +144,6 @@ FocusScope {
                         readonly property string text: input.displayText
                         Accessible.role: Accessible.EditableText
                         Accessible.passwordEdit: !field.revealed
-                        Accessible.name: field.accessible_name
                         Accessible.focusable: true
                         Accessible.focused: input.activeFocus
                     }
@@ -186,6 +190,7 @@ FocusScope {
         }
 
         FieldLine {
+            id: error_line
             objectName: "field_error"
             width: field.width
             text: field.error
@@ -193,6 +198,7 @@ FocusScope {
         }
 
         FieldLine {
+            id: hint_line
             objectName: "field_hint"
             width: field.width
             text: field.has_error ? "" : field.hint
