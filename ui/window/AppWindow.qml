@@ -62,7 +62,7 @@ Window {
         // The window's shortcuts first; otherwise, without modifiers, the
         // scrolling keys move the page shown.
         Keys.onPressed: (event) => {
-            event.accepted = WindowKeys.key_pressed(event.key, event.modifiers, event.isAutoRepeat)
+            event.accepted = WindowKeys.key_pressed(event.key, event.modifiers)
                 || (event.modifiers === Qt.NoModifier && app_layer.item !== null
                     && app_layer.item.scroll_page_by_key(event.key))
         }
