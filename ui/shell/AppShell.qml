@@ -12,8 +12,6 @@ Item {
 
     // A key the window did not take scrolls the page shown.
     function scroll_page_by_key(key) { return page_area.scroll_by_key(key) }
-    // Whether the launcher's lane at the window's bottom shows no content.
-    readonly property bool lane_clear: page_area.lane_clear
 
     // A new page starts at its top (the history puts back the offset it
     // kept). The page area follows the current page at its next update: a

@@ -36,10 +36,6 @@ Item {
         }
         return null
     }
-    // Whether the bottom band of the window, where the assistant's launcher
-    // and its invitation stand, shows none of the page's content.
-    property Item shown_view: null
-    readonly property bool lane_clear: !shown_view || shown_view.lane_clear !== false
 
     // Scrolls the page shown by a key the window did not take: the arrows
     // by 40 px, Page Up and Down by a view less 40 px, Home and End to the
@@ -106,8 +102,6 @@ Item {
                     && (modelData.id !== "admin" || UiState.user_is_admin)
             visible: active
             source: Qt.resolvedUrl(modelData.page)
-            onLoaded: area.shown_view = area.current_view()
-            onActiveChanged: area.shown_view = area.current_view()
         }
     }
 }

@@ -298,12 +298,13 @@ TEST_P(PageFit, EveryPageFitsAndLeavesTheButtonFree) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 
-// The assistant's invitation stands beside the launcher, in the lane each
-// page keeps free below its content: it waits while content passes under
-// that lane and shows once the page is scrolled to its end.
+// The assistant's invitation stands beside the launcher whenever its text is
+// set and the panel is closed, wherever the page is scrolled: the page's
+// content passing under it does not hide it, and scrolling to the end
+// leaves the lane free below the content.
 class TeaserLane : public PageFit {};
 
-TEST_P(TeaserLane, TheInvitationWaitsWhileContentPassesUnderIt) {
+TEST_P(TeaserLane, TheInvitationShowsWhereverThePageIsScrolled) {
     ASSERT_TRUE(window);
     open_page(*window, ctx, "dashboard");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page_item() != nullptr; }, 30000));
@@ -317,15 +318,17 @@ TEST_P(TeaserLane, TheInvitationWaitsWhileContentPassesUnderIt) {
 
     view->setProperty("contentY", 0);
     window->ui().set_assistant_teaser(QStringLiteral("Besoin d'aide pour votre référencement ?"));
-    settle();
-    EXPECT_FALSE(shown()) << "over the page's content";
+    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "over the page's content";
 
     view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
-    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "at the end of the page";
+    settle();
+    EXPECT_TRUE(shown()) << "at the end of the page";
 
-    view->setProperty("contentY", 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "scrolled back up";
+    window->ui().set_assistant_open(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "the panel open";
+    window->ui().set_assistant_open(false);
     window->ui().set_assistant_teaser(QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "no text";
 }
 
 INSTANTIATE_TEST_SUITE_P(Smallest, TeaserLane, ::testing::Values(FitCase{"fr", 1024, 680}),
