@@ -10,8 +10,6 @@ Item {
     property string page_title: ""
     property string page_subtitle: ""
 
-    // A key the window did not take scrolls the page shown.
-    function scroll_page_by_key(key) { return page_area.scroll_by_key(key) }
 
     // A new page starts at its top (the history puts back the offset it
     // kept). The page area follows the current page at its next update: a
