@@ -24,6 +24,23 @@ Item {
         function onCurrent_pageChanged() { Qt.callLater(area.follow_current_page) }
     }
 
+    // The scroll view of the page shown: the page itself, or the first view
+    // inside it (the support page's conversation); null when there is none.
+    function current_view() {
+        for (var i = 0; i < slots.count; ++i) {
+            var slot = slots.itemAt(i)
+            if (!slot || !slot.item) continue
+            if (typeof slot.item.scroll_by === "function") return slot.item
+            for (var k = 0; k < slot.item.children.length; ++k)
+                if (typeof slot.item.children[k].scroll_by === "function") return slot.item.children[k]
+        }
+        return null
+    }
+    // Whether the bottom band of the window, where the assistant's launcher
+    // and its invitation stand, shows none of the page's content.
+    property Item shown_view: null
+    readonly property bool lane_clear: !shown_view || shown_view.lane_clear !== false
+
     // Page id → the file that shows it, in the order of the page area. A
     // page's file (and all it uses) is loaded the first time it is shown,
     // not with the window.
@@ -71,6 +88,8 @@ Item {
                     && (modelData.id !== "admin" || UiState.user_is_admin)
             visible: active
             source: Qt.resolvedUrl(modelData.page)
+            onLoaded: area.shown_view = area.current_view()
+            onActiveChanged: area.shown_view = area.current_view()
         }
     }
 }

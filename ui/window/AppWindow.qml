@@ -79,10 +79,12 @@ Window {
         WindowLayer {
             objectName: "layer_assistant_teaser"
             active: root.in_app && UiState.assistant_teaser !== "" && !UiState.assistant_open
+                    && app_layer.item !== null && app_layer.item.lane_clear
             full_window: false
             // Beside the launcher, level with its bottom, its sharp corner
             // towards it: in the lane that every page keeps free below its
-            // content.
+            // content. It waits while the page's content passes under that
+            // lane, so it never covers (nor takes the clicks of) a control.
             x: launcher_layer.x - width - 12
             y: launcher_layer.y + launcher_layer.height - height
             source: "../assistant/AssistantTeaser.qml"

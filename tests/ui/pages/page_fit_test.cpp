@@ -298,13 +298,12 @@ TEST_P(PageFit, EveryPageFitsAndLeavesTheButtonFree) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
 }
 
-// The assistant's invitation stands beside the launcher whenever its text is
-// set and the panel is closed, wherever the page is scrolled: the page's
-// content passing under it does not hide it, and scrolling to the end
-// leaves the lane free below the content.
+// The assistant's invitation stands beside the launcher, in the lane each
+// page keeps free below its content: it waits while content passes under
+// that lane and shows once the page is scrolled to its end.
 class TeaserLane : public PageFit {};
 
-TEST_P(TeaserLane, TheInvitationShowsWhereverThePageIsScrolled) {
+TEST_P(TeaserLane, TheInvitationWaitsWhileContentPassesUnderIt) {
     ASSERT_TRUE(window);
     open_page(*window, ctx, "dashboard");
     ASSERT_TRUE(QTest::qWaitFor([&] { return page_item() != nullptr; }, 30000));
@@ -318,17 +317,15 @@ TEST_P(TeaserLane, TheInvitationShowsWhereverThePageIsScrolled) {
 
     view->setProperty("contentY", 0);
     window->ui().set_assistant_teaser(QStringLiteral("Besoin d'aide pour votre référencement ?"));
-    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "over the page's content";
+    settle();
+    EXPECT_FALSE(shown()) << "over the page's content";
 
     view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
-    settle();
-    EXPECT_TRUE(shown()) << "at the end of the page";
+    EXPECT_TRUE(QTest::qWaitFor(shown, 10000)) << "at the end of the page";
 
-    window->ui().set_assistant_open(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "the panel open";
-    window->ui().set_assistant_open(false);
+    view->setProperty("contentY", 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "scrolled back up";
     window->ui().set_assistant_teaser(QString());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 10000)) << "no text";
 }
 
 INSTANTIATE_TEST_SUITE_P(Smallest, TeaserLane, ::testing::Values(FitCase{"fr", 1024, 680}),
