@@ -12,6 +12,9 @@ Rectangle {
     color: "white"
 
     ListModel { id: entries }
+    // The caption's face: the same advance for narrow and wide letters.
+    TextMetrics { id: narrow_letters; text: "iiiiii" }
+    TextMetrics { id: wide_letters; text: "MMMMMM" }
     Component { id: console_component; LogConsole { width: 420; lines: entries } }
 
     TestCase {
@@ -195,7 +198,10 @@ Rectangle {
             compare(caption.width, caption.implicitWidth, "the caption is never cut")
             compare(caption.x + caption.width, 420 - 16)
             compare(title.x + title.width, caption.x - 8)
-            compare(caption.font.family, "DejaVu Sans Mono")
+            compare(caption.font.family, "Consolas")
+            narrow_letters.font = caption.font
+            wide_letters.font = caption.font
+            fuzzyCompare(narrow_letters.advanceWidth, wide_letters.advanceWidth, 0.01)
             verify(Qt.colorEqual(dot.color, "#64748b"))
             c.live = true
             verify(Qt.colorEqual(dot.color, "#22c55e"))

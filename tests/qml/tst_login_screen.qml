@@ -259,8 +259,9 @@ Item {
         function test_back_link_returns_to_sign_in() {
             UiState.login_view = "forgot"
             UiState.forgot_error = "Erreur"
-            var text = findChild(part("forgot_back_link"), "back_link_text")
-            compare(text.mapToItem(part("forgot_back_link"), 0, 0).x, 0, "at the start of the column")
+            var link = part("forgot_back_link")
+            var text = findChild(link, "back_link_text")
+            compare(text.mapToItem(link, 0, 0).x, (link.width - text.width) / 2, "centred in the column")
             mouseClick(text)
             compare(UiState.login_view, "login")
             compare(UiState.forgot_error, "Erreur")

@@ -168,17 +168,16 @@ Rectangle {
             verify(Qt.colorEqual(text.color, "#4f46e5"))
             UiState.ui_lang = "en"
             compare(text.text, "\u2190 Back to sign in")
-            // At the start of its row, at the right in Hebrew; only the text
-            // takes the click.
-            compare(text.x, 0)
-            verify(text.width < link.width)
+            // At its natural width, centred in the link in either direction;
+            // the whole link takes the click, past the text's ends too.
+            compare(text.width, text.implicitWidth)
+            compare(text.x, (link.width - text.width) / 2)
+            compare(link.Layout.minimumWidth, text.implicitWidth)
             UiState.login_view = "forgot"
             mouseClick(link, link.width - 4, link.height / 2)
-            compare(UiState.login_view, "forgot")
-            mouseClick(text)
             compare(UiState.login_view, "login")
             UiState.right_to_left = true
-            compare(text.x + text.width, link.width)
+            compare(text.x, (link.width - text.width) / 2)
             UiState.right_to_left = false
             link.label = ""
             compare(text.text, "\u2190 ")

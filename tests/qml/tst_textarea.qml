@@ -38,6 +38,20 @@ Rectangle {
             compare(a.implicitHeight, 110)
         }
 
+        // The area asks for the width of its texts, with no floor of its own.
+        function test_asks_for_the_width_of_its_texts_data() {
+            return [
+                { tag: "no caption", props: {}, line: "" },
+                { tag: "a short caption", props: { label: "URL" }, line: "area_label" },
+                { tag: "a long error", props: { error: "Ce champ est obligatoire pour lancer le référencement." }, line: "area_error" },
+            ]
+        }
+        function test_asks_for_the_width_of_its_texts(row) {
+            var a = make(row.props)
+            var want = row.line === "" ? 0 : part(a, row.line).implicitWidth
+            compare(a.implicitWidth, want)
+        }
+
         function test_scrolls_only_past_ninety_pixels() {
             var a = make({ text: "une ligne" })
             verify(a.content_height <= 90)

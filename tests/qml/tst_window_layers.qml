@@ -275,6 +275,32 @@ Item {
             compare(input.text, "bonjour tout le monde")
         }
 
+        // The window answers its own shortcuts only: the keys it does not
+        // take leave the page shown where it is.
+        function test_other_keys_leave_the_page_data() {
+            return [
+                { tag: "Down", key: Qt.Key_Down },
+                { tag: "Page Down", key: Qt.Key_PageDown },
+                { tag: "End", key: Qt.Key_End },
+            ]
+        }
+        function test_other_keys_leave_the_page(row) {
+            UiState.app_state = "app"
+            show_page("sites")
+            var slot = findChild(win.contentItem, "page_slot_sites")
+            tryVerify(function() { return slot.item !== null })
+            var page = slot.item
+            page.content_height = 3000
+            page.contentY = 0
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var keys = findChild(win.contentItem, "key_root")
+            keys.forceActiveFocus()
+            tryVerify(function() { return keys.activeFocus })
+            keyClick(row.key)
+            compare(page.contentY, 0)
+        }
+
         // The controls of a page that lie in view, in window coordinates:
         // buttons and text inputs, found by their object names.
         function controls_in_view(item, view, out) {

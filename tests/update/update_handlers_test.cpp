@@ -12,7 +12,6 @@
 #include "ui/dialogs/update_handlers.h"
 #include "update_support.h"
 #include "ui/window/window_handlers.h"
-#include "ui/keys/window_keys.h"
 
 using namespace pm;
 using namespace pm::test;
@@ -123,10 +122,6 @@ TEST(UpdateAvailable, AnnouncedOnceAndNotDuringAnInstallation) {
     EXPECT_EQ(w.ui.available_version(), "14.0.7");
     EXPECT_EQ(w.ui.update_status_text(), "Nouvelle version \u206814.0.7\u2069 disponible.");
     EXPECT_TRUE(w.ui.update_available());
-    // The announced dialog is the one the window's keys see: Backspace does
-    // not step back beneath it.
-    EXPECT_TRUE(window_flags(w.ui).update_available);
-    EXPECT_TRUE(anything_over_the_page(window_flags(w.ui)));
 
     w.ui.set_update_status_text("gardé");
     show_update_available(w.window, "14.0.7");

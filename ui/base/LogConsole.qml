@@ -71,7 +71,9 @@ Rectangle {
             height: 34
             text: console_card.count_text
             px: 11.5
-            font.family: console_card.mono
+            // Asked for by name; where it is missing, the system's
+            // monospace face stands in.
+            font.family: "Consolas"
             color: "#94A3B8"
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start

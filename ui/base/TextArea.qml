@@ -25,7 +25,8 @@ FocusScope {
     readonly property real content_height: input.contentHeight
     readonly property alias scroll_y: scroller.contentY
 
-    implicitWidth: Math.max(column.implicitWidth, 120)
+    // As wide as its texts ask; the box itself has no width of its own.
+    implicitWidth: Math.max(caption.implicitWidth, error_line.implicitWidth)
     implicitHeight: column.implicitHeight
 
     // Keeps the caret line in view (offsets are contentY, 0 at the top).
@@ -42,6 +43,7 @@ FocusScope {
         spacing: 6
 
         FieldLine {
+            id: caption
             objectName: "area_label"
             width: area.width
             text: area.label
@@ -140,6 +142,7 @@ FocusScope {
         }
 
         FieldLine {
+            id: error_line
             objectName: "area_error"
             width: area.width
             text: area.error

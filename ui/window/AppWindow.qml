@@ -59,13 +59,7 @@ Window {
         objectName: "key_root"
         anchors.fill: parent
         focus: true
-        // The window's shortcuts first; otherwise, without modifiers, the
-        // scrolling keys move the page shown.
-        Keys.onPressed: (event) => {
-            event.accepted = WindowKeys.key_pressed(event.key, event.modifiers, event.isAutoRepeat)
-                || (event.modifiers === Qt.NoModifier && app_layer.item !== null
-                    && app_layer.item.scroll_page_by_key(event.key))
-        }
+        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
 
         WindowLayer {
             objectName: "layer_login"

@@ -19,10 +19,6 @@ WindowFlags window_flags(const UiState& ui) {
     f.client_card_open = ui.client_card_open();
     f.validate_cancellation_open = ui.validate_cancellation_open();
     f.validate_cancellation_busy = ui.validate_cancellation_busy();
-    f.about_open = ui.about_open();
-    f.update_available = ui.update_available();
-    f.discovery_email_open = ui.discovery_email_open();
-    f.company_number_open = ui.company_number_open();
     return f;
 }
 
@@ -32,15 +28,8 @@ bool overlay_open(const WindowFlags& f) {
            f.client_card_open || f.validate_cancellation_open;
 }
 
-bool anything_over_the_page(const WindowFlags& f) {
-    return overlay_open(f) || f.about_open || f.update_available || f.discovery_email_open ||
-           f.company_number_open;
-}
-
 int history_arrow_step(const KeyPress& k) {
-    if (!(k.modifiers & Qt::AltModifier) || (k.modifiers & (Qt::ControlModifier | Qt::MetaModifier)) ||
-        k.auto_repeat)
-        return 0;
+    if (!(k.modifiers & Qt::AltModifier) || (k.modifiers & Qt::ControlModifier)) return 0;
     if (k.key == Qt::Key_Left) return -1;
     if (k.key == Qt::Key_Right) return 1;
     return 0;
@@ -54,9 +43,10 @@ RootKey history_key(const KeyPress& k, const WindowFlags& f) {
     if (int step = history_arrow_step(k)) return step < 0 ? RootKey::Back : RootKey::Forward;
     if (held(k, Qt::MetaModifier) && k.key == Qt::Key_BracketLeft) return RootKey::Back;
     if (held(k, Qt::MetaModifier) && k.key == Qt::Key_BracketRight) return RootKey::Forward;
-    // Backspace never steps back beneath a dialog, whichever dialog it is.
+    // Backspace steps back unless an overlay is open; the About, update,
+    // offers e-mail and company-number dialogs are no overlays.
     if (k.key == Qt::Key_Backspace && !held(k, Qt::AltModifier) && !held(k, Qt::ControlModifier) &&
-        !held(k, Qt::MetaModifier) && !anything_over_the_page(f))
+        !held(k, Qt::MetaModifier) && !overlay_open(f))
         return RootKey::Back;
     return RootKey::Reject;
 }
@@ -121,9 +111,9 @@ WindowKeys::WindowKeys(QObject* parent) : QObject(parent) {
     refresh();
 }
 
-bool WindowKeys::key_pressed(int key, int modifiers, bool auto_repeat) {
+bool WindowKeys::key_pressed(int key, int modifiers) {
     UiState& ui = *UiState::instance();
-    KeyPress k{key, Qt::KeyboardModifiers(modifiers), auto_repeat};
+    KeyPress k{key, Qt::KeyboardModifiers(modifiers)};
     return apply_root_key(ui, root_key_action(k, window_flags(ui)));
 }
 
@@ -135,7 +125,7 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* press = static_cast<const QKeyEvent*>(event);
     UiState& ui = *UiState::instance();
-    const RootKey action = root_key_action({press->key(), press->modifiers(), press->isAutoRepeat()}, window_flags(ui));
+    const RootKey action = root_key_action({press->key(), press->modifiers()}, window_flags(ui));
     if (action != RootKey::OpenSearchPalette) return false;
     return apply_root_key(ui, action);
 }

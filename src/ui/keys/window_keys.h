@@ -24,11 +24,6 @@ struct WindowFlags {
     bool client_card_open = false;
     bool validate_cancellation_open = false;
     bool validate_cancellation_busy = false;
-    // Dialogs that close themselves with their own keys.
-    bool about_open = false;
-    bool update_available = false;
-    bool discovery_email_open = false;
-    bool company_number_open = false;
 };
 
 WindowFlags window_flags(const UiState& ui);
@@ -38,14 +33,9 @@ WindowFlags window_flags(const UiState& ui);
 // the five confirmations.
 bool overlay_open(const WindowFlags& f);
 
-// Any layer drawn over the page that is not part of it: an overlay, or one of
-// the About, update, offers e-mail and company-number dialogs.
-bool anything_over_the_page(const WindowFlags& f);
-
 struct KeyPress {
     int key = 0;  // Qt::Key
     Qt::KeyboardModifiers modifiers;
-    bool auto_repeat = false;  // sent again by a key held down
 };
 
 enum class RootKey {
@@ -64,10 +54,9 @@ enum class RootKey {
     ToggleAssistant,
 };
 
-// The history step of Alt+Left (-1) and Alt+Right (+1) with neither Control
-// nor Meta (Super) held, Shift not looked at, and not sent again by a key
-// held down (one step per press); 0 for any other key. The one rule for the
-// arrows, wherever the key is seen.
+// The history step of Alt+Left (-1) and Alt+Right (+1) without Control,
+// Shift and Meta not looked at, a key held down stepping again with each
+// press it sends; 0 for any other key.
 int history_arrow_step(const KeyPress& k);
 
 // What a key press that reached the window's key handler does; the first
@@ -89,7 +78,7 @@ class WindowKeys : public QObject {
 public:
     explicit WindowKeys(QObject* parent = nullptr);
 
-    Q_INVOKABLE bool key_pressed(int key, int modifiers, bool auto_repeat = false);
+    Q_INVOKABLE bool key_pressed(int key, int modifiers);
     // Sees the window's key presses before the focused element does, so
     // that the palette's shortcut wins over a text field's own binding of
     // the same keys (Control+K deletes to the end of the line there).

@@ -10,7 +10,7 @@ std::future<std::vector<QImage>> draw_window_icon() {
     return std::async(std::launch::async, [] {
         QSvgRenderer logo(QStringLiteral(":/Pivomark/assets/logos/brand/app-logo.svg"));
         std::vector<QImage> pictures;
-        for (int side : {16, 32, 64, 128}) {
+        for (int side : {16, 32, 64, 128, 256}) {
             QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
             QPainter painter(&picture);

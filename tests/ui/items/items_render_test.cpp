@@ -26,6 +26,7 @@
 #include "ui/items/animation_clock.h"
 #include "ui/pictures/flag_provider.h"
 #include "ui/pictures/icon_provider.h"
+#include "ui/pictures/window_icon.h"
 #include "ui/items/painted_items.h"
 #include "ui/window/ui_resources.h"
 
@@ -622,4 +623,16 @@ TEST(EmptyStateBlock, AScreenReaderMeetsTheTwoTextsAndThePicture) {
     ASSERT_TRUE(badge);
     EXPECT_TRUE(std::none_of(stops.begin(), stops.end(), [&](const Stop& s) { return s.object == badge; }));
     QAccessible::setActive(false);
+}
+
+// The window's icon is the logo up to 256 × 256, in colour over transparency.
+TEST(WindowIcon, HoldsTheLogoUpTo256Pixels) {
+    const QIcon icon = window_icon(draw_window_icon().get());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int side : {16, 32, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    const QImage largest = icon.pixmap(QSize(256, 256)).toImage();
+    ASSERT_EQ(largest.size(), QSize(256, 256));
+    EXPECT_TRUE(largest.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(largest.pixel(0, 0)), 0) << "the corner lies outside the logo";
+    EXPECT_EQ(qAlpha(largest.pixel(128, 128)), 255) << "the logo's middle";
 }

@@ -60,7 +60,7 @@ TEST(WindowKeys, EveryRuleAsATable) {
         {"Alt+Left", in_app(), Qt::Key_Left, ALT, RootKey::Back},
         {"Alt+Right", in_app(), Qt::Key_Right, ALT, RootKey::Forward},
         {"Alt+Shift+Left", in_app(), Qt::Key_Left, ALT | SHIFT, RootKey::Back},
-        {"Alt+Meta+Right: Super with Alt is left to the desktop", in_app(), Qt::Key_Right, ALT | META, RootKey::Reject},
+        {"Alt+Meta+Right: meta is not looked at", in_app(), Qt::Key_Right, ALT | META, RootKey::Forward},
         {"Alt+Control+Left", in_app(), Qt::Key_Left, ALT | CTRL, RootKey::Reject},
         {"Left alone", in_app(), Qt::Key_Left, NONE, RootKey::Reject},
         {"Meta+[", in_app(), Qt::Key_BracketLeft, META, RootKey::Back},
@@ -90,14 +90,6 @@ TEST(WindowKeys, EveryRuleAsATable) {
         {"Backspace above the cancellation validation",
          in_app([](WindowFlags& f) { f.validate_cancellation_open = true; }), Qt::Key_Backspace, NONE,
          RootKey::Reject},
-        {"Backspace above the About dialog", in_app([](WindowFlags& f) { f.about_open = true; }),
-         Qt::Key_Backspace, NONE, RootKey::Reject},
-        {"Backspace above the update dialog", in_app([](WindowFlags& f) { f.update_available = true; }),
-         Qt::Key_Backspace, NONE, RootKey::Reject},
-        {"Backspace above the offers prompt", in_app([](WindowFlags& f) { f.discovery_email_open = true; }),
-         Qt::Key_Backspace, NONE, RootKey::Reject},
-        {"Backspace above the company-number prompt",
-         in_app([](WindowFlags& f) { f.company_number_open = true; }), Qt::Key_Backspace, NONE, RootKey::Reject},
         {"no history key while the palette is open", in_app(palette), Qt::Key_Left, ALT, RootKey::Reject},
         {"nor Meta+[ while the palette is open", in_app(palette), Qt::Key_BracketLeft, META, RootKey::Reject},
         {"no history key on the login screen", on_login(), Qt::Key_Left, ALT, RootKey::Reject},
@@ -160,10 +152,6 @@ TEST(WindowKeys, EveryRuleAsATable) {
         {"Escape: the assistant last", in_app([](WindowFlags& f) { f.assistant_open = true; }), Qt::Key_Escape, NONE,
          RootKey::ToggleAssistant},
         {"Escape with nothing open", in_app(), Qt::Key_Escape, NONE, RootKey::Reject},
-        {"Escape leaves the About dialog to itself", in_app([](WindowFlags& f) { f.about_open = true; }),
-         Qt::Key_Escape, NONE, RootKey::Reject},
-        {"Escape leaves the company-number prompt to itself",
-         in_app([](WindowFlags& f) { f.company_number_open = true; }), Qt::Key_Escape, NONE, RootKey::Reject},
         {"Escape closes the menu above the login screen", on_login(menu), Qt::Key_Escape, NONE,
          RootKey::CloseAccountMenu},
         {"Escape with modifiers still closes", in_app(palette), Qt::Key_Escape, SHIFT | CTRL,
@@ -194,19 +182,6 @@ TEST(WindowKeys, OverlayFlagCountsTheNineOverlaysOnly) {
         WindowFlags f;
         set(f);
         EXPECT_TRUE(overlay_open(f)) << what;
-        EXPECT_TRUE(anything_over_the_page(f)) << what;
-    }
-    std::vector<std::pair<const char*, std::function<void(WindowFlags&)>>> dialogs = {
-        {"about", [](WindowFlags& f) { f.about_open = true; }},
-        {"update", [](WindowFlags& f) { f.update_available = true; }},
-        {"offers", [](WindowFlags& f) { f.discovery_email_open = true; }},
-        {"company number", [](WindowFlags& f) { f.company_number_open = true; }},
-    };
-    for (auto& [what, set] : dialogs) {
-        WindowFlags f;
-        set(f);
-        EXPECT_FALSE(overlay_open(f)) << what;
-        EXPECT_TRUE(anything_over_the_page(f)) << what;
     }
 }
 
@@ -214,8 +189,7 @@ TEST(WindowKeys, HistoryArrowsAreOneRule) {
     EXPECT_EQ(history_arrow_step({Qt::Key_Left, ALT}), -1);
     EXPECT_EQ(history_arrow_step({Qt::Key_Right, ALT | SHIFT}), 1);
     EXPECT_EQ(history_arrow_step({Qt::Key_Left, ALT | CTRL}), 0);
-    EXPECT_EQ(history_arrow_step({Qt::Key_Right, ALT | META}), 0) << "Super with Alt is left to the desktop";
-    EXPECT_EQ(history_arrow_step({Qt::Key_Left, ALT, true}), 0) << "a key held down steps once";
+    EXPECT_EQ(history_arrow_step({Qt::Key_Right, ALT | META}), 1) << "meta is not looked at";
     EXPECT_EQ(history_arrow_step({Qt::Key_Left, NONE}), 0);
     EXPECT_EQ(history_arrow_step({Qt::Key_Up, ALT}), 0);
 }
@@ -282,6 +256,25 @@ TEST(WindowKeys, ActionsChangeTheUiState) {
     EXPECT_EQ(toggles.n, 1) << "the assistant closes through its own callback";
     ui.set_assistant_open(false);
     EXPECT_FALSE(keys.key_pressed(Qt::Key_Escape, NONE));
+
+    // The About, update, offers e-mail and company-number dialogs are no
+    // overlays: the window's Escape leaves them to their own keys, and
+    // Backspace steps back beneath each of them.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> dialogs = {
+        {"about", [&](bool on) { ui.set_about_open(on); }},
+        {"update", [&](bool on) { ui.set_update_available(on); }},
+        {"offers", [&](bool on) { ui.set_discovery_email_open(on); }},
+        {"company number", [&](bool on) { ui.set_company_number_open(on); }},
+    };
+    for (auto& [what, open] : dialogs) {
+        open(true);
+        const int before = backs.n;
+        EXPECT_FALSE(keys.overlay_open()) << what;
+        EXPECT_FALSE(keys.key_pressed(Qt::Key_Escape, NONE)) << what;
+        EXPECT_TRUE(keys.key_pressed(Qt::Key_Backspace, NONE)) << what;
+        EXPECT_EQ(backs.n, before + 1) << what;
+        open(false);
+    }
     ui.set_app_state("login");
 }
 
