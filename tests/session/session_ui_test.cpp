@@ -420,6 +420,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         chat.last_send_ms = 42;
         const std::uint64_t generation = chat.generation;
         ui().set_assistant_open(true);
+        ui().set_client_session_returning(true);
         e.end();
         // The next account's assistant starts from its own conversation.
         EXPECT_TRUE(chat.messages.empty()) << e.how;
@@ -435,6 +436,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         EXPECT_EQ(ui().mail_page(), 1) << e.how;
         EXPECT_EQ(ui().mail_total(), 0) << e.how;
         EXPECT_EQ(ui().account_tab(), "compte") << e.how;  // the next account opens on its billing tab
+        EXPECT_FALSE(ui().client_session_returning()) << e.how;
         test::drain_events();
     }
 }

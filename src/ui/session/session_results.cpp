@@ -232,6 +232,9 @@ void reset_session_ui(AppWindow& window) {
     reset_analytics_screen(window);
     ui.set_login_busy(false);
     ui.set_login_password(QString());
+    // A return to the administrator's account still running belongs to the
+    // session that ends: the next one's banner starts idle.
+    ui.set_client_session_returning(false);
     ui.set_current_page(QStringLiteral("dashboard"));
     ui.set_account_tab(QStringLiteral("compte"));
     nav_clear(window);
