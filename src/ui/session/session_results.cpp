@@ -342,6 +342,9 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
         std::optional<SessionState> after = admin_return_task(ctx);
         post_ui_update(weak, [ctx, after](AppWindow& w) {
             UiState& u = w.ui();
+            // A session ended meanwhile (its reset ends the return too): the
+            // late reply opens no account.
+            if (!u.client_session_returning()) return;
             u.set_client_session_returning(false);
             u.set_admin_acting_as_client(false);
             u.set_client_session_name(QString());
