@@ -5,6 +5,8 @@
 
 #include <QTimer>
 #include <functional>
+#include <future>
+#include <atomic>
 #include <memory>
 
 #include "api/errors.h"
@@ -289,6 +291,44 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     }
 }
 
+// A sign-out while the return to the administrator's account is on its way:
+// the late reply opens no account and leaves the login screen as it is.
+TEST_F(SessionUi, AReturnToTheAdministratorEndedBySignOutOpensNoAccount) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> asked = false;
+    server.on("POST", "/admin/return", [&, released](const fakeapi::Request&) {
+        asked = true;
+        released.wait();
+        return fakeapi::json(200, "{}");
+    });
+    const StoredSession admin{"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
+    {
+        auto lock = lock_session(*ctx.session);
+        begin_session(ctx.session->value, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""});
+        ctx.session->value.admin_saved = admin;
+    }
+    ui().set_app_state("app");
+    ui().set_admin_acting_as_client(true);
+    return_to_admin_account(*window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return asked.load(); }));
+
+    sign_out(*window, ctx);
+    release.set_value();
+    // The worker's closure is posted once the reply is in: the login
+    // screen's prefill and the sign-out's own requests come after it.
+    ASSERT_TRUE(test::run_events_until([&] { return requests_to("/auth/logout") >= 1; }));
+    wait_for_session_vault_work();
+    test::drain_events();
+
+    EXPECT_EQ(ui().app_state(), "login");
+    EXPECT_FALSE(ui().admin_acting_as_client());
+    EXPECT_FALSE(ui().client_session_returning());
+    EXPECT_EQ(ui().login_message(), "") << "the user signed out: no session has expired";
+    EXPECT_EQ(ctx.session->value.current, StoredSession{});
+    EXPECT_FALSE(ui().toast_visible() && ui().toast_kind() == "success");
+}
+
 TEST_F(SessionUi, OtherFailuresAreLeftToTheCompletion) {
     test::LogWatch log;
     EXPECT_FALSE(handle_session_expiry(*window, ctx, ApiNetworkError{"refused"}));
@@ -421,6 +461,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         chat.last_send_ms = 42;
         const std::uint64_t generation = chat.generation;
         ui().set_assistant_open(true);
+        ui().set_client_session_returning(true);
         e.end();
         // The next account's assistant starts from its own conversation.
         EXPECT_TRUE(chat.messages.empty()) << e.how;
@@ -436,6 +477,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         EXPECT_EQ(ui().mail_page(), 1) << e.how;
         EXPECT_EQ(ui().mail_total(), 0) << e.how;
         EXPECT_EQ(ui().account_tab(), "compte") << e.how;  // the next account opens on its billing tab
+        EXPECT_FALSE(ui().client_session_returning()) << e.how;
         test::drain_events();
     }
 }

@@ -31,7 +31,7 @@ Rectangle {
         x: 20 + 17 + 10
         width: Math.max(0, (approval.active ? approval.x : return_button.x) - 10 - x)
         height: 44
-        text: Tr.t("Vous êtes connecté au compte de {}", Tr.isolated(banner.name))
+        text: Tr.t("Vous êtes connecté au compte de ") + Tr.isolated(banner.name)
               + (banner.email !== "" && banner.email !== banner.name ? " (" + Tr.isolated(banner.email) + ")" : "")
         px: 13.5
         font.weight: Font.Bold

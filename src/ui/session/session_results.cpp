@@ -232,6 +232,9 @@ void reset_session_ui(AppWindow& window) {
     reset_analytics_screen(window);
     ui.set_login_busy(false);
     ui.set_login_password(QString());
+    // A return to the administrator's account still running belongs to the
+    // session that ends: the next one's banner starts idle.
+    ui.set_client_session_returning(false);
     ui.set_current_page(QStringLiteral("dashboard"));
     ui.set_account_tab(QStringLiteral("compte"));
     nav_clear(window);
@@ -343,6 +346,9 @@ void return_to_admin_account(AppWindow& window, const HandlerContext& ctx) {
         std::optional<SessionState> after = admin_return_task(ctx);
         post_ui_update(weak, [ctx, after](AppWindow& w) {
             UiState& u = w.ui();
+            // A session ended meanwhile (its reset ends the return too): the
+            // late reply opens no account.
+            if (!u.client_session_returning()) return;
             u.set_client_session_returning(false);
             u.set_admin_acting_as_client(false);
             u.set_client_session_name(QString());
