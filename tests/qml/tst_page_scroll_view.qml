@@ -4,7 +4,7 @@ import QtTest
 import Pivomark
 
 // The page scroll view: the launcher's lane kept free below the content,
-// the wheel and the keys scrolling while a mouse drag does not, the
+// the wheel scrolling while a mouse drag does not, the
 // horizontal bar shown whenever the page scrolls sideways, an item brought
 // into view, and a form's problems showing themselves.
 Item {
@@ -39,10 +39,6 @@ Item {
                 sourceComponent: FormErrorBox { objectName: "problems_box"; problems: ["L'adresse est vide."] }
             }
         }
-    }
-    Component {
-        id: area_component
-        PageArea { width: 800; height: 600 }
     }
 
     TestCase {
@@ -97,26 +93,6 @@ Item {
             verify(findChild(view, "problems_box"))
             waitForRendering(view)
             compare(view.contentY, 1200)
-        }
-
-        function test_keys_scroll_the_page_shown_data() {
-            return [
-                { tag: "down", key: Qt.Key_Down, from: 0, to: 40 },
-                { tag: "page down", key: Qt.Key_PageDown, from: 0, to: 600 - 40 },
-                { tag: "page up", key: Qt.Key_PageUp, from: 1000, to: 1000 - 560 },
-                { tag: "home", key: Qt.Key_Home, from: 1000, to: 0 },
-            ]
-        }
-        function test_keys_scroll_the_page_shown(row) {
-            var area = createTemporaryObject(area_component, root)
-            UiState.current_page = "sites"
-            var slot = findChild(area, "page_slot_sites")
-            tryVerify(function() { return slot.item !== null })
-            slot.item.content_height = 3000
-            slot.item.contentY = row.from
-            verify(area.scroll_by_key(row.key))
-            compare(slot.item.contentY, row.to)
-            verify(!area.scroll_by_key(Qt.Key_A), "other keys go on")
         }
     }
 }

@@ -275,6 +275,35 @@ Item {
             compare(input.text, "bonjour tout le monde")
         }
 
+        // Key presses go to the window's shortcuts and nowhere else: a key
+        // they leave moves nothing on the page shown; it scrolls by the
+        // wheel and its scroll bars.
+        function test_keys_the_shortcuts_leave_do_not_scroll_the_page_data() {
+            return [
+                { tag: "down", key: Qt.Key_Down, from: 0 },
+                { tag: "up", key: Qt.Key_Up, from: 800 },
+                { tag: "page down", key: Qt.Key_PageDown, from: 0 },
+                { tag: "page up", key: Qt.Key_PageUp, from: 800 },
+                { tag: "home", key: Qt.Key_Home, from: 800 },
+                { tag: "end", key: Qt.Key_End, from: 0 },
+            ]
+        }
+        function test_keys_the_shortcuts_leave_do_not_scroll_the_page(row) {
+            UiState.app_state = "app"
+            show_page("sites")
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            var slot = findChild(win.contentItem, "page_slot_sites")
+            tryVerify(function() { return slot.item !== null })
+            slot.item.content_height = 3000
+            slot.item.contentY = row.from
+            var key_root = findChild(win.contentItem, "key_root")
+            key_root.forceActiveFocus()
+            tryVerify(function() { return key_root.activeFocus })
+            keyClick(row.key)
+            compare(slot.item.contentY, row.from)
+        }
+
         // The controls of a page that lie in view, in window coordinates:
         // buttons and text inputs, found by their object names.
         function controls_in_view(item, view, out) {

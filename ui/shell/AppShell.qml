@@ -10,8 +10,6 @@ Item {
     property string page_title: ""
     property string page_subtitle: ""
 
-    // A key the window did not take scrolls the page shown.
-    function scroll_page_by_key(key) { return page_area.scroll_by_key(key) }
     // Whether the launcher's lane at the window's bottom shows no content.
     readonly property bool lane_clear: page_area.lane_clear
 

@@ -41,24 +41,6 @@ Item {
     property Item shown_view: null
     readonly property bool lane_clear: !shown_view || shown_view.lane_clear !== false
 
-    // Scrolls the page shown by a key the window did not take: the arrows
-    // by 40 px, Page Up and Down by a view less 40 px, Home and End to the
-    // ends. True when the key was one of these and a view took it.
-    function scroll_by_key(key) {
-        var view = current_view()
-        if (!view) return false
-        var page_step = Math.max(40, view.height - 40)
-        switch (key) {
-        case Qt.Key_Up: view.scroll_by(0, 40); return true
-        case Qt.Key_Down: view.scroll_by(0, -40); return true
-        case Qt.Key_PageUp: view.scroll_by(0, page_step); return true
-        case Qt.Key_PageDown: view.scroll_by(0, -page_step); return true
-        case Qt.Key_Home: view.scroll_by(0, view.contentHeight); return true
-        case Qt.Key_End: view.scroll_by(0, -view.contentHeight); return true
-        }
-        return false
-    }
-
     // Page id → the file that shows it, in the order of the page area. A
     // page's file (and all it uses) is loaded the first time it is shown,
     // not with the window.

@@ -15,7 +15,7 @@ import Pivomark
 // `lane_clear` says whether that lane is what the view shows at its bottom.
 // A page keeps `bottom_space` under its last block: with the lane, the
 // theme's page_bottom_padding.
-// The wheel, the keys and the scroll bars scroll; a mouse drag does not (it
+// The wheel and the scroll bars scroll; a mouse drag does not (it
 // selects text), so the view takes no drag of its own.
 Flickable {
     id: view

@@ -59,12 +59,10 @@ Window {
         objectName: "key_root"
         anchors.fill: parent
         focus: true
-        // The window's shortcuts first; otherwise, without modifiers, the
-        // scrolling keys move the page shown.
+        // Every key press goes to the window's shortcuts, which say whether
+        // they took it.
         Keys.onPressed: (event) => {
             event.accepted = WindowKeys.key_pressed(event.key, event.modifiers, event.isAutoRepeat)
-                || (event.modifiers === Qt.NoModifier && app_layer.item !== null
-                    && app_layer.item.scroll_page_by_key(event.key))
         }
 
         WindowLayer {
