@@ -275,30 +275,33 @@ Item {
             compare(input.text, "bonjour tout le monde")
         }
 
-        // The window answers its own shortcuts only: the keys it does not
-        // take leave the page shown where it is.
-        function test_other_keys_leave_the_page_data() {
+        // Key presses go to the window's shortcuts and nowhere else: a key
+        // they leave moves nothing on the page shown; it scrolls by the
+        // wheel and its scroll bars.
+        function test_keys_the_shortcuts_leave_do_not_scroll_the_page_data() {
             return [
-                { tag: "Down", key: Qt.Key_Down },
-                { tag: "Page Down", key: Qt.Key_PageDown },
-                { tag: "End", key: Qt.Key_End },
+                { tag: "down", key: Qt.Key_Down, from: 0 },
+                { tag: "up", key: Qt.Key_Up, from: 800 },
+                { tag: "page down", key: Qt.Key_PageDown, from: 0 },
+                { tag: "page up", key: Qt.Key_PageUp, from: 800 },
+                { tag: "home", key: Qt.Key_Home, from: 800 },
+                { tag: "end", key: Qt.Key_End, from: 0 },
             ]
         }
-        function test_other_keys_leave_the_page(row) {
+        function test_keys_the_shortcuts_leave_do_not_scroll_the_page(row) {
             UiState.app_state = "app"
             show_page("sites")
-            var slot = findChild(win.contentItem, "page_slot_sites")
-            tryVerify(function() { return slot.item !== null })
-            var page = slot.item
-            page.content_height = 3000
-            page.contentY = 0
             win.requestActivate()
             tryVerify(function() { return win.active })
-            var keys = findChild(win.contentItem, "key_root")
-            keys.forceActiveFocus()
-            tryVerify(function() { return keys.activeFocus })
+            var slot = findChild(win.contentItem, "page_slot_sites")
+            tryVerify(function() { return slot.item !== null })
+            slot.item.content_height = 3000
+            slot.item.contentY = row.from
+            var key_root = findChild(win.contentItem, "key_root")
+            key_root.forceActiveFocus()
+            tryVerify(function() { return key_root.activeFocus })
             keyClick(row.key)
-            compare(page.contentY, 0)
+            compare(slot.item.contentY, row.from)
         }
 
         // The controls of a page that lie in view, in window coordinates:
