@@ -52,6 +52,18 @@ protected:
 
     std::size_t requests_to(const std::string& path) const { return test::requests_to(server, path); }
 
+    // The administrator (Sam) inside the client Léa's account, Sam's session
+    // kept aside to return to.
+    void open_client_account_as_administrator() {
+        {
+            auto lock = lock_session(*ctx.session);
+            begin_session(ctx.session->value, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""});
+            ctx.session->value.admin_saved = StoredSession{"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
+        }
+        ui().set_app_state("app");
+        ui().set_admin_acting_as_client(true);
+    }
+
     test::ScopedLang french{"fr"};
 };
 
@@ -243,14 +255,7 @@ TEST_F(SessionUi, TheReturnToTheAdministratorSaysSoOrEndsAnEmptySession) {
     server.on("POST", "/admin/return", fakeapi::json(200, "{}"));
     // Back in the administrator's account, the profile is the administrator's.
     server.on("GET", "/me", fakeapi::json(200, R"({"user":{"email":"admin@pivomark.example","prenom":"Sam"}})"));
-    const StoredSession admin{"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
-    {
-        auto lock = lock_session(*ctx.session);
-        begin_session(ctx.session->value, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""});
-        ctx.session->value.admin_saved = admin;
-    }
-    ui().set_app_state("app");
-    ui().set_admin_acting_as_client(true);
+    open_client_account_as_administrator();
     ui().set_client_resiliation(1);  // the client had asked to cancel
     ui().set_toast_visible(false);
     return_to_admin_account(*window, ctx);
@@ -302,14 +307,7 @@ TEST_F(SessionUi, AReturnToTheAdministratorEndedBySignOutOpensNoAccount) {
         released.wait();
         return fakeapi::json(200, "{}");
     });
-    const StoredSession admin{"adm-a", "adm-r", "admin@pivomark.example", "Sam", ""};
-    {
-        auto lock = lock_session(*ctx.session);
-        begin_session(ctx.session->value, {"client-a", "client-r", "lea@exemple.fr", "Léa", ""});
-        ctx.session->value.admin_saved = admin;
-    }
-    ui().set_app_state("app");
-    ui().set_admin_acting_as_client(true);
+    open_client_account_as_administrator();
     return_to_admin_account(*window, ctx);
     ASSERT_TRUE(test::run_events_until([&] { return asked.load(); }));
 
