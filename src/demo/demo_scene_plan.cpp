@@ -57,6 +57,12 @@ public:
     Plan& set(std::string name, std::string text, bool translated = false) {
         return add(act(SceneOp::set_text, std::move(name), std::move(text), 0, translated));
     }
+    // A text kept in its own words whatever the UI language.
+    Plan& set_as_written(std::string name, std::string text) {
+        SceneAction action = act(SceneOp::set_text, std::move(name), std::move(text));
+        action.as_written = true;
+        return add(std::move(action));
+    }
     Plan& set_number(std::string name, double number) {
         return add(act(SceneOp::set_number, std::move(name), {}, number));
     }
@@ -113,7 +119,7 @@ void add_new_site_scene(Plan& plan, std::string_view scene) {
 
 void add_ping_scene(Plan& plan, bool run) {
     const std::string urls = law_firm_ping_urls();
-    plan.open("ping").set("ping_urls", urls).call("update_ping_url_counts");
+    plan.open("ping").set_as_written("ping_urls", urls).call("update_ping_url_counts");
     if (run) plan.at(1200).set("ping_urls", urls, true).call("start_ping");
 }
 

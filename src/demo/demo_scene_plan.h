@@ -39,6 +39,7 @@ struct SceneAction {
     double number = 0;
     bool translated = false;  // `text` goes through the UI translation before it is shown
     std::string second;
+    bool as_written = false;  // `text` is set exactly as written, sample addresses included
     bool operator==(const SceneAction&) const = default;
 };
 

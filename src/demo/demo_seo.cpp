@@ -130,14 +130,15 @@ nlohmann::json page_analysis(const std::string& base, const std::string& title, 
 }
 
 // The audit's strong and weak points: the title's verdict measures the
-// title the analysis holds, as the structure tab does; the other points
-// match the page of page_analysis.
+// title the analysis holds, as the structure tab does, in the service's
+// words for a title that misses the range; the other points match the
+// page of page_analysis.
 nlohmann::json audit_breakdown(const std::string& title) {
     const std::size_t length = code_point_count(title);
     const bool fits = length >= 30 && length <= 65;
     const std::string title_point = fits ? "Titre optimal (" + std::to_string(length) + " caractères)."
                                          : "Titre non optimal (" + std::to_string(length) +
-                                               " caractères). Visez 30 à 65 caractères.";
+                                               " chars). Visez 30-65 chars.";
     nlohmann::json good = {"Temps de chargement rapide (0.64s).", "Balise H1 unique présente.",
                            "Structure H2 présente (4).", "Contenu textuel suffisant (512 mots).",
                            "Balise 'canonical' présente.", "Balise 'viewport' (compatibilité mobile) présente.",

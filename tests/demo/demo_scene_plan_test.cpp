@@ -31,6 +31,7 @@ std::string describe(const SceneStep& step) {
     }
     if (!a.second.empty()) text += " " + a.second;
     if (a.translated) text += " (t)";
+    if (a.as_written) text += " (w)";
     return text;
 }
 
@@ -167,7 +168,7 @@ TEST(DemoScenePlan, PingScenesTakeTheLawFirmsSixPages) {
         start = end + 1;
     }
     EXPECT_EQ(plan_of("ping-run"),
-              (Lines{"0 call open_page ping", "0 set ping_urls " + urls, "0 call update_ping_url_counts",
+              (Lines{"0 call open_page ping", "0 set ping_urls " + urls + " (w)", "0 call update_ping_url_counts",
                      "1200 set ping_urls " + urls + " (t)", "1200 call start_ping"}));
 }
 

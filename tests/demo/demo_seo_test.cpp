@@ -106,13 +106,14 @@ TEST_F(SeoAudit, TheChecksMeasureThePageTheyDescribe) {
         const nlohmann::json audit = ok("GET", "/seostats?url=" + site.url);
         const nlohmann::json& page = audit["analysis"];
         const std::size_t length = code_point_count(page["title"].get<std::string>());
-        const std::string measured = "(" + std::to_string(length) + " caractères)";
         std::size_t mentions = 0;
         for (const char* side : {"good", "bad"})
             for (const nlohmann::json& point : audit["breakdown"][side]) {
                 const std::string text = point.get<std::string>();
                 if (text.starts_with("Titre ")) {
                     ++mentions;
+                    const std::string measured =
+                        "(" + std::to_string(length) + (std::string(side) == "good" ? " caractères)" : " chars)");
                     EXPECT_NE(text.find(measured), std::string::npos) << site.url << ": " << text;
                     EXPECT_EQ(std::string(side) == "good", length >= 30 && length <= 65) << site.url;
                 }
@@ -122,6 +123,32 @@ TEST_F(SeoAudit, TheChecksMeasureThePageTheyDescribe) {
         for (const nlohmann::json& image : page["images_list"]) missing += image["alt"] == "" ? 1 : 0;
         EXPECT_EQ(page["img_missing_alt"], missing) << site.url;
         EXPECT_EQ(page["img_total"], page["images_list"].size()) << site.url;
+    }
+}
+
+// The title point counts characters, not bytes, and says a title outside
+// 30 to 65 of them is not optimal in the service's own words.
+TEST(SeoAuditTitlePoint, MeasuresTheChosenTitle) {
+    std::string accented;
+    for (int i = 0; i < 65; ++i) accented += "é";
+    const struct {
+        std::string title;
+        const char* side;
+        const char* point;
+    } cases[] = {
+        {std::string(29, 'a'), "bad", "Titre non optimal (29 chars). Visez 30-65 chars."},
+        {std::string(30, 'a'), "good", "Titre optimal (30 caractères)."},
+        {accented, "good", "Titre optimal (65 caractères)."},
+        {std::string(66, 'a'), "bad", "Titre non optimal (66 chars). Visez 30-65 chars."},
+        {"", "bad", "Titre non optimal (0 chars). Visez 30-65 chars."},
+    };
+    for (const auto& c : cases) {
+        const nlohmann::json sites = nlohmann::json::array({{{"url", "https://a.example"}, {"title", c.title}}});
+        const nlohmann::json breakdown = demo_seo_audit(sites, "")["breakdown"];
+        const bool good = std::string(c.side) == "good";
+        EXPECT_EQ(breakdown[c.side][0], c.point) << c.title;
+        EXPECT_EQ(breakdown["good"].size(), good ? 12u : 11u) << c.title;
+        EXPECT_EQ(breakdown["bad"].size(), good ? 4u : 5u) << c.title;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "help/help.h"
-#include "text/i18n.h"
 #include "text/translate.h"
 #include "ui/window/ui_rows.h"
 #include "ui/window/ui_state.h"
@@ -289,16 +288,9 @@ std::vector<ReleaseSectionRow> release_note_rows() {
 }
 
 void build_release_notes(AppWindow& window) {
-    // The notes never change: their rows are built again only in another
-    // language, and the list keeps its rows (and the page its sections)
-    // when they are the same.
-    static std::string built_lang;
-    static std::vector<ReleaseSectionRow> built;
-    if (built.empty() || built_lang != current_lang()) {
-        built_lang = current_lang();
-        built = release_note_rows();
-    }
-    window.ui().release_notes_list().replace(built);
+    // Built anew at each opening, in the current language; the list keeps
+    // its rows (and the page its sections) when they come out the same.
+    window.ui().release_notes_list().replace(release_note_rows());
 }
 
 }  // namespace pm

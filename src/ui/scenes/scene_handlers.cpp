@@ -40,8 +40,10 @@ void log_skipped(const SceneAction& action) {
 }
 
 // A step's text in the UI language; the sample addresses it types are those
-// of the language's sample sites, as every page shows them.
+// of the language's sample sites, as every page shows them, unless the step
+// keeps its text as written.
 QString scene_text(const SceneAction& action) {
+    if (action.as_written) return qs(action.text);
     return qs(action.translated ? translate(action.text) : demo_domain_for_lang(current_lang(), action.text));
 }
 

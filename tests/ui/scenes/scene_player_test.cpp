@@ -9,6 +9,7 @@
 
 #include "ui/window/app_window.h"
 #include "demo/demo_scene_plan.h"
+#include "demo/demo_sites.h"
 #include "demo/demo_state.h"
 #include "help/help.h"
 #include "text/i18n.h"
@@ -69,6 +70,31 @@ TEST_F(ScenePlayer, FirstStepsRunAtOnce) {
 
     ui.set_dark(false);
     ui.set_history_kind_filter("");
+    apply_ui_language(window.ui(), set_current_lang("fr"));
+}
+
+// In another UI language the addresses a scene types are the language's
+// sample sites, but the ping form's list stays as written until the ping
+// scene translates it.
+TEST_F(ScenePlayer, TypedAddressesFollowTheLanguageButThePingListStaysAsWritten) {
+    apply_ui_language(window.ui(), set_current_lang("en"));
+    const struct {
+        const char* scene;
+        QString (UiState::*read)() const;
+        std::string expected;
+    } cases[] = {
+        {"ping-form", &UiState::ping_urls, law_firm_ping_urls()},
+        {"majauto-cancel", &UiState::cancel_subscription_site, demo_site_address(DemoTrade::bakery, "en")},
+    };
+    for (const auto& c : cases) {
+        play_demo_scene(window, ctx, c.scene);
+        EXPECT_EQ((ui.*c.read)().toStdString(), c.expected) << c.scene;
+    }
+    // Both sample sites have an English address of their own.
+    EXPECT_NE(demo_site_address(DemoTrade::law_firm, "en"), demo_site_address(DemoTrade::law_firm, "fr"));
+    EXPECT_NE(demo_site_address(DemoTrade::bakery, "en"), demo_site_address(DemoTrade::bakery, "fr"));
+    ui.set_ping_urls(QString());
+    ui.set_cancel_subscription_site(QString());
     apply_ui_language(window.ui(), set_current_lang("fr"));
 }
 
