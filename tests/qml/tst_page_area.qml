@@ -16,6 +16,8 @@ Item {
         anchors.fill: parent
     }
 
+    Component { id: spy_component; SignalSpy {} }
+
     TestCase {
         name: "PageArea"
         when: windowShown
@@ -93,6 +95,18 @@ Item {
             compare(UiState.page_scroll_y, -900, "the shared offset is left as written")
             page.content_height = 3000
             compare(page.contentY, 900, "taken again once the content is long enough")
+        }
+
+        // The expert page's copy reaches the program's "copied" toast once
+        // per copy, and again from a page created afresh.
+        function test_expert_copy_shows_one_toast() {
+            var toasts = createTemporaryObject(spy_component, root, { target: UiState, signalName: "show_copied_toast" })
+            for (var visit = 1; visit <= 2; ++visit) {
+                show_page("expert")
+                page_of("expert").copied()
+                compare(toasts.count, visit, "visit " + visit)
+                show_page("ping")
+            }
         }
 
         function test_page_fills_the_area() {

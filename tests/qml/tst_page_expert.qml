@@ -16,6 +16,7 @@ Item {
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: copy_spy; target: UiState; signalName: "copy_text" }
     SignalSpy { id: toast_spy; target: UiState; signalName: "show_copied_toast" }
+    Component { id: spy_component; SignalSpy {} }
 
     TestCase {
         name: "PageExpert"
@@ -76,18 +77,20 @@ Item {
 
         function test_buttons_raise_their_callbacks() {
             var page = make()
+            var copied = createTemporaryObject(spy_component, root, { target: page, signalName: "copied" })
             // The call to action may stand under the offer: scrolled to.
             page.contentY = Math.max(0, page.contentHeight - page.height)
             waitForRendering(page)
             mouseClick(findChild(page, "expert_copy_number").item)
             // The number goes to the clipboard from the page's own field, which
-            // keeps no selection, and one "copied" toast follows.
+            // keeps no selection; the page then says once that it copied (the
+            // page area turns that into the toast).
             var sink = createTemporaryQmlObject("import QtQuick; TextInput {}", root)
             sink.paste()
             compare(sink.text, page.support_number)
             compare(findChild(page, "expert_number_field").selectedText, "")
             compare(copy_spy.count, 0)
-            compare(toast_spy.count, 1)
+            compare([copied.count, toast_spy.count], [1, 0])
             compare(open_spy.count, 0)
             var support = findChild(page, "expert_support")
             mouseMove(support, 5, 5)
@@ -97,7 +100,7 @@ Item {
             mouseClick(support)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "support")
-            compare([copy_spy.count, toast_spy.count], [0, 1])
+            compare([copy_spy.count, copied.count, toast_spy.count], [0, 1, 0])
         }
 
         function test_steps_share_one_row_data() {

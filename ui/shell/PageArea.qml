@@ -88,7 +88,11 @@ Item {
                     && (modelData.id !== "admin" || UiState.user_is_admin)
             visible: active
             source: Qt.resolvedUrl(modelData.page)
-            onLoaded: area.shown_view = area.current_view()
+            onLoaded: {
+                // The expert page's copy ends in the program's "copied" toast.
+                if (modelData.id === "expert") item.copied.connect(UiState.show_copied_toast)
+                area.shown_view = area.current_view()
+            }
             onActiveChanged: area.shown_view = area.current_view()
         }
     }

@@ -12,6 +12,8 @@ PageScrollView {
     readonly property bool french: UiState.ui_lang === "fr"
     // The support line, in its display form (not translated).
     readonly property string support_number: "01 99 00 42 42"
+    // Raised once the number is on the clipboard; the page area passes it on.
+    signal copied()
 
     // Below the widest unbreakable content, the page scrolls sideways.
     content_min_width: 2 * side + Math.max(process_header.implicitWidth,
@@ -276,7 +278,7 @@ PageScrollView {
                                         number_field.selectAll()
                                         number_field.copy()
                                         number_field.deselect()
-                                        UiState.show_copied_toast()
+                                        page.copied()
                                     }
                                 }
                             }
