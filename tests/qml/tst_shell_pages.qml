@@ -126,6 +126,34 @@ Item {
             compare(slots_with_a_page(), [], "released although the page id stays")
         }
 
+        // One update serves the slots in page-area order: a page of an
+        // earlier slot is built before a later one is released, and a page
+        // of a later slot only once the earlier one is gone.
+        function test_pages_come_and_go_in_slot_order_data() {
+            return [
+                { tag: "support to sites", from: "support", to: "sites", want: ["sites+", "support-"] },
+                { tag: "sites to support", from: "sites", to: "support", want: ["sites-", "support+"] },
+                { tag: "sitemap to emails", from: "sitemap", to: "emails", want: ["emails+", "sitemap-"] },
+                { tag: "emails to sitemap", from: "emails", to: "sitemap", want: ["emails-", "sitemap+"] },
+                { tag: "changelog to faq", from: "changelog", to: "faq", want: ["faq+", "changelog-"] },
+                { tag: "faq to changelog", from: "faq", to: "changelog", want: ["faq-", "changelog+"] },
+            ]
+        }
+        function test_pages_come_and_go_in_slot_order(row) {
+            show(row.from)
+            var log = []
+            var watch = function(id) {
+                var slot = findChild(shell, "page_slot_" + id)
+                var note = function() { log.push(id + (slot.item ? "+" : "-")) }
+                slot.itemChanged.connect(note)
+                return function() { slot.itemChanged.disconnect(note) }
+            }
+            var stops = [watch(row.from), watch(row.to)]
+            show(row.to)
+            stops.forEach(function(stop) { stop() })
+            compare(log, row.want)
+        }
+
         function test_a_page_visited_again_is_new_and_the_same_id_keeps_it() {
             var first = findChild(shell, "page_slot_dashboard").item
             show("dashboard")

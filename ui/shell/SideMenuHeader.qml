@@ -35,7 +35,6 @@ Item {
                 height: 26
                 sourceSize: Qt.size(52, 52)
                 source: Icons.app_logo
-                Accessible.role: Accessible.Graphic
             }
         }
     }

@@ -34,7 +34,6 @@ Item {
             fillMode: Image.PreserveAspectFit
             source: button.icon
             smooth: true
-            Accessible.role: Accessible.Graphic
         }
     }
     MouseArea {

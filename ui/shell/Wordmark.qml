@@ -12,6 +12,4 @@ Image {
     fillMode: Image.PreserveAspectFit
     horizontalAlignment: Theme.rtl ? Image.AlignRight : Image.AlignLeft
     smooth: true
-    Accessible.role: Accessible.Graphic
-    Accessible.name: UiState.brand_name
 }
