@@ -23,7 +23,7 @@ struct DeviceWords {
     std::array<std::string_view, 6> words;
 };
 constexpr std::array<DeviceWords, 3> DEVICE_WORDS = {{
-    {1, {"pc", "mac", "rerezez", "windows", "ordinateur", ""}},
+    {1, {"pc", "mac", "desktop", "windows", "ordinateur", ""}},
     {2, {"tel", "gsm", "mobile", "iphone", "android", "smartphone"}},
     {3, {"ipad", "tablet", "tablette", "", "", ""}},
 }};

@@ -172,7 +172,8 @@ nlohmann::json demo_seo_audit(const nlohmann::json& site_list, std::string_view 
 
     const std::string custom = query_param(query, "audit_url");
     const bool is_custom = !trim_white_space(custom).empty();
-    const std::string audit_url = !is_custom ? url : custom.starts_with("http") ? custom : "http://" + custom;
+    const bool has_scheme = custom.starts_with("https://") || custom.starts_with("http://");
+    const std::string audit_url = !is_custom ? url : has_scheme ? custom : "http://" + custom;
     const std::string domain = domain_of_url(audit_url);
     const std::string base(without_trailing_slashes(url));
 

@@ -354,9 +354,19 @@ TEST_F(Analytics, SearchWordsMustAllBeFound) {
     const std::vector<AnalyticsRowDto> quebec = all_rows("qu%C3%A9bec");
     ASSERT_FALSE(quebec.empty());
     for (const AnalyticsRowDto& row : quebec) EXPECT_EQ(row.region, "Québec");
-    const std::vector<AnalyticsRowDto> tablets = all_rows("ipad");
-    ASSERT_FALSE(tablets.empty());
-    for (const AnalyticsRowDto& row : tablets) EXPECT_EQ(row.device, "Tablette");
+    // A device's own words find its visits, and only them.
+    const struct {
+        const char* word;
+        const char* device;
+    } device_words[] = {
+        {"ipad", "Tablette"}, {"tablette", "Tablette"}, {"desktop", "Ordinateur"},
+        {"ordinateur", "Ordinateur"}, {"smartphone", "Mobile"},
+    };
+    for (const auto& c : device_words) {
+        const std::vector<AnalyticsRowDto> found = all_rows(c.word);
+        ASSERT_FALSE(found.empty()) << c.word;
+        for (const AnalyticsRowDto& row : found) EXPECT_EQ(row.device, c.device) << c.word;
+    }
     // A date in either form; row numbers count the matching visits.
     const std::vector<AnalyticsRowDto> day = all_rows("03%2F11");
     ASSERT_FALSE(day.empty());

@@ -161,6 +161,9 @@ TEST_F(SeoAudit, AnotherAuditedPage) {
         {"shop.example/page", "http://shop.example/page", true},
         {"https://shop.example", "https://shop.example", true},
         {"http://shop.example", "http://shop.example", true},
+        {"httpbin.example/page", "http://httpbin.example/page", true},
+        {"https-shop.example", "http://https-shop.example", true},
+        {"http:shop.example", "http://http:shop.example", true},
         {"%20shop.example", "http:// shop.example", true},
         {"%20%20", "", false},
     };
