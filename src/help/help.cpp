@@ -18,39 +18,57 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
 // The words of an article as the help centre shows them (in the UI
-// language), folded: small letters, accents made plain.
+// language), folded: small letters, accents made plain. Each block's words
+// end with a blank; within a block the pieces are joined by single blanks,
+// an empty piece included.
 std::string search_text(const HelpArticle& article) {
     std::string s;
-    auto add = [&](const std::string& text) {
-        if (!text.empty()) s.append(translate(text)).push_back(' ');
+    auto put = [&](const std::string& text) {
+        if (!text.empty()) s.append(translate(text));
     };
-    add(article.tag);
-    add(article.question);
+    put(article.tag);
+    s += ' ';
+    put(article.question);
+    s += ' ';
     for (const HelpBlock& block : article.blocks) {
         std::visit(Overloaded{
-                       [&](const HelpParagraph& b) { add(b.text); },
-                       [&](const HelpHeading& b) { add(b.text); },
+                       [&](const HelpParagraph& b) { put(b.text); },
+                       [&](const HelpHeading& b) { put(b.text); },
                        [&](const HelpSteps& b) {
-                           add(b.title);
-                           for (const auto& item : b.items) add(item);
+                           put(b.title);
+                           for (const auto& item : b.items) {
+                               s += ' ';
+                               put(item);
+                           }
                        },
                        [&](const HelpBullets& b) {
-                           for (const auto& item : b.items) add(item);
+                           for (const auto& item : b.items) {
+                               s += ' ';
+                               put(item);
+                           }
                        },
                        [&](const HelpTip& b) {
-                           add(b.title);
-                           add(b.text);
+                           put(b.title);
+                           s += ' ';
+                           put(b.text);
                        },
                        [&](const HelpInfoTip& b) {
-                           add(b.title);
-                           add(b.text);
+                           put(b.title);
+                           s += ' ';
+                           put(b.text);
                        },
                        [&](const HelpComparison& b) {
-                           for (const std::string* text : {&b.first_title, &b.first_text, &b.second_title, &b.second_text})
-                               add(*text);
+                           put(b.first_title);
+                           s += ' ';
+                           put(b.first_text);
+                           s += ' ';
+                           put(b.second_title);
+                           s += ' ';
+                           put(b.second_text);
                        },
                    },
                    block);
+        s += ' ';
     }
     return fold_accents(s);
 }

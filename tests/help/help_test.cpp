@@ -106,6 +106,29 @@ TEST(HelpSearch, FiltersOnTheTextsShown) {
     EXPECT_EQ(translated.sections[0].articles[0].tag, "THEME");
 }
 
+// Each block's words end with a blank and a list's items each start with
+// one, so a list that follows a paragraph is two blanks away from it.
+TEST(HelpSearch, BlocksAreJoinedAsTheArticleIsRead) {
+    test::ScopedLang fr("fr");
+    const std::vector<std::string> sitemap{"À quoi sert le générateur XML ?"};
+    const std::vector<std::string> ping{"Comment indexer mes pages profondes ?"};
+    const struct {
+        const char* query;
+        std::vector<std::string> questions;
+    } cases[] = {
+        {"sitemap à quoi sert", sitemap},            // tag, blank, question
+        {"ordinateur.  toutes les pages", sitemap},  // paragraph, then a list
+        {"ordinateur. toutes les pages", {}},
+        {"listées. la date", sitemap},               // from item to item
+        {"pour envoyer un ping : ouvrez", ping},     // steps' title, then its items
+    };
+    for (const auto& c : cases) {
+        HelpState state;
+        set_help_query(state, c.query);
+        EXPECT_EQ(listed_questions(build_help_rows(state)), c.questions) << c.query;
+    }
+}
+
 TEST(HelpArticles, OneArticleOpensAtATime) {
     HelpState state;
     toggle_help_article(state, 1, 2);
