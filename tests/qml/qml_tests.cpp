@@ -1,6 +1,8 @@
 // Qt Quick tests of the UI components: tests/qml/tst_*.qml.
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QtQuickTest/quicktest.h>
 #include <cstdlib>
 #include <string>
@@ -9,6 +11,23 @@
 #include "ui/window/ui_resources.h"
 #include "ui/window/ui_state.h"
 
+
+// What a screen reader does to an item through the accessibility
+// interface, for the tests of the inputs.
+class ScreenReader : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Sets the value of a text input as a screen reader's "set the value"
+    // action does; false when the item is no text input to it.
+    Q_INVOKABLE bool set_value(QQuickItem* item, const QString& text) {
+        QAccessible::setActive(true);
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!iface || iface->role() != QAccessible::EditableText) return false;
+        iface->setText(QAccessible::Value, text);
+        return true;
+    }
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -25,10 +44,12 @@ public slots:
                                      ? qEnvironmentVariable("PM_SCREENSHOT_DIR")
                                      : QString::fromLocal8Bit(folder_);
         engine->rootContext()->setContextProperty(QStringLiteral("picturesFolder"), pictures);
+        engine->rootContext()->setContextProperty(QStringLiteral("screenReader"), &screen_reader_);
     }
 
 private:
     char folder_[32] = "/tmp/pm-qml-tests-XXXXXX";
+    ScreenReader screen_reader_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pivomark, Setup)

@@ -163,6 +163,37 @@ Rectangle {
             }
         }
 
+        // A screen reader's "set the value" replaces the whole text as the
+        // caller does, yet it is the user's edit and reaches `edited`,
+        // wherever the caret was and whether or not the box has the focus.
+        function test_a_value_set_by_a_screen_reader_is_an_edit_data() {
+            return [
+                { tag: "not focused", focused: false, caret: 0, value: "seo, web, local" },
+                { tag: "focused, caret inside", focused: true, caret: 3, value: "seo, web, local" },
+                { tag: "focused, caret at the end", focused: true, caret: 8, value: "boulangerie\npain" },
+                { tag: "a shorter text", focused: false, caret: 8, value: "s" },
+            ]
+        }
+        function test_a_value_set_by_a_screen_reader_is_an_edit(row) {
+            var source = createTemporaryObject(source_component, root, { value: "seo, web" })
+            var a = make({})
+            a.text = Qt.binding(function() { return source.value })
+            var edits = []
+            a.edited.connect(function(t) { edits.push(t) })
+            // The caller writes each edit back, as the screens do.
+            a.edited.connect(function(t) { source.value = t })
+            var input = part(a, "area_input")
+            if (row.focused) a.forceActiveFocus()
+            input.cursorPosition = row.caret
+            verify(screenReader.set_value(input, row.value), "the input is a text to a screen reader")
+            compare(input.text, row.value)
+            compare(edits, [row.value])
+            compare(source.value, row.value)
+            // The caller's own replacement after it is still no edit.
+            source.value = "seo"
+            compare(input.text, "seo")
+            compare(edits, [row.value])
+        }
         function test_disabled_accepts_no_typing() {
             var a = make({ enabled: false })
             mouseClick(part(a, "area_frame"))

@@ -127,12 +127,17 @@ FocusScope {
                             selectedTextColor: Theme.text_primary
                             selectByMouse: true
                             onCursorRectangleChanged: area.follow_cursor(cursorRectangle.y)
-                            // Only the user's edits are reported, never a
-                            // replacement of the whole text (the caller's, or
-                            // a screen reader's), focused or not: a
-                            // replacement empties the undo history, an edit,
-                            // an undo or a redo leaves some.
-                            onTextChanged: if (canUndo || canRedo) area.edited(text)
+                            // The user's edits are reported, never the
+                            // caller's replacement of the whole text, focused
+                            // or not: a replacement empties the undo history,
+                            // an edit, an undo or a redo leaves some. A
+                            // screen reader's new value is a replacement of
+                            // the user's, told apart by the caret: it stays
+                            // and ends up after the new text, where the
+                            // caller's replacement puts it back at the start.
+                            // (An emptied text leaves the two alike; it counts
+                            // as the caller's.)
+                            onTextChanged: if (canUndo || canRedo || (length > 0 && cursorPosition === length)) area.edited(text)
                             Accessible.role: Accessible.EditableText
                             Accessible.name: area.label !== "" ? area.label : area.placeholder
                         }
