@@ -15,6 +15,7 @@ Item {
 
     Component { id: field_component; TextField { x: 300; y: 300; width: 300 } }
     Component { id: area_component; TextArea { x: 300; y: 300; width: 300 } }
+    SignalSpy { id: search_spy; target: UiState; signalName: "update_search_results" }
 
     TestCase {
         name: "WindowLayers"
@@ -273,6 +274,33 @@ Item {
             keyClick(Qt.Key_K, row.modifier)
             verify(UiState.search_palette_open, "the palette opened")
             compare(input.text, "bonjour tout le monde")
+        }
+
+        // In the palette's own search field the shortcut starts the search
+        // over: the query is emptied and searched again, the palette stays.
+        function test_palette_shortcut_in_the_palette_starts_over() {
+            UiState.app_state = "app"
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            keyClick(Qt.Key_K, Qt.ControlModifier)
+            verify(UiState.search_palette_open)
+            var field = null
+            tryVerify(function() {
+                field = findChild(win.contentItem, "search_field")
+                return field !== null && field.activeFocus
+            })
+            keyClick(Qt.Key_S)
+            keyClick(Qt.Key_E)
+            keyClick(Qt.Key_O)
+            compare(UiState.search_query, "seo")
+            search_spy.clear()
+            keyClick(Qt.Key_K, Qt.ControlModifier)
+            verify(UiState.search_palette_open, "still open")
+            compare(UiState.search_query, "")
+            compare(field.text, "")
+            compare(search_spy.count, 1)
+            compare(search_spy.signalArguments[0][0], "")
+            verify(field.activeFocus, "the field keeps the keyboard")
         }
 
         // Key presses go to the window's shortcuts and nowhere else: a key
