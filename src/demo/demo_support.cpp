@@ -67,7 +67,7 @@ std::string form_proposal() {
 std::string seo_score_explanation() {
     return "<p>📊 Votre page d'accueil obtient <strong>78/100</strong>. Trois actions suffisent pour viser 100 :</p>\n"
            "<ul>\n"
-           "<li>ajouter les balises Twitter Card à la page ;</li>\n"
+           "<li>raccourcir le titre à 60 caractères maximum ;</li>\n"
            "<li>ajouter un attribut <code>alt</code> sur l'image qui n'en a pas ;</li>\n"
            "<li>enrichir le texte visible pour dépasser 15 % de texte par rapport au code.</li>\n"
            "</ul>\n"

@@ -157,6 +157,8 @@ TEST(AssistantAnswer, TheScoreAnswerGivesThreeActionsAndThreeBars) {
     const std::string seo = demo_assistant_answer("score", "");
     EXPECT_NE(seo.find("<strong>78/100</strong>"), std::string::npos);
     EXPECT_EQ(occurrences(seo, "<li>"), 3u);
+    // The first action shortens the title; the other two fix an image and the text.
+    EXPECT_NE(seo.find("<ul>\n<li>raccourcir le titre à 60 caractères maximum ;</li>\n"), std::string::npos) << seo;
     for (const char* bar : {"[BAR:Balises & structure:92:success]", "[BAR:Images:70:warning]", "[BAR:Contenu:64:warning]"})
         EXPECT_NE(seo.find(std::string("\n") + bar + "\n"), std::string::npos) << bar;
     EXPECT_EQ(occurrences(seo, "[BAR:"), 3u);

@@ -655,7 +655,7 @@ TEST_F(DialogFixture, AssistantConversationShownAsPlainText) {
 // language, cell by cell in a table, code, paths and numbers never.
 TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
     ChatState& chat = chat_state();
-    const std::string item = "ajouter les balises Twitter Card à la page ;";
+    const std::string item = "raccourcir le titre à 60 caractères maximum ;";
     chat.messages = {{"bot", "10:01",
                       "<h3>Détail du score</h3><ul><li>" + item + "</li><li>Garder <b>Corvel</b></li></ul><pre>" + item +
                           "</pre><table><tr><th>À corriger</th><th>Contenu</th></tr>"
@@ -673,8 +673,8 @@ TEST_F(DialogFixture, AssistantAnswersComeAsTranslatedBlocks) {
                          ss(m["markdown"].toString()));
     }
     EXPECT_EQ(blocks, (std::vector<std::string>{"heading|Score breakdown|Score breakdown",
-                                                "item|add the Twitter Card tags to the page;|"
-                                                "add the Twitter Card tags to the page;",
+                                                "item|shorten the title to 60 characters at most;|"
+                                                "shorten the title to 60 characters at most;",
                                                 "item|Garder Corvel|Garder <b>Corvel</b>",
                                                 "code|" + item + "|" + item,
                                                 "row|To fix  \u00B7  Content|To fix \u00A0\u00B7 \u00A0Content",
