@@ -349,7 +349,7 @@ Item {
             var many = []
             for (var i = 0; i < 30; ++i) many.push("Question suggérée " + i)
             var p = make({ width: 400, height: 600 })
-            var flick = findChild(p, "assistant_scroller").contentItem
+            var flick = findChild(p, "assistant_scroller")
             compare(flick.contentY, 0, "a short conversation stays at the top")
             UiState.assistant_suggestions = many
             tryVerify(() => flick.contentHeight > flick.height)
@@ -360,6 +360,25 @@ Item {
             compare(flick.contentY, 0, "a smaller window leaves the reader where he is")
             UiState.assistant_suggestions = many.concat(["Une de plus"])
             tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+        }
+
+        function test_the_conversation_drags_with_the_mouse() {
+            var many = []
+            for (var i = 0; i < 30; ++i) many.push("Question suggérée " + i)
+            var p = make({ width: 400, height: 600 })
+            var scroller = findChild(p, "assistant_scroller")
+            var flick = scroller
+            UiState.assistant_suggestions = many
+            tryVerify(() => flick.contentHeight > flick.height)
+            tryVerify(() => flick.contentY === flick.contentHeight - flick.height, 5000, "at the end")
+            verify(flick.interactive, "drag and flick")
+            var end = flick.contentY
+            // A press on the conversation's gap, dragged down, scrolls it back.
+            var x = 6, y = 40
+            mousePress(scroller, x, y)
+            for (var step = 1; step <= 10; ++step) mouseMove(scroller, x, y + step * 15, -1, Qt.LeftButton)
+            mouseRelease(scroller, x, y + 150)
+            tryVerify(() => flick.contentY < end - 50, 5000, "the drag scrolled up")
         }
 
         function test_edit_band_takes_room_from_the_conversation() {

@@ -129,6 +129,32 @@ Item {
             compare(d.confirm_text, Tr.t("Annuler le traitement"))
         }
 
+        function test_english_texts_data() {
+            return [
+                { tag: "delete", layer: "layer_delete_site", open: rows[0].open,
+                  title: "Remove this site from your account?", confirm: "Delete",
+                  message: "exemple.fr\n\nThe site will be removed from your submissions. This cannot be undone." },
+                { tag: "validation", layer: "layer_validate_cancellation", open: rows[1].open,
+                  title: "Approve the cancellation and notify the customer?", confirm: "Approve cancellation",
+                  message: "Account: client@exemple.fr\n\nThe request is marked as “approved”, a message is added to the customer's Support thread and a confirmation e-mail is sent (same as on the website). The license stays active until its end date." },
+                { tag: "subscription", layer: "layer_cancel_subscription", open: rows[2].open,
+                  title: "Confirm cancellation", confirm: "Yes, cancel the subscription",
+                  message: "Are you sure you want to cancel the subscription for this site?\nboutique.fr\n\nCancellation takes effect immediately and stops all future auto-updates." },
+                { tag: "job", layer: "layer_cancel_job", open: rows[3].open,
+                  title: "Cancel the running job?", confirm: "Cancel job",
+                  message: "Steps already completed will be lost and the job will stop immediately." },
+            ]
+        }
+        function test_english_texts(row) {
+            UiState.ui_lang = "en"
+            row.open()
+            var d = dialog_of(row.layer)
+            verify(d !== null)
+            compare(d.title, row.title)
+            compare(d.confirm_text, row.confirm)
+            compare(d.message, row.message)
+        }
+
         function test_escape_closes_one_question_per_press() {
             UiState.cancel_job_confirm_open = true
             UiState.delete_site_id = 3

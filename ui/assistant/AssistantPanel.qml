@@ -129,30 +129,35 @@ Item {
             }
         }
 
-        ScrollView {
+        // The conversation scrolls under the wheel, its scroll bars and a
+        // drag of the mouse.
+        Flickable {
             id: scroller
             objectName: "assistant_scroller"
             y: header.height
             width: parent.width
             height: separator.y - y
-            contentWidth: availableWidth
+            clip: true
+            interactive: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: conversation.height
+            ScrollBar.vertical: ScrollBar {
+                policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+            ScrollBar.horizontal: ScrollBar {
+                policy: scroller.contentWidth > scroller.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
             // The newest message stays in view: each change of the
             // conversation's height scrolls to its end (or to the top while
             // it fits). A change of the view's own height moves nothing, so
             // resizing the window leaves a scrolled-up reader where he is.
-            function keep_end() {
-                var flick = scroller.contentItem
-                flick.contentY = Math.max(0, flick.contentHeight - flick.height)
-            }
-            Connections {
-                target: scroller.contentItem
-                function onContentHeightChanged() { scroller.keep_end() }
-            }
+            onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
             Column {
                 id: conversation
                 objectName: "assistant_conversation"
                 x: 14
-                width: scroller.availableWidth - 28
+                width: scroller.width - 28
                 topPadding: 14
                 bottomPadding: 14
                 spacing: 12

@@ -272,8 +272,9 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<AdminResilResp>& result, bool current) {
     UiState& ui = window.ui();
     ui.set_validate_cancellation_busy(false);
-    if (!current || failure_toasted(window, ctx, result)) return;
+    // The question is answered either way: a failure leaves its toast alone.
     ui.set_validate_cancellation_open(false);
+    if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_client_resiliation(2);
     log_line("INFO", "mode admin: résiliation validée");
     show_toast(window, result->message.empty() ? std::string("Résiliation validée.") : result->message, "success");

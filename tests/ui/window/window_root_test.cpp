@@ -12,11 +12,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <memory>
 #include <utility>
 
 #include "ui/window/app_window.h"
+#include "ui/window/ui_rows.h"
 #include "ui/window/ui_state.h"
 
 #include "screenshot_support.h"
@@ -97,6 +99,61 @@ TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
     ui.set_app_state("login");
     QTest::keyClick(window_->window(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_FALSE(ui.search_palette_open()) << "no palette on the login screen";
+}
+
+// The palette's keys in the real window: Up and Down move the highlight
+// without wrapping, whatever modifier is held, and Enter hands back the
+// highlighted result's target (the empty text once the index names no row)
+// without closing the palette itself.
+TEST_F(WindowRoot, ThePalettesKeysMoveTheHighlightAndEnterOpensIt) {
+    UiState& ui = window_->ui();
+    ui.set_app_state("app");
+    ASSERT_TRUE(wait_until_at_rest(window_->window()));
+    QTest::keyClick(window_->window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(ui.search_palette_open());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* focused = window_->window()->activeFocusItem();
+        return focused && focused->objectName() == QLatin1String("search_field");
+    }));
+    auto result = [](const char* target) {
+        SearchResult r;
+        r.group = QStringLiteral("Pages");
+        r.target = QString::fromLatin1(target);
+        r.title = QString::fromLatin1(target);
+        return r;
+    };
+    ui.search_results_list().replace({result("page:a"), result("page:b"), result("page:c")});
+    ui.set_search_selected(0);
+    QSignalSpy opened(&ui, &UiState::open_search_result);
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int selected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, 1},      {Qt::Key_Down, Qt::NoModifier, 2},
+        {Qt::Key_Down, Qt::NoModifier, 2},      {Qt::Key_Up, Qt::ControlModifier, 1},
+        {Qt::Key_Up, Qt::NoModifier, 0},        {Qt::Key_Up, Qt::NoModifier, 0},
+        {Qt::Key_Down, Qt::ControlModifier, 1},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(window_->window(), s.key, s.modifiers);
+        EXPECT_EQ(ui.search_selected(), s.selected) << "after key " << s.key << " with " << s.modifiers.toInt();
+    }
+
+    QTest::keyClick(window_->window(), Qt::Key_Return);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), QStringLiteral("page:b"));
+    EXPECT_TRUE(ui.search_palette_open()) << "the handler closes it, not the palette";
+
+    ui.set_search_selected(7);
+    QTest::keyClick(window_->window(), Qt::Key_Return);
+    ASSERT_EQ(opened.count(), 2);
+    EXPECT_EQ(opened.at(1).at(0).toString(), QString()) << "an index that names no row";
+
+    ui.search_results_list().replace({});
+    ui.set_search_selected(0);
 }
 
 TEST_F(WindowRoot, TheShortcutsTakeTheKeyboardBackOnAPageChangeAndAnOverlay) {
