@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -26,6 +27,16 @@ Item {
     Component { id: legend_component; UpdateModeLegendRow { width: 300 } }
     Component { id: empty_component; ActivityEmptyState { height: 330 } }
     Component { id: figure_component; StatCard { label: "Visites (30 jours) sur tous vos sites"; icon: Icons.trending_up; accent: "#10B981" } }
+    Component {
+        id: quick_card_in_layouts
+        ColumnLayout {
+            property alias card: card
+            width: 120
+            height: 40
+            spacing: 0
+            QuickActionsCard { id: card }
+        }
+    }
     Component { id: quick_action_component; QuickAction { title: "SEO-Indexierung aktualisieren"; description: "Ihre Keywords bei den Suchmaschinen erneut anstoßen"; icon: Icons.refresh_cw } }
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
 
@@ -73,6 +84,25 @@ Item {
             compare(title.elide, Text.ElideNone)
             compare(findChild(action, "quick_action_icon_box").width, 40)
             compare(findChild(action, "quick_action_arrow").width, 16)
+        }
+
+        // Held in layouts too small for it, the quick-actions card keeps
+        // its four 62 px rows under its heading and the width of its widest
+        // row, whose whole title stays on show.
+        function test_quick_actions_card_keeps_its_least_size() {
+            var box = make(quick_card_in_layouts)
+            var card = box.card
+            var heading = findChild(card, "quick_actions_heading")
+            // Layouts place items on whole pixels.
+            tryVerify(function() { return Math.abs(card.height - (heading.implicitHeight + 6 + 4 * 62 + 40)) < 1 })
+            var widest = 0
+            for (var i = 0; i < 4; ++i) {
+                var title = findChild(card, "quick_action_" + ["add", "update", "analytics", "support"][i])
+                widest = Math.max(widest, findChild(title, "quick_action_title").implicitWidth)
+            }
+            fuzzyCompare(card.width, widest + 100 + 32, 1)
+            var update = findChild(findChild(card, "quick_action_update"), "quick_action_title")
+            verify(!update.truncated)
         }
 
         function test_trend_badge_data() {

@@ -140,5 +140,17 @@ Item {
             compare(part(d, "confirm_message").horizontalAlignment, Text.AlignRight)
             compare(part(d, "confirm_confirm_label").horizontalAlignment, Text.AlignRight)
         }
+
+        // The confirm button keeps its normal red once busy, even with the
+        // pointer still on it after the click that made it busy.
+        function test_busy_confirm_shows_no_hover_colour() {
+            var d = make()
+            var p = centre_of(d, "confirm_confirm_button")
+            mouseMove(d, p.x, p.y)
+            var bg = part(d, "confirm_confirm_background")
+            tryVerify(function() { return Qt.colorEqual(bg.color, "#DC2626") })
+            d.busy = true
+            tryVerify(function() { return Qt.colorEqual(bg.color, "#EF4444") })
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -15,6 +16,15 @@ Item {
     Component { id: about_dialog; AboutDialog {} }
     Component { id: update_dialog; UpdateDialog {} }
     Component { id: link_row; AboutLinkRow {} }
+    Component {
+        id: link_row_in_a_row
+        RowLayout {
+            property alias link: link
+            spacing: 0
+            AboutLinkRow { id: link; icon: Icons.headset; label: "Support"; value: "Contacter le support" }
+            Rectangle { Layout.preferredWidth: 40; implicitHeight: 34 }
+        }
+    }
     // A field of the window that holds the keyboard before a dialog opens.
     TextInput { id: window_field; x: 0; y: 0; width: 100; height: 20 }
 
@@ -478,6 +488,27 @@ Item {
             compare(label.width, 120)
             compare(label.lineCount, 1)
             verify(label.x + label.width <= value.x)
+        }
+
+        // In a row layout the link row takes the width its neighbours leave,
+        // and never less than "…" + 199 px: its value gives way first.
+        function test_link_row_in_a_row_layout_data() {
+            return [
+                { tag: "room to spare", w: 600, link: 560, cut: false },
+                { tag: "narrower than the row needs", w: 150, link: -1, cut: true },
+            ]
+        }
+        function test_link_row_in_a_row_layout(row) {
+            var r = createTemporaryObject(link_row_in_a_row, root, { width: row.w })
+            var value = findChild(r.link, "about_row_value")
+            if (row.link > 0) {
+                tryCompare(r.link, "width", row.link)
+            } else {
+                tryVerify(function() { return r.link.width > 199 })
+                fuzzyCompare(r.link.width, r.link.Layout.minimumWidth, 1)
+                verify(value.width > 0 && value.width < value.implicitWidth)
+            }
+            compare(value.truncated, row.cut)
         }
 
         function test_link_row_hover_colour_data() {

@@ -19,7 +19,7 @@ Item {
         "circle_help", "circle_plus", "circle_x", "clock", "cog", "copy", "cpu", "credit_card", "crown",
         "download", "external_link", "eye", "eye_off", "file_code", "file_text", "flags", "folder_open", "gift",
         "globe", "handshake", "headset", "heart_pulse", "history", "image", "info", "key", "layout_dashboard",
-        "leaf", "life_buoy", "link", "loader_circle", "lock", "lock_open", "sign_in", "sign_out", "logo_baidu",
+        "leaf", "life_buoy", "link", "loader_circle", "lock", "lock_open", "sign_in", "log_out", "logo_baidu",
         "logo_bing", "logo_chatgpt", "logo_gemini", "logo_google", "logo_pivomark", "logo_pivomark_dark",
         "logo_pivomark_cloud", "logo_perplexity", "logo_quillstone", "logo_quillstone_dark", "logo_yahoo",
         "logo_yandex", "mail", "mail_open", "map_pin", "menu", "message_square", "monitor", "moon", "network",

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -16,6 +17,23 @@ Item {
     Component {
         id: item_component
         AccountMenuItem { width: 304; label: "Mon compte" }
+    }
+    Component {
+        id: squeezed_item_component
+        RowLayout {
+            property alias entry: entry
+            property alias column: column
+            width: 60
+            spacing: 0
+            ColumnLayout {
+                id: column
+                Layout.fillWidth: true
+                spacing: 0
+                AccountMenuItem { id: entry; label: "Historique des traitements"; icon: Icons.history }
+                AccountMenuItem { label: "À propos"; icon: Icons.info }
+            }
+            Item { Layout.fillWidth: true; implicitWidth: 400 }
+        }
     }
 
     SignalSpy { id: spy; target: UiState }
@@ -251,6 +269,17 @@ Item {
             tryVerify(function() { return email_area.showing }, 3000)
             compare(email_area.bubble.width, 18)
             mouseMove(root, 5, 790)
+        }
+
+        // An entry asks its layout for its label + 36 px as its least width,
+        // not only as its natural one: a column of entries squeezed by its
+        // row keeps the widest entry's width.
+        function test_item_keeps_its_label_width_in_a_narrow_layout() {
+            var row = createTemporaryObject(squeezed_item_component, root)
+            var label = findChild(row.entry, "menu_item_label")
+            // Layouts place items on whole pixels.
+            tryVerify(function() { return Math.abs(row.entry.width - (label.implicitWidth + 36)) < 1 })
+            verify(row.column.width >= label.implicitWidth + 36 - 1, "the column keeps the widest entry")
         }
 
         function test_item_colours_data() {

@@ -115,6 +115,33 @@ Item {
             compare(other.border.width, 1)
         }
 
+        // Screen readers meet each live tab as its icon and two texts, the
+        // count and the label; the card itself carries no role of its own.
+        function test_live_tabs_expose_their_icon_and_two_texts() {
+            UiState.admin_live_web_count = 4
+            UiState.admin_live_rerezez_count = 3
+            UiState.admin_live_running_count = 2
+            var page = make()
+            var want = [["web", "4", "Connecté(s) au site"], ["rerezez", "3", "Connecté(s) au logiciel"],
+                        ["running", "2", "En cours"]]
+            want.forEach(function(w) {
+                var tab = findChild(page, "live_tab_" + w[0])
+                compare(tab.Accessible.role, Accessible.NoRole, w[0])
+                compare(tab.Accessible.name, "", w[0])
+                compare(findChild(tab, "live_tab_count").Accessible.role, Accessible.StaticText)
+                compare(findChild(tab, "live_tab_count").Accessible.name, w[1])
+                compare(findChild(tab, "live_tab_title").Accessible.role, Accessible.StaticText)
+                compare(findChild(tab, "live_tab_title").Accessible.name, w[2])
+                var pictures = []
+                var walk = function(item) {
+                    if (item.Accessible.role === Accessible.Graphic) pictures.push(item)
+                    for (var i = 0; i < item.children.length; ++i) walk(item.children[i])
+                }
+                walk(tab)
+                compare(pictures.length, 1, w[0] + ": one picture, the icon")
+            })
+        }
+
         function test_live_list_of_the_chosen_tab_data() {
             return [
                 { tag: "web", tab: "web", empty: "Aucun client connecté au site en ce moment." },

@@ -117,13 +117,43 @@ Item {
             compare(slots_with_a_page(), [])
         }
 
+        // The slots follow the administrator flag at the page area's next
+        // update, as they follow the page id.
         function test_admin_page_needs_the_admin_flag() {
             show("admin")
             compare(slots_with_a_page(), [])
             UiState.user_is_admin = true
-            compare(slots_with_a_page(), ["admin"])
+            compare(slots_with_a_page(), [], "built at the next update, not by the write")
+            tryVerify(function() { return slots_with_a_page().join() === "admin" }, 3000, "built")
             UiState.user_is_admin = false
-            compare(slots_with_a_page(), [], "released although the page id stays")
+            compare(slots_with_a_page(), ["admin"], "released at the next update, not by the write")
+            tryVerify(function() { return slots_with_a_page().length === 0 }, 3000,
+                      "released although the page id stays")
+        }
+
+        // A status reply that ends the administrator's rights while the admin
+        // page is shown opens the dashboard in the same step: the dashboard
+        // is built first and the admin page released after it, so the area
+        // never stands empty.
+        function test_losing_the_admin_rights_opens_the_dashboard_first() {
+            UiState.user_is_admin = true
+            show("admin")
+            tryVerify(function() { return slots_with_a_page().join() === "admin" }, 3000)
+            var log = []
+            var stops = ["dashboard", "admin"].map(function(id) {
+                var slot = findChild(shell, "page_slot_" + id)
+                var note = function() {
+                    log.push(id + (slot.item ? "+" : "-"))
+                    if (slots_with_a_page().length === 0) log.push("empty")
+                }
+                slot.itemChanged.connect(note)
+                return function() { slot.itemChanged.disconnect(note) }
+            })
+            UiState.user_is_admin = false
+            UiState.current_page = "dashboard"
+            tryVerify(function() { return slots_with_a_page().join() === "dashboard" }, 3000)
+            stops.forEach(function(stop) { stop() })
+            compare(log, ["dashboard+", "admin-"])
         }
 
         // One update serves the slots in page-area order: a page of an

@@ -15,6 +15,9 @@ Item {
     readonly property bool hovered: touch.containsMouse
     signal clicked()
     height: 62
+    // It needs its whole title, or "…" of the description when that is
+    // wider, beside the icon box, the arrow, the gaps and the paddings.
+    Layout.minimumWidth: Math.max(title_text.implicitWidth, ellipsis.advanceWidth) + 100
 
     Rectangle {
         objectName: "quick_action_background"
@@ -50,6 +53,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             TextLabel {
+                id: title_text
                 objectName: "quick_action_title"
                 Layout.fillWidth: true
                 text: action.title
@@ -59,6 +63,7 @@ Item {
                 maximumLineCount: 1
             }
             TextLabel {
+                id: description_text
                 objectName: "quick_action_description"
                 Layout.fillWidth: true
                 text: action.description
@@ -78,6 +83,7 @@ Item {
             color: Theme.text_tertiary
         }
     }
+    TextMetrics { id: ellipsis; text: "…"; font: description_text.font }
     MouseArea {
         id: touch
         objectName: "quick_action_touch"

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The dashboard's quick actions: four rows that open the new-referencing
@@ -7,6 +8,18 @@ import Pivomark
 DashboardCard {
     id: card
     height: column.y + column.height + 16
+    // It needs its heading + 6, the four 62 px rows, the 2 px gaps and the
+    // 16 px paddings in height, and its widest row + 32 in width.
+    Layout.minimumHeight: heading.implicitHeight + 6 + 4 * 62 + 40
+    Layout.minimumWidth: widest_row_minimum + 32
+    readonly property real widest_row_minimum: {
+        var widest = 0
+        for (var i = 0; i < rows.count; ++i) {
+            var row = rows.itemAt(i)
+            if (row) widest = Math.max(widest, row.Layout.minimumWidth)
+        }
+        return widest
+    }
 
     Column {
         id: column
@@ -15,6 +28,7 @@ DashboardCard {
         width: card.width - 32
         spacing: 2
         SectionHeading {
+            id: heading
             objectName: "quick_actions_heading"
             x: 4
             width: parent.width - 4
@@ -22,6 +36,7 @@ DashboardCard {
             title: Tr.t("Actions rapides")
         }
         Repeater {
+            id: rows
             model: [
                 { title: Tr.t("Ajouter un site"), description: Tr.t("Lancer un nouveau référencement"), accent: "#4F46E5", icon: Icons.circle_plus, page: "add" },
                 { title: Tr.t("Mettre à jour un référencement"), description: Tr.t("Relancer vos mots-clés sur les moteurs"), accent: "#7C3AED", icon: Icons.refresh_cw, page: "update" },

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // One link line of the About dialog, 34 px high: the icon, a caption in a
@@ -14,7 +15,12 @@ Item {
 
     readonly property real value_width: Math.max(0, width - 199)
     implicitHeight: 34
+    // It asks for the value's width + 199 and needs at least "…" (or the
+    // whole value, when narrower) + 199; it takes the spare width its
+    // parent's row has.
     implicitWidth: value_text.implicitWidth + 199
+    Layout.minimumWidth: Math.min(ellipsis.advanceWidth, value_text.implicitWidth) + 199
+    Layout.fillWidth: true
     height: 34
 
     Rectangle {
@@ -66,6 +72,7 @@ Item {
         horizontalAlignment: Theme.align_start
         verticalAlignment: Text.AlignVCenter
     }
+    TextMetrics { id: ellipsis; text: "…"; font: value_text.font }
     Icon {
         objectName: "about_row_external"
         x: row.width - 23

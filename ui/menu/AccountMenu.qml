@@ -140,7 +140,7 @@ Item {
                 objectName: "account_menu_sign_out"
                 width: parent.width
                 danger: true
-                icon: Icons.sign_out
+                icon: Icons.log_out
                 label: UiState.demo_mode ? Tr.t("Quitter le mode découverte") : Tr.t("Déconnexion")
                 onClicked: menu.close_then(function() {
                     if (UiState.demo_mode) UiState.leave_discovery_mode()

@@ -63,7 +63,7 @@ Rectangle {
         y: 6
         width: implicitWidth
         text: banner.return_text
-        icon: Icons.sign_out
+        icon: Icons.log_out
         busy: banner.returning
         face_color: hovered ? "#F1F2FF" : Theme.white
         onClicked: UiState.return_to_admin_account()

@@ -5,23 +5,31 @@ import Pivomark
 // holds its page only while `current_page` is exactly its id ("admin" also
 // needs the administrator flag), built afresh on every visit; setting the
 // current page to the id it already holds keeps the page and its scroll.
-// The slots follow `current_page` at the area's next update, once the
-// handler that wrote it is done: a page left and come back to before then
-// is kept as it was, and the page passed through is never built. The
+// The slots follow `current_page`, and the administrator flag, at the
+// area's next update, once the handler that wrote them is done: a page left
+// and come back to before then is kept as it was, and the page passed
+// through is never built. A status reply that ends the administrator's
+// rights and opens the dashboard in one step thus builds the dashboard
+// before the admin page goes, with no empty area in between. The
 // support and admin pages keep their own vertical offset, every other page
 // shares UiState.page_scroll_y.
 Item {
     id: area
     clip: true
 
-    // The page id the slots follow: `current_page` as it stands at the
-    // area's last update.
+    // The page id and the administrator flag the slots follow, as they
+    // stand at the area's last update.
     property string shown_page: ""
-    function follow_current_page() { shown_page = UiState.current_page }
+    property bool shown_admin: false
+    function follow_current_page() {
+        shown_page = UiState.current_page
+        shown_admin = UiState.user_is_admin
+    }
     Component.onCompleted: follow_current_page()
     Connections {
         target: UiState
         function onCurrent_pageChanged() { Qt.callLater(area.follow_current_page) }
+        function onUser_is_adminChanged() { Qt.callLater(area.follow_current_page) }
     }
 
     // The scroll view of the page shown: the page itself, or the first view
@@ -85,7 +93,7 @@ Item {
             objectName: "page_slot_" + modelData.id
             anchors.fill: parent
             active: area.shown_page === modelData.id
-                    && (modelData.id !== "admin" || UiState.user_is_admin)
+                    && (modelData.id !== "admin" || area.shown_admin)
             visible: active
             source: Qt.resolvedUrl(modelData.page)
             onLoaded: {

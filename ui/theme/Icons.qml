@@ -67,7 +67,7 @@ QtObject {
     readonly property string lock_open: "image://icon/lock-open"
     readonly property string lock: "image://icon/lock"
     readonly property string sign_in: "image://icon/log-in"
-    readonly property string sign_out: "image://icon/log-out"
+    readonly property string log_out: "image://icon/log-out"
     readonly property string mail_open: "image://icon/mail-open"
     readonly property string mail: "image://icon/mail"
     readonly property string map_pin: "image://icon/map-pin"

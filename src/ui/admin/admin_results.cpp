@@ -271,8 +271,9 @@ void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx
 void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<AdminResilResp>& result, bool current) {
     UiState& ui = window.ui();
+    // The question closes with its answer, whatever the answer: a failure
+    // is told by its toast.
     ui.set_validate_cancellation_busy(false);
-    // The question is answered either way: a failure leaves its toast alone.
     ui.set_validate_cancellation_open(false);
     if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_client_resiliation(2);

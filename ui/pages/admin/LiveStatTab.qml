@@ -17,8 +17,6 @@ Item {
     readonly property bool active: UiState.admin_live_tab === key
     readonly property bool hovered: pointer.containsMouse
     implicitHeight: 74
-    Accessible.role: Accessible.PageTab
-    Accessible.name: title
 
     Rectangle {
         objectName: "live_tab_face"

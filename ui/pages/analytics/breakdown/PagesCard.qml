@@ -33,7 +33,7 @@ SharedWidthRow {
         share: card.share
         list_key: "sorties"
         title: Tr.t("Pages de sortie")
-        list_icon: Icons.sign_out
+        list_icon: Icons.log_out
         accent_color: "#64748B"
         unavailable: card.columns_unavailable
         rows: card.sorties_rows
