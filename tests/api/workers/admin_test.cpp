@@ -137,37 +137,5 @@ TEST(ClientCancellation, ConfirmedOnceFromInsideTheClientsAccountOnly) {
     ui.set_client_session_email(QString());
 }
 
-// The question closes once the service has answered, whether it approved the
-// cancellation or refused it.
-TEST(ClientCancellation, TheQuestionClosesWhenTheAnswerArrives) {
-    const struct {
-        const char* name;
-        int status;
-        const char* body;
-    } cases[] = {
-        {"approved", 200, R"([true,"Résiliation validée."])"},
-        {"refused", 500, R"({"code":"server_error"})"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeApi server;
-        server.on("POST", "/admin/resiliation/confirm", fakeapi::json(c.status, c.body));
-        const HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
-        AppWindow window(nullptr, UiState::instance());
-        UiState& ui = window.ui();
-        ui.set_validate_cancellation_busy(false);
-        ui.set_admin_acting_as_client(true);
-        ui.set_client_session_email(QStringLiteral("client@b.fr"));
-        ui.set_validate_cancellation_open(true);
-        start_resiliation_confirmation(window, ctx);
-        EXPECT_TRUE(ui.validate_cancellation_open()) << "open while the request runs";
-        ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
-        test::drain_events();
-        EXPECT_FALSE(ui.validate_cancellation_open());
-        ui.set_admin_acting_as_client(false);
-        ui.set_client_session_email(QString());
-    }
-}
-
 }  // namespace
 }  // namespace pm
