@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -15,6 +16,24 @@ Item {
         id: screen
         width: root.width
         height: root.height
+    }
+
+    // The panels on their own, each in a row that gives it the width it asks
+    // for (`wants`) or, free to shrink, as little as it accepts (`least`).
+    RowLayout {
+        id: wants
+        y: 900
+        spacing: 0
+        SignInForm { id: lone_card; objectName: "lone_card" }
+        ForgotPasswordForm { id: lone_forgot; objectName: "lone_forgot" }
+        DiscoveryEntry { id: lone_entry; objectName: "lone_entry"; label: "Essayer le mode découverte" }
+    }
+    RowLayout {
+        id: least
+        y: 1400
+        width: 1
+        spacing: 0
+        DiscoveryEntry { id: squeezed_entry; Layout.fillWidth: true; label: "Essayer le mode découverte" }
     }
 
     SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
@@ -193,6 +212,62 @@ Item {
             UiState.login_busy = false
             verify(!findChild(button, "login_button_spinner").active)
             compare(findChild(button, "login_button_label").item.text, "Se connecter")
+        }
+
+        // The error box hugs its message, but never gets lower than its icon
+        // and the 11 px above and below it; a long message grows it line by
+        // line with the icon kept at the top.
+        function test_error_box_height_data() {
+            return [
+                { tag: "one short line", message: "Erreur.", lines: 1 },
+                { tag: "several lines", lines: 3,
+                  message: "Le service ne répond pas pour le moment : vérifiez votre connexion à Internet, puis réessayez dans quelques minutes." },
+            ]
+        }
+        function test_error_box_height(row) {
+            resize(1280, 800)
+            UiState.login_message = row.message
+            var box = part("sign_in_error").item
+            var message = findChild(box, "notice_message")
+            tryVerify(function () {
+                layouts.settle(screen)
+                return message.lineCount >= row.lines && box.height === Math.max(17, message.implicitHeight) + 22
+            }, 2000, "box height " + box.height + " for " + message.lineCount + " lines")
+            verify(box.height >= 17 + 22, "at least the icon and its padding")
+            compare(findChild(box, "notice_icon").y, 11)
+            compare(message.y, 11)
+        }
+
+        // Each panel tells its parent how wide it wants to be: the card its
+        // widest child with the padding, the forgotten-password form its
+        // widest member, the discovery entry its texts and button; given
+        // less, the entry keeps its caption and button whole and shortens
+        // only the question.
+        function test_panels_report_their_widths() {
+            tryVerify(function () {
+                layouts.settle(wants)
+                layouts.settle(least)
+                return lone_entry.width === lone_entry.implicitWidth && lone_forgot.width === lone_forgot.Layout.preferredWidth
+                       && squeezed_entry.width === squeezed_entry.Layout.minimumWidth
+            }, 2000, "the panels at the widths they ask for and accept " + [lone_entry.width, lone_entry.implicitWidth, lone_forgot.width, lone_forgot.Layout.preferredWidth, squeezed_entry.width, squeezed_entry.Layout.minimumWidth])
+            var row = findChild(lone_card, "remember_row")
+            verify(lone_card.width > 2 * 18 && lone_card.width === lone_card.implicitWidth)
+            verify(row.width >= row.implicitWidth, "the remember-me row has the room it asks for")
+            var link = findChild(lone_card, "forgotten_password_link")
+            verify(!link.truncated && link.x + link.width <= row.width + 0.5, "the link inside the card")
+            var back = findChild(lone_forgot, "back_link_text")
+            verify(lone_forgot.width > 0 && lone_forgot.width >= back.implicitWidth, "the form as wide as its widest member")
+            verify(lone_forgot.width < 420, "not the column's width")
+            var heading = findChild(lone_entry, "discovery_heading")
+            verify(!heading.truncated, "the question whole at the width asked for")
+            var button = findChild(lone_entry, "discovery_button")
+            verify(button.x >= heading.x + 14 + heading.implicitWidth + 12 - 0.5, "the button clear of the question")
+            var caption = findChild(squeezed_entry, "discovery_caption")
+            var squeezed_button = findChild(squeezed_entry, "discovery_button")
+            verify(squeezed_entry.width < lone_entry.width, "narrower when the row has no room")
+            verify(findChild(squeezed_entry, "discovery_heading").truncated, "the question shortened")
+            verify(squeezed_button.x >= 14 + caption.implicitWidth + 12 - 0.5, "the caption whole, clear of the button")
+            verify(squeezed_button.x + squeezed_button.width <= squeezed_entry.width - 12 + 0.5, "the button inside the card")
         }
 
         function test_forgotten_password_link_opens_the_view() {

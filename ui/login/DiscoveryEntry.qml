@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The invitation at the foot of the sign-in view to try the program on
@@ -14,6 +15,10 @@ Item {
     readonly property real card_height: Math.max(texts.implicitHeight, 32) + 24
 
     width: form_width
+    // Across: the texts (the question may shrink to "…", the caption never),
+    // the button at its own width, the paddings and the gap between them.
+    implicitWidth: 14 + Math.max(caption.implicitWidth, heading.implicitWidth) + 12 + button.width + 12
+    Layout.minimumWidth: 14 + Math.max(caption.implicitWidth, ellipsis.implicitWidth) + 12 + button.width + 12
     implicitHeight: card_top + card_height
 
     Shadow {
@@ -53,6 +58,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             TextLabel {
+                id: caption
                 objectName: "discovery_caption"
                 width: texts.width
                 text: Tr.t("MODE DÉCOUVERTE")
@@ -62,6 +68,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {
+                id: heading
                 objectName: "discovery_heading"
                 width: texts.width
                 text: Tr.t("Pas encore décidé ?")
@@ -117,4 +124,5 @@ Item {
             }
         }
     }
+    TextLabel { id: ellipsis; visible: false; text: "…"; px: 14.5; font.weight: Font.ExtraBold }
 }

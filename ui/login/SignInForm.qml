@@ -18,6 +18,10 @@ Item {
     readonly property bool busy: UiState.login_busy
 
     width: form_width
+    // The card asks for its content's width (the widest child) and its
+    // height, both with the padding on each side.
+    implicitWidth: content.implicitWidth + 2 * side
+    Layout.minimumWidth: content.Layout.minimumWidth + 2 * side
     implicitHeight: content.implicitHeight + 2 * side
 
     function open_forgotten_password() {
@@ -169,7 +173,8 @@ Item {
             active: UiState.login_message !== ""
             visible: active
             Layout.fillWidth: true
-            sourceComponent: NoticeBox { kind: "danger"; message: UiState.login_message }
+            // Never lower than the icon and its padding, even for a short line.
+            sourceComponent: StatusNotice { kind: "danger"; text: UiState.login_message }
         }
         LoginButton {
             objectName: "sign_in_button"
