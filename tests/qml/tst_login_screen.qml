@@ -247,9 +247,11 @@ Item {
             tryVerify(function () {
                 layouts.settle(wants)
                 layouts.settle(least)
-                return lone_entry.width === lone_entry.implicitWidth && lone_forgot.width === lone_forgot.Layout.preferredWidth
-                       && squeezed_entry.width === squeezed_entry.Layout.minimumWidth
-            }, 2000, "the panels at the widths they ask for and accept " + [lone_entry.width, lone_entry.implicitWidth, lone_forgot.width, lone_forgot.Layout.preferredWidth, squeezed_entry.width, squeezed_entry.Layout.minimumWidth])
+                // A row places its items on whole pixels.
+                return Math.abs(lone_entry.width - lone_entry.implicitWidth) < 1
+                       && Math.abs(lone_forgot.width - lone_forgot.Layout.preferredWidth) < 1
+                       && Math.abs(squeezed_entry.width - squeezed_entry.Layout.minimumWidth) < 1
+            }, 2000, "the panels at the widths they ask for and accept")
             var row = findChild(lone_card, "remember_row")
             verify(lone_card.width > 2 * 18 && lone_card.width === lone_card.implicitWidth)
             verify(row.width >= row.implicitWidth, "the remember-me row has the room it asks for")
