@@ -15,8 +15,8 @@ Item {
         id: header
         width: root.width
         window_width: 1500
-        title: "Tableau de Bord"
-        subtitle: "Vue d'ensemble"
+        page_title: "Tableau de Bord"
+        page_subtitle: "Vue d'ensemble"
     }
 
     // A breadcrumb alone in a row that gives it what it asks for, and one in a
@@ -53,8 +53,8 @@ Item {
         function shown(name) { var p = part(name); return p !== null && p.active === true && p.item !== null }
         function reset() {
             header.window_width = 1500
-            header.title = "Tableau de Bord"
-            header.subtitle = "Vue d'ensemble"
+            header.page_title = "Tableau de Bord"
+            header.page_subtitle = "Vue d'ensemble"
             UiState.subpage_title = ""
             UiState.demo_mode = false
             UiState.job_running = false
@@ -92,7 +92,7 @@ Item {
             ]
         }
         function test_title_parts(row) {
-            header.subtitle = row.subtitle
+            header.page_subtitle = row.subtitle
             UiState.subpage_title = row.subpage
             var names = ["header_page_title", "header_page_subtitle", "header_subpage_title", "header_breadcrumb"]
             settle(header)
@@ -108,7 +108,7 @@ Item {
         }
 
         function test_title_texts_are_plain() {
-            header.title = "<b>Titre</b>"
+            header.page_title = "<b>Titre</b>"
             UiState.subpage_title = ""
             var title = part("header_page_title").item
             compare(title.text, "<b>Titre</b>")
@@ -292,7 +292,7 @@ Item {
 
         function test_breadcrumb() {
             UiState.subpage_title = "Objet du mail"
-            header.title = "Mes E-mails"
+            header.page_title = "Mes E-mails"
             var crumb = part("header_breadcrumb").item
             compare(findChild(crumb, "breadcrumb_link").text, "Mes E-mails")
             compare(findChild(crumb, "breadcrumb_separator").text, "›")

@@ -35,6 +35,13 @@ Item {
         spacing: 0
         DiscoveryEntry { id: squeezed_entry; Layout.fillWidth: true; label: "Essayer le mode découverte" }
     }
+    RowLayout {
+        id: least_card
+        y: 1600
+        width: 1
+        spacing: 0
+        SignInForm { id: squeezed_card; Layout.fillWidth: true }
+    }
 
     SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
     SignalSpy { id: reset_spy; target: UiState; signalName: "forgot_password_submit" }
@@ -63,6 +70,7 @@ Item {
             UiState.forgot_success = ""
             UiState.forgot_sending = false
             UiState.version_label = "14.0.6"
+            lone_entry.label = "Essayer le mode découverte"
             UiState.ui_lang = "fr"
             UiState.right_to_left = false
             sign_in_spy.clear(); reset_spy.clear(); discovery_spy.clear(); creation_spy.clear()
@@ -270,6 +278,56 @@ Item {
             verify(findChild(squeezed_entry, "discovery_heading").truncated, "the question shortened")
             verify(squeezed_button.x >= 14 + caption.implicitWidth + 12 - 0.5, "the caption whole, clear of the button")
             verify(squeezed_button.x + squeezed_button.width <= squeezed_entry.width - 12 + 0.5, "the button inside the card")
+        }
+
+        // Squeezed to the least it accepts, the card still holds the box,
+        // "Se souvenir de moi" and the link whole on their row, and the
+        // button's label between its 22 px ends.
+        function test_sign_in_card_at_its_least_keeps_its_texts_whole() {
+            tryVerify(function () {
+                layouts.settle(least_card)
+                return Math.abs(squeezed_card.width - squeezed_card.Layout.minimumWidth) < 1
+            }, 2000, "the card at the width it accepts")
+            var row = findChild(squeezed_card, "remember_row")
+            var label = findChild(squeezed_card, "remember_label")
+            var link = findChild(squeezed_card, "forgotten_password_link")
+            verify(label.width >= label.implicitWidth - 0.5, "the label whole: " + label.width + " for " + label.implicitWidth)
+            verify(link.width >= link.implicitWidth - 0.5, "the link whole: " + link.width + " for " + link.implicitWidth)
+            verify(link.x + link.width <= row.width + 0.5, "the link inside the card")
+            var button = findChild(squeezed_card, "sign_in_button")
+            var text = findChild(button, "login_button_label").item
+            verify(button.width >= text.implicitWidth + 44 - 0.5, "the button's label between its ends")
+        }
+
+        // Given the width it asks for, the card shows an error on one line
+        // beside its icon: the error box asks for its whole message.
+        function test_error_box_asks_for_its_message_on_one_line() {
+            UiState.login_message = "Adresse mail ou mot de passe incorrect : vérifiez vos identifiants puis réessayez."
+            var message = null
+            tryVerify(function () {
+                layouts.settle(wants)
+                message = findChild(lone_card, "notice_message")
+                return message !== null && Math.abs(lone_card.width - lone_card.implicitWidth) < 1
+            }, 2000, "the card at the width it asks for")
+            var box = findChild(lone_card, "sign_in_error").item
+            verify(box.width >= message.implicitWidth + 49 - 0.5, "box " + box.width + " for a message " + message.implicitWidth)
+            compare(message.lineCount, 1)
+        }
+
+        // The arrow keeps its place in the button with or without the text.
+        function test_discovery_arrow_place_data() {
+            return [
+                { tag: "with the text", label: "Essayer le mode découverte", width: -1 },
+                { tag: "arrow alone", label: "", width: 39 },
+            ]
+        }
+        function test_discovery_arrow_place(d) {
+            lone_entry.label = d.label
+            var button = findChild(lone_entry, "discovery_button")
+            var arrow = findChild(lone_entry, "discovery_arrow")
+            tryVerify(function () { return d.width < 0 || button.width === d.width }, 2000, "button " + button.width)
+            compare(arrow.mapToItem(button, 0, 0).y, 8.5)
+            compare(arrow.height, 15)
         }
 
         function test_forgotten_password_link_opens_the_view() {

@@ -89,9 +89,12 @@ Item {
             radius: 9
             color: area.containsMouse ? "#F1F2FF" : Theme.white
             Behavior on color { ColorAnimation { duration: 120 } }
+            // As high as the button, so the arrow keeps its 8.5 px from the
+            // top with or without the text.
             Row {
                 id: row
                 anchors.centerIn: parent
+                height: 32
                 spacing: 8
                 Loader {
                     objectName: "discovery_button_text"
@@ -108,6 +111,7 @@ Item {
                     }
                 }
                 Icon {
+                    objectName: "discovery_arrow"
                     y: 8.5
                     width: 15
                     height: 15

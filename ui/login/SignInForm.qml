@@ -141,6 +141,7 @@ Item {
                 objectName: "remember_label"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.minimumWidth: implicitWidth
                 text: Tr.t("Se souvenir de moi")
                 px: 12.5
                 color: Theme.text_secondary
@@ -155,6 +156,7 @@ Item {
             TextLabel {
                 objectName: "forgotten_password_link"
                 Layout.fillHeight: true
+                Layout.minimumWidth: implicitWidth
                 text: Tr.t("Mot de passe oublié ?")
                 px: 12.5
                 font.weight: Font.DemiBold
@@ -173,8 +175,13 @@ Item {
             active: UiState.login_message !== ""
             visible: active
             Layout.fillWidth: true
-            // Never lower than the icon and its padding, even for a short line.
-            sourceComponent: StatusNotice { kind: "danger"; text: UiState.login_message }
+            // Never lower than the icon and its padding, even for a short line;
+            // it asks for its message on one line beside the icon.
+            sourceComponent: StatusNotice {
+                kind: "danger"
+                text: UiState.login_message
+                implicitWidth: message_width + 2 * padding + icon_size + gap
+            }
         }
         LoginButton {
             objectName: "sign_in_button"
