@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -14,8 +15,24 @@ Item {
         id: header
         width: root.width
         window_width: 1500
-        title: "Tableau de Bord"
-        subtitle: "Vue d'ensemble"
+        page_title: "Tableau de Bord"
+        page_subtitle: "Vue d'ensemble"
+    }
+
+    // A breadcrumb alone in a row that gives it what it asks for, and one in a
+    // row that gives it as little as it accepts.
+    RowLayout {
+        id: crumb_room
+        y: 120
+        spacing: 0
+        HeaderBreadcrumb { id: roomy_crumb; page_title: "Mes E-mails" }
+    }
+    RowLayout {
+        id: crumb_squeeze
+        y: 160
+        width: 1
+        spacing: 0
+        HeaderBreadcrumb { id: squeezed_crumb; Layout.fillWidth: true; page_title: "Mes E-mails" }
     }
 
     SignalSpy { id: back_spy; target: UiState; signalName: "navigate_back" }
@@ -36,8 +53,8 @@ Item {
         function shown(name) { var p = part(name); return p !== null && p.active === true && p.item !== null }
         function reset() {
             header.window_width = 1500
-            header.title = "Tableau de Bord"
-            header.subtitle = "Vue d'ensemble"
+            header.page_title = "Tableau de Bord"
+            header.page_subtitle = "Vue d'ensemble"
             UiState.subpage_title = ""
             UiState.demo_mode = false
             UiState.job_running = false
@@ -75,7 +92,7 @@ Item {
             ]
         }
         function test_title_parts(row) {
-            header.subtitle = row.subtitle
+            header.page_subtitle = row.subtitle
             UiState.subpage_title = row.subpage
             var names = ["header_page_title", "header_page_subtitle", "header_subpage_title", "header_breadcrumb"]
             settle(header)
@@ -91,7 +108,7 @@ Item {
         }
 
         function test_title_texts_are_plain() {
-            header.title = "<b>Titre</b>"
+            header.page_title = "<b>Titre</b>"
             UiState.subpage_title = ""
             var title = part("header_page_title").item
             compare(title.text, "<b>Titre</b>")
@@ -275,7 +292,7 @@ Item {
 
         function test_breadcrumb() {
             UiState.subpage_title = "Objet du mail"
-            header.title = "Mes E-mails"
+            header.page_title = "Mes E-mails"
             var crumb = part("header_breadcrumb").item
             compare(findChild(crumb, "breadcrumb_link").text, "Mes E-mails")
             compare(findChild(crumb, "breadcrumb_separator").text, "›")
@@ -283,6 +300,29 @@ Item {
             compare(findChild(crumb, "breadcrumb_tooltip").text, "Revenir à Mes E-mails")
             mouseClick(findChild(crumb, "breadcrumb_link_box"))
             compare(close_spy.count, 1)
+        }
+
+        // The breadcrumb tells the title column its width: at the width it
+        // asks for the whole path shows; at the least it accepts, the link
+        // and "›" stay whole and the sub-page title shrinks to "…".
+        function test_breadcrumb_reports_its_width() {
+            UiState.subpage_title = "Objet du mail"
+            var title = findChild(roomy_crumb, "breadcrumb_subpage_title")
+            tryVerify(function () {
+                settle(crumb_room)
+                settle(crumb_squeeze)
+                return roomy_crumb.width === roomy_crumb.implicitWidth && title.implicitWidth > 0
+            }, 2000, "the breadcrumb at the width it asks for")
+            verify(!title.truncated, "the whole title at the width asked for")
+            var link = findChild(squeezed_crumb, "breadcrumb_link_box")
+            var sep = findChild(squeezed_crumb, "breadcrumb_separator")
+            var cut = findChild(squeezed_crumb, "breadcrumb_subpage_title")
+            verify(squeezed_crumb.width < roomy_crumb.width)
+            compare(link.width, findChild(squeezed_crumb, "breadcrumb_link").implicitWidth)
+            compare(sep.width, sep.implicitWidth)
+            verify(cut.truncated, "the title shortened")
+            verify(cut.width > 0, "room for the ellipsis")
+            compare(cut.x + cut.width, squeezed_crumb.width)
         }
 
         function test_long_subpage_title_is_cut() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -15,6 +16,31 @@ Item {
         id: screen
         width: root.width
         height: root.height
+    }
+
+    // The panels on their own, each in a row that gives it the width it asks
+    // for (`wants`) or, free to shrink, as little as it accepts (`least`).
+    RowLayout {
+        id: wants
+        y: 900
+        spacing: 0
+        SignInForm { id: lone_card; objectName: "lone_card" }
+        ForgotPasswordForm { id: lone_forgot; objectName: "lone_forgot" }
+        DiscoveryEntry { id: lone_entry; objectName: "lone_entry"; label: "Essayer le mode découverte" }
+    }
+    RowLayout {
+        id: least
+        y: 1400
+        width: 1
+        spacing: 0
+        DiscoveryEntry { id: squeezed_entry; Layout.fillWidth: true; label: "Essayer le mode découverte" }
+    }
+    RowLayout {
+        id: least_card
+        y: 1600
+        width: 1
+        spacing: 0
+        SignInForm { id: squeezed_card; Layout.fillWidth: true }
     }
 
     SignalSpy { id: sign_in_spy; target: UiState; signalName: "start_login" }
@@ -44,6 +70,7 @@ Item {
             UiState.forgot_success = ""
             UiState.forgot_sending = false
             UiState.version_label = "14.0.6"
+            lone_entry.label = "Essayer le mode découverte"
             UiState.ui_lang = "fr"
             UiState.right_to_left = false
             sign_in_spy.clear(); reset_spy.clear(); discovery_spy.clear(); creation_spy.clear()
@@ -193,6 +220,114 @@ Item {
             UiState.login_busy = false
             verify(!findChild(button, "login_button_spinner").active)
             compare(findChild(button, "login_button_label").item.text, "Se connecter")
+        }
+
+        // The error box hugs its message, but never gets lower than its icon
+        // and the 11 px above and below it; a long message grows it line by
+        // line with the icon kept at the top.
+        function test_error_box_height_data() {
+            return [
+                { tag: "one short line", message: "Erreur.", lines: 1 },
+                { tag: "several lines", lines: 3,
+                  message: "Le service ne répond pas pour le moment : vérifiez votre connexion à Internet, puis réessayez dans quelques minutes." },
+            ]
+        }
+        function test_error_box_height(row) {
+            resize(1280, 800)
+            UiState.login_message = row.message
+            var box = part("sign_in_error").item
+            var message = findChild(box, "notice_message")
+            tryVerify(function () {
+                layouts.settle(screen)
+                return message.lineCount >= row.lines && box.height === Math.max(17, message.implicitHeight) + 22
+            }, 2000, "box height " + box.height + " for " + message.lineCount + " lines")
+            verify(box.height >= 17 + 22, "at least the icon and its padding")
+            compare(findChild(box, "notice_icon").y, 11)
+            compare(message.y, 11)
+        }
+
+        // Each panel tells its parent how wide it wants to be: the card its
+        // widest child with the padding, the forgotten-password form its
+        // widest member, the discovery entry its texts and button; given
+        // less, the entry keeps its caption and button whole and shortens
+        // only the question.
+        function test_panels_report_their_widths() {
+            tryVerify(function () {
+                layouts.settle(wants)
+                layouts.settle(least)
+                // A row places its items on whole pixels.
+                return Math.abs(lone_entry.width - lone_entry.implicitWidth) < 1
+                       && Math.abs(lone_forgot.width - lone_forgot.Layout.preferredWidth) < 1
+                       && Math.abs(squeezed_entry.width - squeezed_entry.Layout.minimumWidth) < 1
+            }, 2000, "the panels at the widths they ask for and accept")
+            var row = findChild(lone_card, "remember_row")
+            verify(lone_card.width > 2 * 18 && lone_card.width === lone_card.implicitWidth)
+            verify(row.width >= row.implicitWidth, "the remember-me row has the room it asks for")
+            var link = findChild(lone_card, "forgotten_password_link")
+            verify(!link.truncated && link.x + link.width <= row.width + 0.5, "the link inside the card")
+            var back = findChild(lone_forgot, "back_link_text")
+            verify(lone_forgot.width > 0 && lone_forgot.width >= back.implicitWidth, "the form as wide as its widest member")
+            verify(lone_forgot.width < 420, "not the column's width")
+            var heading = findChild(lone_entry, "discovery_heading")
+            verify(!heading.truncated, "the question whole at the width asked for")
+            var button = findChild(lone_entry, "discovery_button")
+            verify(button.x >= heading.x + 14 + heading.implicitWidth + 12 - 0.5, "the button clear of the question")
+            var caption = findChild(squeezed_entry, "discovery_caption")
+            var squeezed_button = findChild(squeezed_entry, "discovery_button")
+            verify(squeezed_entry.width < lone_entry.width, "narrower when the row has no room")
+            verify(findChild(squeezed_entry, "discovery_heading").truncated, "the question shortened")
+            verify(squeezed_button.x >= 14 + caption.implicitWidth + 12 - 0.5, "the caption whole, clear of the button")
+            verify(squeezed_button.x + squeezed_button.width <= squeezed_entry.width - 12 + 0.5, "the button inside the card")
+        }
+
+        // Squeezed to the least it accepts, the card still holds the box,
+        // "Se souvenir de moi" and the link whole on their row, and the
+        // button's label between its 22 px ends.
+        function test_sign_in_card_at_its_least_keeps_its_texts_whole() {
+            tryVerify(function () {
+                layouts.settle(least_card)
+                return Math.abs(squeezed_card.width - squeezed_card.Layout.minimumWidth) < 1
+            }, 2000, "the card at the width it accepts")
+            var row = findChild(squeezed_card, "remember_row")
+            var label = findChild(squeezed_card, "remember_label")
+            var link = findChild(squeezed_card, "forgotten_password_link")
+            verify(label.width >= label.implicitWidth - 0.5, "the label whole: " + label.width + " for " + label.implicitWidth)
+            verify(link.width >= link.implicitWidth - 0.5, "the link whole: " + link.width + " for " + link.implicitWidth)
+            verify(link.x + link.width <= row.width + 0.5, "the link inside the card")
+            var button = findChild(squeezed_card, "sign_in_button")
+            var text = findChild(button, "login_button_label").item
+            verify(button.width >= text.implicitWidth + 44 - 0.5, "the button's label between its ends")
+        }
+
+        // Given the width it asks for, the card shows an error on one line
+        // beside its icon: the error box asks for its whole message.
+        function test_error_box_asks_for_its_message_on_one_line() {
+            UiState.login_message = "Adresse mail ou mot de passe incorrect : vérifiez vos identifiants puis réessayez."
+            var message = null
+            tryVerify(function () {
+                layouts.settle(wants)
+                message = findChild(lone_card, "notice_message")
+                return message !== null && Math.abs(lone_card.width - lone_card.implicitWidth) < 1
+            }, 2000, "the card at the width it asks for")
+            var box = findChild(lone_card, "sign_in_error").item
+            verify(box.width >= message.implicitWidth + 49 - 0.5, "box " + box.width + " for a message " + message.implicitWidth)
+            compare(message.lineCount, 1)
+        }
+
+        // The arrow keeps its place in the button with or without the text.
+        function test_discovery_arrow_place_data() {
+            return [
+                { tag: "with the text", label: "Essayer le mode découverte", width: -1 },
+                { tag: "arrow alone", label: "", width: 39 },
+            ]
+        }
+        function test_discovery_arrow_place(d) {
+            lone_entry.label = d.label
+            var button = findChild(lone_entry, "discovery_button")
+            var arrow = findChild(lone_entry, "discovery_arrow")
+            tryVerify(function () { return d.width < 0 || button.width === d.width }, 2000, "button " + button.width)
+            compare(arrow.mapToItem(button, 0, 0).y, 8.5)
+            compare(arrow.height, 15)
         }
 
         function test_forgotten_password_link_opens_the_view() {

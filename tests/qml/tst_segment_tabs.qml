@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -24,6 +25,20 @@ Item {
         height: implicitHeight
         labels: ["Tous", "Référencement", "Mise à jour"]
         values: ["", "new", "update"]
+    }
+    // A row too narrow for the bar and a field that would take its room.
+    RowLayout {
+        id: squeezing_row
+        y: 80
+        width: 120
+        spacing: 0
+        SegmentTabs {
+            id: squeezed_tabs
+            Layout.fillWidth: true
+            labels: ["Tous", "Référencement", "Mise à jour"]
+            values: ["", "new", "update"]
+        }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: 400 }
     }
     SignalSpy { id: selected_spy; target: tabs; signalName: "selected" }
 
@@ -162,6 +177,19 @@ Item {
                 x += t.width + 2
             }
             narrow_tabs.width = 190
+        }
+
+        // An embedding layout never narrows the bar below its tabs: it keeps
+        // the width that holds them in one row and the layout overflows.
+        function test_layout_keeps_the_bar_at_its_tabs_width() {
+            tryVerify(function () {
+                settle(squeezing_row)
+                return squeezed_tabs.implicitWidth > 120 && squeezed_tabs.width === squeezed_tabs.implicitWidth
+            }, 2000, "bar at its natural width in a 120 px row")
+            for (var i = 0; i < 3; ++i) {
+                var label = findChild(findChild(squeezed_tabs, "segment_tab_" + i), "segment_tab_label")
+                verify(!label.truncated, "label " + i + " whole")
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The segmented tab bar: one tab per entry of `labels` (already translated);
@@ -52,6 +53,7 @@ Rectangle {
     // The width that holds every tab in one row.
     property real natural_total: 6
     implicitWidth: natural_total
+    Layout.minimumWidth: natural_total
     implicitHeight: tab_height + 6
     radius: 10
     color: Theme.surface_muted

@@ -18,6 +18,8 @@ Rectangle {
     property real text_px: 13
     readonly property color tint: Theme.kind_text_color(kind)
     readonly property real message_height: message.implicitHeight
+    // The message on one line: what a notice that asks for its whole text adds the icon and paddings to.
+    readonly property real message_width: message.implicitWidth
 
     implicitHeight: Math.max(icon_size, message.implicitHeight) + 2 * padding
     Layout.minimumWidth: 2 * padding + icon_size + gap + longest_piece.implicitWidth

@@ -15,8 +15,8 @@ Rectangle {
     // The main window's width; every width-dependent choice reads it.
     property real window_width: Window.window ? Window.window.width : 1400
     // The current page's title and second line, as the shell gives them.
-    property string title: ""
-    property string subtitle: ""
+    property string page_title: ""
+    property string page_subtitle: ""
     readonly property bool subpage_open: UiState.subpage_title !== ""
     readonly property real top_34: Theme.compact ? 10 : 17
     readonly property real top_38: Theme.compact ? 8 : 15
@@ -83,14 +83,14 @@ Rectangle {
                     active: !header.subpage_open
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderTitleText { text: header.title }
+                    sourceComponent: HeaderTitleText { text: header.page_title }
                 }
                 Loader {
                     objectName: "header_page_subtitle"
-                    active: !header.subpage_open && header.subtitle !== ""
+                    active: !header.subpage_open && header.page_subtitle !== ""
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderTitleText { large: false; text: header.subtitle }
+                    sourceComponent: HeaderTitleText { large: false; text: header.page_subtitle }
                 }
                 Loader {
                     objectName: "header_subpage_title"
@@ -104,7 +104,7 @@ Rectangle {
                     active: header.subpage_open
                     visible: active
                     width: parent.width
-                    sourceComponent: HeaderBreadcrumb { page_title: header.title }
+                    sourceComponent: HeaderBreadcrumb { page_title: header.page_title }
                 }
             }
         }

@@ -9,6 +9,13 @@ import Pivomark
 Item {
     id: crumb
     property string page_title: ""
+    // Across: the link and "›" at their own widths, the title at its own
+    // width or, at the least, "…", and the two gaps; each in whole pixels,
+    // as the row places them, so that the width asked for cuts nothing.
+    implicitWidth: Math.ceil(link.implicitWidth) + Math.ceil(separator.implicitWidth)
+                   + Math.ceil(title.implicitWidth) + 2 * row.spacing
+    Layout.minimumWidth: Math.ceil(link.implicitWidth) + Math.ceil(separator.implicitWidth)
+                         + Math.ceil(ellipsis.implicitWidth) + 2 * row.spacing
     implicitHeight: row.implicitHeight
 
     RowLayout {
@@ -48,6 +55,7 @@ Item {
             }
         }
         TextLabel {
+            id: separator
             objectName: "breadcrumb_separator"
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: implicitWidth

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The invitation at the foot of the sign-in view to try the program on
@@ -14,6 +15,10 @@ Item {
     readonly property real card_height: Math.max(texts.implicitHeight, 32) + 24
 
     width: form_width
+    // Across: the texts (the question may shrink to "…", the caption never),
+    // the button at its own width, the paddings and the gap between them.
+    implicitWidth: 14 + Math.max(caption.implicitWidth, heading.implicitWidth) + 12 + button.width + 12
+    Layout.minimumWidth: 14 + Math.max(caption.implicitWidth, ellipsis.implicitWidth) + 12 + button.width + 12
     implicitHeight: card_top + card_height
 
     Shadow {
@@ -53,6 +58,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             TextLabel {
+                id: caption
                 objectName: "discovery_caption"
                 width: texts.width
                 text: Tr.t("MODE DÉCOUVERTE")
@@ -62,6 +68,7 @@ Item {
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {
+                id: heading
                 objectName: "discovery_heading"
                 width: texts.width
                 text: Tr.t("Pas encore décidé ?")
@@ -82,9 +89,12 @@ Item {
             radius: 9
             color: area.containsMouse ? "#F1F2FF" : Theme.white
             Behavior on color { ColorAnimation { duration: 120 } }
+            // As high as the button, so the arrow keeps its 8.5 px from the
+            // top with or without the text.
             Row {
                 id: row
                 anchors.centerIn: parent
+                height: 32
                 spacing: 8
                 Loader {
                     objectName: "discovery_button_text"
@@ -101,6 +111,7 @@ Item {
                     }
                 }
                 Icon {
+                    objectName: "discovery_arrow"
                     y: 8.5
                     width: 15
                     height: 15
@@ -117,4 +128,5 @@ Item {
             }
         }
     }
+    TextLabel { id: ellipsis; visible: false; text: "…"; px: 14.5; font.weight: Font.ExtraBold }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The forgotten-password form: the address, the error and success notices,
@@ -10,9 +11,13 @@ Column {
     property real form_width: 420
     readonly property bool sent: UiState.forgot_success !== ""
     width: form_width
+    // As wide as its widest member asks, whatever width it is given.
+    Layout.preferredWidth: Math.max(email_slot.implicitWidth, error_slot.implicitWidth, success_slot.implicitWidth,
+                            send_slot.implicitWidth, sign_in_slot.implicitWidth, back_link.implicitWidth)
     spacing: 16
 
     Loader {
+        id: email_slot
         objectName: "forgot_email_field"
         active: !form.sent
         visible: active
@@ -28,6 +33,7 @@ Column {
         }
     }
     Loader {
+        id: error_slot
         objectName: "forgot_error_notice"
         active: UiState.forgot_error !== ""
         visible: active
@@ -35,6 +41,7 @@ Column {
         sourceComponent: NoticeBox { kind: "danger"; message: UiState.forgot_error }
     }
     Loader {
+        id: success_slot
         objectName: "forgot_success_notice"
         active: form.sent
         visible: active
@@ -42,6 +49,7 @@ Column {
         sourceComponent: NoticeBox { kind: "success"; message: UiState.forgot_success }
     }
     Loader {
+        id: send_slot
         objectName: "forgot_send_button"
         active: !form.sent
         visible: active
@@ -53,6 +61,7 @@ Column {
         }
     }
     Loader {
+        id: sign_in_slot
         objectName: "forgot_sign_in_button"
         active: form.sent
         visible: active
@@ -66,6 +75,7 @@ Column {
         }
     }
     BackToSignInLink {
+        id: back_link
         objectName: "forgot_back_link"
         width: form.width
     }

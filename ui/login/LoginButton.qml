@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The 48 px indigo button of the login forms: a soft indigo shadow that
@@ -16,7 +17,9 @@ Item {
     readonly property bool pressed: pointer.pressed && !busy
 
     implicitHeight: 48
+    // Its content between the two 22 px ends, which a layout never cuts.
     implicitWidth: content.implicitWidth + 44
+    Layout.minimumWidth: implicitWidth
 
     Shadow {
         objectName: "login_button_shadow"

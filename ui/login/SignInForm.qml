@@ -18,6 +18,10 @@ Item {
     readonly property bool busy: UiState.login_busy
 
     width: form_width
+    // The card asks for its content's width (the widest child) and its
+    // height, both with the padding on each side.
+    implicitWidth: content.implicitWidth + 2 * side
+    Layout.minimumWidth: content.Layout.minimumWidth + 2 * side
     implicitHeight: content.implicitHeight + 2 * side
 
     function open_forgotten_password() {
@@ -137,6 +141,7 @@ Item {
                 objectName: "remember_label"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.minimumWidth: implicitWidth
                 text: Tr.t("Se souvenir de moi")
                 px: 12.5
                 color: Theme.text_secondary
@@ -151,6 +156,7 @@ Item {
             TextLabel {
                 objectName: "forgotten_password_link"
                 Layout.fillHeight: true
+                Layout.minimumWidth: implicitWidth
                 text: Tr.t("Mot de passe oublié ?")
                 px: 12.5
                 font.weight: Font.DemiBold
@@ -169,7 +175,13 @@ Item {
             active: UiState.login_message !== ""
             visible: active
             Layout.fillWidth: true
-            sourceComponent: NoticeBox { kind: "danger"; message: UiState.login_message }
+            // Never lower than the icon and its padding, even for a short line;
+            // it asks for its message on one line beside the icon.
+            sourceComponent: StatusNotice {
+                kind: "danger"
+                text: UiState.login_message
+                implicitWidth: message_width + 2 * padding + icon_size + gap
+            }
         }
         LoginButton {
             objectName: "sign_in_button"

@@ -65,8 +65,8 @@ Item {
             objectName: "app_header"
             y: banner.active ? 44 : 0
             width: parent.width
-            title: shell.page_title
-            subtitle: shell.page_subtitle
+            page_title: shell.page_title
+            page_subtitle: shell.page_subtitle
         }
         PageArea {
             id: page_area
