@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -24,6 +25,21 @@ Item {
         height: implicitHeight
         labels: ["Tous", "Référencement", "Mise à jour"]
         values: ["", "new", "update"]
+    }
+    // A row that offers the bar less than its tabs need, as a screen that
+    // gives it a fixed width for shorter labels than its language has.
+    RowLayout {
+        id: crowded_row
+        y: 70
+        width: 160
+        spacing: 8
+        Item { Layout.minimumWidth: 120; Layout.preferredWidth: 120; implicitHeight: 10 }
+        SegmentTabs {
+            id: crowded_tabs
+            Layout.preferredWidth: 60
+            labels: ["WordPress", "Wix", "Shopify"]
+            values: ["wordpress", "wix", "shopify"]
+        }
     }
     SignalSpy { id: selected_spy; target: tabs; signalName: "selected" }
 
@@ -127,6 +143,18 @@ Item {
             tabs.current_value = "jour"
             tryVerify(function () { settle(tabs); return tab(0).width > light }, 2000,
                       "bold is wider: " + light + " then " + tab(0).width)
+        }
+
+        // Offered less than its tabs need, the bar keeps the width of its
+        // tabs (the row runs past its end, as a page then scrolls sideways):
+        // the tray never ends inside its last tab.
+        function test_keeps_its_tabs_width_when_offered_less() {
+            tryVerify(function () {
+                settle(crowded_row)
+                return crowded_tabs.implicitWidth > 6 && crowded_tabs.width === crowded_tabs.implicitWidth
+            }, 2000, "bar " + crowded_tabs.width + " for tabs of " + crowded_tabs.implicitWidth)
+            var last = findChild(crowded_tabs, "segment_tab_2")
+            verify(last.x + last.width <= crowded_tabs.width - 3, "last tab inside the tray")
         }
 
         function test_right_to_left() {

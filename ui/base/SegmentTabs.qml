@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The segmented tab bar: one tab per entry of `labels` (already translated);
@@ -11,8 +12,11 @@ import Pivomark
 // which writes the state again whenever it changes.
 // A tab is as wide as its label at its current weight, in whole pixels,
 // plus 12 px on each side: selecting a tab widens it to its bold label. The
-// tabs stay on one row; the bar asks for their widths (`implicitWidth`) and
-// a wider bar shares its spare width among them.
+// tabs stay on one row; the bar asks for their widths (`implicitWidth`, and
+// as its minimum in a layout) and a wider bar shares its spare width among
+// them. It asks for the height of its 32 px tabs and 3 px of tray above and
+// below: a bar no higher than its labels would leave the tabs' lower part
+// under the block that follows it.
 Rectangle {
     id: bar
     property var labels: []
@@ -52,6 +56,7 @@ Rectangle {
     // The width that holds every tab in one row.
     property real natural_total: 6
     implicitWidth: natural_total
+    Layout.minimumWidth: natural_total
     implicitHeight: tab_height + 6
     radius: 10
     color: Theme.surface_muted
