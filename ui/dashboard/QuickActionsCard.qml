@@ -1,12 +1,26 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The dashboard's quick actions: four rows that open the new-referencing
 // wizard, the update screen, the statistics and the support chat, 2 px
-// apart under the heading, 16 px in from every edge of the card.
+// apart under the heading, 16 px in from every edge of the card. The card
+// asks for its widest row (or its heading, 4 px in) and 32 px.
 DashboardCard {
     id: card
     height: column.y + column.height + 16
+    // The widest of the heading and the rows, for their preferred or their
+    // least widths.
+    function widest(least) {
+        var w = heading.implicitWidth + 4
+        for (var i = 0; i < rows.count; ++i) {
+            var r = rows.itemAt(i)
+            if (r) w = Math.max(w, least ? r.Layout.minimumWidth : r.implicitWidth)
+        }
+        return w
+    }
+    implicitWidth: widest(false) + 32
+    Layout.minimumWidth: widest(true) + 32
 
     Column {
         id: column
@@ -15,6 +29,7 @@ DashboardCard {
         width: card.width - 32
         spacing: 2
         SectionHeading {
+            id: heading
             objectName: "quick_actions_heading"
             x: 4
             width: parent.width - 4
@@ -22,6 +37,7 @@ DashboardCard {
             title: Tr.t("Actions rapides")
         }
         Repeater {
+            id: rows
             model: [
                 { title: Tr.t("Ajouter un site"), description: Tr.t("Lancer un nouveau référencement"), accent: "#4F46E5", icon: Icons.circle_plus, page: "add" },
                 { title: Tr.t("Mettre à jour un référencement"), description: Tr.t("Relancer vos mots-clés sur les moteurs"), accent: "#7C3AED", icon: Icons.refresh_cw, page: "update" },
