@@ -161,6 +161,32 @@ Item {
             root.height = 700
         }
 
+        // A page narrower than the banner's buttons need widens its content
+        // (the page scrolls sideways): the banner and the blocks under it
+        // take that width, the button stays whole inside the banner's 28 px,
+        // and the figures keep the widths the page's own width gives them.
+        function test_narrow_page_widens_to_the_banner_buttons_data() {
+            return [{ tag: "normal", compact: false, side: 32 }, { tag: "compact", compact: true, side: 16 }]
+        }
+        function test_narrow_page_widens_to_the_banner_buttons(row) {
+            UiState.compact = row.compact
+            root.width = 200
+            var p = page()
+            var banner = findChild(p, "welcome_banner")
+            var button = findChild(banner, "banner_button")
+            tryVerify(function () { settle(p); return p.contentWidth > p.width }, 2000,
+                      "content " + p.contentWidth + " in a page of " + p.width)
+            fuzzyCompare(banner.width, p.contentWidth - 2 * row.side, 0.001)
+            fuzzyCompare(button.mapToItem(banner, 0, 0).x + button.width, banner.width - 28, 0.5)
+            verify(button.width >= findChild(banner, "banner_button_row").implicitWidth + 32, "button whole")
+            fuzzyCompare(findChild(p, "dashboard_activity").width, banner.width, 0.001)
+            fuzzyCompare(cards(p)[0].width, (200 - 2 * row.side - 16) / 2, 0.001)
+            // Wide enough again, the content is the page's width.
+            root.width = 1200
+            tryVerify(function () { settle(p); return p.contentWidth === p.width })
+            fuzzyCompare(banner.width, 1200 - 2 * row.side, 0.001)
+        }
+
         function test_compact_switch_keeps_the_page() {
             var p = page()
             UiState.compact = true

@@ -38,6 +38,26 @@ Item {
         }
     }
     Component { id: quick_action_component; QuickAction { title: "SEO-Indexierung aktualisieren"; description: "Ihre Keywords bei den Suchmaschinen erneut anstoßen"; icon: Icons.refresh_cw } }
+    // Each widget in a row layout far narrower than it asks for.
+    Component {
+        id: crowded_component
+        RowLayout {
+            property alias widget: slot.sourceComponent
+            readonly property Item item: slot.item
+            width: 40
+            spacing: 0
+            Loader { id: slot; Layout.fillWidth: true
+                     Layout.minimumWidth: item ? item.Layout.minimumWidth : 0
+                     Layout.preferredWidth: item ? item.implicitWidth : 0 }
+        }
+    }
+    Component { id: crowded_badge; TrendBadge { rating: "bon"; up: true; text: "+12 %" } }
+    Component { id: crowded_alert; AlertCard { alert: ({ title: "Licence", text: "Votre licence arrive à échéance.", level: "warning", action: "Renouveler ma licence", target: "page:licence" }) } }
+    Component { id: crowded_row; ActivityRow { item: ({ picture: "", has_picture: false, site_id: 1, domain: "boulangerie-corvel.fr", label: "Référencement lancé", when: "il y a 3 heures", kind: "new" }) } }
+    Component { id: crowded_action; QuickAction { title: "Mettre à jour un référencement"; description: "Relancer vos mots-clés sur les moteurs"; icon: Icons.refresh_cw } }
+    Component { id: clipped_ring; Rectangle { width: 200; height: 200; color: "#FFFFFF"
+        DonutChart { x: 22; y: 22; center_value: "12"; center_label: "sites"
+                     segments: [{ path: "M -40 -40 L 140 -40 L 140 140 L -40 140 Z", color: "#10B981" }] } } }
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
@@ -132,6 +152,45 @@ Item {
         function test_empty_badge_widths() {
             compare(make(badge_component, { rating: "" }).width, 15)
             compare(make(badge_component, { rating: "bon" }).width, 30)
+        }
+
+        // Squeezed by a row layout, each widget keeps the least width it
+        // asks for: the pill its text and arrow, the alert its tile and its
+        // whole button, the activity row its thumbnail and whole time, the
+        // quick action its whole title; what gives way are the lines that
+        // end with "…".
+        function test_least_widths_in_a_crowded_row_data() {
+            return [
+                { tag: "trend badge", widget: crowded_badge, whole: ["trend_arrow", "trend_text"], squeezed: false },
+                { tag: "alert card", widget: crowded_alert, whole: ["alert_icon_tile", "alert_action_button"], squeezed: true },
+                { tag: "activity row", widget: crowded_row, whole: ["activity_thumbnail", "activity_when"], squeezed: true },
+                { tag: "quick action", widget: crowded_action, whole: ["quick_action_icon_box", "quick_action_title", "quick_action_arrow"], squeezed: true },
+            ]
+        }
+        function test_least_widths_in_a_crowded_row(row) {
+            var holder = make(crowded_component, { widget: row.widget })
+            var w = holder.item
+            tryVerify(function () { return w !== null && w.width > holder.width })
+            waitForRendering(w)
+            compare(w.width < w.implicitWidth, row.squeezed, "width " + w.width + " of " + w.implicitWidth)
+            for (var i = 0; i < row.whole.length; ++i) {
+                var part = findChild(w, row.whole[i])
+                var at = part.mapToItem(w, 0, 0)
+                verify(at.x >= 0 && at.x + part.width <= w.width + 0.5,
+                       row.whole[i] + " at " + at.x + " + " + part.width + " inside " + w.width)
+                if (part.truncated !== undefined) verify(!part.truncated, row.whole[i] + " whole")
+            }
+        }
+
+        // The ring's drawing ends at the widget's edges, whatever an arc's
+        // path holds.
+        function test_ring_is_cut_at_its_edges() {
+            var frame = make(clipped_ring)
+            var ring = frame.children[0]
+            var image = grabImage(frame)
+            verify(same_colour(image.pixel(10, 10), "#FFFFFF"), "nothing outside: " + image.pixel(10, 10))
+            verify(same_colour(image.pixel(190, 100), "#FFFFFF"), "nothing outside on the right")
+            verify(same_colour(image.pixel(22 + 78, 22 + 10), "#10B981"), "the arc inside")
         }
 
         function test_help_tip_opens_on_click_and_closes() {

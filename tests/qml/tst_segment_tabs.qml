@@ -26,19 +26,20 @@ Item {
         labels: ["Tous", "Référencement", "Mise à jour"]
         values: ["", "new", "update"]
     }
-    // A row too narrow for the bar and a field that would take its room.
+    // A row that offers the bar less than its tabs need, as a screen that
+    // gives it a fixed width for shorter labels than its language has.
     RowLayout {
-        id: squeezing_row
-        y: 80
-        width: 120
-        spacing: 0
+        id: crowded_row
+        y: 70
+        width: 160
+        spacing: 8
+        Item { Layout.minimumWidth: 120; Layout.preferredWidth: 120; implicitHeight: 10 }
         SegmentTabs {
-            id: squeezed_tabs
-            Layout.fillWidth: true
-            labels: ["Tous", "Référencement", "Mise à jour"]
-            values: ["", "new", "update"]
+            id: crowded_tabs
+            Layout.preferredWidth: 60
+            labels: ["WordPress", "Wix", "Shopify"]
+            values: ["wordpress", "wix", "shopify"]
         }
-        Item { Layout.fillWidth: true; Layout.preferredWidth: 400 }
     }
     SignalSpy { id: selected_spy; target: tabs; signalName: "selected" }
 
@@ -144,6 +145,22 @@ Item {
                       "bold is wider: " + light + " then " + tab(0).width)
         }
 
+        // Offered less than its tabs need, the bar keeps the width of its
+        // tabs (the row runs past its end, as a page then scrolls sideways):
+        // the tray never ends inside its last tab.
+        function test_keeps_its_tabs_width_when_offered_less() {
+            tryVerify(function () {
+                settle(crowded_row)
+                return crowded_tabs.implicitWidth > 6 && crowded_tabs.width === crowded_tabs.implicitWidth
+            }, 2000, "bar " + crowded_tabs.width + " for tabs of " + crowded_tabs.implicitWidth)
+            var last = findChild(crowded_tabs, "segment_tab_2")
+            verify(last.x + last.width <= crowded_tabs.width - 3, "last tab inside the tray")
+            for (var i = 0; i < 3; ++i) {
+                var label = findChild(findChild(crowded_tabs, "segment_tab_" + i), "segment_tab_label")
+                verify(!label.truncated, "label " + i + " whole")
+            }
+        }
+
         function test_right_to_left() {
             tabs.labels = ["Jour"]
             UiState.right_to_left = true
@@ -177,19 +194,6 @@ Item {
                 x += t.width + 2
             }
             narrow_tabs.width = 190
-        }
-
-        // An embedding layout never narrows the bar below its tabs: it keeps
-        // the width that holds them in one row and the layout overflows.
-        function test_layout_keeps_the_bar_at_its_tabs_width() {
-            tryVerify(function () {
-                settle(squeezing_row)
-                return squeezed_tabs.implicitWidth > 120 && squeezed_tabs.width === squeezed_tabs.implicitWidth
-            }, 2000, "bar at its natural width in a 120 px row")
-            for (var i = 0; i < 3; ++i) {
-                var label = findChild(findChild(squeezed_tabs, "segment_tab_" + i), "segment_tab_label")
-                verify(!label.truncated, "label " + i + " whole")
-            }
         }
     }
 }

@@ -1,11 +1,14 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Shapes
 import Pivomark
 
 // A ring chart with a figure in its hole: a muted track, one arc per row of
 // `segments` {path, color} (SVG path data in a 100 × 100 box, later rows
 // over earlier ones), the value (26 px below five characters, else 21 px)
-// and its caption. The whole drawing scales with the widget's size.
+// and its caption. The whole drawing scales with the widget's size and is
+// cut at the widget's edges; the widget asks for at least the room of its
+// two texts.
 Item {
     id: donut
     property var segments: []
@@ -13,10 +16,13 @@ Item {
     property string center_label: ""
     width: 156
     height: 156
+    Layout.minimumWidth: Math.ceil(Math.max(value_text.implicitWidth, caption_text.implicitWidth))
+    Layout.minimumHeight: Math.ceil(value_text.implicitHeight + caption_text.implicitHeight)
 
     Shape {
         objectName: "donut_track"
         anchors.fill: parent
+        clip: true
         ShapePath {
             fillRule: ShapePath.OddEvenFill
             fillColor: Theme.surface_muted
@@ -34,6 +40,7 @@ Item {
             required property var model
             readonly property var row: model.modelData !== undefined ? model.modelData : model
             anchors.fill: parent
+            clip: true
             ShapePath {
                 fillColor: arc.row.color
                 strokeWidth: -1
@@ -46,6 +53,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: donut.width
         TextLabel {
+            id: value_text
             objectName: "donut_value"
             width: donut.width
             text: donut.center_value
@@ -55,6 +63,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         TextLabel {
+            id: caption_text
             objectName: "donut_caption"
             width: donut.width
             text: donut.center_label

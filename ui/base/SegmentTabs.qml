@@ -12,8 +12,11 @@ import Pivomark
 // which writes the state again whenever it changes.
 // A tab is as wide as its label at its current weight, in whole pixels,
 // plus 12 px on each side: selecting a tab widens it to its bold label. The
-// tabs stay on one row; the bar asks for their widths (`implicitWidth`) and
-// a wider bar shares its spare width among them.
+// tabs stay on one row; the bar asks for their widths (`implicitWidth`, and
+// as its minimum in a layout) and a wider bar shares its spare width among
+// them. It asks for the height of its 32 px tabs and 3 px of tray above and
+// below: a bar no higher than its labels would leave the tabs' lower part
+// under the block that follows it.
 Rectangle {
     id: bar
     property var labels: []

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The pill after a key figure that tells how it moved: `text` (a signed
 // percentage, as a rule) in the success colour for "bon" and "nouveau", the
 // danger colour for "mauvais", muted otherwise; "bon" and "mauvais" add an
-// arrow, up or down by `up` alone. The pill hugs its content.
+// arrow, up or down by `up` alone. The pill hugs its content, and a layout
+// never gives it less.
 Rectangle {
     id: badge
     property string rating: ""
@@ -18,6 +20,7 @@ Rectangle {
     implicitHeight: 22
     width: implicitWidth
     height: implicitHeight
+    Layout.minimumWidth: implicitWidth
     radius: 11
     color: Qt.rgba(tone.r, tone.g, tone.b, Theme.dark ? 0.2 : 0.1)
 

@@ -7,12 +7,20 @@ import Pivomark
 // preview and cut by the frame's rounded, bordered edge, over a thin 2 px
 // shadow edge, its domain over a dot (green for a "new" site) and the
 // event's label, and the event's time at the end. The whole row opens the
-// site's update form.
+// site's update form. The row asks for its texts on one line; at its least
+// the thumbnail and the time stay whole and the two lines keep their "…".
 Item {
     id: row
     property var item: ({ picture: "", has_picture: false, site_id: 0, domain: "", label: "", when: "", kind: "" })
     readonly property bool hovered: touch.containsMouse
+    // The paddings (8 + 8), the 64 px thumbnail and two gaps of 12; the
+    // event line is its 7 px dot and 6 px gap before the label.
+    readonly property real fixed_width: 104 + Math.ceil(when_text.implicitWidth)
+    implicitWidth: fixed_width + Math.ceil(Math.max(domain_text.implicitWidth, 13 + label_text.implicitWidth))
+    Layout.minimumWidth: fixed_width + Math.ceil(Math.max(domain_dots.advanceWidth, 13 + label_dots.advanceWidth))
     height: 60
+    TextMetrics { id: domain_dots; text: "…"; font: domain_text.font }
+    TextMetrics { id: label_dots; text: "…"; font: label_text.font }
 
     Rectangle {
         id: activity_background
@@ -29,6 +37,7 @@ Item {
         spacing: 12
         Item {
             Layout.preferredWidth: 64
+            Layout.minimumWidth: 64
             Layout.preferredHeight: 44
             Shadow {
                 target: thumb
@@ -99,6 +108,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             spacing: 3
             TextLabel {
+                id: domain_text
                 objectName: "activity_domain"
                 Layout.fillWidth: true
                 text: row.item?.domain ?? ""
@@ -120,6 +130,7 @@ Item {
                     color: row.item?.kind === "new" ? Theme.success : Theme.primary
                 }
                 TextLabel {
+                    id: label_text
                     objectName: "activity_label"
                     Layout.fillWidth: true
                     text: row.item?.label ?? ""
@@ -131,8 +142,10 @@ Item {
             }
         }
         TextLabel {
+            id: when_text
             objectName: "activity_when"
             Layout.fillHeight: true
+            Layout.minimumWidth: implicitWidth
             text: row.item?.when ?? ""
             px: 12
             color: Theme.text_tertiary

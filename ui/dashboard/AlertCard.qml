@@ -6,7 +6,8 @@ import Pivomark
 // tile, the title over the wrapped text and, when the alert offers one, a
 // button with its action label that hands the whole alert, as it stands at
 // the click, to UiState.dashboard_alert_action. Every text is the alert's,
-// shown plain.
+// shown plain. The card asks for its tile, its texts on one line and its
+// button, with its paddings and gaps; at its least, the texts give way.
 Rectangle {
     id: card
     property var alert: ({ title: "", text: "", level: "", action: "", target: "" })
@@ -20,7 +21,11 @@ Rectangle {
     readonly property string level_icon: level === "danger" || level === "warning" ? Icons.triangle_alert
                                        : level === "info" ? Icons.info : Icons.circle_check
 
+    // The tile and the button with the paddings (16 + 14) and their gaps.
+    readonly property real fixed_width: 36 + 30 + 12 + (action.item ? 12 + action.item.implicitWidth : 0)
+    implicitWidth: fixed_width + texts.implicitWidth
     implicitHeight: 28 + Math.max(36, texts.implicitHeight, action.active ? 32 : 0)
+    Layout.minimumWidth: fixed_width
     radius: 14
     color: Theme.kind_background_color(level)
     border.width: 1

@@ -18,7 +18,10 @@ PageScrollView {
     readonly property bool wide: page_width > 1020
     readonly property real side_padding: Theme.page_inset
     readonly property real inner_width: page_width - 2 * side_padding
-    readonly property real hero_width: width - 2 * side_padding
+    // The blocks' width: the page's, or more when a block needs more room
+    // than the page has (the page then scrolls sideways). The figures and
+    // cards keep their widths from the page's.
+    readonly property real row_width: Math.max(page_width, content_min_width) - 2 * side_padding
     readonly property real card_width: wide ? (inner_width - 48) * 0.25 : (inner_width - 16) * 0.5
     readonly property real visits_panel_width: wide ? (inner_width - 16) * 0.64 : inner_width
     readonly property real breakdown_panel_width: wide ? (inner_width - 16) * 0.36 : inner_width
@@ -31,6 +34,17 @@ PageScrollView {
     // (which the scroll view adds) included.
     readonly property real bottom_margin: 112
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
+    // The least width of the blocks that hold whole parts: the banner's
+    // buttons and each alert's tile and button.
+    function alerts_minimum() {
+        var w = 0
+        for (var i = 0; i < alert_cards.count; ++i) {
+            var card = alert_cards.itemAt(i)
+            if (card) w = Math.max(w, card.Layout.minimumWidth)
+        }
+        return w
+    }
+    content_min_width: Math.max(banner.minimum_width, alerts_minimum()) + 2 * side_padding
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y:
     // the user's scrolling writes it (on a dashboard reached by a history
@@ -59,12 +73,13 @@ PageScrollView {
         objectName: "dashboard_column"
         x: page.side_padding
         y: 8
-        width: page.inner_width
+        width: page.row_width
         spacing: 12
 
         WelcomeBanner {
+            id: banner
             objectName: "welcome_banner"
-            width: page.hero_width
+            width: page.row_width
             button_text: page.banner_button_text
             show_update: page.page_width > 900
             onAdd_clicked: UiState.open_page("add")
@@ -74,16 +89,17 @@ PageScrollView {
             objectName: "install_guide"
             active: !UiState.dashboard_loading && UiState.analytics_onboarding_items.count > 0
             visible: active
-            width: page.inner_width
+            width: page.row_width
             sourceComponent: AnalyticsInstallGuide { }
         }
         Repeater {
+            id: alert_cards
             objectName: "alert_cards"
             model: UiState.dashboard_alerts
             AlertCard {
                 required property var model
                 objectName: "alert_card"
-                width: page.inner_width
+                width: page.row_width
                 alert: ({ title: model.title, text: model.text, level: model.level, action: model.action, target: model.target })
             }
         }
@@ -91,21 +107,21 @@ PageScrollView {
             objectName: "discovery_banner"
             active: UiState.demo_mode
             visible: active
-            width: page.inner_width
+            width: page.row_width
             sourceComponent: DiscoveryBanner { show_badges: page.wide }
         }
         Loader {
             objectName: "discovery_tiles"
             active: UiState.demo_mode
             visible: active
-            width: page.inner_width
+            width: page.row_width
             sourceComponent: DashboardTiles { }
         }
         Loader {
             objectName: "dashboard_error_banner"
             active: UiState.dashboard_error !== ""
             visible: active
-            width: page.inner_width
+            width: page.row_width
             sourceComponent: LoadErrorBanner {
                 message: UiState.dashboard_error
                 onRetry_clicked: UiState.refresh_dashboard()
@@ -145,7 +161,7 @@ PageScrollView {
         // The rows below the first screen are made between the next frames.
         Loader {
             objectName: "dashboard_charts"
-            width: page.inner_width
+            width: page.row_width
             asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1
@@ -208,7 +224,7 @@ PageScrollView {
         }
         Loader {
             objectName: "dashboard_activity"
-            width: page.inner_width
+            width: page.row_width
             asynchronous: true
             sourceComponent: Grid {
                 columns: page.wide ? 2 : 1

@@ -5,7 +5,9 @@ import Pivomark
 // One row of the quick-actions card: the tinted icon box, the title over
 // its description, and an arrow; the whole row is one click target, filled
 // while hovered (120 ms). The title is shown whole, on one line; only the
-// description gives way, with "…".
+// description gives way, with "…". The row asks for its icon box, texts and
+// arrow with its paddings and gaps (100 px besides the texts); at its least
+// the title stays whole.
 Item {
     id: action
     property string title: ""
@@ -14,10 +16,10 @@ Item {
     property color accent: Theme.primary
     readonly property bool hovered: touch.containsMouse
     signal clicked()
+    implicitWidth: 100 + Math.ceil(Math.max(title_text.implicitWidth, description_text.implicitWidth))
+    Layout.minimumWidth: 100 + Math.ceil(Math.max(title_text.implicitWidth, description_dots.advanceWidth))
     height: 62
-    // It needs its whole title, or "…" of the description when that is
-    // wider, beside the icon box, the arrow, the gaps and the paddings.
-    Layout.minimumWidth: Math.max(title_text.implicitWidth, ellipsis.advanceWidth) + 100
+    TextMetrics { id: description_dots; text: "…"; font: description_text.font }
 
     Rectangle {
         objectName: "quick_action_background"
@@ -83,7 +85,6 @@ Item {
             color: Theme.text_tertiary
         }
     }
-    TextMetrics { id: ellipsis; text: "…"; font: description_text.font }
     MouseArea {
         id: touch
         objectName: "quick_action_touch"

@@ -4,22 +4,26 @@ import Pivomark
 
 // The dashboard's quick actions: four rows that open the new-referencing
 // wizard, the update screen, the statistics and the support chat, 2 px
-// apart under the heading, 16 px in from every edge of the card.
+// apart under the heading, 16 px in from every edge of the card. The card
+// asks for its widest row (or its heading, 4 px in) and 32 px.
 DashboardCard {
     id: card
     height: column.y + column.height + 16
     // It needs its heading + 6, the four 62 px rows, the 2 px gaps and the
     // 16 px paddings in height, and its widest row + 32 in width.
     Layout.minimumHeight: heading.implicitHeight + 6 + 4 * 62 + 40
-    Layout.minimumWidth: widest_row_minimum + 32
-    readonly property real widest_row_minimum: {
-        var widest = 0
+    // The widest of the heading and the rows, for their preferred or their
+    // least widths.
+    function widest(least) {
+        var w = heading.implicitWidth + 4
         for (var i = 0; i < rows.count; ++i) {
-            var row = rows.itemAt(i)
-            if (row) widest = Math.max(widest, row.Layout.minimumWidth)
+            var r = rows.itemAt(i)
+            if (r) w = Math.max(w, least ? r.Layout.minimumWidth : r.implicitWidth)
         }
-        return widest
+        return w
     }
+    implicitWidth: widest(false) + 32
+    Layout.minimumWidth: widest(true) + 32
 
     Column {
         id: column

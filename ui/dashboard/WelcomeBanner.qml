@@ -5,13 +5,17 @@ import Pivomark
 // The dashboard's welcome banner: the brand gradient with two soft circles
 // at its end, the greeting over today's date (and the banner's detail when
 // there is one), the white "Ajouter un site" button and, with
-// `show_update`, the "Mettre à jour" button.
+// `show_update`, the "Mettre à jour" button. At its least (`minimum_width`)
+// the banner holds its buttons whole, 28 px in from either end and 12 px
+// after the greeting, which then keeps only its "…".
 Item {
     id: banner
     property string button_text: ""
     property bool show_update: false
     readonly property string date_line: UiState.banner_detail !== ""
         ? UiState.dashboard_date_text + " · " + UiState.banner_detail : UiState.dashboard_date_text
+    readonly property real minimum_width: 56 + 12 + button.Layout.preferredWidth
+                                          + (update_slot.item ? 12 + update_slot.item.implicitWidth : 0)
     signal add_clicked()
     signal update_clicked()
     height: 132
@@ -123,6 +127,7 @@ Item {
             }
         }
         Loader {
+            id: update_slot
             objectName: "banner_update"
             active: banner.show_update
             visible: active
