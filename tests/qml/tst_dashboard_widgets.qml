@@ -34,7 +34,7 @@ Item {
             width: 120
             height: 40
             spacing: 0
-            QuickActionsCard { id: card }
+            QuickActionsCard { id: card; Layout.fillWidth: true }
         }
     }
     Component { id: quick_action_component; QuickAction { title: "SEO-Indexierung aktualisieren"; description: "Ihre Keywords bei den Suchmaschinen erneut anstoßen"; icon: Icons.refresh_cw } }
