@@ -317,6 +317,60 @@ Item {
             compare(shown, d.pieces)
         }
 
+        // The gradient pieces of the promise are drawn glyph by glyph but
+        // read as one text each, in either direction.
+        function test_gradient_pieces_read_as_one_text_data() {
+            return [
+                { tag: "French", lang: "fr", rtl: false, first: "1ère page", second: "de Google" },
+                { tag: "Hebrew", lang: "he", rtl: true },
+            ]
+        }
+        function test_gradient_pieces_read_as_one_text(d) {
+            UiState.ui_lang = d.lang
+            UiState.right_to_left = d.rtl
+            layouts.settle(screen)
+            var names = ["headline_1_second", "headline_2_first"]
+            for (var n = 0; n < names.length; ++n) {
+                var piece = part(names[n])
+                compare(piece.Accessible.role, Accessible.StaticText, names[n])
+                verify(piece.Accessible.name !== "", names[n] + " is named")
+                compare(piece.Accessible.name, piece.text, names[n])
+                for (var i = 0; i < piece.children.length; ++i)
+                    if (piece.children[i].text !== undefined)
+                        verify(piece.children[i].Accessible.ignored, names[n] + ": glyph " + i + " is not read on its own")
+            }
+            if (d.first) {
+                compare(part("headline_1_second").Accessible.name, d.first)
+                compare(part("headline_2_first").Accessible.name, d.second)
+            }
+        }
+
+        // The account-creation card asks for its title and the 119 px around
+        // it, the divider for its label and the two 12 px gaps, in every
+        // language and height.
+        function test_new_customer_panel_reports_its_widths_data() {
+            return [
+                { tag: "French tall", lang: "fr", h: 800 },
+                { tag: "German compact", lang: "de", h: 700 },
+            ]
+        }
+        function test_new_customer_panel_reports_its_widths(d) {
+            UiState.ui_lang = d.lang
+            resize(1280, d.h)
+            var title = part("account_creation_title"), label = part("customer_divider_label")
+            verify(title.implicitWidth > 0)
+            compare(part("account_creation_card").implicitWidth, title.implicitWidth + 119)
+            compare(part("customer_divider").implicitWidth, label.implicitWidth + 24)
+        }
+
+        // The logos of the login screen are pictures without an accessible role.
+        function test_logos_carry_no_accessible_role() {
+            compare(part("welcome_logo").Accessible.role, Accessible.NoRole)
+            UiState.login_view = "forgot"
+            tryVerify(function() { return part("forgot_logo") !== null })
+            compare(part("forgot_logo").Accessible.role, Accessible.NoRole)
+        }
+
         function test_right_to_left_aligns_texts_only() {
             var title = part("sign_in_title")
             var before = part("welcome_panel").x

@@ -13,6 +13,9 @@ Row {
     property int weight: Font.Normal
 
     readonly property int count: text.length
+    // Read as one text, not glyph by glyph.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     function mix(a, b, t) { return a + (b - a) * t }
     function colour_at(t) { return Qt.rgba(mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t), 1) }
 
@@ -22,6 +25,7 @@ Row {
         px: gradient_text.px
         font.weight: gradient_text.weight
         color: gradient_text.colour_at(0.5)
+        Accessible.ignored: true
     }
     Repeater {
         model: Theme.rtl ? 0 : gradient_text.count
@@ -31,6 +35,7 @@ Row {
             px: gradient_text.px
             font.weight: gradient_text.weight
             color: gradient_text.colour_at(t)
+            Accessible.ignored: true
         }
     }
 }

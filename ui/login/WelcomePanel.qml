@@ -62,7 +62,6 @@ Item {
                     height: 34
                     sourceSize: Qt.size(68, 68)
                     source: Icons.app_logo
-                    Accessible.role: Accessible.Graphic
                 }
             }
             TextLabel {
