@@ -114,22 +114,73 @@ Item {
             compare(label.y, root.height - 30)
         }
 
-        function test_column_centred_and_clear_of_the_edges_data() {
+        // The column is centred; one too tall for that starts at the top
+        // and ends 40 px above the bottom, clear of the version.
+        function test_column_centred_and_clear_of_the_version_data() {
             return [
                 { tag: "800 px", height: 800 },
                 { tag: "600 px", height: 600 },
+                { tag: "360 px", height: 360 },
             ]
         }
-        function test_column_centred_and_clear_of_the_edges(row) {
+        function test_column_centred_and_clear_of_the_version(row) {
             var saved = root.height
             root.height = row.height
             var frame = part("login_form_frame")
             var label = part("login_version")
-            verify(frame.y >= 24, "clear of the top")
+            verify(frame.y >= 0, "inside the screen")
             verify(frame.y + frame.height <= label.y, "above the version")
-            if (frame.height < row.height - 2 * 40)
+            var column = part("login_form_column")
+            if (column.height <= row.height - 80)
                 fuzzyCompare(frame.y, (row.height - frame.height) / 2, 0.01)
+            if (column.height >= row.height - 40) {
+                compare(frame.y, 0, "a tall column starts at the top")
+                compare(frame.height, row.height - 40)
+            }
             root.height = saved
+        }
+
+        // The screen reports the welcome panel's least height: at that
+        // height the brand row, the centred block and the footer touch, with
+        // the padding above and below, wide or narrow, in French or German.
+        function test_reported_minimum_height_is_the_welcome_panels_data() {
+            return [
+                { tag: "wide French", width: 1280, lang: "fr" },
+                { tag: "narrow German", width: 1024, lang: "de" },
+            ]
+        }
+        function test_reported_minimum_height_is_the_welcome_panels(d) {
+            var saved_w = root.width, saved_h = root.height
+            var texts = ["welcome_headline", "welcome_pitch", "welcome_footer"]
+            // The texts in the new language are laid out at their own heights.
+            function settled() {
+                tryVerify(function() {
+                    layouts.settle(screen)
+                    for (var i = 0; i < texts.length; ++i)
+                        if (Math.abs(part(texts[i]).height - part(texts[i]).implicitHeight) >= 0.5) return false
+                    return true
+                })
+            }
+            UiState.ui_lang = d.lang
+            resize(d.width, 800)
+            settled()
+            var least = screen.Layout.minimumHeight
+            verify(least > 0 && least < 800, "reported " + least)
+            resize(d.width, least)
+            settled()
+            var panel = part("welcome_panel")
+            var pad = d.width > 1100 ? 56 : 40
+            var logo = part("welcome_logo_box")
+            var headline = part("welcome_headline")
+            var footer = part("welcome_footer")
+            var logo_box = logo.mapToItem(panel, 0, 0, logo.width, logo.height)
+            var head = headline.mapToItem(panel, 0, 0, headline.width, headline.height)
+            var foot = footer.mapToItem(panel, 0, 0, footer.width, footer.height)
+            fuzzyCompare(logo_box.y, pad, 0.5)
+            fuzzyCompare(head.y, logo_box.y + logo_box.height, 1)
+            fuzzyCompare(foot.y + foot.height, least - pad, 1)
+            UiState.ui_lang = "fr"
+            resize(saved_w, saved_h)
         }
 
         // A window too low for the form lets it scroll, so its last field
@@ -450,6 +501,60 @@ Item {
             var shown = [part("headline_1_first").text, part("headline_1_second").text,
                          part("headline_2_first").text, part("headline_2_second").text]
             compare(shown, d.pieces)
+        }
+
+        // The gradient pieces of the promise read as one text each, in
+        // either direction.
+        function test_gradient_pieces_read_as_one_text_data() {
+            return [
+                { tag: "French", lang: "fr", rtl: false, first: "1ère page", second: "de Google" },
+                { tag: "Hebrew", lang: "he", rtl: true },
+            ]
+        }
+        function test_gradient_pieces_read_as_one_text(d) {
+            UiState.ui_lang = d.lang
+            UiState.right_to_left = d.rtl
+            layouts.settle(screen)
+            var names = ["headline_1_second", "headline_2_first"]
+            for (var n = 0; n < names.length; ++n) {
+                var piece = part(names[n])
+                compare(piece.Accessible.role, Accessible.StaticText, names[n])
+                verify(piece.Accessible.name !== "", names[n] + " is named")
+                compare(piece.Accessible.name, piece.text, names[n])
+                for (var i = 0; i < piece.children.length; ++i)
+                    if (piece.children[i].text !== undefined)
+                        verify(piece.children[i].Accessible.ignored, names[n] + ": glyph " + i + " is not read on its own")
+            }
+            if (d.first) {
+                compare(part("headline_1_second").Accessible.name, d.first)
+                compare(part("headline_2_first").Accessible.name, d.second)
+            }
+        }
+
+        // The account-creation card asks for its title and the 119 px around
+        // it, the divider for its label and the two 12 px gaps, in every
+        // language and height.
+        function test_new_customer_panel_reports_its_widths_data() {
+            return [
+                { tag: "French tall", lang: "fr", h: 800 },
+                { tag: "German compact", lang: "de", h: 700 },
+            ]
+        }
+        function test_new_customer_panel_reports_its_widths(d) {
+            UiState.ui_lang = d.lang
+            resize(1280, d.h)
+            var title = part("account_creation_title"), label = part("customer_divider_label")
+            verify(title.implicitWidth > 0)
+            compare(part("account_creation_card").implicitWidth, title.implicitWidth + 119)
+            compare(part("customer_divider").implicitWidth, label.implicitWidth + 24)
+        }
+
+        // The logos of the login screen are pictures without an accessible role.
+        function test_logos_carry_no_accessible_role() {
+            compare(part("welcome_logo").Accessible.role, Accessible.NoRole)
+            UiState.login_view = "forgot"
+            tryVerify(function() { return part("forgot_logo") !== null })
+            compare(part("forgot_logo").Accessible.role, Accessible.NoRole)
         }
 
         function test_right_to_left_aligns_texts_only() {

@@ -460,6 +460,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         const std::uint64_t generation = chat.generation;
         ui().set_assistant_open(true);
         ui().set_client_session_returning(true);
+        ui().set_login_view("forgot");
         e.end();
         // The next account's assistant starts from its own conversation.
         EXPECT_TRUE(chat.messages.empty()) << e.how;
@@ -476,6 +477,7 @@ TEST_F(SessionUi, EndingASessionEmptiesTheAccountsLists) {
         EXPECT_EQ(ui().mail_total(), 0) << e.how;
         EXPECT_EQ(ui().account_tab(), "compte") << e.how;  // the next account opens on its billing tab
         EXPECT_FALSE(ui().client_session_returning()) << e.how;
+        EXPECT_EQ(ui().login_view(), "login") << e.how;  // the login screen opens on its sign-in form
         test::drain_events();
     }
 }
@@ -489,6 +491,7 @@ TEST_F(SessionUi, StartingDiscoveryModeEmptiesThePages) {
     ui().set_mail_page(3);
     ui().set_account_tab("securite");
     ui().set_login_password("secret");
+    ui().set_login_view("forgot");
 
     start_discovery_mode(*window, ctx);
 
@@ -498,6 +501,7 @@ TEST_F(SessionUi, StartingDiscoveryModeEmptiesThePages) {
     EXPECT_EQ(ui().mail_page(), 1);
     EXPECT_EQ(ui().account_tab(), "compte");
     EXPECT_EQ(ui().login_password(), "");
+    EXPECT_EQ(ui().login_view(), "login");
     EXPECT_TRUE(ui().demo_mode());
 
     sign_out(*window, ctx);  // the local log-out back to the login screen

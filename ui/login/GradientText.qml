@@ -2,9 +2,10 @@ import QtQuick
 import Pivomark
 
 // A one-line text whose colour runs from `from` at its left edge to `to` at
-// its right edge, glyph by glyph. Right-to-left text would be torn apart
-// glyph by glyph, so it is drawn whole in the colour halfway along.
-Row {
+// its right edge, painted as one run of text in either direction. It is as
+// wide and as high as the same text set plainly, so that it lines up with
+// plain texts beside it.
+Item {
     id: gradient_text
     property string text: ""
     property color from: "black"
@@ -12,25 +13,28 @@ Row {
     property real px: Theme.type_base
     property int weight: Font.Normal
 
-    readonly property int count: text.length
-    function mix(a, b, t) { return a + (b - a) * t }
-    function colour_at(t) { return Qt.rgba(mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t), 1) }
+    implicitWidth: measure.implicitWidth
+    implicitHeight: measure.implicitHeight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
+    // Measures only: the plain text's size, font and baseline.
     TextLabel {
-        visible: Theme.rtl
-        text: Theme.rtl ? gradient_text.text : ""
+        id: measure
+        visible: false
+        text: gradient_text.text
         px: gradient_text.px
         font.weight: gradient_text.weight
-        color: gradient_text.colour_at(0.5)
+        Accessible.ignored: true
     }
-    Repeater {
-        model: Theme.rtl ? 0 : gradient_text.count
-        TextLabel {
-            readonly property real t: gradient_text.count > 1 ? index / (gradient_text.count - 1) : 0
-            text: gradient_text.text.charAt(index)
-            px: gradient_text.px
-            font.weight: gradient_text.weight
-            color: gradient_text.colour_at(t)
-        }
+    GradientTextLine {
+        objectName: "gradient_line"
+        anchors.fill: parent
+        text: gradient_text.text
+        font: measure.font
+        baseline_y: measure.baselineOffset
+        from: gradient_text.from
+        to: gradient_text.to
+        Accessible.ignored: true
     }
 }

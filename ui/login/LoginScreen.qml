@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The screen the window shows while nobody is signed in: the welcome panel
@@ -15,6 +16,8 @@ Rectangle {
 
     // The login screen's own light background, a shade off the pages' one.
     color: Theme.bg_login
+    // The welcome panel's texts need their room; the form column scrolls.
+    Layout.minimumHeight: welcome.minimum_height
 
     WelcomePanel {
         id: welcome
@@ -34,11 +37,12 @@ Rectangle {
         Flickable {
             objectName: "login_form_frame"
             x: 0
-            // Centred, 24 px clear of the top and 40 px of the bottom, where
-            // the version stands; a taller form scrolls in that room.
-            y: Math.max(24, Math.min((screen.height - height) / 2, screen.height - 40 - height))
+            // Centred, and 40 px clear of the bottom, where the version
+            // stands (a narrow window puts it under the column); a taller
+            // form starts at the top and scrolls in that room.
+            y: Math.max(0, Math.min((screen.height - height) / 2, screen.height - 40 - height))
             width: right_part.width
-            height: Math.max(0, Math.min(column.implicitHeight, screen.height - 24 - 40))
+            height: Math.max(0, Math.min(column.implicitHeight, screen.height - 40))
             contentWidth: width
             contentHeight: column.implicitHeight
             interactive: contentHeight > height

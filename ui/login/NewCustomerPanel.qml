@@ -120,6 +120,8 @@ Item {
             objectName: "account_creation_card"
             width: panel.width
             height: panel.tall ? 64 : 56
+            // Disc, arrow, gaps and paddings around the title: 12 + 44 + 14 + 14 + 17 + 18.
+            implicitWidth: card_title.implicitWidth + 119
             readonly property bool hovered: card_area.containsMouse
 
             Shadow {
@@ -148,6 +150,7 @@ Item {
                 Icon { x: 12; y: 12; width: 20; height: 20; source: Icons.rocket; color: Theme.white }
             }
             TextLabel {
+                id: card_title
                 objectName: "account_creation_title"
                 x: 12 + 44 + 14
                 width: card.width - x - 14 - 17 - 18
@@ -180,6 +183,7 @@ Item {
             objectName: "customer_divider"
             width: panel.width
             height: divider_label.implicitHeight + (panel.tall ? 34 : 24)
+            implicitWidth: divider_label.implicitWidth + 24
             readonly property color line: Theme.border
             Rectangle {
                 x: 0
@@ -190,6 +194,7 @@ Item {
             }
             TextLabel {
                 id: divider_label
+                objectName: "customer_divider_label"
                 x: (parent.width - width) / 2
                 y: panel.tall ? 22 : 16
                 text: Tr.t("DÉJÀ CLIENT ?")

@@ -11,6 +11,11 @@ Item {
 
     readonly property real pad: wide ? 56 : 40
     readonly property real content_width: Math.max(0, width - 2 * pad)
+    readonly property real pitch_gap: wide ? 36 : 24
+    // The content stack with its two flexible spaces at 0.
+    readonly property real minimum_height: 2 * pad + Math.max(46, brand.implicitHeight) + headline.implicitHeight + 14
+                                           + pitch.implicitHeight + pitch_gap + features.implicitHeight
+                                           + footer.implicitHeight
     clip: true
 
     RoundedBox {
@@ -62,10 +67,10 @@ Item {
                     height: 34
                     sourceSize: Qt.size(68, 68)
                     source: Icons.app_logo
-                    Accessible.role: Accessible.Graphic
                 }
             }
             TextLabel {
+                id: brand
                 objectName: "welcome_brand"
                 Layout.fillWidth: true
                 text: UiState.brand_name
@@ -78,6 +83,7 @@ Item {
         }
         Item { Layout.fillHeight: true }
         TextLabel {
+            id: headline
             objectName: "welcome_headline"
             Layout.fillWidth: true
             text: Tr.t("Votre référencement,\npiloté depuis votre bureau.")
@@ -89,6 +95,7 @@ Item {
         }
         Item { Layout.preferredHeight: 14 }
         TextLabel {
+            id: pitch
             objectName: "welcome_pitch"
             Layout.fillWidth: true
             text: Tr.t("Améliorez la visibilité de vos sites sur Google, Bing, Yahoo et les IA génératives, suivez chaque moteur en temps réel et gardez une longueur d'avance.")
@@ -97,8 +104,9 @@ Item {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
-        Item { Layout.preferredHeight: panel.wide ? 36 : 24 }
+        Item { Layout.preferredHeight: panel.pitch_gap }
         ColumnLayout {
+            id: features
             objectName: "welcome_features"
             Layout.fillWidth: true
             spacing: panel.wide ? 18 : 14
@@ -123,6 +131,7 @@ Item {
         }
         Item { Layout.fillHeight: true }
         TextLabel {
+            id: footer
             objectName: "welcome_footer"
             Layout.fillWidth: true
             text: "© " + UiState.brand_name

@@ -37,7 +37,11 @@ bool is_openable_link(std::string_view link, std::string_view support_phone) {
     return !support_link.empty() && link == "tel:" + support_link;
 }
 
-bool is_message_link(std::string_view link) { return has_scheme(link, {"https://", "http://", "mailto:"}); }
+bool is_message_link(std::string_view link) {
+    for (std::string_view scheme : {"https://", "http://", "mailto:"})
+        if (starts_with_no_case(link, scheme)) return true;
+    return false;
+}
 
 LinkOutcome open_link(const QString& link) {
     const std::string adapted = localize_site_link(ss(link));

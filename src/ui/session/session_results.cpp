@@ -232,6 +232,7 @@ void reset_session_ui(AppWindow& window) {
     reset_analytics_screen(window);
     ui.set_login_busy(false);
     ui.set_login_password(QString());
+    ui.set_login_view(QStringLiteral("login"));
     // A return to the administrator's account still running belongs to the
     // session that ends: the next one's banner starts idle.
     ui.set_client_session_returning(false);

@@ -27,6 +27,7 @@
 #include "ui/pictures/flag_provider.h"
 #include "ui/pictures/icon_provider.h"
 #include "ui/pictures/window_icon.h"
+#include "ui/items/gradient_text.h"
 #include "ui/items/painted_items.h"
 #include "ui/window/ui_resources.h"
 
@@ -487,6 +488,50 @@ TEST(RoundedBoxGradient, DrawnAsTheFullPaintingIsAtEverySize) {
     rounded.set_radius(16);
     rounded.setSize(QSizeF(800, 600));
     EXPECT_FALSE(rounded.textureSize().isValid());
+}
+
+// A gradient line of text is one run of text coloured from its left edge to
+// its right edge, in Hebrew as in French: the first inked column takes the
+// start colour, the last one the end colour, and the ink spans the line.
+TEST(GradientTextLine, ColouredFromTheLeftEdgeToTheRightInEitherDirection) {
+    const QColor from(QStringLiteral("#4F46E5")), to(QStringLiteral("#DB2777"));
+    for (const QString& text : {QStringLiteral("1ère page"), QStringLiteral("בעמוד הראשון")}) {
+        QFont font;
+        font.setPixelSize(24);
+        font.setWeight(QFont::Black);
+        const QFontMetricsF metrics(font);
+        GradientTextLine line;
+        line.set_text(text);
+        line.set_font(font);
+        line.set_baseline_y(metrics.ascent());
+        line.set_from(from);
+        line.set_to(to);
+        line.setSize(QSizeF(std::ceil(metrics.horizontalAdvance(text)), std::ceil(metrics.height())));
+        QImage image(line.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        line.paint(&painter);
+        painter.end();
+
+        int first = -1, last = -1;
+        QColor first_ink, last_ink;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 250) continue;
+                if (first < 0) first = x, first_ink = c;
+                if (x > last) last = x, last_ink = c;
+            }
+        ASSERT_GE(first, 0) << text.toStdString() << ": nothing painted";
+        EXPECT_LE(first, 4) << text.toStdString();
+        EXPECT_GE(last, image.width() - 5) << text.toStdString();
+        auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 16 && std::abs(a.green() - b.green()) <= 16 &&
+                   std::abs(a.blue() - b.blue()) <= 16;
+        };
+        EXPECT_TRUE(near(first_ink, from)) << text.toStdString() << ": starts in " << first_ink.name().toStdString();
+        EXPECT_TRUE(near(last_ink, to)) << text.toStdString() << ": ends in " << last_ink.name().toStdString();
+    }
 }
 
 TEST(AnimationClockTest, RunsOnlyWhileRead) {

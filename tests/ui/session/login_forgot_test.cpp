@@ -185,6 +185,33 @@ TEST(Links, ALinkThatDoesNotOpenShowsNothing) {
     }
 }
 
+// A link clicked inside an e-mail or message opens over the web schemes and
+// mailto in any letter case, however little follows the scheme; nothing else.
+TEST(Links, MessageLinksOpenOverTheWebSchemesAndMailtoInAnyCase) {
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://boulangerie-martin.fr/menu", true},
+        {"HTTPS://Boulangerie-Martin.fr", true},
+        {"http://garage.fr", true},
+        {"Mailto:contact@garage.fr", true},
+        {"MAILTO:contact@garage.fr", true},
+        {"https://", true},
+        {"mailto:", true},
+        {"ftp://garage.fr", false},
+        {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false},
+        {"#tarifs", false},
+        {"/contact", false},
+        {"garage.fr", false},
+        {" https://garage.fr", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_message_link(c.link), c.opened) << c.link;
+}
+
 // A user's own site may live on plain http; nothing but the two web schemes
 // leaves the program from a site card.
 TEST(Links, SiteAddressesOpenOverHttpAndHttpsOnly) {
