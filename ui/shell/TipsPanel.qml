@@ -52,6 +52,8 @@ Rectangle {
         Row {
             id: buttons
             objectName: "tips_buttons"
+            // As wide as the column; the buttons stay packed at its start.
+            Layout.fillWidth: true
             Layout.preferredHeight: 30
             spacing: 18
             SocialLinkButton {
