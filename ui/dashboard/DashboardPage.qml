@@ -18,7 +18,9 @@ PageScrollView {
     readonly property bool wide: page_width > 1020
     readonly property real side_padding: Theme.page_inset
     readonly property real inner_width: page_width - 2 * side_padding
-    readonly property real hero_width: width - 2 * side_padding
+    // The banner follows the content's viewport, which never gets narrower
+    // than the banner's least width.
+    readonly property real hero_width: contentWidth - 2 * side_padding
     readonly property real card_width: wide ? (inner_width - 48) * 0.25 : (inner_width - 16) * 0.5
     readonly property real visits_panel_width: wide ? (inner_width - 16) * 0.64 : inner_width
     readonly property real breakdown_panel_width: wide ? (inner_width - 16) * 0.36 : inner_width
@@ -31,6 +33,7 @@ PageScrollView {
     // (which the scroll view adds) included.
     readonly property real bottom_margin: 112
     content_height: blocks.y + blocks.height + bottom_margin - Theme.launcher_lane
+    content_min_width: welcome.minimum_width + 2 * side_padding
 
     // The dashboard also keeps its own position, UiState.dashboard_scroll_y:
     // the user's scrolling writes it (on a dashboard reached by a history
@@ -63,6 +66,7 @@ PageScrollView {
         spacing: 12
 
         WelcomeBanner {
+            id: welcome
             objectName: "welcome_banner"
             width: page.hero_width
             button_text: page.banner_button_text

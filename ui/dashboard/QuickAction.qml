@@ -15,6 +15,10 @@ Item {
     readonly property bool hovered: touch.containsMouse
     signal clicked()
     height: 62
+    // The least width of the row: the text column (its title whole) and the
+    // 100 px of the icon box, the arrow, the two gaps and the two paddings.
+    Layout.minimumWidth: Math.ceil(title_label.implicitWidth) + 100
+    Layout.fillWidth: true
 
     Rectangle {
         objectName: "quick_action_background"
@@ -50,6 +54,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             TextLabel {
+                id: title_label
                 objectName: "quick_action_title"
                 Layout.fillWidth: true
                 text: action.title
