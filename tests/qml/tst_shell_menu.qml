@@ -409,11 +409,15 @@ Item {
                 compare(tips.width, 224)
                 compare(tips.item.height, 118)
                 compare(findChild(tips.item, "tips_title").text, "Suivez nos conseils")
-                // The button row spans the text column; the buttons stay
-                // packed at its start.
+                // The title, the line, the spacer and the button row all span
+                // the text column; the buttons stay packed at its start.
                 var buttons = findChild(tips.item, "tips_buttons")
-                compare(buttons.width, 224 - 27)
-                compare(buttons.x, 0)
+                var parts = ["tips_title", "tips_line", "tips_spacer", "tips_buttons"]
+                for (var p = 0; p < parts.length; ++p) {
+                    var part = findChild(tips.item, parts[p])
+                    compare(part.width, 224 - 27, parts[p])
+                    compare(part.x, 0, parts[p])
+                }
                 var xs = []
                 for (var i = 0; i < buttons.children.length; ++i) xs.push(buttons.children[i].x)
                 compare(xs, [0, 48, 96, 145])

@@ -48,7 +48,12 @@ Rectangle {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
-        Item { Layout.fillHeight: true; Layout.minimumHeight: 6 }
+        Item {
+            objectName: "tips_spacer"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 6
+        }
         Row {
             id: buttons
             objectName: "tips_buttons"
