@@ -12,6 +12,8 @@ Item {
 
     ClientSessionBanner { id: banner; width: root.width }
 
+    Component { id: lone_banner; ClientSessionBanner { } }
+
     SignalSpy { id: return_spy; target: UiState; signalName: "return_to_admin_account" }
 
     TestCase {
@@ -68,6 +70,35 @@ Item {
             UiState.ui_lang = row.lang
             compare(findChild(banner, "banner_text").text, row.want + "\u2068Boulangerie Martin\u2069")
             UiState.ui_lang = "fr"
+        }
+
+        // The banner asks for its row with the message whole, and at least for
+        // the message cut to "…": at that width the buttons still stand after it.
+        function test_reported_widths_data() {
+            return [
+                { tag: "return button only", resiliation: 0 },
+                { tag: "with the approval", resiliation: 1 },
+            ]
+        }
+        function test_reported_widths(row) {
+            UiState.client_resiliation = row.resiliation
+            var b = createTemporaryObject(lone_banner, root, { width: root.width })
+            var text = findChild(b, "banner_text")
+            var ret = findChild(b, "banner_return_button")
+            var approval = findChild(b, "banner_approval_button")
+            b.width = b.implicitWidth
+            verify(!text.truncated, "whole at the preferred width")
+            compare(ret.x + ret.width, b.width - 14)
+            b.width = b.implicitWidth - 2
+            verify(text.truncated, "cut below the preferred width")
+            b.width = b.minimum_width
+            verify(text.width > 0)
+            verify(b.minimum_width < b.implicitWidth)
+            var before = row.resiliation === 1 ? approval.x : ret.x
+            compare(text.x + text.width + 10, before)
+            verify(text.x + text.width <= before)
+            compare(ret.x + ret.width, b.width - 14)
+            if (row.resiliation === 1) compare(approval.x + approval.width + 10, ret.x)
         }
 
         function test_geometry() {

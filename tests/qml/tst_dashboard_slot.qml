@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -107,6 +108,38 @@ Item {
                 fuzzyCompare(gap(activity, quick), 12, 0.001)
             }
             fuzzyCompare(findChild(p, "welcome_banner").width, row.inner, 0.001)
+            // The heading: 4 px into the card's content, the card less 36 px.
+            var heading = findChild(quick, "quick_actions_heading")
+            fuzzyCompare(heading.width, row.quick - 36, 0.001)
+            compare(heading.mapToItem(quick, 0, 0).x, 20)
+            // A row asks for its title whole and the 100 px around it.
+            compare(first.Layout.minimumWidth, Math.ceil(findChild(first, "quick_action_title").implicitWidth) + 100)
+        }
+
+        // A card too narrow for the quick actions' heading keeps the heading
+        // at its own least width.
+        function test_quick_actions_heading_keeps_its_least_width() {
+            var p = page()
+            var quick = findChild(p, "quick_actions_card")
+            var heading = findChild(quick, "quick_actions_heading")
+            quick.width = 60
+            compare(heading.width, heading.Layout.minimumWidth)
+            verify(heading.width > 60 - 36)
+        }
+
+        // A page narrower than the welcome banner's least width widens the
+        // content's viewport to it: the banner keeps its button whole and the
+        // page scrolls sideways.
+        function test_a_narrow_page_widens_the_viewport_to_the_banner() {
+            root.width = 250
+            var p = page()
+            var banner = findChild(p, "welcome_banner")
+            verify(banner.minimum_width + 64 > 250)
+            compare(p.contentWidth, banner.minimum_width + 64)
+            compare(banner.width, banner.minimum_width)
+            var button = findChild(banner, "banner_button")
+            compare(button.width, button.Layout.preferredWidth)
+            compare(findChild(p, "page_horizontal_bar").visible, true)
         }
 
         // Under the heading row: 6 px, the 4 px gap, 6 px, then the first
@@ -138,8 +171,10 @@ Item {
             var p = page()
             var quick = findChild(p, "quick_actions_card")
             var heading = findChild(quick, "quick_actions_heading")
-            compare(quick.height, 16 + heading.height + 2 + 4 * 62 + 3 * 2 + 16)
-            compare(heading.height, heading.implicitHeight + 6)
+            // The heading keeps its own height in a cell 6 px taller.
+            compare(quick.height, 16 + heading.implicitHeight + 6 + 2 + 4 * 62 + 3 * 2 + 16)
+            compare(heading.height, heading.implicitHeight)
+            compare(findChild(quick, "quick_actions_heading_cell").height, heading.implicitHeight + 6)
             var empty = findChild(p, "activity_empty")
             compare(empty.active, true)
             var activity = findChild(p, "activity_panel")

@@ -181,8 +181,8 @@ Item {
             return [
                 { tag: "account light", button: "invoices_account_button", dark: false, border: 1, fill: "#ffffff" },
                 { tag: "account dark", button: "invoices_account_button", dark: true, border: 1, fill: "#121a2b" },
-                { tag: "folder", button: "invoices_folder_button", dark: false, border: 1, fill: "#00000000" },
-                { tag: "refresh", button: "invoices_refresh_button", dark: true, border: 1, fill: "#00000000" },
+                { tag: "folder", button: "invoices_folder_button", dark: false, border: 1, fill: "#ffffff" },
+                { tag: "refresh", button: "invoices_refresh_button", dark: true, border: 1, fill: "#121a2b" },
             ]
         }
         function test_button_faces(row) {
@@ -197,6 +197,12 @@ Item {
             compare(String(face.color), row.fill)
             // The icon takes the label's colour.
             compare(String(findChild(button, "button_icon").item.color), row.dark ? "#e8ebf3" : "#0f172a")
+            // All three share one face: the card's colour at rest, tinted under the pointer.
+            var hover = row.dark ? "#1d2842" : "#f1f4f9"
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() { return String(face.color) === hover }, 1000, row.tag + " hovered")
+            mouseMove(page, 1, 1)
+            tryVerify(function() { return String(face.color) === row.fill }, 1000, row.tag + " at rest")
         }
 
         // The count circle: 14 px under the card's top, the brand gradient,
@@ -275,14 +281,14 @@ Item {
             compare(spy.signalArguments[0][0], "2024-11")
         }
 
-        // The history heading starts 6 px in and stops 12 px before the
+        // The history heading starts 6 px in and takes the row up to the
         // refresh button, which ends the row.
         function test_history_header() {
             var page = make()
             var heading = findChild(page, "invoices_history_heading")
             var button = findChild(page, "invoices_refresh_button")
             compare(heading.x, 6)
-            compare(heading.x + heading.width + 12, button.x)
+            compare(heading.x + heading.width, button.x)
             compare(button.x + button.width, heading.parent.width)
         }
 

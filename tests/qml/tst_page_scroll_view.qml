@@ -74,6 +74,35 @@ Item {
             compare(bar.policy, ScrollBar.AlwaysOn)
         }
 
+        // Both bars show at rest whenever the content overflows their
+        // direction, and their handles thicken under the pointer.
+        function test_bars_show_at_rest_while_the_content_overflows_data() {
+            return [
+                { tag: "vertical, overflowing", vertical: true, content_height: 2000, content_min_width: 0, shown: true },
+                { tag: "vertical, fitting", vertical: true, content_height: 100, content_min_width: 0, shown: false },
+                { tag: "horizontal, overflowing", vertical: false, content_height: 100, content_min_width: 800, shown: true },
+                { tag: "horizontal, fitting", vertical: false, content_height: 100, content_min_width: 0, shown: false },
+            ]
+        }
+        function test_bars_show_at_rest_while_the_content_overflows(row) {
+            var view = createTemporaryObject(view_component, root)
+            view.content_height = row.content_height
+            view.content_min_width = row.content_min_width
+            var bar = row.vertical ? view.ScrollBar.vertical : view.ScrollBar.horizontal
+            compare(bar.visible, row.shown)
+            if (row.shown) compare(bar.contentItem.opacity, 0.75, "seen without hovering or scrolling")
+        }
+        function test_the_handle_thickens_under_the_pointer() {
+            var view = createTemporaryObject(view_component, root)
+            var bar = view.ScrollBar.vertical
+            var handle = bar.contentItem
+            compare(handle.width, 6)
+            mouseMove(bar, bar.width / 2, bar.height / 10)
+            tryCompare(handle, "width", 10)
+            mouseMove(view, 100, 200)
+            tryCompare(handle, "width", 6)
+        }
+
         function test_an_item_is_brought_into_view() {
             var view = createTemporaryObject(view_component, root)
             var far = findChild(view, "far_item")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -23,6 +24,9 @@ Item {
         y: 0
         x: root.width + 10
     }
+
+    // The ellipsis at the entries' label font, for the least width of a row.
+    TextMetrics { id: label_ellipsis; text: "…"; font.pointSize: 13.5 * 72 / 96; font.weight: Font.Medium }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_menu_page" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
@@ -255,6 +259,38 @@ Item {
             else compare(badge.label, row.want)
         }
 
+        // The administrator's entry tells the menu's column its fixed height
+        // and the least width of its row: paddings 12 and 10, the icon, 11 px
+        // gaps, the label down to "…", the badge down to 60 px.
+        function test_admin_entry_reports_its_height_and_least_width_data() {
+            return [
+                { tag: "expanded", collapsed: false, compact: false, live: false, height: 36 },
+                { tag: "expanded with its badge", collapsed: false, compact: false, live: true, height: 36 },
+                { tag: "compact", collapsed: false, compact: true, live: true, height: 30 },
+                { tag: "collapsed", collapsed: true, compact: false, live: true, height: 36 },
+            ]
+        }
+        function test_admin_entry_reports_its_height_and_least_width(row) {
+            UiState.user_is_admin = true
+            UiState.compact = row.compact
+            UiState.sidebar_collapsed = row.collapsed
+            UiState.admin_live_updated_at = row.live ? "10:42" : ""
+            UiState.admin_live_web_count = 7
+            UiState.admin_live_progress_count = 3
+            var slot = findChild(menu, "menu_admin")
+            compare(slot.Layout.minimumHeight, row.height)
+            compare(slot.Layout.maximumHeight, row.height)
+            var want = 18
+            if (!row.collapsed) {
+                want = 12 + 18 + 11 + Math.ceil(label_ellipsis.advanceWidth) + 10
+                if (row.live) {
+                    var badge = findChild(slot.item, "entry_badge").item
+                    want += 11 + Math.min(badge.implicitWidth, 60)
+                }
+            }
+            compare(slot.Layout.minimumWidth, want)
+        }
+
         function test_admin_entry_is_active_on_its_page_and_opens_it() {
             UiState.user_is_admin = true
             UiState.current_page = "admin"
@@ -373,6 +409,18 @@ Item {
                 compare(tips.width, 224)
                 compare(tips.item.height, 118)
                 compare(findChild(tips.item, "tips_title").text, "Suivez nos conseils")
+                // The title, the line, the spacer and the button row all span
+                // the text column; the buttons stay packed at its start.
+                var buttons = findChild(tips.item, "tips_buttons")
+                var parts = ["tips_title", "tips_line", "tips_spacer", "tips_buttons"]
+                for (var p = 0; p < parts.length; ++p) {
+                    var part = findChild(tips.item, parts[p])
+                    compare(part.width, 224 - 27, parts[p])
+                    compare(part.x, 0, parts[p])
+                }
+                var xs = []
+                for (var i = 0; i < buttons.children.length; ++i) xs.push(buttons.children[i].x)
+                compare(xs, [0, 48, 96, 145])
             }
         }
 
@@ -474,7 +522,8 @@ Item {
         function test_tips_buttons_open_their_networks() {
             var row = findChild(findChild(menu, "menu_tips").item, "tips_buttons")
             compare(row.children.length, 4)
-            compare(row.width, 30 + 30 + 31 + 30 + 3 * 18)
+            compare(row.implicitWidth, 30 + 30 + 31 + 30 + 3 * 18)
+            compare(row.width, 224 - 27)
             var names = []
             for (var i = 0; i < 4; ++i) {
                 names.push(row.children[i].network)

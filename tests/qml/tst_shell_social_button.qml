@@ -94,6 +94,11 @@ Item {
         }
 
         function test_accessible_label_follows_the_language() {
+            compare(button.Accessible.role, Accessible.Button)
+            // The logo is announced as a picture with no name of its own.
+            var logo = findChild(button, "social_logo")
+            compare(logo.Accessible.role, Accessible.Graphic)
+            compare(logo.Accessible.name, "")
             compare(button.Accessible.name, "Suivez-nous sur YouTube")
             UiState.ui_lang = "en"
             compare(button.Accessible.name, "Follow us on YouTube")

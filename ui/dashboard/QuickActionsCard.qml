@@ -31,13 +31,19 @@ DashboardCard {
         y: 16
         width: card.width - 32
         spacing: 2
-        SectionHeading {
-            id: heading
-            objectName: "quick_actions_heading"
-            x: 4
-            width: parent.width - 4
-            height: implicitHeight + 6
-            title: Tr.t("Actions rapides")
+        // The heading's cell is 6 px taller than the heading itself.
+        Item {
+            objectName: "quick_actions_heading_cell"
+            width: parent.width
+            height: heading.implicitHeight + 6
+            SectionHeading {
+                id: heading
+                objectName: "quick_actions_heading"
+                x: 4
+                // The card's width less 36 px, never under the heading's own least width.
+                width: Math.max(Layout.minimumWidth, parent.width - 4)
+                title: Tr.t("Actions rapides")
+            }
         }
         Repeater {
             id: rows

@@ -14,6 +14,14 @@ Rectangle {
 
     implicitHeight: 44
     height: 44
+    // The widths its row asks for: the message whole (preferred) or cut down
+    // to "…" (least), with the icon, the buttons and the gaps around them.
+    readonly property real row_frame: 20 + 17 + 10 + 10 + (approval.item ? approval.item.implicitWidth + 10 : 0)
+        + return_button.implicitWidth + 14
+    implicitWidth: row_frame + Math.ceil(message.implicitWidth)
+    readonly property real minimum_width:
+        row_frame + Math.min(Math.ceil(message.implicitWidth), Math.ceil(ellipsis.advanceWidth))
+    TextMetrics { id: ellipsis; text: "…"; font: message.font }
     // Amber in both themes: the banner must stand out from any page.
     color: "#B45309"
 
@@ -27,6 +35,7 @@ Rectangle {
         color: Theme.white
     }
     TextLabel {
+        id: message
         objectName: "banner_text"
         x: 20 + 17 + 10
         width: Math.max(0, (approval.active ? approval.x : return_button.x) - 10 - x)

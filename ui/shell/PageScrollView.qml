@@ -101,12 +101,27 @@ Flickable {
         height: view.contentHeight
     }
 
-    ScrollBar.vertical: ScrollBar {
+    // Each bar shows whenever the content overflows in its direction; its
+    // handle is thin at rest and thickens under the pointer.
+    component PageScrollBar: ScrollBar {
+        id: bar
+        hoverEnabled: true
+        contentItem: Rectangle {
+            objectName: "page_bar_handle"
+            implicitWidth: bar.hovered || bar.pressed ? 10 : 6
+            implicitHeight: implicitWidth
+            radius: Math.min(width, height) / 2
+            color: bar.pressed ? bar.palette.dark : bar.palette.mid
+            opacity: 0.75
+            Behavior on implicitWidth { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        }
+    }
+    ScrollBar.vertical: PageScrollBar {
         objectName: "page_vertical_bar"
         onPressedChanged: view.shown_item = null
-        policy: view.contentHeight > view.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        policy: view.contentHeight > view.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }
-    ScrollBar.horizontal: ScrollBar {
+    ScrollBar.horizontal: PageScrollBar {
         objectName: "page_horizontal_bar"
         policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }

@@ -164,7 +164,10 @@ Rectangle {
                 active: UiState.user_is_admin && !UiState.admin_acting_as_client && !UiState.demo_mode
                 visible: active
                 Layout.fillWidth: true
+                Layout.minimumWidth: item ? item.row_minimum : 0
+                Layout.minimumHeight: Theme.menu_item_height
                 Layout.preferredHeight: Theme.menu_item_height
+                Layout.maximumHeight: Theme.menu_item_height
                 sourceComponent: AdminMenuEntry {}
             }
         }

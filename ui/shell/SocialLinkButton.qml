@@ -34,6 +34,7 @@ Item {
             fillMode: Image.PreserveAspectFit
             source: button.icon
             smooth: true
+            Accessible.role: Accessible.Graphic
         }
     }
     MouseArea {

@@ -48,10 +48,17 @@ Rectangle {
             wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
-        Item { Layout.fillHeight: true; Layout.minimumHeight: 6 }
+        Item {
+            objectName: "tips_spacer"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 6
+        }
         Row {
             id: buttons
             objectName: "tips_buttons"
+            // As wide as the column; the buttons stay packed at its start.
+            Layout.fillWidth: true
             Layout.preferredHeight: 30
             spacing: 18
             SocialLinkButton {

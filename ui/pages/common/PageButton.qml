@@ -6,11 +6,9 @@ import Pivomark
 // 14 px under the pointer), "outline" (surface with a strong border, tinted
 // while hovered), "soft" (brand-tinted face and brand-coloured content,
 // deeper tint while hovered) and "plain" (no border, transparent until
-// hovered; `framed` gives it the strong border too). Smaller than the
-// base: 32 px high, 12 px padding, a 15 px icon.
+// hovered). Smaller than the base: 32 px high, 12 px padding, a 15 px icon.
 ContentButton {
     property string kind: "outline"
-    property bool framed: kind === "outline"
     readonly property bool primary: kind === "primary"
     readonly property bool soft: kind === "soft"
 
@@ -28,7 +26,7 @@ ContentButton {
     // Only the brand face deepens while pressed; the others keep their
     // hovered or resting colour.
     pressed_color: primary ? Theme.primary_deeper : hovered ? hover_color : face_color
-    border_width: framed ? 1 : 0
+    border_width: kind === "outline" ? 1 : 0
     shadow_color: primary ? "#404F46E5" : "transparent"
     snap_to_pixels: true
 }

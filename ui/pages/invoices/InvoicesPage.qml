@@ -160,8 +160,7 @@ PageScrollView {
                         objectName: "invoices_folder_button"
                         padding: billing_buttons.button_padding
                         width: 268 - 8 - account_button.width
-                        kind: "plain"
-                        framed: true
+                        kind: "outline"
                         icon_color: content_color
                         icon: Icons.folder_open
                         text: Tr.t("Dossier")
@@ -195,10 +194,9 @@ PageScrollView {
                 SectionHeading {
                     id: heading
                     objectName: "invoices_history_heading"
-                    // 6 px in from the start; 12 px short of the button, so that a
-                    // right-aligned title does not run into it.
+                    // 6 px in from the start; it takes all the width the button leaves.
                     x: 6
-                    width: parent.width - 6 - 12 - refresh_button.width
+                    width: parent.width - 6 - refresh_button.width
                     title: Tr.t("Historique de facturation")
                     subtitle: Tr.t("Consultez et téléchargez toutes vos factures")
                 }
@@ -206,8 +204,7 @@ PageScrollView {
                     id: refresh_button
                     objectName: "invoices_refresh_button"
                     x: parent.width - width
-                    kind: "plain"
-                    framed: true
+                    kind: "outline"
                     icon_color: content_color
                     icon: Icons.refresh_cw
                     text: Tr.t("Actualiser")
