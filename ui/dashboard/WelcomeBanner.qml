@@ -19,10 +19,6 @@ Item {
     signal add_clicked()
     signal update_clicked()
     height: 132
-    // The least width of its row: the 28 px margins and the buttons whole,
-    // 12 px after the text column (the greeting and the date give way).
-    readonly property real minimum_width: 28 + 12 + button.Layout.minimumWidth
-        + (update_slot.active ? 12 + update_slot.Layout.minimumWidth : 0) + 28
 
     Item {
         objectName: "banner_clip"
