@@ -5,7 +5,8 @@ import Pivomark
 // The pill that follows the running job while another page than its
 // progress page is shown: the activity icon (pause while paused), on wide
 // windows a line naming the job, a thin progress bar and the percentage
-// (shown as it comes, the bar clamped). A click opens the progress page.
+// (shown as it comes, the bar clamped). A click opens the progress page;
+// hovering tints the pill over 120 ms.
 Rectangle {
     id: chip
     property real window_width: 1400
@@ -31,6 +32,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.border
     color: hovered ? Theme.surface_muted : Theme.surface_raised
+    Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
 
     RowLayout {
         anchors.fill: parent
