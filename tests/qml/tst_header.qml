@@ -130,6 +130,28 @@ Item {
             }
         }
 
+        // On a wide window the placeholder keeps its own width and the
+        // keycap follows it 8 px on, in every language; the row's end stays
+        // free.
+        function test_search_row_packs_its_cells_at_the_start_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" }]
+        }
+        function test_search_row_packs_its_cells_at_the_start(row) {
+            UiState.ui_lang = row.lang
+            var box = part("search_box")
+            var icon = findChild(box, "search_box_icon")
+            var placeholder = part("search_placeholder"), keycap = part("search_keycap")
+            tryVerify(function () {
+                settle(box)
+                return Math.abs(icon.mapToItem(box, 0, 0).x - 12) < 0.5
+                    && Math.abs(placeholder.mapToItem(box, 0, 0).x - (12 + 16 + 8)) < 0.5
+                    && Math.abs(placeholder.width - placeholder.item.implicitWidth) < 1
+                    && Math.abs(keycap.x - (placeholder.x + placeholder.width + 8)) < 1
+            }, 2000, "the placeholder and the keycap packed at the start")
+            verify(keycap.mapToItem(box, 0, 0).x + keycap.width < box.width - 10 - 0.5)
+            UiState.ui_lang = "fr"
+        }
+
         function test_job_indicator_data() {
             return [
                 { tag: "update", running: true, page: "sites", paused: false, kind: "", progress: 0, shown: true, text: "Mise à jour en cours", percent: "0 %", bar: 0 },
@@ -159,6 +181,21 @@ Item {
             mouseClick(chip)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "progress")
+        }
+
+        // Hovering the job pill tints it over an animation, not at once.
+        function test_job_indicator_hover_is_animated() {
+            UiState.current_page = "sites"
+            UiState.job_running = true
+            var chip = part("job_indicator").item
+            compare(chip.color, Theme.surface_raised)
+            mouseMove(chip, 20, 18)
+            verify(chip.hovered)
+            verify(Qt.colorEqual(chip.color, Theme.surface_raised), "no jump to the hover tint")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_muted) }, 3000, String(chip.color))
+            mouseMove(root, root.width - 1, root.height - 1)
+            verify(Qt.colorEqual(chip.color, Theme.surface_muted), "no jump back")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_raised) }, 3000, String(chip.color))
         }
 
         function test_vertical_positions_data() {
@@ -297,6 +334,41 @@ Item {
             verify(title.truncated)
             verify(title.x + title.width <= crumb.width + 0.5)
             header.width = Qt.binding(function () { return root.width })
+        }
+
+        // The page title's link and the separator keep their widths; the
+        // sub-view title gives up all it has, so the row still ends inside
+        // the column when less than an ellipsis is left for it.
+        function test_subpage_title_gives_way_to_a_long_link() {
+            header.title = "Un titre de page vraiment très long pour la colonne"
+            UiState.subpage_title = "Objet du mail"
+            var crumb = part("header_breadcrumb").item
+            var link = findChild(crumb, "breadcrumb_link_box"), sep = findChild(crumb, "breadcrumb_separator")
+            var title = findChild(crumb, "breadcrumb_subpage_title")
+            var column = part("title_column")
+            var target = findChild(crumb, "breadcrumb_link").implicitWidth + 6 + sep.implicitWidth + 6 + 2
+            header.width = header.width - (column.width - target)
+            tryVerify(function () { settle(header); return Math.abs(crumb.width - target) < 0.5 }, 2000,
+                      "breadcrumb " + crumb.width + " wide for " + target)
+            verify(title.width <= 2.5, "the sub-view title is " + title.width + " wide")
+            verify(title.x + title.width <= crumb.width + 0.5)
+            compare(link.width, findChild(crumb, "breadcrumb_link").implicitWidth)
+            header.width = Qt.binding(function () { return root.width })
+        }
+
+        // The link's tooltip shows the page title as it is, markup included.
+        function test_breadcrumb_tooltip_shows_the_title_as_it_is() {
+            header.title = "<b>R&D</b>"
+            UiState.subpage_title = "Objet"
+            var crumb = part("header_breadcrumb").item
+            var area = findChild(crumb, "breadcrumb_tooltip")
+            mouseMove(findChild(crumb, "breadcrumb_link_box"), 4, 4)
+            tryCompare(area, "showing", true, 3000)
+            var text = findChild(area.bubble.contentItem, "tooltip_text")
+            compare(text.text, "Revenir à <b>R&D</b>")
+            compare(text.textFormat, Text.PlainText)
+            mouseMove(root, root.width - 1, root.height - 1)
+            compare(area.showing, false)
         }
 
         function test_account_highlight_follows_the_menu() {
