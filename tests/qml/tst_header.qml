@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -196,6 +197,57 @@ Item {
             mouseMove(root, root.width - 1, root.height - 1)
             verify(Qt.colorEqual(chip.color, Theme.surface_muted), "no jump back")
             tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_raised) }, 3000, String(chip.color))
+        }
+
+        // A theme switch recolours the bar at once, a fill under the pointer
+        // included: only the pointer's own changes fade.
+        function test_theme_switch_recolours_at_once_data() {
+            return [
+                { tag: "theme button under the pointer", part: "theme_button", loaded: false, hover: true, token: "surface_muted" },
+                { tag: "job pill at rest", part: "job_indicator", loaded: true, hover: false, token: "surface_raised" },
+                { tag: "job pill under the pointer", part: "job_indicator", loaded: true, hover: true, token: "surface_muted" },
+            ]
+        }
+        function test_theme_switch_recolours_at_once(row) {
+            UiState.current_page = "sites"
+            UiState.job_running = true
+            var item = row.loaded ? part(row.part).item : part(row.part)
+            var fill = row.loaded ? item : findChild(item, "header_button_box")
+            if (row.hover) mouseMove(item, 10, 10)
+            tryVerify(function () { return Qt.colorEqual(fill.color, Theme[row.token]) }, 3000, String(fill.color))
+            for (var dark of [true, false]) {
+                UiState.dark = dark
+                verify(Qt.colorEqual(fill.color, Theme[row.token]),
+                       (dark ? "dark: " : "light: ") + fill.color + " where the theme gives " + Theme[row.token])
+            }
+        }
+
+        // The header asks for the width of its row: at that width the title
+        // column has its least 140 px and the account button ends 24 px from
+        // the header's end, whichever cells are shown.
+        function test_header_reports_its_row_data() {
+            return [
+                { tag: "no badge, no job", demo: false, job: false, window: 1500 },
+                { tag: "badge and wide job pill", demo: true, job: true, window: 1500 },
+                { tag: "narrow job pill, icon search", demo: true, job: true, window: 1100 },
+            ]
+        }
+        function test_header_reports_its_row(row) {
+            UiState.current_page = "sites"
+            UiState.demo_mode = row.demo
+            UiState.job_running = row.job
+            header.window_width = row.window
+            var column = part("title_column"), account = part("account_button")
+            // The row's own width follows its cells at the next polish.
+            tryVerify(function () {
+                header.width = header.implicitWidth
+                settle(header)
+                // The layout rounds its own width up to a whole pixel.
+                return Math.abs(column.width - 140) < 1
+                    && Math.abs(account.mapToItem(header, 0, 0).x + account.width - (header.width - 24)) < 1
+            }, 2000, "the cells just fit the width the header asks for")
+            compare(header.Layout.minimumWidth, header.implicitWidth)
+            header.width = Qt.binding(function () { return root.width })
         }
 
         function test_vertical_positions_data() {
