@@ -147,6 +147,28 @@ Item {
             }
         }
 
+        // On a wide window the placeholder keeps its own width and the
+        // keycap follows it 8 px on, in every language; the row's end stays
+        // free.
+        function test_search_row_packs_its_cells_at_the_start_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" }]
+        }
+        function test_search_row_packs_its_cells_at_the_start(row) {
+            UiState.ui_lang = row.lang
+            var box = part("search_box")
+            var icon = findChild(box, "search_box_icon")
+            var placeholder = part("search_placeholder"), keycap = part("search_keycap")
+            tryVerify(function () {
+                settle(box)
+                return Math.abs(icon.mapToItem(box, 0, 0).x - 12) < 0.5
+                    && Math.abs(placeholder.mapToItem(box, 0, 0).x - (12 + 16 + 8)) < 0.5
+                    && Math.abs(placeholder.width - placeholder.item.implicitWidth) < 1
+                    && Math.abs(keycap.x - (placeholder.x + placeholder.width + 8)) < 1
+            }, 2000, "the placeholder and the keycap packed at the start")
+            verify(keycap.mapToItem(box, 0, 0).x + keycap.width < box.width - 10 - 0.5)
+            UiState.ui_lang = "fr"
+        }
+
         function test_job_indicator_data() {
             return [
                 { tag: "update", running: true, page: "sites", paused: false, kind: "", progress: 0, shown: true, text: "Mise à jour en cours", percent: "0 %", bar: 0 },
@@ -176,6 +198,72 @@ Item {
             mouseClick(chip)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "progress")
+        }
+
+        // Hovering the job pill tints it over an animation, not at once.
+        function test_job_indicator_hover_is_animated() {
+            UiState.current_page = "sites"
+            UiState.job_running = true
+            var chip = part("job_indicator").item
+            compare(chip.color, Theme.surface_raised)
+            mouseMove(chip, 20, 18)
+            verify(chip.hovered)
+            verify(Qt.colorEqual(chip.color, Theme.surface_raised), "no jump to the hover tint")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_muted) }, 3000, String(chip.color))
+            mouseMove(root, root.width - 1, root.height - 1)
+            verify(Qt.colorEqual(chip.color, Theme.surface_muted), "no jump back")
+            tryVerify(function () { return Qt.colorEqual(chip.color, Theme.surface_raised) }, 3000, String(chip.color))
+        }
+
+        // A theme switch recolours the bar at once, a fill under the pointer
+        // included: only the pointer's own changes fade.
+        function test_theme_switch_recolours_at_once_data() {
+            return [
+                { tag: "theme button under the pointer", part: "theme_button", loaded: false, hover: true, token: "surface_muted" },
+                { tag: "job pill at rest", part: "job_indicator", loaded: true, hover: false, token: "surface_raised" },
+                { tag: "job pill under the pointer", part: "job_indicator", loaded: true, hover: true, token: "surface_muted" },
+            ]
+        }
+        function test_theme_switch_recolours_at_once(row) {
+            UiState.current_page = "sites"
+            UiState.job_running = true
+            var item = row.loaded ? part(row.part).item : part(row.part)
+            var fill = row.loaded ? item : findChild(item, "header_button_box")
+            if (row.hover) mouseMove(item, 10, 10)
+            tryVerify(function () { return Qt.colorEqual(fill.color, Theme[row.token]) }, 3000, String(fill.color))
+            for (var dark of [true, false]) {
+                UiState.dark = dark
+                verify(Qt.colorEqual(fill.color, Theme[row.token]),
+                       (dark ? "dark: " : "light: ") + fill.color + " where the theme gives " + Theme[row.token])
+            }
+        }
+
+        // The header asks for the width of its row: at that width the title
+        // column has its least 140 px and the account button ends 24 px from
+        // the header's end, whichever cells are shown.
+        function test_header_reports_its_row_data() {
+            return [
+                { tag: "no badge, no job", demo: false, job: false, window: 1500 },
+                { tag: "badge and wide job pill", demo: true, job: true, window: 1500 },
+                { tag: "narrow job pill, icon search", demo: true, job: true, window: 1100 },
+            ]
+        }
+        function test_header_reports_its_row(row) {
+            UiState.current_page = "sites"
+            UiState.demo_mode = row.demo
+            UiState.job_running = row.job
+            header.window_width = row.window
+            var column = part("title_column"), account = part("account_button")
+            // The row's own width follows its cells at the next polish.
+            tryVerify(function () {
+                header.width = header.implicitWidth
+                settle(header)
+                // The layout rounds its own width up to a whole pixel.
+                return Math.abs(column.width - 140) < 1
+                    && Math.abs(account.mapToItem(header, 0, 0).x + account.width - (header.width - 24)) < 1
+            }, 2000, "the cells just fit the width the header asks for")
+            compare(header.Layout.minimumWidth, header.implicitWidth)
+            header.width = Qt.binding(function () { return root.width })
         }
 
         function test_vertical_positions_data() {
@@ -337,6 +425,41 @@ Item {
             verify(title.truncated)
             verify(title.x + title.width <= crumb.width + 0.5)
             header.width = Qt.binding(function () { return root.width })
+        }
+
+        // The page title's link and the separator keep their widths; the
+        // sub-view title gives up all it has, so the row still ends inside
+        // the column when less than an ellipsis is left for it.
+        function test_subpage_title_gives_way_to_a_long_link() {
+            header.title = "Un titre de page vraiment très long pour la colonne"
+            UiState.subpage_title = "Objet du mail"
+            var crumb = part("header_breadcrumb").item
+            var link = findChild(crumb, "breadcrumb_link_box"), sep = findChild(crumb, "breadcrumb_separator")
+            var title = findChild(crumb, "breadcrumb_subpage_title")
+            var column = part("title_column")
+            var target = findChild(crumb, "breadcrumb_link").implicitWidth + 6 + sep.implicitWidth + 6 + 2
+            header.width = header.width - (column.width - target)
+            tryVerify(function () { settle(header); return Math.abs(crumb.width - target) < 0.5 }, 2000,
+                      "breadcrumb " + crumb.width + " wide for " + target)
+            verify(title.width <= 2.5, "the sub-view title is " + title.width + " wide")
+            verify(title.x + title.width <= crumb.width + 0.5)
+            compare(link.width, findChild(crumb, "breadcrumb_link").implicitWidth)
+            header.width = Qt.binding(function () { return root.width })
+        }
+
+        // The link's tooltip shows the page title as it is, markup included.
+        function test_breadcrumb_tooltip_shows_the_title_as_it_is() {
+            header.title = "<b>R&D</b>"
+            UiState.subpage_title = "Objet"
+            var crumb = part("header_breadcrumb").item
+            var area = findChild(crumb, "breadcrumb_tooltip")
+            mouseMove(findChild(crumb, "breadcrumb_link_box"), 4, 4)
+            tryCompare(area, "showing", true, 3000)
+            var text = findChild(area.bubble.contentItem, "tooltip_text")
+            compare(text.text, "Revenir à <b>R&D</b>")
+            compare(text.textFormat, Text.PlainText)
+            mouseMove(root, root.width - 1, root.height - 1)
+            compare(area.showing, false)
         }
 
         function test_account_highlight_follows_the_menu() {

@@ -87,10 +87,9 @@ Item {
         property real press_level: button.pressed ? 1 : 0
         Behavior on hover_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
         Behavior on press_level { enabled: !button.theme_fades; NumberAnimation { duration: 120 } }
-        function mix(a, b, t) { return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t) }
         color: button.theme_fades
                ? (button.pressed ? button.pressed_color : button.hovered ? button.hover_color : button.face_color)
-               : mix(mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
+               : Theme.mix(Theme.mix(button.face_color, button.hover_color, hover_level), button.pressed_color, press_level)
         border.width: button.border_width
         border.color: button.border_color
         Behavior on color { enabled: button.theme_fades; ColorAnimation { duration: 120 } }

@@ -21,6 +21,11 @@ Rectangle {
     readonly property real top_34: Theme.compact ? 10 : 17
     readonly property real top_38: Theme.compact ? 8 : 15
 
+    // The header asks for its row, padding included. Each cell asks for its
+    // least width (the title column for its 140 px), so that is also the
+    // least width of the header.
+    implicitWidth: row.implicitWidth + row.anchors.leftMargin + row.anchors.rightMargin
+    Layout.minimumWidth: implicitWidth
     implicitHeight: Theme.bar_height
     height: implicitHeight
     color: Theme.bg_app

@@ -2,10 +2,10 @@ import QtQuick
 import Pivomark
 
 // A square icon button of the header: a rounded box that takes the hover
-// fill (animated over 120 ms) while the pointer is over it and the button is
-// active; an inactive button is drawn at 40 % opacity, keeps the default
-// cursor and ignores clicks. With a tooltip text, resting the pointer on the
-// button shows it, active or not.
+// fill (animated over 120 ms, a theme switch at once) while the pointer is
+// over it and the button is active; an inactive button is drawn at 40 %
+// opacity, keeps the default cursor and ignores clicks. With a tooltip text,
+// resting the pointer on the button shows it, active or not.
 Item {
     id: button
     property string source: ""
@@ -28,8 +28,10 @@ Item {
         radius: 9
         border.width: button.bordered ? 1 : 0
         border.color: Theme.border
-        color: button.active && button.hovered ? Theme.surface_muted : "transparent"
-        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+        // The fill fades with the pointer; a theme switch recolours it at once.
+        property real hover_level: button.active && button.hovered ? 1 : 0
+        Behavior on hover_level { NumberAnimation { duration: 120; easing.type: Easing.Linear } }
+        color: Theme.mix(Qt.rgba(0, 0, 0, 0), Theme.surface_muted, hover_level)
     }
     Icon {
         objectName: "header_button_icon"

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Pivomark
 
 // The header's search box. On wide windows it shows its placeholder and the
-// "Ctrl K" keycap beside the icon; otherwise the icon alone, centred. A
-// click empties the query, runs the empty search and opens the palette.
+// "Ctrl K" keycap beside the icon, each at its own width and packed at the
+// start; otherwise the icon alone, centred. A click empties the query, runs
+// the empty search and opens the palette.
 Rectangle {
     id: box
     property bool wide: false
@@ -34,7 +35,7 @@ Rectangle {
             objectName: "search_placeholder"
             active: box.wide
             visible: active
-            Layout.fillWidth: true
+            Layout.preferredWidth: item ? item.implicitWidth : 0
             Layout.fillHeight: true
             sourceComponent: TextLabel {
                 text: Tr.t("Rechercher…")
@@ -65,8 +66,14 @@ Rectangle {
                     px: 10.5
                     font.weight: Font.DemiBold
                     color: Theme.text_tertiary
+                    horizontalAlignment: Theme.align_start
                 }
             }
+        }
+        // Takes the room left over, so that the cells stay packed at the start.
+        Item {
+            visible: box.wide
+            Layout.fillWidth: true
         }
     }
     MouseArea {

@@ -131,4 +131,11 @@ QtObject {
         default: return text_secondary
         }
     }
+
+    // The colour `t` of the way from `a` to `b` (0 gives `a`, 1 gives `b`):
+    // a fill that fades with the pointer this way still follows a theme
+    // switch at once.
+    function mix(a, b, t) {
+        return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t)
+    }
 }

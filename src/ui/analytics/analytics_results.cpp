@@ -119,10 +119,9 @@ void hide_onboarding_site(AppWindow& window, const HandlerContext& ctx, const st
     const std::string key = onboarding_site_key(site);
     if (account.empty() || key.empty()) return;
     std::vector<std::string>& hidden = ui_thread_state().prefs.la_hidden[account];
-    if (std::find(hidden.begin(), hidden.end(), key) == hidden.end()) {
-        hidden.push_back(key);
-        save_current_prefs();
-    }
+    if (std::find(hidden.begin(), hidden.end(), key) == hidden.end()) hidden.push_back(key);
+    // Saved (and so sent to the service) even when the site was listed already.
+    save_current_prefs();
     refresh_analytics_onboarding(window);
 }
 

@@ -2,6 +2,7 @@
 // hidden ones, and what a check asked by the user tells.
 #include <gtest/gtest.h>
 
+#include "app/prefs.h"
 #include "ui/analytics/analytics_results.h"
 #include "ui/session/prefs_sync.h"
 #include "session/session_support.h"
@@ -75,6 +76,23 @@ TEST_F(Onboarding, ThreeRowsAndTheCountBeyond) {
     EXPECT_EQ(shown_sites(ui()), (std::vector<std::string>{"e.fr", "a.fr", "f.fr"}));
     EXPECT_EQ(ui().analytics_onboarding_more(), 1);
     EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], std::vector<std::string>{"c.fr"});
+}
+
+// Each hide saves the preferences, which sends them to the service, also for
+// a site already hidden; discovery mode and an address with nothing left
+// save nothing.
+TEST_F(Onboarding, HidingASiteSavesThePreferences) {
+    int saves = 0;
+    set_prefs_saved_hook([&](const Prefs&) { ++saves; });
+    hide_onboarding_site(*window, ctx, "https://www.a.fr/");
+    hide_onboarding_site(*window, ctx, "a.fr");
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(ui_thread_state().prefs.la_hidden["lea@exemple.fr"], std::vector<std::string>{"a.fr"});
+    hide_onboarding_site(*window, ctx, "https://www./");
+    ui().set_demo_mode(true);
+    hide_onboarding_site(*window, ctx, "b.fr");
+    EXPECT_EQ(saves, 2);
+    set_prefs_saved_hook(nullptr);
 }
 
 // The sites hidden on another machine come with the account's preferences:
