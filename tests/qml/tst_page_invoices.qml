@@ -140,6 +140,25 @@ Item {
             }
         }
 
+        // The page's button labels, and the buttons showing them, follow a
+        // change of language while the page is shown.
+        function test_button_labels_follow_the_language() {
+            var page = make()
+            var rows = [
+                { property: "account_label", button: "invoices_account_button", fr: "Gérer mon compte", en: "Manage my account" },
+                { property: "folder_label", button: "invoices_folder_button", fr: "Dossier", en: "Folder" },
+                { property: "refresh_label", button: "invoices_refresh_button", fr: "Actualiser", en: "Refresh" },
+            ]
+            var langs = ["fr", "en"]
+            for (var k = 0; k < langs.length; ++k) {
+                UiState.ui_lang = langs[k]
+                for (var i = 0; i < rows.length; ++i) {
+                    compare(page[rows[i].property], rows[i][langs[k]], rows[i].property + " " + langs[k])
+                    compare(findChild(page, rows[i].button).text, rows[i][langs[k]], rows[i].button + " " + langs[k])
+                }
+            }
+        }
+
         // A page longer than the window scrolls with a drag as well as with
         // the wheel and the scroll bars.
         function test_a_drag_scrolls_a_long_page() {

@@ -274,6 +274,38 @@ TEST_F(PagesFixture, ALiveSnapshotWithoutServerTimeShowsTheLocalTime) {
     EXPECT_TRUE(gap <= 2 || gap >= 86'398) << gap;  // also across midnight
 }
 
+// The administrator flag is raised only by a check that succeeded and found
+// an administrator in their own account; only then does the live view start.
+TEST_F(PagesFixture, AdminFlagOnlyFromASuccessfulCheckThatFindsAnAdministrator) {
+    const auto status = [](bool is_admin, const char* impersonated_by) {
+        AdminStatus s;
+        s.is_admin = is_admin;
+        s.impersonated_by = impersonated_by;
+        return ApiResult<AdminStatus>(s);
+    };
+    const struct {
+        const char* name;
+        ApiResult<AdminStatus> result;
+        bool admin;
+    } cases[] = {
+        {"an administrator", status(true, ""), true},
+        {"not an administrator", status(false, ""), false},
+        {"staff inside a client's account", status(true, "admin@pivomark.fr"), false},
+        {"a failed check", ApiResult<AdminStatus>(ApiError(ApiUserTextError{"Service indisponible."})), false},
+    };
+    ui.set_admin_live_updated_at(QStringLiteral("10:15:00"));  // data shown: the live view asks nothing at start
+    for (const auto& c : cases) {
+        stop_admin_live_timer();
+        ui.set_user_is_admin(!c.admin);
+        show_admin_status(window, ctx, c.result, true);
+        EXPECT_EQ(ui.user_is_admin(), c.admin) << c.name;
+        EXPECT_EQ(admin_live_timer().data() != nullptr, c.admin) << c.name;
+    }
+    ui.set_user_is_admin(true);
+    show_admin_status(window, ctx, status(false, ""), false);  // a reply of an earlier session
+    EXPECT_TRUE(ui.user_is_admin());
+}
+
 TEST_F(PagesFixture, LiveTimerTakesThePagePeriodAndStopsAtTheReset) {
     ui.set_user_is_admin(true);
     ui.set_admin_live_updated_at(QStringLiteral("10:15:00"));  // data shown: no refresh at start

@@ -472,6 +472,43 @@ TEST_F(Results, ANamelessClientIsShownByTheAddress) {
     EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de \u2068zoe@b.fr\u2069.");
 }
 
+// An entry into a client's account that the service refuses, fails or
+// answers without a session leaves the administrator in their own account:
+// no client banner, the admin mode kept, the administrator's session in use.
+TEST_F(Results, AnEntryThatDidNotSucceedLeavesTheAdministratorInTheirOwnAccount) {
+    const struct {
+        const char* name;
+        int status;
+        const char* body;
+    } cases[] = {
+        {"refused", 403, R"({"code":"forbidden","message":"Accès refusé."})"},
+        {"server error", 500, R"({"message":"Erreur interne"})"},
+        {"no session in the reply", 200, "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        server.on("POST", "/admin/impersonate", fakeapi::json(c.status, c.body));
+        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+        const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        ui.set_user_is_admin(true);
+        ui.set_admin_acting_as_client(false);
+        ui.set_toast_visible(false);
+        start_client_impersonation(window, ctx, "client@b.fr");
+        ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
+        EXPECT_FALSE(ui.admin_acting_as_client());
+        EXPECT_TRUE(ui.user_is_admin());
+        EXPECT_TRUE(ui.client_session_name().isEmpty());
+        EXPECT_EQ(ctx.session->value.current.access_token, "admin-a");
+        EXPECT_FALSE(ctx.session->value.admin_saved);
+        EXPECT_TRUE(ui.toast_visible());
+        EXPECT_EQ(ui.toast_kind(), "error");
+    }
+    UiState::instance()->set_user_is_admin(false);
+}
+
 TEST_F(Results, DiscoveryLeadPrompt) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();

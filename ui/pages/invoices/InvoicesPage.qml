@@ -15,6 +15,10 @@ PageScrollView {
     readonly property int count: UiState.invoice_rows.length
     readonly property string count_text: count + Tr.t(count > 1 ? " factures au total" : " facture au total")
     readonly property var years: group_rows(UiState.invoice_rows)
+    // The labels of the page's three buttons.
+    readonly property string account_label: Tr.t("Gérer mon compte")
+    readonly property string folder_label: Tr.t("Dossier")
+    readonly property string refresh_label: Tr.t("Actualiser")
 
     // The rows come newest year and month first: consecutive rows of one
     // year, then of one month, make a group.
@@ -149,7 +153,7 @@ PageScrollView {
                         kind: "outline"
                         icon_color: content_color
                         icon: Icons.user
-                        text: Tr.t("Gérer mon compte")
+                        text: page.account_label
                         onClicked: {
                             UiState.account_tab = "compte"
                             UiState.open_page("account")
@@ -163,7 +167,7 @@ PageScrollView {
                         kind: "outline"
                         icon_color: content_color
                         icon: Icons.folder_open
-                        text: Tr.t("Dossier")
+                        text: page.folder_label
                         onClicked: UiState.open_invoices_folder()
                     }
                 }
@@ -207,7 +211,7 @@ PageScrollView {
                     kind: "outline"
                     icon_color: content_color
                     icon: Icons.refresh_cw
-                    text: Tr.t("Actualiser")
+                    text: page.refresh_label
                     onClicked: UiState.refresh_invoices()
                 }
             }
