@@ -101,6 +101,26 @@ Item {
             if (row.resiliation === 1) compare(approval.x + approval.width + 10, ret.x)
         }
 
+        // The two buttons' labels in the languages whose words differ most
+        // from a word-for-word rendering.
+        function test_button_labels_in_other_languages_data() {
+            return [
+                { tag: "de", lang: "de", approval: "Kündigung angefordert: bestätigen", back: "Zurück zu meinem Konto" },
+                { tag: "en", lang: "en", approval: "Cancellation requested: approve", back: "Back to my account" },
+                { tag: "es", lang: "es", approval: "Baja solicitada: validar", back: "Volver a mi cuenta" },
+                { tag: "he", lang: "he", approval: "התבקש ביטול מנוי: לאישור", back: "חזרה לחשבון שלי" },
+            ]
+        }
+        function test_button_labels_in_other_languages(row) {
+            UiState.client_resiliation = 1
+            UiState.ui_lang = row.lang
+            var approval = findChild(banner, "banner_approval_button").item
+            compare(findChild(approval, "button_label").item.text, row.approval)
+            var back = findChild(banner, "banner_return_button")
+            compare(findChild(back, "button_label").item.text, row.back)
+            UiState.ui_lang = "fr"
+        }
+
         function test_geometry() {
             compare(banner.height, 44)
             var icon = findChild(banner, "banner_icon")

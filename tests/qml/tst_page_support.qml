@@ -15,6 +15,13 @@ Item {
         SupportChatScreen { anchors.fill: parent }
     }
 
+    // The page as wide as the smallest window leaves it beside the expanded
+    // side menu.
+    Component {
+        id: narrowest_page_component
+        SupportChatScreen { width: 1024 - 248; height: 680 }
+    }
+
     SignalSpy { id: send_spy; target: UiState; signalName: "send_support_message" }
     SignalSpy { id: refresh_spy; target: UiState; signalName: "load_support_messages" }
 
@@ -255,6 +262,24 @@ Item {
             verify(note.x >= lock.x + lock.width)
             verify(note.x + note.width <= send.x)
             compare(findChild(page, "support_counter_number").horizontalAlignment, Text.AlignHCenter)
+        }
+
+        // The security note is never shortened: in every language it fits
+        // between the lock and the send button, however narrow the page.
+        function test_the_security_note_is_shown_whole_data() {
+            return ["fr", "de", "en", "es", "he", "it", "ja", "pt"].map(function(lang) { return { tag: lang, lang: lang } })
+        }
+        function test_the_security_note_is_shown_whole(row) {
+            UiState.ui_lang = row.lang
+            UiState.right_to_left = row.lang === "he"
+            var page = createTemporaryObject(narrowest_page_component, root, { messages: [] })
+            var note = findChild(page, "support_security_line")
+            var send = findChild(page, "support_send_button")
+            tryVerify(function() { return note.width > 0 && send.width > 0 })
+            verify(note.text !== "")
+            verify(Math.ceil(note.implicitWidth) <= note.width, note.implicitWidth + " > " + note.width)
+            compare(note.lineCount, 1)
+            verify(note.x + note.width <= send.x)
         }
 
         function test_conversation_border_follows_the_dark_preference_data() {

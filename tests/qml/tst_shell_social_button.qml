@@ -3,17 +3,20 @@ import QtTest
 import Pivomark
 
 // The social-network button: its logo box centred in the button, the
-// immediate dimming under the pointer, the accessible label and the link
-// it opens.
+// immediate dimming under the pointer, the accessible label, the link it
+// opens, and the size it asks for when nothing gives it one.
 Item {
     id: root
     width: 400
     height: 300
 
+    // Sized as the tips panel sizes its buttons.
     SocialLinkButton {
         id: button
         x: 20
         y: 20
+        width: box_size
+        height: 30
         network: "YouTube"
         url: "https://www.youtube.com/@pivomark"
         icon: Icons.social_youtube
@@ -23,8 +26,17 @@ Item {
         id: hover_button
         x: 20
         y: 120
+        width: box_size
+        height: 30
         network: "X"
         icon: Icons.social_x_black
+    }
+
+    // Left on its own.
+    SocialLinkButton {
+        id: alone
+        x: 200
+        y: 20
     }
 
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
@@ -103,6 +115,25 @@ Item {
             UiState.ui_lang = "en"
             compare(button.Accessible.name, "Follow us on YouTube")
             UiState.ui_lang = "fr"
+        }
+
+        // The logos' own sizes: Instagram 60 × 60, YouTube 62 × 44, X 54 × 56.
+        function test_size_asked_for_on_its_own_data() {
+            return [
+                { tag: "square logo", icon: Icons.social_instagram, w: 30, width: 60, height: 30 },
+                { tag: "wide logo", icon: Icons.social_youtube, w: 31, width: 62, height: 22 },
+                { tag: "tall logo", icon: Icons.social_x_black, w: 27, width: 54, height: 28 },
+                { tag: "wide logo drawn larger", icon: Icons.social_youtube, w: 62, width: 62, height: 44 },
+                { tag: "no logo", icon: "", w: 30, width: 0, height: 0 },
+            ]
+        }
+        function test_size_asked_for_on_its_own(row) {
+            alone.icon = row.icon
+            alone.icon_width = row.w
+            compare(alone.implicitWidth, row.width)
+            compare(alone.implicitHeight, row.height)
+            compare(alone.width, row.width)
+            compare(alone.height, row.height)
         }
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import Pivomark
 
-// A social-network button of the tips panel: `box_size` wide and 30 px
-// high, holding the network's logo fitted whole into its box and centred in
-// the button, dimmed to 85 % at once under the pointer; a click opens the
-// network's page in the browser.
+// A social-network button of the tips panel: a `box_size` wide and 30 px
+// high touch area, holding the network's logo fitted whole into its box and
+// centred in the button, dimmed to 85 % at once under the pointer; a click
+// opens the network's page in the browser. Left on its own the button asks
+// for the logo's natural width and for the logo's height at `icon_width`
+// (0 for a logo without a size); the tips panel gives it its size instead.
 Item {
     id: button
     property string network: ""
@@ -13,11 +15,23 @@ Item {
     property real box_size: 30
     property real icon_width: 30
     property real icon_height: 30
+    readonly property bool logo_sized: natural_logo.implicitWidth > 0 && natural_logo.implicitHeight > 0
+    readonly property real logo_natural_width: logo_sized ? natural_logo.implicitWidth : 0
+    readonly property real logo_preferred_height: logo_sized
+        ? natural_logo.implicitHeight * icon_width / natural_logo.implicitWidth : 0
 
-    implicitWidth: box_size
-    implicitHeight: 30
+    implicitWidth: logo_natural_width
+    implicitHeight: logo_preferred_height
+
     Accessible.role: Accessible.Button
     Accessible.name: Tr.t("Suivez-nous sur {}", network)
+
+    // Measures only: the logo at its own size.
+    Image {
+        id: natural_logo
+        visible: false
+        source: button.icon
+    }
 
     Item {
         objectName: "social_logo_layer"
@@ -39,7 +53,8 @@ Item {
     }
     MouseArea {
         id: area
-        anchors.fill: parent
+        width: button.box_size
+        height: 30
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: UiState.open_url(button.url)

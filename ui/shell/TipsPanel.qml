@@ -62,16 +62,22 @@ Rectangle {
             Layout.preferredHeight: 30
             spacing: 18
             SocialLinkButton {
+                width: box_size
+                height: 30
                 network: "Instagram"
                 url: "https://www.instagram.com/pivomark"
                 icon: Icons.social_instagram
             }
             SocialLinkButton {
+                width: box_size
+                height: 30
                 network: "Facebook"
                 url: "https://www.facebook.com/pivomark"
                 icon: Icons.social_facebook
             }
             SocialLinkButton {
+                width: box_size
+                height: 30
                 network: "YouTube"
                 url: "https://www.youtube.com/@pivomark"
                 icon: Icons.social_youtube
@@ -80,6 +86,8 @@ Rectangle {
                 icon_height: 22
             }
             SocialLinkButton {
+                width: box_size
+                height: 30
                 network: "X"
                 url: "https://x.com/pivomark"
                 icon: Theme.dark ? Icons.social_x_white : Icons.social_x_black

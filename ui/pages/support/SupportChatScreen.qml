@@ -324,7 +324,6 @@ Item {
                     color: Theme.text_secondary
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Theme.align_start
-                    elide: Text.ElideRight
                 }
                 PageButton {
                     id: send_button
