@@ -4,8 +4,8 @@ import Pivomark
 
 // The path shown under an open sub-view's title: the page's title as a link
 // that closes the sub-view, "›", and the sub-view's title, which alone
-// shrinks (with an ellipsis, down to nothing) when the row is short.
-// Resting on the link shows "Revenir à " and the page's title.
+// shrinks (with an ellipsis) when the row is short. Resting on the link
+// shows "Revenir à " and the page's title.
 Item {
     id: crumb
     property string page_title: ""
@@ -71,6 +71,7 @@ Item {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             Layout.preferredWidth: implicitWidth
+            Layout.minimumWidth: ellipsis.implicitWidth
             text: UiState.subpage_title
             px: 12.5
             color: Theme.text_tertiary
@@ -79,4 +80,5 @@ Item {
             maximumLineCount: 1
         }
     }
+    TextLabel { id: ellipsis; visible: false; text: "…"; px: 12.5 }
 }
