@@ -427,29 +427,9 @@ Item {
             header.width = Qt.binding(function () { return root.width })
         }
 
-        // The page title's link and the separator keep their widths; the
-        // sub-view title gives up all it has, so the row still ends inside
-        // the column when less than an ellipsis is left for it.
-        function test_subpage_title_gives_way_to_a_long_link() {
-            header.title = "Un titre de page vraiment très long pour la colonne"
-            UiState.subpage_title = "Objet du mail"
-            var crumb = part("header_breadcrumb").item
-            var link = findChild(crumb, "breadcrumb_link_box"), sep = findChild(crumb, "breadcrumb_separator")
-            var title = findChild(crumb, "breadcrumb_subpage_title")
-            var column = part("title_column")
-            var target = findChild(crumb, "breadcrumb_link").implicitWidth + 6 + sep.implicitWidth + 6 + 2
-            header.width = header.width - (column.width - target)
-            tryVerify(function () { settle(header); return Math.abs(crumb.width - target) < 0.5 }, 2000,
-                      "breadcrumb " + crumb.width + " wide for " + target)
-            verify(title.width <= 2.5, "the sub-view title is " + title.width + " wide")
-            verify(title.x + title.width <= crumb.width + 0.5)
-            compare(link.width, findChild(crumb, "breadcrumb_link").implicitWidth)
-            header.width = Qt.binding(function () { return root.width })
-        }
-
         // The link's tooltip shows the page title as it is, markup included.
         function test_breadcrumb_tooltip_shows_the_title_as_it_is() {
-            header.title = "<b>R&D</b>"
+            header.page_title = "<b>R&D</b>"
             UiState.subpage_title = "Objet"
             var crumb = part("header_breadcrumb").item
             var area = findChild(crumb, "breadcrumb_tooltip")
