@@ -304,6 +304,7 @@ Item {
                 compare(String(face.color), resting)
                 if (button.kind === "primary") compare(findChild(button, "button_glow").blur, 8)
             }
+            compare(findChild(button, "button_touch").cursorShape, Qt.PointingHandCursor, "the hand, busy or not")
             mouseClick(button)
             compare(spy.count, row.count)
         }

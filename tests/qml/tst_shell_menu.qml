@@ -28,6 +28,17 @@ Item {
     // The ellipsis at the entries' label font, for the least width of a row.
     TextMetrics { id: label_ellipsis; text: "…"; font.pointSize: 13.5 * 72 / 96; font.weight: Font.Medium }
 
+    // An entry of its own, given any label and badge.
+    SideMenuEntry {
+        id: lone_entry
+        x: root.width + 10
+        y: 300
+        width: 224
+        page_id: "support"
+        label: "Support"
+        icon: Icons.headset
+    }
+
     SignalSpy { id: open_spy; target: UiState; signalName: "open_menu_page" }
     SignalSpy { id: link_spy; target: UiState; signalName: "open_url" }
 
@@ -392,6 +403,36 @@ Item {
             }
         }
 
+        // Screen readers meet each brand picture as a picture: the wordmark
+        // named after the brand, the tile's logo with no name of its own.
+        function test_brand_pictures_are_pictures_data() {
+            return [
+                { tag: "Pivomark", brand: "Pivomark", display: "Pivomark", collapsed: false, wordmark: "pivomark_wordmark" },
+                { tag: "Quillstone", brand: "Quillstone", display: "Quillstone SEO", collapsed: false, wordmark: "quillstone_wordmark" },
+                { tag: "collapsed", brand: "Pivomark", display: "Pivomark", collapsed: true, wordmark: "" },
+                { tag: "other brand", brand: "Rerezez", display: "Rerezez Pro", collapsed: false, wordmark: "" },
+            ]
+        }
+        function test_brand_pictures_are_pictures(row) {
+            var saved = UiState.brand_name
+            UiState.brand_short_name = row.brand
+            UiState.brand_name = row.display
+            UiState.sidebar_collapsed = row.collapsed
+            tryCompare(menu, "side_menu_width", row.collapsed ? 72 : 248, 5000)
+            if (row.wordmark !== "") {
+                var wordmark = findChild(menu, row.wordmark).item
+                compare(wordmark.Accessible.role, Accessible.Graphic)
+                compare(wordmark.Accessible.name, row.display)
+            } else {
+                var tile = findChild(menu, "brand_mark").item
+                var logo = tile.children[0]
+                compare(logo.Accessible.role, Accessible.Graphic)
+                compare(logo.Accessible.name, "")
+                compare(tile.Accessible.role, Accessible.NoRole)
+            }
+            UiState.brand_name = saved
+        }
+
         function test_tips_panel_data() {
             return [
                 { tag: "640 px tall", height: 640, collapsed: false, want: false },
@@ -646,20 +687,45 @@ Item {
             compare(findChild(menu, "menu_brand").width, width)
         }
 
-        // Entry row: icon at 12, label 11 px after it and 10 px short of the
-        // end, a badge at the end in its natural width.
-        function test_entry_row_layout() {
-            var e = entry("support")
+        // Entry row, packed at the start: icon at 12, the label 11 px after
+        // it and as wide as its text, the badge 11 px after the label; the
+        // room left over stays after the last cell, in right-to-left too. A
+        // label too long for the row shortens with "…", the badge keeping its
+        // natural width until the label is down to its ellipsis.
+        function test_entry_row_layout_data() {
+            return [
+                { tag: "short label, no badge", label: "", unread: 0, rtl: false },
+                { tag: "short label, badge", label: "", unread: 12, rtl: false },
+                { tag: "short label, badge, right to left", label: "", unread: 12, rtl: true },
+                { tag: "Hebrew label, right to left", label: "תמיכה", unread: 0, rtl: true },
+                { tag: "long label, no badge", label: "Support prioritaire pour les comptes professionnels", unread: 0, rtl: false },
+                { tag: "long label, badge", label: "Support prioritaire pour les comptes professionnels", unread: 3, rtl: false },
+            ]
+        }
+        function test_entry_row_layout(row) {
+            UiState.right_to_left = row.rtl
+            var e = lone_entry
+            e.label = row.label !== "" ? row.label : "Support"
+            e.badge_text = row.unread > 0 ? String(row.unread) : ""
             compare(findChild(e, "entry_icon").x, 12)
             var label = findChild(e, "entry_label")
+            var text = label.item
             compare(label.x, 41)
-            compare(label.width, e.width - 51)
-            UiState.support_unread = 12
             var badge = findChild(e, "entry_badge")
-            compare(badge.width, badge.item.implicitWidth)
-            compare(badge.x, e.width - 10 - badge.width)
-            compare(label.width, e.width - 62 - badge.width)
-            compare(badge.height, 24)
+            var room = e.width - 51 - (row.unread > 0 ? badge.width + 11 : 0)
+            var natural = Math.ceil(text.implicitWidth)
+            compare(label.width, Math.min(natural, room))
+            compare(text.truncated, natural > room)
+            compare(text.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            if (row.unread > 0) {
+                compare(badge.item.label, String(row.unread))
+                compare(badge.width, badge.item.implicitWidth)
+                compare(badge.x, 41 + label.width + 11)
+                compare(badge.height, 24)
+                verify(badge.x + badge.width <= e.width - 10, "the badge stays inside the row's end padding")
+            } else {
+                compare(badge.item, null)
+            }
         }
 
         function test_entry_background_data() {

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pivomark
 
 // One entry of the side menu: an 18 px icon, and while the menu is expanded
-// the label and, when there is one, the badge at the end of the row. The
+// the label and, when there is one, the badge right after it. The
 // active entry has a tinted background and a short bar at its left edge (in
 // right-to-left languages too); hovering an inactive one tints it lightly.
 // A click asks for the entry's page; the entry turns active only once that
@@ -20,14 +20,18 @@ Item {
     readonly property bool hovered: area.containsMouse
 
     // The row: icon, label and badge 11 px apart, 12 px in from the start
-    // and 10 px from the end. The label takes what the badge leaves; the
-    // badge keeps its natural width and gives way, down to 60 px, only when
-    // the label is already down to its ellipsis.
+    // and 10 px from the end, packed at the start: the label is as wide as
+    // its text and the badge follows it, the room left over stays after the
+    // badge (so in right-to-left too the label stands beside the icon). A
+    // label too long for the row shortens with "…"; the badge keeps its
+    // natural width and gives way, down to 60 px, only when the label is
+    // already down to its ellipsis.
     readonly property real badge_natural: badge_part.item ? badge_part.item.implicitWidth : 0
     readonly property real label_minimum: Math.min(Math.ceil(label_metrics.advanceWidth), Math.ceil(ellipsis_metrics.advanceWidth))
     readonly property real badge_width: badge_part.active
         ? Math.max(Math.min(badge_natural, 60), Math.min(badge_natural, width - 62 - label_minimum)) : 0
-    readonly property real label_width: width - 51 - (badge_part.active ? badge_width + 11 : 0)
+    // The most the label may take; it takes its text's own width within it.
+    readonly property real label_room: width - 51 - (badge_part.active ? badge_width + 11 : 0)
 
     implicitHeight: row_height
     height: row_height
@@ -68,14 +72,17 @@ Item {
         color: entry.active ? Theme.primary_text : Theme.text_secondary
     }
     Loader {
+        id: label_part
         objectName: "entry_label"
         active: !entry.collapsed
         visible: active
         x: 41
-        width: Math.max(0, entry.label_width)
         height: entry.height
         sourceComponent: TextLabel {
             objectName: "entry_label_text"
+            // Its text's width as the label lays it out, so that it never
+            // shortens a text that fits.
+            width: Math.min(Math.ceil(implicitWidth), Math.max(0, entry.label_room))
             text: entry.label
             px: Theme.type_base
             font.weight: entry.active ? Font.DemiBold : Font.Medium
@@ -90,7 +97,7 @@ Item {
         objectName: "entry_badge"
         active: !entry.collapsed && entry.badge_text !== ""
         visible: active
-        x: entry.width - 10 - entry.badge_width
+        x: 41 + (label_part.item ? label_part.item.width : 0) + 11
         y: (entry.height - 24) / 2
         width: entry.badge_width
         height: 24

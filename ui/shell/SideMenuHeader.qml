@@ -35,6 +35,8 @@ Item {
                 height: 26
                 sourceSize: Qt.size(52, 52)
                 source: Icons.app_logo
+                // A picture to screen readers, with no name of its own.
+                Accessible.role: Accessible.Graphic
             }
         }
     }

@@ -2,7 +2,8 @@ import QtQuick
 import Pivomark
 
 // A brand's wordmark picture in the variant of the current theme, fitted
-// whole into its box and hugging the box's start edge.
+// whole into its box and hugging the box's start edge. Screen readers meet
+// it as a picture named after the brand.
 Image {
     property string light_source: ""
     property string dark_source: ""
@@ -12,4 +13,6 @@ Image {
     fillMode: Image.PreserveAspectFit
     horizontalAlignment: Theme.rtl ? Image.AlignRight : Image.AlignLeft
     smooth: true
+    Accessible.role: Accessible.Graphic
+    Accessible.name: UiState.brand_name
 }

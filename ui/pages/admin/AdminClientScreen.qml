@@ -125,6 +125,8 @@ PageScrollView {
             text: Tr.t("Actualiser")
             busy: UiState.admin_live_refreshing
             enabled: page.refresh_enabled
+            // The hand stays over it while a refresh runs.
+            hand_while_disabled: true
             onClicked: UiState.refresh_admin_live_view()
         }
         Row {
@@ -267,6 +269,8 @@ PageScrollView {
             label_px: Theme.type_base
             busy: UiState.admin_search_loading
             enabled: page.search_enabled
+            // The hand stays over it while a search runs.
+            hand_while_disabled: true
             onClicked: UiState.search_admin_clients()
         }
         TextLabel {
