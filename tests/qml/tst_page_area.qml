@@ -166,6 +166,31 @@ Item {
             }
         }
 
+        // The pictures a screen reader meets in a page's own tree, leaving
+        // out the parts that come and go (loaded blocks and their contents).
+        function own_pictures(item) {
+            var n = item.visible && screenReader.role(item) === Accessible.Graphic && !item.Accessible.ignored ? 1 : 0
+            if (item.sourceComponent !== undefined && item.status !== undefined) return n
+            for (var i = 0; i < item.children.length; ++i) n += own_pictures(item.children[i])
+            return n
+        }
+        function test_pictures_met_at_the_page_level_data() {
+            return [
+                { tag: "sites", page: "sites", pictures: 1 },
+                { tag: "invoices", page: "invoices", pictures: 0 },
+                { tag: "history", page: "history", pictures: 0 },
+                { tag: "admin", page: "admin", pictures: 4 },
+                // The rocket of the badge; the back button's chevron is a
+                // decoration beside its label.
+                { tag: "changelog", page: "changelog", pictures: 1 },
+            ]
+        }
+        function test_pictures_met_at_the_page_level(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            compare(own_pictures(page_of(row.page)), row.pictures)
+        }
+
         function test_scroll_bars_only_when_needed_data() {
             return [
                 { tag: "short content", content: 100, bar: false },
