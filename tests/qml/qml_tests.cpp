@@ -27,6 +27,27 @@ public:
         iface->setText(QAccessible::Value, text);
         return true;
     }
+    // The role a screen reader is told for an item (QAccessible::Role), or
+    // -1 when the item is not announced at all.
+    Q_INVOKABLE int role(QQuickItem* item) {
+        QAccessible::setActive(true);
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? int(iface->role()) : -1;
+    }
+    // The actions a screen reader may take on an item, by their names.
+    Q_INVOKABLE QStringList actions(QQuickItem* item) {
+        QAccessible::setActive(true);
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleActionInterface* acts = iface ? iface->actionInterface() : nullptr;
+        return acts ? acts->actionNames() : QStringList();
+    }
+    // Takes an action on an item as a screen reader does; false when the
+    // item does not offer it.
+    Q_INVOKABLE bool act(QQuickItem* item, const QString& action) {
+        if (!actions(item).contains(action)) return false;
+        QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(action);
+        return true;
+    }
 };
 
 class Setup : public QObject {

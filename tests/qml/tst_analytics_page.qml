@@ -255,6 +255,23 @@ Item {
             }
         }
 
+        // The tab contents, the column's last section, stand inside the
+        // page's side insets: 32 px each side, 16 px in compact mode.
+        function test_the_last_section_keeps_the_side_insets_data() {
+            return [ { tag: "normal", compact: false, side: 32 }, { tag: "compact", compact: true, side: 16 } ]
+        }
+        function test_the_last_section_keeps_the_side_insets(row) {
+            UiState.compact = row.compact
+            UiState.stats_loaded = true
+            UiState.analytics_script_mode = "nouveau"
+            var page = make(page_component)
+            var contents = findChild(page, "analytics_section_tabs")
+            tryVerify(function() { return contents.item !== null })
+            var at = contents.mapToItem(page.contentItem, 0, 0)
+            compare(at.x, row.side)
+            compare(contents.width, page.contentWidth - 2 * row.side)
+        }
+
         // A tab's blocks keep their minimum widths too: a chart title made
         // long by its period widens the page, which scrolls sideways to the
         // chart's export pair instead of pushing it off its card.

@@ -129,6 +129,79 @@ Item {
             root.width = 1000
         }
 
+        // Every item under `item`, itself included.
+        function items(item) {
+            var out = [item]
+            for (var i = 0; i < item.children.length; ++i) out = out.concat(items(item.children[i]))
+            return out
+        }
+
+        // A page's own controls: the face is not announced, a screen reader
+        // meets the icon as a picture and the words as texts.
+        function test_page_controls_are_their_picture_and_texts_data() {
+            return [
+                { tag: "sites refresh", page: "sites", control: "sites_reload", texts: [] },
+                { tag: "admin live tab", page: "admin", control: "live_tab_web", texts: ["Connecté(s) au site"] },
+            ]
+        }
+        function test_page_controls_are_their_picture_and_texts(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            var control = findChild(page_of(row.page), row.control)
+            compare(screenReader.role(control), -1, "the control itself is not announced")
+            var shown = items(control).filter(function(i) { return i.visible && i !== control })
+            var roles = shown.map(function(i) { return screenReader.role(i) })
+            verify(roles.indexOf(Accessible.Graphic) >= 0, "its icon is a picture")
+            compare(roles.filter(function(r) { return r === Accessible.Button || r === Accessible.PageTab }).length, 0)
+            var names = shown.filter(function(i) { return screenReader.role(i) === Accessible.StaticText })
+                             .map(function(i) { return i.text })
+            for (var k = 0; k < row.texts.length; ++k)
+                verify(names.indexOf(row.texts[k]) >= 0, row.texts[k])
+        }
+
+        // On the settings page a screen reader can open the language list
+        // and switch each of the three settings.
+        function test_settings_controls_take_a_screen_readers_action() {
+            show_page("prefs")
+            var page = page_of("prefs")
+            var box = findChild(page, "settings_language_choice")
+            verify(!box.popup.visible)
+            verify(screenReader.act(box, "Press"), "the list opens by the press action")
+            tryVerify(function() { return box.popup.visible })
+            box.popup.close()
+            var switches = items(page).filter(function(i) { return i.objectName === "setting_switch" })
+            compare(switches.length, 3)
+            for (var k = 0; k < switches.length; ++k) {
+                var acts = screenReader.actions(switches[k])
+                verify(acts.indexOf("Toggle") >= 0 && acts.indexOf("Press") >= 0, "switch " + k + ": " + acts)
+            }
+        }
+
+        // The pictures a screen reader meets in a page's own tree, leaving
+        // out the parts that come and go (loaded blocks and their contents).
+        function own_pictures(item) {
+            var n = item.visible && screenReader.role(item) === Accessible.Graphic && !item.Accessible.ignored ? 1 : 0
+            if (item.sourceComponent !== undefined && item.status !== undefined) return n
+            for (var i = 0; i < item.children.length; ++i) n += own_pictures(item.children[i])
+            return n
+        }
+        function test_pictures_met_at_the_page_level_data() {
+            return [
+                { tag: "sites", page: "sites", pictures: 1 },
+                { tag: "invoices", page: "invoices", pictures: 0 },
+                { tag: "history", page: "history", pictures: 0 },
+                { tag: "admin", page: "admin", pictures: 4 },
+                // The rocket of the badge; the back button's chevron is a
+                // decoration beside its label.
+                { tag: "changelog", page: "changelog", pictures: 1 },
+            ]
+        }
+        function test_pictures_met_at_the_page_level(row) {
+            UiState.user_is_admin = true
+            show_page(row.page)
+            compare(own_pictures(page_of(row.page)), row.pictures)
+        }
+
         function test_scroll_bars_only_when_needed_data() {
             return [
                 { tag: "short content", content: 100, bar: false },

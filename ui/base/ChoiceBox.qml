@@ -5,9 +5,12 @@ import Pivomark
 // A drop-down choice in the theme's colours: the current entry on the
 // raised surface with a chevron, and the list of `model` (plain texts)
 // opening under it, the current entry tinted. `activated(index)` reports
-// a choice made by the user, as the toolkit's combo box does.
+// a choice made by the user, as the toolkit's combo box does. A screen
+// reader opens the list with the box's press action (Qt Quick offers no
+// separate "expand" action).
 T.ComboBox {
     id: box
+    Accessible.onPressAction: box.popup.open()
     implicitWidth: 150
     implicitHeight: 36
     leftPadding: 12

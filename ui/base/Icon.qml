@@ -4,11 +4,13 @@ import Pivomark
 
 // One embedded icon drawn in one colour: every pixel of the artwork in
 // `color`, keeping its alpha; the artwork is fitted into the box, centred,
-// never stretched. `source` is an Icons property.
+// never stretched. `source` is an Icons property. A screen reader meets it
+// as a picture, unless `announced` is false (a decoration beside a label).
 Item {
     id: icon
     property string source: ""
     property color color: Theme.text_secondary
+    property bool announced: true
     implicitWidth: 18
     implicitHeight: 18
 
@@ -20,5 +22,6 @@ Item {
                             Math.ceil(icon.height * Screen.devicePixelRatio))
         source: Icons.tinted(icon.source, icon.color)
         Accessible.role: Accessible.Graphic
+        Accessible.ignored: !icon.announced
     }
 }

@@ -5,6 +5,8 @@ import Pivomark
 // the count, a title and an optional subtitle. The tab whose key is
 // UiState.admin_live_tab is the selected one; a click selects it. The tab
 // is 74 px high; a title or subtitle longer than its width is cut with "…".
+// A screen reader meets the icon as a picture and the texts; the card and
+// its touch area carry no role of their own.
 Item {
     id: tab
     property string key: ""

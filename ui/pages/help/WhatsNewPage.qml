@@ -38,6 +38,7 @@ PageScrollView {
                     height: 15
                     source: Icons.chevron_left
                     color: Theme.text_primary
+                    announced: false
                 }
                 TextLabel {
                     height: 32

@@ -92,16 +92,14 @@ PageScrollView {
                 border.color: Theme.border
                 color: reload_area.containsMouse ? Theme.surface_muted : "transparent"
                 Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
-                Accessible.role: Accessible.Button
-                Accessible.name: Tr.t("Actualiser")
                 Icon {
+                    objectName: "sites_reload_icon"
                     x: 9
                     y: 9
                     width: 18
                     height: 18
                     source: Icons.refresh_cw
                     color: Theme.text_secondary
-                    Accessible.ignored: true
                 }
                 MouseArea {
                     id: reload_area
