@@ -302,6 +302,42 @@ Item {
             compare(slot.Layout.minimumWidth, want)
         }
 
+        // The administrator's label takes all the width its row leaves, so
+        // its badge stands at the row's end, 10 px from the edge, in
+        // right-to-left too; a label too long for the row shortens with "…".
+        function test_admin_badge_stands_at_the_row_end_data() {
+            return [
+                { tag: "no badge", label: "", live: false, rtl: false },
+                { tag: "badge", label: "", live: true, rtl: false },
+                { tag: "badge, right to left", label: "", live: true, rtl: true },
+                { tag: "long label, badge", label: "Mode administrateur pour le service client", live: true, rtl: false },
+            ]
+        }
+        function test_admin_badge_stands_at_the_row_end(row) {
+            UiState.user_is_admin = true
+            UiState.right_to_left = row.rtl
+            UiState.admin_live_updated_at = row.live ? "10:42" : ""
+            UiState.admin_live_web_count = 7
+            UiState.admin_live_progress_count = 3
+            var e = entry("admin")
+            tryCompare(e, "width", 224)  // once the menu's column has laid it out
+            if (row.label !== "") e.label = row.label
+            var label = findChild(e, "entry_label")
+            var badge = findChild(e, "entry_badge")
+            compare(label.x, 41)
+            var room = e.width - 51 - (row.live ? badge.width + 11 : 0)
+            compare(label.width, room)
+            compare(label.item.truncated, Math.ceil(label.item.implicitWidth) > room)
+            compare(label.item.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            if (row.live) {
+                compare(badge.item.label, "7 · 3")
+                compare(badge.width, badge.item.implicitWidth)
+                compare(badge.x + badge.width, e.width - 10)
+            } else {
+                compare(badge.item, null)
+            }
+        }
+
         function test_admin_entry_is_active_on_its_page_and_opens_it() {
             UiState.user_is_admin = true
             UiState.current_page = "admin"

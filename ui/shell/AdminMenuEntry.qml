@@ -9,6 +9,7 @@ SideMenuEntry {
     page_id: "admin"
     label: Tr.t("Mode admin")
     icon: Icons.shield_check
+    badge_at_end: true
     badge_text: UiState.admin_live_updated_at === "" ? ""
         : (UiState.admin_live_web_count + UiState.admin_live_rerezez_count) + " · " + UiState.admin_live_progress_count
     // The least width its row can take: collapsed the icon alone; expanded

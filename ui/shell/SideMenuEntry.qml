@@ -18,6 +18,9 @@ Item {
     property real row_height: Theme.menu_item_height
     readonly property bool collapsed: UiState.sidebar_collapsed
     readonly property bool hovered: area.containsMouse
+    // With `badge_at_end` the label's cell takes all the width left over,
+    // so the badge stands at the row's end, 10 px in from the edge.
+    property bool badge_at_end: false
 
     // The row: icon, label and badge 11 px apart, 12 px in from the start
     // and 10 px from the end, packed at the start: the label is as wide as
@@ -82,7 +85,8 @@ Item {
             objectName: "entry_label_text"
             // Its text's width as the label lays it out, so that it never
             // shortens a text that fits.
-            width: Math.min(Math.ceil(implicitWidth), Math.max(0, entry.label_room))
+            width: entry.badge_at_end ? Math.max(0, entry.label_room)
+                                      : Math.min(Math.ceil(implicitWidth), Math.max(0, entry.label_room))
             text: entry.label
             px: Theme.type_base
             font.weight: entry.active ? Font.DemiBold : Font.Medium
@@ -97,7 +101,8 @@ Item {
         objectName: "entry_badge"
         active: !entry.collapsed && entry.badge_text !== ""
         visible: active
-        x: 41 + (label_part.item ? label_part.item.width : 0) + 11
+        x: entry.badge_at_end ? entry.width - 10 - width
+                              : 41 + (label_part.item ? label_part.item.width : 0) + 11
         y: (entry.height - 24) / 2
         width: entry.badge_width
         height: 24
