@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtTest
 import Pivomark
@@ -220,6 +221,19 @@ Item {
             root.width = 1200
             tryVerify(function () { settle(p); return p.contentWidth === p.width })
             fuzzyCompare(banner.width, 1200 - 2 * row.side, 0.001)
+        }
+
+        // The dashboard's vertical scroll bar thickens its handle under the
+        // pointer and thins it again when the pointer leaves.
+        function test_the_scroll_bar_handle_thickens_under_the_pointer() {
+            var p = page()
+            var bar = p.ScrollBar.vertical
+            tryVerify(function() { return bar.visible }, 5000, "the page overflows")
+            compare(bar.contentItem.width, 6)
+            mouseMove(bar, bar.width / 2, bar.height / 10)
+            tryCompare(bar.contentItem, "width", 10)
+            mouseMove(p, 100, 200)
+            tryCompare(bar.contentItem, "width", 6)
         }
 
         function test_compact_switch_keeps_the_page() {

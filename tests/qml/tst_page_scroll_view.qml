@@ -92,13 +92,23 @@ Item {
             compare(bar.visible, row.shown)
             if (row.shown) compare(bar.contentItem.opacity, 0.75, "seen without hovering or scrolling")
         }
-        function test_the_handle_thickens_under_the_pointer() {
+        // A page that asks for it (the dashboard) gets a handle that thickens
+        // under the pointer; every other page keeps the standard 6 px one.
+        function test_the_handle_thickens_under_the_pointer_data() {
+            return [
+                { tag: "asked for", thickens: true, hovered: 10 },
+                { tag: "standard", thickens: false, hovered: 6 },
+            ]
+        }
+        function test_the_handle_thickens_under_the_pointer(row) {
             var view = createTemporaryObject(view_component, root)
+            view.handle_thickens = row.thickens
             var bar = view.ScrollBar.vertical
             var handle = bar.contentItem
             compare(handle.width, 6)
             mouseMove(bar, bar.width / 2, bar.height / 10)
-            tryCompare(handle, "width", 10)
+            tryVerify(function() { return bar.hovered })
+            tryCompare(handle, "width", row.hovered)
             mouseMove(view, 100, 200)
             tryCompare(handle, "width", 6)
         }

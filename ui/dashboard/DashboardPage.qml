@@ -29,6 +29,7 @@ PageScrollView {
     readonly property real quick_actions_width: wide ? (inner_width - 16) * 0.42 : inner_width
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
+    handle_thickens: true
 
     // 112 px free under the last block in both modes, the launcher's lane
     // (which the scroll view adds) included.

@@ -20,6 +20,9 @@ import Pivomark
 Flickable {
     id: view
     property bool shares_offset: true
+    // The scroll bars keep the standard handle unless a page asks for one
+    // that thickens under the pointer.
+    property bool handle_thickens: false
     // The content's size as it asks for it; the view is never smaller.
     property real content_height: 0
     property real content_min_width: 0
@@ -101,14 +104,14 @@ Flickable {
         height: view.contentHeight
     }
 
-    // Each bar shows whenever the content overflows in its direction; its
-    // handle is thin at rest and thickens under the pointer.
+    // Each bar shows whenever the content overflows in its direction; with
+    // `handle_thickens` its handle, thin at rest, thickens under the pointer.
     component PageScrollBar: ScrollBar {
         id: bar
         hoverEnabled: true
         contentItem: Rectangle {
             objectName: "page_bar_handle"
-            implicitWidth: bar.hovered || bar.pressed ? 10 : 6
+            implicitWidth: view.handle_thickens && (bar.hovered || bar.pressed) ? 10 : 6
             implicitHeight: implicitWidth
             radius: Math.min(width, height) / 2
             color: bar.pressed ? bar.palette.dark : bar.palette.mid
