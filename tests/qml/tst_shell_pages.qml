@@ -167,6 +167,9 @@ Item {
                 { tag: "emails to sitemap", from: "emails", to: "sitemap", want: ["emails-", "sitemap+"] },
                 { tag: "changelog to faq", from: "changelog", to: "faq", want: ["faq+", "changelog-"] },
                 { tag: "faq to changelog", from: "faq", to: "changelog", want: ["faq-", "changelog+"] },
+                // The expert page, the one whose slot wires a callback, keeps to the same order.
+                { tag: "faq to expert", from: "faq", to: "expert", want: ["faq-", "expert+"] },
+                { tag: "expert to faq", from: "expert", to: "faq", want: ["faq+", "expert-"] },
             ]
         }
         function test_pages_come_and_go_in_slot_order(row) {
