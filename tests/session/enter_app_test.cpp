@@ -138,6 +138,21 @@ TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
     ui().set_user_is_admin(false);
 }
 
+// The shell shows the dashboard before the first loads are asked for, so
+// their results land on the page already shown.
+TEST_F(EnterApp, TheDashboardIsShownBeforeTheFirstLoads) {
+    std::vector<std::string> seen;
+    QObject guard;
+    QObject::connect(&ui(), &UiState::app_state_changed, &guard, [&] { seen.push_back(ss(ui().app_state())); });
+    QObject::connect(&ui(), &UiState::refresh_dashboard, &guard, [&] { seen.push_back("refresh_dashboard"); });
+    QObject::connect(&ui(), &UiState::refresh_job_history, &guard, [&] { seen.push_back("refresh_job_history"); });
+    ui().set_current_page("sites");
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "app");
+    EXPECT_EQ(ui().current_page(), "dashboard");
+}
+
 TEST_F(EnterApp, ThePendingPageOpensOnce) {
     set_page_after_login("sites");
     set_page_after_login("history");  // the last link wins

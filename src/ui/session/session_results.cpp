@@ -285,6 +285,8 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     ui.set_login_password(QString());
     show_user_identity(ui, session.prenom, session.email);
     ui.set_dashboard_date_text(qs(long_date_text()));
+    ui.set_app_state(QStringLiteral("app"));
+    ui.set_current_page(QStringLiteral("dashboard"));
     start_chat_teaser_timer(window);
     check_admin_status(window, ctx);
 
@@ -301,11 +303,6 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     load_new_site_engines(window, ctx);
     load_process_state(window, ctx);
     emit ui.refresh_job_history();
-
-    // The shell and its dashboard are built once the first loads are on
-    // their way: building them holds the UI thread while the service answers.
-    ui.set_app_state(QStringLiteral("app"));
-    ui.set_current_page(QStringLiteral("dashboard"));
 
     if (std::optional<std::string> page = take_page_after_login()) open_page(window, ctx, *page);
 
