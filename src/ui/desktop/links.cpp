@@ -30,7 +30,7 @@ bool desktop_open(const QString& link) {
 bool is_openable_link(std::string_view link, std::string_view support_phone) {
     if (link.size() < 7) return false;
     for (std::string_view scheme : {"https://", "http://", "mailto:"})
-        if (link.starts_with(scheme) && link.size() > scheme.size()) return true;
+        if (link.starts_with(scheme)) return true;
     std::string support_link;
     for (char c : support_phone)
         if (c != ' ') support_link += c;

@@ -17,7 +17,7 @@ namespace pm {
 
 // True for a link of the program that may leave it: at least 7 bytes,
 // starting with "https://", "http://" or "mailto:" as written (small
-// letters) and carrying something after it, or exactly the support line's
+// letters), or exactly the support line's
 // "tel:" link ("tel:" and `support_phone`, the number in international
 // form, without its blanks; none while no number is configured).
 bool is_openable_link(std::string_view link, std::string_view support_phone);
