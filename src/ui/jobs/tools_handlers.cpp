@@ -118,16 +118,16 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     QVariantMap row;
     row[QStringLiteral("created_label")] = tr_qs(site.created_label);
     row[QStringLiteral("description")] = tr_qs(site.description);
-    row[QStringLiteral("domain")] = qs(card_domain(site));
+    row[QStringLiteral("domain")] = tr_qs(card_domain(site));
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
-    row[QStringLiteral("status")] = qs(site.status);
+    row[QStringLiteral("status")] = tr_qs(site.status);
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
     row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
-    row[QStringLiteral("url")] = qs(site.url);
+    row[QStringLiteral("url")] = tr_qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
     row[QStringLiteral("id")] = site.id;
     row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
@@ -316,7 +316,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
 
 void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
-    if (ui.sitemap_running_site() != 0 || site_id == 0) return;
+    if (ui.sitemap_running_site() != 0) return;
     ui.set_sitemap_running_site(site_id);
     ui.set_sitemap_message(QString());
     run_session_worker(

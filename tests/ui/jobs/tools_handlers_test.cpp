@@ -723,3 +723,27 @@ TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
 }
 
 }  // namespace
+
+namespace pm {
+namespace {
+
+// A site card's texts pass through the catalogue in the UI language; an
+// address or a status key that has no row there comes through whole.
+TEST(SiteCard, TextsThroughTheCatalogueAddressesWhole) {
+    test::ScopedLang german{"de"};
+    SiteItem site;
+    site.url = "https://www.boulangerie-martin.fr/pain?x=1&y=2. Tarte";
+    site.status = "auto_expiree";
+    site.status_label = "MAJ auto active";
+    site.title = "Boulangerie Martin";
+    const QVariantMap row = site_card(site, 1710936000);
+    EXPECT_EQ(row.value("url").toString().toStdString(), site.url);
+    EXPECT_EQ(row.value("domain").toString().toStdString(), site.url) << "no domain: the address";
+    EXPECT_EQ(row.value("status").toString().toStdString(), site.status);
+    EXPECT_NE(row.value("status_label").toString().toStdString(), site.status_label);
+    site.domain = "Site";
+    EXPECT_EQ(site_card(site, 1710936000).value("domain").toString(), "Website");
+}
+
+}  // namespace
+}  // namespace pm
