@@ -62,10 +62,7 @@ QPointer<QTimer>& presence_timer() {
     static QPointer<QTimer> slot;
     return slot;
 }
-QPointer<QTimer>& dashboard_timer() {
-    static QPointer<QTimer> slot;
-    return slot;
-}
+QPointer<QTimer>& dashboard_timer() { return ui_thread_state().dashboard_timer; }
 
 template <class Tick>
 void restart_slot_timer(QPointer<QTimer>& slot, AppWindow& window, int period_ms, Tick tick) {
