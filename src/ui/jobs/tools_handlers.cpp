@@ -113,7 +113,7 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
-    row[QStringLiteral("status")] = tr_qs(site.status);
+    row[QStringLiteral("status")] = qs(site.status);  // a key: the badge kind, compared with "auto"
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
     row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
