@@ -233,14 +233,15 @@ TEST_F(PageOpener, TheHelpCentreIsRebuiltEachTimeItOpens) {
     EXPECT_FALSE(ui().help_sections().isEmpty());
 }
 
-// The sub-page's title is shown through the catalogue, its fallbacks too.
+// The sub-page's title is the subject as the e-mail view shows it (already
+// in the UI language, never looked up twice), or "E-mail" in that language.
 TEST_F(PageOpener, TheSubPageTitleIsShownInTheUiLanguage) {
     test::ScopedLang german{"de"};
     struct Case {
         const char* subject;
         const char* shown;
     } cases[] = {
-        {"Vos Factures", "Ihre Rechnungen"},
+        {"Vos Factures", "Vos Factures"},
         {"", "E-Mail"},
         {"Une question", "Une question"},
     };

@@ -287,9 +287,8 @@ NavState nav_save_page_state(AppWindow& window) {
     return st;
 }
 
-namespace {
-
-std::string context_label_text(UiState& ui) {
+std::string nav_context_label(AppWindow& window) {
+    UiState& ui = window.ui();
     const QString page = ui.current_page();
     if (page == QLatin1String("admin") && ui.client_card_open()) {
         const AdminClientCard card = ui.admin_client_card();
@@ -298,19 +297,14 @@ std::string context_label_text(UiState& ui) {
     }
     if (page == QLatin1String("emails") && ui.open_mail_id() > 0) {
         const std::string subject = ss(ui.mail_view_subject());
-        return subject.empty() ? "E-mail" : subject;
+        return subject.empty() ? translate("E-mail") : subject;
     }
     if (page == QLatin1String("update") && ui.update_site_id() > 0) {
         const std::string domain = update_form_domain(ui);
-        return domain.empty() ? "Site" : domain;
+        return domain.empty() ? translate("Site") : domain;
     }
     return {};
 }
-
-}  // namespace
-
-// Shown as every text the handlers put on screen: through the catalogue.
-std::string nav_context_label(AppWindow& window) { return translate(context_label_text(window.ui())); }
 
 void nav_refresh_controls(AppWindow& window) {
     UiState& ui = window.ui();
