@@ -406,6 +406,10 @@ bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const A
         return true;
     }
 
+    // The job followed in the ended session is followed no more: its timer
+    // stops and a step reply still on its way is dropped.
+    ctx.session_generation->fetch_add(1);
+    stop_process_polling(ctx);
     // The login screen says why the service ended the session, whichever
     // worker's failure came first.
     show_login_screen_after(window);
