@@ -70,7 +70,8 @@ bool open_local_path(const std::string& path) {
 }
 
 void open_with_system(const std::string& target) {
-    if (!open_local_path(target)) log_line("WARN", "ouverture impossible: aucune application n'a ouvert " + target);
+    if (!open_local_path(target))
+        log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + target);
 }
 
 void open_saved_file(const std::string& path, const std::string& folder, const std::string& what) {

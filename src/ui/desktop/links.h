@@ -47,7 +47,7 @@ LinkOutcome open_site_address(const QString& address);
 // it; false when none opened it.
 bool open_local_path(const std::string& path);
 // Opens a file, folder or address with the desktop's default application;
-// when none opens it, only a WARN line "ouverture impossible: …".
+// when none opens it, only a WARN line "ouverture du fichier impossible: …".
 void open_with_system(const std::string& target);
 // Opens a file the program saved; when no application opens it, a WARN line
 // ("ouverture <what> impossible: …", "ouverture impossible: …" for an empty

@@ -643,10 +643,9 @@ TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     emit ui().open_sitemaps_folder();
     EXPECT_FALSE(ui().toast_visible());
     EXPECT_EQ(ui().toast_message(), "");
-    EXPECT_EQ(log.lines_starting("WARN ouverture impossible: aucune application n'a ouvert "),
-              (std::vector<std::string>{"WARN ouverture impossible: aucune application n'a ouvert " + file,
-                                        "WARN ouverture impossible: aucune application n'a ouvert " +
-                                            std::filesystem::path(file).parent_path().string()}));
+    const std::string warn = "WARN ouverture du fichier impossible: aucune application n'a ouvert ";
+    EXPECT_EQ(log.lines_starting(warn),
+              (std::vector<std::string>{warn + file, warn + std::filesystem::path(file).parent_path().string()}));
     ui().set_sitemap_saved_path(QString());
 }
 
