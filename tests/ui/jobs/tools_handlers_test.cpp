@@ -11,6 +11,7 @@
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
 #include "jobs/step_text.h"
+#include "text/sample_domains.h"
 #include "tools/sitemap_tool.h"
 #include "ui/jobs/jobs_results.h"
 #include "app/logger.h"
@@ -705,6 +706,7 @@ TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
     bakery.domain = "boulangerie-martin.fr";
     bakery.status = "manuel";
     cached_sites() = {bakery};
+    set_sample_domains_translated(false);  // the service's own sites, not the discovery samples
     for (const char* lang : {"fr", "en", "he"}) {
         test::ScopedLang language{lang};
         apply_sites_filter(*window);
@@ -730,6 +732,7 @@ namespace {
 // address or a status key that has no row there comes through whole.
 TEST(SiteCard, TextsThroughTheCatalogueAddressesWhole) {
     test::ScopedLang german{"de"};
+    set_sample_domains_translated(false);  // the service's own sites, not the discovery samples
     SiteItem site;
     site.url = "https://www.boulangerie-martin.fr/pain?x=1&y=2. Tarte";
     site.status = "auto_expiree";
