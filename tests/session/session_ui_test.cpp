@@ -432,6 +432,7 @@ TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
     for (const auto& e : ends) {
         ui().set_app_state("app");
         const std::uint64_t followed = ctx.session_generation->load();
+        process_step_gate().reset();  // as a follow-up's start leaves it
         start_process_polling(*window, ctx, 4321, followed);
         auto polling = [&] {
             for (const QTimer* t : ui().findChildren<QTimer*>())
