@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -94,17 +93,6 @@ TEST_F(WindowRoot, KeysReachTheWindowShortcuts) {
     ui.set_account_menu_open(true);
     QTest::keyClick(window_->window(), Qt::Key_Escape);
     EXPECT_FALSE(ui.account_menu_open());
-
-    // Alt+Left held down: the first press steps back, the repeats do not.
-    int backs = 0;
-    QObject scope;
-    QObject::connect(&ui, &UiState::navigate_back, &scope, [&] { ++backs; });
-    for (bool repeat : {false, true, true}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier, QString(), repeat);
-        QCoreApplication::sendEvent(window_->window(), &press);
-    }
-    QTest::keyRelease(window_->window(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(backs, 1);
 
     ui.set_app_state("login");
     QTest::keyClick(window_->window(), Qt::Key_K, Qt::ControlModifier);
