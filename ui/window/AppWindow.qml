@@ -59,7 +59,7 @@ Window {
         objectName: "key_root"
         anchors.fill: parent
         focus: true
-        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers, event.isAutoRepeat) }
+        Keys.onPressed: (event) => { event.accepted = WindowKeys.key_pressed(event.key, event.modifiers) }
 
         WindowLayer {
             objectName: "layer_login"

@@ -111,13 +111,10 @@ WindowKeys::WindowKeys(QObject* parent) : QObject(parent) {
     refresh();
 }
 
-bool WindowKeys::key_pressed(int key, int modifiers, bool auto_repeat) {
+bool WindowKeys::key_pressed(int key, int modifiers) {
     UiState& ui = *UiState::instance();
     KeyPress k{key, Qt::KeyboardModifiers(modifiers)};
-    const RootKey action = root_key_action(k, window_flags(ui));
-    if (auto_repeat && history_arrow_step(k) != 0 && (action == RootKey::Back || action == RootKey::Forward))
-        return true;
-    return apply_root_key(ui, action);
+    return apply_root_key(ui, root_key_action(k, window_flags(ui)));
 }
 
 void WindowKeys::watch(QObject* window) {

@@ -78,9 +78,7 @@ class WindowKeys : public QObject {
 public:
     explicit WindowKeys(QObject* parent = nullptr);
 
-    // `auto_repeat`: the press is a repeat of a held key; a held Alt+arrow
-    // steps through the history once, not at the keyboard's repeat rate.
-    Q_INVOKABLE bool key_pressed(int key, int modifiers, bool auto_repeat = false);
+    Q_INVOKABLE bool key_pressed(int key, int modifiers);
     // Sees the window's key presses before the focused element does, so
     // that the palette's shortcut wins over a text field's own binding of
     // the same keys (Control+K deletes to the end of the line there).

@@ -278,31 +278,4 @@ TEST(WindowKeys, ActionsChangeTheUiState) {
     ui.set_app_state("login");
 }
 
-// Holding Alt and an arrow steps once: the keyboard's repeats of the held
-// press go nowhere, and the next press steps again.
-TEST(WindowKeys, AHeldAltArrowStepsOnce) {
-    UiState& ui = *UiState::instance();
-    Count backs, forwards;
-    QObject scope;
-    QObject::connect(&ui, &UiState::navigate_back, &scope, [&] { ++backs.n; });
-    QObject::connect(&ui, &UiState::navigate_forward, &scope, [&] { ++forwards.n; });
-    ui.set_app_state("app");
-    WindowKeys keys;
-    const struct {
-        int key;
-        bool repeat;
-        int backs;
-        int forwards;
-    } presses[] = {
-        {Qt::Key_Left, false, 1, 0}, {Qt::Key_Left, true, 1, 0},   {Qt::Key_Left, true, 1, 0},
-        {Qt::Key_Left, false, 2, 0}, {Qt::Key_Right, false, 2, 1}, {Qt::Key_Right, true, 2, 1},
-    };
-    for (const auto& p : presses) {
-        EXPECT_TRUE(keys.key_pressed(p.key, ALT, p.repeat));
-        EXPECT_EQ(backs.n, p.backs);
-        EXPECT_EQ(forwards.n, p.forwards);
-    }
-    ui.set_app_state("login");
-}
-
 }  // namespace
