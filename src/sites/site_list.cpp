@@ -69,7 +69,7 @@ std::string site_host(std::string_view address) {
 }
 
 NextUpdate next_update(std::string_view updated_at, Instant now) {
-    const Instant last = parse_date_text(updated_at).value_or(0);
+    const Instant last = parse_rfc3339_text(updated_at).value_or(0);
     constexpr Instant PERIOD = UPDATE_PERIOD_DAYS * 86400;
     if (last <= now - PERIOD) return {"Aujourd'hui", true};
     const std::time_t due = static_cast<std::time_t>(last + PERIOD);

@@ -247,6 +247,8 @@ const DateNames& date_names(std::string_view lang) {
 
 }  // namespace
 
+std::optional<Instant> parse_rfc3339_text(std::string_view text) { return parse_rfc3339(trim_white_space(text)); }
+
 std::optional<Instant> parse_date_text(std::string_view raw) {
     const std::string_view text = trim_white_space(raw);
     if (text.empty()) return std::nullopt;

@@ -15,6 +15,11 @@ namespace pm {
 // Seconds since 1970-01-01 00:00:00 UTC.
 using Instant = int64_t;
 
+// Reads an RFC 3339 date-time alone, trimmed of white space: the date, "T"
+// (or "t" or a blank), the time to the second, an optional fraction and
+// "Z" or the offset.
+std::optional<Instant> parse_rfc3339_text(std::string_view text);
+
 // Reads RFC 3339 ("2026-03-13T09:30:00+01:00"), "2026-03-13 09:30:00",
 // "13/03/2026 09:30", "13/03/2026 à 09:30" (local time), or a date alone in
 // the first ten characters ("13/03/2026", "2026-03-13": local midnight).

@@ -36,7 +36,8 @@ std::string sitemap_folder_name(std::string_view site_address) {
         // One "-" for each character, however many bytes it takes.
         name += (i - from == 1 && folder_char(rest[from])) ? rest[from] : '-';
     }
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) return "site";
+    // "." and ".." would name the Sitemaps folder itself or its parent.
+    if (name.empty() || name == "." || name == "..") return "site";
     return name;
 }
 

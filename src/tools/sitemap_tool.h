@@ -18,7 +18,7 @@ inline constexpr std::size_t MAX_CONSOLE_ENTRIES = 1000;
 // The folder of a site's sitemap: the address without its leading schemes
 // and "www." (each as often as repeated), cut at the first "/", every
 // character other than an ASCII letter, digit, "-" or "." made "-"; "site"
-// when that leaves nothing or only dots (never "." or "..").
+// when that leaves nothing, "." or "..".
 std::string sitemap_folder_name(std::string_view site_address);
 
 // Writes the sitemap as sitemap.xml in its site's folder under

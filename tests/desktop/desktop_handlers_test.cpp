@@ -71,6 +71,29 @@ TEST(DeepLinkHandler, OpensThePageOrKeepsItForTheSignIn) {
     ui.set_current_page("dashboard");
 }
 
+// A link for the window already open, shown behind another one, brings it
+// in front with the keyboard, whatever the page it then shows.
+TEST(DeepLinkHandler, TheWindowComesForward) {
+    OpenDispatch dispatch;
+    auto* native = new QQuickWindow;  // the handle owns it
+    AppWindow window(native, UiState::instance());
+    UiState& ui = window.ui();
+    HandlerContext ctx = test_context();
+    native->show();
+    QWindow other;
+    for (const char* state : {"app", "login"}) {
+        ui.set_app_state(state);
+        other.show();
+        other.requestActivate();
+        ASSERT_TRUE(test::run_events_until([&] { return QGuiApplication::focusWindow() == &other; })) << state;
+        std::thread([&, weak = WeakWindow(&window)] { on_deep_link_message(ctx, weak, "PM1 faq\n"); }).join();
+        EXPECT_TRUE(test::run_events_until([&] { return QGuiApplication::focusWindow() == native; })) << state;
+    }
+    take_page_after_login();
+    ui.set_app_state("login");
+    ui.set_current_page("dashboard");
+}
+
 TEST(DeepLinkHandler, NothingOnceTheWindowIsGone) {
     OpenDispatch dispatch;
     HandlerContext ctx = test_context();

@@ -3,6 +3,7 @@
 // fetched from the service and merged.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <memory>
 
 #include "ui/window/app_window.h"
@@ -136,6 +137,54 @@ TEST_F(EnterApp, TheCompanyNumberIsAskedOnceAndNeverOfAnAdministrator) {
         before = requests_to("GET", "/account/numero");
     }
     ui().set_user_is_admin(false);
+}
+
+// The shell shows the dashboard before the first loads are asked for, so
+// their results land on the page already shown.
+TEST_F(EnterApp, TheDashboardIsShownBeforeTheFirstLoads) {
+    std::vector<std::string> seen;
+    QObject guard;
+    QObject::connect(&ui(), &UiState::app_state_changed, &guard, [&] { seen.push_back(ss(ui().app_state())); });
+    QObject::connect(&ui(), &UiState::refresh_dashboard, &guard, [&] { seen.push_back("refresh_dashboard"); });
+    QObject::connect(&ui(), &UiState::refresh_job_history, &guard, [&] { seen.push_back("refresh_job_history"); });
+    ui().set_current_page("sites");
+    sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "app");
+    EXPECT_EQ(ui().current_page(), "dashboard");
+}
+
+// The presence and dashboard timers keep one slot each, so an administrator
+// going into a client's account and back leaves one of each; discovery mode
+// starts neither and leaves the start-up page for a real sign-in.
+TEST_F(EnterApp, OneTimerOfEachKindAndNoneInDiscoveryMode) {
+    auto active_timers = [&](int interval_ms) {
+        int n = 0;
+        for (const QTimer* t : window->findChildren<QTimer*>()) n += t->interval() == interval_ms && t->isActive();
+        return n;
+    };
+    const struct {
+        bool discovery;
+        int entries;
+        int timers;
+        bool target_left;
+    } cases[] = {{true, 2, 0, true}, {false, 2, 1, false}, {false, 1, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discovery ? "discovery" : "signed in");
+        {
+            std::lock_guard lock(ctx.api->mutex);
+            ctx.api->value.demo = c.discovery;
+        }
+        ui().set_demo_mode(c.discovery);
+        ui_thread_state().goto_page = "sites";
+        for (int i = 0; i < c.entries; ++i) sign_in({"a", "r", "lea@exemple.fr", "Léa", ""});
+        EXPECT_EQ(active_timers(45'000), c.timers) << "presence";
+        EXPECT_EQ(active_timers(300'000), c.timers) << "dashboard";
+        EXPECT_EQ(ui_thread_state().goto_page.has_value(), c.target_left);
+    }
+    ui_thread_state().goto_page.reset();
+    std::lock_guard lock(ctx.api->mutex);
+    ctx.api->value.demo = false;
 }
 
 TEST_F(EnterApp, ThePendingPageOpensOnce) {

@@ -90,7 +90,7 @@ TEST_F(PageOpener, EachPageStartsItsOwnLoad) {
         {"seostats", "seostats", {"refresh_seo_audit"}},
         {"emails", "emails", {"show_mail_page"}},
         {"update", "update", {"refresh_sites_list"}},  // no site chosen: the list to choose from
-        {"admin", "dashboard", {"refresh_dashboard"}},  // not an administrator: the dashboard, loaded
+        {"admin", "dashboard", {}},  // not an administrator: the dashboard shown, nothing loaded
         {"expert", "expert", {}},
         {"faq", "faq", {}},
         {"Sites", "Sites", {}},
@@ -222,6 +222,39 @@ TEST_F(PageOpener, AnOpenEmailIsAPlaceOfItsOwn) {
     EXPECT_EQ(ui().page_scroll_y(), -300);
     EXPECT_EQ(ui().next_label(), "Suivant : Mes E-mails › Votre facture");
     EXPECT_EQ(ui().subpage_title(), "");
+}
+
+// Opening the help centre again while it is shown builds its rows again.
+TEST_F(PageOpener, TheHelpCentreIsRebuiltEachTimeItOpens) {
+    open_page(*window, ctx, "faq");
+    ASSERT_FALSE(ui().help_sections().isEmpty());
+    ui().set_help_sections({});
+    open_page(*window, ctx, "faq");
+    EXPECT_FALSE(ui().help_sections().isEmpty());
+}
+
+// The sub-page's title is the subject as the e-mail view shows it (already
+// in the UI language, never looked up twice), or "E-mail" in that language.
+TEST_F(PageOpener, TheSubPageTitleIsShownInTheUiLanguage) {
+    test::ScopedLang german{"de"};
+    struct Case {
+        const char* subject;
+        const char* shown;
+    } cases[] = {
+        {"Vos Factures", "Vos Factures"},
+        {"", "E-Mail"},
+        {"Une question", "Une question"},
+    };
+    open_page(*window, ctx, "emails");
+    for (const Case& c : cases) {
+        ui().set_open_mail_id(7);
+        ui().set_mail_view_subject(c.subject);
+        nav_record_current(*window);
+        EXPECT_EQ(ui().subpage_title().toStdString(), c.shown) << c.subject;
+        ui().set_open_mail_id(0);
+        nav_record_current(*window);
+    }
+    ui().set_mail_view_subject("");
 }
 
 // The header's breadcrumb closes what is open inside the page: the page

@@ -13,6 +13,7 @@
 #include "api/renewal.h"
 #include "api/vault.h"
 #include "app/prefs.h"
+#include "jobs/step_gate.h"
 #include "ui/window/app_window.h"
 #include "ui/chat/assistant_results.h"
 #include "ui/jobs/jobs_results.h"
@@ -407,21 +408,44 @@ TEST_F(SessionUi, LeavingDiscoveryModeIsLocal) {
     EXPECT_EQ(server.request_count(), 0u);
 }
 
-// Signing out and leaving discovery mode stop the job follow-up's timer at
-// once, not at its next tick.
+// Signing out, leaving discovery mode and a session the service ended all
+// stop the job follow-up's timer at once, not at its next tick, and a tick
+// of the job followed before asks nothing more (on the login screen a step
+// refused as of an ended session would reset the form being filled in).
 TEST_F(SessionUi, EndingASessionStopsTheJobPolling) {
-    const std::function<void(AppWindow&, const HandlerContext&)> ends[] = {sign_out, log_out};
-    for (const auto& end : ends) {
+    const struct {
+        const char* how;
+        std::function<void(AppWindow&, const HandlerContext&)> end;
+    } ends[] = {
+        {"sign-out", sign_out},
+        {"log-out", log_out},
+        {"session expiry",
+         [](AppWindow& w, const HandlerContext& c) {
+             {
+                 auto lock = lock_session(*c.session);
+                 begin_session(c.session->value, {"a1", "r1", "lea@exemple.fr", "Léa", ""});
+             }
+             show_session_epoch(c, session_epoch(*c.session));
+             handle_session_expiry(w, c, ApiSessionError{std::string(SESSION_EXPIRED_TEXT)});
+         }},
+    };
+    for (const auto& e : ends) {
         ui().set_app_state("app");
-        start_process_polling(*window, ctx, 4321, ctx.session_generation->load());
+        const std::uint64_t followed = ctx.session_generation->load();
+        process_step_gate().reset();  // as a follow-up's start leaves it
+        start_process_polling(*window, ctx, 4321, followed);
         auto polling = [&] {
             for (const QTimer* t : ui().findChildren<QTimer*>())
                 if (t->interval() == 4321 && t->isActive()) return true;
             return false;
         };
-        ASSERT_TRUE(polling());
-        end(*window, ctx);
-        EXPECT_FALSE(polling());
+        ASSERT_TRUE(polling()) << e.how;
+        e.end(*window, ctx);
+        EXPECT_FALSE(polling()) << e.how;
+        EXPECT_EQ(ui().app_state(), "login") << e.how;
+        poll_process_step(*window, ctx, followed);
+        EXPECT_FALSE(process_step_gate().busy()) << e.how << ": a step request of the ended session started";
+        ASSERT_TRUE(test::run_events_until([&] { return !ui().login_busy(); })) << e.how;
     }
     wait_for_session_vault_work();
 }

@@ -168,4 +168,25 @@ TEST_F(SitesRefresh, EachPageOpensOnItsOwnListOfTheKeptSites) {
     ui().set_update_search("");
 }
 
+// Every page but the update form leaves the list filtered for the page
+// shown: leaving the update page for another one drops its search.
+TEST_F(SitesRefresh, AnyPageOpenedRefiltersTheList) {
+    SiteItem bakery, garage;
+    bakery.id = 1;
+    bakery.title = "Boulangerie";
+    garage.id = 2;
+    garage.title = "Garage";
+    cached_sites() = {bakery, garage};
+    ui().set_update_search("garage");
+    auto shown_count = [&] { return ui().visible_sites().size(); };
+    for (const char* page : {"dashboard", "expert", "prefs"}) {
+        open_update_form(*window, ctx, 0);
+        ASSERT_EQ(shown_count(), 1) << "the update page's search";
+        open_page(*window, ctx, page);
+        EXPECT_EQ(ui().current_page(), page);
+        EXPECT_EQ(shown_count(), 2) << page;
+    }
+    ui().set_update_search("");
+}
+
 }  // namespace

@@ -113,6 +113,13 @@ TEST_F(SiteListTest, NextUpdateSevenDaysAfterTheLastOne) {
         {"", MARCH_4, "Aujourd'hui", true},
         {"pas une date", MARCH_4, "Aujourd'hui", true},
         {"2024-03-10T08:00:00Z", MARCH_4, "17/03/2024", false},  // in the future
+        {" 2024-03-01t10:00:00.250+01:00 ", MARCH_4, "08/03/2024", false},
+        {"2024-03-01 10:00:00+01:00", MARCH_4, "08/03/2024", false},
+        // Only a date-time with its offset is read; the update page's other
+        // forms count as never updated.
+        {"2024-03-03 10:00:00", MARCH_4, "Aujourd'hui", true},
+        {"03/03/2024 10:00", MARCH_4, "Aujourd'hui", true},
+        {"2024-03-03", MARCH_4, "Aujourd'hui", true},
     };
     for (const Case& c : cases) {
         const NextUpdate next = next_update(c.updated_at, c.now);

@@ -36,7 +36,8 @@ TEST(SitemapFolder, NamedAfterTheHost) {
         {"https://", "site"},
         {"https://../etc", "site"},
         {"https://./", "site"},
-        {"...", "site"},
+        {"...", "..."},
+        {"https://..", "site"},
         {"https://a b\\c", "a-b-c"},
     };
     for (const Case& c : cases) EXPECT_EQ(sitemap_folder_name(c.address), c.folder) << c.address;

@@ -23,11 +23,23 @@
 
 namespace pm {
 
+namespace {
+
+// A window minimised or behind others comes back in front, with the keyboard.
+void bring_forward(QWindow& window) {
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
+}  // namespace
+
 void on_deep_link_message(const HandlerContext& ctx, WeakWindow window, std::string_view bytes) {
     auto page = deep_link_message_page(bytes);
     if (!page) return;
     post_ui_update(std::move(window), [ctx, page = std::string(*page)](AppWindow& w) {
-        if (QQuickWindow* native = w.window()) native->show();
+        if (QQuickWindow* native = w.window()) bring_forward(*native);
         if (w.ui().app_state() == QStringLiteral("app"))
             open_page(w, ctx, page);
         else

@@ -30,7 +30,7 @@ bool desktop_open(const QString& link) {
 bool is_openable_link(std::string_view link, std::string_view support_phone) {
     if (link.size() < 7) return false;
     for (std::string_view scheme : {"https://", "http://", "mailto:"})
-        if (link.starts_with(scheme) && link.size() > scheme.size()) return true;
+        if (link.starts_with(scheme)) return true;
     std::string support_link;
     for (char c : support_phone)
         if (c != ' ') support_link += c;
@@ -74,7 +74,8 @@ bool open_local_path(const std::string& path) {
 }
 
 void open_with_system(const std::string& target) {
-    if (!open_local_path(target)) log_line("WARN", "ouverture impossible: aucune application n'a ouvert " + target);
+    if (!open_local_path(target))
+        log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + target);
 }
 
 void open_saved_file(const std::string& path, const std::string& folder, const std::string& what) {

@@ -17,7 +17,7 @@ namespace pm {
 
 // True for a link of the program that may leave it: at least 7 bytes,
 // starting with "https://", "http://" or "mailto:" as written (small
-// letters) and carrying something after it, or exactly the support line's
+// letters), or exactly the support line's
 // "tel:" link ("tel:" and `support_phone`, the number in international
 // form, without its blanks; none while no number is configured).
 bool is_openable_link(std::string_view link, std::string_view support_phone);
@@ -47,7 +47,7 @@ LinkOutcome open_site_address(const QString& address);
 // it; false when none opened it.
 bool open_local_path(const std::string& path);
 // Opens a file, folder or address with the desktop's default application;
-// when none opens it, only a WARN line "ouverture impossible: …".
+// when none opens it, only a WARN line "ouverture du fichier impossible: …".
 void open_with_system(const std::string& target);
 // Opens a file the program saved; when no application opens it, a WARN line
 // ("ouverture <what> impossible: …", "ouverture impossible: …" for an empty

@@ -38,11 +38,8 @@ constexpr int WARN_AFTER_FAILURES = 5;
 
 // What the UI thread keeps of the followed job.
 struct FollowedJob {
-    QPointer<QTimer> timer;
-    int interval_ms = 0;  // 0 while stopped
     std::uint64_t timer_generation = 0;
     std::string site;  // the site the job runs on, as the service names it
-    std::string sitemap_site;  // the address of the site whose sitemap is generated
 };
 
 FollowedJob& followed() {
@@ -71,7 +68,7 @@ void save_finished_sitemap(AppWindow& window, const StepOutcome& outcome) {
         show_toast(window, "Sitemap généré : il vous a été envoyé par e-mail.", "success");
         return;
     }
-    const SaveResult saved = save_sitemap_file(sitemaps_dir(), followed().sitemap_site, text);
+    const SaveResult saved = save_sitemap_file(sitemaps_dir(), ui_thread_state().sitemap_site, text);
     if (saved.ok()) {
         window.ui().set_sitemap_saved_path(qs(saved.path));
         show_toast(window, "Sitemap généré et enregistré sur votre ordinateur.", "success");
@@ -229,7 +226,7 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     // A job that this client does not advance (paused, or driven by the web
     // app's page) only needs to be watched.
     const int interval = paused || !process.advanceable ? WATCH_POLL_MS : step_ms;
-    if (interval != followed().interval_ms) start_process_polling(window, ctx, interval, generation);
+    if (interval != ui_thread_state().polling_interval_ms) start_process_polling(window, ctx, interval, generation);
 }
 
 }  // namespace
@@ -300,10 +297,10 @@ void begin_process_follow_up(AppWindow& window, const HandlerContext& ctx, long 
 }
 
 void start_process_polling(AppWindow& window, const HandlerContext& ctx, int interval_ms, std::uint64_t generation) {
-    FollowedJob& job = followed();
-    delete job.timer.data();  // a newer generation stops the older timer
-    job.interval_ms = interval_ms;
-    job.timer_generation = generation;
+    UiThreadState& st = ui_thread_state();
+    delete st.polling_timer.data();  // a newer generation stops the older timer
+    st.polling_interval_ms = interval_ms;
+    followed().timer_generation = generation;
     auto* timer = new QTimer(&window.ui());
     timer->setObjectName(QStringLiteral("process_polling"));
     timer->setInterval(std::chrono::seconds(interval_ms / 1000) + std::chrono::milliseconds(interval_ms % 1000));
@@ -311,14 +308,14 @@ void start_process_polling(AppWindow& window, const HandlerContext& ctx, int int
         if (AppWindow* w = weak.data()) poll_process_step(*w, ctx, generation);
     });
     timer->start();
-    job.timer = timer;
+    st.polling_timer = timer;
 }
 
 void stop_process_polling(const HandlerContext&) {
-    FollowedJob& job = followed();
-    delete job.timer.data();
-    job.timer = nullptr;
-    job.interval_ms = 0;
+    UiThreadState& st = ui_thread_state();
+    delete st.polling_timer.data();
+    st.polling_timer = nullptr;
+    st.polling_interval_ms = 0;
 }
 
 void poll_process_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t generation) {
@@ -396,7 +393,7 @@ void cancel_running_process(AppWindow& window, const HandlerContext& ctx) {
         });
 }
 
-void remember_sitemap_site(const std::string& address) { followed().sitemap_site = address; }
+void remember_sitemap_site(const std::string& address) { ui_thread_state().sitemap_site = address; }
 
 std::string site_screenshot(const UiState& ui, const std::string& site) {
     return ui.demo_mode() ? demo_capture_url(site) : screenshot_url(site);

@@ -23,6 +23,7 @@
 #include "text/translate.h"
 #include "text/unicode.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/ui_thread_state.h"
 #include "text/view.h"
 #include "ui/window/window_handlers.h"
 #include "ui/wiring/wiring.h"
@@ -32,23 +33,13 @@ namespace pm {
 namespace {
 
 // The ping tool's engines: those the service offers and those chosen.
-struct PingEngines {
-    std::vector<std::string> known;
-    std::vector<std::string> selected;
-};
-
-PingEngines& ping_engines_state() {
-    static PingEngines* state = new PingEngines;
-    return *state;
-}
-
 QString tr_qs(const std::string& text) { return qs(translate(text)); }
 
 void build_engine_choices(UiState& ui) {
-    const PingEngines& state = ping_engines_state();
+    const UiThreadState& state = ui_thread_state();
     QVariantList rows;
     int selected = 0;
-    for (const PingEngineChoice& choice : ping_engine_choices(state.known, state.selected)) {
+    for (const PingEngineChoice& choice : ping_engine_choices(state.known_engines, state.selected_engines)) {
         QVariantMap row;
         row[QStringLiteral("key")] = qs(choice.key);
         row[QStringLiteral("label")] = tr_qs(engine_display_name(choice.key));
@@ -118,16 +109,16 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     QVariantMap row;
     row[QStringLiteral("created_label")] = tr_qs(site.created_label);
     row[QStringLiteral("description")] = tr_qs(site.description);
-    row[QStringLiteral("domain")] = qs(card_domain(site));
+    row[QStringLiteral("domain")] = tr_qs(card_domain(site));
     row[QStringLiteral("engines")] = tr_qs(engines);
     row[QStringLiteral("maj_auto_until_label")] = tr_qs(site.maj_auto_until_label.value_or(""));
     row[QStringLiteral("next_update_label")] = tr_qs(next.label);
-    row[QStringLiteral("status")] = qs(site.status);
+    row[QStringLiteral("status")] = qs(site.status);  // a key: the badge kind, compared with "auto"
     row[QStringLiteral("status_label")] = tr_qs(site.status_label);
     row[QStringLiteral("title")] = tr_qs(site.title);
     row[QStringLiteral("updated_ago")] = tr_qs(site.updated_ago);
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
-    row[QStringLiteral("url")] = qs(site.url);
+    row[QStringLiteral("url")] = tr_qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
     row[QStringLiteral("id")] = site.id;
     row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
@@ -180,10 +171,7 @@ void refresh_sites_list(AppWindow& window, const HandlerContext& ctx, bool force
         });
 }
 
-std::vector<SiteItem>& cached_sites() {
-    static std::vector<SiteItem>* sites = new std::vector<SiteItem>;
-    return *sites;
-}
+std::vector<SiteItem>& cached_sites() { return ui_thread_state().cached_sites; }
 
 void reset_sites_list(AppWindow& window) {
     UiState& ui = window.ui();
@@ -221,7 +209,7 @@ void start_ping(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     if (ui.ping_busy()) return;
     const PingUrlCheck check = parse_ping_urls(ss(ui.ping_urls()));
-    const std::vector<std::string> engines = ping_engines_state().selected;
+    const std::vector<std::string> engines = ui_thread_state().selected_engines;
     const std::vector<std::string> errors =
         ping_submit_errors(check, !engines.empty(), [](std::string_view text) { return translate(text); });
     QStringList shown;
@@ -267,9 +255,9 @@ void refresh_ping_tool(AppWindow& window, const HandlerContext& ctx) {
             }
             std::vector<std::string> fresh;
             for (const ToolEngineDto& engine : result->engines) fresh.push_back(engine.key);
-            PingEngines& engines = ping_engines_state();
-            engines.selected = selection_after_load(engines.known, engines.selected, fresh);
-            engines.known = std::move(fresh);
+            UiThreadState& engines = ui_thread_state();
+            engines.selected_engines = selection_after_load(engines.known_engines, engines.selected_engines, fresh);
+            engines.known_engines = std::move(fresh);
             build_engine_choices(state);
             state.set_ping_credits(result->credits);
             state.set_ping_credits_total(std::max(result->credits_total, result->credits));
@@ -316,7 +304,7 @@ void refresh_sitemap_tool(AppWindow& window, const HandlerContext& ctx) {
 
 void start_sitemap(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
-    if (ui.sitemap_running_site() != 0 || site_id == 0) return;
+    if (ui.sitemap_running_site() != 0) return;
     ui.set_sitemap_running_site(site_id);
     ui.set_sitemap_message(QString());
     run_session_worker(
@@ -369,8 +357,8 @@ void install_tools_handlers(AppWindow& window, const HandlerContext& ctx) {
                     [](AppWindow& w, const HandlerContext&, const QString& site) { add_site_to_ping(w, ss(site)); });
     install_handler(window, &UiState::toggle_ping_engine, ctx,
                     [](AppWindow& w, const HandlerContext&, const QString& key) {
-                        PingEngines& engines = ping_engines_state();
-                        toggle_ping_engine_key(engines.known, engines.selected, ss(key));
+                        UiThreadState& engines = ui_thread_state();
+                        toggle_ping_engine_key(engines.known_engines, engines.selected_engines, ss(key));
                         build_engine_choices(w.ui());
                     });
     install_handler(window, &UiState::start_ping, ctx, start_ping);

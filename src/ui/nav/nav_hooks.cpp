@@ -43,8 +43,8 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
     switch (action) {
         case PageAction::none:
         case PageAction::update_form:
-        case PageAction::help_centre:
             break;
+        case PageAction::help_centre: render_help_centre(ui); break;
         case PageAction::process_state:
             // The service is asked only when the page has no job to show.
             if (!ui.job_running() && !ui.job_finished()) load_process_state(window, ctx);
@@ -70,9 +70,7 @@ void run_page_action(AppWindow& window, const HandlerContext& ctx, PageAction ac
         case PageAction::majauto: emit ui.load_majauto_info(); break;
         case PageAction::admin:
             if (!ui.user_is_admin()) {
-                // The dashboard instead, loaded as when it is opened.
                 ui.set_current_page(QStringLiteral("dashboard"));
-                emit ui.refresh_dashboard();
                 break;
             }
             if (ui.admin_clients_list().rows().empty() && !ui.admin_search_loading()) emit ui.search_admin_clients();
@@ -206,11 +204,9 @@ void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& 
         open_update_form(window, ctx, ui.update_site_id());
         return;
     }
-    // The sites page is made from its own list of the kept sites, not from
-    // the update page's, while the fresh list is on its way.
-    if (action == PageAction::refresh_sites) apply_sites_filter(window, page);
     ui.set_current_page(qs(page));
     run_page_action(window, ctx, action);
+    apply_sites_filter(window);
 }
 
 void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::string& page) {

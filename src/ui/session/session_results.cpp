@@ -62,10 +62,7 @@ QPointer<QTimer>& presence_timer() {
     static QPointer<QTimer> slot;
     return slot;
 }
-QPointer<QTimer>& dashboard_timer() {
-    static QPointer<QTimer> slot;
-    return slot;
-}
+QPointer<QTimer>& dashboard_timer() { return ui_thread_state().dashboard_timer; }
 
 template <class Tick>
 void restart_slot_timer(QPointer<QTimer>& slot, AppWindow& window, int period_ms, Tick tick) {
@@ -286,6 +283,8 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     ui.set_login_password(QString());
     show_user_identity(ui, session.prenom, session.email);
     ui.set_dashboard_date_text(qs(long_date_text()));
+    ui.set_app_state(QStringLiteral("app"));
+    ui.set_current_page(QStringLiteral("dashboard"));
     start_chat_teaser_timer(window);
     check_admin_status(window, ctx);
 
@@ -302,11 +301,6 @@ void enter_app(AppWindow& window, const HandlerContext& ctx, const StoredSession
     load_new_site_engines(window, ctx);
     load_process_state(window, ctx);
     emit ui.refresh_job_history();
-
-    // The shell and its dashboard are built once the first loads are on
-    // their way: building them holds the UI thread while the service answers.
-    ui.set_app_state(QStringLiteral("app"));
-    ui.set_current_page(QStringLiteral("dashboard"));
 
     if (std::optional<std::string> page = take_page_after_login()) open_page(window, ctx, *page);
 
@@ -413,6 +407,10 @@ bool handle_session_expiry(AppWindow& window, const HandlerContext& ctx, const A
         return true;
     }
 
+    // The job followed in the ended session is followed no more: its timer
+    // stops and a step reply still on its way is dropped.
+    ctx.session_generation->fetch_add(1);
+    stop_process_polling(ctx);
     // The login screen says why the service ended the session, whichever
     // worker's failure came first.
     show_login_screen_after(window);

@@ -1,12 +1,18 @@
 // State that lives on the UI thread only: the current preferences, the page
-// asked for with --goto, the job follow-up's failure counter, the
-// company-number prompt's dismissal for this run, the context that
-// UI-thread code running without a handler takes and the local job history.
+// asked for with --goto, the kept site list, the job follow-up's timer and
+// failure counter, the dashboard timer, the ping tool's engines, the site of
+// a sitemap run, the company-number prompt's dismissal for this run, the
+// context that UI-thread code running without a handler takes and the local
+// job history.
 #pragma once
 
+#include <QPointer>
+#include <QTimer>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "api/records_sites.h"
 #include "app/handler_context.h"
 #include "app/prefs.h"
 #include "jobs/local_history.h"
@@ -16,6 +22,20 @@ namespace pm {
 struct UiThreadState {
     Prefs prefs;
     std::optional<std::string> goto_page;
+    // The sites of the last site-list reply, in the order the service sent them.
+    std::vector<SiteItem> cached_sites;
+    // The job follow-up's one repeated timer and its period (0 while no job
+    // is followed).
+    QPointer<QTimer> polling_timer;
+    int polling_interval_ms = 0;
+    // The session's one dashboard-refresh timer.
+    QPointer<QTimer> dashboard_timer;
+    // The ping tool's engines: those of its last state (none before the
+    // first load) and those chosen for the next ping, in the order chosen.
+    std::vector<std::string> known_engines;
+    std::vector<std::string> selected_engines;
+    // The address of the site whose sitemap is being generated.
+    std::string sitemap_site;
     // The followed job's failed step requests in a row: 0 when its
     // follow-up starts and after a step that succeeds.
     int failed_step_requests = 0;

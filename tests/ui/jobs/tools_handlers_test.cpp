@@ -11,6 +11,7 @@
 #include "jobs/local_history.h"
 #include "jobs/step_gate.h"
 #include "jobs/step_text.h"
+#include "text/sample_domains.h"
 #include "tools/sitemap_tool.h"
 #include "ui/jobs/jobs_results.h"
 #include "app/logger.h"
@@ -643,10 +644,9 @@ TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     emit ui().open_sitemaps_folder();
     EXPECT_FALSE(ui().toast_visible());
     EXPECT_EQ(ui().toast_message(), "");
-    EXPECT_EQ(log.lines_starting("WARN ouverture impossible: aucune application n'a ouvert "),
-              (std::vector<std::string>{"WARN ouverture impossible: aucune application n'a ouvert " + file,
-                                        "WARN ouverture impossible: aucune application n'a ouvert " +
-                                            std::filesystem::path(file).parent_path().string()}));
+    const std::string warn = "WARN ouverture du fichier impossible: aucune application n'a ouvert ";
+    EXPECT_EQ(log.lines_starting(warn),
+              (std::vector<std::string>{warn + file, warn + std::filesystem::path(file).parent_path().string()}));
     ui().set_sitemap_saved_path(QString());
 }
 
@@ -706,6 +706,7 @@ TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
     bakery.domain = "boulangerie-martin.fr";
     bakery.status = "manuel";
     cached_sites() = {bakery};
+    set_sample_domains_translated(false);  // the service's own sites, not the discovery samples
     for (const char* lang : {"fr", "en", "he"}) {
         test::ScopedLang language{lang};
         apply_sites_filter(*window);
@@ -723,3 +724,28 @@ TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
 }
 
 }  // namespace
+
+namespace pm {
+namespace {
+
+// A site card's texts pass through the catalogue in the UI language; an
+// address or a status key that has no row there comes through whole.
+TEST(SiteCard, TextsThroughTheCatalogueAddressesWhole) {
+    test::ScopedLang german{"de"};
+    set_sample_domains_translated(false);  // the service's own sites, not the discovery samples
+    SiteItem site;
+    site.url = "https://www.boulangerie-martin.fr/pain?x=1&y=2. Tarte";
+    site.status = "auto_expiree";
+    site.status_label = "MAJ auto active";
+    site.title = "Boulangerie Martin";
+    const QVariantMap row = site_card(site, 1710936000);
+    EXPECT_EQ(row.value("url").toString().toStdString(), site.url);
+    EXPECT_EQ(row.value("domain").toString().toStdString(), site.url) << "no domain: the address";
+    EXPECT_EQ(row.value("status").toString().toStdString(), site.status);
+    EXPECT_NE(row.value("status_label").toString().toStdString(), site.status_label);
+    site.domain = "Site";
+    EXPECT_EQ(site_card(site, 1710936000).value("domain").toString(), "Website");
+}
+
+}  // namespace
+}  // namespace pm

@@ -143,8 +143,10 @@ TEST(Links, WebMailAndTheSupportLineOpen) {
         {"tel:", "", false},
         {"HTTPS://www.pivomark.fr", support, false},
         {"Mailto:contact@pivomark.fr", support, false},
-        {"https://", support, false},
-        {"http://", support, false},
+        {"https://", support, true},  // 7 bytes or more: the desktop decides what it opens
+        {"http://", support, true},
+        {"mailto:", support, true},
+        {"mailt:x", support, false},
         {"file:///etc/passwd", support, false},
         {"javascript:alert(1)", support, false},
         {"www.pivomark.fr", support, false},
