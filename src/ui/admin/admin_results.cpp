@@ -271,9 +271,10 @@ void start_resiliation_confirmation(AppWindow& window, const HandlerContext& ctx
 void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
                                    const ApiResult<AdminResilResp>& result, bool current) {
     UiState& ui = window.ui();
+    // Whatever the answer, the question it answered closes.
     ui.set_validate_cancellation_busy(false);
-    if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_validate_cancellation_open(false);
+    if (!current || failure_toasted(window, ctx, result)) return;
     ui.set_client_resiliation(2);
     log_line("INFO", "mode admin: résiliation validée");
     show_toast(window, result->message.empty() ? std::string("Résiliation validée.") : result->message, "success");
