@@ -212,6 +212,38 @@ TEST_F(EnterApp, DiscoveryModeSendsNoPreferenceRequest) {
     EXPECT_EQ(requests_to("GET", "/admin/status"), 0u);
 }
 
+// Preferences are exchanged only by a client signed in to the real service
+// in the app shell: a session without an access token, the sign-in and
+// administrator screens and an administrator inside a client's account
+// exchange none.
+TEST_F(EnterApp, OnlyASignedInClientInTheShellExchangesPreferences) {
+    struct Case {
+        const char* name;
+        const char* token;
+        const char* app_state;
+        bool admin_aside;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"signed in, in the shell", "a", "app", false, true},
+        {"no access token", "", "app", false, false},
+        {"on the sign-in screen", "a", "login", false, false},
+        {"on the administrator screens", "a", "admin", false, false},
+        {"an administrator inside a client's account", "a", "app", true, false},
+    };
+    for (const Case& c : cases) {
+        {
+            auto lock = lock_session(*ctx.session);
+            SessionState& s = ctx.session->value;
+            s.current = StoredSession{c.token, "r", "lea@exemple.fr", "Léa", ""};
+            s.admin_saved.reset();
+            if (c.admin_aside) s.admin_saved = StoredSession{"admin", "r", "admin@exemple.fr", "", ""};
+        }
+        ui().set_app_state(c.app_state);
+        EXPECT_EQ(prefs_sync_allowed(*window, ctx), c.allowed) << c.name;
+    }
+}
+
 TEST_F(EnterApp, TheServicePreferencesWin) {
     server.on("GET", "/prefs", fakeapi::json(200, R"({"found":true,"prefs":{"dark":true}})"));
     server.on("PUT", "/prefs", fakeapi::json(200, R"({"ok":true})"));

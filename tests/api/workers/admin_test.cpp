@@ -137,5 +137,48 @@ TEST(ClientCancellation, ConfirmedOnceFromInsideTheClientsAccountOnly) {
     ui.set_client_session_email(QString());
 }
 
+// Whatever the service answers, the question closes with the request; only
+// an approval moves the client's cancellation to "approved".
+TEST(ClientCancellation, TheAnswerClosesTheQuestion) {
+    const struct {
+        const char* name;
+        int status;
+        const char* body;
+        int resiliation;
+        const char* toast_kind;
+        const char* toast;
+    } cases[] = {
+        {"approved with the service's words", 200, R"([true,"Demande validée."])", 2, "success", "Demande validée."},
+        {"approved without words", 200, "{}", 2, "success", "Résiliation validée."},
+        {"refused by the service", 500, "{}", 1, "error", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        server.on("POST", "/admin/resiliation/confirm", fakeapi::json(c.status, c.body));
+        const HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        ui.set_admin_acting_as_client(true);
+        ui.set_client_session_email(QStringLiteral("client@b.fr"));
+        ui.set_client_resiliation(1);
+        ui.set_validate_cancellation_busy(false);
+        ui.set_validate_cancellation_open(true);
+        ui.set_toast_message(QString());
+
+        start_resiliation_confirmation(window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
+        EXPECT_FALSE(ui.validate_cancellation_open());
+        EXPECT_EQ(ui.client_resiliation(), c.resiliation);
+        EXPECT_EQ(ui.toast_kind(), c.toast_kind);
+        if (c.toast) EXPECT_EQ(ui.toast_message(), c.toast);
+        else EXPECT_FALSE(ui.toast_message().isEmpty());
+        test::drain_events();
+        ui.set_admin_acting_as_client(false);
+        ui.set_client_session_email(QString());
+        ui.set_client_resiliation(0);
+    }
+}
+
 }  // namespace
 }  // namespace pm

@@ -624,46 +624,6 @@ TEST_F(Results, AFailedClientCardOpensNothing) {
     ui.set_toast_visible(false);
 }
 
-// The administrator's validation of a client's cancellation closes its
-// question when the answer comes, whether the service agreed or not; only
-// an agreement marks the request validated.
-TEST_F(Results, TheCancellationValidationClosesWithItsAnswer) {
-    const struct {
-        int status;
-        const char* body;
-        const char* toast_kind;
-        int resiliation;
-    } cases[] = {
-        {200, R"({"email_sent":true,"message":""})", "success", 2},
-        {500, R"({"error":"indisponible"})", "error", 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.status);
-        FakeApi server;
-        server.on("POST", "/admin/resiliation/confirm", fakeapi::json(c.status, c.body));
-        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
-        const HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
-        AppWindow window(nullptr, UiState::instance());
-        UiState& ui = window.ui();
-        ui.set_admin_acting_as_client(true);
-        ui.set_client_session_email(QStringLiteral("zoe@b.fr"));
-        ui.set_client_resiliation(1);
-        ui.set_validate_cancellation_open(true);
-        ui.set_toast_visible(false);
-        start_resiliation_confirmation(window, ctx);
-        EXPECT_TRUE(ui.validate_cancellation_busy());
-        ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
-        EXPECT_FALSE(ui.validate_cancellation_open());
-        EXPECT_TRUE(ui.toast_visible());
-        EXPECT_EQ(ui.toast_kind(), c.toast_kind);
-        EXPECT_EQ(ui.client_resiliation(), c.resiliation);
-        ui.set_admin_acting_as_client(false);
-        ui.set_client_session_email(QString());
-        ui.set_client_resiliation(0);
-        ui.set_toast_visible(false);
-    }
-}
-
 // The CRM button opens only an https address on the CRM's own host: a host
 // that merely starts like it, a user part before it, another port or plain
 // http is refused.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
+#include <QUrl>
+#include <optional>
+
 #include "app/handler_context.h"
 #include "app/logger.h"
+#include "ui/session/login_actions.h"
 #include "ui/session/session_handlers.h"
 #include "ui/window/app_window.h"
 #include "ui/desktop/links.h"
@@ -214,6 +219,42 @@ TEST(Links, MessageLinksOpenOverTheWebSchemesAndMailtoInAnyCase) {
     for (const Case& c : cases) EXPECT_EQ(is_message_link(c.link), c.opened) << c.link;
 }
 
+// Takes the web links handed to the desktop, as a browser would.
+class BrowserStandIn : public QObject {
+    Q_OBJECT
+public:
+    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    Q_INVOKABLE void open(const QUrl& url) { opened.append(url.toString()); }
+    QStringList opened;
+};
+
+// The account creation opens the service's page marked as coming from the
+// sign-in screen, and says so only when the browser took it.
+TEST(AccountCreation, TheToastSaysWhatTheBrowserDid) {
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "a browser takes the page" : "nothing opens it");
+        ui.set_toast_message(QString());
+        ui.set_toast_visible(false);
+        std::optional<BrowserStandIn> stand_in;
+        if (browser) stand_in.emplace();
+        open_account_creation(window, test::offline_context());
+        EXPECT_EQ(ui.toast_visible(), browser);
+        if (!browser) {
+            EXPECT_EQ(ui.toast_message(), QString());
+            continue;
+        }
+        ASSERT_EQ(stand_in->opened.size(), 1);
+        const QUrl page(stand_in->opened[0]);
+        EXPECT_EQ(page.host(), QStringLiteral("www.pivomark.fr"));
+        EXPECT_EQ(page.query(), QStringLiteral("utm_source=logiciel&utm_campaign=CONNEXION"));
+        EXPECT_EQ(ui.toast_kind(), QStringLiteral("info"));
+        EXPECT_EQ(ui.toast_message(), QStringLiteral("La création de votre compte s'est ouverte dans votre navigateur."));
+    }
+}
+
 // A user's own site may live on plain http; nothing but the two web schemes
 // leaves the program from a site card.
 TEST(Links, SiteAddressesOpenOverHttpAndHttpsOnly) {
@@ -242,3 +283,5 @@ TEST(Links, SiteAddressesOpenOverHttpAndHttpsOnly) {
 
 }  // namespace
 }  // namespace pm
+
+#include "login_forgot_test.moc"
