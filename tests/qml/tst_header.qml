@@ -314,6 +314,38 @@ Item {
             compare(part("theme_button").width, 38)
         }
 
+        // In a right-to-left language every text of the bar aligns to the
+        // right of its own cell (the cells themselves keep their order).
+        function test_texts_align_to_the_language_direction() {
+            UiState.demo_mode = true
+            UiState.job_running = true
+            UiState.current_page = "sites"
+            UiState.subpage_title = ""
+            var page_texts = function () {
+                return [part("header_page_title").item, part("header_page_subtitle").item,
+                        findChild(header, "account_name"), part("search_placeholder").item,
+                        findChild(header, "search_keycap_label"), findChild(header, "discovery_badge_label"),
+                        findChild(header, "job_indicator_label").item, findChild(header, "job_indicator_percent")]
+            }
+            var subpage_texts = function () {
+                var crumb = part("header_breadcrumb").item
+                return [part("header_subpage_title").item, findChild(crumb, "breadcrumb_link"),
+                        findChild(crumb, "breadcrumb_separator"), findChild(crumb, "breadcrumb_subpage_title")]
+            }
+            for (var rtl of [false, true]) {
+                UiState.right_to_left = rtl
+                var want = rtl ? Text.AlignRight : Text.AlignLeft
+                UiState.subpage_title = ""
+                var texts = page_texts()
+                for (var i = 0; i < texts.length; ++i)
+                    compare(texts[i].horizontalAlignment, want, "page text " + i + (rtl ? " in rtl" : ""))
+                UiState.subpage_title = "Objet du mail"
+                texts = subpage_texts()
+                for (var k = 0; k < texts.length; ++k)
+                    compare(texts[k].horizontalAlignment, want, "sub-view text " + k + (rtl ? " in rtl" : ""))
+            }
+        }
+
         // A header too narrow for its cells squeezes none of the fixed ones.
         function test_fixed_cells_keep_their_width_in_a_narrow_header() {
             root.width = 400
