@@ -52,9 +52,6 @@ QtObject {
     readonly property color bubble_border: dark ? "#14FFFFFF" : "#73000000"
     readonly property color bubble_text: dark ? "#FFFFFF" : "#E6000000"
     readonly property color text_primary: dark ? "#E8EBF3" : "#0F172A"
-    // The help centre's typed search and support-card heading: in the dark
-    // theme a hair bluer than text_primary.
-    readonly property color text_heading: dark ? "#E8EAF3" : "#0F172A"
     readonly property color text_secondary: dark ? "#A3ADC2" : "#475569"
     readonly property color text_tertiary: dark ? "#6F7A93" : "#94A3B8"
     readonly property color warning: "#F59E0B"
