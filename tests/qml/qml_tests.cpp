@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QVariantMap>
 #include <QtQuickTest/quicktest.h>
 #include <cstdlib>
 #include <string>
@@ -47,6 +48,18 @@ public:
         if (!actions(item).contains(action)) return false;
         QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(action);
         return true;
+    }
+    // What a screen reader is told of an item: its role, name and value,
+    // and whether it is read-only or disabled; empty when it tells nothing.
+    Q_INVOKABLE QVariantMap read(QQuickItem* item) {
+        QAccessible::setActive(true);
+        QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!iface) return {};
+        return {{QStringLiteral("role"), int(iface->role())},
+                {QStringLiteral("name"), iface->text(QAccessible::Name)},
+                {QStringLiteral("value"), iface->text(QAccessible::Value)},
+                {QStringLiteral("read_only"), bool(iface->state().readOnly)},
+                {QStringLiteral("disabled"), bool(iface->state().disabled)}};
     }
 };
 

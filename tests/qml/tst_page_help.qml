@@ -73,6 +73,23 @@ Item {
             verify(placeholder.visible)
         }
 
+        // A screen reader meets the field as an editable text holding what
+        // was typed, with no name of its own: the placeholder is read as the
+        // text beside it, not a second time as the field's name.
+        function test_screen_reader_reads_the_field_by_its_text() {
+            var page = make()
+            var input = findChild(page, "help_search_input")
+            var told = screenReader.read(input)
+            compare(told.role, Accessible.EditableText)
+            compare(told.name, "")
+            compare(told.value, "")
+            compare(told.read_only, false)
+            compare(told.disabled, false)
+            page.search_for("facture")
+            compare(screenReader.read(input).value, "facture")
+            compare(screenReader.read(findChild(page, "help_search_placeholder")).role, Accessible.StaticText)
+        }
+
         // The page's own handles on its field: a search put there from
         // outside goes out like a typed one; a selection changes nothing.
         function test_search_for_and_select_search_text() {

@@ -37,6 +37,13 @@ Item {
             "layer_cancel_subscription", "layer_cancel_job",
         ]
 
+        // Writes the application state and waits for the window's next
+        // update, where the login screen and the shell follow it.
+        function set_state(state) {
+            UiState.app_state = state
+            tryCompare(win, "shown_state", state)
+        }
+
         function layer_of(name) { return findChild(win.contentItem, name) }
         function live_layers() {
             var out = []
@@ -47,7 +54,7 @@ Item {
             return out
         }
         function reset() {
-            UiState.app_state = "login"
+            set_state("login")
             show_page("dashboard")
             UiState.assistant_teaser = ""
             UiState.assistant_open = false
@@ -87,11 +94,11 @@ Item {
             UiState.dark = true
             verify(Qt.colorEqual(win.color, "#F4F6FB"))
             verify(Qt.colorEqual(win.palette.base, "#FFFFFF"), "light standard widgets")
-            UiState.app_state = "app"
+            set_state("app")
             verify(Qt.colorEqual(win.color, "#0B1020"))
             verify(Qt.colorEqual(win.palette.base, "#0E1526"), "dark standard widgets")
             verify(Qt.colorEqual(win.palette.text, "#E8EBF3"))
-            UiState.app_state = "login"
+            set_state("login")
             verify(Qt.colorEqual(win.color, "#F4F6FB"))
             verify(Qt.colorEqual(win.palette.base, "#FFFFFF"))
         }
@@ -102,11 +109,11 @@ Item {
         }
 
         function test_signing_in_swaps_the_login_screen_for_the_shell() {
-            UiState.app_state = "app"
+            set_state("app")
             compare(live_layers(), ["layer_app", "layer_assistant_launcher"])
-            UiState.app_state = "login"
+            set_state("login")
             compare(live_layers(), ["layer_login"])
-            UiState.app_state = "admin"
+            set_state("admin")
             compare(live_layers(), [], "no state but login and app")
         }
 
@@ -131,7 +138,7 @@ Item {
             ]
         }
         function test_each_condition(row) {
-            if (row.app) UiState.app_state = "app"
+            if (row.app) set_state("app")
             var before = live_layers()
             row.set()
             var after = live_layers()
@@ -148,7 +155,7 @@ Item {
         }
 
         function test_teaser_waits_for_the_panel_to_close() {
-            UiState.app_state = "app"
+            set_state("app")
             UiState.page_scroll_y = -1e6
             UiState.assistant_open = true
             UiState.assistant_teaser = "Une question ?"
@@ -161,7 +168,7 @@ Item {
             return [{ tag: "a page", page: "ping" }, { tag: "the support page", page: "support" }]
         }
         function test_teaser_stands_beside_the_launcher_in_its_lane(row) {
-            UiState.app_state = "app"
+            set_state("app")
             show_page(row.page)
             UiState.assistant_teaser = "🎯 Prêt pour votre prochaine action SEO ?"
             var teaser = layer_of("layer_assistant_teaser")
@@ -180,7 +187,7 @@ Item {
                       one_line: false }]
         }
         function test_teaser_fits_its_text(row) {
-            UiState.app_state = "app"
+            set_state("app")
             show_page("ping")
             UiState.assistant_teaser = row.text
             var teaser = layer_of("layer_assistant_teaser")
@@ -198,7 +205,7 @@ Item {
         }
 
         function test_no_launcher_on_the_admin_page() {
-            UiState.app_state = "app"
+            set_state("app")
             show_page("admin")
             UiState.assistant_teaser = "Une question ?"
             compare(live_layers(), ["layer_app", "layer_assistant_teaser"])
@@ -214,15 +221,58 @@ Item {
         }
 
         function test_the_shell_is_rebuilt_at_each_sign_in() {
-            UiState.app_state = "app"
+            set_state("app")
             var shell = layer_of("layer_app").item
             verify(shell)
-            UiState.app_state = "login"
+            set_state("login")
             var login = layer_of("layer_login").item
-            UiState.app_state = "app"
+            set_state("app")
             verify(layer_of("layer_app").item !== shell)
-            UiState.app_state = "login"
+            set_state("login")
             verify(layer_of("layer_login").item !== login)
+        }
+
+        // Only "app" exactly shows the shell; "login" exactly the login screen.
+        function test_near_miss_states_show_neither_data() {
+            return [{ tag: "capital", state: "App" }, { tag: "trailing space", state: "app " },
+                    { tag: "empty", state: "" }, { tag: "login capital", state: "Login" }]
+        }
+        function test_near_miss_states_show_neither(row) {
+            set_state(row.state)
+            compare(live_layers(), [])
+        }
+
+        // Leaving the signed-in state and coming back before the window's
+        // next update keeps the shell and the page on show, with their state;
+        // the login screen is never built meanwhile.
+        function test_signed_in_state_left_and_back_before_the_update_keeps_the_shell() {
+            set_state("app")
+            show_page("sites")
+            var shell = layer_of("layer_app").item
+            var page = findChild(shell, "page_slot_sites").item
+            verify(page)
+            UiState.app_state = "login"
+            UiState.app_state = "app"
+            compare(layer_of("layer_app").item, shell)
+            // A call queued after the writes runs after the window's update.
+            var updated = false
+            Qt.callLater(function() { updated = true })
+            tryVerify(function() { return updated })
+            compare(win.shown_state, "app")
+            compare(layer_of("layer_app").item, shell)
+            compare(findChild(shell, "page_slot_sites").item, page)
+            compare(layer_of("layer_login").item, null)
+        }
+
+        // Signing out: the shell and the page on show go at the window's next
+        // update, the login screen comes in the same update.
+        function test_signing_out_swaps_both_layers_at_the_next_update() {
+            set_state("app")
+            show_page("sites")
+            UiState.app_state = "login"
+            compare(live_layers(), ["layer_app", "layer_assistant_launcher"], "nothing released by the write")
+            tryCompare(win, "shown_state", "login")
+            compare(live_layers(), ["layer_login"])
         }
 
         function test_later_slots_lie_above_and_the_toast_above_all() {
@@ -263,7 +313,7 @@ Item {
             ]
         }
         function test_palette_shortcut_wins_in_text_inputs(row) {
-            UiState.app_state = "app"
+            set_state("app")
             win.requestActivate()
             tryVerify(function() { return win.active })
             var holder = createTemporaryObject(row.make, win.contentItem, { text: "bonjour tout le monde" })
@@ -279,7 +329,7 @@ Item {
         // In the palette's own search field the shortcut starts the search
         // over: the query is emptied and searched again, the palette stays.
         function test_palette_shortcut_in_the_palette_starts_over() {
-            UiState.app_state = "app"
+            set_state("app")
             win.requestActivate()
             tryVerify(function() { return win.active })
             keyClick(Qt.Key_K, Qt.ControlModifier)
@@ -317,7 +367,7 @@ Item {
             ]
         }
         function test_keys_the_shortcuts_leave_do_not_scroll_the_page(row) {
-            UiState.app_state = "app"
+            set_state("app")
             show_page("sites")
             win.requestActivate()
             tryVerify(function() { return win.active })
@@ -364,7 +414,7 @@ Item {
         function test_launcher_covers_no_control(row) {
             UiState.ui_lang = row.lang
             UiState.right_to_left = row.lang === "he"
-            UiState.app_state = "app"
+            set_state("app")
             UiState.support_draft = "Bonjour"
             show_page(row.page)
             var slot = findChild(win.contentItem, "page_slot_" + row.page)
@@ -390,7 +440,7 @@ Item {
         }
         function test_launcher_sits_in_the_bottom_right_corner(row) {
             UiState.right_to_left = row.rtl
-            UiState.app_state = "app"
+            set_state("app")
             var l = layer_of("layer_assistant_launcher")
             compare(Qt.rect(l.x, l.y, l.width, l.height), Qt.rect(win.width - 82, win.height - 82, 58, 58))
             UiState.right_to_left = false
@@ -402,7 +452,7 @@ Item {
             return [{ tag: "a page", page: "ping" }, { tag: "the support page", page: "support" }]
         }
         function test_toast_keeps_its_place_on_every_page(row) {
-            UiState.app_state = "app"
+            set_state("app")
             show_page(row.page)
             var toast = findChild(win.contentItem, "toast_panel")
             UiState.toast_message = "Votre message a bien été envoyé au support."

@@ -18,7 +18,21 @@ Window {
     color: Theme.bg_app
     title: UiState.window_title !== "" ? UiState.window_title : UiState.brand_name
 
-    readonly property bool in_app: UiState.app_state === "app"
+    // The state the login screen and the signed-in shell show. The shell is
+    // built as soon as the state is "app", so a first frame already holds
+    // it; any other state is taken at the window's next update, once the
+    // handler that wrote it is done: a session left and come back to before
+    // then keeps its shell, with the page on show and its state.
+    property string shown_state: ""
+    function follow_app_state() { shown_state = UiState.app_state }
+    Connections {
+        target: UiState
+        function onApp_stateChanged() {
+            if (UiState.app_state === "app") root.follow_app_state()
+            else Qt.callLater(root.follow_app_state)
+        }
+    }
+    readonly property bool in_app: shown_state === "app"
     readonly property bool overlay_open: WindowKeys.overlay_open
     readonly property string page_title: heading.title
     readonly property string page_subtitle: heading.subtitle
@@ -50,6 +64,7 @@ Window {
         function onCurrent_pageChanged() { key_root.forceActiveFocus() }
     }
     Component.onCompleted: {
+        follow_app_state()
         WindowKeys.watch(root)
         key_root.forceActiveFocus()
     }
@@ -63,7 +78,7 @@ Window {
 
         WindowLayer {
             objectName: "layer_login"
-            active: UiState.app_state === "login"
+            active: root.shown_state === "login"
             source: "../login/LoginScreen.qml"
         }
         WindowLayer {

@@ -180,5 +180,43 @@ TEST(ClientCancellation, TheAnswerClosesTheQuestion) {
     }
 }
 
+// The administrator's status: an administrator only by a reply that says so
+// of the user's own account. Anything else, a failed request included, takes
+// the administrator's page away to the dashboard; the live view is refreshed
+// only for an administrator.
+TEST(AdministratorStatus, OnlyTheUsersOwnAdministratorAccountCounts) {
+    FakeApi server;
+    const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    const struct {
+        const char* name;
+        ApiResult<AdminStatus> result;
+        const char* page;
+        bool admin;
+        const char* page_after;
+    } cases[] = {
+        {"request failed", ApiNetworkError{"délai dépassé"}, "admin", false, "dashboard"},
+        {"no administrator", AdminStatus{}, "admin", false, "dashboard"},
+        {"inside a client's account", AdminStatus{.is_admin = true, .impersonated_by = "max@pivomark.fr"}, "admin",
+         false, "dashboard"},
+        {"no administrator, another page", AdminStatus{}, "sites", false, "sites"},
+        {"administrator", AdminStatus{.is_admin = true}, "admin", true, "admin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.set_user_is_admin(!c.admin);
+        ui.set_current_page(QString::fromLatin1(c.page));
+        show_admin_status(window, ctx, c.result, true);
+        EXPECT_EQ(ui.user_is_admin(), c.admin);
+        EXPECT_EQ(ui.current_page().toStdString(), c.page_after);
+        EXPECT_EQ(admin_live_timer() != nullptr, c.admin) << "the live view's refresh";
+        stop_admin_live_timer();
+        test::drain_events();
+    }
+    ui.set_user_is_admin(false);
+    ui.set_current_page(QStringLiteral("dashboard"));
+}
+
 }  // namespace
 }  // namespace pm

@@ -101,7 +101,6 @@ PageScrollView {
                     text: UiState.help_search_text
                     onTextEdited: UiState.set_help_query(text)
                     Accessible.role: Accessible.EditableText
-                    Accessible.name: Tr.t("Tapez un mot-clé (ex: sitemap, facture, chatgpt...)")
                 }
                 // Empties the field and searches again with nothing, so
                 // every section comes back; there only while the field
