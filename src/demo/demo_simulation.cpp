@@ -5,7 +5,7 @@
 #include <set>
 
 #include "demo/demo_jobs.h"
-#include "richtext/richtext_helpers.h"
+#include "text/text.h"
 
 namespace pm {
 namespace {
@@ -47,7 +47,7 @@ std::size_t count_distinct_ping_targets(const DemoJob& job) {
 }
 
 std::string crawl_page_of(std::string_view target) {
-    const std::string decoded = decode_html_entities(target);
+    const std::string decoded = decode_page_entities(target);
     std::string_view page = decoded;
     strip_prefix_repeatedly(page, "https://");
     strip_prefix_repeatedly(page, "http://");

@@ -22,8 +22,9 @@ DemoAnswer reply_process_cancel(DemoCall& call);
 // The number of different addresses the "PING" steps of a job reach.
 std::size_t count_distinct_ping_targets(const DemoJob& job);
 
-// The page a crawl line names: entities decoded, then the leading
-// "https://", "http://" and "www." removed (each as often as it repeats).
+// The page a crawl line names: its entities decoded as a crawled page
+// address's are (decode_page_entities), then the leading "https://",
+// "http://" and "www." removed (each as often as it repeats).
 std::string crawl_page_of(std::string_view target);
 
 }  // namespace pm

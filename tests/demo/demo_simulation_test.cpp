@@ -237,9 +237,13 @@ TEST(CrawlPage, LosesEntitiesSchemesAndWww) {
         {"https://www.shop.example/blog?categorie=conseils&amp;page=2", "shop.example/blog?categorie=conseils&page=2"},
         {"https://https://http://www.www.shop.example/", "shop.example/"},
         {"http://https://shop.example", "https://shop.example"},
-        // Each reference is undone once: the "&lt;" that "&amp;lt;" leaves stays.
-        {"https://shop.example/a&amp;lt;b&quot;&#39;&apos;&gt;", "shop.example/a&lt;b\"''>"},
+        // "&amp;" is undone first, so the "&lt;" it leaves is decoded too.
+        {"https://shop.example/a&amp;lt;b&quot;&#39;&apos;&gt;", "shop.example/a<b\"''>"},
         {"shop.example/&amp", "shop.example/&amp"},
+        // Only "&amp;", "&quot;", "&apos;", "&#39;", "&lt;" and "&gt;": other
+        // named and numeric references stay as written.
+        {"https://shop.example/caf&eacute;&#65;&#x42;&nbsp;", "shop.example/caf&eacute;&#65;&#x42;&nbsp;"},
+        {"https://shop.example/?a=1&amp;amp;amp;amp;amp;b=2", "shop.example/?a=1&amp;b=2"},
     };
     for (const auto& c : cases) EXPECT_EQ(crawl_page_of(c.target), c.page) << c.target;
 }

@@ -116,28 +116,39 @@ Item {
 
         // The column is centred; one too tall for that starts at the top
         // and ends 40 px above the bottom, clear of the version.
+        // Where the version stands under the column (a narrow window) the
+        // column keeps clear of it; where they never meet (1280 px) the
+        // column is centred in the whole height, or fills it when taller.
         function test_column_centred_and_clear_of_the_version_data() {
             return [
-                { tag: "800 px", height: 800 },
-                { tag: "600 px", height: 600 },
-                { tag: "360 px", height: 360 },
+                { tag: "1024 × 800 px", width: 1024, height: 800, meets: true },
+                { tag: "1024 × 600 px", width: 1024, height: 600, meets: true },
+                { tag: "1024 × 360 px", width: 1024, height: 360, meets: true },
+                { tag: "1280 × 800 px", width: 1280, height: 800, meets: false },
+                { tag: "1280 × 600 px", width: 1280, height: 600, meets: false },
+                { tag: "1280 × 360 px", width: 1280, height: 360, meets: false },
             ]
         }
         function test_column_centred_and_clear_of_the_version(row) {
-            var saved = root.height
-            root.height = row.height
+            var saved_w = root.width, saved_h = root.height
+            resize(row.width, row.height)
             var frame = part("login_form_frame")
             var label = part("login_version")
-            verify(frame.y >= 0, "inside the screen")
-            verify(frame.y + frame.height <= label.y, "above the version")
             var column = part("login_form_column")
-            if (column.height <= row.height - 80)
+            var area = part("login_form_area")
+            var column_right = column.x + column.width
+            compare(column_right > label.x, row.meets, "the column reaches over the version")
+            verify(frame.y >= 0, "inside the screen")
+            var room = row.meets ? 40 : 0
+            if (row.meets)
+                verify(frame.y + frame.height <= label.y, "above the version")
+            if (column.height <= row.height - 2 * room)
                 fuzzyCompare(frame.y, (row.height - frame.height) / 2, 0.01)
-            if (column.height >= row.height - 40) {
+            if (column.height >= row.height - room) {
                 compare(frame.y, 0, "a tall column starts at the top")
-                compare(frame.height, row.height - 40)
+                compare(frame.height, row.height - room)
             }
-            root.height = saved
+            resize(saved_w, saved_h)
         }
 
         // The screen reports the welcome panel's least height: at that

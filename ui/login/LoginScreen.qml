@@ -36,13 +36,15 @@ Rectangle {
 
         Flickable {
             objectName: "login_form_frame"
+            // A narrow window puts the version under the column: the column
+            // then keeps 40 px clear of the bottom, where the version stands.
+            readonly property real bottom_room: column.x + column.width > version.x ? 40 : 0
             x: 0
-            // Centred, and 40 px clear of the bottom, where the version
-            // stands (a narrow window puts it under the column); a taller
-            // form starts at the top and scrolls in that room.
-            y: Math.max(0, Math.min((screen.height - height) / 2, screen.height - 40 - height))
+            // Centred; a form taller than its room starts at the top and
+            // scrolls in it.
+            y: Math.max(0, Math.min((screen.height - height) / 2, screen.height - bottom_room - height))
             width: right_part.width
-            height: Math.max(0, Math.min(column.implicitHeight, screen.height - 40))
+            height: Math.max(0, Math.min(column.implicitHeight, screen.height - bottom_room))
             contentWidth: width
             contentHeight: column.implicitHeight
             interactive: contentHeight > height
@@ -100,6 +102,7 @@ Rectangle {
         }
 
         TextLabel {
+            id: version
             objectName: "login_version"
             x: right_part.width - width - 20
             y: screen.height - 30

@@ -73,8 +73,14 @@ bool open_local_path(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
+QUrl system_target_url(const std::string& target) {
+    if (starts_with_no_case(target, "https://") || starts_with_no_case(target, "http://"))
+        return QUrl(QString::fromStdString(target));
+    return QUrl::fromLocalFile(QString::fromStdString(target));
+}
+
 void open_with_system(const std::string& target) {
-    if (!open_local_path(target))
+    if (!QDesktopServices::openUrl(system_target_url(target)))
         log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + target);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <QString>
+#include <QUrl>
 
 #include "ui/window/app_window.h"
 
@@ -46,6 +47,10 @@ LinkOutcome open_site_address(const QString& address);
 // Opens a file or folder of this machine with the desktop's application for
 // it; false when none opened it.
 bool open_local_path(const std::string& path);
+// What open_with_system hands the desktop: an "https://" or "http://"
+// address (any letter case) as it is, anything else as a local file or
+// folder.
+QUrl system_target_url(const std::string& target);
 // Opens a file, folder or address with the desktop's default application;
 // when none opens it, only a WARN line "ouverture du fichier impossible: …".
 void open_with_system(const std::string& target);

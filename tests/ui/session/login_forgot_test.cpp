@@ -281,6 +281,29 @@ TEST(Links, SiteAddressesOpenOverHttpAndHttpsOnly) {
     EXPECT_EQ(open_site_address(QStringLiteral("ftp://garage.fr")), LinkOutcome::refused);
 }
 
+// The sitemaps folder, a saved sitemap or a web address: an address goes to
+// the desktop as an address, never as a file of that name.
+TEST(Links, WhatTheSystemOpenerIsGiven) {
+    struct Case {
+        const char* target;
+        bool local;
+        const char* opened;  // the file's path, or the address
+    };
+    const Case cases[] = {
+        {"/home/lea/Téléchargements/Pivomark/Sitemaps", true, "/home/lea/Téléchargements/Pivomark/Sitemaps"},
+        {"/home/lea/Sitemaps/garage.fr/sitemap.xml", true, "/home/lea/Sitemaps/garage.fr/sitemap.xml"},
+        {"/tmp/a b#c?d", true, "/tmp/a b#c?d"},
+        {"/home/lea/http:garage.fr", true, "/home/lea/http:garage.fr"},
+        {"https://garage.fr/plan?x=1", false, "https://garage.fr/plan?x=1"},
+        {"HTTP://garage.fr/", false, "http://garage.fr/"},
+    };
+    for (const Case& c : cases) {
+        const QUrl url = system_target_url(c.target);
+        EXPECT_EQ(url.isLocalFile(), c.local) << c.target;
+        EXPECT_EQ((c.local ? url.toLocalFile() : url.toString()).toStdString(), c.opened) << c.target;
+    }
+}
+
 }  // namespace
 }  // namespace pm
 
