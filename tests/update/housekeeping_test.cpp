@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/fileio.h"
+#include "event_wait.h"
 #include "test_support.h"
 #include "update/update_housekeeping.h"
 #include "update_support.h"
@@ -231,8 +232,10 @@ TEST(Housekeeping, RollbackStartsThePreviousVersionAndEndsWithStatusZero) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // The previous version got this process's arguments, without the program name.
+    // It runs on its own once started, so its note may come after the child's end.
     std::string want;
     for (const std::string& a : process_arguments()) want += a + "|";
+    test::run_events_until([&] { return read_file(seen).value_or("") == want; }, std::chrono::seconds(20));
     EXPECT_EQ(read_file(seen).value_or("(not started)"), want);
     EXPECT_EQ(read_file(dir.file("pivomark.bad")), "#!/bin/sh\nexit 3\n");
     EXPECT_FALSE(exists(pending_update_path()));
