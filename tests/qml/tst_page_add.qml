@@ -462,12 +462,20 @@ Item {
                 { tag: "wizard, narrower than its engine cells", blocker: "", width: 380, scrolls: true },
                 { tag: "notice, wide", blocker: "Un référencement est déjà en cours.", width: 900, scrolls: false },
                 { tag: "notice, narrower than its buttons", blocker: "Un référencement est déjà en cours.", width: 300, scrolls: true },
+                // Wider than the engine cells ask, narrower than the form's
+                // one-line heading or the preparation's title.
+                { tag: "wizard, narrower than its form's heading", blocker: "", width: 420, scrolls: true },
+                { tag: "wizard in Portuguese, its longer heading", blocker: "", lang: "pt", width: 450, scrolls: true },
+                { tag: "preparation, narrower than its title", blocker: "", preparing: true, width: 400, scrolls: true },
+                { tag: "preparation, wide", blocker: "", preparing: true, width: 900, scrolls: false },
             ]
         }
         function test_narrow_page_scrolls_sideways(row) {
+            UiState.ui_lang = row.lang || "fr"
             UiState.add_site_blocker = row.blocker
             UiState.job_running = row.blocker !== ""
             UiState.new_site_engines = root.engines
+            UiState.new_site_preparing = row.preparing === true
             var page = createTemporaryObject(sized_component, root, { width: row.width })
             var bar = findChild(page, "page_horizontal_bar")
             compare(page.contentWidth > page.width, row.scrolls)
@@ -479,6 +487,16 @@ Item {
             if (row.blocker === "") {
                 var cell = findChild(page, "engine_google")
                 verify(cell.width >= 136)
+            }
+            // Nothing of the form card is cut: the heading keeps both its
+            // lines whole, the preparation title its one line within the card.
+            if (row.preparing) {
+                var title = findChild(page, "preparation_title")
+                verify(title.implicitWidth <= title.width, "title " + title.implicitWidth + " in " + title.width)
+            } else if (row.blocker === "") {
+                var form = findChild(page, "site_form").item
+                verify(!findChild(form, "heading_title").truncated)
+                verify(!findChild(form, "heading_subtitle").item.truncated)
             }
         }
 

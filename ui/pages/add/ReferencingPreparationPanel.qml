@@ -8,6 +8,9 @@ import Pivomark
 Item {
     id: panel
     implicitHeight: 420
+    // The narrowest the panel can be: the miniature window, or the title on
+    // its one line when that is wider; the other texts wrap.
+    readonly property real min_width: Math.max(300, Math.ceil(title.implicitWidth))
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
@@ -109,6 +112,7 @@ Item {
             }
         }
         TextLabel {
+            id: title
             objectName: "preparation_title"
             width: panel.width
             px: Theme.type_lg

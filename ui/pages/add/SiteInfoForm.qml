@@ -9,6 +9,9 @@ Column {
     spacing: 12
     // An address is written the same in every language.
     readonly property string example_address: "https://www.votre-site.fr"
+    // The narrowest the form can be: its heading's lines are never cut, the
+    // page scrolls sideways instead; the fields and the tip wrap to any width.
+    readonly property real min_width: heading.implicitWidth
 
     // The first field of a step of the wizard: the address (1), the title
     // and description (2), the keywords (3).
@@ -17,6 +20,7 @@ Column {
     }
 
     SectionHeading {
+        id: heading
         width: form.width
         title: Tr.t("Informations sur votre site")
         subtitle: Tr.t("Adresse, titre, description et mots-clés de votre page.")

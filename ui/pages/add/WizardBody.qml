@@ -21,9 +21,13 @@ Item {
                                 : form_card.height + 18 + launch.height
     // An engine card holds two engine cells side by side (a check box and a
     // logo, 146 px each, 10 px apart) in its 16 px side padding; the start
-    // button its rocket and label. The page scrolls sideways below this.
+    // button its rocket and label; the form card its block (the preparation
+    // panel or the site form) in its 16 px side padding. The page scrolls
+    // sideways below this.
     readonly property real engine_card_min_width: 2 * 146 + 10 + 32
-    readonly property real min_width: Math.max(engine_card_min_width, start.min_width)
+    readonly property real form_card_min_width: 32 + (preparation.item ? preparation.item.min_width
+                                                      : site_form.item ? site_form.item.min_width : 0)
+    readonly property real min_width: Math.max(engine_card_min_width, start.min_width, form_card_min_width)
 
     // The first field of the wizard's step, while the site form shows.
     function step_field(step) {
@@ -42,6 +46,7 @@ Item {
             width: parent.width - 32
             spacing: 12
             Loader {
+                id: preparation
                 objectName: "preparation_panel"
                 active: UiState.new_site_preparing
                 visible: active
