@@ -342,10 +342,12 @@ void apply_dashboard_data(AppWindow& window, const HandlerContext& ctx, const Da
                                 translate("sur 14 jours")));
 
     // The level and the target are keys: only the texts shown are translated.
+    // Each reply is a new list of alerts: the dashboard makes its alert cards
+    // again, those of alerts already shown too.
     std::vector<AlertRow> alerts;
     for (const AlertDto& a : d.alerts)
         alerts.push_back({tr_qs(a.title), tr_qs(a.text), qs(a.level), tr_qs(a.action), qs(a.target)});
-    ui.dashboard_alerts_list().replace(std::move(alerts));
+    ui.dashboard_alerts_list().reset(std::move(alerts));
 
     // A row shows its site's screenshot once the store holds it, the logo
     // until then; the pictures not held are asked for.

@@ -266,6 +266,27 @@ TEST_F(AccountResults, DashboardFiguresAndLists) {
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/me/dashboard") == 2u; }));
 }
 
+// Every reply brings a new list of alerts: the dashboard's alert cards are
+// made again, in the reply's order, even when the alerts are those shown.
+TEST_F(AccountResults, EachDashboardReplyMakesItsAlertCardsAgain) {
+    server.on("GET", "/me/dashboard", fakeapi::json(200, R"({"dashboard":{"alerts":[
+        {"level":"warning","title":"Crédits","text":"Bientôt épuisés"},
+        {"level":"info","title":"Job","text":"En cours"},
+        {"level":"danger","title":"Site","text":"Hors ligne"}]}})"));
+    int remade = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(ui().dashboard_alerts(), &QAbstractItemModel::modelReset, [&] { ++remade; });
+    for (int reply = 1; reply <= 2; ++reply) {
+        refresh_dashboard(*window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return remade == reply; })) << "reply " << reply;
+        const std::vector<AlertRow>& alerts = ui().dashboard_alerts_list().rows();
+        ASSERT_EQ(alerts.size(), 3u);
+        EXPECT_EQ(alerts[0].title, "Crédits");
+        EXPECT_EQ(alerts[2].title, "Site");
+    }
+    QObject::disconnect(watch);
+}
+
 TEST_F(AccountResults, DashboardCaptionsWithoutAutomaticUpdates) {
     const struct {
         const char* record;
