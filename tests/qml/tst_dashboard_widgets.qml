@@ -24,6 +24,13 @@ Item {
     Component { id: tile_component; DashboardTile { number: 5; title: "Zeza Vevivozar"; subtitle: "Visites, sources, pages et appareils." } }
     Component { id: tiles_component; DashboardTiles { width: 1000 } }
     Component { id: error_component; LoadErrorBanner { width: 420; height: 52 } }
+    Component {
+        id: squeezed_error_component
+        RowLayout {
+            width: 80
+            LoadErrorBanner { objectName: "squeezed_banner"; Layout.fillWidth: true; message: "Le serveur ne répond pas." }
+        }
+    }
     Component { id: legend_component; UpdateModeLegendRow { width: 300 } }
     Component { id: empty_component; ActivityEmptyState { height: 330 } }
     Component { id: figure_component; StatCard { label: "Visites (30 jours) sur tous vos sites"; icon: Icons.trending_up; accent: "#10B981" } }
@@ -458,6 +465,19 @@ Item {
             fuzzyCompare(face.x + retry.width, banner.width - 10, 1)
         }
 
+        // In a layout narrower than the bar, the bar keeps its least width:
+        // the icon, "…" for the error and the whole retry button.
+        function test_error_banner_least_width_in_a_layout() {
+            var holder = make(squeezed_error_component)
+            var banner = findChild(holder, "squeezed_banner")
+            var retry = findChild(banner, "error_retry")
+            var message = findChild(banner, "error_message")
+            verify(banner.width > holder.width, "the bar did not shrink below its least width")
+            compare(retry.width, retry.implicitWidth)
+            verify(message.width >= 1, "room is left for the ellipsis")
+            verify(message.truncated)
+        }
+
         // A legend row: the mode's colour, its name whole and its number of
         // sites in plain digits, in each theme's colours; a long name is not
         // shortened.
@@ -492,8 +512,8 @@ Item {
 
         // The empty state's button: its own width centred in the room 32 px
         // in from each side, or exactly that room when it is narrower, but
-        // never narrower than its icon and paddings (49 px); one click opens
-        // the new-referencing wizard.
+        // never narrower than its icon, the 8 px before its label and its
+        // paddings (57 px); one click opens the new-referencing wizard.
         function test_empty_state_button_data() {
             return [{ tag: "wide card", width: 500 }, { tag: "narrow card", width: 120 }, { tag: "tiny card", width: 70 }]
         }
@@ -502,7 +522,7 @@ Item {
             var empty = make(empty_component, { width: row.width })
             var button = findChild(empty, "empty_add_button")
             var room = row.width - 64
-            compare(button.width, Math.max(49, Math.min(button.implicitWidth, room)))
+            compare(button.width, Math.max(57, Math.min(button.implicitWidth, room)))
             compare(button.x, Math.max(0, room - button.width) / 2)
             compare(button.height, 40)
             mouseClick(button)
