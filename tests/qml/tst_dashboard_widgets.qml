@@ -24,6 +24,13 @@ Item {
     Component { id: tile_component; DashboardTile { number: 5; title: "Zeza Vevivozar"; subtitle: "Visites, sources, pages et appareils." } }
     Component { id: tiles_component; DashboardTiles { width: 1000 } }
     Component { id: error_component; LoadErrorBanner { width: 420; height: 52 } }
+    Component {
+        id: squeezed_error_component
+        RowLayout {
+            width: 80
+            LoadErrorBanner { objectName: "squeezed_banner"; Layout.fillWidth: true; message: "Le serveur ne répond pas." }
+        }
+    }
     Component { id: legend_component; UpdateModeLegendRow { width: 300 } }
     Component { id: empty_component; ActivityEmptyState { height: 330 } }
     Component { id: figure_component; StatCard { label: "Visites (30 jours) sur tous vos sites"; icon: Icons.trending_up; accent: "#10B981" } }
@@ -62,6 +69,7 @@ Item {
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
     SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
+    SignalSpy { id: assistant_spy; target: UiState; signalName: "open_assistant_panel" }
 
     TestCase {
         name: "DashboardWidgets"
@@ -265,66 +273,123 @@ Item {
         }
 
         // The description wraps onto the lines it needs, shown whole: the
-        // tile is 92 px high for two lines and grows to keep its 12 px
-        // padding under more.
-        function test_tile_description_keeps_its_padding_data() {
+        // tile asks for 92 px while its text ends inside it (a third line
+        // runs into the bottom padding), and for only as much more as a
+        // longer description needs not to pass its edge.
+        function test_tile_description_shown_whole_data() {
             return [
-                { tag: "one line", width: 400, lines: 1 },
-                { tag: "two lines", width: 150, lines: 2 },
-                { tag: "four lines", width: 90, lines: 4 },
+                { tag: "one line", width: 400, lines: 1, grows: false },
+                { tag: "two lines", width: 170, lines: 2, grows: false },
+                { tag: "three lines", width: 110, lines: 3, grows: false },
+                { tag: "four lines", width: 80, lines: 4, grows: true },
             ]
         }
-        function test_tile_description_keeps_its_padding(row) {
+        function test_tile_description_shown_whole(row) {
             var tile = make(tile_component, { width: row.width })
             var subtitle = findChild(tile, "tile_subtitle")
             waitForRendering(tile)
             compare(subtitle.lineCount, row.lines)
             compare(subtitle.truncated, false)
             compare(subtitle.y, 46)
-            compare(tile.height, Math.max(92, 46 + subtitle.implicitHeight + 12))
-            verify(subtitle.y + subtitle.contentHeight + 12 <= tile.height, "12 px stay under the description")
-            if (row.lines > 2) verify(tile.height > 92, "the tile grew")
+            compare(tile.height, 92)
+            compare(tile.content_height, row.grows ? 46 + subtitle.implicitHeight : 92)
+            verify(subtitle.y + subtitle.contentHeight <= tile.content_height + 0.5, "the description ends inside the tile")
+            verify(subtitle.height >= subtitle.contentHeight, "its box holds it whole")
         }
 
-        // The four tiles of each row share its width equally, whatever
-        // their texts, 10 px apart, in Hebrew too in the same order; a row
-        // is as tall as its tile with the longest description, each keeping
-        // its 12 px padding under it.
-        function test_tour_rows_share_their_width_equally_data() {
+        // Each tile asks its row for its own one-line width: a row too
+        // narrow for all four shares out its width in proportion, a wider
+        // one gives each tile at least what it asks; the four fill the row
+        // 10 px apart, in the same order in Hebrew, every tile 92 px high.
+        function test_tour_rows_share_by_content_data() {
             return [
                 { tag: "left to right", rtl: false, width: 1000 },
                 { tag: "right to left", rtl: true, width: 1000 },
-                { tag: "narrow", rtl: false, width: 500 },
+                { tag: "wide", rtl: false, width: 2600 },
             ]
         }
-        function test_tour_rows_share_their_width_equally(row) {
+        function test_tour_rows_share_by_content(row) {
             UiState.right_to_left = row.rtl
             var tiles = make(tiles_component, { width: row.width })
             waitForRendering(tiles)
-            var share = (row.width - 30) / 4
-            var grown = false
-            for (var i = 0; i < 8; ++i) {
-                var tile = findChild(tiles, "dashboard_tile_" + (i + 1))
-                var first = findChild(tiles, "dashboard_tile_" + (i - i % 4 + 1))
-                var subtitle = findChild(tile, "tile_subtitle")
-                compare(tile.width, share)
-                compare(tile.x, (i % 4) * (share + 10))
-                compare(tile.height, first.height, "tile " + (i + 1) + " as tall as its row")
-                verify(tile.height >= 92)
-                verify(subtitle.y + subtitle.contentHeight + 12 <= tile.height + 0.5, "tile " + (i + 1) + " keeps its padding")
-                compare(subtitle.truncated, false)
-                if (tile.height > 92) grown = true
+            for (var r = 0; r < 2; ++r) {
+                var asked = 0
+                var widths = []
+                for (var k = 0; k < 4; ++k) {
+                    var tile = findChild(tiles, "dashboard_tile_" + (r * 4 + k + 1))
+                    asked += tile.implicitWidth
+                    widths.push(tile.width)
+                    compare(tile.height, 92, "tile " + (r * 4 + k + 1))
+                    compare(findChild(tile, "tile_subtitle").truncated, false)
+                    if (k > 0) {
+                        var before = findChild(tiles, "dashboard_tile_" + (r * 4 + k))
+                        fuzzyCompare(tile.x, before.x + before.width + 10, 0.5)
+                    } else {
+                        compare(tile.x, 0)
+                    }
+                }
+                fuzzyCompare(widths[0] + widths[1] + widths[2] + widths[3] + 30, row.width, 1)
+                for (var j = 0; j < 4; ++j) {
+                    var t = findChild(tiles, "dashboard_tile_" + (r * 4 + j + 1))
+                    if (asked + 30 > row.width)
+                        fuzzyCompare(t.width / t.implicitWidth, (row.width - 30) / asked, 0.01)
+                    else
+                        verify(t.width >= t.implicitWidth - 0.5, "tile " + (r * 4 + j + 1) + " has what it asks")
+                }
+                verify(asked + 30 > row.width === (row.width < 2600), "the sample widths cover both cases")
             }
-            compare(grown, row.width < 1000, "only the narrow rows grow")
         }
 
-        // The hovered border follows the theme shown: on the login screen
-        // the dark choice does not apply, so the light border stays.
+        // In a narrow row the descriptions wrap further; a row grows only
+        // where one of its descriptions would pass its tile's edge, and
+        // then all four tiles of that row stand as tall.
+        function test_narrow_tour_row_grows_to_its_longest_description() {
+            var tiles = make(tiles_component, { width: 420 })
+            waitForRendering(tiles)
+            for (var r = 0; r < 2; ++r) {
+                var needed = 92
+                for (var k = 0; k < 4; ++k) {
+                    var tile = findChild(tiles, "dashboard_tile_" + (r * 4 + k + 1))
+                    needed = Math.max(needed, 46 + findChild(tile, "tile_subtitle").implicitHeight)
+                }
+                for (var j = 0; j < 4; ++j) {
+                    var t = findChild(tiles, "dashboard_tile_" + (r * 4 + j + 1))
+                    var subtitle = findChild(t, "tile_subtitle")
+                    fuzzyCompare(t.height, needed, 0.5)
+                    compare(subtitle.truncated, false)
+                    verify(subtitle.y + subtitle.contentHeight <= t.height + 0.5)
+                }
+                verify(needed > 92, "the narrow row grew")
+            }
+        }
+
+        // Tiles 1 to 7 open their pages, tile 8 only the assistant; each
+        // click raises exactly one callback.
+        function test_tour_tile_clicks_data() {
+            return [
+                { tag: "1", tile: 1, page: "add" }, { tag: "2", tile: 2, page: "sites" },
+                { tag: "3", tile: 3, page: "update" }, { tag: "4", tile: 4, page: "majauto" },
+                { tag: "5", tile: 5, page: "analytics" }, { tag: "6", tile: 6, page: "seostats" },
+                { tag: "7", tile: 7, page: "ping" }, { tag: "8", tile: 8, page: "" },
+            ]
+        }
+        function test_tour_tile_clicks(row) {
+            page_spy.clear()
+            assistant_spy.clear()
+            var tiles = make(tiles_component)
+            mouseClick(findChild(findChild(tiles, "dashboard_tile_" + row.tile), "tile_touch"))
+            compare(page_spy.count, row.page === "" ? 0 : 1)
+            compare(assistant_spy.count, row.page === "" ? 1 : 0)
+            if (row.page !== "") compare(page_spy.signalArguments[0][0], row.page)
+        }
+
+        // The hovered border follows the user's dark choice, also where
+        // the screen shown is drawn light.
         function test_tile_hover_border_data() {
             return [
                 { tag: "light", dark: false, screen: "app", border: "#A5B4FC" },
                 { tag: "dark", dark: true, screen: "app", border: "#6366F1" },
-                { tag: "dark chosen, login screen", dark: true, screen: "login", border: "#A5B4FC" },
+                { tag: "dark chosen, login screen", dark: true, screen: "login", border: "#6366F1" },
             ]
         }
         function test_tile_hover_border(row) {
@@ -400,6 +465,19 @@ Item {
             fuzzyCompare(face.x + retry.width, banner.width - 10, 1)
         }
 
+        // In a layout narrower than the bar, the bar keeps its least width:
+        // the icon, "…" for the error and the whole retry button.
+        function test_error_banner_least_width_in_a_layout() {
+            var holder = make(squeezed_error_component)
+            var banner = findChild(holder, "squeezed_banner")
+            var retry = findChild(banner, "error_retry")
+            var message = findChild(banner, "error_message")
+            verify(banner.width > holder.width, "the bar did not shrink below its least width")
+            compare(retry.width, retry.implicitWidth)
+            verify(message.width >= 1, "room is left for the ellipsis")
+            verify(message.truncated)
+        }
+
         // A legend row: the mode's colour, its name whole and its number of
         // sites in plain digits, in each theme's colours; a long name is not
         // shortened.
@@ -434,8 +512,8 @@ Item {
 
         // The empty state's button: its own width centred in the room 32 px
         // in from each side, or exactly that room when it is narrower, but
-        // never narrower than its icon and paddings (49 px); one click opens
-        // the new-referencing wizard.
+        // never narrower than its icon, the 8 px before its label and its
+        // paddings (57 px); one click opens the new-referencing wizard.
         function test_empty_state_button_data() {
             return [{ tag: "wide card", width: 500 }, { tag: "narrow card", width: 120 }, { tag: "tiny card", width: 70 }]
         }
@@ -444,7 +522,7 @@ Item {
             var empty = make(empty_component, { width: row.width })
             var button = findChild(empty, "empty_add_button")
             var room = row.width - 64
-            compare(button.width, Math.max(49, Math.min(button.implicitWidth, room)))
+            compare(button.width, Math.max(57, Math.min(button.implicitWidth, room)))
             compare(button.x, Math.max(0, room - button.width) / 2)
             compare(button.height, 40)
             mouseClick(button)

@@ -18,6 +18,7 @@ Rectangle {
         property alias row: feature; FeatureRow { id: feature; width: 400 } } }
     Component { id: link_component; BackToSignInLink { x: 10; y: 10; width: 300; height: 30 } }
     Component { id: empty_component; EmptyState { x: 10; y: 10; width: 300 } }
+    Component { id: empty_with_row_component; EmptyState { x: 10; y: 10; width: 300; Item { objectName: "given_row"; implicitWidth: 420; height: 40 } } }
     Component { id: flow_component; CardFlow { } }
     Component { id: tile_component; SiteCardSkeleton { } }
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
@@ -239,6 +240,21 @@ Rectangle {
             verify(Qt.colorEqual(findChild(e, "empty_title").color, row.title))
             verify(Qt.colorEqual(findChild(e, "empty_message").color, row.message))
             verify(Qt.colorEqual(findChild(e, "empty_icon").color, row.icon))
+        }
+
+        // The block asks for its widest part on one line, the badge at
+        // least, items given under the message included, plus 32 px a side.
+        function test_empty_state_asks_for_its_widest_part_data() {
+            return [
+                { tag: "short texts", component: "plain", title: "A", message: "B", width: 76 },
+                { tag: "long message", component: "plain", title: "A", message: "Aucun site ne correspond à votre recherche ou au filtre sélectionné.", width: -1 },
+                { tag: "wide given row", component: "row", title: "A", message: "B", width: 420 },
+            ]
+        }
+        function test_empty_state_asks_for_its_widest_part(row) {
+            var e = make(row.component === "row" ? empty_with_row_component : empty_component, { title: row.title, message: row.message })
+            var widest = row.width > 0 ? row.width : findChild(e, "empty_message").implicitWidth
+            compare(e.implicitWidth, widest + 64)
         }
 
         function test_empty_state_wraps_a_long_message_and_grows() {

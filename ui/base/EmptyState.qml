@@ -10,14 +10,16 @@ import Pivomark
 // icon is not announced.
 Item {
     id: empty
-    property string icon: Icons.circle_help
+    property string icon: ""
     property string title: ""
     property string message: ""
     default property alias extra: extra_row.data
     readonly property real content_width: width - 64
     readonly property real group_height: column.implicitHeight
 
-    implicitWidth: Math.max(76, title_label.implicitWidth, message_text.implicitWidth) + 64
+    // As wide as its widest part (the texts on one line, the items given
+    // to it) and the badge at least, with the 32 px on each side.
+    implicitWidth: Math.max(76, title_label.implicitWidth, message_text.implicitWidth, extra_row.implicitWidth) + 64
     implicitHeight: group_height + 64
 
     Column {
@@ -77,6 +79,11 @@ Item {
             objectName: "empty_extra"
             width: parent.width
             height: childrenRect.height
+            implicitWidth: {
+                var w = 0
+                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
+                return w
+            }
             // Items that hold nothing (an inactive Loader) take no room.
             visible: childrenRect.height > 0
         }

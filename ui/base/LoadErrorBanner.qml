@@ -18,6 +18,10 @@ Rectangle {
     property int message_valign: wraps ? Text.AlignTop : Text.AlignVCenter
     signal retry_clicked()
     implicitHeight: wraps ? Math.max(error_message.implicitHeight, 32) + 28 : 52
+    // The least width of the one-line bar: the icon, "…" for the error and
+    // the whole button, with the paddings and the two gaps.
+    Layout.minimumWidth: wraps ? 0 : 18 + Math.ceil(ellipsis.advanceWidth) + retry.implicitWidth + 46
+    TextMetrics { id: ellipsis; font: error_message.font; text: "…" }
     radius: 12
     color: Theme.danger_soft
 
@@ -53,6 +57,7 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
         ContentButton {
+            id: retry
             objectName: "error_retry"
             // The error gives way (it elides), never the button.
             Layout.preferredWidth: implicitWidth

@@ -4,10 +4,12 @@ import Pivomark
 
 // One step of the guided tour: the gradient badge with the feature's icon,
 // "<number>. <title>" on one line, the arrow, and the description under it;
-// the card and its border glide to their hover colours over 120 ms. The row
-// gives the tile its width; the title elides on one line, and the
-// description wraps onto as many lines as it needs: the tile, 92 px high
-// for two lines, grows to keep its 12 px padding under more.
+// the card and its border glide to their hover colours over 120 ms. The
+// tile asks its row for its content's one-line width; given less, the
+// title elides and the description wraps onto more lines. The tile is
+// 92 px high: a third line runs into the bottom padding, and a description
+// that would pass the tile's edge (where the next row would cover it)
+// makes the tile as tall as its text.
 Rectangle {
     id: tile
     property int number: 0
@@ -16,13 +18,19 @@ Rectangle {
     property string icon: ""
     readonly property bool hovered: touch.containsMouse
     signal clicked()
-    // The height its description asks for, its row's height at least.
-    readonly property real content_height: Math.max(92, description.y + description.implicitHeight + 12)
-    implicitHeight: content_height
+    // The width the tile asks of its row: its title on one line beside the
+    // badge and the arrow, or its description on one line, whichever is wider.
+    implicitWidth: 24 + Math.max(28 + 8 + Math.ceil(title_text.implicitWidth) + 8 + 14,
+                                 Math.ceil(description.implicitWidth))
+    // The height its description needs to end inside the tile, 92 at least;
+    // the row reads it to size all its tiles alike.
+    readonly property real content_height: Math.max(92, description.y + description.implicitHeight)
+    implicitHeight: 92
     radius: 12
     color: hovered ? Theme.surface_subtle : Theme.surface_raised
     border.width: 1
-    border.color: hovered ? (Theme.dark ? "#6366F1" : "#A5B4FC") : Theme.border
+    // The hovered border follows the user's dark choice itself.
+    border.color: hovered ? (Theme.dark_mode ? "#6366F1" : "#A5B4FC") : Theme.border
     Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
     Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
 
@@ -52,6 +60,7 @@ Rectangle {
             Icon { x: 6.5; y: 6.5; width: 15; height: 15; source: tile.icon; color: Theme.white }
         }
         TextLabel {
+            id: title_text
             objectName: "tile_title"
             Layout.fillWidth: true
             text: tile.number + ". " + tile.title
@@ -78,7 +87,7 @@ Rectangle {
         x: 12
         y: 12 + head.height + 6
         width: tile.width - 24
-        height: tile.height - 12 - y
+        height: Math.max(tile.height - 12 - y, implicitHeight)
         text: tile.subtitle
         px: 11.5
         color: Theme.text_secondary

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The guided tour of discovery mode: its heading, then eight numbered
@@ -25,18 +26,13 @@ Column {
     }
     Repeater {
         model: 2
-        // Four tiles of one width, 10 px apart, in this order in every
-        // language; all as tall as the one whose description needs most.
-        Row {
+        // Four tiles 10 px apart, in this order in every language; each asks
+        // for its own width and the row shares out what it has, down to
+        // none. A row is 92 px high, or as tall as a tile whose description
+        // needs more to end inside it.
+        RowLayout {
             id: tile_row
             required property int index
-            readonly property real share: Math.max(0, (tiles.width - 30) / 4)
-            readonly property real tallest: {
-                var h = 92
-                for (var i = 0; i < children.length; ++i)
-                    if (children[i].content_height !== undefined) h = Math.max(h, children[i].content_height)
-                return h
-            }
             width: tiles.width
             spacing: 10
             Repeater {
@@ -45,8 +41,12 @@ Column {
                     required property int index
                     readonly property int step: tile_row.index * 4 + index
                     objectName: "dashboard_tile_" + (step + 1)
-                    width: tile_row.share
-                    height: tile_row.tallest
+                    Layout.fillWidth: true
+                    // The row takes the tallest of these, and each tile fills it.
+                    Layout.preferredHeight: content_height
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: 0
                     number: step + 1
                     icon: tiles.steps[step].icon
                     title: tiles.steps[step].title
