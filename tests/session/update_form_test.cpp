@@ -247,6 +247,24 @@ TEST_F(UpdateForm, SettingsThatFailTheChecksAreNotSent) {
     EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
 }
 
+// An update that fails its checks is not sent; its lines come in the UI
+// language, the running job's last.
+TEST_F(UpdateForm, AnUpdateThatFailsTheChecksIsNotSent) {
+    test::ScopedLang english{"en"};
+    open_on_site("");
+    set_majauto_config_field(*window, "engine", "google");  // none chosen now
+    fill(" ", "", "");
+    ui().set_job_running(true);
+    submit_site_update(*window, ctx);
+    EXPECT_EQ(ui().update_problems(),
+              (QStringList{"The title is required.", "The description is required.",
+                           "Select at least one search engine.",
+                           "A submission is already running. Wait for it to finish or cancel it."}));
+    EXPECT_FALSE(ui().update_sending());
+    test::drain_events();
+    EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
+}
+
 TEST_F(UpdateForm, SavedSettingsLeadBackToTheAutomaticUpdatePage) {
     open_on_site("config");
     // No list fetched lately: the refresh of the site list asks for one.

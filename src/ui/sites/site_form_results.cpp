@@ -452,10 +452,10 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
         send_majauto_config(window, ctx, input);
         return;
     }
-    QStringList problems =
-        translated_lines(check_site_form(input, ui.keywords_min(), ui.keywords_max(), false));
     const std::vector<std::string> engines = update_engines_state().selected;
-    if (engines.empty()) problems << tr_qs("Sélectionnez au moins un moteur de recherche.");
+    QStringList problems;
+    for (const std::string& problem : check_site_update(input, !engines.empty(), ui.job_running()))
+        problems << tr_qs(problem);
     ui.set_update_problems(problems);
     if (!problems.isEmpty()) return;
     ui.set_update_sending(true);
