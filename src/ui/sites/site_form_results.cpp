@@ -358,6 +358,17 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     load_site_detail(window, ctx, site_id);
 }
 
+void reset_update_form(AppWindow& window) {
+    UiState& ui = window.ui();
+    ui.set_update_site_id(0);
+    ui.set_update_site({});
+    fill_update_form(ui, SiteItem{});
+    ui.set_update_problems({});
+    update_engines_state() = {};
+    show_update_engines(ui);
+    update_form_site_state() = {};
+}
+
 void open_site_update(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
     const bool back_to_settings = site_id == 0 && in_config_mode(ui);
