@@ -142,6 +142,15 @@ std::vector<std::string> check_majauto_config(const SiteFormInput& input, bool e
     return problems;
 }
 
+std::vector<std::string> check_site_update(const SiteFormInput& input, bool engine_chosen, bool job_running) {
+    std::vector<std::string> problems;
+    if (trim_white_space(input.title).empty()) problems.emplace_back("Le titre est obligatoire.");
+    if (trim_white_space(input.description).empty()) problems.emplace_back("La description est obligatoire.");
+    if (!engine_chosen) problems.emplace_back("Sélectionnez au moins un moteur de recherche.");
+    if (job_running) problems.emplace_back("Un référencement est déjà en cours. Attendez sa fin ou annulez-le.");
+    return problems;
+}
+
 void toggle_engine_choice(std::vector<std::string>& selection, std::string_view key,
                           const std::vector<std::string>& available) {
     if (std::none_of(available.begin(), available.end(), [&](const std::string& k) { return same_key(k, key); }))

@@ -59,6 +59,10 @@ bool is_example_site_address(std::string_view address);
 // no engine chosen.
 std::vector<std::string> check_majauto_config(const SiteFormInput& input, bool engine_chosen);
 
+// The problems of a site's update, in French, in this order: no title, no
+// description (blanks ignored), no engine chosen, a job already running.
+std::vector<std::string> check_site_update(const SiteFormInput& input, bool engine_chosen, bool job_running);
+
 // Adds `key` to the selection, or removes it when already there (ASCII case
 // ignored); a key outside `available` leaves the selection unchanged.
 void toggle_engine_choice(std::vector<std::string>& selection, std::string_view key,

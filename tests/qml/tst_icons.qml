@@ -37,6 +37,7 @@ Item {
     Component { id: picture; Image { sourceSize: Qt.size(48, 48) } }
 
     Component { id: sparkles; Icon { width: 48; height: 48; source: Icons.sparkles; color: "black" } }
+    Component { id: calendar; Icon { width: 48; height: 48; source: Icons.calendar; color: "black" } }
 
     TestCase {
         name: "Icons"
@@ -65,6 +66,24 @@ Item {
         // The sparkles: the large star and two small plus signs, one at the
         // top right and one at the bottom left (a plus is inked at its
         // centre, where a small ring would not be).
+        // The calendar: its rings reach down to y 6 inside the page, whose
+        // top edge is at y 4 and whose line runs at y 10 (in the 24 px box).
+        function test_calendar_drawing_data() {
+            return [
+                { tag: "ring down to 6", x: 8, y: 6.2, inked: true },
+                { tag: "page top at 4", x: 12, y: 4, inked: true },
+                { tag: "nothing above the page", x: 12, y: 2.6, inked: false },
+                { tag: "line at 10", x: 12, y: 10, inked: true },
+                { tag: "nothing just above the line", x: 12, y: 8.5, inked: false },
+            ]
+        }
+        function test_calendar_drawing(row) {
+            var icon = createTemporaryObject(calendar, root)
+            waitForRendering(icon)
+            var at = grabImage(icon).pixel(Math.round(row.x * 2), Math.round(row.y * 2))
+            compare(at.r < 0.5, row.inked, "at " + row.x + ", " + row.y)
+        }
+
         function test_sparkles_has_two_plus_signs() {
             var icon = createTemporaryObject(sparkles, root)
             waitForRendering(icon)

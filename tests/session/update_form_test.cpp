@@ -14,6 +14,7 @@
 #include "ui/window/app_window.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/nav/nav_hooks.h"
+#include "ui/session/session_results.h"
 #include "session_support.h"
 #include "ui/sites/site_form_results.h"
 #include "sites/site_form.h"
@@ -245,6 +246,45 @@ TEST_F(UpdateForm, SettingsThatFailTheChecksAreNotSent) {
     test::drain_events();
     EXPECT_EQ(requests_to("/majauto/config"), 0u);
     EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
+}
+
+// An update that fails its checks is not sent; its lines come in the UI
+// language, the running job's last.
+TEST_F(UpdateForm, AnUpdateThatFailsTheChecksIsNotSent) {
+    test::ScopedLang english{"en"};
+    open_on_site("");
+    set_majauto_config_field(*window, "engine", "google");  // none chosen now
+    fill(" ", "", "");
+    ui().set_job_running(true);
+    submit_site_update(*window, ctx);
+    EXPECT_EQ(ui().update_problems(),
+              (QStringList{"The title is required.", "The description is required.",
+                           "Select at least one search engine.",
+                           "A submission is already running. Wait for it to finish or cancel it."}));
+    EXPECT_FALSE(ui().update_sending());
+    test::drain_events();
+    EXPECT_EQ(requests_to("/sites/7/maj"), 0u);
+}
+
+// A session that ends takes its update form along: the next one (another
+// account, or the discovery mode) opens the update page on its own list, not
+// on a site of the previous account.
+TEST_F(UpdateForm, TheNextSessionStartsWithoutTheFormsSite) {
+    open_on_site("");
+    ASSERT_EQ(ui().update_selected_engine_count(), 1);
+    reset_session_ui(*window);
+    EXPECT_EQ(ui().update_site_id(), 0);
+    EXPECT_EQ(ui().update_selected_engine_count(), 0);
+    EXPECT_TRUE(ui().update_engines().isEmpty());
+    EXPECT_TRUE(ui().update_title().isEmpty());
+    EXPECT_TRUE(ui().update_keywords().isEmpty());
+    EXPECT_EQ(update_form_site().id, 0);
+    const std::size_t fetched = test::requests_to(server, "/sites/7", "GET");
+    ui().set_app_state("app");
+    open_page(*window, ctx, "update");
+    test::drain_events();
+    EXPECT_EQ(ui().update_site_id(), 0);
+    EXPECT_EQ(test::requests_to(server, "/sites/7", "GET"), fetched);
 }
 
 TEST_F(UpdateForm, SavedSettingsLeadBackToTheAutomaticUpdatePage) {

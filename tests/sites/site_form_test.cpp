@@ -171,6 +171,31 @@ TEST(SiteForm, AutomaticUpdateSettingsProblemsInOrder) {
         EXPECT_EQ(check_majauto_config(c.input, c.engine), c.problems) << c.input.title << "|" << c.input.keywords;
 }
 
+TEST(SiteForm, SiteUpdateProblemsInOrder) {
+    const std::string title = "Titre";
+    const std::string text = "Une description";
+    const std::string no_title = "Le titre est obligatoire.";
+    const std::string no_text = "La description est obligatoire.";
+    const std::string no_engine = "Sélectionnez au moins un moteur de recherche.";
+    const std::string running = "Un référencement est déjà en cours. Attendez sa fin ou annulez-le.";
+    const struct {
+        SiteFormInput input;
+        bool engine;
+        bool job_running;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {{"", title, text, ""}, true, false, {}},  // an update asks for no keyword count
+        {{"", "", "", ""}, false, true, {no_title, no_text, no_engine, running}},
+        {{"", " \t\n", "\u00a0 ", "a, b"}, true, false, {no_title, no_text}},
+        {{"", std::string(300, 'x'), text, ""}, true, false, {}},  // the service judges the length
+        {{"", title, text, ""}, false, false, {no_engine}},
+        {{"", title, text, ""}, true, true, {running}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check_site_update(c.input, c.engine, c.job_running), c.problems)
+            << c.input.title << "|" << c.engine << c.job_running;
+}
+
 TEST(SiteForm, StepDurationTextDropsTrailingZeros) {
     const struct {
         std::int32_t ms;

@@ -226,6 +226,7 @@ void reset_session_ui(AppWindow& window) {
     send_music_command(MusicCommand::stop());
     reset_account_lists(ui);
     reset_sites_list(window);
+    reset_update_form(window);
     reset_analytics_screen(window);
     ui.set_login_busy(false);
     ui.set_login_password(QString());

@@ -358,6 +358,17 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
     load_site_detail(window, ctx, site_id);
 }
 
+void reset_update_form(AppWindow& window) {
+    UiState& ui = window.ui();
+    ui.set_update_site_id(0);
+    ui.set_update_site({});
+    fill_update_form(ui, SiteItem{});
+    ui.set_update_problems({});
+    update_engines_state() = {};
+    show_update_engines(ui);
+    update_form_site_state() = {};
+}
+
 void open_site_update(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
     const bool back_to_settings = site_id == 0 && in_config_mode(ui);
@@ -452,10 +463,10 @@ void submit_site_update(AppWindow& window, const HandlerContext& ctx) {
         send_majauto_config(window, ctx, input);
         return;
     }
-    QStringList problems =
-        translated_lines(check_site_form(input, ui.keywords_min(), ui.keywords_max(), false));
     const std::vector<std::string> engines = update_engines_state().selected;
-    if (engines.empty()) problems << tr_qs("Sélectionnez au moins un moteur de recherche.");
+    QStringList problems;
+    for (const std::string& problem : check_site_update(input, !engines.empty(), ui.job_running()))
+        problems << tr_qs(problem);
     ui.set_update_problems(problems);
     if (!problems.isEmpty()) return;
     ui.set_update_sending(true);

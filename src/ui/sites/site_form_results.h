@@ -54,6 +54,10 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
 // discovery mode, a positive step time as the follow-up's interval.
 void load_new_site_engines(AppWindow& window, const HandlerContext& ctx);
 
+// The update form of a session that ends: no site chosen, its texts, problems
+// and engine choices emptied, so that the next session starts from its list.
+void reset_update_form(AppWindow& window);
+
 // A site chosen for an update: the form in its manual mode on that site, or
 // (0) the list; 0 while the form shows a site's automatic-update settings
 // leads back to the automatic-update page instead.

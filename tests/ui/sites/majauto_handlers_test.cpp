@@ -114,7 +114,9 @@ TEST_F(MajAutoUi, TheNewRowsArriveAfterTheCountersAndTheShare) {
     info.total_actifs = 3;
     info.total_inactifs = 1;
     std::vector<std::tuple<int, int, double>> seen;
-    QObject::connect(&ui().majauto_sites_list(), &QAbstractItemModel::rowsInserted, [&] {
+    // The window outlives the test: the watch ends with it, before `seen` goes.
+    QObject watch;
+    QObject::connect(&ui().majauto_sites_list(), &QAbstractItemModel::rowsInserted, &watch, [&] {
         seen.emplace_back(ui().majauto_active_count(), ui().majauto_inactive_count(), ui().majauto_active_ratio());
     });
     apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
