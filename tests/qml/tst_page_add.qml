@@ -306,6 +306,7 @@ Item {
             compare(findChild(page, "keyword_tip_icon").x, 14, "the tip's icon stays first")
             var line = findChild(findChild(page, "form_problems").item, "error_line")
             compare(line.x, 25)
+            compare(line.children[0].horizontalAlignment, row.align)
             compare(line.children[1].horizontalAlignment, row.align)
         }
 
@@ -528,6 +529,7 @@ Item {
                 { tag: "three problems", problems: ["Titre manquant.", "Adresse invalide.", "Ajoutez au moins 10 mots-clés."], duplicate: 0 },
                 { tag: "a duplicate, with its button", problems: ["Ce site existe déjà dans votre compte."], duplicate: 42 },
                 { tag: "a long problem wraps", problems: ["Ce site existe déjà dans votre compte. ".repeat(6)], duplicate: 42 },
+                { tag: "a word longer than the line", problems: ["Adresse introuvable : https://www." + "boulangeriecorvel".repeat(12) + ".fr"], duplicate: 0 },
             ]
         }
         function test_problems_box_height(row) {
@@ -542,6 +544,9 @@ Item {
             var lines = error_lines(box)
             compare(lines.length, row.problems.length)
             for (var k = 0; k < lines.length; ++k) {
+                // The text stays inside its line, however long its words.
+                var text = lines[k].children[1]
+                verify(text.paintedWidth <= text.width + 0.5, "painted " + text.paintedWidth + " in " + text.width)
                 cells.push(lines[k].height)
                 compare(lines[k].y, cells.slice(0, k + 1).reduce(function(a, b) { return a + b }, 0) + 6 * (k + 1))
             }
