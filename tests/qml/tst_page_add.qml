@@ -742,5 +742,25 @@ Item {
             verify(!findChild(page, "add_blocker").item)
             verify(findChild(page, "wizard_body").item)
         }
+
+        // A theme switch recolours the notice's buttons at once; only the
+        // pointer's changes fade.
+        function test_blocker_buttons_follow_the_theme_at_once_data() {
+            return [
+                { tag: "to dark", dark: true, face: "#121a2b", border: "#314061", label: "#e8ebf3" },
+                { tag: "to light", dark: false, face: "#ffffff", border: "#d5dae5", label: "#0f172a" },
+            ]
+        }
+        function test_blocker_buttons_follow_the_theme_at_once(row) {
+            UiState.add_site_blocker = "Un référencement est déjà en cours."
+            UiState.dark = !row.dark
+            var page = make()
+            var sites = findChild(findChild(page, "add_blocker"), "blocker_sites")
+            var face = findChild(sites, "button_face")
+            UiState.dark = row.dark
+            verify(Qt.colorEqual(face.color, row.face), "face " + face.color)
+            verify(Qt.colorEqual(face.border.color, row.border))
+            verify(Qt.colorEqual(findChild(sites, "button_label").item.color, row.label))
+        }
     }
 }
