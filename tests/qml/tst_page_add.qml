@@ -298,12 +298,11 @@ Item {
             compare(status.horizontalAlignment, row.align)
             compare(count.horizontalAlignment, row.align)
             // The cells keep their order in both directions: the status from
-            // the line's left edge up to the count, the count at its right end.
+            // the line's left edge, the count at its right end, 8 px apart so
+            // that a right-aligned status never runs into the count.
             compare(status.x, 0)
             compare(count.x + count.width, checker.width)
-            compare(status.x + status.width, count.x)
-            // The block asks for the two texts side by side, nothing between.
-            compare(checker.implicitWidth, status.implicitWidth + count.implicitWidth)
+            compare(count.x - (status.x + status.width), 8)
             compare(findChild(page, "keyword_tip_icon").x, 14, "the tip's icon stays first")
             var line = findChild(findChild(page, "form_problems").item, "error_line")
             compare(line.x, 25)

@@ -6,8 +6,8 @@ import Pivomark
 // filled by the count relative to the maximum. It shows the three numbers it
 // is given and counts nothing itself. The status takes the line's start and
 // the count its end in every language; only the texts' alignment follows
-// the reading direction. The two cells touch: the status takes what the
-// count leaves, and the block asks for the two texts' widths.
+// the reading direction. An 8 px gap keeps the two apart, since in Hebrew the
+// right-aligned status ends where the count begins.
 Item {
     id: checker
     property int count: 0
@@ -23,13 +23,15 @@ Item {
     readonly property color bar_color: count > max ? Theme.danger : count >= min ? Theme.success : Theme.primary
     readonly property real ratio: max > 0 ? count / max : 0
 
-    implicitWidth: status_text.implicitWidth + count_text.implicitWidth
+    readonly property real gap: 8
+
+    implicitWidth: status_text.implicitWidth + gap + count_text.implicitWidth
     implicitHeight: Math.max(status_text.implicitHeight, count_text.implicitHeight) + 12
 
     TextLabel {
         id: status_text
         objectName: "keyword_status"
-        width: Math.max(0, checker.width - count_text.width)
+        width: Math.max(0, checker.width - checker.gap - count_text.width)
         px: 12
         font.weight: Font.DemiBold
         color: checker.status_color
