@@ -60,7 +60,7 @@ Rectangle {
     Component { id: bars_component; SampleBarList { width: 300 } }
     Component { id: capture_component; CaptureBlock { width: 240 } }
     Component { id: screenshot_component; SiteScreenshot { } }
-    Component { id: dates_component; UpdateDates { } }
+    Component { id: dates_component; UpdateDatesBlock { } }
     Component {
         id: heading_row_component
         ColumnLayout {

@@ -306,6 +306,7 @@ Item {
             compare(findChild(page, "keyword_tip_icon").x, 14, "the tip's icon stays first")
             var line = findChild(findChild(page, "form_problems").item, "error_line")
             compare(line.x, 25)
+            compare(line.children[0].horizontalAlignment, row.align)
             compare(line.children[1].horizontalAlignment, row.align)
         }
 
@@ -546,6 +547,7 @@ Item {
                 { tag: "three problems", problems: ["Titre manquant.", "Adresse invalide.", "Ajoutez au moins 10 mots-clés."], duplicate: 0 },
                 { tag: "a duplicate, with its button", problems: ["Ce site existe déjà dans votre compte."], duplicate: 42 },
                 { tag: "a long problem wraps", problems: ["Ce site existe déjà dans votre compte. ".repeat(6)], duplicate: 42 },
+                { tag: "a word longer than the line", problems: ["Adresse introuvable : https://www." + "boulangeriecorvel".repeat(12) + ".fr"], duplicate: 0 },
             ]
         }
         function test_problems_box_height(row) {
@@ -560,6 +562,9 @@ Item {
             var lines = error_lines(box)
             compare(lines.length, row.problems.length)
             for (var k = 0; k < lines.length; ++k) {
+                // The text stays inside its line, however long its words.
+                var text = lines[k].children[1]
+                verify(text.paintedWidth <= text.width + 0.5, "painted " + text.paintedWidth + " in " + text.width)
                 cells.push(lines[k].height)
                 compare(lines[k].y, cells.slice(0, k + 1).reduce(function(a, b) { return a + b }, 0) + 6 * (k + 1))
             }
@@ -753,6 +758,26 @@ Item {
             UiState.add_site_blocker = ""
             verify(!findChild(page, "add_blocker").item)
             verify(findChild(page, "wizard_body").item)
+        }
+
+        // A theme switch recolours the notice's buttons at once; only the
+        // pointer's changes fade.
+        function test_blocker_buttons_follow_the_theme_at_once_data() {
+            return [
+                { tag: "to dark", dark: true, face: "#121a2b", border: "#314061", label: "#e8ebf3" },
+                { tag: "to light", dark: false, face: "#ffffff", border: "#d5dae5", label: "#0f172a" },
+            ]
+        }
+        function test_blocker_buttons_follow_the_theme_at_once(row) {
+            UiState.add_site_blocker = "Un référencement est déjà en cours."
+            UiState.dark = !row.dark
+            var page = make()
+            var sites = findChild(findChild(page, "add_blocker"), "blocker_sites")
+            var face = findChild(sites, "button_face")
+            UiState.dark = row.dark
+            verify(Qt.colorEqual(face.color, row.face), "face " + face.color)
+            verify(Qt.colorEqual(face.border.color, row.border))
+            verify(Qt.colorEqual(findChild(sites, "button_label").item.color, row.label))
         }
     }
 }

@@ -13,7 +13,7 @@ Item {
 
     Component { id: page_component; UpdatePage { anchors.fill: parent } }
     Component { id: sized_component; UpdatePage { height: 800 } }
-    Component { id: dates_component; UpdateDates { } }
+    Component { id: dates_component; UpdateDatesBlock { } }
     LayoutSettle { id: layouts }
 
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }

@@ -60,12 +60,20 @@ Rectangle {
                 x: 25
                 width: stack.width - 25
                 spacing: 8
-                TextLabel { id: bullet; text: "•"; px: 13; color: Theme.danger_text }
+                TextLabel {
+                    id: bullet
+                    text: "•"
+                    px: 13
+                    color: Theme.danger_text
+                    horizontalAlignment: Theme.align_start
+                }
+                // Between words, and inside a word too long for the line
+                // (a long address), so that no problem runs past the box.
                 TextLabel {
                     width: parent.width - bullet.width - 8
                     px: 13
                     color: Theme.danger_text
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                     horizontalAlignment: Theme.align_start
                     text: parent.text
                 }

@@ -120,7 +120,7 @@ Rectangle {
             hovered_index: 7
         }
 
-        Caption { text: "JournalChip, SampleBarList, CaptureBlock, UpdateDates" }
+        Caption { text: "JournalChip, SampleBarList, CaptureBlock, UpdateDatesBlock" }
         Row {
             spacing: 8
             JournalChip { text: "" }
@@ -132,7 +132,7 @@ Rectangle {
             SampleBarList { width: 140; row_height: 6 }
             CaptureBlock { width: 200; message: "Capture en cours…" }
         }
-        UpdateDates { last_update: "12/11/2026"; next_update: "15/11/2026"; automatic: true }
+        UpdateDatesBlock { last_update: "12/11/2026"; next_update: "15/11/2026"; automatic: true }
     }
 
     Column {

@@ -74,6 +74,8 @@ PageCard {
                     face_color: Theme.surface_raised
                     hover_color: Theme.surface_muted
                     border_width: 1
+                    // The theme recolours it at once; the pointer's changes fade.
+                    theme_fades: false
                     onClicked: UiState.open_page("sites")
                 }
             }

@@ -83,7 +83,7 @@ Item {
                 wrapMode: Text.WrapAnywhere
                 horizontalAlignment: Theme.align_start
             }
-            UpdateDates {
+            UpdateDatesBlock {
                 objectName: "card_dates"
                 // The column's width: in a narrow one the next date goes
                 // on to a line of its own.

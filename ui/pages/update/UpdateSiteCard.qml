@@ -81,7 +81,7 @@ Item {
                 wrapMode: Text.WrapAnywhere
                 horizontalAlignment: Theme.align_start
             }
-            UpdateDates {
+            UpdateDatesBlock {
                 id: dates
                 objectName: "update_card_dates"
                 width: parent.width
