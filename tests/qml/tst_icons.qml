@@ -36,8 +36,7 @@ Item {
 
     Component { id: picture; Image { sourceSize: Qt.size(48, 48) } }
 
-    Component { id: sparkles; Icon { width: 48; height: 48; source: Icons.sparkles; color: "black" } }
-    Component { id: calendar; Icon { width: 48; height: 48; source: Icons.calendar; color: "black" } }
+    Component { id: drawn; Icon { width: 48; height: 48; color: "black" } }
 
     TestCase {
         name: "Icons"
@@ -63,36 +62,29 @@ Item {
             }
         }
 
-        // The sparkles: the large star and two small plus signs, one at the
-        // top right and one at the bottom left (a plus is inked at its
-        // centre, where a small ring would not be).
-        // The calendar: its rings reach down to y 6 inside the page, whose
-        // top edge is at y 4 and whose line runs at y 10 (in the 24 px box).
-        function test_calendar_drawing_data() {
+        // Drawings whose strokes tell them apart from a look-alike, read on
+        // their 24-unit grid drawn twice as large: where ink must be, and
+        // where the window must show through. The sparkles: the large star and two small
+        // plus signs, one at the top right and one at the bottom left (a
+        // plus is inked at its centre, where a small ring would not be). The
+        // calendar: its rings from 2 to 6, its frame from 4, its heading line
+        // at 10, the page blank between the frame's top and that line.
+        function test_drawing_data() {
             return [
-                { tag: "ring down to 6", x: 8, y: 6.2, inked: true },
-                { tag: "page top at 4", x: 12, y: 4, inked: true },
-                { tag: "nothing above the page", x: 12, y: 2.6, inked: false },
-                { tag: "line at 10", x: 12, y: 10, inked: true },
-                { tag: "nothing just above the line", x: 12, y: 8.5, inked: false },
+                { tag: "sparkles", name: "sparkles", inked: [[20, 4], [4, 20]], blank: [] },
+                { tag: "calendar", name: "calendar", inked: [[12, 10], [12, 4], [8, 6.25]],
+                  blank: [[12, 8.5], [12, 2.5]] },
             ]
         }
-        function test_calendar_drawing(row) {
-            var icon = createTemporaryObject(calendar, root)
-            waitForRendering(icon)
-            var at = grabImage(icon).pixel(Math.round(row.x * 2), Math.round(row.y * 2))
-            compare(at.r < 0.5, row.inked, "at " + row.x + ", " + row.y)
-        }
-
-        function test_sparkles_has_two_plus_signs() {
-            var icon = createTemporaryObject(sparkles, root)
+        function test_drawing(row) {
+            var icon = createTemporaryObject(drawn, root, { source: Icons[row.name] })
             waitForRendering(icon)
             var shot = grabImage(icon)
-            var centres = [[20, 4], [4, 20]]
-            for (var i = 0; i < centres.length; ++i) {
-                var at = shot.pixel(centres[i][0] * 2, centres[i][1] * 2)
-                verify(at.r < 0.5, "a plus sign inked at " + centres[i])
-            }
+            function red(point) { return shot.pixel(Math.floor(point[0] * 2), Math.floor(point[1] * 2)).r }
+            for (var i = 0; i < row.inked.length; ++i)
+                verify(red(row.inked[i]) < 0.5, "inked at " + row.inked[i])
+            for (var k = 0; k < row.blank.length; ++k)
+                verify(red(row.blank[k]) > 0.5, "blank at " + row.blank[k])
         }
     }
 }

@@ -382,6 +382,31 @@ Item {
             compare(findChild(findChild(page, "site_url"), "field_input").text, "")
         }
 
+        // Screen readers meet the panel's title, status line and note, and
+        // the screenshot's waiting line; the miniature window's address,
+        // spinner, dots and sheen are drawing.
+        function test_preparation_exposes_its_texts_only() {
+            UiState.new_site_preparing = true
+            UiState.new_site_url = "https://www.exemple.fr"
+            UiState.preparation_status = "Capture d'écran de votre site…"
+            var page = make()
+            var panel = findChild(page, "preparation_panel").item
+            verify(findChild(panel, "address_chip").item)
+            var exposed = []
+            var walk = function(item) {
+                if (item.Accessible.role !== Accessible.NoRole && !item.Accessible.ignored)
+                    exposed.push([item.Accessible.role, item.Accessible.name])
+                for (var i = 0; i < item.children.length; ++i) walk(item.children[i])
+            }
+            walk(panel)
+            compare(exposed, [
+                [Accessible.StaticText, "Capture en cours de génération…"],
+                [Accessible.StaticText, "Préparation de votre référencement"],
+                [Accessible.StaticText, "Capture d'écran de votre site…"],
+                [Accessible.StaticText, "Cela peut prendre jusqu'à une minute : nous vérifions votre site et réalisons sa capture d'écran."],
+            ])
+        }
+
         // A long status line goes on to more lines in a narrow card rather
         // than running past it.
         function test_a_long_preparation_status_wraps_inside_its_card() {

@@ -5,13 +5,15 @@ import Pivomark
 // Shown while a site's screenshot is being made: the spinner on a row of
 // its own, 20 px high, and below it, 6 px lower, the holder's message line
 // while `message` is not empty. It asks for its rows' height and sets no
-// limit on what a holder may give it.
+// limit on what a holder may give it. The spinner is a picture to screen
+// readers unless `spinner_announced` is false.
 ColumnLayout {
     id: block
     property string message: ""
     property color color: Theme.primary
     property color message_color: Theme.text_secondary
     property real message_px: Theme.type_sm
+    property bool spinner_announced: true
     spacing: 6
     Layout.maximumHeight: Number.POSITIVE_INFINITY
 
@@ -26,6 +28,7 @@ ColumnLayout {
             width: 20
             height: 20
             color: block.color
+            announced: block.spinner_announced
         }
     }
     Loader {

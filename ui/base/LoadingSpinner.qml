@@ -5,10 +5,13 @@ import Pivomark
 // The angle comes from the shared animation clock, so every spinner on
 // screen turns in step. It is taken within one turn: the rotation is built
 // in single precision, where an angle growing with the clock would lose its
-// fraction after a day or so and the spinner would turn in jumps.
+// fraction after a day or so and the spinner would turn in jumps. A screen
+// reader meets it as a picture, unless `announced` is false (a drawing's
+// decoration).
 Item {
     id: spinner
     property color color: Theme.primary
+    property bool announced: true
     readonly property real angle: (AnimationClock.elapsed_ms % 900) / 900 * 360
     implicitWidth: 18
     implicitHeight: 18
@@ -17,6 +20,7 @@ Item {
         anchors.fill: parent
         source: Icons.loader_circle
         color: spinner.color
+        announced: spinner.announced
         transform: Rotation {
             origin.x: spinner.width / 2
             origin.y: spinner.height / 2

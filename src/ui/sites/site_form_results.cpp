@@ -149,12 +149,18 @@ const SiteItem* cached_site(int site_id) {
     return found == sites.end() ? nullptr : &*found;
 }
 
-// The form's texts from a site: its title, description and keywords text
-// (whole) as its card shows them, and the keywords shown counted.
-void fill_update_form(UiState& ui, const SiteItem& site) {
+// The form's address, title and description from a site, as its card
+// shows them: all the form takes from the cached site.
+void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
     ui.set_update_title(tr_qs(site.title));
     ui.set_update_description(tr_qs(site.description));
+}
+
+// The form from the service's details of a site: its texts and its
+// keywords text, whole, as its card shows them, and counted.
+void fill_update_form(UiState& ui, const SiteItem& site) {
+    fill_update_texts(ui, site);
     const std::string keywords = translate(site.keywords_csv);
     ui.set_update_keywords(qs(keywords));
     ui.set_auto_update_keyword_count(count_keywords(keywords));
@@ -351,7 +357,7 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
         return;
     }
     if (const SiteItem* site = cached_site(site_id)) {
-        fill_update_form(ui, *site);
+        fill_update_texts(ui, *site);
         update_form_site_state() = *site;
         ui.set_update_site(site_card(*site, static_cast<Instant>(std::time(nullptr))));
     }

@@ -4,7 +4,9 @@ import Pivomark
 // Shown in place of the site form while the new site is prepared: a
 // miniature browser window on the typed address whose page shimmers while
 // its screenshot is made, the title, the status line the preparation steps
-// advance, and a word on how long it can take.
+// advance, and a word on how long it can take. Screen readers meet the
+// three texts and the screenshot's waiting line; the rest of the window is
+// drawing.
 Item {
     id: panel
     implicitHeight: 420
@@ -67,6 +69,7 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 text: UiState.new_site_url
+                                Accessible.ignored: true
                             }
                         }
                     }
@@ -95,6 +98,7 @@ Item {
                         width: 300
                         message: Tr.t("Capture en cours de génération…")
                         message_color: Theme.text_tertiary
+                        spinner_announced: false
                     }
                 }
                 // The bar, the page and its sweeping band end on the
