@@ -109,9 +109,9 @@ Item {
                 fuzzyCompare(gap(activity, quick), 12, 0.001)
             }
             fuzzyCompare(findChild(p, "welcome_banner").width, row.inner, 0.001)
-            // The heading: 4 px into the card's content, the card less 36 px.
+            // The heading: 4 px into the card's content, its title's own width.
             var heading = findChild(quick, "quick_actions_heading")
-            fuzzyCompare(heading.width, row.quick - 36, 0.001)
+            compare(heading.width, heading.implicitWidth)
             compare(heading.mapToItem(quick, 0, 0).x, 20)
             // A row asks for its title whole and the 100 px around it.
             compare(first.Layout.minimumWidth, Math.ceil(findChild(first, "quick_action_title").implicitWidth) + 100)
@@ -126,6 +126,25 @@ Item {
             quick.width = 60
             compare(heading.width, heading.Layout.minimumWidth)
             verify(heading.width > 60 - 36)
+        }
+
+        // The quick actions' heading stands 4 px into the card's content at
+        // its title's own width, so in Hebrew too its title is at the card's
+        // start, not at its far end.
+        function test_quick_actions_heading_stands_at_the_start_data() {
+            return [{ tag: "left to right", rtl: false }, { tag: "right to left", rtl: true }]
+        }
+        function test_quick_actions_heading_stands_at_the_start(row) {
+            UiState.right_to_left = row.rtl
+            var quick = findChild(page(), "quick_actions_card")
+            quick.width = 470
+            var heading = findChild(quick, "quick_actions_heading")
+            var title = findChild(heading, "heading_title")
+            compare(title.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+            compare(heading.mapToItem(quick, 0, 0).x, 20)
+            compare(heading.width, heading.implicitWidth)
+            verify(heading.width < quick.width / 2, "the heading is not spread over the card")
+            fuzzyCompare(title.mapToItem(quick, 0, 0).x + title.width, 20 + heading.implicitWidth, 0.5)
         }
 
         // A page narrower than the welcome banner's least width widens the

@@ -222,14 +222,20 @@ Item {
             tryVerify(function() { return !tip.bubble_open })
         }
 
+        // The bubble is the page's inverse in either theme; it holds its
+        // text's lines and 10 px above and below them, and nothing but those
+        // margins for an empty text.
         function test_help_bubble_geometry_data() {
-            // The bubble is the page's inverse in either theme.
-            return [{ tag: "leftward, light", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF" },
-                    { tag: "rightward, dark", left: false, x: -8, dark: true, bg: "#F1F5F9", fg: "#0F172A" }]
+            var long_text = "Les visites des 30 derniers jours, comptées une fois par visiteur et par jour, "
+                          + "sur toutes les pages de vos sites où le script de suivi est installé."
+            return [{ tag: "leftward, light", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF", text: "Les visites.", lines: 1 },
+                    { tag: "rightward, dark", left: false, x: -8, dark: true, bg: "#F1F5F9", fg: "#0F172A", text: "Les visites.", lines: 1 },
+                    { tag: "long text", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF", text: long_text, lines: 3 },
+                    { tag: "empty text", left: true, x: -256, dark: false, bg: "#0F172A", fg: "#FFFFFF", text: "", lines: 0 }]
         }
         function test_help_bubble_geometry(row) {
             UiState.dark = row.dark
-            var tip = make(tip_component, { open_leftward: row.left })
+            var tip = make(tip_component, { open_leftward: row.left, text: row.text })
             mouseClick(tip, 7, 7)
             tryVerify(function() { return tip.bubble_open })
             var box = findChild(tip, "help_bubble_box")
@@ -238,7 +244,11 @@ Item {
             compare(at.y, 22)
             compare(box.width, 280)
             var words = findChild(tip, "help_bubble_text")
-            compare(box.height, words.height + 20)
+            if (row.lines === 0) compare(box.height, 20)
+            else {
+                verify(words.lineCount >= row.lines, words.lineCount + " lines")
+                compare(box.height, words.height + 20)
+            }
             verify(same_colour(box.color, row.bg), "bubble " + box.color)
             verify(same_colour(words.color, row.fg), "text " + words.color)
             mouseClick(root, 20, 650)

@@ -39,9 +39,10 @@ DashboardCard {
             SectionHeading {
                 id: heading
                 objectName: "quick_actions_heading"
+                // 4 px in, as wide as its own title: in right to left too the
+                // heading stands at the card's start.
                 x: 4
-                // The card's width less 36 px, never under the heading's own least width.
-                width: Math.max(Layout.minimumWidth, parent.width - 4)
+                width: implicitWidth
                 title: Tr.t("Actions rapides")
             }
         }

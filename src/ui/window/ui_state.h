@@ -536,7 +536,8 @@ public:
     PM_PROPERTY(QString, email_change_confirm, "")
     PM_PROPERTY(QString, email_change_message, "")
     PM_PROPERTY(QString, email_change_message_kind, "")
-    PM_PROPERTY(bool, dashboard_loading, false)
+    // The dashboard waits for its first data until a reply has been applied.
+    PM_PROPERTY(bool, dashboard_loading, true)
     PM_PROPERTY(QString, dashboard_error, "")
     PM_PROPERTY(QString, dashboard_date_text, "")
     PM_PROPERTY(QString, stat_sites_value, "")
