@@ -536,7 +536,7 @@ public:
     PM_PROPERTY(QString, email_change_confirm, "")
     PM_PROPERTY(QString, email_change_message, "")
     PM_PROPERTY(QString, email_change_message_kind, "")
-    PM_PROPERTY(bool, dashboard_loading, false)
+    PM_PROPERTY(bool, dashboard_loading, true)  // until the first dashboard reply of a session
     PM_PROPERTY(QString, dashboard_error, "")
     PM_PROPERTY(QString, dashboard_date_text, "")
     PM_PROPERTY(QString, stat_sites_value, "")
