@@ -73,6 +73,17 @@ void fill_dashboard(UiState& ui) {
     });
 }
 
+// A window 1280 × 1600 px on the filled dashboard of a signed-in account
+// (discovery mode off), its pictures saved under `folder`.
+ScreenshotWindow open_filled_dashboard(QQmlEngine& engine, const char* folder) {
+    ScreenshotWindow shots = open_screenshot_window(engine, folder);
+    if (!shots.problem.empty()) return shots;
+    shots.window->resize(1280, 1600);
+    fill_dashboard(shots.app->ui());
+    shots.app->ui().set_demo_mode(false);
+    return shots;
+}
+
 TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
     QQmlEngine engine;
     ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-shots-XXXXXX");
@@ -127,12 +138,9 @@ TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
 // Hebrew both texts are right-aligned while the dot stays on the left.
 TEST(DashboardLegend, RowsFollowTheSegments) {
     QQmlEngine engine;
-    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-legend-XXXXXX");
+    ScreenshotWindow shots = open_filled_dashboard(engine, "/tmp/pm-dashboard-legend-XXXXXX");
     ASSERT_EQ(shots.problem, "");
-    shots.window->resize(1280, 1600);
     UiState& ui = shots.app->ui();
-    fill_dashboard(ui);
-    ui.set_demo_mode(false);
     ui.update_mode_segments_list().replace({
         {"", "MAJ auto active", QString::fromStdString(donut_segment_path(1, 359)), "#10B981", 1234},
         {"", "Mise à jour manuelle", "", "#4F46E5", 0},
@@ -179,12 +187,9 @@ TEST(DashboardLegend, RowsFollowTheSegments) {
 // as wide as the list, one under the other 2 px apart, in the feed's order.
 TEST(DashboardActivity, RowsSpanTheList) {
     QQmlEngine engine;
-    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-activity-XXXXXX");
+    ScreenshotWindow shots = open_filled_dashboard(engine, "/tmp/pm-dashboard-activity-XXXXXX");
     ASSERT_EQ(shots.problem, "");
-    shots.window->resize(1280, 1600);
     UiState& ui = shots.app->ui();
-    fill_dashboard(ui);
-    ui.set_demo_mode(false);
     ASSERT_TRUE(wait_until_at_rest(shots.window));
     const std::vector<QQuickItem*> panels = page_items(shots, "activity_panel");
     const std::vector<QQuickItem*> lists = page_items(shots, "activity_list");
@@ -210,12 +215,9 @@ TEST(DashboardActivity, RowsSpanTheList) {
 // site coming first changes the headline at once.
 TEST(DashboardInstallGuide, TheFirstSiteDecidesTheHeadline) {
     QQmlEngine engine;
-    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-guide-XXXXXX");
+    ScreenshotWindow shots = open_filled_dashboard(engine, "/tmp/pm-dashboard-guide-XXXXXX");
     ASSERT_EQ(shots.problem, "");
-    shots.window->resize(1280, 1600);
     UiState& ui = shots.app->ui();
-    fill_dashboard(ui);
-    ui.set_demo_mode(false);
     const std::string installing = "Installez Zeza Vevivozar pour voir vos visites";
     const std::string stopped = "Le script ne remonte plus de visites";
     const auto site = [](const char* name, bool stale) {
