@@ -117,6 +117,26 @@ Item {
             verify(!is_amber(3, g.height - 2))
         }
 
+        // The border takes its dark colour from the user's dark-theme choice
+        // itself; the card's face follows the theme in effect, which the
+        // login screen holds light.
+        function test_border_follows_the_dark_choice_data() {
+            return [
+                { tag: "light", dark: false, app: "app", border: "#FCD9A0", face: "#FFFFFF" },
+                { tag: "dark", dark: true, app: "app", border: "#66F59E0B", face: "#121A2B" },
+                { tag: "dark choice, theme held light", dark: true, app: "login", border: "#66F59E0B", face: "#FFFFFF" },
+            ]
+        }
+        function test_border_follows_the_dark_choice(row) {
+            var state = UiState.app_state
+            UiState.app_state = row.app
+            UiState.dark = row.dark
+            var card = findChild(make(), "guide_card")
+            verify(Qt.colorEqual(card.border.color, row.border), card.border.color)
+            verify(Qt.colorEqual(card.color, row.face), card.color)
+            UiState.app_state = state
+        }
+
         function test_unstale_headline_and_open_button() {
             var g = make()
             var analytics = createTemporaryObject(spy_component, root, { target: g, signalName: "open_analytics" })

@@ -422,14 +422,18 @@ Item {
 
         // The feature badges stand packed from the start of the text
         // column; a column too narrow for them makes each give way, not
-        // below 60 px, instead of running past the column.
+        // below 60 px, instead of running past the column. The row asks the
+        // column for the badges' widths and two 8 px gaps, and keeps at
+        // least their least widths and the gaps: a column narrower than
+        // that (a banner this narrow) keeps the row whole.
         function test_discovery_badges_data() {
-            return [ { tag: "wide", width: 1100, natural: true }, { tag: "narrow", width: 560, natural: false } ]
+            return [ { tag: "wide", width: 1100, natural: true }, { tag: "narrow", width: 560, natural: false },
+                     { tag: "narrower than the row's least", width: 300, natural: false } ]
         }
         function test_discovery_badges(row) {
             var banner = make(banner_component, { width: row.width })
             var holder = findChild(banner, "discovery_badges")
-            var strip = holder.item
+            var strip = findChild(holder, "discovery_badge_row")
             var badges = []
             for (var i = 0; i < strip.children.length; ++i)
                 if (strip.children[i].objectName === "discovery_badge") badges.push(strip.children[i])
@@ -446,6 +450,14 @@ Item {
             }
             verify(badges[2].x + badges[2].width <= holder.width + 0.5, "the row stays in its column")
             if (!row.natural) verify(badges[0].width < badges[0].implicitWidth, "the long badge gave way")
+            var least = 16, natural = 16
+            for (var k = 0; k < 3; ++k) {
+                least += badges[k].Layout.minimumWidth
+                natural += badges[k].implicitWidth
+            }
+            fuzzyCompare(holder.Layout.minimumWidth, least, 0.01)
+            fuzzyCompare(holder.implicitWidth, natural, 0.01)
+            verify(holder.width >= least - 0.5, "the column keeps the row's least width")
         }
 
         // A message too long for the bar is cut with "…"; the icon keeps its

@@ -9,8 +9,21 @@ import Pivomark
 // check the installation and open Zeza Vevivozar.
 Item {
     id: guide
-    readonly property bool script_stale: UiState.analytics_onboarding_items.count > 0
-                                         && UiState.analytics_onboarding_items.get(0).stale === true
+    // Bumped by every change of the onboarding rows: a first row replaced
+    // in place (same number of rows) has to be read again too.
+    property int rows_revision: 0
+    readonly property bool script_stale: first_row_stale(rows_revision)
+    function first_row_stale(revision) {
+        var rows = UiState.analytics_onboarding_items
+        return rows.count > 0 && rows.get(0).stale === true
+    }
+    Connections {
+        target: UiState.analytics_onboarding_items
+        function onDataChanged() { ++guide.rows_revision }
+        function onRowsInserted() { ++guide.rows_revision }
+        function onRowsRemoved() { ++guide.rows_revision }
+        function onModelReset() { ++guide.rows_revision }
+    }
     readonly property bool checking: UiState.analytics_status_loading
     readonly property string check_label: checking ? Tr.t("Vérification…") : Tr.t("Vérifier l'installation")
     readonly property color stripe: script_stale ? Theme.danger : Theme.warning
@@ -45,8 +58,10 @@ Item {
         radius: 14
         color: Theme.surface_raised
         border.width: 1.5
-        border.color: guide.script_stale ? (Theme.dark ? "#66EF4444" : "#FECACA")
-                                         : (Theme.dark ? "#66F59E0B" : "#FCD9A0")
+        // The border alone follows the user's dark-theme choice itself, even
+        // where the theme is held light.
+        border.color: guide.script_stale ? (Theme.dark_mode ? "#66EF4444" : "#FECACA")
+                                         : (Theme.dark_mode ? "#66F59E0B" : "#FCD9A0")
         // The 5 px stripe on the left follows the card's rounded corners,
         // inside its border: the card's inner shape, seen through a 5 px
         // wide window.

@@ -69,29 +69,41 @@ Item {
                 visible: active
                 Layout.fillWidth: true
                 Layout.preferredHeight: 26
-                // Packed at the start; in a narrow column each badge gives
-                // way, down to 60 px (or its own width when smaller).
-                sourceComponent: RowLayout {
-                    spacing: 8
-                    Repeater {
-                        model: [
-                            { icon: Icons.globe, kind: "primary", text: Tr.t("Google, Bing, Yahoo… + ChatGPT, Gemini, Perplexity") },
-                            { icon: Icons.activity, kind: "success", text: Tr.t("Résultats en temps réel") },
-                            { icon: Icons.shield_check, kind: "neutral", text: Tr.t("Sans engagement") },
-                        ]
-                        Badge {
-                            required property var modelData
-                            objectName: "discovery_badge"
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: 2
-                            Layout.preferredHeight: 24
-                            show_icon: true
-                            icon: modelData.icon
-                            kind: modelData.kind
-                            label: modelData.text
+                // The text column keeps at least the row's least width.
+                Layout.minimumWidth: item ? item.minimum_width : 0
+                // The badges side by side, 8 px apart, packed at the start:
+                // the row asks for their widths and gaps; in a narrow column
+                // each badge gives way, down to 60 px (or its own width when
+                // smaller).
+                sourceComponent: Item {
+                    readonly property real minimum_width: badge_row.Layout.minimumWidth
+                    implicitWidth: badge_row.implicitWidth
+                    implicitHeight: 26
+                    RowLayout {
+                        id: badge_row
+                        objectName: "discovery_badge_row"
+                        width: Math.min(parent.width, implicitWidth)
+                        height: parent.height
+                        spacing: 8
+                        Repeater {
+                            model: [
+                                { icon: Icons.globe, kind: "primary", text: Tr.t("Google, Bing, Yahoo… + ChatGPT, Gemini, Perplexity") },
+                                { icon: Icons.activity, kind: "success", text: Tr.t("Résultats en temps réel") },
+                                { icon: Icons.shield_check, kind: "neutral", text: Tr.t("Sans engagement") },
+                            ]
+                            Badge {
+                                required property var modelData
+                                objectName: "discovery_badge"
+                                Layout.alignment: Qt.AlignTop
+                                Layout.topMargin: 2
+                                Layout.preferredHeight: 24
+                                show_icon: true
+                                icon: modelData.icon
+                                kind: modelData.kind
+                                label: modelData.text
+                            }
                         }
                     }
-                    Item { Layout.fillWidth: true }
                 }
             }
         }

@@ -420,6 +420,12 @@ void reset_analytics_screen(AppWindow& window) {
     screen.capture_address.clear();
     ++screen.generation;
     UiState& ui = window.ui();
+    // The sites waiting for the tracking script belong to the account that
+    // leaves: none of them is shown, or built again from the last status,
+    // in the next one.
+    onboarding_cache() = {};
+    ui.analytics_onboarding_items_list().replace({});
+    ui.set_analytics_onboarding_more(0);
     ui.set_analytics_loading(false);
     ui.set_analytics_refreshing(false);
     ui.set_analytics_error(QString());

@@ -122,7 +122,8 @@ std::variant<CheckedRange, RangeError> check_custom_range(std::string_view from,
 // Forgets the statistics of the account that leaves (sign-out, session
 // expiry, a switch of account): the query back to its defaults, the site
 // list, the kept reply and block searches emptied, and what the screen
-// shows of them cleared. A fetch still running is no longer the newest.
+// shows of them cleared, the dashboard's sites waiting for the tracking
+// script with them. A fetch still running is no longer the newest.
 void reset_analytics_screen(AppWindow& window);
 
 // The comparison range typed beside a custom range: none when both fields

@@ -132,6 +132,34 @@ TEST_F(Onboarding, AddressesStayAsSentInEveryLanguage) {
     }
 }
 
+// The sites of an account that leaves are not the next account's: the
+// reset empties the rows and the count, and neither the next account's
+// preferences nor a late status reply of the first one brings them back.
+TEST_F(Onboarding, TheAccountResetForgetsTheWaitingSites) {
+    server.on("GET", "/analytics/status",
+              fakeapi::json(200, status_reply({{"https://a.fr", "missing"}, {"https://b.fr", "missing"},
+                                                {"https://c.fr", "missing"}, {"https://d.fr", "stale"}})));
+    check(false);
+    ASSERT_EQ(shown_sites(ui()).size(), 3u);
+    ASSERT_EQ(ui().analytics_onboarding_more(), 1);
+
+    reset_analytics_screen(*window);
+    EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty());
+    EXPECT_EQ(ui().analytics_onboarding_more(), 0);
+
+    {
+        auto lock = lock_session(*ctx.session);
+        ctx.session->value.current.email = "paul@exemple.fr";
+    }
+    apply_server_prefs(*window, PrefsResp{true, SyncPrefs{}}, "paul@exemple.fr");
+    EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty()) << "the preferences rebuild nothing";
+    AnalyticsStatusSite late;
+    late.url = "https://a.fr";
+    late.state = "missing";
+    apply_analytics_status(*window, ctx, {"lea@exemple.fr", {}, false}, AnalyticsStatus{{late}});
+    EXPECT_TRUE(ui().analytics_onboarding_items_list().rows().empty()) << "a late reply of the first account";
+}
+
 TEST_F(Onboarding, AManualCheckTellsWhichSitesNowReceiveVisits) {
     const struct {
         std::string second_reply;

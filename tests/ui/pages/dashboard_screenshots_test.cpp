@@ -3,7 +3,8 @@
 // folder (PM_SCREENSHOT_DIR when set), and the first tour tile's colour
 // checked on the pixels; the update-mode legend's rows read back from the
 // page as the segments give them; the activity rows span the list; the
-// dashboard opens again where it was left.
+// tracking-script guide's headline follows its first site; the dashboard
+// opens again where it was left.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "screenshot_support.h"
@@ -71,6 +73,17 @@ void fill_dashboard(UiState& ui) {
     });
 }
 
+// A window 1280 × 1600 px on the filled dashboard of a signed-in account
+// (discovery mode off), its pictures saved under `folder`.
+ScreenshotWindow open_filled_dashboard(QQmlEngine& engine, const char* folder) {
+    ScreenshotWindow shots = open_screenshot_window(engine, folder);
+    if (!shots.problem.empty()) return shots;
+    shots.window->resize(1280, 1600);
+    fill_dashboard(shots.app->ui());
+    shots.app->ui().set_demo_mode(false);
+    return shots;
+}
+
 TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
     QQmlEngine engine;
     ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-shots-XXXXXX");
@@ -125,12 +138,9 @@ TEST(DashboardScreenshots, DiscoveryDashboardInBothThemesAndInHebrew) {
 // Hebrew both texts are right-aligned while the dot stays on the left.
 TEST(DashboardLegend, RowsFollowTheSegments) {
     QQmlEngine engine;
-    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-legend-XXXXXX");
+    ScreenshotWindow shots = open_filled_dashboard(engine, "/tmp/pm-dashboard-legend-XXXXXX");
     ASSERT_EQ(shots.problem, "");
-    shots.window->resize(1280, 1600);
     UiState& ui = shots.app->ui();
-    fill_dashboard(ui);
-    ui.set_demo_mode(false);
     ui.update_mode_segments_list().replace({
         {"", "MAJ auto active", QString::fromStdString(donut_segment_path(1, 359)), "#10B981", 1234},
         {"", "Mise à jour manuelle", "", "#4F46E5", 0},
@@ -177,12 +187,9 @@ TEST(DashboardLegend, RowsFollowTheSegments) {
 // as wide as the list, one under the other 2 px apart, in the feed's order.
 TEST(DashboardActivity, RowsSpanTheList) {
     QQmlEngine engine;
-    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-activity-XXXXXX");
+    ScreenshotWindow shots = open_filled_dashboard(engine, "/tmp/pm-dashboard-activity-XXXXXX");
     ASSERT_EQ(shots.problem, "");
-    shots.window->resize(1280, 1600);
     UiState& ui = shots.app->ui();
-    fill_dashboard(ui);
-    ui.set_demo_mode(false);
     ASSERT_TRUE(wait_until_at_rest(shots.window));
     const std::vector<QQuickItem*> panels = page_items(shots, "activity_panel");
     const std::vector<QQuickItem*> lists = page_items(shots, "activity_list");
@@ -199,6 +206,42 @@ TEST(DashboardActivity, RowsSpanTheList) {
     }
     EXPECT_DOUBLE_EQ(rows[1]->mapToScene({0, 0}).y() - rows[0]->mapToScene({0, 0}).y(), rows[0]->height() + 2);
     EXPECT_EQ(rows[0]->property("item").toMap().value("domain").toString(), "boulangerie-martin.fr");
+    ui.set_app_state("login");
+}
+
+// The tracking-script guide tells why by its first site alone: a script
+// never installed, or one that stopped sending visits. The first row
+// turning stale in place (the same sites, one status changed) or another
+// site coming first changes the headline at once.
+TEST(DashboardInstallGuide, TheFirstSiteDecidesTheHeadline) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_filled_dashboard(engine, "/tmp/pm-dashboard-guide-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    UiState& ui = shots.app->ui();
+    const std::string installing = "Installez Zeza Vevivozar pour voir vos visites";
+    const std::string stopped = "Le script ne remonte plus de visites";
+    const auto site = [](const char* name, bool stale) {
+        return AnOnbItem{name, "", "<script></script>", QString("https://") + name, stale};
+    };
+    const struct {
+        const char* what;
+        std::vector<AnOnbItem> rows;
+        const std::string& headline;
+    } steps[] = {
+        {"none stale", {site("a.fr", false), site("b.fr", false)}, installing},
+        {"the first turns stale in place", {site("a.fr", true), site("b.fr", false)}, stopped},
+        {"a site not stale comes first", {site("b.fr", false), site("a.fr", true)}, installing},
+        {"only a later site is stale", {site("b.fr", false), site("a.fr", true), site("c.fr", true)}, installing},
+        {"the stale one alone", {site("a.fr", true)}, stopped},
+    };
+    for (const auto& step : steps) {
+        ui.analytics_onboarding_items_list().replace(step.rows);
+        ASSERT_TRUE(wait_until_at_rest(shots.window)) << step.what;
+        const std::vector<QQuickItem*> headlines = page_items(shots, "guide_headline");
+        ASSERT_EQ(headlines.size(), 1u) << step.what;
+        EXPECT_EQ(headlines[0]->property("text").toString().toStdString(), step.headline) << step.what;
+    }
+    ui.analytics_onboarding_items_list().replace({});
     ui.set_app_state("login");
 }
 
