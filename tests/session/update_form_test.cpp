@@ -471,9 +471,11 @@ TEST_F(UpdateForm, TheSiteKeywordsFillTheFormWholeAndAreCounted) {
               fakeapi::json(200, R"({"site":{"id":7,"url":"https://www.boulangerie-martin.fr","title":"Boulangerie Martin",)"
                                  R"("keywords_csv":"pain, levain;\nbrioche, ,croissant"},"engines":[],)"
                                  R"("keywords_min":10,"keywords_max":50})"));
+    ui().set_update_keywords("ancien texte");
     open_site_update(*window, ctx, 7);
-    EXPECT_EQ(ui().update_keywords(), "pain, levain") << "the cached site's keywords at once";
-    EXPECT_EQ(ui().auto_update_keyword_count(), 2);
+    EXPECT_EQ(ui().update_title(), "Boulangerie (cache)") << "the cached site's texts at once";
+    EXPECT_EQ(ui().update_keywords(), "") << "the keywords wait for the site's details";
+    EXPECT_EQ(ui().auto_update_keyword_count(), 0);
     ASSERT_TRUE(test::run_events_until([&] { return !ui().update_form_loading(); }));
     EXPECT_EQ(ui().update_keywords(), "pain, levain;\nbrioche, ,croissant") << "the text kept as it is";
     EXPECT_EQ(ui().auto_update_keyword_count(), 4);

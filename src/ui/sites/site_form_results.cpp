@@ -88,10 +88,12 @@ void toggle_choice(EngineChoices& choices, const std::string& key) {
     toggle_engine_choice(choices.selected, key, available);
 }
 
-// The keyword limits a reply carries, kept coherent.
+// The keyword limits a reply carries, kept coherent: at least one keyword,
+// and a maximum never under the minimum.
 void set_keyword_limits(UiState& ui, int min, int max) {
-    ui.set_keywords_min(std::max(min, 1));
-    ui.set_keywords_max(std::max(max, min));
+    const int at_least = std::max(min, 1);
+    ui.set_keywords_min(at_least);
+    ui.set_keywords_max(std::max(max, at_least));
 }
 
 SiteFormInput new_site_input(UiState& ui) {
@@ -149,12 +151,18 @@ const SiteItem* cached_site(int site_id) {
     return found == sites.end() ? nullptr : &*found;
 }
 
-// The form's texts from a site: its title, description and keywords text
-// (whole) as its card shows them, and the keywords shown counted.
-void fill_update_form(UiState& ui, const SiteItem& site) {
+// The form's address, title and description from a site, as its card
+// shows them.
+void fill_update_texts(UiState& ui, const SiteItem& site) {
     ui.set_update_url(qs(site.url));
     ui.set_update_title(tr_qs(site.title));
     ui.set_update_description(tr_qs(site.description));
+}
+
+// The same, with the site's keywords text (whole) counted: the service's
+// details of the site.
+void fill_update_form(UiState& ui, const SiteItem& site) {
+    fill_update_texts(ui, site);
     const std::string keywords = translate(site.keywords_csv);
     ui.set_update_keywords(qs(keywords));
     ui.set_auto_update_keyword_count(count_keywords(keywords));
@@ -350,8 +358,9 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
         emit ui.refresh_sites_list();
         return;
     }
+    // The keywords come with the site's details.
     if (const SiteItem* site = cached_site(site_id)) {
-        fill_update_form(ui, *site);
+        fill_update_texts(ui, *site);
         update_form_site_state() = *site;
         ui.set_update_site(site_card(*site, static_cast<Instant>(std::time(nullptr))));
     }
