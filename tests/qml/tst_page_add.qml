@@ -644,6 +644,36 @@ Item {
             compare(update_spy.signalArguments[0][0], 17)
         }
 
+        // The box asks for its header on one line, and for a problem's
+        // longest word beside its bullet; the page widens for it, so a long
+        // address quoted by the service stays inside the box.
+        function test_problems_box_asks_for_its_longest_word_data() {
+            var address = "https://www.boulangerie-martin.fr/" + "pains-au-levain-".repeat(8) + "index.html"
+            return [
+                { tag: "header alone", problems: [], word: "" },
+                { tag: "short problems", problems: ["Titre manquant.", "Adresse invalide."], word: "" },
+                { tag: "a long address", problems: ["Adresse déjà enregistrée : " + address], word: address },
+            ]
+        }
+        function test_problems_box_asks_for_its_longest_word(row) {
+            var box = createTemporaryObject(problems_component, root, { problems: row.problems })
+            var title = findChild(box, "error_box_header").children[1]
+            var header_min = 28 + 25 + title.implicitWidth
+            if (row.word === "") {
+                fuzzyCompare(box.min_width, header_min, 0.5)
+                return
+            }
+            verify(box.min_width > header_min)
+            UiState.new_site_problems = row.problems
+            var page = createTemporaryObject(page_component, root)
+            var shown = findChild(page, "form_problems").item
+            verify(page.content_min_width >= shown.min_width + 32 + 378 + 64 - 0.5)
+            tryVerify(function() { return page.contentWidth >= page.content_min_width - 0.5 })
+            var text = error_lines(shown)[0].children[1]
+            verify(text.contentWidth <= text.width + 0.5, "the address stays inside its line")
+            verify(text.mapToItem(shown, text.width, 0).x <= shown.width - 14 + 0.5, "and inside the box")
+        }
+
         function test_keyboard_goes_through_the_form() {
             UiState.new_site_engines = root.engines
             UiState.selected_engine_count = 1

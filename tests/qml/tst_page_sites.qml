@@ -355,6 +355,32 @@ Item {
             }
         }
 
+        // The first-site button: its content and 22 px at each end, within
+        // the card's inner width, never narrower than its paddings, its icon
+        // and the spacing before its label; centred, never left of the start.
+        function test_first_site_button_width_data() {
+            return [
+                { tag: "wide page", width: 1032, fits: true },
+                { tag: "narrow card", width: 300, fits: false },
+                { tag: "narrower than the button's minimum", width: 150, fits: false },
+            ]
+        }
+        function test_first_site_button_width(row) {
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            page.content_min_width = 0
+            var button = findChild(page, "sites_first_site_button")
+            var inner = row.width - 2 * 32 - 64
+            var label = findChild(button, "button_label").item
+            var preferred = 22 + 17 + 8 + label.implicitWidth + 22
+            var expected = Math.max(22 + 17 + 8 + 22, Math.min(preferred, inner))
+            fuzzyCompare(button.width, expected, 0.5)
+            if (row.fits) {
+                var icon = findChild(button, "button_icon")
+                tryVerify(function() { return Math.abs(icon.mapToItem(button, 0, 0).x - 22) < 0.5 }, 1000, "22 px before the icon")
+            }
+            fuzzyCompare(button.x, Math.max(0, inner - button.width) / 2, 0.5)
+        }
+
         function test_retry_reload_search_and_tabs_ask_the_handlers() {
             UiState.sites_error = "Serveur injoignable."
             var page = make()

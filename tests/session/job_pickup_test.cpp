@@ -157,6 +157,11 @@ TEST_F(JobPickup, TheEngineListGivesTheKeywordLimitsTheCreditsAndTheStepPace) {
         {"a largest below the smallest", R"({"keywords_min":12,"keywords_max":5,"credits_remaining":2})", false, 12, 12,
          2, 900, "1 étape / 0 s"},
         {"no smallest", R"({"keywords_max":8,"temps_etape_ms":-4})", false, 1, 8, 0, 900, "1 étape / -0.004 s"},
+        // The one keyword asked for at least is allowed.
+        {"no limits at all", R"({"keywords_min":0,"keywords_max":0,"credits_remaining":1})", false, 1, 1, 1, 900,
+         "1 étape / 0 s"},
+        {"a negative smallest", R"({"keywords_min":-5,"keywords_max":-2,"credits_remaining":1})", false, 1, 1, 1, 900,
+         "1 étape / 0 s"},
         {"the discovery mode keeps its pace", R"({"keywords_min":2,"keywords_max":4,"temps_etape_ms":1500})", true, 2,
          4, 0, 900, "1 étape / 1.5 s"},
     };

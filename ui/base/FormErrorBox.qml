@@ -4,11 +4,30 @@ import Pivomark
 // The red-tinted box under a form that cannot be sent: a warning header,
 // one bulleted line per problem, and, while `duplicate_site_id` names a site
 // the user already has, a button to that site's update form. Showing it
-// leaves the page's scroll position alone.
+// leaves the page's scroll position alone. `min_width` is the narrowest the
+// box goes without a text running out of it: the header on its one line, a
+// problem's longest word beside its bullet, the button's padding, icon and
+// spacing, each in the box's padding; the forms widen for it.
 Rectangle {
     id: box
     property var problems: []
     property int duplicate_site_id: 0
+    readonly property real min_width: 28 + Math.max(17 + 8 + header_title.implicitWidth, lines_min_width,
+                                                    update_existing.active ? 25 + 2 * 12 + 15 + 8 : 0)
+    // A problem line breaks only between words.
+    readonly property real lines_min_width: {
+        var list = box.problems || []
+        var widest = 0
+        for (var i = 0; i < list.length; ++i) {
+            var words = String(list[i]).split(/\s+/)
+            for (var k = 0; k < words.length; ++k) widest = Math.max(widest, line_metrics.advanceWidth(words[k]))
+        }
+        return list.length > 0 ? 25 + line_metrics.advanceWidth("•") + 8 + Math.ceil(widest) : 0
+    }
+    FontMetrics {
+        id: line_metrics
+        font: Qt.font({ family: header_title.font.family, pointSize: 13 * 72 / 96 })
+    }
 
     // One line per entry, kept in place: a changed entry changes the text
     // of its line, extra lines go from the end, new ones come at the end.
@@ -44,6 +63,7 @@ Rectangle {
             spacing: 8
             Icon { width: 17; height: 17; source: Icons.triangle_alert; color: Theme.danger_text }
             TextLabel {
+                id: header_title
                 width: parent.width - 25
                 px: 13
                 font.weight: Font.Bold
@@ -80,6 +100,7 @@ Rectangle {
             }
         }
         Loader {
+            id: update_existing
             objectName: "update_existing"
             active: box.duplicate_site_id > 0
             visible: active

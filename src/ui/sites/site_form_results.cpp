@@ -88,10 +88,12 @@ void toggle_choice(EngineChoices& choices, const std::string& key) {
     toggle_engine_choice(choices.selected, key, available);
 }
 
-// The keyword limits a reply carries, kept coherent.
+// The keyword limits a reply carries, kept coherent: at least one keyword,
+// and a maximum never under the minimum.
 void set_keyword_limits(UiState& ui, int min, int max) {
-    ui.set_keywords_min(std::max(min, 1));
-    ui.set_keywords_max(std::max(max, min));
+    const int at_least = std::max(min, 1);
+    ui.set_keywords_min(at_least);
+    ui.set_keywords_max(std::max(max, at_least));
 }
 
 SiteFormInput new_site_input(UiState& ui) {
@@ -356,6 +358,7 @@ void open_update_form(AppWindow& window, const HandlerContext& ctx, int site_id)
         emit ui.refresh_sites_list();
         return;
     }
+    // The keywords come with the site's details.
     if (const SiteItem* site = cached_site(site_id)) {
         fill_update_texts(ui, *site);
         update_form_site_state() = *site;

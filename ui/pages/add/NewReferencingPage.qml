@@ -48,7 +48,7 @@ PageScrollView {
             active: UiState.add_site_blocker === ""
             visible: active
             width: parent.width
-            sourceComponent: WizardBody { content_width: column.width }
+            sourceComponent: WizardBody { content_width: column.width; view_width: page.content_width }
             onLoaded: page.show_step()
         }
     }

@@ -27,7 +27,16 @@ Item {
     readonly property real engine_card_min_width: 2 * 146 + 10 + 32
     readonly property real form_card_min_width: 32 + (preparation.item ? preparation.item.min_width
                                                       : site_form.item ? site_form.item.min_width : 0)
-    readonly property real min_width: Math.max(engine_card_min_width, start.min_width, form_card_min_width)
+    // The width the page offers before it scrolls sideways.
+    property real view_width: content_width
+    // The problems box inside the form card's padding, beside the launch
+    // column when the two stand side by side: they do in a view above 860
+    // px, and in any body made wider than 860 px for the box.
+    readonly property real problems_need: problems_box.item ? problems_box.item.min_width + 32 : 0
+    readonly property real problems_min_width: problems_need > 860 - 378 && Math.max(view_width, problems_need) > 860
+                                               ? problems_need + 378 : problems_need
+    readonly property real min_width: Math.max(engine_card_min_width, start.min_width, form_card_min_width,
+                                              problems_min_width)
 
     // The first field of the wizard's step, while the site form shows.
     function step_field(step) {
@@ -55,6 +64,7 @@ Item {
                 sourceComponent: ReferencingPreparationPanel {}
             }
             Loader {
+                id: problems_box
                 objectName: "form_problems"
                 active: !UiState.new_site_preparing && UiState.new_site_problems.length > 0
                 visible: active

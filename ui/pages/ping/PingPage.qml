@@ -21,7 +21,10 @@ PageScrollView {
     readonly property int engine_columns: content_width < 760 ? 1 : content_width <= 980 ? 3 : 2
 
     content_height: column.implicitHeight
-    content_min_width: 480 + 2 * side
+    // The problems box, inside the form card's padding and beside the
+    // explanation while it shows, may ask for more.
+    content_min_width: Math.max(480, problems_box.item ? problems_box.item.min_width + 32 + (explainer.active ? 330 + 12 : 0) : 0)
+                       + 2 * side
 
     StackedBlocks {
         id: column
@@ -115,6 +118,7 @@ PageScrollView {
                         subtitle: Tr.t("Signalez instantanément vos pages nouvelles ou modifiées aux moteurs de recherche.")
                     }
                     Loader {
+                        id: problems_box
                         objectName: "ping_errors"
                         active: UiState.ping_errors.length > 0
                         visible: active

@@ -208,10 +208,12 @@ PageScrollView {
                             objectName: "sites_first_site_button"
                             x: Math.max(0, no_sites.content_width - width) / 2
                             y: 8
-                            // Never narrower than its icon and paddings.
-                            width: Math.max(61, Math.min(implicitWidth + 20, no_sites.content_width))
+                            // Its content's width, within the card's; never
+                            // narrower than its paddings, icon and spacing.
+                            width: Math.max(2 * padding + icon_room, Math.min(implicitWidth, no_sites.content_width))
                             height: 48
                             radius: 10
+                            padding: 22
                             kind: "primary"
                             icon: Icons.circle_plus
                             icon_size: 17

@@ -22,10 +22,12 @@ Item {
     readonly property bool can_submit: !loading && UiState.update_selected_engine_count > 0 && !UiState.job_running
     // The AI engines' own names, the same in every language.
     readonly property string geo_engine_names: "ChatGPT, Gemini, Perplexity"
-    // The narrowest the panel goes: the form's content inside the card's
-    // paddings, beside the column when the two stand side by side.
-    readonly property real min_width: (form_content.item ? form_content.item.min_width : 0) + 32
-                                      + (two_columns ? 378 : 0)
+    // The narrowest the panel goes: the form's content or its problems box
+    // inside the card's paddings, beside the column when the two stand side
+    // by side.
+    readonly property real min_width: Math.max(form_content.item ? form_content.item.min_width : 0,
+                                               problems_box.item ? problems_box.item.min_width : 0)
+                                      + 32 + (two_columns ? 378 : 0)
 
     implicitHeight: two_columns ? Math.max(card.height, side.height) : card.height + 18 + side.height
 
@@ -54,6 +56,7 @@ Item {
                     sourceComponent: PlaceholderBars { heights: [42, 42, 120, 160] }
                 }
                 Loader {
+                    id: problems_box
                     objectName: "update_form_problems"
                     active: !panel.loading && UiState.update_problems.length > 0
                     visible: active
