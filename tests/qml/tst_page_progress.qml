@@ -498,6 +498,29 @@ Item {
             compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
         }
 
+        // The result sentence keeps one line across the card's content
+        // width: a site address too long for it ends the line in "…".
+        function test_finish_sentence_keeps_one_line_data() {
+            return [
+                { tag: "short address", target: "boulangerie.fr", cut: false },
+                { tag: "long address", cut: true,
+                  target: "boulangerie-patisserie-artisanale-du-vieux-quartier-de-la-croix-rousse-lyon.fr/nos-pains-au-levain-et-nos-viennoiseries" },
+            ]
+        }
+        function test_finish_sentence_keeps_one_line(row) {
+            UiState.job_kind = "update"
+            UiState.job_target = row.target
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_finish_card")
+            var sentence = part(page, "finish_sentence")
+            compare(sentence.width, card.width - 56)
+            compare(sentence.lineCount, 1)
+            compare(sentence.truncated, row.cut)
+            compare(sentence.height, sentence.implicitHeight)
+            verify(sentence.height < 2 * sentence.font.pixelSize, "one line high: " + sentence.height)
+        }
+
         // The card's face: the green gradient from its top-left corner to its
         // bottom-right one, the light disc in its top-right corner, the
         // page's colour outside the rounded outline; the buttons on one line
