@@ -16,6 +16,18 @@ std::string strip_site_url(std::string_view address) {
     return std::string(s);
 }
 
+std::string_view without_web_prefixes(std::string_view address) {
+    for (const std::string_view prefix : {"https://", "http://", "www."})
+        while (address.starts_with(prefix)) address.remove_prefix(prefix.size());
+    return address;
+}
+
+std::string job_site_host(std::string_view address) {
+    std::string_view s = without_web_prefixes(address);
+    while (s.ends_with('/')) s.remove_suffix(1);
+    return std::string(s);
+}
+
 std::string onboarding_site_key(std::string_view address) {
     const std::string lowered = to_lower_full(address);
     std::string_view s = lowered;

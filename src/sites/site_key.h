@@ -15,6 +15,14 @@ std::string_view without_scheme_and_www(std::string_view address);
 // "://", a leading "www." and trailing "/"; case kept.
 std::string strip_site_url(std::string_view address);
 
+// The address without every leading "https://", then every leading
+// "http://", then every leading "www." (each repeated one too); case kept.
+std::string_view without_web_prefixes(std::string_view address);
+
+// The host a job's screen shows for its site: without_web_prefixes, then
+// without every trailing "/" (empty for an empty address).
+std::string job_site_host(std::string_view address);
+
 // The comparison key of a site for the hidden list: lower-cased, then
 // stripped as strip_site_url does until nothing more goes, so that the key
 // of a key is that key ("a://b://c" gives "c").

@@ -6,16 +6,13 @@
 
 #include "app/fileio.h"
 #include "jobs/step_text.h"
+#include "sites/site_key.h"
 #include "text/text.h"
 #include "text/unicode.h"
 
 namespace pm {
 
 namespace {
-
-void strip_leading(std::string_view& text, std::string_view prefix) {
-    while (text.starts_with(prefix)) text.remove_prefix(prefix.size());
-}
 
 bool folder_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
@@ -24,10 +21,7 @@ bool folder_char(char c) {
 }  // namespace
 
 std::string sitemap_folder_name(std::string_view site_address) {
-    std::string_view rest = site_address;
-    strip_leading(rest, "https://");
-    strip_leading(rest, "http://");
-    strip_leading(rest, "www.");
+    std::string_view rest = without_web_prefixes(site_address);
     rest = rest.substr(0, rest.find('/'));
     std::string name;
     for (size_t i = 0; i < rest.size();) {
@@ -62,10 +56,7 @@ SaveResult save_sitemap_file(const std::string& sitemaps_folder, std::string_vie
 
 std::string sitemap_console_page(std::string_view address) {
     const std::string decoded = decode_page_entities(address);
-    std::string_view page = trim_white_space(decoded);
-    strip_leading(page, "https://");
-    strip_leading(page, "http://");
-    strip_leading(page, "www.");
+    const std::string_view page = without_web_prefixes(trim_white_space(decoded));
     return std::string(first_n_chars(page, MAX_LINE_CHARS));
 }
 

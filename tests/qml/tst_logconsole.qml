@@ -207,6 +207,33 @@ Rectangle {
             verify(Qt.colorEqual(dot.color, "#22c55e"))
         }
 
+        // Every text of the console but its two symbols (the hourglass and
+        // the tick) is in the one monospace face, asked for as Consolas:
+        // the waiting message, the count, and each cell of a row.
+        function test_one_monospace_face() {
+            function check(item, what) {
+                compare(item.font.family, "Consolas", what)
+                narrow_letters.font = item.font
+                wide_letters.font = item.font
+                fuzzyCompare(narrow_letters.advanceWidth, wide_letters.advanceWidth, 0.01, what + " is monospace")
+            }
+            var waiting = make()
+            check(part(waiting, "console_empty_text"), "the waiting message")
+            entries.append({ percent: "45", time: "09:00:00", text: "Page envoyée" })
+            var c = make({ counts_urls: true })
+            var list = part(c, "console_list")
+            tryVerify(function() { return list.itemAtIndex(0) !== null })
+            var row = list.itemAtIndex(0)
+            var cells = [
+                [part(c, "console_count"), "the count"],
+                [findChild(row, "row_percent").item, "the percentage tag"],
+                [findChild(row, "row_url_label").item, "the URL label"],
+                [findChild(row, "row_text"), "the line"],
+                [findChild(row, "row_time"), "the time"],
+            ]
+            for (var cell of cells) check(cell[0], cell[1])
+        }
+
         function test_right_to_left_aligns_the_texts_only() {
             UiState.right_to_left = true
             var c = make()

@@ -173,6 +173,23 @@ Item {
             for (var b of [add, update]) compare(b.height, 40)
             compare(part(page, "empty_buttons").y, 8)
             compare(update.x - add.x, add.width + 10)
+            // The add button's shadow is its own shape 3 px lower, unblurred,
+            // under the pointer too: the card shows right below those 3 px.
+            mouseMove(add, add.width / 2, add.height / 2)
+            tryVerify(function() { return add.hovered })
+            var glow = findChild(add, "button_glow")
+            compare(glow.offset_y, 3)
+            compare(glow.blur, 0)
+            verify(Qt.colorEqual(glow.color, "#404f46e5"))
+            var below = add.mapToItem(root, add.width / 2, add.height)
+            var image = null
+            tryVerify(function() {
+                image = grabImage(root)
+                var p = image.pixel(below.x, below.y + 1)
+                return p.b > p.g + 0.1
+            }, 5000, "the indigo shadow right under the button")
+            verify(Qt.colorEqual(image.pixel(below.x, below.y + 5), "#ffffff"),
+                   "the card 5 px under the button: " + image.pixel(below.x, below.y + 5))
             mouseClick(part(page, "empty_add"))
             mouseClick(part(page, "empty_update"))
             compare(open_page_spy.count, 2)
@@ -479,6 +496,29 @@ Item {
             compare(pages, want_pages)
             compare(sitemap_spy.count, row.kind === "sitemap" ? 1 : 0)
             compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
+        }
+
+        // The result sentence keeps one line across the card's content
+        // width: a site address too long for it ends the line in "…".
+        function test_finish_sentence_keeps_one_line_data() {
+            return [
+                { tag: "short address", target: "boulangerie.fr", cut: false },
+                { tag: "long address", cut: true,
+                  target: "boulangerie-patisserie-artisanale-du-vieux-quartier-de-la-croix-rousse-lyon.fr/nos-pains-au-levain-et-nos-viennoiseries" },
+            ]
+        }
+        function test_finish_sentence_keeps_one_line(row) {
+            UiState.job_kind = "update"
+            UiState.job_target = row.target
+            UiState.job_finished = true
+            var page = make()
+            var card = part(page, "job_finish_card")
+            var sentence = part(page, "finish_sentence")
+            compare(sentence.width, card.width - 56)
+            compare(sentence.lineCount, 1)
+            compare(sentence.truncated, row.cut)
+            compare(sentence.height, sentence.implicitHeight)
+            verify(sentence.height < 2 * sentence.font.pixelSize, "one line high: " + sentence.height)
         }
 
         // The card's face: the green gradient from its top-left corner to its

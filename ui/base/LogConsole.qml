@@ -18,8 +18,9 @@ Rectangle {
     property bool live: false
     property bool counts_urls: false
     property string title: Tr.t("Journal en direct")
-    // A monospace family that Debian ships.
-    readonly property string mono: "DejaVu Sans Mono"
+    // The console's face, asked for by name; where it is missing, the
+    // system's monospace face stands in.
+    readonly property string mono: "Consolas"
 
     readonly property int count: list.count
     readonly property string count_text: counts_urls
@@ -71,9 +72,7 @@ Rectangle {
             height: 34
             text: console_card.count_text
             px: 11.5
-            // Asked for by name; where it is missing, the system's
-            // monospace face stands in.
-            font.family: "Consolas"
+            font.family: console_card.mono
             color: "#94A3B8"
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start

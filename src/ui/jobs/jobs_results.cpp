@@ -402,7 +402,7 @@ std::string site_screenshot(const UiState& ui, const std::string& site) {
 void show_job_site(AppWindow& window, const std::string& site) {
     UiState& ui = window.ui();
     if (!site.empty()) followed().site = site;
-    ui.set_job_site_domain(qs(strip_site_url(site)));
+    ui.set_job_site_domain(qs(job_site_host(site)));
     const std::string kind = ss(ui.job_kind());
     const std::string picture = site.empty() || kind == "ping" ? std::string() : site_screenshot(ui, site);
     if (ss(ui.job_screenshot()) == picture) return;

@@ -23,10 +23,13 @@ PageCard {
                 x: Math.max(0, (parent.width - width) / 2)
                 y: 8
                 spacing: 10
+                // Its shadow is its own shape 3 px lower, unblurred.
                 AccentButton {
                     objectName: "empty_add"
                     text: Tr.t("Ajouter un site")
                     icon: Icons.circle_plus
+                    shadow_blur: 0
+                    shadow_hover_blur: 0
                     onClicked: UiState.open_page("add")
                 }
                 ContentButton {

@@ -125,7 +125,8 @@ Item {
             text: card.sentence
             px: 13.5
             color: "#D9FFFFFF"
-            wrapMode: Text.WordWrap
+            // One line: a long site address ends the line in "…".
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }
         // The buttons keep their widths on one line, centred; what a narrow
