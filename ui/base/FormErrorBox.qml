@@ -24,9 +24,11 @@ Rectangle {
         }
         return list.length > 0 ? 25 + line_metrics.advanceWidth("•") + 8 + Math.ceil(widest) : 0
     }
+    // The lines' own font, as their texts have it.
+    TextLabel { id: line_font; px: 13; visible: false }
     FontMetrics {
         id: line_metrics
-        font: Qt.font({ family: header_title.font.family, pointSize: 13 * 72 / 96 })
+        font: line_font.font
     }
 
     // One line per entry, kept in place: a changed entry changes the text
@@ -87,13 +89,13 @@ Rectangle {
                     color: Theme.danger_text
                     horizontalAlignment: Theme.align_start
                 }
-                // Between words, and inside a word too long for the line
-                // (a long address), so that no problem runs past the box.
+                // Between words only: the box's least width holds the
+                // longest word, and the forms widen for it.
                 TextLabel {
                     width: parent.width - bullet.width - 8
                     px: 13
                     color: Theme.danger_text
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
                     text: parent.text
                 }
