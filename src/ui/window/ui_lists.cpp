@@ -16,7 +16,9 @@ void reset_account_lists(UiState& ui) {
     ui.majauto_sites_list().replace({});
     ui.sitemap_sites_list().replace({});
     ui.activity_feed_list().replace({});
-    ui.set_dashboard_loading(true);
+    // No dashboard fetch belongs to the next account yet: its first refresh
+    // shows the placeholders, the lists being empty.
+    ui.set_dashboard_loading(false);
     // The e-mail screen back to an empty list on page 1 of 1 with no e-mail
     // open, in the order its bindings expect: the list first, the viewer
     // after it, its original view last.

@@ -19,8 +19,9 @@ namespace pm {
 // The account-data reset of the lists (sign-out, session expiry, a switch
 // between an account and a client account, the start of discovery mode):
 // empties the dashboard alerts, the visit journal, the automatic-update and
-// sitemap sites, the activity feed and the e-mails, and puts the e-mail list
-// on page 1 of 1 with a total of 0. The busy flags of the downloads are left as they are.
+// sitemap sites, the activity feed and the e-mails, ends the dashboard's
+// wait for data, and puts the e-mail list on page 1 of 1 with a total of 0.
+// The busy flags of the downloads are left as they are.
 void reset_account_lists(UiState& ui);
 
 // Where a visit came from, without its country: the town with its postcode

@@ -335,9 +335,11 @@ TEST_F(AccountResults, PlaceholdersShowWhileTheDashboardListsAreEmpty) {
     // list has a row, refreshes keep what is on screen.
     server.on("GET", "/me/dashboard", slow(200, R"({"dashboard":{"sites_count":2,"maj_manuel":1,
         "maj_auto_active":0,"maj_auto_expiree":1}})"));
+    ui().set_dashboard_loading(true);
     reset_account_lists(ui());
-    EXPECT_TRUE(ui().dashboard_loading()) << "the reset shows the placeholders";
+    EXPECT_FALSE(ui().dashboard_loading()) << "no fetch of the next account runs yet";
     refresh_dashboard(*window, ctx);
+    EXPECT_TRUE(ui().dashboard_loading()) << "its first refresh shows the placeholders";
     ASSERT_TRUE(test::run_events_until([&] { return !ui().dashboard_loading(); }));
     EXPECT_EQ(ui().stat_sites_value(), "2");
     const std::vector<UpdateModeSegment>& ring = ui().update_mode_segments_list().rows();
