@@ -183,6 +183,46 @@ Item {
             compare(findChild(dates, "next_date").text, row.next || "09/11/2026")
         }
 
+        // A site without a screenshot yet shows the rocket on its cloud,
+        // centred in the picture area, as the other site cards do.
+        function test_a_card_without_screenshot_shows_the_site_placeholder() {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            var page = settled(make())
+            var card = findChild(page, "update_site_card")
+            var logo = findChild(card, "thumbnail_logo")
+            verify(logo.visible)
+            compare(String(logo.item.source), Icons.screenshot_placeholder)
+            var area = findChild(card, "thumbnail_picture_area")
+            compare(area.width, 104)
+            compare(area.height, 52)
+            fuzzyCompare(logo.x, 37.6, 0.01)
+            fuzzyCompare(logo.y, 11.6, 0.01)
+            compare(logo.width, 28.8)
+        }
+
+        // The 15 px icons of the 32 px buttons are centred on the half
+        // pixel, their labels in the button's middle.
+        function test_small_button_icons_sit_half_way_down_data() {
+            return [
+                { tag: "update button", chosen: false, button: "update_card_button" },
+                { tag: "way back", chosen: true, button: "change_site_button" },
+            ]
+        }
+        function test_small_button_icons_sit_half_way_down(row) {
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "boulangerie.fr")]
+            if (row.chosen) on_site(5, "")
+            var page = settled(make())
+            var button = findChild(page, row.button)
+            compare(button.height, 32)
+            var icon = findChild(button, "button_icon")
+            compare(icon.width, 15)
+            compare(icon.mapToItem(button, 0, 0).y, 8.5)
+            var label = findChild(button, "button_label")
+            fuzzyCompare(label.mapToItem(button, 0, 0).y + label.height / 2, 16, 0.01)
+        }
+
         function test_chooser_clicks_ask_the_handlers() {
             UiState.sites_total = 1
             UiState.visible_sites = [site(42, "boulangerie.fr")]

@@ -53,6 +53,7 @@ Item {
             Layout.preferredHeight: 64
             Layout.alignment: Qt.AlignTop
             address: String(card.row.screenshot_url || "")
+            fallback: Icons.screenshot_placeholder
             corner_color: card.hovered ? Theme.surface_subtle : Theme.surface_raised
         }
         Column {
@@ -115,6 +116,8 @@ Item {
             Layout.preferredHeight: 32
             Layout.alignment: Qt.AlignVCenter
             kind: "primary"
+            // Its 15 px icon is centred on the half pixel of the 32 px face.
+            snap_to_pixels: false
             icon: Icons.refresh_cw
             text: Tr.t("Mettre à jour")
             onClicked: UiState.open_site_update(card.row.id)
