@@ -137,13 +137,13 @@ PageScrollView {
             // figure updates its card instead of making all four again.
             Repeater {
                 model: [
-                    { label: Tr.t("Sites suivis"), icon: Icons.globe, accent: "#4F46E5",
+                    { label: Tr.t("Sites suivis"), icon: Icons.globe, accent: Theme.primary,
                       value: "stat_sites_value", hint: "stat_sites_caption", kind: "neutral" },
-                    { label: Tr.t("Crédits restants"), icon: Icons.zap, accent: "#F59E0B",
+                    { label: Tr.t("Crédits restants"), icon: Icons.zap, accent: Theme.warning,
                       value: "stat_credits_value", hint: "stat_credits_caption", kind_property: "stat_credits_caption_kind" },
-                    { label: Tr.t("Mots-clés suivis"), icon: Icons.search, accent: "#06B6D4",
+                    { label: Tr.t("Mots-clés suivis"), icon: Icons.search, accent: Theme.info,
                       value: "stat_keywords_value", hint: "stat_keywords_caption", kind: "neutral" },
-                    { label: Tr.t("Visites (30 jours)"), icon: Icons.trending_up, accent: "#10B981",
+                    { label: Tr.t("Visites (30 jours)"), icon: Icons.trending_up, accent: Theme.success,
                       value: "stat_visits_value", hint: "stat_visits_caption", kind: "success" },
                 ]
                 delegate: StatCard {

@@ -49,10 +49,10 @@ DashboardCard {
         Repeater {
             id: rows
             model: [
-                { title: Tr.t("Ajouter un site"), description: Tr.t("Lancer un nouveau référencement"), accent: "#4F46E5", icon: Icons.circle_plus, page: "add" },
+                { title: Tr.t("Ajouter un site"), description: Tr.t("Lancer un nouveau référencement"), accent: Theme.primary, icon: Icons.circle_plus, page: "add" },
                 { title: Tr.t("Mettre à jour un référencement"), description: Tr.t("Relancer vos mots-clés sur les moteurs"), accent: "#7C3AED", icon: Icons.refresh_cw, page: "update" },
-                { title: Tr.t("Analytics"), description: Tr.t("Visites, pays, recherches"), accent: "#10B981", icon: Icons.chart_line, page: "analytics" },
-                { title: Tr.t("Contacter le support"), description: Tr.t("Une question ? Nous répondons vite"), accent: "#06B6D4", icon: Icons.life_buoy, page: "support" },
+                { title: Tr.t("Analytics"), description: Tr.t("Visites, pays, recherches"), accent: Theme.success, icon: Icons.chart_line, page: "analytics" },
+                { title: Tr.t("Contacter le support"), description: Tr.t("Une question ? Nous répondons vite"), accent: Theme.info, icon: Icons.life_buoy, page: "support" },
             ]
             delegate: QuickAction {
                 required property var modelData
