@@ -5,10 +5,12 @@ import Pivomark
 // Shown while a site's screenshot is being made: the spinner on a row of
 // its own, 20 px high, and below it, 6 px lower, the holder's message line
 // while `message` is not empty. It asks for its rows' height and sets no
-// limit on what a holder may give it.
+// limit on what a holder may give it. A screen reader reads the message
+// unless `message_read` is false (a caption of a drawing).
 ColumnLayout {
     id: block
     property string message: ""
+    property bool message_read: true
     property color color: Theme.primary
     property color message_color: Theme.text_secondary
     property real message_px: Theme.type_sm
@@ -40,6 +42,7 @@ ColumnLayout {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             text: block.message
+            Accessible.ignored: !block.message_read
         }
     }
 }
