@@ -83,22 +83,42 @@ Rectangle {
             compare(list.itemAtIndex(1).mapToItem(c, 0, 0).y, 34 + 6 + 30)
         }
 
-        // The tick of a row is drawn green, not as a grey emoji.
-        function test_tick_is_green() {
-            entries.append({ time: "09:00:00", text: "Page envoyée" })
+        // The console's two symbols are drawn in the console's own colours,
+        // not as colour emoji: the row's tick green, the waiting row's
+        // hourglass light grey. `near` counts the pixels of the glyph's box
+        // close to its colour; a pixel more colourful than the glyph's colour
+        // on the card would be the emoji's own paint.
+        function test_symbols_keep_their_colours_data() {
+            return [
+                { tag: "tick", rows: 1, name: "row_tick", colour: "#22C55E" },
+                { tag: "hourglass", rows: 0, name: "console_empty_glyph", colour: "#E2E8F0" },
+            ]
+        }
+        function test_symbols_keep_their_colours(row) {
+            fill(row.rows)
             var c = make()
-            var list = part(c, "console_list")
-            tryVerify(function() { return list.itemAtIndex(0) !== null })
-            var tick = findChild(list.itemAtIndex(0), "row_tick")
+            var glyph
+            if (row.rows > 0) {
+                var list = part(c, "console_list")
+                tryVerify(function() { return list.itemAtIndex(0) !== null })
+                glyph = findChild(list.itemAtIndex(0), row.name)
+            } else {
+                glyph = part(c, row.name)
+            }
+            verify(glyph)
+            var want = Qt.color(row.colour)
+            var chroma = function(p) { return Math.max(p.r, p.g, p.b) - Math.min(p.r, p.g, p.b) }
             var image = grabImage(c)
-            var at = tick.mapToItem(c, 0, 0)
-            var green = 0
-            for (var x = Math.floor(at.x); x < at.x + tick.width; ++x)
-                for (var y = Math.floor(at.y); y < at.y + tick.height; ++y) {
+            var at = glyph.mapToItem(c, 0, 0)
+            var near = 0, louder = 0
+            for (var x = Math.floor(at.x); x < at.x + glyph.width; ++x)
+                for (var y = Math.floor(at.y); y < at.y + glyph.height; ++y) {
                     var p = image.pixel(x, y)
-                    if (p.g - p.r > 0.25 && p.g - p.b > 0.15) ++green
+                    if (Math.max(Math.abs(p.r - want.r), Math.abs(p.g - want.g), Math.abs(p.b - want.b)) < 0.12) ++near
+                    if (chroma(p) > chroma(want) + 0.15) ++louder
                 }
-            verify(green > 10, "green pixels: " + green)
+            verify(near > 5, row.tag + ": pixels of its colour: " + near)
+            compare(louder, 0, row.tag + ": pixels of another paint")
         }
 
         // A line too long for its row gives up its middle, shown by "…",

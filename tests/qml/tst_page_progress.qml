@@ -603,6 +603,7 @@ Item {
             ]
         }
         function test_screenshot_states(row) {
+            UiState.job_site_domain = "boulangerie-martin.fr"
             UiState.job_screenshot = "demo://boulangerie"
             UiState.job_screenshot_ready = row.ready
             UiState.job_screenshot_loading = row.loading
@@ -617,7 +618,17 @@ Item {
             // bar, the logo 45 % of the height, centred in the picture area.
             fuzzyCompare(findChild(window.item, "capture_title_bar").height, 14.74, 0.01)
             fuzzyCompare(findChild(window.item, "capture_content").height, 119.26, 0.01)
-            // Both pictures read as pictures to a screen reader.
+            // Only the address is text to a screen reader: the pictures are
+            // unnamed pictures and the capture caption is not read.
+            var address = findChild(window.item, "capture_address_text")
+            compare(address.Accessible.role, Accessible.StaticText)
+            compare(address.Accessible.name, UiState.job_site_domain)
+            verify(!address.Accessible.ignored)
+            if (row.want === "capture_loading") {
+                var caption = findChild(window.item, "capture_text")
+                compare(caption.text, "Capture en cours…")
+                verify(caption.Accessible.ignored, "the capture caption is not read")
+            }
             if (row.want === "capture_shot")
                 compare(findChild(window.item, "capture_shot_picture").Accessible.role, Accessible.Graphic)
             if (row.want === "capture_placeholder") {

@@ -6,10 +6,12 @@ import Pivomark
 // its own, 20 px high, and below it, 6 px lower, the holder's message line
 // while `message` is not empty. It asks for its rows' height and sets no
 // limit on what a holder may give it. The spinner is a picture to screen
-// readers unless `spinner_announced` is false.
+// readers unless `spinner_announced` is false; a screen reader reads the
+// message unless `message_read` is false (a caption of a drawing).
 ColumnLayout {
     id: block
     property string message: ""
+    property bool message_read: true
     property color color: Theme.primary
     property color message_color: Theme.text_secondary
     property real message_px: Theme.type_sm
@@ -43,6 +45,7 @@ ColumnLayout {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             text: block.message
+            Accessible.ignored: !block.message_read
         }
     }
 }

@@ -105,9 +105,13 @@ Rectangle {
             leftPadding: 24
             spacing: 12
             TextLabel {
+                objectName: "console_empty_glyph"
                 height: 30
+                // From the symbol font, as the rows' tick, so that it keeps
+                // the console's colour rather than the emoji's own paint.
                 text: "⏳"
                 px: 12
+                font.family: "Noto Sans Symbols2"
                 color: "#E2E8F0"
                 verticalAlignment: Text.AlignVCenter
             }

@@ -81,7 +81,7 @@ QUrl system_target_url(const std::string& target) {
 
 void open_with_system(const std::string& target) {
     if (!QDesktopServices::openUrl(system_target_url(target)))
-        log_line("WARN", "ouverture du fichier impossible: aucune application n'a ouvert " + target);
+        log_line("WARN", "ouverture impossible: aucune application n'a ouvert " + target);
 }
 
 void open_saved_file(const std::string& path, const std::string& folder, const std::string& what) {

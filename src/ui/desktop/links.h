@@ -52,7 +52,9 @@ bool open_local_path(const std::string& path);
 // folder.
 QUrl system_target_url(const std::string& target);
 // Opens a file, folder or address with the desktop's default application;
-// when none opens it, only a WARN line "ouverture du fichier impossible: …".
+// when none opens it, only a WARN line "ouverture impossible: …" (a saved
+// file the program opens itself, as an invoice, says "ouverture du fichier
+// impossible: …").
 void open_with_system(const std::string& target);
 // Opens a file the program saved; when no application opens it, a WARN line
 // ("ouverture <what> impossible: …", "ouverture impossible: …" for an empty

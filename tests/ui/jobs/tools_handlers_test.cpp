@@ -644,7 +644,7 @@ TEST_F(ToolsUi, ASitemapThatDoesNotOpenShowsNothing) {
     emit ui().open_sitemaps_folder();
     EXPECT_FALSE(ui().toast_visible());
     EXPECT_EQ(ui().toast_message(), "");
-    const std::string warn = "WARN ouverture du fichier impossible: aucune application n'a ouvert ";
+    const std::string warn = "WARN ouverture impossible: aucune application n'a ouvert ";
     EXPECT_EQ(log.lines_starting(warn),
               (std::vector<std::string>{warn + file, warn + std::filesystem::path(file).parent_path().string()}));
     ui().set_sitemap_saved_path(QString());

@@ -148,6 +148,8 @@ Item {
                     message_color: Theme.text_tertiary
                     message_px: Theme.type_xs
                     message: Tr.t("Capture en cours…")
+                    // The window names only its site to a screen reader.
+                    message_read: false
                 }
             }
         }
