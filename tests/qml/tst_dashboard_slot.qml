@@ -361,16 +361,17 @@ Item {
             root.height = 700
         }
 
-        // The dashboard keeps its place: scrolling writes it, a write
-        // scrolls the page, and a dashboard opened afresh (the shared offset
-        // at the top) starts there; a history step's offset wins.
+        // The dashboard keeps its place, the y of its content (negative once
+        // scrolled down): scrolling writes it, a write scrolls the page, and
+        // a dashboard opened afresh (the shared offset at the top) starts
+        // there; a history step's offset wins.
         function test_returning_to_the_dashboard_keeps_its_place() {
             root.height = 300
             var first = page()
             first.scroll_by(0, -120)
             compare(first.contentY, 120)
-            compare(UiState.dashboard_scroll_y, 120)
-            UiState.dashboard_scroll_y = 150
+            compare(UiState.dashboard_scroll_y, -120)
+            UiState.dashboard_scroll_y = -150
             compare(first.contentY, 150)
             show_page("sites")
             UiState.page_scroll_y = 0
@@ -386,12 +387,12 @@ Item {
             show_page("dashboard")
             var third = page()
             tryCompare(third, "contentY", 40)
-            compare(UiState.dashboard_scroll_y, 150, "a history step leaves the dashboard's own place")
+            compare(UiState.dashboard_scroll_y, -150, "a history step leaves the dashboard's own place")
             // Scrolling a dashboard reached by a history step is the user's:
             // it moves the dashboard's place as well.
             third.scroll_by(0, -60)
             compare(third.contentY, 100)
-            compare(UiState.dashboard_scroll_y, 100)
+            compare(UiState.dashboard_scroll_y, -100)
             UiState.nav_restoring = false
             root.height = 700
         }

@@ -163,14 +163,14 @@ Item {
         }
 
         // Squeezed by a row layout, each widget keeps the least width it
-        // asks for: the pill its text and arrow, the alert its tile and its
-        // whole button, the activity row its thumbnail and whole time, the
-        // quick action its whole title; what gives way are the lines that
-        // end with "…".
+        // asks for: the pill its text and arrow, the alert its tile, its
+        // whole title and its whole button, the activity row its thumbnail
+        // and whole time, the quick action its whole title; what gives way
+        // are the lines that end with "…" and the alert's wrapped message.
         function test_least_widths_in_a_crowded_row_data() {
             return [
                 { tag: "trend badge", widget: crowded_badge, whole: ["trend_arrow", "trend_text"], squeezed: false },
-                { tag: "alert card", widget: crowded_alert, whole: ["alert_icon_tile", "alert_action_button"], squeezed: true },
+                { tag: "alert card", widget: crowded_alert, whole: ["alert_icon_tile", "alert_title", "alert_action_button"], squeezed: true },
                 { tag: "activity row", widget: crowded_row, whole: ["activity_thumbnail", "activity_when"], squeezed: true },
                 { tag: "quick action", widget: crowded_action, whole: ["quick_action_icon_box", "quick_action_title", "quick_action_arrow"], squeezed: true },
             ]
@@ -280,6 +280,35 @@ Item {
                     compare(alert_spy.signalArguments[i][0], { title: "Titre", text: "Un texte", level: row.level,
                                                                action: row.action, target: "page:majauto" })
             }
+        }
+
+        // An alert's title is never shortened: squeezed by a row layout, the
+        // card asks for the whole title on its one line beside the tile and
+        // the button, long or short, while the message wraps.
+        function test_alert_title_stays_whole_data() {
+            return [
+                { tag: "short title", title: "Licence", action: "Gérer" },
+                { tag: "long title", title: "Le certificat de sécurité de boulangerie-corvel.fr expire dans trois jours", action: "Gérer" },
+                { tag: "long title, no button", title: "Le certificat de sécurité de boulangerie-corvel.fr expire dans trois jours", action: "" },
+            ]
+        }
+        function test_alert_title_stays_whole(row) {
+            var holder = make(crowded_component, { widget: crowded_alert })
+            var card = holder.item
+            card.alert = { title: row.title, text: "Renouvelez-le depuis votre hébergeur dès aujourd'hui pour que vos visiteurs ne voient pas d'avertissement de sécurité en ouvrant vos pages.",
+                           level: "danger", action: row.action, target: "" }
+            var title = findChild(card, "alert_title")
+            var message = findChild(card, "alert_text")
+            tryVerify(function() { return title.width >= title.implicitWidth - 0.5 }, 2000,
+                      "title " + title.width + " of " + title.implicitWidth)
+            waitForRendering(card)
+            compare(title.lineCount, 1)
+            verify(!title.truncated)
+            var end = title.mapToItem(card, 0, 0).x + title.implicitWidth
+            var action = findChild(card, "alert_action")
+            var limit = action.active ? action.mapToItem(card, 0, 0).x - 12 : card.width - 14
+            verify(end <= limit + 0.5, "title ends at " + end + ", room to " + limit)
+            verify(message.lineCount > 1, "the message wraps")
         }
 
         // The description wraps onto the lines it needs, shown whole: the

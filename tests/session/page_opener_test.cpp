@@ -308,7 +308,7 @@ TEST_F(PageOpener, ClearingEmptiesTheHistory) {
     nav_record_current(*window);
     open_page(*window, ctx, "sites");
     nav_record_current(*window);
-    ui().set_dashboard_scroll_y(400);
+    ui().set_dashboard_scroll_y(-400);
     nav_clear(*window);
     EXPECT_EQ(ui().dashboard_scroll_y(), 0) << "the next session's dashboard opens at its top";
     EXPECT_TRUE(ui_nav_history().entries.empty());

@@ -7,7 +7,9 @@ import Pivomark
 // button with its action label that hands the whole alert, as it stands at
 // the click, to UiState.dashboard_alert_action. Every text is the alert's,
 // shown plain. The card asks for its tile, its texts on one line and its
-// button, with its paddings and gaps; at its least, the texts give way.
+// button, with its paddings and gaps; at its least the message wraps, while
+// the title stays whole on its line (a page too narrow for it scrolls
+// sideways).
 Rectangle {
     id: card
     property var alert: ({ title: "", text: "", level: "", action: "", target: "" })
@@ -25,7 +27,7 @@ Rectangle {
     readonly property real fixed_width: 36 + 30 + 12 + (action.item ? 12 + action.item.implicitWidth : 0)
     implicitWidth: fixed_width + texts.implicitWidth
     implicitHeight: 28 + Math.max(36, texts.implicitHeight, action.active ? 32 : 0)
-    Layout.minimumWidth: fixed_width
+    Layout.minimumWidth: fixed_width + Math.ceil(title.implicitWidth)
     radius: 14
     color: Theme.kind_background_color(level)
     border.width: 1
@@ -60,13 +62,14 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
             TextLabel {
+                id: title
                 objectName: "alert_title"
                 Layout.fillWidth: true
+                Layout.minimumWidth: Math.ceil(implicitWidth)
                 text: card.alert.title || ""
                 px: 13.5
                 font.weight: Font.Bold
                 color: card.tone
-                elide: Text.ElideRight
                 horizontalAlignment: Theme.align_start
             }
             TextLabel {

@@ -485,8 +485,9 @@ public:
     PM_PROPERTY(QString, user_display_name, "")
     PM_PROPERTY(QString, avatar_initials, "PM")
     PM_PROPERTY(double, page_scroll_y, 0)
-    // Where the dashboard was left (its view's vertical position, 0 at the
-    // top): a dashboard opened afresh starts there, and a write scrolls it
+    // Where the dashboard was left (the y of its content: 0 at the top, −d
+    // once scrolled down by d): a dashboard opened afresh starts there, and a
+    // write scrolls it
     PM_PROPERTY(double, dashboard_scroll_y, 0)
     // The end of the dashboard banner's date line, shown after the date when
     // it is not empty

@@ -3,8 +3,8 @@
 // folder (PM_SCREENSHOT_DIR when set), and the first tour tile's colour
 // checked on the pixels; the update-mode legend's rows read back from the
 // page as the segments give them; the activity rows span the list; the
-// tracking-script guide's headline follows its first site; the dashboard
-// opens again where it was left.
+// tracking-script guide's headline follows its first site; a long alert
+// title widens the page; the dashboard opens again where it was left.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -245,6 +245,37 @@ TEST(DashboardInstallGuide, TheFirstSiteDecidesTheHeadline) {
     ui.set_app_state("login");
 }
 
+// An alert whose title is wider than the page: the title stays whole on its
+// line, and the page's content widens to the card's least width, so the page
+// scrolls sideways to show it.
+TEST(DashboardAlerts, ALongTitleWidensThePage) {
+    QQmlEngine engine;
+    ScreenshotWindow shots = open_screenshot_window(engine, "/tmp/pm-dashboard-alert-XXXXXX");
+    ASSERT_EQ(shots.problem, "");
+    shots.window->resize(1024, 680);
+    UiState& ui = shots.app->ui();
+    fill_dashboard(ui);
+    ui.set_demo_mode(false);
+    ui.dashboard_alerts_list().replace(
+        {{"Le certificat de sécurité de boulangerie-martin.fr a expiré : vos visiteurs voient un avertissement "
+          "avant chaque page, et les moteurs de recherche cessent peu à peu de proposer le site",
+          "Renouvelez-le depuis votre hébergeur.", "danger", "Gérer", "page:gardien"}});
+    ASSERT_TRUE(wait_until_at_rest(shots.window));
+    const std::vector<QQuickItem*> holders = page_items(shots, "page_slot_dashboard");
+    ASSERT_EQ(holders.size(), 1u);
+    QQuickItem* page = holders[0]->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    const std::vector<QQuickItem*> cards = page_items(shots, "alert_card");
+    ASSERT_EQ(cards.size(), 1u);
+    QQuickItem* title = find_item(cards[0], "alert_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->width(), title->implicitWidth() - 0.5) << "the title is not shortened";
+    EXPECT_GT(page->property("contentWidth").toDouble(), page->width()) << "the page scrolls sideways";
+    EXPECT_GE(page->property("contentWidth").toDouble(), cards[0]->width() + 64);
+    EXPECT_LE(title->mapToItem(cards[0], {0, 0}).x() + title->implicitWidth(), cards[0]->width() - 14 + 0.5);
+    ui.set_app_state("login");
+}
+
 // In the whole window: the dashboard scrolled down, another page chosen (the
 // page switch puts the shared offset back at the top), then the dashboard
 // again: it opens where it was left.
@@ -262,7 +293,7 @@ TEST(DashboardScroll, ComingBackKeepsThePlace) {
     ASSERT_NE(page, nullptr);
     QMetaObject::invokeMethod(page, "scroll_by", Q_ARG(QVariant, 0.0), Q_ARG(QVariant, -300.0));
     EXPECT_DOUBLE_EQ(page->property("contentY").toDouble(), 300);
-    EXPECT_DOUBLE_EQ(ui.dashboard_scroll_y(), 300);
+    EXPECT_DOUBLE_EQ(ui.dashboard_scroll_y(), -300) << "the content's y, negative once scrolled down";
 
     ui.set_current_page("sites");
     ASSERT_TRUE(wait_until_at_rest(shots.window));
