@@ -27,6 +27,7 @@ PageCard {
         width: 96
         height: 60
         logo_size: 27
+        fallback: Icons.screenshot_placeholder
         address: String(card.site.screenshot_url || "")
     }
     ColumnLayout {
@@ -105,8 +106,6 @@ PageCard {
                 radius: 9
                 color: open_pointer.containsMouse ? Theme.surface_muted : "transparent"
                 Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
-                Accessible.role: Accessible.Button
-                Accessible.name: Tr.t("Ouvrir le site")
                 Icon {
                     x: 6.5
                     y: 6.5
@@ -139,10 +138,10 @@ PageCard {
                     spacing: 5
                     TextLabel {
                         objectName: "details_fact_label"
-                        // The label and its colon as the language writes it (" :" in
-                        // French, "：" in Japanese); a label that ends with its colon
-                        // already keeps that one.
-                        text: /[:\uFF1A]$/.test(modelData.label) ? modelData.label : Tr.t("{} :", modelData.label)
+                        // A blank and a colon after the label, in every language;
+                        // a label that already ends with its colon keeps that one
+                        // alone rather than read "：:".
+                        text: /[:\uFF1A]$/.test(modelData.label) ? modelData.label : modelData.label + " :"
                         px: 12
                         color: Theme.text_tertiary
                     }
