@@ -532,17 +532,17 @@ Item {
             compare(findChild(form, "details_url").verticalAlignment, Text.AlignTop)
         }
 
-        // A blank and a colon after each label in every language; a label
-        // whose text already ends with its colon keeps that one alone.
-        function test_details_fact_labels_end_with_a_blank_and_a_colon_data() {
+        // One colon after each label, as the language writes it: a label
+        // whose text already ends with its colon gets no second one.
+        function test_details_fact_labels_end_with_the_languages_colon_data() {
             return [
                 { tag: "fr", lang: "fr", labels: ["Dernière mise à jour :", "Ajouté le :", "Mises à jour effectuées :"] },
-                { tag: "en", lang: "en", labels: ["Last update :", "Added on :", "Updates completed :"] },
-                { tag: "de", lang: "de", labels: ["Letztes Update :", "Hinzugefügt am :", "Durchgeführte Updates :"] },
-                { tag: "ja", lang: "ja", labels: ["最終更新日 :", "追加日：", "実施済みの更新 :"] },
+                { tag: "en", lang: "en", labels: ["Last update:", "Added on:", "Updates completed:"] },
+                { tag: "de", lang: "de", labels: ["Letztes Update:", "Hinzugefügt am:", "Durchgeführte Updates:"] },
+                { tag: "ja", lang: "ja", labels: ["最終更新日：", "追加日：", "実施済みの更新："] },
             ]
         }
-        function test_details_fact_labels_end_with_a_blank_and_a_colon(row) {
+        function test_details_fact_labels_end_with_the_languages_colon(row) {
             UiState.ui_lang = row.lang
             on_site(7, "")
             var page = settled(make())

@@ -138,10 +138,10 @@ PageCard {
                     spacing: 5
                     TextLabel {
                         objectName: "details_fact_label"
-                        // A blank and a colon after the label, in every language;
-                        // a label that already ends with its colon keeps that one
-                        // alone rather than read "：:".
-                        text: /[:\uFF1A]$/.test(modelData.label) ? modelData.label : modelData.label + " :"
+                        // The label and its colon as the language writes it (" :" in
+                        // French, "：" in Japanese); a label that ends with its colon
+                        // already keeps that one.
+                        text: /[:\uFF1A]$/.test(modelData.label) ? modelData.label : Tr.t("{} :", modelData.label)
                         px: 12
                         color: Theme.text_tertiary
                     }
