@@ -197,6 +197,26 @@ Item {
             compare(open_page_spy.signalArguments[1][0], "update")
         }
 
+        // A theme switch recolours the empty state at once: the outlined
+        // button's face, border and label take their dark values in the
+        // same turn, with no fade (only the pointer's changes fade).
+        function test_empty_state_follows_a_theme_switch_at_once_data() {
+            return [
+                { tag: "to dark", dark: true, face: "#121a2b", border: "#314061", label: "#e8ebf3" },
+                { tag: "to light", dark: false, face: "#ffffff", border: "#d5dae5", label: "#0f172a" },
+            ]
+        }
+        function test_empty_state_follows_a_theme_switch_at_once(row) {
+            UiState.dark = !row.dark
+            var page = make()
+            var update = part(page, "empty_update")
+            UiState.dark = row.dark
+            var face = findChild(update, "button_face")
+            verify(Qt.colorEqual(face.color, row.face), "face " + face.color)
+            verify(Qt.colorEqual(face.border.color, row.border), "border " + face.border.color)
+            verify(Qt.colorEqual(update.content_color, row.label), "label " + update.content_color)
+        }
+
         function test_a_stopped_job_goes_back_to_the_empty_state() {
             UiState.job_running = true
             var page = make()

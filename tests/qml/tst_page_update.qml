@@ -601,6 +601,7 @@ Item {
             return [
                 { tag: "fr", lang: "fr", labels: ["Dernière mise à jour :", "Ajouté le :", "Mises à jour effectuées :"] },
                 { tag: "en", lang: "en", labels: ["Last update:", "Added on:", "Updates completed:"] },
+                { tag: "de", lang: "de", labels: ["Letztes Update:", "Hinzugefügt am:", "Durchgeführte Updates:"] },
                 { tag: "ja", lang: "ja", labels: ["最終更新日：", "追加日：", "実施済みの更新："] },
             ]
         }
@@ -612,6 +613,35 @@ Item {
             compare(labels.length, 3)
             for (var i = 0; i < 3; ++i)
                 compare(labels[i].text, row.labels[i])
+        }
+
+        // Without a screenshot the window shows the site placeholder picture
+        // (the rocket on its cloud, not the program's logo), 27 px square in
+        // the middle of the 96 x 48 picture area.
+        function test_details_thumbnail_shows_the_site_placeholder() {
+            on_site(7, "")
+            var page = settled(make())
+            var thumb = findChild(findChild(page, "update_details_form"), "details_thumbnail")
+            var logo = findChild(thumb, "thumbnail_logo")
+            verify(logo.visible)
+            tryVerify(function() { return logo.item !== null })
+            compare(String(logo.item.source), Icons.screenshot_placeholder)
+            compare(logo.x, 34.5)
+            compare(logo.y, 10.5)
+            compare(logo.width, 27)
+            compare(logo.height, 27)
+            compare(findChild(thumb, "thumbnail_picture_area").y, 12)
+        }
+
+        // The open-site button is worked with the pointer only: screen
+        // readers meet the title and the address, not a button of its own.
+        function test_details_open_button_takes_no_accessible_role() {
+            on_site(7, "")
+            var page = settled(make())
+            var button = findChild(findChild(page, "update_details_form"), "details_open_site")
+            compare(button.Accessible.role, Accessible.NoRole)
+            compare(button.Accessible.name, "")
+            compare(button.activeFocusOnTab, false)
         }
 
         function test_right_to_left_aligns_texts_and_keeps_the_order() {

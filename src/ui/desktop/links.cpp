@@ -2,10 +2,8 @@
 
 #include <QDesktopServices>
 #include <QUrl>
-#include <initializer_list>
 
 #include "chat/chat.h"
-#include "sites/site_form.h"
 #include "text/brand.h"
 #include "app/logger.h"
 #include "text/text.h"
@@ -13,12 +11,6 @@
 
 namespace pm {
 namespace {
-
-bool has_scheme(std::string_view link, std::initializer_list<std::string_view> schemes) {
-    for (std::string_view scheme : schemes)
-        if (starts_with_no_case(link, scheme) && link.size() > scheme.size()) return true;
-    return false;
-}
 
 bool desktop_open(const QString& link) {
     const QUrl url(link, QUrl::StrictMode);
@@ -48,20 +40,6 @@ LinkOutcome open_link(const QString& link) {
     if (!is_openable_link(adapted, SUPPORT_PHONE)) return LinkOutcome::refused;
     if (desktop_open(qs(adapted))) return LinkOutcome::opened;
     log_line("WARN", "ouverture du lien impossible: le bureau n'a pas ouvert le lien");
-    return LinkOutcome::failed;
-}
-
-bool is_openable_site_address(std::string_view address) {
-    return has_scheme(address, {"https://", "http://"}) && is_site_address(address);
-}
-
-LinkOutcome open_site_address(const QString& address) {
-    if (!is_openable_site_address(ss(address))) {
-        log_line("WARN", "adresse de site refusée (schéma non autorisé)");
-        return LinkOutcome::refused;
-    }
-    if (desktop_open(address)) return LinkOutcome::opened;
-    log_line("WARN", "ouverture du site impossible: le bureau n'a pas ouvert l'adresse");
     return LinkOutcome::failed;
 }
 

@@ -36,14 +36,6 @@ bool is_message_link(std::string_view link);
 // Opens such a link unchanged; anything else, and a failure, is ignored.
 void open_message_link(const QString& link);
 
-// True for the address of one of the user's sites that may be opened: a
-// site address of the site form that starts with "http://" or "https://"
-// (any letter case).
-bool is_openable_site_address(std::string_view address);
-// Opens such an address unchanged with the desktop's web browser; a refused
-// address and an opener failure are logged at WARN.
-LinkOutcome open_site_address(const QString& address);
-
 // Opens a file or folder of this machine with the desktop's application for
 // it; false when none opened it.
 bool open_local_path(const std::string& path);

@@ -174,7 +174,9 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     ui.set_job_total_steps(total);
     ui.set_job_web_driven(!process.advanceable);
     if (!process.process_label.empty()) ui.set_job_title(qs(translate(process.process_label)));
-    if (!process.process_url.empty()) ui.set_job_target(qs(translate(strip_site_url(process.process_url))));
+    // The address as the service gives it (a ping's record names its URLs
+    // in a sentence, which the UI language translates).
+    if (!process.process_url.empty()) ui.set_job_target(qs(translate(process.process_url)));
     // The tool's step takes the place of the process record: its action
     // comes as a small HTML text; the step line is plain.
     const std::string action = tool ? strip_html(tool->current_action_text) : process.current_action;

@@ -35,8 +35,9 @@ void install_session_handlers(AppWindow& window, const HandlerContext& ctx) {
     install_handler(window, &UiState::navigate_forward, ctx, [](W& w, const C& c) { nav_step(w, c, 1); });
     install_handler(window, &UiState::open_url, ctx,
                     [](W&, const C&, const QString& url) { open_link(url); });
+    // A site's own address opens like any other link of the program.
     install_handler(window, &UiState::open_site_address, ctx,
-                    [](W&, const C&, const QString& url) { open_site_address(url); });
+                    [](W&, const C&, const QString& url) { open_link(url); });
     install_handler(window, &UiState::open_app_link, ctx, [](W& w, const C& c, const QString& link) { open_app_link(w, c, ss(link)); });
     install_handler(window, &UiState::follow_message_link, ctx, [](W& w, const C& c, const QString& link) { follow_message_link(w, c, ss(link)); });
     install_handler(window, &UiState::open_activity_item, ctx, [](W& w, const C& c, const QString& route) { open_app_link(w, c, ss(route)); });

@@ -731,7 +731,7 @@ public:
     Q_SIGNAL void navigate_forward();
     Q_SIGNAL void reset_current_page_view();
     Q_SIGNAL void open_url(QString url);
-    Q_SIGNAL void open_site_address(QString url);  // one of the user's sites, http or https
+    Q_SIGNAL void open_site_address(QString url);  // one of the user's sites, through the link opener
     Q_SIGNAL void open_app_link(QString link);
     // A link or action of a message: web and e-mail addresses leave the
     // program, anything else is a page word.

@@ -504,7 +504,7 @@ TEST_F(ToolsUi, AStepPublishesWhatTheJobScreenShows) {
         p.paused = c.paused;
         reply(step);
         EXPECT_EQ(ui().job_title(), "Mise à jour du référencement");
-        EXPECT_EQ(ui().job_target(), "boulangerie.fr");
+        EXPECT_EQ(ui().job_target(), "https://boulangerie.fr");  // as the service gives it
         EXPECT_EQ(ui().job_step(), 4);
         EXPECT_EQ(ui().job_total_steps(), 10);
         EXPECT_EQ(ui().process_step_text(), "Soumission à Google");

@@ -175,9 +175,17 @@ TEST(Links, ALinkThatDoesNotOpenShowsNothing) {
         const char* logged;
     } cases[] = {
         {"javascript:alert(1)", false, nullptr},
-        {"ftp://garage.fr", true, "WARN adresse de site refusée"},
         {"http://boulangerie.fr/robots.txt", false, "WARN ouverture du lien impossible: le bureau n'a pas ouvert le lien"},
-        {"https://garage.fr", true, "WARN ouverture du site impossible: le bureau n'a pas ouvert l'adresse"},
+        // A site's own address goes through the same opener: the web and
+        // e-mail schemes are tried, anything else is refused unlogged.
+        {"https://garage.fr", true, "WARN ouverture du lien impossible: le bureau n'a pas ouvert le lien"},
+        {"http://garage.fr/menu?jour=lundi", true, "WARN ouverture du lien impossible: le bureau n'a pas ouvert le lien"},
+        {"mailto:contact@garage.fr", true, "WARN ouverture du lien impossible: le bureau n'a pas ouvert le lien"},
+        {"ftp://garage.fr", true, nullptr},
+        {"file:///home/lea/site.html", true, nullptr},
+        {"javascript:alert(1)", true, nullptr},
+        {"garage.fr", true, nullptr},
+        {"", true, nullptr},
     };
     for (const auto& c : cases) {
         ui.set_toast_message(QString());
@@ -253,32 +261,6 @@ TEST(AccountCreation, TheToastSaysWhatTheBrowserDid) {
         EXPECT_EQ(ui.toast_kind(), QStringLiteral("info"));
         EXPECT_EQ(ui.toast_message(), QStringLiteral("La création de votre compte s'est ouverte dans votre navigateur."));
     }
-}
-
-// A user's own site may live on plain http; nothing but the two web schemes
-// leaves the program from a site card.
-TEST(Links, SiteAddressesOpenOverHttpAndHttpsOnly) {
-    struct Case {
-        const char* address;
-        bool openable;
-    };
-    const Case cases[] = {
-        {"https://boulangerie-martin.fr", true},
-        {"http://boulangerie-martin.fr/menu?jour=lundi", true},
-        {"HTTP://Garage.fr", true},
-        {"http://", false},
-        {"https://", false},
-        {"mailto:contact@garage.fr", false},
-        {"ftp://garage.fr", false},
-        {"file:///home/lea/site.html", false},
-        {"javascript:alert(1)", false},
-        {"garage.fr", false},
-        {"https://garage .fr", false},
-        {" http://garage.fr", false},
-        {"", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(is_openable_site_address(c.address), c.openable) << c.address;
-    EXPECT_EQ(open_site_address(QStringLiteral("ftp://garage.fr")), LinkOutcome::refused);
 }
 
 // The sitemaps folder, a saved sitemap or a web address: an address goes to

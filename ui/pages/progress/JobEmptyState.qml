@@ -39,6 +39,8 @@ PageCard {
                     face_color: Theme.surface_raised
                     hover_color: Theme.surface_muted
                     border_width: 1
+                    // A theme switch recolours it at once; only the pointer fades.
+                    theme_fades: false
                     onClicked: UiState.open_page("update")
                 }
             }

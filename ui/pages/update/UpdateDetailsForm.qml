@@ -27,6 +27,7 @@ PageCard {
         width: 96
         height: 60
         logo_size: 27
+        fallback: Icons.screenshot_placeholder
         address: String(card.site.screenshot_url || "")
     }
     ColumnLayout {
@@ -105,8 +106,6 @@ PageCard {
                 radius: 9
                 color: open_pointer.containsMouse ? Theme.surface_muted : "transparent"
                 Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
-                Accessible.role: Accessible.Button
-                Accessible.name: Tr.t("Ouvrir le site")
                 Icon {
                     x: 6.5
                     y: 6.5
