@@ -27,6 +27,7 @@ Item {
             UiState.analytics_onboarding_more = 0
             UiState.analytics_check_message = ""
             UiState.analytics_install_platform = "wordpress"
+            UiState.right_to_left = false
         }
         function init() { reset(); check_spy.clear(); open_spy.clear() }
         function cleanupTestCase() { reset() }
@@ -145,6 +146,30 @@ Item {
             compare(analytics.count, 1)
             compare(open_spy.count, 1)
             compare(open_spy.signalArguments[0][0], "analytics")
+        }
+
+        // Every text of the card follows the reading direction inside its
+        // own box; the stripe stays on the left.
+        function test_texts_follow_the_reading_direction_data() {
+            return [
+                { tag: "left to right", rtl: false, align: Text.AlignLeft },
+                { tag: "right to left", rtl: true, align: Text.AlignRight },
+            ]
+        }
+        function test_texts_follow_the_reading_direction(row) {
+            UiState.right_to_left = row.rtl
+            UiState.analytics_onboarding_more = 2
+            UiState.analytics_check_message = "Aucune visite reçue pour l'instant."
+            var g = make()
+            var texts = [findChild(g, "guide_headline"), findChild(g, "guide_description"),
+                         findChild(g, "guide_platform_label"), findChild(g, "guide_instruction"),
+                         findChild(g, "guide_check_result"), findChild(g, "guide_more_sites").item,
+                         findChild(g, "guide_check_label")]
+            for (var i = 0; i < texts.length; ++i) {
+                verify(texts[i], "text " + i)
+                compare(texts[i].horizontalAlignment, row.align, texts[i].text)
+            }
+            compare(findChild(g, "guide_stripe").x, 0)
         }
 
         // A long check result wraps in the room the two buttons leave; the

@@ -158,10 +158,12 @@ Item {
             RowLayout {
                 spacing: 12
                 TextLabel {
+                    objectName: "guide_platform_label"
                     text: Tr.t("Où coller le script ?")
                     px: 13
                     font.weight: Font.Bold
                     color: Theme.text_primary
+                    horizontalAlignment: Theme.align_start
                     Layout.alignment: Qt.AlignVCenter
                 }
                 SegmentTabs {
@@ -235,14 +237,18 @@ Item {
                         y: 11.5
                         sourceComponent: Icon { width: 17; height: 17; source: Icons.refresh_cw; color: Theme.white }
                     }
-                    TextLabel {
-                        objectName: "guide_check_label"
-                        height: 40
-                        text: guide.check_label
-                        font.weight: Font.DemiBold
-                        color: Theme.white
-                        verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: Theme.align_start
+                    Loader {
+                        active: guide.check_label !== ""
+                        visible: active
+                        sourceComponent: TextLabel {
+                            objectName: "guide_check_label"
+                            height: 40
+                            text: guide.check_label
+                            font.weight: Font.DemiBold
+                            color: Theme.white
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Theme.align_start
+                        }
                     }
                 }
                 MouseArea {
