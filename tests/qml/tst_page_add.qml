@@ -674,58 +674,39 @@ Item {
             verify(text.mapToItem(shown, text.width, 0).x <= shown.width - 14 + 0.5, "and inside the box")
         }
 
-        function test_keyboard_goes_through_the_form() {
+        // The engine cards and the start button are worked with the pointer
+        // only: Tab from the title field reaches neither them nor the two
+        // text boxes, a card given the focus takes no Space, Return or Enter
+        // and looks as it did, and no key starts the submission.
+        function test_engines_and_start_take_no_keys() {
             UiState.new_site_engines = root.engines
             UiState.selected_engine_count = 1
             var page = make()
-            var url = findChild(findChild(page, "site_url"), "field_input")
-            url.forceActiveFocus()
-            // The unavailable engine is skipped, and so is the start button,
-            // which is the pointer's only.
-            var order = ["site_title", "site_description", "site_keywords",
-                         "engine_google", "engine_bing", "engine_chatgpt"]
-            for (var i = 0; i < order.length; ++i) {
-                keyClick(Qt.Key_Tab)
-                var target = findChild(page, order[i])
-                tryVerify(function() { return target.activeFocus }, 1000, "Tab to " + order[i])
-            }
-            keyClick(Qt.Key_Tab)
-            verify(!findChild(page, "start_button").activeFocus)
-            findChild(page, "start_button").forceActiveFocus()
-            keyClick(Qt.Key_Space)
-            compare(submit_spy.count, 0, "no key starts it")
-            // Back up: a Tab in a text box moves on, it types nothing.
-            findChild(page, "engine_chatgpt").forceActiveFocus()
-            keyClick(Qt.Key_Backtab)
-            verify(findChild(page, "engine_bing").activeFocus)
-            keyClick(Qt.Key_Space)
-            compare(toggle_spy.count, 1)
-            compare(toggle_spy.signalArguments[0][0], "bing")
-            keyClick(Qt.Key_Backtab)
-            keyClick(Qt.Key_Backtab)
-            verify(findChild(findChild(page, "site_keywords"), "area_input").activeFocus)
-            keyClick(Qt.Key_Backtab)
-            verify(findChild(findChild(page, "site_description"), "area_input").activeFocus)
-            compare(UiState.new_site_description, "")
-            compare(UiState.new_site_keywords, "")
-        }
-
-        // A focused engine shows its ring; the start button, which takes no
-        // focus, has none.
-        function test_a_focused_control_shows_its_ring() {
-            UiState.new_site_engines = root.engines
-            UiState.selected_engine_count = 1
-            var page = make()
-            var engine = findChild(page, "engine_google")
-            var ring = findChild(engine, "focus_ring")
-            verify(!ring.visible)
-            engine.forceActiveFocus()
-            verify(ring.visible)
-            compare(ring.width, engine.width + 6)
-            verify(Qt.colorEqual(ring.border.color, Theme.primary))
+            var cards = ["engine_google", "engine_bing", "engine_chatgpt"].map(function(n) { return findChild(page, n) })
+            var boxes = ["site_description", "site_keywords"].map(function(n) { return findChild(findChild(page, n), "area_input") })
             var start = findChild(page, "start_button")
-            compare(findChild(start, "focus_ring"), null)
-            verify(!start.activeFocusOnTab)
+            findChild(findChild(page, "site_title"), "field_input").forceActiveFocus()
+            for (var i = 0; i < 6; ++i) {
+                keyClick(Qt.Key_Tab)
+                cards.concat(boxes, [start]).forEach(function(item) {
+                    verify(!item.activeFocus, "Tab " + (i + 1) + " passes " + item.objectName)
+                })
+            }
+            // The card with the 5 px around it, where a ring would show.
+            var google = cards[0]
+            var before = grabImage(google.parent)
+            google.forceActiveFocus()
+            waitForRendering(google)
+            verify(grabImage(google.parent).equals(before), "a focused card looks as it did")
+            var keys = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter]
+            for (var k = 0; k < keys.length; ++k) keyClick(keys[k])
+            compare(toggle_spy.count, 0, "no key toggles an engine")
+            start.forceActiveFocus()
+            for (k = 0; k < keys.length; ++k) keyClick(keys[k])
+            compare(submit_spy.count, 0, "no key starts it")
+            mouseClick(google)
+            compare(toggle_spy.count, 1)
+            compare(toggle_spy.signalArguments[0][0], "google")
         }
 
         function test_screenshot_placeholder_follows_the_theme_data() {

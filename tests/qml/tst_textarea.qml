@@ -12,6 +12,7 @@ Rectangle {
 
     Component { id: area_component; TextArea { x: 20; y: 40; width: 300 } }
     Component { id: source_component; QtObject { property string value } }
+    Component { id: field_component; TextField { x: 20; width: 300 } }
 
     TestCase {
         name: "TextArea"
@@ -194,6 +195,48 @@ Rectangle {
             compare(input.text, "seo")
             compare(edits, [row.value])
         }
+        // The box is the toolkit's multi-line input and nothing more: a Tab
+        // typed in it is text like any other, and the focus stays in the box;
+        // Tab from the control before it does not land in it.
+        function test_tab_is_typed_into_the_box() {
+            var before = createTemporaryObject(field_component, root, { y: 0 })
+            var a = make({})
+            var edits = []
+            a.edited.connect(function(t) { edits.push(t) })
+            before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(!a.focused, "Tab does not bring the focus into the box")
+            a.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Tab)
+            compare(part(a, "area_input").text, "a\t")
+            compare(edits, ["a", "a\t"])
+            verify(a.focused)
+        }
+
+        // A screen reader meets the input as an editable text holding what
+        // was typed, with no name of its own: the caption and the placeholder
+        // are read as the texts beside it.
+        function test_screen_reader_reads_the_input_by_its_text_data() {
+            return [
+                { tag: "caption and placeholder", props: { label: "Mots-clés", placeholder: "boulangerie lyon" } },
+                { tag: "placeholder only", props: { placeholder: "https://www.exemple.fr/page" } },
+                { tag: "caption only", props: { label: "Description" } },
+            ]
+        }
+        function test_screen_reader_reads_the_input_by_its_text(row) {
+            var a = make(row.props)
+            var input = part(a, "area_input")
+            var told = screenReader.read(input)
+            compare(told.role, Accessible.EditableText)
+            compare(told.name, "")
+            compare(told.value, "")
+            compare(told.read_only, false)
+            a.text = "seo, web"
+            compare(screenReader.read(input).value, "seo, web")
+            compare(screenReader.read(part(a, "area_placeholder")).role, Accessible.StaticText)
+        }
+
         function test_disabled_accepts_no_typing() {
             var a = make({ enabled: false })
             mouseClick(part(a, "area_frame"))

@@ -6,7 +6,7 @@ import Pivomark
 // the engine's logo, with `labelled` the logo on a plate followed by the
 // engine's name over its kind. The selection comes with the rows; a click on
 // an available engine asks for a toggle, an unavailable engine is faded and
-// inert.
+// inert. The cards are worked with the pointer only: no keyboard focus, no keys.
 Item {
     id: grid
     property var engines: []
@@ -91,12 +91,6 @@ Item {
         readonly property bool hovered: pointer.containsMouse && available
         objectName: "engine_" + row.key
         opacity: available ? 1 : 0.55
-        // From the keyboard: Tab reaches the available engines, Space or
-        // Enter toggles the one in focus.
-        activeFocusOnTab: available
-        Keys.onSpacePressed: if (available) toggled()
-        Keys.onReturnPressed: if (available) toggled()
-        Keys.onEnterPressed: if (available) toggled()
 
         Rectangle {
             objectName: "engine_frame"
@@ -203,7 +197,6 @@ Item {
                 }
             }
         }
-        FocusRing { control_radius: 12 }
         MouseArea {
             id: pointer
             anchors.fill: parent

@@ -113,11 +113,6 @@ FocusScope {
                             width: Math.max(0, area.width - 24)
                             height: Math.max(area.input_height - 20, contentHeight)
                             focus: true
-                            activeFocusOnTab: area.enabled
-                            // Tab and Shift+Tab leave the box for the next or
-                            // previous control, as in a one-line field.
-                            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                             enabled: area.enabled
                             wrapMode: TextEdit.Wrap
                             textFormat: TextEdit.PlainText
@@ -138,8 +133,10 @@ FocusScope {
                             // (An emptied text leaves the two alike; it counts
                             // as the caller's.)
                             onTextChanged: if (canUndo || canRedo || (length > 0 && cursorPosition === length)) area.edited(text)
+                            // Read as an editable text holding what was typed;
+                            // the caption and the placeholder are read as the
+                            // texts they are, not again as its name.
                             Accessible.role: Accessible.EditableText
-                            Accessible.name: area.label !== "" ? area.label : area.placeholder
                         }
                     }
                 }
