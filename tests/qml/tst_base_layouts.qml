@@ -265,6 +265,20 @@ Rectangle {
             compare(block.Layout.maximumHeight, Number.POSITIVE_INFINITY)
         }
 
+        // The message line breaks between words, never inside one: a word
+        // wider than the block stays whole on its line.
+        function test_capture_message_breaks_between_words_only_data() {
+            return [
+                { tag: "one word wider than the block", message: "W".repeat(40), lines: 1 },
+                { tag: "words wider than the block together", message: "Capture en cours de génération de la page d'accueil du site", lines: 2 },
+            ]
+        }
+        function test_capture_message_breaks_between_words_only(row) {
+            var block = make(capture_component, { message: row.message })
+            var text = findChild(block, "capture_text")
+            compare(text.lineCount, row.lines)
+        }
+
         function test_site_screenshot_data() {
             return [
                 { tag: "300 wide card", card: 300, area: 156, rect: [280, 156] },

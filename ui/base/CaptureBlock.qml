@@ -4,10 +4,11 @@ import Pivomark
 
 // Shown while a site's screenshot is being made: the spinner on a row of
 // its own, 20 px high, and below it, 6 px lower, the holder's message line
-// while `message` is not empty. It asks for its rows' height and sets no
-// limit on what a holder may give it. The spinner is a picture to screen
-// readers unless `spinner_announced` is false; a screen reader reads the
-// message unless `message_read` is false (a caption of a drawing).
+// while `message` is not empty, broken between words only. It asks for its
+// rows' height and sets no limit on what a holder may give it. The spinner
+// is a picture to screen readers unless `spinner_announced` is false; a
+// screen reader reads the message unless `message_read` is false (a caption
+// of a drawing).
 ColumnLayout {
     id: block
     property string message: ""
@@ -42,7 +43,7 @@ ColumnLayout {
             objectName: "capture_text"
             px: block.message_px
             color: block.message_color
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             text: block.message
             Accessible.ignored: !block.message_read
