@@ -128,8 +128,11 @@ SiteFormInput site_form_example() {
 }
 
 bool is_example_site_address(std::string_view address) {
-    const std::string key = onboarding_site_key(address);
-    return !key.empty() && key == onboarding_site_key(site_form_example().url);
+    // The firm's address in any language stands for it: the typed address is
+    // brought to the French sample domains first.
+    const BuiltinDemoSite& firm = builtin_demo_sites()[static_cast<std::size_t>(DemoTrade::law_firm)];
+    const std::string key = demo_domain_to_french(onboarding_site_key(address));
+    return !key.empty() && key == onboarding_site_key(firm.url);
 }
 
 std::vector<std::string> check_majauto_config(const SiteFormInput& input, bool engine_chosen) {

@@ -51,7 +51,7 @@ SiteFormErrors check_site_form_step(const SiteFormInput& input, int step, int ke
 SiteFormInput site_form_example();
 
 // True when the address designates the example site, whatever its scheme,
-// "www.", trailing "/" and letter case.
+// "www.", trailing "/", letter case and the language of its sample domain.
 bool is_example_site_address(std::string_view address);
 
 // The problems of a site's automatic-update settings, in French, in this

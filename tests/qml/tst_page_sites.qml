@@ -121,10 +121,20 @@ Item {
             compare(summary.px, 13)
         }
 
-        function test_add_button_opens_the_wizard_per_click() {
+        // The toolbar's add button, and the first-site button of an account
+        // without sites, open the wizard once per click.
+        function test_add_button_opens_the_wizard_per_click_data() {
+            return [
+                { tag: "toolbar", button: "add_site_button", label: "Ajouter un site", total: 3 },
+                { tag: "no site yet", button: "sites_first_site_button", label: "Ajouter mon premier site", total: 0 },
+            ]
+        }
+        function test_add_button_opens_the_wizard_per_click(row) {
+            UiState.sites_total = row.total
+            UiState.visible_sites = rows(row.total)
             var page = make()
-            var button = findChild(page, "add_site_button")
-            compare(findChild(button, "button_label").item.text, "Ajouter un site")
+            var button = findChild(page, row.button)
+            compare(findChild(button, "button_label").item.text, row.label)
             compare(findChild(button, "button_touch").cursorShape, Qt.PointingHandCursor)
             mouseClick(button)
             compare(open_spy.count, 1)
@@ -533,6 +543,35 @@ Item {
             compare(disc.color.a, 1)
             compare(Qt.size(disc.width, disc.height), Qt.size(status.width, status.height))
             UiState.dark = false
+        }
+
+        // A screen reader meets the card's texts with what they show and the
+        // buttons' icons as pictures; the buttons themselves are not announced.
+        function test_card_reads_as_its_texts_and_pictures() {
+            var card = createTemporaryObject(card_component, root, { width: 320,
+                row: site(1, { description: "Pains au levain et viennoiseries.", keywords_count: 3 }) })
+            var texts = [
+                [findChild(card, "card_title"), "Site 1"],
+                [findChild(card, "card_domain"), "site1.fr"],
+                [findChild(card, "card_description"), "Pains au levain et viennoiseries."],
+                [findChild(card, "card_age"), "hier"],
+                [findChild(card, "card_keywords_text"), "3 mots-clés"],
+                [findChild(findChild(card, "card_status"), "badge_label"), "MAJ auto active"],
+                [findChild(findChild(card, "card_update"), "action_label").item, "Mettre à jour"],
+            ]
+            for (var i = 0; i < texts.length; ++i) {
+                var heard = screenReader.read(texts[i][0])
+                compare(heard.role, Accessible.StaticText, texts[i][1])
+                compare(heard.name, texts[i][1])
+            }
+            var buttons = ["card_update", "card_analytics", "card_open", "card_delete"]
+            for (var b = 0; b < buttons.length; ++b) {
+                var button = findChild(card, buttons[b])
+                compare(screenReader.role(button), -1, buttons[b] + " is not announced")
+                compare(screenReader.role(findChild(button, "action_face")), -1, buttons[b] + " face")
+                compare(screenReader.role(findChild(button, "action_area")), -1, buttons[b] + " touch area")
+                compare(screenReader.role(findChild(button, "action_icon").children[0]), Accessible.Graphic, buttons[b] + " icon")
+            }
         }
 
         // Every action passes the row's id and address exactly as it holds

@@ -145,6 +145,35 @@ TEST(SiteForm, TheExampleIsTheLawFirmInTheCurrentLanguage) {
     set_sample_domains_translated(false);
 }
 
+// The discovery mode fills the form when the typed address is the law firm's,
+// in the UI's language or any other one.
+TEST(SiteForm, TheFirmsAddressInAnyLanguageIsTheExample) {
+    const struct {
+        const char* lang;
+        const char* typed;
+        bool example;
+    } cases[] = {
+        {"fr", "https://www.cabinet-lefevre-avocats.fr", true},
+        {"fr", "cabinet-lefevre-avocats.fr/", true},
+        {"en", "https://www.lefevre-law.co.uk", true},
+        {"en", "cabinet-lefevre-avocats.fr", true},
+        {"en", "  HTTP://WWW.Kanzlei-Lefevre.DE/ ", true},
+        {"fr", "lefevre-law.co.uk", true},
+        {"he", "lefevre-law.jp", true},
+        {"en", "https://www.boulangerie-martin.fr", false},
+        {"en", "lefevre-law.co.uk.example.com", false},
+        {"fr", "mon-cabinet-lefevre-avocats.fr", false},
+        {"fr", "", false},
+        {"fr", "https://", false},
+    };
+    set_sample_domains_translated(true);
+    for (const auto& c : cases) {
+        test::ScopedLang lang(c.lang);
+        EXPECT_EQ(is_example_site_address(c.typed), c.example) << c.lang << " " << c.typed;
+    }
+    set_sample_domains_translated(false);
+}
+
 TEST(SiteForm, AutomaticUpdateSettingsProblemsInOrder) {
     const std::string ten = "a, b, c, d, e, f, g, h, i, j";
     const std::string nine = "a, b, c, d, e, f, g, h, i";

@@ -298,9 +298,9 @@ Item {
             }
             Repeater {
                 model: [
-                    { name: "card_analytics", icon: Icons.chart_line, label: Tr.t("Statistiques de visites") },
-                    { name: "card_open", icon: Icons.external_link, label: Tr.t("Ouvrir le site") },
-                    { name: "card_delete", icon: Icons.trash_2, label: Tr.t("Supprimer le site") },
+                    { name: "card_analytics", icon: Icons.chart_line },
+                    { name: "card_open", icon: Icons.external_link },
+                    { name: "card_delete", icon: Icons.trash_2 },
                 ]
                 SiteCardAction {
                     required property int index
@@ -311,7 +311,6 @@ Item {
                     width: 34
                     height: 34
                     icon: modelData.icon
-                    Accessible.name: modelData.label
                     danger: index === 2
                     enabled: index !== 2 || card.can_delete
                     opacity: enabled ? 1 : 0.4
