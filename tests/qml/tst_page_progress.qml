@@ -24,6 +24,7 @@ Item {
     Component { id: plain_page_component; JobPage { anchors.fill: parent } }
     Component { id: toggle_component; SoundToggle { width: 240; height: 40 } }
 
+    TextMetrics { id: address_metrics }
     SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
     SignalSpy { id: sitemap_spy; target: UiState; signalName: "open_sitemap_or_folder" }
     SignalSpy { id: folder_spy; target: UiState; signalName: "open_sitemaps_folder" }
@@ -518,27 +519,41 @@ Item {
             compare(folder_spy.count, row.kind === "sitemap" ? 1 : 0)
         }
 
-        // The result sentence keeps one line across the card's content
-        // width: a site address too long for it ends the line in "…".
-        function test_finish_sentence_keeps_one_line_data() {
+        // The result sentence wraps across the card's content width: a long
+        // address with the sentence after it takes more lines, and so does an
+        // address longer than a whole line (at its hyphens and slashes); no
+        // line is cut and none passes the content width.
+        function test_finish_sentence_wraps_data() {
             return [
-                { tag: "short address", target: "boulangerie.fr", cut: false },
-                { tag: "long address", cut: true,
-                  target: "boulangerie-patisserie-artisanale-du-vieux-quartier-de-la-croix-rousse-lyon.fr/nos-pains-au-levain-et-nos-viennoiseries" },
+                { tag: "short address", kind: "update", target: "boulangerie.fr", lines: 1 },
+                { tag: "ping sentence", kind: "ping", target: "boulangerie.fr", lines: 1 },
+                { tag: "long address", kind: "update", lines: 2,
+                  target: "boulangerie-patisserie-artisanale-du-vieux-quartier-de-la-croix-rousse.fr/nos-pains-au-levain-et-nos-viennoiseries" },
+                { tag: "address longer than a line", kind: "update", lines: 2, unbroken: true,
+                  target: "boulangerie-patisserie-artisanale-du-vieux-quartier-de-la-croix-rousse-a-lyon.fr/nos-pains-au-levain-nos-viennoiseries-nos-gateaux-de-fete-et-nos-tartes-aux-fruits-de-saison-faites-maison" },
             ]
         }
-        function test_finish_sentence_keeps_one_line(row) {
-            UiState.job_kind = "update"
+        function test_finish_sentence_wraps(row) {
+            UiState.job_kind = row.kind
             UiState.job_target = row.target
             UiState.job_finished = true
             var page = make()
             var card = part(page, "job_finish_card")
             var sentence = part(page, "finish_sentence")
             compare(sentence.width, card.width - 56)
-            compare(sentence.lineCount, 1)
-            compare(sentence.truncated, row.cut)
+            address_metrics.font = sentence.font
+            address_metrics.text = row.target
+            if (row.unbroken)
+                verify(address_metrics.advanceWidth > sentence.width, "the address alone passes a line")
+            verify(!sentence.truncated, "nothing cut")
+            verify(sentence.lineCount >= row.lines, "lines: " + sentence.lineCount)
+            if (row.lines === 1) compare(sentence.lineCount, 1)
             compare(sentence.height, sentence.implicitHeight)
-            verify(sentence.height < 2 * sentence.font.pixelSize, "one line high: " + sentence.height)
+            verify(sentence.contentWidth <= sentence.width + 0.5, "within the width: " + sentence.contentWidth)
+            // The card keeps its height and its buttons inside it.
+            compare(card.height, row.kind === "ping" ? 230 : 330)
+            var bottom = part(page, "finish_actions").mapToItem(card, 0, 0).y + part(page, "finish_actions").height
+            verify(bottom <= card.height, "buttons inside the card: " + bottom)
         }
 
         // The card's face: the green gradient from its top-left corner to its

@@ -125,8 +125,9 @@ Item {
             text: card.sentence
             px: 13.5
             color: "#D9FFFFFF"
-            // One line: a long site address ends the line in "…".
-            elide: Text.ElideRight
+            // Wraps between words onto as many lines as it needs, a long
+            // site address at its hyphens and slashes.
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
         }
         // The buttons keep their widths on one line, centred; what a narrow
