@@ -201,6 +201,29 @@ Item {
             compare(UiState.page_scroll_y, -page.contentY)
         }
 
+        // A page taller and narrower than its view shows both bars, each
+        // 14 px thick along its edge, at rest as under the pointer.
+        function test_scroll_bars_stand_14_px_along_the_edges_data() {
+            return [
+                { tag: "vertical, right edge", name: "page_vertical_bar", vertical: true },
+                { tag: "horizontal, bottom edge", name: "page_horizontal_bar", vertical: false },
+            ]
+        }
+        function test_scroll_bars_stand_14_px_along_the_edges(row) {
+            UiState.sites_total = 12
+            UiState.visible_sites = rows(12)
+            var page = createTemporaryObject(sized_component, root, { width: 640 })
+            var bar = findChild(page, row.name)
+            tryVerify(function() { return bar.visible })
+            var thickness = function() { return row.vertical ? bar.width : bar.height }
+            var across = function() { return row.vertical ? bar.x : bar.y }
+            compare(thickness(), 14)
+            compare(across(), (row.vertical ? page.width : page.height) - 14)
+            mouseMove(bar, bar.width / 2, bar.height / 2)
+            tryVerify(function() { return bar.hovered })
+            compare(thickness(), 14, "the same under the pointer")
+        }
+
         // The toolbar (search, tabs, reload, add) and the summary line with
         // the credits each keep one line: a page narrower than they ask
         // scrolls sideways. The page keeps 112 px under its last block, the

@@ -36,8 +36,10 @@ PageScrollView {
         return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
     }
 
-    // The content follows a drag as well as the wheel and the bars.
+    // The content follows a drag as well as the wheel and the bars, which
+    // stand 14 px thick along the right and bottom edges.
     interactive: true
+    bar_thickness: 14
     content_height: column.y + column.height + bottom_space
     // The toolbar and the summary line, each on one line.
     content_min_width: Math.max(toolbar.min_width, summary_row.min_width) + 2 * side
