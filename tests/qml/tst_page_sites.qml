@@ -157,6 +157,83 @@ Item {
             compare(toolbar.height, 62)
         }
 
+        // The add-site button (32 px) and the no-sites card's button (48 px)
+        // hold their icons centred to the half pixel, the label after the
+        // icon in both directions and aligned to the reading direction.
+        function test_button_icons_and_labels_data() {
+            return [
+                { tag: "add site", button: "add_site_button", total: 3, icon: 15, y: 8.5, rtl: false },
+                { tag: "add site, right to left", button: "add_site_button", total: 3, icon: 15, y: 8.5, rtl: true },
+                { tag: "first site", button: "sites_first_site_button", total: 0, icon: 17, y: 15.5, rtl: false },
+                { tag: "first site, right to left", button: "sites_first_site_button", total: 0, icon: 17, y: 15.5, rtl: true },
+            ]
+        }
+        function test_button_icons_and_labels(row) {
+            UiState.right_to_left = row.rtl
+            UiState.sites_total = row.total
+            UiState.visible_sites = rows(row.total)
+            var button = findChild(make(), row.button)
+            var icon = findChild(button, "button_icon")
+            compare([icon.width, icon.height], [row.icon, row.icon])
+            compare(icon.mapToItem(button, 0, 0).y, row.y)
+            var label = findChild(button, "button_label").item
+            verify(label.mapToItem(button, 0, 0).x > icon.mapToItem(button, 0, 0).x, "the label after the icon")
+            compare(label.horizontalAlignment, row.rtl ? Text.AlignRight : Text.AlignLeft)
+        }
+
+        // The no-sites card's message is one text with its line break, in
+        // each language.
+        function test_no_sites_message_data() {
+            return [
+                { tag: "fr", lang: "fr", text: "Ajoutez votre premier site : le logiciel le soumet à Google, Bing, Yahoo et aux IA génératives,\npuis vous suivez la progression moteur par moteur." },
+                { tag: "en", lang: "en", text: "Add your first site: the software submits it to Google, Bing, Yahoo and generative AI,\nthen you follow progress engine by engine." },
+            ]
+        }
+        function test_no_sites_message(row) {
+            UiState.ui_lang = row.lang
+            var card = findChild(make(), "sites_empty")
+            compare(findChild(card, "empty_message").text, row.text)
+        }
+
+        // A drag on the page scrolls it, and the shared offset follows.
+        function test_drag_scrolls_the_page() {
+            UiState.sites_total = 12
+            UiState.visible_sites = rows(12)
+            var page = make()
+            cards_of(page)
+            verify(page.contentHeight > page.height + 200)
+            var summary = findChild(page, "sites_summary_row")
+            var start = summary.mapToItem(page, summary.width / 2, summary.height / 2)
+            mousePress(page, start.x, start.y)
+            for (var step = 1; step <= 10; ++step) mouseMove(page, start.x, start.y - 20 * step)
+            mouseRelease(page, start.x, start.y - 200)
+            tryVerify(() => page.contentY > 50 && !page.moving)
+            compare(UiState.page_scroll_y, -page.contentY)
+        }
+
+        // A page taller and narrower than its view shows both bars, each
+        // 14 px thick along its edge, at rest as under the pointer.
+        function test_scroll_bars_stand_14_px_along_the_edges_data() {
+            return [
+                { tag: "vertical, right edge", name: "page_vertical_bar", vertical: true },
+                { tag: "horizontal, bottom edge", name: "page_horizontal_bar", vertical: false },
+            ]
+        }
+        function test_scroll_bars_stand_14_px_along_the_edges(row) {
+            UiState.sites_total = 12
+            UiState.visible_sites = rows(12)
+            var page = createTemporaryObject(sized_component, root, { width: 640 })
+            var bar = findChild(page, row.name)
+            tryVerify(function() { return bar.visible })
+            var thickness = function() { return row.vertical ? bar.width : bar.height }
+            var across = function() { return row.vertical ? bar.x : bar.y }
+            compare(thickness(), 14)
+            compare(across(), (row.vertical ? page.width : page.height) - 14)
+            mouseMove(bar, bar.width / 2, bar.height / 2)
+            tryVerify(function() { return bar.hovered })
+            compare(thickness(), 14, "the same under the pointer")
+        }
+
         // The toolbar (search, tabs, reload, add) and the summary line with
         // the credits each keep one line: a page narrower than they ask
         // scrolls sideways. The page keeps 112 px under its last block, the
@@ -335,13 +412,15 @@ Item {
                 { tag: "reload with a list kept", loading: false, error: "", total: 3, shown: 3,
                   banner: false, skeletons: false, empty: false, no_result: false, grid: true },
                 { tag: "error without a list", loading: false, error: "Serveur injoignable.", total: 0, shown: 0,
-                  banner: true, skeletons: false, empty: false, no_result: false, grid: false },
+                  banner: true, skeletons: false, empty: false, no_result: false, grid: true },
                 { tag: "error with a list kept", loading: false, error: "Serveur injoignable.", total: 3, shown: 3,
                   banner: true, skeletons: false, empty: false, no_result: false, grid: true },
                 { tag: "no site at all", loading: false, error: "", total: 0, shown: 0,
-                  banner: false, skeletons: false, empty: true, no_result: false, grid: false },
+                  banner: false, skeletons: false, empty: true, no_result: false, grid: true },
                 { tag: "nothing matches", loading: false, error: "", total: 4, shown: 0,
-                  banner: false, skeletons: false, empty: false, no_result: true, grid: false },
+                  banner: false, skeletons: false, empty: false, no_result: true, grid: true },
+                { tag: "nothing matches, with an error", loading: false, error: "Serveur injoignable.", total: 4, shown: 0,
+                  banner: true, skeletons: false, empty: false, no_result: true, grid: true },
                 { tag: "filled", loading: false, error: "", total: 4, shown: 2,
                   banner: false, skeletons: false, empty: false, no_result: false, grid: true },
             ]
@@ -356,7 +435,22 @@ Item {
             compare(findChild(page, "sites_skeletons").active, row.skeletons)
             compare(findChild(page, "sites_empty").active, row.empty)
             compare(findChild(page, "sites_no_result").active, row.no_result)
-            compare(findChild(page, "sites_grid").visible, row.grid)
+            var grid = findChild(page, "sites_grid")
+            compare(grid.active, row.grid)
+            compare(grid.visible, row.grid)
+            if (row.grid && row.shown === 0) {
+                // An empty grid keeps its cell: 0 px high, 12 px under the
+                // block above it, the page's 112 px below.
+                compare(grid.height, 0)
+                var above = null
+                for (const name of ["sites_no_result", "sites_empty", "sites_error_banner", "sites_summary_row"]) {
+                    var item = findChild(page, name)
+                    if (item.visible) { above = item; break }
+                }
+                compare(page.content_height + Theme.launcher_lane,
+                        above.mapToItem(page.contentItem, 0, 0).y + above.height + 12 + 112,
+                        "the grid's spacing under " + above.objectName)
+            }
             if (row.banner) compare(findChild(page, "error_message").text, row.error)
             if (row.empty) compare(findChild(page, "sites_empty").height, 380)
             if (row.no_result) {

@@ -42,7 +42,7 @@ Item {
             UiState.compact = false
             UiState.update_site_id = 0
             UiState.update_site = {}
-            UiState.current_subpage = ""
+            UiState.current_subpage = "manual"
             UiState.update_form_loading = false
             UiState.update_problems = []
             UiState.update_engines = []
@@ -325,7 +325,7 @@ Item {
         }
         function test_the_form_heading_keeps_its_note_whole(row) {
             UiState.ui_lang = "de"
-            on_site(7, "")
+            on_site(7, "manual")
             var page = createTemporaryObject(sized_component, root, { width: row.width })
             settled(page)
             var panel = findChild(page, "update_form_panel").item
@@ -406,7 +406,7 @@ Item {
         }
 
         function test_another_site_keeps_the_blocks() {
-            on_site(7, "")
+            on_site(7, "manual")
             var page = settled(make())
             var form = findChild(page, "update_details_form").item
             UiState.update_site = site(8, "fleuriste.fr")
@@ -417,7 +417,7 @@ Item {
 
         function test_the_two_modes_data() {
             return [
-                { tag: "manual", mode: "", back: "Choisir un autre site", button: "Lancer la mise à jour",
+                { tag: "manual", mode: "manual", back: "Choisir un autre site", button: "Lancer la mise à jour",
                   heading: "Contenu du référencement", engines: "Moteurs à relancer" },
                 { tag: "automatic-update settings", mode: "config", back: "Retour aux MAJ automatiques",
                   button: "Enregistrer la configuration", heading: "Configuration de la MAJ automatique",
@@ -450,7 +450,7 @@ Item {
         }
 
         function test_the_form_edits_reach_the_handlers() {
-            on_site(7, "")
+            on_site(7, "manual")
             var page = settled(make())
             findChild(page, "update_title").edited("Boulangerie Martin")
             findChild(page, "update_keywords").edited("pain, levain")
@@ -474,7 +474,7 @@ Item {
             ]
         }
         function test_launch_button_rules(row) {
-            on_site(7, "")
+            on_site(7, "manual")
             UiState.update_form_loading = row.loading
             UiState.update_selected_engine_count = row.count
             UiState.job_running = row.job
@@ -515,7 +515,7 @@ Item {
             ]
         }
         function test_problems_box(row) {
-            on_site(7, "")
+            on_site(7, "manual")
             UiState.update_problems = row.problems
             UiState.update_form_loading = row.loading
             var page = settled(make())
@@ -538,7 +538,7 @@ Item {
             ]
         }
         function test_form_arrangement(row) {
-            on_site(7, "")
+            on_site(7, "manual")
             var page = createTemporaryObject(sized_component, root, { width: row.content + 64 })
             settled(page)
             var card = findChild(page, "update_content_card")
@@ -569,7 +569,7 @@ Item {
             ]
         }
         function test_details_card(row) {
-            on_site(7, "")
+            on_site(7, "manual")
             UiState.update_site = site(7, "boulangerie-martin.fr", { nbr_maj: row.nbr })
             var page = settled(make())
             var form = findChild(page, "update_details_form")
@@ -584,7 +584,7 @@ Item {
         // The title starts at the top of its badge and the address at the
         // top of its row, 2 px above the globe, not centred in their rows.
         function test_details_texts_start_at_the_top_of_their_rows() {
-            on_site(7, "")
+            on_site(7, "manual")
             var page = settled(make())
             var form = findChild(page, "update_details_form")
             function top(name) { return findChild(form, name).mapToItem(form, 0, 0).y }
@@ -607,7 +607,7 @@ Item {
         }
         function test_details_fact_labels_end_with_the_languages_colon(row) {
             UiState.ui_lang = row.lang
-            on_site(7, "")
+            on_site(7, "manual")
             var page = settled(make())
             var labels = children_named(findChild(page, "update_details_form"), "details_fact_label")
             compare(labels.length, 3)
@@ -667,7 +667,7 @@ Item {
         }
         function test_rhythm_advice_alignment(row) {
             UiState.right_to_left = row.rtl
-            on_site(7, "")
+            on_site(7, "manual")
             var page = settled(make())
             var advice = findChild(page, "rhythm_advice").item
             var title = findChild(advice, "rhythm_title")

@@ -87,7 +87,7 @@ Item {
         }
         function reset() {
             UiState.current_page = "dashboard"
-            UiState.current_subpage = ""
+            UiState.current_subpage = "manual"
             UiState.sidebar_collapsed = false
             UiState.job_running = false
             UiState.job_progress = 0
@@ -126,7 +126,7 @@ Item {
         function test_active_entry_data() {
             return [
                 { tag: "dashboard", page: "dashboard", sub: "", want: ["dashboard"] },
-                { tag: "update", page: "update", sub: "", want: ["update"] },
+                { tag: "update", page: "update", sub: "manual", want: ["update"] },
                 { tag: "update, other view", page: "update", sub: "details", want: ["update"] },
                 { tag: "update, config", page: "update", sub: "config", want: ["majauto"] },
                 { tag: "majauto", page: "majauto", sub: "", want: ["majauto"] },

@@ -27,7 +27,7 @@ protected:
         UiState& u = ui();
         u.set_app_state("app");
         u.set_current_page("dashboard");
-        u.set_current_subpage("");
+        u.set_current_subpage("manual");
         u.set_update_site_id(0);
         u.set_page_scroll_y(0);
         for (void (UiState::*set)(const QString&) : {&UiState::set_ping_urls, &UiState::set_sites_search,
@@ -124,14 +124,14 @@ TEST_F(NavSavedState, TheUpdatePageKeepsItsModeSiteSearchAndDomain) {
         {"config", 7,
          {{"upd-mode", "config"}, {"upd-site-id", "7"}, {"upd-search", "pain"}, {"upd-domain", "boulangerie-martin.fr"}},
          "Mettre à jour un référencement › boulangerie-martin.fr", "boulangerie-martin.fr"},
-        {"", 8,
+        {"manual", 8,
          {{"upd-mode", "manual"}, {"upd-site-id", "8"}, {"upd-search", "pain"},
           {"upd-domain", "https://www.boulangerie-martin.fr"}},
          "Mettre à jour un référencement › https://www.boulangerie-martin.fr", "https://www.boulangerie-martin.fr"},
         {"config", 0,
          {{"upd-mode", "config"}, {"upd-site-id", "0"}, {"upd-search", "pain"}, {"upd-domain", ""}},
          "Mises à Jour Automatiques", ""},
-        {"", 0, {{"upd-mode", "manual"}, {"upd-site-id", "0"}, {"upd-search", "pain"}, {"upd-domain", ""}},
+        {"manual", 0, {{"upd-mode", "manual"}, {"upd-site-id", "0"}, {"upd-search", "pain"}, {"upd-domain", ""}},
          "Mettre à jour un référencement", ""},
     };
     for (const auto& c : cases) {

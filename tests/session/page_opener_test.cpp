@@ -117,7 +117,7 @@ TEST_F(PageOpener, PagesWithConditions) {
     EXPECT_EQ(ui().current_page(), "update");
     EXPECT_EQ(ui().update_site_id(), 7) << "the form comes back on the last chosen site";
     EXPECT_EQ(raised(), Names{}) << "its details are fetched, the list is not";
-    EXPECT_EQ(ui().current_subpage(), "") << "the form opens in its manual mode";
+    EXPECT_EQ(ui().current_subpage(), "manual") << "the form opens in its manual mode";
 
     ui().set_open_mail_id(42);
     ui().set_mail_list_loading(true);
@@ -149,7 +149,7 @@ TEST_F(PageOpener, AMenuChoiceOpensThePageFreshAndRecordsIt) {
     open_menu_page(*window, ctx, "update");
     EXPECT_EQ(ui().current_page(), "update");
     EXPECT_EQ(ui().update_site_id(), 7) << "the last chosen site";
-    EXPECT_EQ(ui().current_subpage(), "") << "in its manual mode";
+    EXPECT_EQ(ui().current_subpage(), "manual") << "in its manual mode";
     raised();
 
     ui().set_open_mail_id(42);
@@ -295,7 +295,7 @@ TEST_F(PageOpener, ClosingASubPageShowsThePageItself) {
     EXPECT_FALSE(ui().client_card_open());
     EXPECT_EQ(ui().open_mail_id(), 0);
     EXPECT_EQ(ui().update_site_id(), 0);
-    EXPECT_EQ(ui().current_subpage(), "");
+    EXPECT_EQ(ui().current_subpage(), "manual");
 
     open_page(*window, ctx, "faq");
     ui().set_open_mail_id(42);

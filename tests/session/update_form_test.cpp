@@ -44,7 +44,7 @@ protected:
         u.set_app_state("app");
         u.set_demo_mode(false);
         u.set_current_page("dashboard");
-        u.set_current_subpage("");
+        u.set_current_subpage("manual");
         u.set_update_site_id(0);
         u.set_update_sending(false);
         u.set_update_problems({});
@@ -115,9 +115,9 @@ TEST_F(UpdateForm, ChoosingASiteSetsTheModeOrLeadsBackToTheSettingsPage) {
         int form_site;
     } cases[] = {
         {"config", 0, "majauto", 7},  // "Retour aux MAJ automatiques": the chosen site is kept
-        {"", 0, "update", 0},         // the list to choose from
+        {"manual", 0, "update", 0},   // the list to choose from
         {"config", 7, "update", 7},   // a site chosen: the manual update
-        {"", 7, "update", 7},
+        {"manual", 7, "update", 7},
         {"Config", 0, "update", 0},  // only the exact word is the settings mode
     };
     for (const auto& c : cases) {
@@ -127,7 +127,7 @@ TEST_F(UpdateForm, ChoosingASiteSetsTheModeOrLeadsBackToTheSettingsPage) {
         QSignalSpy majauto_loads(&ui(), &UiState::load_majauto_info);
         open_site_update(*window, ctx, c.site_id);
         EXPECT_EQ(ui().current_page().toStdString(), c.page) << c.mode_before << " " << c.site_id;
-        EXPECT_EQ(ui().current_subpage(), "") << c.mode_before << " " << c.site_id;
+        EXPECT_EQ(ui().current_subpage(), "manual") << c.mode_before << " " << c.site_id;
         EXPECT_EQ(ui().update_site_id(), c.form_site) << c.mode_before << " " << c.site_id;
         EXPECT_EQ(majauto_loads.count(), std::string(c.page) == "majauto" ? 1 : 0);
     }
@@ -297,7 +297,7 @@ TEST_F(UpdateForm, SavedSettingsLeadBackToTheAutomaticUpdatePage) {
     EXPECT_EQ(ui().toast_message(), "Configuration enregistrée. À bientôt.");
     EXPECT_EQ(ui().toast_kind(), "success");
     EXPECT_EQ(ui().current_page(), "majauto");
-    EXPECT_EQ(ui().current_subpage(), "");
+    EXPECT_EQ(ui().current_subpage(), "manual");
     EXPECT_EQ(majauto_loads.count(), 1);
     ASSERT_TRUE(test::run_events_until([&] { return test::requests_to(server, "/sites", "GET") == lists + 1; }));
     ASSERT_TRUE(test::run_events_until([&] { return !ui().sites_loading(); }));

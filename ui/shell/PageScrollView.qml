@@ -23,6 +23,9 @@ Flickable {
     // The scroll bars keep the standard handle unless a page asks for one
     // that thickens under the pointer.
     property bool handle_thickens: false
+    // How thick a bar stands across the view's edge, handle and its 2 px
+    // margins on either side: the standard 10 px unless a page asks for more.
+    property real bar_thickness: 10
     // The content's size as it asks for it; the view is never smaller.
     property real content_height: 0
     property real content_min_width: 0
@@ -111,7 +114,8 @@ Flickable {
         hoverEnabled: true
         contentItem: Rectangle {
             objectName: "page_bar_handle"
-            implicitWidth: view.handle_thickens && (bar.hovered || bar.pressed) ? 10 : 6
+            implicitWidth: view.handle_thickens && (bar.hovered || bar.pressed) ? 10
+                                                                                 : view.bar_thickness - 2 * bar.padding
             implicitHeight: implicitWidth
             radius: Math.min(width, height) / 2
             color: bar.pressed ? bar.palette.dark : bar.palette.mid

@@ -22,8 +22,8 @@ namespace {
 
 using Clock = NavHistory::Clock;
 
-// The update form's mode: its sub-view ("config" for the automatic-update
-// settings), "manual" otherwise.
+// The update form's mode: "config" for the automatic-update settings,
+// "manual" otherwise (also for a mode never set).
 std::string update_mode(UiState& ui) {
     const std::string sub = ss(ui.current_subpage());
     return sub.empty() ? "manual" : sub;
@@ -163,7 +163,7 @@ void restore_entry(AppWindow& window, const HandlerContext& ctx, const NavEntry&
             emit ui.open_admin_client_card(qs(card));
     } else if (entry.page == "update") {
         const std::string mode = nav_state_text(st, "upd-mode");
-        ui.set_current_subpage(mode.empty() || mode == "manual" ? QString() : qs(mode));
+        ui.set_current_subpage(mode.empty() ? QStringLiteral("manual") : qs(mode));
         ui.set_update_search(saved_text(st, "upd-search"));
         const int site_id = nav_state_int(st, "upd-site-id");
         if (same_page && ui.update_site_id() == site_id)
@@ -200,7 +200,7 @@ void open_page(AppWindow& window, const HandlerContext& ctx, const std::string& 
     ui.set_account_menu_open(false);
     const PageAction action = page_action(page);
     if (action == PageAction::update_form) {
-        ui.set_current_subpage(QString());
+        ui.set_current_subpage(QStringLiteral("manual"));
         open_update_form(window, ctx, ui.update_site_id());
         return;
     }
@@ -219,7 +219,7 @@ void open_menu_page(AppWindow& window, const HandlerContext& ctx, const std::str
 void leave_sub_page(AppWindow& window, const HandlerContext& ctx) {
     UiState& ui = window.ui();
     const QString page = ui.current_page();
-    ui.set_current_subpage(QString());
+    ui.set_current_subpage(QStringLiteral("manual"));
     if (page == QLatin1String("update"))
         open_update_form(window, ctx, 0);
     else if (page == QLatin1String("emails"))

@@ -381,7 +381,7 @@ void reset_update_form(AppWindow& window) {
 void open_site_update(AppWindow& window, const HandlerContext& ctx, int site_id) {
     UiState& ui = window.ui();
     const bool back_to_settings = site_id == 0 && in_config_mode(ui);
-    ui.set_current_subpage(QString());
+    ui.set_current_subpage(QStringLiteral("manual"));
     if (back_to_settings)
         open_page(window, ctx, "majauto");
     else
@@ -419,7 +419,7 @@ void finish_majauto_config_save(AppWindow& window, const HandlerContext& ctx, co
         return;
     }
     show_toast(window, result->title + " " + result->message, "success");
-    ui.set_current_subpage(QString());
+    ui.set_current_subpage(QStringLiteral("manual"));
     ui.set_current_page(QStringLiteral("majauto"));
     emit ui.load_majauto_info();
     refresh_sites_list(window, ctx, false);

@@ -227,7 +227,7 @@ public:
     PM_PROPERTY(bool, cancel_job_confirm_open, false)
 
     // --- App shell: sub-view of the page, side menu and administrator mode
-    PM_PROPERTY(QString, current_subpage, "")  // "config" on the update page: automatic-update settings
+    PM_PROPERTY(QString, current_subpage, "manual")  // the update page's mode: "manual", or "config" for automatic-update settings
     PM_PROPERTY(int, support_unread, 0)
     PM_PROPERTY(bool, user_is_admin, false)
     PM_PROPERTY(bool, admin_acting_as_client, false)

@@ -400,9 +400,9 @@ TEST_F(DialogFixture, AssistantQuestionsTellThePageAndItsSite) {
         {"update", "config", 7, "https://corvel.fr/pain bio?x=1&y=é",
          base + "majupdate&url=https%3A%2F%2Fcorvel.fr%2Fpain%20bio%3Fx%3D1%26y%3D%C3%A9"},
         {"update", "config", 7, "", base + "majupdate"},
-        {"update", "", 7, "https://corvel.fr", base + "mettreajourunreferencement&id=7"},
-        {"update", "", 0, "", base + "mettreajourunreferencement"},
-        {"sites", "", 7, "https://corvel.fr", base + "vosreferencements"},
+        {"update", "manual", 7, "https://corvel.fr", base + "mettreajourunreferencement&id=7"},
+        {"update", "manual", 0, "", base + "mettreajourunreferencement"},
+        {"sites", "manual", 7, "https://corvel.fr", base + "vosreferencements"},
     };
     for (const auto& c : cases) {
         ui.set_current_page(c.page);
@@ -411,7 +411,7 @@ TEST_F(DialogFixture, AssistantQuestionsTellThePageAndItsSite) {
         ui.set_update_url(c.url);
         EXPECT_EQ(assistant_page_context(ui), c.context) << c.page << " " << c.subpage;
     }
-    ui.set_current_subpage(QString());
+    ui.set_current_subpage("manual");
     ui.set_update_site_id(0);
     ui.set_update_url(QString());
     ui.set_current_page("dashboard");

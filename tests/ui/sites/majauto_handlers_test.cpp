@@ -248,7 +248,7 @@ TEST_F(MajAutoUi, ResettingThePageViewClosesTheSubView) {
     ui().set_current_subpage("config");
     ui().set_subpage_title("Réglages");
     emit ui().reset_current_page_view();
-    EXPECT_EQ(ui().current_subpage(), "");
+    EXPECT_EQ(ui().current_subpage(), "manual");
     EXPECT_EQ(ui().subpage_title(), "");
 }
 

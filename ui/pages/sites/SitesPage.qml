@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // The sites list (page "sites"): the toolbar card (search, status tabs,
@@ -35,6 +36,10 @@ PageScrollView {
         return lines > 0 ? lines * item_height + (lines - 1) * 12 : 0
     }
 
+    // The content follows a drag as well as the wheel and the bars, which
+    // stand 14 px thick along the right and bottom edges.
+    interactive: true
+    bar_thickness: 14
     content_height: column.y + column.height + bottom_space
     // The toolbar and the summary line, each on one line.
     content_min_width: Math.max(toolbar.min_width, summary_row.min_width) + 2 * side
@@ -45,6 +50,9 @@ PageScrollView {
         y: 8
         width: page.column_width
         spacing: 12
+        // The card grid is there whenever nothing loads, 0 px high without a
+        // row; the column leaves such an item out, so its spacing is kept here.
+        bottomPadding: card_grid.active && page.shown === 0 ? 12 : 0
 
         // The search, then the tabs, and the reload and add buttons at the
         // end, on one line.
@@ -117,17 +125,22 @@ PageScrollView {
                 width: implicitWidth
                 height: 32
                 kind: "primary"
+                // The 15 px icon stands 8.5 px from the top, not on a whole pixel.
+                snap_to_pixels: false
                 icon: Icons.circle_plus
                 text: page.add_label
                 onClicked: UiState.open_page("add")
             }
         }
 
-        // The summary, and the credits at the line's end, on one line.
+        // The summary, and the credits at the line's end, on one line. The
+        // summary keeps its whole width; a line too narrow for both narrows
+        // the credits, down to their least width (60 px at most).
         Item {
             id: summary_row
             objectName: "sites_summary_row"
-            readonly property real min_width: Math.ceil(summary_text.implicitWidth) + 10 + credits.implicitWidth
+            readonly property real credits_min_width: Math.min(60, credits.Layout.minimumWidth)
+            readonly property real min_width: Math.ceil(summary_text.implicitWidth) + 10 + credits_min_width
             width: parent.width
             height: Math.max(24, summary_text.height)
             TextLabel {
@@ -146,7 +159,8 @@ PageScrollView {
                 objectName: "sites_credits"
                 x: summary_row.width - width
                 y: (summary_row.height - height) / 2
-                width: implicitWidth
+                width: Math.max(summary_row.credits_min_width,
+                                Math.min(implicitWidth, summary_row.width - Math.ceil(summary_text.implicitWidth) - 10))
                 height: 24
                 show_icon: true
                 icon: Icons.zap
@@ -199,8 +213,7 @@ PageScrollView {
                     anchors.fill: parent
                     icon: Icons.globe
                     title: Tr.t("Aucun site pour l'instant")
-                    message: Tr.t("Ajoutez votre premier site : le logiciel le soumet à Google, Bing, Yahoo et aux IA génératives,")
-                             + "\n" + Tr.t("puis vous suivez la progression moteur par moteur.")
+                    message: Tr.t("Ajoutez votre premier site : le logiciel le soumet à Google, Bing, Yahoo et aux IA génératives,\npuis vous suivez la progression moteur par moteur.")
                     Item {
                         width: no_sites.content_width
                         height: 56
@@ -215,6 +228,8 @@ PageScrollView {
                             radius: 10
                             padding: 22
                             kind: "primary"
+                            // The 17 px icon stands 15.5 px from the top.
+                            snap_to_pixels: false
                             icon: Icons.circle_plus
                             icon_size: 17
                             label_px: 15
@@ -243,9 +258,10 @@ PageScrollView {
         }
 
         Loader {
+            id: card_grid
             objectName: "sites_grid"
             active: !page.loading
-            visible: active && page.shown > 0
+            visible: active
             width: parent.width
             sourceComponent: Item {
                 id: cards
