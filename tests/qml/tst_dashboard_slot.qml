@@ -428,6 +428,23 @@ Item {
             verify(!Qt.colorEqual(image.pixel(right - 40, at.y + 20), image.pixel(right - 40, at.y - 3)))
         }
 
+        // Each header button's 17 px icon stands 16 px in from its start and
+        // at y 11.5, in the middle of the 40 px button, in either language
+        // direction.
+        function test_header_button_icons_data() {
+            return [{ tag: "add a site", button: "banner_button", icon: "banner_button_icon", rtl: false },
+                    { tag: "add a site, right to left", button: "banner_button", icon: "banner_button_icon", rtl: true },
+                    { tag: "update", button: "banner_update_button", icon: "button_icon", rtl: false }]
+        }
+        function test_header_button_icons(row) {
+            UiState.right_to_left = row.rtl
+            var button = findChild(page(), row.button)
+            var icon = findChild(button, row.icon)
+            compare([icon.width, icon.height], [17, 17])
+            var at = icon.mapToItem(button, 0, 0)
+            compare([at.x, at.y], [16, 11.5])
+        }
+
         function test_banner_button_keeps_16_px_either_side_of_its_content() {
             var button = findChild(page(), "banner_button")
             compare(button.width, findChild(button, "banner_button_row").width + 32)
