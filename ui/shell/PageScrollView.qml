@@ -23,6 +23,9 @@ Flickable {
     // The scroll bars keep the standard handle unless a page asks for one
     // that thickens under the pointer.
     property bool handle_thickens: false
+    // The thickness of either bar across its direction, the handle drawn
+    // along its far edge; 0 keeps the standard bar's own thickness.
+    property real bar_thickness: 0
     // The content's size as it asks for it; the view is never smaller.
     property real content_height: 0
     property real content_min_width: 0
@@ -109,6 +112,14 @@ Flickable {
     component PageScrollBar: ScrollBar {
         id: bar
         hoverEnabled: true
+        // The room the bar keeps before its handle (left of a vertical one,
+        // above a horizontal one), so that the bar keeps `bar_thickness`
+        // while its handle thickens.
+        readonly property real handle_across: vertical ? contentItem.implicitWidth : contentItem.implicitHeight
+        readonly property real lead_padding: view.bar_thickness > 0 ? Math.max(0, view.bar_thickness - (vertical ? rightPadding : bottomPadding) - handle_across)
+                                                                     : padding
+        leftPadding: vertical ? lead_padding : padding
+        topPadding: horizontal ? lead_padding : padding
         contentItem: Rectangle {
             objectName: "page_bar_handle"
             implicitWidth: view.handle_thickens && (bar.hovered || bar.pressed) ? 10 : 6
