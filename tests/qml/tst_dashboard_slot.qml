@@ -243,16 +243,40 @@ Item {
         }
 
         // The dashboard's vertical scroll bar thickens its handle under the
-        // pointer and thins it again when the pointer leaves.
+        // pointer and thins it again when the pointer leaves; the bar itself
+        // stays 14 px thick along the page's right edge, its handle 2 px
+        // from that edge.
         function test_the_scroll_bar_handle_thickens_under_the_pointer() {
             var p = page()
             var bar = p.ScrollBar.vertical
             tryVerify(function() { return bar.visible }, 5000, "the page overflows")
+            function check() {
+                compare(bar.width, 14)
+                compare(bar.x + bar.width, p.width)
+                var at = bar.contentItem.mapToItem(bar, 0, 0)
+                compare(at.x + bar.contentItem.width, 12)
+            }
             compare(bar.contentItem.width, 6)
-            mouseMove(bar, bar.width / 2, bar.height / 10)
+            check()
+            // The pointer over the bar's inner edge, beside the thin handle.
+            mouseMove(bar, 1, bar.height / 10)
             tryCompare(bar.contentItem, "width", 10)
+            check()
             mouseMove(p, 100, 200)
             tryCompare(bar.contentItem, "width", 6)
+            check()
+        }
+
+        // Scrolled sideways, the dashboard's horizontal bar is 14 px thick
+        // along the page's bottom edge too.
+        function test_the_horizontal_scroll_bar_is_14_px_thick() {
+            root.width = 250
+            var p = page()
+            var bar = p.ScrollBar.horizontal
+            tryVerify(function() { return bar.visible }, 5000, "the page scrolls sideways")
+            compare(bar.height, 14)
+            compare(bar.y + bar.height, p.height)
+            compare(bar.contentItem.mapToItem(bar, 0, 0).y + bar.contentItem.height, 12)
         }
 
         function test_compact_switch_keeps_the_page() {
@@ -426,6 +450,23 @@ Item {
             // The corner's outside shows the page, as just above the banner.
             verify(Qt.colorEqual(image.pixel(right - 1, at.y + 1), image.pixel(right - 1, at.y - 3)))
             verify(!Qt.colorEqual(image.pixel(right - 40, at.y + 20), image.pixel(right - 40, at.y - 3)))
+        }
+
+        // Each header button's 17 px icon stands 16 px in from its start and
+        // at y 11.5, in the middle of the 40 px button, in either language
+        // direction.
+        function test_header_button_icons_data() {
+            return [{ tag: "add a site", button: "banner_button", icon: "banner_button_icon", rtl: false },
+                    { tag: "add a site, right to left", button: "banner_button", icon: "banner_button_icon", rtl: true },
+                    { tag: "update", button: "banner_update_button", icon: "button_icon", rtl: false }]
+        }
+        function test_header_button_icons(row) {
+            UiState.right_to_left = row.rtl
+            var button = findChild(page(), row.button)
+            var icon = findChild(button, row.icon)
+            compare([icon.width, icon.height], [17, 17])
+            var at = icon.mapToItem(button, 0, 0)
+            compare([at.x, at.y], [16, 11.5])
         }
 
         function test_banner_button_keeps_16_px_either_side_of_its_content() {

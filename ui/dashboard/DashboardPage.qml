@@ -30,6 +30,7 @@ PageScrollView {
     readonly property string banner_button_text: Tr.t("Ajouter un site")
     readonly property string see_all_text: Tr.t("Tout voir")
     handle_thickens: true
+    bar_thickness: 14
 
     // 112 px free under the last block in both modes, the launcher's lane
     // (which the scroll view adds) included.

@@ -92,13 +92,18 @@ Item {
             radius: 10
             color: button_touch.containsMouse ? "#F1F2FF" : Theme.white
             Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
+            // Centred on the half pixel as the update button's content is:
+            // the 17 px icon stands at y 11.5 in the 40 px button.
             Row {
                 id: button_row
                 objectName: "banner_button_row"
                 anchors.centerIn: parent
+                anchors.alignWhenCentered: false
                 spacing: 8
                 Icon {
+                    objectName: "banner_button_icon"
                     anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: false
                     width: 17
                     height: 17
                     source: Icons.circle_plus
@@ -109,6 +114,7 @@ Item {
                     active: banner.button_text !== ""
                     visible: active
                     anchors.verticalCenter: parent.verticalCenter
+                    anchors.alignWhenCentered: false
                     sourceComponent: TextLabel {
                         text: banner.button_text
                         font.weight: Font.DemiBold

@@ -23,8 +23,8 @@ Flickable {
     // The scroll bars keep the standard handle unless a page asks for one
     // that thickens under the pointer.
     property bool handle_thickens: false
-    // How thick a bar stands across the view's edge, handle and its 2 px
-    // margins on either side: the standard 10 px unless a page asks for more.
+    // How thick a bar stands across the view's edge, its handle and the
+    // room around it: the standard 10 px unless a page asks for more.
     property real bar_thickness: 10
     // The content's size as it asks for it; the view is never smaller.
     property real content_height: 0
@@ -112,10 +112,19 @@ Flickable {
     component PageScrollBar: ScrollBar {
         id: bar
         hoverEnabled: true
+        // The room the bar keeps before its handle (left of a vertical one,
+        // above a horizontal one), so that the bar keeps `bar_thickness`
+        // while its handle thickens.
+        readonly property real handle_across: vertical ? contentItem.implicitWidth : contentItem.implicitHeight
+        readonly property real lead_padding: Math.max(0, view.bar_thickness - (vertical ? rightPadding : bottomPadding) - handle_across)
+        leftPadding: vertical ? lead_padding : padding
+        topPadding: horizontal ? lead_padding : padding
         contentItem: Rectangle {
             objectName: "page_bar_handle"
-            implicitWidth: view.handle_thickens && (bar.hovered || bar.pressed) ? 10
-                                                                                 : view.bar_thickness - 2 * bar.padding
+            // A handle that thickens is thin at rest and grows within the
+            // bar; any other fills the bar but for its 2 px margins.
+            implicitWidth: !view.handle_thickens ? view.bar_thickness - 2 * bar.padding
+                                                 : bar.hovered || bar.pressed ? 10 : 6
             implicitHeight: implicitWidth
             radius: Math.min(width, height) / 2
             color: bar.pressed ? bar.palette.dark : bar.palette.mid
