@@ -358,6 +358,40 @@ Item {
             verify(dates.width >= dates.implicitWidth, "the line whole")
         }
 
+        // Just past the badge's threshold the badge gives way, down to 60 px,
+        // before anything leaves the card; a wide page shows it whole.
+        function test_the_badge_gives_way_before_the_button_leaves_the_card_data() {
+            return [
+                { tag: "fr, just past the threshold", lang: "fr", width: 830, squeezed: true },
+                { tag: "de, just past the threshold", lang: "de", width: 830, squeezed: true },
+                { tag: "fr, wide page", lang: "fr", width: 1400, squeezed: false },
+            ]
+        }
+        function test_the_badge_gives_way_before_the_button_leaves_the_card(row) {
+            UiState.ui_lang = row.lang
+            UiState.sites_total = 1
+            UiState.visible_sites = [site(5, "cabinet-lefevre-avocats.fr", {
+                status: "auto_expiree", status_label: Tr.t("MAJ auto à renouveler"),
+                updated_label: "14/11/2026 à 09:22", next_update_label: "Aujourd'hui" })]
+            var page = createTemporaryObject(sized_component, root, { width: row.width })
+            settled(page)
+            verify(page.content_width > 760, "the badge is shown")
+            var card = findChild(page, "update_site_card")
+            var slot = findChild(card, "update_card_badge")
+            verify(slot.visible)
+            var natural = slot.item.implicitWidth
+            var button = findChild(card, "update_card_button")
+            tryVerify(function() { return button.mapToItem(card, 0, 0).x + button.width <= card.width - 10 + 0.5 }, 3000,
+                      "the button stays in the card: " + (button.mapToItem(card, 0, 0).x + button.width) + " in " + card.width)
+            compare(slot.item.width, slot.width)
+            if (row.squeezed) {
+                verify(slot.width < natural, "the badge gives way: " + slot.width + " of " + natural)
+                verify(slot.width >= 60, "but not below 60 px: " + slot.width)
+            } else {
+                compare(slot.width, natural)
+            }
+        }
+
         // --- The chosen site
 
         function test_the_page_shows_the_chooser_or_the_four_blocks_data() {

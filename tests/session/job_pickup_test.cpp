@@ -121,6 +121,24 @@ TEST_F(JobPickup, TheEndOfAJobAsksForTheSitesAndTheDashboardAgain) {
     reset_sites_list(*window);
 }
 
+// A session that ends leaves no job behind: none runs, none is shown as
+// finished or paused, and the next session starts with no job kind.
+TEST_F(JobPickup, ASessionThatEndsLeavesNoJob) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "a finished job shown" : "a job running");
+        ui().set_app_state("app");
+        ui().set_job_kind("sitemap");
+        ui().set_job_running(!finished);
+        ui().set_job_finished(finished);
+        ui().set_job_paused(!finished);
+        reset_session_ui(*window);
+        EXPECT_FALSE(ui().job_running());
+        EXPECT_FALSE(ui().job_finished());
+        EXPECT_FALSE(ui().job_paused());
+        EXPECT_TRUE(ui().job_kind().isEmpty());
+    }
+}
+
 TEST_F(JobPickup, AJobAlreadyFollowedIsNotTakenUpAgainByASecondCheck) {
     // The sign-in check and the dashboard's both find the same job.
     server.on("GET", "/process",

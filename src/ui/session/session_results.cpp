@@ -223,6 +223,7 @@ void reset_session_ui(AppWindow& window) {
     ui.set_job_running(false);
     ui.set_job_finished(false);
     ui.set_job_paused(false);
+    ui.set_job_kind(QString());
     send_music_command(MusicCommand::stop());
     reset_account_lists(ui);
     reset_sites_list(window);

@@ -97,6 +97,10 @@ Item {
             active: card.shows_badge
             visible: active
             Layout.alignment: Qt.AlignVCenter
+            // Gives way down to 60 px when the card is narrow (a layout holds
+            // a cell that does not fill at its preferred width), never wider
+            // than the badge.
+            Layout.fillWidth: true
             Layout.preferredWidth: item ? item.implicitWidth : 0
             Layout.minimumWidth: item ? Math.min(item.implicitWidth, 60) : 0
             Layout.maximumWidth: item ? item.implicitWidth : 0
