@@ -507,18 +507,22 @@ Item {
         }
 
         // While loading, the activity card stands in four 44 px rows 12 px
-        // apart for its entries; they go together when the data arrive.
+        // apart for its entries, each as wide as the feed; they go together
+        // when the data arrive.
         function test_activity_placeholder_rows() {
             UiState.dashboard_loading = true
             var p = page()
             var slot = findChild(p, "activity_placeholder")
+            var column = findChild(slot.item, "activity_skeleton_rows")
             var rows = []
-            for (var i = 0; i < slot.item.children.length; ++i)
-                if (slot.item.children[i].objectName === "activity_skeleton_row") rows.push(slot.item.children[i])
+            for (var i = 0; i < column.children.length; ++i)
+                if (column.children[i].objectName === "activity_skeleton_row") rows.push(column.children[i])
             compare(rows.length, 4)
+            verify(slot.width > 256, "the feed is wider than the blocks")
             for (i = 0; i < 4; ++i) {
                 compare(rows[i].height, 44)
-                compare(rows[i].y, i * (44 + 12))
+                compare(rows[i].width, slot.width)
+                compare(rows[i].mapToItem(slot, 0, 0).y, i * (44 + 12))
             }
             compare(slot.height, 4 * 44 + 3 * 12)
             UiState.dashboard_loading = false

@@ -336,6 +336,33 @@ Item {
             verify(subtitle.height >= subtitle.contentHeight, "its box holds it whole")
         }
 
+        // The title line fills the 28 px header row, its text centred in
+        // it; a long title ends in "…" on one line, and a tile too narrow
+        // even for the badge and the arrow still shows the "…", the badge
+        // and the arrow keeping their sizes.
+        function test_tile_title_line_data() {
+            return [
+                { tag: "room enough", width: 300, title: "Zeza Vevivozar", elided: false },
+                { tag: "long title", width: 160, title: "Automatische Aktualisierung", elided: true },
+                { tag: "narrower than badge and arrow", width: 70, title: "Automatische Aktualisierung", elided: true },
+            ]
+        }
+        function test_tile_title_line(row) {
+            var tile = make(tile_component, { width: row.width, title: row.title })
+            var title = findChild(tile, "tile_title")
+            var arrow = findChild(tile, "tile_arrow")
+            waitForRendering(tile)
+            compare(title.mapToItem(tile, 0, 0).y, 12)
+            compare(title.height, 28)
+            compare(title.verticalAlignment, Text.AlignVCenter)
+            compare(title.lineCount, 1)
+            compare(title.truncated, row.elided)
+            verify(title.contentWidth > 0 && title.width >= title.contentWidth - 0.5, "the line, or its \"…\", has room")
+            compare([arrow.width, arrow.height], [14, 14])
+            compare(title.mapToItem(tile, 0, 0).x, 12 + 28 + 8)
+            if (row.width >= 160) fuzzyCompare(arrow.mapToItem(tile, 0, 0).x + 14, row.width - 12, 0.5)
+        }
+
         // Each tile asks its row for its own one-line width: a row too
         // narrow for all four shares out its width in proportion, a wider
         // one gives each tile at least what it asks; the four fill the row

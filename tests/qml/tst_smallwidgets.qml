@@ -19,6 +19,22 @@ Rectangle {
     Component { id: link_component; BackToSignInLink { x: 10; y: 10; width: 300; height: 30 } }
     Component { id: empty_component; EmptyState { x: 10; y: 10; width: 300 } }
     Component { id: empty_with_row_component; EmptyState { x: 10; y: 10; width: 300; Item { objectName: "given_row"; implicitWidth: 420; height: 40 } } }
+    // An empty state in a row layout far narrower than it can be.
+    Component {
+        id: squeezed_empty_component
+        RowLayout {
+            id: squeezed
+            property alias block: block
+            property real given_least: 0
+            width: 40
+            spacing: 0
+            EmptyState {
+                id: block
+                Layout.fillWidth: true
+                Item { objectName: "given_row"; implicitWidth: 420; height: 40; Layout.minimumWidth: squeezed.given_least }
+            }
+        }
+    }
     Component { id: flow_component; CardFlow { } }
     Component { id: tile_component; SiteCardSkeleton { } }
     Component { id: card_component; Rectangle { width: 200; height: 92; color: "#10b981" } }
@@ -255,6 +271,43 @@ Rectangle {
             var e = make(row.component === "row" ? empty_with_row_component : empty_component, { title: row.title, message: row.message })
             var widest = row.width > 0 ? row.width : findChild(e, "empty_message").implicitWidth
             compare(e.implicitWidth, widest + 64)
+        }
+
+        // A title too wide for the block stays whole on one line, centred
+        // over it: it is never cut with "…".
+        function test_empty_state_keeps_a_long_title_whole() {
+            var e = make(empty_component, { width: 200, title: "Aucun site ne correspond à votre recherche", message: "Court." })
+            var title = findChild(e, "empty_title")
+            compare(title.lineCount, 1)
+            compare(title.truncated, false)
+            verify(title.contentWidth > title.width, "the sample title is wider than the block")
+            compare(title.horizontalAlignment, Text.AlignHCenter)
+        }
+
+        // Squeezed by a layout, the block keeps the least width it asks for:
+        // the whole title, the message's longest word and the given items'
+        // least widths, with 32 px a side.
+        function test_empty_state_least_width_in_a_layout_data() {
+            return [
+                { tag: "whole title", title: "Aucun résultat pour cette recherche", message: "Rien.", given: 0 },
+                { tag: "longest word of the message", title: "A", message: "Un mot anticonstitutionnellement long.", given: 0 },
+                { tag: "given items", title: "A", message: "B", given: 300 },
+            ]
+        }
+        function test_empty_state_least_width_in_a_layout(row) {
+            var holder = make(squeezed_empty_component, { given_least: row.given })
+            var e = holder.block
+            holder.block.title = row.title
+            holder.block.message = row.message
+            var title = findChild(e, "empty_title")
+            var message = findChild(e, "empty_message")
+            // The layout takes the new least width at its next update.
+            tryCompare(e, "width", e.Layout.minimumWidth)
+            verify(e.width > holder.width, "the block did not shrink to the layout")
+            verify(title.contentWidth <= title.width + 0.5, "the title fits whole")
+            verify(message.contentWidth <= message.width + 0.5, "no word of the message passes the edge")
+            verify(e.content_width >= row.given - 0.5, "the given items keep their least width")
+            verify(e.width >= 76 + 64)
         }
 
         function test_empty_state_wraps_a_long_message_and_grows() {

@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // What a screen shows in place of an empty list or result: the icon in a
-// 76 px round badge, a bold one-line title and a wrapped message, centred
-// 32 px inside the block and 10 px apart. Items given to the block (a
+// 76 px round badge, a bold title on one line, never shortened, and a
+// wrapped message, centred 32 px inside the block and 10 px apart. Items given to the block (a
 // button row, for instance) come 10 px under the message. In a block taller
 // than its content the group stands centred vertically. A screen reader
 // meets the icon as a picture and reads the two texts; the badge behind the
@@ -20,6 +21,10 @@ Item {
     // As wide as its widest part (the texts on one line, the items given
     // to it) and the badge at least, with the 32 px on each side.
     implicitWidth: Math.max(76, title_label.implicitWidth, message_text.implicitWidth, extra_row.implicitWidth) + 64
+    // The narrowest a layout may make it: the whole title, the message's
+    // longest unbreakable piece and the given items' least widths.
+    Layout.minimumWidth: Math.ceil(Math.max(76, title_label.implicitWidth, longest_piece.implicitWidth,
+                                            extra_row.Layout.minimumWidth)) + 64
     implicitHeight: group_height + 64
 
     Column {
@@ -62,7 +67,6 @@ Item {
             font.weight: Font.Bold
             color: Theme.text_primary
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
         }
         TextLabel {
             id: message_text
@@ -84,8 +88,20 @@ Item {
                 for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
                 return w
             }
+            Layout.minimumWidth: {
+                var w = 0
+                for (var i = 0; i < children.length; ++i) w = Math.max(w, children[i].Layout.minimumWidth)
+                return w
+            }
             // Items that hold nothing (an inactive Loader) take no room.
             visible: childrenRect.height > 0
         }
+    }
+    // Measures only: the message's longest piece on one line.
+    TextLabel {
+        id: longest_piece
+        visible: false
+        text: Graphemes.longest_unbreakable(empty.message)
+        px: Theme.type_base
     }
 }

@@ -42,6 +42,7 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: tile.clicked()
     }
+    TextMetrics { id: ellipsis; font: title_text.font; text: "…" }
     RowLayout {
         id: head
         x: 12
@@ -63,6 +64,10 @@ Rectangle {
             id: title_text
             objectName: "tile_title"
             Layout.fillWidth: true
+            // The whole height of the row, its line centred in it; in a
+            // tile too narrow for it the title keeps room for its "…".
+            Layout.fillHeight: true
+            Layout.minimumWidth: Math.min(implicitWidth, Math.ceil(ellipsis.advanceWidth))
             text: tile.number + ". " + tile.title
             px: 13
             font.weight: Font.Bold
