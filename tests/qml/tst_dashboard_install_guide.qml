@@ -53,6 +53,28 @@ Item {
             compare(check_spy.count, row.clicks, "no second check while one runs")
         }
 
+        // Under the pointer the idle button's face dims to 92 % over the
+        // deeper indigo and its shadow spreads; while a check runs the
+        // pointer changes nothing.
+        function test_check_button_hover_data() {
+            return [
+                { tag: "idle", checking: false, opacity: 0.92, body: "#4338CA", blur: 14 },
+                { tag: "checking", checking: true, opacity: 1, body: "#4F46E5", blur: 8 },
+            ]
+        }
+        function test_check_button_hover(row) {
+            UiState.analytics_status_loading = row.checking
+            var g = make()
+            var button = findChild(g, "guide_check_button")
+            mouseMove(button, button.width / 2, 20)
+            compare(findChild(g, "guide_check_face").opacity, row.opacity)
+            var body = findChild(g, "guide_check_body")
+            tryVerify(function() { return Qt.colorEqual(body.color, row.body) }, 5000, String(body.color))
+            var shadow = findChild(g, "guide_check_shadow")
+            tryCompare(shadow, "blur", row.blur)
+            mouseMove(root, 5, root.height - 5)
+        }
+
         function test_check_ends_and_shows_its_result() {
             UiState.analytics_status_loading = true
             var g = make()

@@ -66,6 +66,7 @@ Item {
         DonutChart { x: 22; y: 22; center_value: "12"; center_label: "sites"
                      segments: [{ path: "M -40 -40 L 140 -40 L 140 140 L -40 140 Z", color: "#10B981" }] } } }
     SignalSpy { id: page_spy; target: UiState; signalName: "open_page" }
+    Component { id: spy_component; SignalSpy { } }
 
     SignalSpy { id: alert_spy; target: UiState; signalName: "dashboard_alert_action" }
     SignalSpy { id: site_spy; target: UiState; signalName: "open_site_update" }
@@ -514,6 +515,29 @@ Item {
             fuzzyCompare(holder.Layout.minimumWidth, least, 0.01)
             fuzzyCompare(holder.implicitWidth, natural, 0.01)
             verify(holder.width >= least - 0.5, "the column keeps the row's least width")
+        }
+
+        // "J'ai un compte": its face fades to the hover colour under the
+        // pointer and back, in either theme, and a click leaves discovery
+        // mode once.
+        function test_discovery_account_button_data() {
+            return [ { tag: "light", dark: false, rest: "#FFFFFF", hover: "#F1F4F9" },
+                     { tag: "dark", dark: true, rest: "#121A2B", hover: "#1D2842" } ]
+        }
+        function test_discovery_account_button(row) {
+            UiState.dark = row.dark
+            var leave = createTemporaryObject(spy_component, root, { target: UiState, signalName: "leave_discovery_mode" })
+            var banner = make(banner_component, { width: 900 })
+            var button = findChild(banner, "discovery_account_button")
+            var face = findChild(button, "button_face")
+            compare(button.height, 32)
+            tryVerify(function() { return same_colour(face.color, row.rest) })
+            mouseMove(button, button.width / 2, 16)
+            tryVerify(function() { return same_colour(face.color, row.hover) })
+            mouseClick(button)
+            compare(leave.count, 1)
+            mouseMove(root, 5, 690)
+            tryVerify(function() { return same_colour(face.color, row.rest) })
         }
 
         // A message too long for the bar is cut with "…"; the icon keeps its

@@ -196,6 +196,7 @@ Item {
                 Layout.preferredWidth: check_row.implicitWidth + 32
                 Layout.preferredHeight: 40
                 Shadow {
+                    objectName: "guide_check_shadow"
                     target: check_face
                     radius: 10
                     offset_y: 3
