@@ -195,8 +195,10 @@ Item {
             var bar = findChild(chip, "job_indicator_bar")
             tryCompare(bar, "fill_width", bar.width * row.bar, 2000)
             compare(findChild(chip, "job_indicator_icon").source, row.paused ? Icons.pause : Icons.activity)
+            // The click once the pill stands where it is drawn.
+            waitForRendering(chip)
             mouseClick(chip)
-            compare(open_spy.count, 1)
+            tryCompare(open_spy, "count", 1)
             compare(open_spy.signalArguments[0][0], "progress")
         }
 
