@@ -43,7 +43,7 @@ void build_engine_choices(UiState& ui) {
         QVariantMap row;
         row[QStringLiteral("key")] = qs(choice.key);
         row[QStringLiteral("label")] = tr_qs(engine_display_name(choice.key));
-        row[QStringLiteral("note")] = QString();
+        row[QStringLiteral("locked_reason")] = QString();
         row[QStringLiteral("available")] = choice.available;
         row[QStringLiteral("geo")] = false;
         row[QStringLiteral("selected")] = choice.selected;

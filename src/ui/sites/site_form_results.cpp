@@ -60,7 +60,7 @@ QVariantList engine_rows(const EngineChoices& choices) {
         QVariantMap row;
         row[QStringLiteral("key")] = qs(engine.key);
         row[QStringLiteral("label")] = qs(engine.label);
-        row[QStringLiteral("note")] = qs(engine.locked_reason);
+        row[QStringLiteral("locked_reason")] = qs(engine.locked_reason);
         row[QStringLiteral("available")] = engine.available;
         row[QStringLiteral("geo")] = engine.geo;
         row[QStringLiteral("selected")] = engine.selected;
