@@ -113,6 +113,22 @@ Rectangle {
             else compare(n.Layout.minimumWidth, 11 + 17 + 10 + word.implicitWidth + 11)
         }
 
+        // The tool pages' banner asks for its message on one line beside the
+        // icon, whatever width it is given.
+        function test_banner_asks_for_its_message_on_one_line_data() {
+            return [
+                { tag: "no message", text: "" },
+                { tag: "short", text: "Un traitement est en cours." },
+                { tag: "long", text: "Un traitement est déjà en cours sur votre compte : attendez qu'il se termine pour lancer un nouveau ping." },
+            ]
+        }
+        function test_banner_asks_for_its_message_on_one_line(row) {
+            var n = make(banner_component, { text: row.text })
+            var line = createTemporaryObject(word_component, root, { text: row.text })
+            compare(n.implicitWidth, 14 + 18 + 10 + line.implicitWidth + 14)
+            compare(n.width, 360, "the given width stays")
+        }
+
         function test_notice_box_shows_its_message() {
             var n = make(box_component, { message: "Votre abonnement arrive à échéance.", kind: "warning" })
             compare(findChild(n, "notice_message").text, "Votre abonnement arrive à échéance.")

@@ -18,6 +18,10 @@ Item {
         id: step_component
         NumberedStep {}
     }
+    Component {
+        id: grid_component
+        EngineChoiceGrid { width: 320; columns: 1; card_height: 58; cell_trim: 0 }
+    }
 
     LayoutSettle { id: layouts }
     SignalSpy { id: start_spy; target: UiState; signalName: "start_ping" }
@@ -230,6 +234,40 @@ Item {
             mouseClick(card)
             compare(toggle_spy.count, 1)
             compare(toggle_spy.signalArguments[0][0], "bing")
+        }
+
+        // A name longer than its column stays whole on its one line; only
+        // the kind line under it ends in an ellipsis.
+        function test_engine_name_keeps_one_whole_line() {
+            var long_name = "Moteur de recherche au nom vraiment beaucoup trop long"
+            var grid = createTemporaryObject(grid_component, root, { labelled: true,
+                engines: [{ key: "bing", label: long_name, geo: false, available: true, selected: false }] })
+            waitForRendering(grid)
+            var card = findChild(grid, "engine_bing")
+            var name = findChild(card, "engine_name")
+            compare(name.text, long_name)
+            verify(name.implicitWidth > name.width, "the name is longer than its column")
+            compare(name.elide, Text.ElideNone)
+            compare(name.lineCount, 1)
+            compare(findChild(card, "engine_kind").elide, Text.ElideRight)
+        }
+
+        // On the ping page's labelled tiles a screen reader meets the logo
+        // and the two lines only; the other engine cards keep their mark as
+        // a picture.
+        function test_check_mark_exposure_data() {
+            return [
+                { tag: "labelled tile", labelled: true, mark_ignored: true },
+                { tag: "logo card", labelled: false, mark_ignored: false },
+            ]
+        }
+        function test_check_mark_exposure(row) {
+            var grid = createTemporaryObject(grid_component, root, { labelled: row.labelled,
+                engines: [{ key: "google", label: "Google", geo: false, available: true, selected: true }] })
+            waitForRendering(grid)
+            var mark = findChild(grid, "engine_check_mark")
+            tryVerify(function() { return mark.item !== null })
+            compare(mark.item.children[0].Accessible.ignored, row.mark_ignored)
         }
 
         // The tiles share the grid's width with 10 px between columns and

@@ -714,6 +714,24 @@ Item {
             compare(body.horizontalAlignment, row.align)
         }
 
+        // The advice asks its column for its title on one line after the
+        // icon and the gap, inside its paddings; a page narrower than that
+        // scrolls sideways.
+        function test_rhythm_advice_reports_its_narrowest_width_data() {
+            return [{ tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" }]
+        }
+        function test_rhythm_advice_reports_its_narrowest_width(row) {
+            UiState.ui_lang = row.lang
+            on_site(7, "manual")
+            var page = createTemporaryObject(sized_component, root, { width: 100 })
+            settled(page)
+            var advice = findChild(page, "rhythm_advice").item
+            var title = findChild(advice, "rhythm_title")
+            verify(title.implicitWidth > 0)
+            compare(advice.min_width, title.implicitWidth + 25 + 32)
+            verify(page.contentWidth >= advice.min_width + 64, "the page keeps the advice's title whole")
+        }
+
         // --- The dates block
 
         function test_dates_keep_their_order_in_both_directions_data() {

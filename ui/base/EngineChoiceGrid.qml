@@ -121,7 +121,15 @@ Item {
                     visible: active
                     x: 3
                     y: 3
-                    sourceComponent: Icon { width: 14; height: 14; source: Icons.check; color: Theme.white }
+                    // A labelled tile speaks through its logo and its two
+                    // lines only: there the mark is a decoration.
+                    sourceComponent: Icon {
+                        width: 14
+                        height: 14
+                        source: Icons.check
+                        color: Theme.white
+                        announced: !grid.labelled
+                    }
                 }
             }
             Image {
@@ -177,11 +185,11 @@ Item {
                         TextLabel {
                             objectName: "engine_name"
                             width: parent.width
+                            // One line, whole: only the kind below gives way.
                             text: card.row.label || ""
                             px: Theme.type_base
                             font.weight: Font.DemiBold
                             color: Theme.text_primary
-                            elide: Text.ElideRight
                             horizontalAlignment: Theme.align_start
                         }
                         TextLabel {

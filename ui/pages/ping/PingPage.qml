@@ -72,6 +72,8 @@ PageScrollView {
                 active: page.content_width > 760
                 visible: active
                 Layout.preferredWidth: 300
+                Layout.minimumWidth: 300
+                Layout.maximumWidth: 300
                 Layout.fillHeight: true
                 sourceComponent: FigureCard {
                     caption: Tr.t("Limite par envoi")
@@ -219,6 +221,8 @@ PageScrollView {
                 active: page.content_width > 980
                 visible: active
                 Layout.preferredWidth: 330
+                Layout.minimumWidth: 330
+                Layout.maximumWidth: 330
                 Layout.preferredHeight: item ? item.implicitHeight : 0
                 Layout.alignment: Qt.AlignTop
                 sourceComponent: PingExplainer {}

@@ -9,6 +9,9 @@ RoundedBox {
     gradient: Theme.brand_gradient_soft
     border_width: 1
     border_color: Theme.border
+    // The narrowest the card goes: the title on its line after the icon and
+    // the 8 px gap, inside the 16 px paddings.
+    readonly property real min_width: title.implicitWidth + 25 + 32
     implicitHeight: body.y + body.implicitHeight + 14
     height: implicitHeight
 

@@ -18,11 +18,13 @@ PageScrollView {
     Column {
         id: column
         // The widest minimum of the present blocks: the list card, or the
-        // way back, the site's card and its form once a site is chosen.
+        // way back, the site's card, its form and the advice once a site is
+        // chosen.
         readonly property real min_width: chooser.active && chooser.item ? chooser.item.min_width
                                           : Math.max(change_row.item ? change_row.item.min_width : 0,
                                                      details.item ? details.item.min_width : 0,
-                                                     form_panel.item ? form_panel.item.min_width : 0)
+                                                     form_panel.item ? form_panel.item.min_width : 0,
+                                                     advice.item ? advice.item.min_width : 0)
         x: page.side
         y: 8
         width: page.contentWidth - 2 * page.side
@@ -61,6 +63,7 @@ PageScrollView {
             sourceComponent: UpdateFormPanel { content_width: page.content_width }
         }
         Loader {
+            id: advice
             objectName: "rhythm_advice"
             active: page.site_chosen
             visible: active
