@@ -156,7 +156,9 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
     std::vector<EngineProgressRow> rows;
     rows.reserve(process.engines.size());
     for (const auto& e : process.engines) {
-        const std::string& key = e.key.empty() ? e.engine : e.key;
+        // The key in lower case and never translated: the card finds the
+        // engine's logo by it.
+        std::string key = ascii_lowercase_copy(e.key.empty() ? e.engine : e.key);
         std::string_view state = "waiting";
         if (e.total >= 1 && e.done >= e.total)
             state = "done";
@@ -164,8 +166,8 @@ std::vector<EngineProgressRow> engine_progress_rows(const ProcessDto& process) {
             state = "running";
         // The state word stays as it is: the engine card tells the states
         // apart by it.
-        rows.push_back({translate(key), translate(engine_display_name(e.engine.empty() ? e.key : e.engine)),
-                        std::string(state), e.done, e.progress, e.total});
+        std::string label = translate(engine_display_name(e.engine.empty() ? key : e.engine));
+        rows.push_back({std::move(key), std::move(label), std::string(state), e.done, e.progress, e.total});
     }
     return rows;
 }

@@ -78,7 +78,7 @@ std::vector<EngineRow> engines_to_rows(const std::vector<EngineDto>& engines,
 
 // One engine of a running job.
 struct EngineProgressRow {
-    std::string key;    // the record's key, else its engine, translated
+    std::string key;    // the record's key, else its engine, in lower case, untranslated
     std::string label;  // display name, translated
     std::string state;  // "done", "waiting" or "running": a key the UI styles by
     int32_t done = 0;

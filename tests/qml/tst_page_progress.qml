@@ -23,6 +23,7 @@ Item {
     }
     Component { id: plain_page_component; JobPage { anchors.fill: parent } }
     Component { id: toggle_component; SoundToggle { width: 240; height: 40 } }
+    Component { id: engine_card_component; EngineProgressCard { key: "chatgpt"; engine_state: "waiting"; total: 4 } }
 
     TextMetrics { id: address_metrics }
     SignalSpy { id: open_page_spy; target: UiState; signalName: "open_page" }
@@ -401,6 +402,31 @@ Item {
             for (var at of [Qt.point(2, 2), Qt.point(80, 29)]) {
                 var p = tile.mapToItem(root, at.x, at.y)
                 verify(Qt.colorEqual(image.pixel(p.x, p.y), expected), "tile point " + at + " " + image.pixel(p.x, p.y))
+            }
+        }
+
+        // The badge ends the header line: the tile, 10 px, the spacer and
+        // 10 px more come before it; a narrow card squeezes it into what is
+        // left, down to 60 px, never over those gaps while they fit.
+        function test_engine_badge_room_data() {
+            return [
+                { tag: "wide card: natural width", width: 400, squeezed: false },
+                { tag: "narrow card: the room left", width: 28 + 104 + 62, squeezed: true, want: 62 },
+                { tag: "narrower still: 60 px at the least", width: 28 + 104 + 40, squeezed: true, want: 60 },
+            ]
+        }
+        function test_engine_badge_room(row) {
+            var card = createTemporaryObject(engine_card_component, root, { width: row.width })
+            var badge = findChild(card, "engine_badge")
+            tryVerify(function() { return badge.item !== null })
+            verify(badge.natural > 62, "the label is wider than the squeezed cells")
+            var header_width = row.width - 28
+            compare(badge.x + badge.width, header_width, "at the end of the line")
+            if (!row.squeezed) {
+                compare(badge.width, badge.natural)
+            } else {
+                compare(badge.width, row.want)
+                if (row.want > 60) compare(badge.x, 84 + 10 + 10, "both gaps kept")
             }
         }
 

@@ -131,11 +131,13 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
         {"google", "", 1, 5, 20},    // key empty: the engine stands in
         {"Bing", "bing", 3, 3, 100}, // done whatever the active engine
         {"yahoo", "yahoo", 0, 0, 0}, // total 0 never counts as done
-        {"", "GOOGLE", 0, 2, 0},     // a key must equal the lower-cased active engine exactly
+        {"", "GOOGLE", 0, 2, 0},     // a key equals it once both are lower-cased
         {"GOOGLE", "", 0, 2, 0},     // an engine equals it without ASCII case
+        {"Google Search", "GOOGLE", 0, 2, 0}, // the key alone tells, whatever the name
+        {"Bing", "BING", 0, 2, 0},   // another engine waits
     };
     const auto rows = engine_progress_rows(process);
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(rows[0].key, "google");
     EXPECT_EQ(rows[0].label, "Google");
     EXPECT_EQ(rows[0].state, "running");
@@ -145,11 +147,16 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
     EXPECT_EQ(rows[1].state, "done");
     EXPECT_EQ(rows[1].label, "Bing");
     EXPECT_EQ(rows[2].state, "waiting");
-    EXPECT_EQ(rows[3].state, "waiting");
+    EXPECT_EQ(rows[3].state, "running");
     EXPECT_EQ(rows[3].label, "Google");
-    EXPECT_EQ(rows[3].key, "GOOGLE") << "the key as the service sent it";
+    EXPECT_EQ(rows[3].key, "google") << "keys reach the cards in lower case";
     EXPECT_EQ(rows[4].state, "running");
-    EXPECT_EQ(rows[4].key, "GOOGLE");
+    EXPECT_EQ(rows[4].key, "google");
+    EXPECT_EQ(rows[5].state, "running");
+    EXPECT_EQ(rows[5].key, "google");
+    EXPECT_EQ(rows[5].label, "Google search");
+    EXPECT_EQ(rows[6].state, "waiting");
+    EXPECT_EQ(rows[6].key, "bing");
     EXPECT_EQ(rows[1].key, "bing");
 
     process.active_engine = "yahoo";
@@ -157,13 +164,14 @@ TEST(EngineProgress, StateWordsFollowTheActiveEngine) {
     process.active_engine = "";
     for (const auto& r : engine_progress_rows(process)) EXPECT_NE(r.state, "running");
 
-    // The key, like the label, reaches the row in the UI language; the
-    // state word stays the word the engine card tells the states by.
+    // The label reaches the row in the UI language; the key and the state
+    // word stay the words the engine card compares.
     test::ScopedLang en("en");
     process.active_engine = "tableau de bord";
     process.engines = {{"", "Tableau de bord", 0, 2, 0}};
-    EXPECT_EQ(engine_progress_rows(process)[0].key, "Dashboard");
-    EXPECT_EQ(engine_progress_rows(process)[0].state, "waiting");
+    EXPECT_EQ(engine_progress_rows(process)[0].key, "tableau de bord");
+    EXPECT_EQ(engine_progress_rows(process)[0].label, "Dashboard");
+    EXPECT_EQ(engine_progress_rows(process)[0].state, "running");
 }
 
 std::vector<std::string> texts(const std::vector<JobLogRow>& rows) {

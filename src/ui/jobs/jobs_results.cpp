@@ -127,7 +127,7 @@ void end_followed_job(AppWindow& window, const HandlerContext& ctx, const StepOu
         ui.set_job_progress(100);
         ui.set_job_step(steps);
         ui.set_job_total_steps(steps);
-        ui.engine_progress_list().replace(engine_items(process, true));
+        ui.engine_progress_list().reset(engine_items(process, true));
         show_job_site(window, site);
     }
 
@@ -192,13 +192,15 @@ void show_step(AppWindow& window, const HandlerContext& ctx, std::uint64_t gener
     // come one a tick.
     const int steps_ms = tool ? step_ms : static_cast<int>(client_step_ms);
     ui.set_job_time_left_text(qs(time_left_text(paused, steps_left, steps_ms)));
-    // The tool's step names the engine it works on now (none when it names none).
+    // The tool's step names the engine it works on now (none when it names
+    // none). Each answer is a new list: the engine cards are built again
+    // and show its states at once, without fading from the last answer's.
     if (tool) {
         ProcessDto shown = process;
         shown.active_engine = tool->active_moteur;
-        ui.engine_progress_list().replace(engine_items(shown, false));
+        ui.engine_progress_list().reset(engine_items(shown, false));
     } else {
-        ui.engine_progress_list().replace(engine_items(process, false));
+        ui.engine_progress_list().reset(engine_items(process, false));
     }
     show_job_site(window, followed().site);
 

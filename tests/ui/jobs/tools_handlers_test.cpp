@@ -96,6 +96,31 @@ TEST_F(ToolsUi, AStepShowsProgressAndLogAndKeepsThePeriodAtLeast300Ms) {
     EXPECT_EQ(ui().job_log_rows()->count(), 1);  // the same line is listed once
 }
 
+// Every answer hands the engine cards a new list, even one equal to the last:
+// the cards are built again and show the new states at once, none fading
+// from the state it had one answer before.
+TEST_F(ToolsUi, EachAnswerRebuildsTheEngineList) {
+    int rebuilt = 0, changed_in_place = 0;
+    QAbstractItemModel* model = ui().engine_progress();
+    const auto reset = QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++rebuilt; });
+    const auto change = QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++changed_in_place; });
+    StepOutcome step = running(30);
+    step.process.process->active_engine = "bing";
+    step.process.process->engines = {{.engine = "Bing", .key = "bing", .total = 4},
+                                     {.engine = "Google", .key = "google", .total = 4}};
+    reply(step);
+    step.process.process->active_engine = "google";
+    reply(step);
+    ASSERT_EQ(ui().engine_progress()->count(), 2);
+    EXPECT_EQ(ui().engine_progress_list().rows()[1].state, "running");
+    reply(step);
+    EXPECT_EQ(rebuilt, 3);
+    EXPECT_EQ(changed_in_place, 0);
+    QObject::disconnect(reset);
+    QObject::disconnect(change);
+    stop_process_polling(ctx);
+}
+
 // The lines of a ping's own step: the service may send the number and the
 // percentage as texts or with a fraction, and the text with markup. They are
 // the job's log: the process record's own line is not listed beside them.

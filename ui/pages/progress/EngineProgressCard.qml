@@ -74,9 +74,10 @@ Item {
             objectName: "engine_badge"
             active: card.is_done || card.is_running || card.is_waiting
             visible: active
-            // At the end of the line, squeezed to 60 px at the least.
+            // At the end of the line, after the tile, its 10 px, the spacer
+            // and 10 px more; squeezed to 60 px at the least.
             readonly property real natural: item ? item.implicitWidth : 0
-            width: Math.min(natural, Math.max(Math.min(natural, 60), header.width - 84 - 10))
+            width: Math.min(natural, Math.max(Math.min(natural, 60), header.width - 84 - 10 - 10))
             x: header.width - width
             y: 4
             sourceComponent: Badge {
