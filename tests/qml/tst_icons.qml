@@ -68,12 +68,20 @@ Item {
         // plus signs, one at the top right and one at the bottom left (a
         // plus is inked at its centre, where a small ring would not be). The
         // calendar: its rings from 2 to 6, its frame from 4, its heading line
-        // at 10, the page blank between the frame's top and that line.
+        // at 10, the page blank between the frame's top and that line. The
+        // pause sign: two bars 4 wide, from x 6 and x 14, 16 high from y 4
+        // (nothing left of 6 or above 4, the gap between them blank). The
+        // play sign: a sharp triangle whose upright side stands at x 6 and
+        // whose tip reaches x 20.
         function test_drawing_data() {
             return [
                 { tag: "sparkles", name: "sparkles", inked: [[20, 4], [4, 20]], blank: [] },
                 { tag: "calendar", name: "calendar", inked: [[12, 10], [12, 4], [8, 6.25]],
                   blank: [[12, 8.5], [12, 2.5]] },
+                { tag: "pause", name: "pause", inked: [[6.3, 12], [14.3, 12], [8, 4.3], [16, 19.7]],
+                  blank: [[4.6, 12], [8, 2.6], [12, 12], [8, 12], [16, 21.4]] },
+                { tag: "play", name: "play", inked: [[6.3, 12], [6.3, 4], [19.3, 12]],
+                  blank: [[4.6, 12], [10, 12]] },
             ]
         }
         function test_drawing(row) {
