@@ -10,9 +10,13 @@ import Pivomark
 // its height, the address keeping its 8 px text. `framed` draws the 1 px
 // edge of the run panel's window; `corner_colors` are what lies outside the
 // four rounded corners (top left, top right, bottom left, bottom right).
+// A screen reader reads the "Capture en cours…" caption only with
+// `caption_read` (the run panel's window); otherwise the window names only
+// its site.
 Item {
     id: frame
     property bool framed: false
+    property bool caption_read: false
     property var corner_colors: [Theme.surface_raised, Theme.surface_raised, Theme.surface_raised, Theme.surface_raised]
     readonly property real scale: height / 118
     readonly property real bar_height: 12.98 * scale
@@ -148,8 +152,7 @@ Item {
                     message_color: Theme.text_tertiary
                     message_px: Theme.type_xs
                     message: Tr.t("Capture en cours…")
-                    // The window names only its site to a screen reader.
-                    message_read: false
+                    message_read: frame.caption_read
                 }
             }
         }
