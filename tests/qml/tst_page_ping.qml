@@ -346,6 +346,10 @@ Item {
             UiState.ping_busy = true
             mouseClick(seen[1])
             compare(add_spy.count, 2)
+            // A start request holds the clicks, not the tint under the pointer.
+            mouseMove(seen[2], 75, 64)
+            tryCompare(seen[2], "hovered", true)
+            compare(seen[2].children[0].color, Theme.surface_subtle)
         }
 
         function test_no_sites_no_card() {
