@@ -10,8 +10,10 @@ Item {
     property string title: ""
     property string description: ""
     readonly property real column_width: Math.max(0, width - 40)
-    // The unwrapped width, for a row of steps sharing the room.
+    // The unwrapped width, for a row of steps sharing the room, and the
+    // narrowest the step goes: its longest word on a line.
     readonly property real natural_width: 40 + Math.max(title_probe.implicitWidth, text_probe.implicitWidth)
+    readonly property real minimum_width: 40 + Math.ceil(Math.max(title_word.advanceWidth, text_word.advanceWidth))
 
     implicitWidth: natural_width
     implicitHeight: Math.max(28, title_text.implicitHeight + 2
@@ -59,4 +61,6 @@ Item {
     }
     TextLabel { id: title_probe; visible: false; text: step.title; px: Theme.type_base; font.weight: Font.Bold }
     TextLabel { id: text_probe; visible: false; text: step.description; px: Theme.type_sm }
+    TextMetrics { id: title_word; font: title_probe.font; text: Graphemes.longest_unbreakable(step.title) }
+    TextMetrics { id: text_word; font: text_probe.font; text: Graphemes.longest_unbreakable(step.description) }
 }
