@@ -371,6 +371,11 @@ Item {
             var step = createTemporaryObject(step_component, root,
                                              { width: 298, number: 12, title: "Titre", description: row.description })
             verify(step.implicitHeight >= 28)
+            // The title over one description line, 2 px apart, whether the
+            // description is empty or fits on its line.
+            compare(step.implicitHeight, findChild(step, "step_title").implicitHeight + 2
+                    + findChild(step, "step_description").implicitHeight)
+            verify(findChild(step, "step_description").implicitHeight > 0)
             compare(findChild(step, "step_title").horizontalAlignment, row.align)
             compare(findChild(step, "step_disc").color, Qt.color(row.disc))
             var number = findChild(step, "step_number")

@@ -16,8 +16,8 @@ Item {
     readonly property real minimum_width: 40 + Math.ceil(Math.max(title_word.advanceWidth, text_word.advanceWidth))
 
     implicitWidth: natural_width
-    implicitHeight: Math.max(28, title_text.implicitHeight + 2
-                             + (description === "" ? 0 : description_text.implicitHeight))
+    // The description keeps its line even when empty.
+    implicitHeight: Math.max(28, title_text.implicitHeight + 2 + description_text.implicitHeight)
 
     Rectangle {
         objectName: "step_disc"
@@ -52,7 +52,6 @@ Item {
         x: title_text.x
         y: title_text.implicitHeight + 2
         width: step.column_width
-        visible: step.description !== ""
         text: step.description
         px: Theme.type_sm
         color: Theme.text_secondary
