@@ -384,6 +384,10 @@ Item {
             UiState.ping_busy = true
             mouseClick(seen[1])
             compare(add_spy.count, 2)
+            // A start request holds the clicks, not the tint under the pointer.
+            mouseMove(seen[2], 75, 64)
+            tryCompare(seen[2], "hovered", true)
+            compare(seen[2].children[0].color, Theme.surface_subtle)
         }
 
         function test_no_sites_no_card() {
@@ -405,6 +409,11 @@ Item {
             var step = createTemporaryObject(step_component, root,
                                              { width: 298, number: 12, title: "Titre", description: row.description })
             verify(step.implicitHeight >= 28)
+            // The title over one description line, 2 px apart, whether the
+            // description is empty or fits on its line.
+            compare(step.implicitHeight, findChild(step, "step_title").implicitHeight + 2
+                    + findChild(step, "step_description").implicitHeight)
+            verify(findChild(step, "step_description").implicitHeight > 0)
             compare(findChild(step, "step_title").horizontalAlignment, row.align)
             compare(findChild(step, "step_disc").color, Qt.color(row.disc))
             var number = findChild(step, "step_number")

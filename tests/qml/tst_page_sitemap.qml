@@ -312,6 +312,47 @@ Item {
             hover_until(c[1], 200, 38, () => c[0].color.a === 0, "the tint goes")
         }
 
+        // The three steps start from the width their texts ask for on one
+        // line and share the rest of the row in equal parts, 24 px apart.
+        function test_steps_share_the_row_data() {
+            return [
+                { tag: "French wide", lang: "fr", width: 1300 },
+                { tag: "French narrow", lang: "fr", width: 900 },
+                { tag: "German", lang: "de", width: 1100 },
+            ]
+        }
+        function test_steps_share_the_row(row) {
+            UiState.ui_lang = row.lang
+            var page = sized(row.width, [])
+            var panel = findChild(page, "sitemap_steps_panel")
+            var steps = []
+            tryVerify(() => {
+                steps = []
+                function walk(it) {
+                    for (var i = 0; i < it.children.length; ++i) {
+                        if (it.children[i].objectName === "sitemap_step") steps.push(it.children[i])
+                        walk(it.children[i])
+                    }
+                }
+                walk(panel)
+                return steps.length === 3 && steps[0].width > 0
+            })
+            var inner = panel.width - 32
+            // The row's layout puts every step on whole pixels.
+            tryVerify(() => Math.abs(steps[0].width + steps[1].width + steps[2].width + 48 - inner) < 1.5,
+                      3000, "the steps fill the row")
+            var share = steps[0].width - steps[0].natural_width
+            for (var k = 0; k < 3; ++k) {
+                fuzzyCompare(steps[k].width - steps[k].natural_width, share, 1, "step " + k + " takes the same share")
+                verify(steps[k].width >= steps[k].minimum_width, "step " + k + " keeps its longest word")
+                fuzzyCompare(steps[k].mapToItem(panel, 0, 0).x,
+                             k === 0 ? 16 : steps[k - 1].mapToItem(panel, 0, 0).x + steps[k - 1].width + 24, 1)
+            }
+            // Texts of unequal lengths give steps of unequal widths.
+            verify(Math.abs(steps[0].width - steps[1].width) > 1 || Math.abs(steps[1].width - steps[2].width) > 1)
+            UiState.ui_lang = "fr"
+        }
+
         function test_refresh() {
             UiState.sitemap_loading = true
             var page = sized(1100, [])

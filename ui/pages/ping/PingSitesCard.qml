@@ -42,7 +42,8 @@ PageCard {
     component PingSiteTile: Item {
         id: tile
         property var site: ({})
-        readonly property bool hovered: pointer.containsMouse && pointer.enabled
+        // The tint follows the pointer even while a start request holds the clicks.
+        readonly property bool hovered: hover.hovered
         objectName: "ping_site_tile"
         width: visible ? 150 : 0
         height: visible ? 128 : 0
@@ -93,6 +94,7 @@ PageCard {
                 horizontalAlignment: Theme.align_start
             }
         }
+        HoverHandler { id: hover }
         MouseArea {
             id: pointer
             anchors.fill: parent

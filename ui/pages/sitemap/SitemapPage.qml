@@ -30,7 +30,7 @@ PageScrollView {
 
     content_height: column.implicitHeight
     // The site list's heading stays on its lines beside its button.
-    content_min_width: Math.max(560, sites_header.implicitWidth + 32) + 2 * side
+    content_min_width: Math.max(560, sites_header.implicitWidth + 32, steps_row.minimum_width + 32) + 2 * side
 
     StackedBlocks {
         id: column
@@ -221,14 +221,32 @@ PageScrollView {
                 y: 14
                 width: parent.width - 32
                 spacing: 24
+                readonly property real minimum_width: {
+                    var sum = 2 * spacing
+                    for (var i = 0; i < step_items.count; ++i)
+                        if (step_items.itemAt(i)) sum += step_items.itemAt(i).minimum_width
+                    return sum
+                }
+                // Each step starts from its unwrapped width; the room left
+                // over, or missing, is shared in equal parts, no step going
+                // below its longest word.
+                readonly property var step_widths: {
+                    var preferred = [], minimum = []
+                    for (var i = 0; i < step_items.count; ++i) {
+                        var step = step_items.itemAt(i)
+                        preferred.push(step ? step.natural_width : 0)
+                        minimum.push(step ? step.minimum_width : 0)
+                    }
+                    return RowWidths.shared(preferred, minimum, width - spacing * Math.max(0, preferred.length - 1))
+                }
                 Repeater {
+                    id: step_items
                     model: page.steps
                     NumberedStep {
                         required property var modelData
                         required property int index
                         objectName: "sitemap_step"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 0
+                        Layout.preferredWidth: steps_row.step_widths[index] || 0
                         Layout.preferredHeight: implicitHeight
                         Layout.alignment: Qt.AlignTop
                         number: index + 1

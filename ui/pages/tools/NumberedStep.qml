@@ -10,12 +10,14 @@ Item {
     property string title: ""
     property string description: ""
     readonly property real column_width: Math.max(0, width - 40)
-    // The unwrapped width, for a row of steps sharing the room.
+    // The unwrapped width, for a row of steps sharing the room, and the
+    // narrowest the step goes: its longest word on a line.
     readonly property real natural_width: 40 + Math.max(title_probe.implicitWidth, text_probe.implicitWidth)
+    readonly property real minimum_width: 40 + Math.ceil(Math.max(title_word.advanceWidth, text_word.advanceWidth))
 
     implicitWidth: natural_width
-    implicitHeight: Math.max(28, title_text.implicitHeight + 2
-                             + (description === "" ? 0 : description_text.implicitHeight))
+    // The description keeps its line even when empty.
+    implicitHeight: Math.max(28, title_text.implicitHeight + 2 + description_text.implicitHeight)
 
     Rectangle {
         objectName: "step_disc"
@@ -50,7 +52,6 @@ Item {
         x: title_text.x
         y: title_text.implicitHeight + 2
         width: step.column_width
-        visible: step.description !== ""
         text: step.description
         px: Theme.type_sm
         color: Theme.text_secondary
@@ -59,4 +60,6 @@ Item {
     }
     TextLabel { id: title_probe; visible: false; text: step.title; px: Theme.type_base; font.weight: Font.Bold }
     TextLabel { id: text_probe; visible: false; text: step.description; px: Theme.type_sm }
+    TextMetrics { id: title_word; font: title_probe.font; text: Graphemes.longest_unbreakable(step.title) }
+    TextMetrics { id: text_word; font: text_probe.font; text: Graphemes.longest_unbreakable(step.description) }
 }
