@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -21,6 +22,22 @@ Item {
     Component {
         id: grid_component
         EngineChoiceGrid { width: 320; columns: 1; card_height: 58; cell_trim: 0 }
+    }
+    // A quota tile squeezed by its row's other block.
+    Component {
+        id: squeezed_quota_component
+        RowLayout {
+            width: 260
+            height: 96
+            spacing: 0
+            QuotaTile {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                icon: Icons.radio_tower
+                unit: "pings restants"
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 200 }
+        }
     }
 
     LayoutSettle { id: layouts }
@@ -388,6 +405,41 @@ Item {
             mouseMove(seen[2], 75, 64)
             tryCompare(seen[2], "hovered", true)
             compare(seen[2].children[0].color, Theme.surface_subtle)
+        }
+
+        // A row squeezing the tile leaves it its whole line: the badge, the
+        // paddings and the value with "/ total unit" beside it.
+        function test_quota_tile_keeps_its_line_data() {
+            return [
+                { tag: "small", remaining: 7, total: 10 },
+                { tag: "large", remaining: 1234567890, total: 2000000000 },
+            ]
+        }
+        function test_quota_tile_keeps_its_line(row) {
+            var box = createTemporaryObject(squeezed_quota_component, root)
+            var tile = box.children[0]
+            tile.remaining = row.remaining
+            tile.total = row.total
+            layouts.settle(box)
+            var value = findChild(tile, "quota_value")
+            var detail = findChild(tile, "quota_detail")
+            tryVerify(() => tile.width >= value.implicitWidth + 6 + detail.implicitWidth + 102 - 0.5)
+            verify(!detail.truncated)
+            verify(tile.Layout.minimumHeight <= 96)
+        }
+
+        // While the page scrolls sideways (a problem too wide for the view),
+        // the sites card is as wide as the column but shows the tiles the
+        // view's own width allows.
+        function test_site_tiles_follow_the_view() {
+            var sites = []
+            for (var i = 0; i < 8; ++i) sites.push({ name: "site" + i + ".fr", url: "https://site" + i + ".fr", screenshot_url: "" })
+            UiState.ping_sites = sites
+            UiState.ping_errors = ["Ligne 1 : https://example.com/" + "a".repeat(400)]
+            var page = sized(964)   // content 900
+            var card = findChild(page, "ping_sites").item
+            verify(card.width > 1100, "the page scrolls sideways")
+            compare(tiles(page).filter(t => t.visible && t.width === 150).length, 4)
         }
 
         function test_no_sites_no_card() {

@@ -44,6 +44,7 @@ PageScrollView {
                 objectName: "ping_credits_card"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.minimumWidth: quota.item ? quota.item.min_width : 0
                 Loader {
                     objectName: "ping_credits_loading"
                     active: UiState.ping_loading
@@ -55,6 +56,7 @@ PageScrollView {
                     sourceComponent: LoadingBlock {}
                 }
                 Loader {
+                    id: quota
                     objectName: "ping_quota"
                     active: !UiState.ping_loading
                     visible: active
@@ -95,7 +97,10 @@ PageScrollView {
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: item ? item.implicitHeight : 0
-            sourceComponent: PingSitesCard { sites: UiState.ping_sites }
+            sourceComponent: PingSitesCard {
+                sites: UiState.ping_sites
+                content_width: page.content_width
+            }
         }
         RowLayout {
             objectName: "ping_form_row"

@@ -2,14 +2,16 @@ import QtQuick
 import Pivomark
 
 // The user's first sites as shortcuts: 150 x 128 tiles 12 px apart in one
-// row, six of them on a page wider than 1100 px, four above 820 px, else
-// three; the later sites keep a tile of no size that takes no click. A click
+// row, six of them while the page's content (`content_width`, the view less
+// its side paddings) is wider than 1100 px, four above 820 px, else three;
+// the later sites keep a tile of no size that takes no click. A click
 // adds the site's address to the URLs to ping, unless a start request is
 // under way.
 PageCard {
     id: card
     property var sites: []
-    readonly property int shown_count: width > 1100 ? 6 : width > 820 ? 4 : 3
+    property real content_width: width
+    readonly property int shown_count: content_width > 1100 ? 6 : content_width > 820 ? 4 : 3
 
     implicitHeight: heading.implicitHeight + tiles.implicitHeight + 40
 

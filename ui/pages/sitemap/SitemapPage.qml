@@ -50,6 +50,7 @@ PageScrollView {
                 objectName: "sitemap_credits_card"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.minimumWidth: quota.item ? quota.item.min_width : 0
                 Loader {
                     objectName: "sitemap_credits_loading"
                     active: UiState.sitemap_loading
@@ -61,6 +62,7 @@ PageScrollView {
                     sourceComponent: LoadingBlock {}
                 }
                 Loader {
+                    id: quota
                     objectName: "sitemap_quota"
                     active: !UiState.sitemap_loading
                     visible: active

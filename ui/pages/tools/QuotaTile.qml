@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // How much of a quota is left: the symbol on a round brand-gradient badge,
 // the remaining number in large type with "/ total unit" beside it, and a
 // thin bar of remaining over total (empty while the total is not above 0).
 // The badge stands at the top of the 14 px padding, the column is centred
-// in the 68 px left between the paddings.
+// in the 68 px left between the paddings. A layout narrows it no further
+// than its whole text line beside the badge.
 Item {
     id: tile
     property string icon: ""
@@ -13,8 +15,14 @@ Item {
     property int total: 0
     property string unit: ""
     readonly property real progress: total > 0 ? remaining / total : 0
+    // The text line, the 6 px gap and the 6 px bar under it, the badge and
+    // the paddings around them.
+    readonly property real min_width: value_text.implicitWidth + 6 + detail.implicitWidth + 58 + 44
+    readonly property real min_height: Math.max(58, value_text.implicitHeight + 12) + 28
 
     implicitHeight: 96
+    Layout.minimumWidth: min_width
+    Layout.minimumHeight: min_height
 
     RoundedBox {
         id: badge
