@@ -215,8 +215,68 @@ Item {
             verify(!findChild(c[1], "browser_dot").visible)
             var logo = findChild(c[1], "thumbnail_logo")
             compare(String(logo.item.source), Icons.screenshot_placeholder)
+            // A screen reader meets the placeholder as a picture.
+            compare(logo.item.Accessible.ignored, false)
             fuzzyCompare(logo.x + logo.width / 2, 46, 0.01)
             fuzzyCompare(logo.y + logo.height / 2, 28, 0.01)
+        }
+
+        // The last sitemap's label keeps one blank before the date in every
+        // language, the full-width colon's included.
+        function test_last_sitemap_label_data() {
+            return [
+                { tag: "French", lang: "fr", text: "Dernier sitemap : 12/03/2026" },
+                { tag: "German", lang: "de", text: "Letzte Sitemap: 12/03/2026" },
+                { tag: "Japanese", lang: "ja", text: "最新のサイトマップ： 12/03/2026" },
+            ]
+        }
+        function test_last_sitemap_label(row) {
+            UiState.ui_lang = row.lang
+            var page = sized(1100, root.sample_sites)
+            var c = placed_cards(page, 2)
+            compare(findChild(c[0], "sitemap_site_last").text, row.text)
+            UiState.ui_lang = "fr"
+        }
+
+        // Given no more than the least width it reports, each card still
+        // shows its texts that never shorten whole and its buttons inside;
+        // a page narrower than a card scrolls sideways instead of covering.
+        function test_least_widths() {
+            UiState.sitemap_saved_path = "/home/lea/Sitemaps/boulangerie.fr/sitemap.xml"
+            var long_site = { id: 9, title: "Atelier", domain: "atelier.fr", url: "https://atelier.fr",
+                              address: "atelier.fr",
+                              last_sitemap: "le 12 mars 2026 à 14 h 02, après la grande refonte du catalogue des produits de saison",
+                              thumbnail: "", has_thumbnail: false }
+            var page = sized(700, [long_site])
+            tryVerify(() => cards(page).length === 1 && cards(page)[0].width > 0)
+            var c = cards(page)[0]
+            var last = findChild(c, "sitemap_site_last")
+            var button = findChild(c, "sitemap_generate")
+            tryVerify(() => page.contentWidth >= c.min_width + 32 + 2 * Theme.page_inset, 3000, "the page holds the card")
+            tryVerify(() => c.width >= c.min_width - 0.5, 3000, "the card at its least width")
+            verify(last.mapToItem(c, last.implicitWidth, 0).x <= button.x - 12 + 0.5, "the last sitemap whole beside the button")
+            verify(button.x + button.width <= c.width - 10 + 0.5, "the button inside the card")
+
+            var card = findChild(page, "sitemap_last_result").item
+            card.width = card.min_width
+            var title = findChild(card, "sitemap_last_title")
+            var open = findChild(card, "sitemap_open_file")
+            var folder = findChild(card, "sitemap_open_folder")
+            verify(title.mapToItem(card, title.implicitWidth, 0).x <= open.x - 10 + 0.5, "the title whole before the buttons")
+            verify(open.x + open.width <= folder.x - 10 + 0.5, "the buttons apart")
+            verify(folder.x + folder.width <= card.width - 14 + 0.5, "the folder button inside the card")
+            compare(open.width, open.implicitWidth)
+        }
+
+        // The refresh button's tint follows the pointer over 120 ms, but a
+        // theme switch gives it the new theme's colour at once.
+        function test_refresh_theme_switch() {
+            var page = sized(1100, root.sample_sites)
+            var button = findChild(page, "sitemap_refresh")
+            var face = findChild(button, "button_face")
+            hover_until(button, button.width / 2, 16, () => Qt.colorEqual(face.color, "#F1F4F9"), "the light tint")
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, "#1D2842"), "the dark tint at once")
         }
 
         // Which buttons can start a generation, and what the starting one shows.

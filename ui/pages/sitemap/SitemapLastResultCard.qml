@@ -8,6 +8,11 @@ Rectangle {
     id: card
     property string path: ""
 
+    // The narrowest the card may be: the whole title (the path may shorten
+    // to its ellipsis) beside the check and the two whole buttons.
+    readonly property real min_width: 14 + 18 + 10 + Math.max(title_line.implicitWidth, path_ellipsis.advanceWidth)
+                                      + 10 + open_button.implicitWidth + 10 + folder_button.implicitWidth + 14
+
     implicitHeight: Math.max(18, texts.implicitHeight, 32) + 28
     radius: 12
     color: Theme.success_soft
@@ -27,6 +32,8 @@ Rectangle {
         width: Math.max(0, open_button.x - 10 - x)
         spacing: 2
         TextLabel {
+            id: title_line
+            objectName: "sitemap_last_title"
             width: parent.width
             text: Tr.t("Votre dernier sitemap est prêt")
             px: 13
@@ -35,6 +42,7 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: path_line
             objectName: "sitemap_last_path"
             width: parent.width
             text: card.path
@@ -44,6 +52,7 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
     }
+    TextMetrics { id: path_ellipsis; font: path_line.font; text: "…" }
     PageButton {
         id: open_button
         objectName: "sitemap_open_file"

@@ -29,8 +29,12 @@ PageScrollView {
     ]
 
     content_height: column.implicitHeight
-    // The site list's heading stays on its lines beside its button.
-    content_min_width: Math.max(560, sites_header.implicitWidth + 32, steps_row.minimum_width + 32) + 2 * side
+    // The site list's heading stays on its lines beside its button, the
+    // steps on theirs, and no site card or last result narrower than its own
+    // least width.
+    content_min_width: Math.max(560, sites_header.implicitWidth + 32, steps_row.minimum_width + 32,
+                                site_list.item ? site_list.item.min_width + 32 : 0,
+                                last_result.item ? last_result.item.min_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -96,6 +100,7 @@ PageScrollView {
             sourceComponent: NoticeBanner { text: UiState.sitemap_notice }
         }
         Loader {
+            id: last_result
             objectName: "sitemap_last_result"
             active: UiState.sitemap_saved_path !== ""
             visible: active
@@ -144,6 +149,9 @@ PageScrollView {
                         Layout.preferredHeight: 32
                         icon: Icons.refresh_cw
                         icon_color: Theme.text_primary
+                        // Only the pointer's tint fades: a theme switch
+                        // recolours the button at once, as the cards.
+                        theme_fades: false
                         text: Tr.t("Actualiser")
                         onClicked: UiState.refresh_sitemap_tool()
                     }
@@ -192,6 +200,7 @@ PageScrollView {
                     }
                 }
                 Loader {
+                    id: site_list
                     objectName: "sitemap_site_list"
                     // Present, empty, under the empty state when there is no site.
                     active: !UiState.sitemap_loading
@@ -199,6 +208,13 @@ PageScrollView {
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     sourceComponent: Column {
+                        // The widest of the cards' least widths.
+                        readonly property real min_width: {
+                            var w = 0
+                            for (var i = 0; i < children.length; ++i)
+                                if (children[i].min_width !== undefined) w = Math.max(w, children[i].min_width)
+                            return w
+                        }
                         spacing: 2
                         Repeater {
                             model: page.sites

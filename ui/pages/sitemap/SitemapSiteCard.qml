@@ -13,6 +13,13 @@ Rectangle {
     readonly property bool launching: UiState.sitemap_running_site !== 0 && UiState.sitemap_running_site === site.id
     readonly property bool can_generate: UiState.sitemap_notice === "" && UiState.sitemap_running_site === 0
 
+    // The narrowest the card may be: the title and the address may shorten
+    // to their ellipsis, the last sitemap line and the button keep theirs.
+    readonly property real min_width: 10 + 92 + 12
+                                      + Math.max(last_line.implicitWidth, Math.min(title_line.implicitWidth, ellipsis.advanceWidth),
+                                                 Math.min(url_line.implicitWidth, ellipsis.advanceWidth))
+                                      + 12 + button.implicitWidth + 10
+
     implicitHeight: 76
     radius: 12
     color: hover.hovered ? Theme.surface_subtle : "transparent"
@@ -31,6 +38,7 @@ Rectangle {
         address: card.site.has_thumbnail ? card.site.thumbnail : ""
         fallback: Icons.screenshot_placeholder
         logo_size: 25.2
+        logo_announced: true
         corner_color: card.color.a > 0 ? Theme.surface_subtle : Theme.surface_raised
     }
     Column {
@@ -39,6 +47,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         TextLabel {
+            id: title_line
             objectName: "sitemap_site_title"
             width: parent.width
             text: card.site.title || card.site.domain || ""
@@ -49,6 +58,7 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: url_line
             objectName: "sitemap_site_url"
             width: parent.width
             text: card.site.address || ""
@@ -58,6 +68,7 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
         TextLabel {
+            id: last_line
             objectName: "sitemap_site_last"
             width: parent.width
             text: card.site.last_sitemap ? Tr.t("Dernier sitemap : ") + card.site.last_sitemap
@@ -67,6 +78,8 @@ Rectangle {
             horizontalAlignment: Theme.align_start
         }
     }
+    // The title's font is the larger one: its ellipsis bounds the address's.
+    TextMetrics { id: ellipsis; font: title_line.font; text: "…" }
     PageButton {
         id: button
         objectName: "sitemap_generate"
