@@ -89,8 +89,12 @@ Flickable {
     }
     onHeightChanged: take_shared_offset()
     onContentYChanged: {
-        if (shares_offset && !taking_shared_offset)
-            UiState.page_scroll_y = -contentY
+        if (!shares_offset || taking_shared_offset) return
+        // Held back at the end of a content that is still shorter than the
+        // shared offset (a page filling in, a width change): not a move of
+        // the user's, so the offset the pages share stays.
+        if (contentY >= Math.max(0, contentHeight - height) - 0.5 && -UiState.page_scroll_y > contentY) return
+        UiState.page_scroll_y = -contentY
     }
     Connections {
         target: UiState
