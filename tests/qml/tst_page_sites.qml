@@ -520,6 +520,9 @@ Item {
             verify(status.width <= status.implicitWidth + 0.5)
             verify(fresh.width <= fresh.item.implicitWidth + 0.5)
             if (row.squeezed) {
+                // Squeezed, the two badges and their one 6 px gap take the
+                // whole row.
+                fuzzyCompare(status.x, 0, 0.5)
                 verify(status.width < status.implicitWidth)
                 verify(fresh.width < fresh.item.implicitWidth)
                 verify(status.width >= 60 - 0.5)

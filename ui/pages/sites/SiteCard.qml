@@ -127,7 +127,10 @@ Item {
                 y: card.bar_height + 18
                 width: Math.max(0, card.width - 40)
                 height: 24
-                spacing: 6
+                // The badges are pushed against the row's end; the room
+                // before them takes no gap of its own: 6 px lie between the
+                // two badges only.
+                spacing: 0
                 LayoutMirroring.enabled: false
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 0 }
                 Badge {
@@ -151,6 +154,7 @@ Item {
                     objectName: "card_new_badge"
                     active: card.row.is_new === true
                     visible: active
+                    Layout.leftMargin: 6
                     // Squeezed like the status badge: never beyond its natural
                     // width, never below its own minimum.
                     Layout.fillWidth: true
