@@ -59,7 +59,6 @@ Rectangle {
     Component { id: chip_component; JournalChip { } }
     Component { id: bars_component; SampleBarList { width: 300 } }
     Component { id: capture_component; CaptureBlock { width: 240 } }
-    Component { id: screenshot_component; SiteScreenshot { } }
     Component { id: dates_component; UpdateDatesBlock { } }
     Component {
         id: heading_row_component
@@ -277,17 +276,6 @@ Rectangle {
             var block = make(capture_component, { message: row.message })
             var text = findChild(block, "capture_text")
             compare(text.lineCount, row.lines)
-        }
-
-        function test_site_screenshot_data() {
-            return [
-                { tag: "300 wide card", card: 300, area: 156, rect: [280, 156] },
-                { tag: "no card yet", card: 0, area: 0, rect: [-20, 0] },
-            ]
-        }
-        function test_site_screenshot(row) {
-            var image = make(screenshot_component, { card_width: row.card, area_height: row.area })
-            compare([image.width, image.height], row.rect)
         }
 
         function test_update_dates_are_read_as_shown() {

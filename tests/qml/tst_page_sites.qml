@@ -24,6 +24,7 @@ Item {
         id: card_component
         SiteCard { }
     }
+    Component { id: screenshot_component; SiteCardScreenshot { } }
 
     AtRest { id: rest }
     SignalSpy { id: open_spy; target: UiState; signalName: "open_page" }
@@ -546,7 +547,45 @@ Item {
             fuzzyCompare(findChild(card, "card_delete").x, row.width - 44, 0.001)
             var logo = findChild(card, "card_logo")
             verify(logo.active, "no screenshot: the logo")
-            fuzzyCompare(logo.width, Math.min(0.45 * f, 64), 0.001)
+            var side = Math.min(0.45 * f, 64)
+            var mark = findChild(logo.item, "card_logo_picture")
+            compare([mark.width, mark.height], [side, side])
+            fuzzyCompare(mark.x, Math.max(row.width - 20 - side, 0) / 2, 0.001)
+            fuzzyCompare(mark.y, (f - b - side) / 2, 0.001)
+        }
+
+        function test_site_screenshot_data() {
+            return [
+                { tag: "300 wide card", card: 300, area: 156, rect: [280, 156] },
+                { tag: "no card yet", card: 0, area: 0, rect: [-20, 0] },
+            ]
+        }
+        function test_site_screenshot(row) {
+            var image = createTemporaryObject(screenshot_component, root, { card_width: row.card, area_height: row.area })
+            compare([image.width, image.height], row.rect)
+        }
+
+        // The image area holds the screenshot or the logo, as the row says,
+        // never both; a row update swaps them in the same card.
+        function test_card_shows_the_screenshot_or_the_logo_as_the_row_says() {
+            var card = createTemporaryObject(card_component, root, { width: 320, row: site(1, {}) })
+            var shot = findChild(card, "card_screenshot"), logo = findChild(card, "card_logo")
+            var cases = [
+                { has: false, shot: false, logo: true },
+                { has: true, shot: true, logo: false },
+                { has: false, shot: false, logo: true },
+            ]
+            for (var i = 0; i < cases.length; ++i) {
+                card.row = site(1, { has_screenshot: cases[i].has, screenshot_url: "demo://capture/site1" })
+                compare(shot.active, cases[i].shot, "screenshot, has_screenshot " + cases[i].has)
+                compare(logo.active, cases[i].logo, "logo, has_screenshot " + cases[i].has)
+                compare(findChild(card, "card_title").text, "Site 1")
+            }
+            card.row = site(1, { has_screenshot: true, screenshot_url: "demo://capture/site1" })
+            compare(Qt.size(shot.item.width, shot.item.height), Qt.size(300, 0.52 * 320 - 10 - card.bar_height))
+            compare(shot.item.fillMode, Image.PreserveAspectCrop)
+            compare(shot.item.verticalAlignment, Image.AlignTop)
+            compare(shot.item.horizontalAlignment, Image.AlignHCenter)
         }
 
         function test_card_optional_parts_follow_the_row() {
@@ -614,6 +653,9 @@ Item {
             verify(status.width <= status.implicitWidth + 0.5)
             verify(fresh.width <= fresh.item.implicitWidth + 0.5)
             if (row.squeezed) {
+                // Squeezed, the two badges and their one 6 px gap take the
+                // whole row.
+                fuzzyCompare(status.x, 0, 0.5)
                 verify(status.width < status.implicitWidth)
                 verify(fresh.width < fresh.item.implicitWidth)
                 verify(status.width >= 60 - 0.5)

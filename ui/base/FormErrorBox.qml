@@ -76,29 +76,12 @@ Rectangle {
         }
         Repeater {
             model: lines
-            delegate: Row {
+            // 25 px in, under the header's title.
+            delegate: FormErrorLine {
                 required property string text
-                objectName: "error_line"
                 x: 25
                 width: stack.width - 25
-                spacing: 8
-                TextLabel {
-                    id: bullet
-                    text: "•"
-                    px: 13
-                    color: Theme.danger_text
-                    horizontalAlignment: Theme.align_start
-                }
-                // Between words only: the box's least width holds the
-                // longest word, and the forms widen for it.
-                TextLabel {
-                    width: parent.width - bullet.width - 8
-                    px: 13
-                    color: Theme.danger_text
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Theme.align_start
-                    text: parent.text
-                }
+                problem: text
             }
         }
         Loader {

@@ -583,8 +583,15 @@ void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int ind
 }
 
 void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address) {
-    set_query_site(analytics_screen().query, site_slug(address));
+    AnalyticsScreen& screen = analytics_screen();
     UiState& ui = window.ui();
+    // Another site's statistics never stand for this one's, not even while
+    // they load or after a failed load.
+    if (set_query_site(screen.query, site_slug(address))) {
+        screen.data = {};
+        screen.capture_address.clear();
+        clear_analytics_cards(ui);
+    }
     ui.set_analytics_visit_search(QString());
     ui.set_current_page(QStringLiteral("analytics"));
     start_analytics_fetch(window, ctx, true);

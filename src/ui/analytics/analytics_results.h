@@ -158,7 +158,8 @@ void apply_analytics_date_range(AppWindow& window, const HandlerContext& ctx, st
 // nothing past the end or for the site already shown.
 void select_analytics_site(AppWindow& window, const HandlerContext& ctx, int index);
 // A site card's statistics button: that site (by its address's slug) on the
-// statistics page, fetched in every case.
+// statistics page, fetched in every case; the statistics of another site
+// shown until then are dropped first.
 void open_site_analytics(AppWindow& window, const HandlerContext& ctx, const std::string& address);
 
 // The files saved into the analytics export folder, one at a time each: the

@@ -11,8 +11,10 @@
 #include "api/workers_tools.h"
 #include "app/fileio.h"
 #include "files/export_folder.h"
+#include "files/images.h"
 #include "ui/window/failure_results.h"
 #include "ui/desktop/links.h"
+#include "ui/pictures/pictures_results.h"
 #include "ui/jobs/jobs_results.h"
 #include "ui/session/session_results.h"
 #include "ui/sites/site_form_results.h"
@@ -120,6 +122,7 @@ QVariantMap site_card(const SiteItem& site, Instant now) {
     row[QStringLiteral("updated_label")] = tr_qs(site.updated_label);
     row[QStringLiteral("url")] = tr_qs(site.url);
     row[QStringLiteral("screenshot_url")] = qs(site.screenshot_url);
+    row[QStringLiteral("has_screenshot")] = !site.screenshot_url.empty() && find_cached_image(site.screenshot_url);
     row[QStringLiteral("id")] = site.id;
     row[QStringLiteral("keywords_count")] = site.keywords_count.value_or(0);
     row[QStringLiteral("nbr_maj")] = site.nbr_maj;
@@ -194,8 +197,20 @@ void apply_sites_filter(AppWindow& window, const std::string& page) {
                                 ss(ui.update_filter())};
     const Instant now = static_cast<Instant>(std::time(nullptr));
     QVariantList rows;
-    for (const SiteItem& site : visible_sites_for(cached_sites(), inputs, now)) rows << site_card(site, now);
+    std::vector<std::string> wanted;
+    for (const SiteItem& site : visible_sites_for(cached_sites(), inputs, now)) {
+        rows << site_card(site, now);
+        if (!site.screenshot_url.empty() && !find_cached_image(site.screenshot_url))
+            wanted.push_back(site.screenshot_url);
+    }
     ui.set_visible_sites(rows);
+    // Only the sites page shows the rows' screenshots: another page's list
+    // asks for none (a screenshot being made again after a job is waited
+    // for, not fetched in its old state).
+    if (wanted.empty() || page != "sites") return;
+    static QMetaObject::Connection pictures_watch;
+    watch_arriving_pictures(window, pictures_watch, [](AppWindow& w) { apply_sites_filter(w); });
+    request_pictures(window, wanted);
 }
 
 void update_ping_url_counts(AppWindow& window) {

@@ -40,11 +40,14 @@ void reset_sites_list(AppWindow& window);
 const std::string& card_domain(const SiteItem& site);
 
 // The row a site card shows of a site: its texts passed through translate,
-// its dates, status and counts; `now` dates the next possible update.
+// its dates, status and counts, and whether the picture store holds its
+// screenshot; `now` dates the next possible update.
 QVariantMap site_card(const SiteItem& site, Instant now);
 
 // Rebuilds `visible_sites` from the cached sites for the current page, its
-// search text and its tab; "now" is read once for the whole pass.
+// search text and its tab; "now" is read once for the whole pass. For the
+// sites page, the screenshots of the rows that the store does not hold are
+// asked for, and the rows are built again as pictures arrive.
 void apply_sites_filter(AppWindow& window);
 // The same for `page` ("update" or another page) before it is shown, so
 // that the page is made from its own list.

@@ -410,6 +410,32 @@ TEST_F(AnalyticsUi, ASiteCardOpensItsStatisticsAndFetchesEvenForTheSiteShown) {
     EXPECT_EQ(analytics_screen().query.page, 1);
 }
 
+// A card of another site drops the statistics of the site shown before its
+// own arrive; the card of the site shown keeps them while they are fetched again.
+TEST_F(AnalyticsUi, AnotherSitesCardDropsTheStatisticsShownTheSameSitesKeepsThem) {
+    const struct {
+        const char* address;
+        bool kept;
+    } cases[] = {{"https://garage", true}, {"https://boulangerie.fr", false}};
+    for (const auto& c : cases) {
+        AnalyticsInfo info = two_sites_reply();
+        info.la = LaStats{};
+        info.la->pays = {LaItem{.cle = "FR", .total = 3}};
+        show_analytics_info(*window, ctx, ++analytics_screen().generation, built(info), true);
+        analytics_screen().data.block_search["pays"] = "fr";
+        ASSERT_TRUE(ui().stats_loaded());
+        ASSERT_EQ(analytics_screen().query.site, "garage");
+
+        open_site_analytics(*window, ctx, c.address);
+        EXPECT_TRUE(ui().analytics_loading()) << c.address;
+        EXPECT_EQ(ui().stats_loaded(), c.kept) << c.address;
+        EXPECT_EQ(ui().pays_items_list().rows().size(), c.kept ? 1u : 0u) << c.address;
+        EXPECT_EQ(analytics_screen().data.last_stats.has_value(), c.kept) << c.address;
+        EXPECT_EQ(analytics_screen().data.block_search.empty(), !c.kept) << c.address;
+        analytics_screen().query = default_analytics_query();
+    }
+}
+
 TEST_F(AnalyticsUi, AnInvalidRangeIsRefusedWithAToastAndAValidOneReplacesThePeriod) {
     const CalendarDate today{2025, 6, 15};
     ui().set_analytics_period_days(7);

@@ -19,6 +19,7 @@
 #include "log_watch.h"
 #include "test_support.h"
 #include "ui/jobs/tools_handlers.h"
+#include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/window_handlers.h"
 #include "offline_window.h"
@@ -746,6 +747,30 @@ TEST_F(ToolsUi, SiteCardsKeepAddressesAndKeysRaw) {
     apply_sites_filter(*window);
     EXPECT_EQ(ui().visible_sites().front().toMap().value("next_update_label").toString(), "Today");
     cached_sites().clear();
+}
+
+// A card row says whether the store holds its site's screenshot; a row
+// whose picture is not held asks for it and says so once it has arrived.
+TEST_F(ToolsUi, ASiteRowHasItsScreenshotOnceThePictureIsHeld) {
+    SiteItem bakery, garage;
+    bakery.id = 1;
+    bakery.url = "https://boulangerie-martin.fr";
+    bakery.screenshot_url = demo_capture_url(bakery.url);
+    garage.id = 2;
+    garage.url = "https://garage.fr";  // no screenshot address
+    forget_cached_image(bakery.screenshot_url);
+    cached_sites() = {bakery, garage};
+    open_ui_dispatch();  // the picture worker's result reaches the window
+    const auto held = [&](int i) { return ui().visible_sites().at(i).toMap().value("has_screenshot").toBool(); };
+    apply_sites_filter(*window);
+    ASSERT_EQ(ui().visible_sites().size(), 2);
+    EXPECT_FALSE(held(0)) << "not held yet";
+    EXPECT_FALSE(held(1));
+    EXPECT_TRUE(test::run_events_until([&] { return held(0); })) << "the arriving picture rebuilds the rows";
+    EXPECT_FALSE(held(1)) << "no address, no screenshot";
+    close_ui_dispatch();
+    cached_sites().clear();
+    apply_sites_filter(*window);
 }
 
 }  // namespace

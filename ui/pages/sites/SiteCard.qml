@@ -17,7 +17,7 @@ Item {
     readonly property bool has_bar: frame_height >= 58
     readonly property real bar_height: has_bar ? Math.max(12, Math.min(0.11 * frame_height, 26)) : 0
     readonly property string picture: String(row.screenshot_url || "")
-    readonly property bool has_screenshot: shot.status === Image.Ready
+    readonly property bool has_screenshot: row.has_screenshot === true
     readonly property bool can_delete: row.can_delete === true
     readonly property bool hovered: card_pointer.hovered
 
@@ -77,30 +77,28 @@ Item {
                         anchors.fill: parent
                         gradient: Theme.brand_gradient_soft
                     }
-                    SiteScreenshot {
-                        id: shot
+                    // Exactly one of the two, as the row says.
+                    Loader {
                         objectName: "card_screenshot"
-                        card_width: card.width
-                        area_height: parent.height
-                        visible: card.has_screenshot
-                        horizontalAlignment: Image.AlignHCenter
-                        source: card.picture === "" ? ""
-                                : "image://shot/" + encodeURIComponent(card.picture) + "?r=" + UiState.pictures_revision
-                        Accessible.role: Accessible.Graphic
+                        active: card.has_screenshot
+                        visible: active
+                        width: parent.width
+                        height: parent.height
+                        sourceComponent: SiteCardScreenshot {
+                            card_width: card.width
+                            area_height: parent.height
+                            source: "image://shot/" + encodeURIComponent(card.picture) + "?r=" + UiState.pictures_revision
+                        }
                     }
                     Loader {
                         objectName: "card_logo"
                         active: !card.has_screenshot
                         visible: active
-                        readonly property real side: Math.min(0.45 * card.frame_height, 64)
-                        x: Math.max(card.width - 20 - side, 0) / 2
-                        y: (card.frame_height - card.bar_height - side) / 2
-                        width: side
-                        height: side
-                        sourceComponent: Image {
-                            sourceSize: Qt.size(128, 128)
-                            source: Icons.app_logo
-                            Accessible.ignored: true
+                        width: parent.width
+                        height: parent.height
+                        sourceComponent: SiteCardLogoPlaceholder {
+                            frame_height: card.frame_height
+                            bar_height: card.bar_height
                         }
                     }
                 }
@@ -127,7 +125,10 @@ Item {
                 y: card.bar_height + 18
                 width: Math.max(0, card.width - 40)
                 height: 24
-                spacing: 6
+                // The badges are pushed against the row's end; the room
+                // before them takes no gap of its own: 6 px lie between the
+                // two badges only.
+                spacing: 0
                 LayoutMirroring.enabled: false
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 0 }
                 Badge {
@@ -151,6 +152,7 @@ Item {
                     objectName: "card_new_badge"
                     active: card.row.is_new === true
                     visible: active
+                    Layout.leftMargin: 6
                     // Squeezed like the status badge: never beyond its natural
                     // width, never below its own minimum.
                     Layout.fillWidth: true
