@@ -59,6 +59,8 @@ std::vector<SupportMessageRow> sample_messages() {
 
 void fill_sample_state(UiState& ui) {
     ui.set_app_state("app");
+    // Each page is drawn from its top, whatever an earlier test scrolled.
+    ui.set_page_scroll_y(0);
     ui.set_version_label("14.0.6");
     ui.set_visible_sites(sample_sites(4));
     ui.set_sites_total(9);
