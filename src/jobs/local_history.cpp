@@ -17,15 +17,12 @@
 #include "app/fileio.h"
 #include "app/logger.h"
 #include "app/paths.h"
+#include "sites/site_key.h"
 #include "text/unicode.h"
 
 namespace pm {
 
 namespace {
-
-void strip_leading(std::string& text, std::string_view prefix) {
-    while (text.starts_with(prefix)) text.erase(0, prefix.size());
-}
 
 // Minutes since 1970-01-01 of a "%Y-%m-%d %H:%M" text (its first 16 bytes).
 std::optional<std::int64_t> stamp_minutes(std::string_view ts) {
@@ -159,10 +156,8 @@ std::vector<Entry> history_for_account(const std::vector<Entry>& entries, std::s
 }
 
 std::string history_site_key(std::string_view site) {
-    std::string key = to_lower_full(trim_white_space(site));
-    strip_leading(key, "https://");
-    strip_leading(key, "http://");
-    strip_leading(key, "www.");
+    const std::string lowered = to_lower_full(trim_white_space(site));
+    std::string key(without_web_prefixes(lowered));
     if (const size_t cut = key.find(" (+"); cut != std::string::npos) key.resize(cut);
     while (!key.empty() && key.back() == '/') key.pop_back();
     return key;
