@@ -122,7 +122,8 @@ TEST_F(JobPickup, TheEndOfAJobAsksForTheSitesAndTheDashboardAgain) {
 }
 
 // A session that ends leaves no job behind: none runs, none is shown as
-// finished or paused, and the next session starts with no job kind.
+// finished or paused, no request about it is still waited for, and the next
+// session starts with no job kind.
 TEST_F(JobPickup, ASessionThatEndsLeavesNoJob) {
     for (const bool finished : {false, true}) {
         SCOPED_TRACE(finished ? "a finished job shown" : "a job running");
@@ -131,10 +132,12 @@ TEST_F(JobPickup, ASessionThatEndsLeavesNoJob) {
         ui().set_job_running(!finished);
         ui().set_job_finished(finished);
         ui().set_job_paused(!finished);
+        ui().set_process_action_busy(!finished);
         reset_session_ui(*window);
         EXPECT_FALSE(ui().job_running());
         EXPECT_FALSE(ui().job_finished());
         EXPECT_FALSE(ui().job_paused());
+        EXPECT_FALSE(ui().process_action_busy()) << "the next session's job controls are usable";
         EXPECT_TRUE(ui().job_kind().isEmpty());
     }
 }

@@ -224,6 +224,9 @@ void reset_session_ui(AppWindow& window) {
     ui.set_job_finished(false);
     ui.set_job_paused(false);
     ui.set_job_kind(QString());
+    // A pause, resume or cancel request still out belongs to the session
+    // that ends: the next session's job controls start usable.
+    ui.set_process_action_busy(false);
     send_music_command(MusicCommand::stop());
     reset_account_lists(ui);
     reset_sites_list(window);
