@@ -46,6 +46,8 @@ protected:
         ui.set_job_paused(false);
         ui.set_process_step_text(QString());
         reset_admin_screen(ui);
+        // An entry into a client's account by an earlier test leaves its name.
+        ui.set_client_session_name(QString());
     }
     test::TempDir home_;
     test::ScopedEnv home_env_{"HOME", home_.path()};
