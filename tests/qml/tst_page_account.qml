@@ -213,6 +213,27 @@ Item {
             verify(!present(page, "email_notice"))
         }
 
+        // The notice hugs its wrapped message (its text height + 20 px), and a
+        // longer message pushes the button below it down by what it adds.
+        function test_a_longer_notice_grows_and_moves_the_button_down() {
+            UiState.account_tab = "securite"
+            var page = make()
+            UiState.password_change_message_kind = "error"
+            UiState.password_change_message = "Votre mot de passe est trop simple."
+            tryVerify(function() { return present(page, "password_notice") })
+            var notice = findChild(page, "password_notice")
+            var button = findChild(page, "password_button")
+            waitForRendering(page)
+            var short_height = notice.height
+            var short_y = button.mapToItem(page, 0, 0).y
+            compare(short_height, notice.item.message_height + 20)
+            UiState.password_change_message = "Votre mot de passe est trop simple. ".repeat(12)
+            tryVerify(function() { return notice.height > short_height })
+            waitForRendering(page)
+            compare(notice.height, notice.item.message_height + 20)
+            compare(button.mapToItem(page, 0, 0).y - short_y, notice.height - short_height)
+        }
+
         function test_client_type_shows_the_company_fields_data() {
             return [
                 { tag: "business", tab: 1, professional: true },

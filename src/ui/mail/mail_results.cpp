@@ -39,9 +39,7 @@ bool is_file(const std::string& path) {
 std::string invoice_path(std::int32_t invoice_id) {
     const auto& names = invoice_file_names();
     const auto it = names.find(invoice_id);
-    const std::string name =
-        it != names.end() ? it->second : "Facture PIVOMARK " + std::to_string(invoice_id) + ".pdf";
-    return downloads_folder() + "/" + name;
+    return downloads_folder() + "/" + (it != names.end() ? it->second : invoice_file_name("", invoice_id));
 }
 
 bool is_unsafe_in_file_name(unsigned char c) {
@@ -66,7 +64,7 @@ std::string shown_mail_text(std::string_view text) { return without_bidi_control
 
 }  // namespace
 
-std::string invoice_file_name(std::string_view service_name) {
+std::string invoice_file_name(std::string_view service_name, std::int32_t invoice_id) {
     std::string name;
     for (std::size_t i = 0; i < service_name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(service_name[i]);
@@ -80,7 +78,7 @@ std::string invoice_file_name(std::string_view service_name) {
         }
     }
     name = without_dotted_edges(name);
-    if (name.empty()) return "facture.pdf";
+    if (name.empty()) return "Facture PIVOMARK " + std::to_string(invoice_id) + ".pdf";
     // The file is a PDF whatever the service calls it.
     if (!ends_with_no_case(name, ".pdf")) name += ".pdf";
     return safe_file_name(name);
@@ -141,7 +139,7 @@ void show_invoices(AppWindow& window, const HandlerContext& ctx, const ApiResult
     QVariantList rows;
     for (size_t at = 0; at < grouping.order.size(); ++at) {
         const InvoiceDto& invoice = result->invoices[grouping.order[at]];
-        const std::string name = invoice_file_name(invoice.file_name);
+        const std::string name = invoice_file_name(invoice.file_name, invoice.id);
         names[invoice.id] = name;
         rows.append(QVariantMap{{QStringLiteral("id"), invoice.id},
                                 {QStringLiteral("name"), qs(translate(invoice.name))},

@@ -46,6 +46,8 @@ protected:
         ui.set_job_paused(false);
         ui.set_process_step_text(QString());
         reset_admin_screen(ui);
+        // An entry into a client's account by an earlier test leaves its name.
+        ui.set_client_session_name(QString());
     }
     test::TempDir home_;
     test::ScopedEnv home_env_{"HOME", home_.path()};
@@ -72,14 +74,43 @@ TEST(InvoiceFileName, StaysInItsFolder) {
         {"  Facture <mars>: \"Pro\"?.pdf  ", "Facture -mars-- -Pro--.pdf"},
         {"a/b\\c|d*e\x01\x7f.pdf", "a-b-c-d-e--.pdf"},
         {"fin\xC2\x85.pdf", "fin-.pdf"},
-        {" ... ", "facture.pdf"},
-        {"", "facture.pdf"},
-        {"..", "facture.pdf"},
-        {". .", "facture.pdf"},
-        {" . . . . ", "facture.pdf"},
+        {" ... ", "Facture PIVOMARK 12.pdf"},
+        {"", "Facture PIVOMARK 12.pdf"},
+        {"..", "Facture PIVOMARK 12.pdf"},
+        {". .", "Facture PIVOMARK 12.pdf"},
+        {" . . . . ", "Facture PIVOMARK 12.pdf"},
         {". Facture .", "Facture.pdf"},
     };
-    for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service), c.saved) << c.service;
+    for (const auto& c : cases) EXPECT_EQ(invoice_file_name(c.service, 12), c.saved) << c.service;
+}
+
+// Invoices the service sends without a usable name each get a file of their
+// own: the saved one marks and opens only itself.
+TEST_F(Results, UnnamedInvoicesKeepTheirOwnFiles) {
+    FakeApi server;
+    server.on("GET", "/invoices",
+              fakeapi::json(200, R"({"invoices":[{"id":1,"name":"A","file_name":""},{"id":2,"name":"B","file_name":" . "}]})"));
+    const HandlerContext ctx = test::context_for_server(server, "t", "r");
+    AppWindow window(nullptr, UiState::instance());
+    UiState& ui = window.ui();
+    const std::string first = home_.write("Pivomark/Facture PIVOMARK 1.pdf", "%PDF-1.4 one");
+
+    load_invoices(window, ctx);
+    ASSERT_TRUE(test::run_events_until([&] { return ui.invoice_rows().size() == 2; }));
+    EXPECT_TRUE(invoice_row(1).value("saved").toBool());
+    EXPECT_FALSE(invoice_row(2).value("saved").toBool());
+
+    server.on("GET", "/invoices/2/pdf", [](const fakeapi::Request&) {
+        fakeapi::Reply reply;
+        reply.body = "%PDF-1.4 two";
+        return reply;
+    });
+    download_invoice(window, ctx, 2);
+    const std::string second = home_.file("Pivomark/Facture PIVOMARK 2.pdf");
+    ASSERT_TRUE(test::run_events_until([&] { return !opened_files(log_).empty(); }));
+    EXPECT_EQ(opened_files(log_), std::vector<std::string>{second});
+    EXPECT_EQ(read_file(second), "%PDF-1.4 two");
+    EXPECT_EQ(read_file(first), "%PDF-1.4 one");
 }
 
 TEST_F(Results, InvoiceDownloadedOpenedAndMarked) {
