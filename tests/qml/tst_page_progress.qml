@@ -430,6 +430,59 @@ Item {
             }
         }
 
+        // One pill per state word, compared whole: another word, even one
+        // in other letter case, shows none and draws the card at rest.
+        function test_engine_state_pill_data() {
+            return [
+                { tag: "done", state: "done", kind: "success", label: "Terminé", icon: true, dot: false, running: false },
+                { tag: "running", state: "running", kind: "primary", label: "En cours", icon: false, dot: true, running: true },
+                { tag: "waiting", state: "waiting", kind: "neutral", label: "En attente", icon: false, dot: false, running: false },
+                { tag: "Done", state: "Done", kind: "", running: false },
+                { tag: "DONE", state: "DONE", kind: "", running: false },
+                { tag: "empty", state: "", kind: "", running: false },
+                { tag: "paused", state: "paused", kind: "", running: false },
+            ]
+        }
+        function test_engine_state_pill(row) {
+            var card = createTemporaryObject(engine_card_component, root, { width: 400, engine_state: row.state })
+            var badge = findChild(card, "engine_badge")
+            compare(badge.active, row.kind !== "")
+            if (row.kind !== "") {
+                tryVerify(function() { return badge.item !== null })
+                compare(badge.item.kind, row.kind)
+                compare(findChild(badge.item, "badge_label").text, row.label)
+                compare(findChild(badge.item, "badge_icon").active, row.icon)
+                compare(findChild(badge.item, "badge_dot").active, row.dot)
+                compare(badge.y, 4, "centred in the 32 px line")
+            }
+            var glow = findChild(card, "engine_glow")
+            var face = findChild(card, "engine_face")
+            compare(glow.blur, row.running ? 16 : 0)
+            compare(face.border.width, row.running ? 1.5 : 1)
+            verify(Qt.colorEqual(face.border.color, row.running ? "#4f46e5" : Theme.border))
+            verify(Qt.colorEqual(findChild(card, "engine_bar").fill_color, row.state === "done" ? "#10b981" : "#4f46e5"))
+        }
+
+        // A card shows its first state at once; a state that reaches a living
+        // card fades the glow and the border's colour in, the border's width
+        // at once.
+        function test_engine_card_fades_only_a_change_it_lives_through() {
+            var born = createTemporaryObject(engine_card_component, root, { width: 400, engine_state: "running" })
+            compare(findChild(born, "engine_glow").blur, 16)
+            verify(Qt.colorEqual(findChild(born, "engine_face").border.color, "#4f46e5"))
+
+            var card = createTemporaryObject(engine_card_component, root, { width: 400 })
+            var glow = findChild(card, "engine_glow")
+            var face = findChild(card, "engine_face")
+            card.engine_state = "running"
+            compare(face.border.width, 1.5)
+            verify(glow.blur < 16, "the glow starts from none")
+            verify(!Qt.colorEqual(face.border.color, "#4f46e5"), "the border starts from its resting colour")
+            tryCompare(glow, "blur", 16)
+            tryVerify(function() { return Qt.colorEqual(face.border.color, "#4f46e5") })
+            compare(findChild(card, "engine_badge").item.kind, "primary", "the same card, its pill swapped")
+        }
+
         function test_three_cards_a_line_beyond_1100_px() {
             add_engines()
             UiState.job_running = true

@@ -499,12 +499,12 @@ Item {
 
         function test_launch_button_rules_data() {
             return [
-                { tag: "ready", loading: false, count: 1, job: false, busy: false, enabled: true, opacity: 1, spinner: false, notice: false },
-                { tag: "details loading", loading: true, count: 1, job: false, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: false },
-                { tag: "no engine", loading: false, count: 0, job: false, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: false },
-                { tag: "another job runs", loading: false, count: 1, job: true, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: true },
-                { tag: "a job runs while loading", loading: true, count: 1, job: true, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: true },
-                { tag: "sending", loading: false, count: 1, job: false, busy: true, enabled: true, opacity: 1, spinner: true, notice: false },
+                { tag: "ready", loading: false, count: 1, job: false, busy: false, enabled: true, opacity: 1, spinner: false, notice: false, pointer: true },
+                { tag: "details loading", loading: true, count: 1, job: false, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: false, pointer: false },
+                { tag: "no engine", loading: false, count: 0, job: false, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: false, pointer: false },
+                { tag: "another job runs", loading: false, count: 1, job: true, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: true, pointer: false },
+                { tag: "a job runs while loading", loading: true, count: 1, job: true, busy: false, enabled: false, opacity: 0.5, spinner: false, notice: true, pointer: false },
+                { tag: "sending", loading: false, count: 1, job: false, busy: true, enabled: true, opacity: 1, spinner: true, notice: false, pointer: true },
             ]
         }
         function test_launch_button_rules(row) {
@@ -520,6 +520,10 @@ Item {
             compare(shown(button, "gradient_spinner"), row.spinner)
             compare(shown(button, "gradient_icon"), !row.spinner)
             compare(shown(page, "update_job_notice"), row.notice)
+            // The pointing hand whenever the form may be sent, a request
+            // under way included; the default arrow otherwise.
+            var touch = findChild(button, "gradient_touch")
+            compare(touch.enabled && touch.cursorShape === Qt.PointingHandCursor, row.pointer, "pointing hand")
             compare(shown(page, "update_form_placeholder"), row.loading)
             compare(shown(page, "update_form_content"), !row.loading)
             compare(shown(page, "update_engines_card"), !row.loading)

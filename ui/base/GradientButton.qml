@@ -85,12 +85,15 @@ Item {
             }
         }
     }
+    // Busy, the button keeps its pointing hand (a disabled area would show
+    // no cursor of its own) but lets clicks pass unanswered.
     MouseArea {
         id: pointer
+        objectName: "gradient_touch"
         anchors.fill: parent
-        enabled: button.enabled && !button.busy
+        enabled: button.enabled
         hoverEnabled: true
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: button.clicked()
+        onClicked: if (!button.busy) button.clicked()
     }
 }
