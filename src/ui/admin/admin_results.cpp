@@ -283,7 +283,17 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
     // is told by its toast.
     ui.set_validate_cancellation_busy(false);
     ui.set_validate_cancellation_open(false);
-    if (!current || failure_toasted(window, ctx, result)) return;
+    if (!current) return;
+    if (!result) {
+        // A refused validation may still have changed the request (validated
+        // meanwhile by someone else): the banner reads the client's state
+        // again, unless the client's session has ended with it.
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
+            show_toast(window, *text, "error");
+            refresh_impersonation_status(window, ctx);
+        }
+        return;
+    }
     ui.set_client_resiliation(2);
     log_line("INFO", "mode admin: résiliation validée");
     show_toast(window, result->message.empty() ? std::string("Résiliation validée.") : result->message, "success");

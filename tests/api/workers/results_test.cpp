@@ -520,6 +520,54 @@ TEST_F(Results, AnEntryThatDidNotSucceedLeavesTheAdministratorInTheirOwnAccount)
     UiState::instance()->set_user_is_admin(false);
 }
 
+// The answer to the validation of a client's cancellation request closes the
+// question, tells the outcome and, whatever it is, has the banner read the
+// client's state again: a refused validation may be one already made.
+TEST_F(Results, TheCancellationStateIsReadAgainAfterItsValidation) {
+    const struct {
+        const char* name;
+        int status;
+        const char* body;
+        const char* toast_kind;
+        const char* toast;
+    } cases[] = {
+        {"validated", 200, R"({"email_sent":true,"message":"Demande validée."})", "success", "Demande validée."},
+        {"validated without a message", 200, "{}", "success", "Résiliation validée."},
+        {"refused", 400, R"({"message":"Demande déjà traitée."})", "error", "Demande déjà traitée."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        server.on("POST", "/admin/resiliation/confirm", fakeapi::json(c.status, c.body));
+        server.on("GET", "/admin/status",
+                  fakeapi::json(200, R"({"is_admin":false,"impersonated_by":"admin@p.fr","client_resiliation":3})"));
+        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+        const HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
+        {
+            auto lock = lock_session(*ctx.session);
+            ctx.session->value.admin_saved = ctx.session->value.current;
+        }
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        ui.set_admin_acting_as_client(true);
+        ui.set_client_session_email(QStringLiteral("client@b.fr"));
+        ui.set_client_resiliation(1);
+        ui.set_validate_cancellation_open(true);
+        start_resiliation_confirmation(window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
+        EXPECT_FALSE(ui.validate_cancellation_open());
+        EXPECT_EQ(ui.toast_kind(), c.toast_kind);
+        EXPECT_EQ(ui.toast_message(), c.toast);
+        ASSERT_TRUE(test::run_events_until([&] { return ui.client_resiliation() == 3; }))
+            << "the state the service holds now";
+        EXPECT_EQ(test::requests_to(server, "/admin/status"), 1u);
+    }
+    UiState& ui = *UiState::instance();
+    ui.set_admin_acting_as_client(false);
+    ui.set_client_session_email(QString());
+    ui.set_client_resiliation(0);
+}
+
 TEST_F(Results, DiscoveryLeadPrompt) {
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
