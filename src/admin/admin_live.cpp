@@ -130,10 +130,10 @@ AdminLiveView admin_live_view(const AdminLive& live, std::string_view local_time
 }
 
 AdminClientEntry admin_client_entry(const AdminClientInfo& client) {
-    return {client.email,          name_initials(client.name, client.email),
-            translate(client.licence), client.name,
-            client.pack,           translate(client.pack_label),
-            client.societe};
+    return {translate(client.email),   translate(name_initials(client.name, client.email)),
+            translate(client.licence), translate(client.name),
+            client.pack,               translate(client.pack_label),
+            translate(client.societe)};
 }
 
 }  // namespace pm

@@ -186,3 +186,15 @@ TEST(AdminClientEntry, InitialsFromTheNameElseTheEmail) {
     client.name = " ";
     EXPECT_EQ(admin_client_entry(client).initials, "Z");
 }
+
+// The row's texts in the UI language: a French word the service sends as a
+// company name is translated, the name and the address stay as they are.
+TEST(AdminClientEntry, TextsInTheUiLanguage) {
+    const AdminClientInfo client{"zoe@b.fr", "Zoé Roux", "Professionnel", "3", "Pro", "Active", "actif"};
+    test::ScopedLang english("en");
+    const AdminClientEntry entry = admin_client_entry(client);
+    EXPECT_EQ(entry.societe, "Business");
+    EXPECT_EQ(entry.name, "Zoé Roux");
+    EXPECT_EQ(entry.email, "zoe@b.fr");
+    EXPECT_EQ(entry.initials, "ZR");
+}

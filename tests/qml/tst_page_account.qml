@@ -162,8 +162,8 @@ Item {
         // (or spinner) alone, centred between the 16 px paddings.
         function test_a_button_without_label_shows_its_icon_alone_data() {
             return [
-                { tag: "password", label: "password_button_label", button: "password_button" },
-                { tag: "e-mail", label: "email_button_label", button: "email_button" },
+                { tag: "password", label: "password_button_text", button: "password_button" },
+                { tag: "e-mail", label: "email_button_text", button: "email_button" },
             ]
         }
         function test_a_button_without_label_shows_its_icon_alone(row) {

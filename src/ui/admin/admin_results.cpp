@@ -177,7 +177,9 @@ void show_admin_clients(AppWindow& window, const HandlerContext& ctx, std::uint6
 void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const std::string& email) {
     UiState& ui = window.ui();
     if (!ui.user_is_admin() || ui.admin_card_loading()) return;
-    AdminClientCard loading;
+    // The address asked for at once; the rest of the previous card stays
+    // until the reply.
+    AdminClientCard loading = ui.admin_client_card();
     loading.email = qs(email);
     ui.set_admin_client_card(loading);
     ui.set_admin_card_loading(true);
@@ -185,22 +187,27 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
 }
 
 AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {
+    // Every text in the UI language: French labels from the service are
+    // translated, names, numbers and addresses come through unchanged.
+    const auto shown = [](std::string_view text) { return qs(translate(text)); };
     AdminClientCard card;
-    card.crm_url = qs(client.crm_url);
-    card.email = qs(client.email);
-    card.name = qs(client.name);
-    card.initials = qs(name_initials(client.name, client.email));
-    card.societe = qs(client.societe);
-    card.siren = qs(client.siren);
-    card.telephone = qs(client.telephone);
-    card.ville = qs(client_card_town(client.ville, translate(client.pays)));
+    card.crm_url = shown(client.crm_url);
+    card.email = shown(client.email);
+    card.name = shown(client.name);
+    card.initials = shown(name_initials(client.name, client.email));
+    card.societe = shown(client.societe);
+    card.siren = shown(client.siren);
+    card.telephone = shown(client.telephone);
+    // The country on its own first: "Paris (France)" as a whole has no
+    // translation, "France" has.
+    card.ville = shown(client_card_town(client.ville, translate(client.pays)));
     card.resiliation = static_cast<int>(client.resiliation);
-    card.resiliation_label = qs(translate(client.resiliation_label));
+    card.resiliation_label = shown(client.resiliation_label);
     const ClientCardSites sites = client_card_sites(client.sites, client.sites_count);
-    card.sites = qs(sites.text);
+    card.sites = shown(sites.text);
     card.sites_count = static_cast<int>(sites.count);
     card.messages_count = static_cast<int>(client.messages_count);
-    card.messages_last = qs(translate(client.messages_last));
+    card.messages_last = shown(client.messages_last);
     return card;
 }
 
@@ -235,7 +242,8 @@ void open_client_crm(AppWindow& window, const QString& url) {
 
 void start_client_impersonation(AppWindow& window, const HandlerContext& ctx, const std::string& email) {
     UiState& ui = window.ui();
-    if (!ui.admin_connecting_email().isEmpty()) return;
+    // Only an administrator in their own account opens a client's, one at a time.
+    if (!ui.user_is_admin() || !ui.admin_connecting_email().isEmpty()) return;
     ui.set_admin_connecting_email(qs(email));
     run_session_worker(window, ctx, bind_task(impersonate_client_task, email), show_impersonation_result);
 }
@@ -275,7 +283,17 @@ void show_admin_resiliation_result(AppWindow& window, const HandlerContext& ctx,
     // is told by its toast.
     ui.set_validate_cancellation_busy(false);
     ui.set_validate_cancellation_open(false);
-    if (!current || failure_toasted(window, ctx, result)) return;
+    if (!current) return;
+    if (!result) {
+        // A refused validation may still have changed the request (validated
+        // meanwhile by someone else): the banner reads the client's state
+        // again, unless the client's session has ended with it.
+        if (std::optional<std::string> text = unhandled_failure_text(window, ctx, result.error())) {
+            show_toast(window, *text, "error");
+            refresh_impersonation_status(window, ctx);
+        }
+        return;
+    }
     ui.set_client_resiliation(2);
     log_line("INFO", "mode admin: résiliation validée");
     show_toast(window, result->message.empty() ? std::string("Résiliation validée.") : result->message, "success");

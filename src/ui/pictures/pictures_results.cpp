@@ -7,6 +7,7 @@
 #include "api/workers.h"
 #include "api/workers_pictures.h"
 #include "ui/pictures/picture_decoder.h"
+#include "ui/sites/majauto_results.h"
 #include "ui/window/post.h"
 #include "ui/window/ui_state.h"
 
@@ -126,6 +127,7 @@ void watch_arriving_pictures(AppWindow& window, QMetaObject::Connection& watch,
 void show_site_screenshot(AppWindow& window, const std::string& address) {
     UiState& ui = window.ui();
     ui.set_pictures_revision(ui.pictures_revision() + 1);
+    show_arrived_majauto_screenshot(ui, address);
     settle_job_screenshot(ui, address);
 }
 

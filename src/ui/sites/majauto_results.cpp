@@ -42,8 +42,8 @@ MajAutoRow majauto_row(const UiState& ui, const MajAutoSiteDto& site) {
     // mode, its built-in picture).
     const std::string thumb = usable_sitemap_thumb(site.thumb) ? site.thumb : site_screenshot(ui, site.url);
     row.thumb = qs(thumb);
-    // The card shows the screenshot only when the store already holds it;
-    // one fetched later shows from the next load on.
+    // The card shows the screenshot once the store holds it: now, or when
+    // the fetch below brings it (`show_arrived_majauto_screenshot`).
     row.has_thumb = find_cached_image(thumb) != nullptr;
     return row;
 }
@@ -94,20 +94,27 @@ void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiR
     if (failure_shown_on(window, ctx, result, &UiState::set_majauto_error)) return;
     ui.set_majauto_active_count(result->total_actifs);
     ui.set_majauto_inactive_count(result->total_inactifs);
-    const int64_t all = static_cast<int64_t>(result->total_actifs) + result->total_inactifs;
-    // The share in single precision, as the gauge's thresholds (0.001 and
-    // 0.999) are meant for: 1 site of 1000 still shows a thin segment. It is
-    // in place before the rows change, so whatever follows the list reads the
-    // counters and the share of the same reply.
-    ui.set_majauto_active_ratio(
-        all > 0 ? static_cast<double>(static_cast<float>(result->total_actifs) / static_cast<float>(all)) : 0.0);
     std::vector<MajAutoRow> rows;
     for (const MajAutoSiteDto& site : sites_in_due_order(result->sites, now)) rows.push_back(majauto_row(ui, site));
     ui.majauto_sites_list().replace(std::move(rows));
+    const int64_t all = static_cast<int64_t>(result->total_actifs) + result->total_inactifs;
+    // The share in single precision, as the gauge's thresholds (0.001 and
+    // 0.999) are meant for: 1 site of 1000 still shows a thin segment.
+    ui.set_majauto_active_ratio(
+        all > 0 ? static_cast<double>(static_cast<float>(result->total_actifs) / static_cast<float>(all)) : 0.0);
     std::vector<std::string> screenshots;
     for (const MajAutoRow& row : ui.majauto_sites_list().rows())
         if (!row.thumb.isEmpty()) screenshots.push_back(ss(row.thumb));
     request_pictures(window, screenshots);
+}
+
+void show_arrived_majauto_screenshot(UiState& ui, const std::string& address) {
+    if (address.empty() || !find_cached_image(address)) return;
+    const QString shown = qs(address);
+    std::vector<MajAutoRow> rows = ui.majauto_sites_list().rows();
+    for (MajAutoRow& row : rows)
+        if (row.thumb == shown) row.has_thumb = true;
+    ui.majauto_sites_list().replace(std::move(rows));
 }
 
 void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx) {

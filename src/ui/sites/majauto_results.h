@@ -37,6 +37,10 @@ void load_majauto_info(AppWindow& window, const HandlerContext& ctx);
 void apply_majauto_info(AppWindow& window, const HandlerContext& ctx, const ApiResult<MajAutoInfo>& result,
                         Instant now);
 
+// A screenshot that has just reached the picture store: the rows that show
+// that address take it (a row whose address it is not stays as it is).
+void show_arrived_majauto_screenshot(UiState& ui, const std::string& address);
+
 // The confirmation of the cancellation dialog: cancels the subscription of
 // the site it asks about, one at a time; the dialog closes with the reply.
 void cancel_majauto_subscription(AppWindow& window, const HandlerContext& ctx);

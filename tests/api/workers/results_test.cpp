@@ -462,6 +462,8 @@ TEST_F(Results, CancellingStopsFollowingTheJobBeforeItsRequest) {
     ui.set_job_running(false);
 }
 
+// Only an administrator in their own account enters a client's, and a
+// double click enters it once.
 TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
     FakeApi server;
     server.on("POST", "/admin/impersonate",
@@ -470,12 +472,19 @@ TEST_F(Results, ADoubleClickEntersTheClientsAccountOnce) {
     const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
+    const auto entries = [&] {
+        std::size_t n = 0;
+        for (const fakeapi::Request& r : server.requests()) n += r.path == "/admin/impersonate";
+        return n;
+    };
+    ui.set_user_is_admin(false);
+    start_client_impersonation(window, ctx, "client@b.fr");
+    EXPECT_TRUE(ui.admin_connecting_email().isEmpty()) << "not an administrator: nothing starts";
+    ui.set_user_is_admin(true);
     start_client_impersonation(window, ctx, "client@b.fr");
     start_client_impersonation(window, ctx, "client@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
-    std::size_t entries = 0;
-    for (const fakeapi::Request& r : server.requests()) entries += r.path == "/admin/impersonate";
-    EXPECT_EQ(entries, 1u);
+    EXPECT_EQ(entries(), 1u);
     EXPECT_TRUE(ui.admin_acting_as_client());
     EXPECT_EQ(ui.client_session_name(), "Zoé");
     EXPECT_EQ(ui.toast_message(), "Vous êtes connecté au compte de \u2068Zoé\u2069.");
@@ -495,6 +504,7 @@ TEST_F(Results, ANamelessClientIsShownByTheAddress) {
     const HandlerContext ctx = test::context_for_server(server, "admin-a", "admin-r");
     AppWindow window(nullptr, UiState::instance());
     UiState& ui = window.ui();
+    ui.set_user_is_admin(true);
     start_client_impersonation(window, ctx, "zoe@b.fr");
     ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
     ASSERT_TRUE(ui.admin_acting_as_client());
@@ -526,6 +536,7 @@ TEST_F(Results, AnEntryThatDidNotSucceedLeavesTheAdministratorInTheirOwnAccount)
         UiState& ui = window.ui();
         ui.set_user_is_admin(true);
         ui.set_admin_acting_as_client(false);
+        ui.set_client_session_name(QString());  // an earlier test's client left no banner
         ui.set_toast_visible(false);
         start_client_impersonation(window, ctx, "client@b.fr");
         ASSERT_TRUE(test::run_events_until([&] { return ui.admin_connecting_email().isEmpty(); }));
@@ -538,6 +549,54 @@ TEST_F(Results, AnEntryThatDidNotSucceedLeavesTheAdministratorInTheirOwnAccount)
         EXPECT_EQ(ui.toast_kind(), "error");
     }
     UiState::instance()->set_user_is_admin(false);
+}
+
+// The answer to the validation of a client's cancellation request closes the
+// question, tells the outcome and, whatever it is, has the banner read the
+// client's state again: a refused validation may be one already made.
+TEST_F(Results, TheCancellationStateIsReadAgainAfterItsValidation) {
+    const struct {
+        const char* name;
+        int status;
+        const char* body;
+        const char* toast_kind;
+        const char* toast;
+    } cases[] = {
+        {"validated", 200, R"({"email_sent":true,"message":"Demande validée."})", "success", "Demande validée."},
+        {"validated without a message", 200, "{}", "success", "Résiliation validée."},
+        {"refused", 400, R"({"message":"Demande déjà traitée."})", "error", "Demande déjà traitée."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeApi server;
+        server.on("POST", "/admin/resiliation/confirm", fakeapi::json(c.status, c.body));
+        server.on("GET", "/admin/status",
+                  fakeapi::json(200, R"({"is_admin":false,"impersonated_by":"admin@p.fr","client_resiliation":3})"));
+        server.otherwise([](const fakeapi::Request&) { return fakeapi::json(200, "{}"); });
+        const HandlerContext ctx = test::context_for_server(server, "client-a", "client-r");
+        {
+            auto lock = lock_session(*ctx.session);
+            ctx.session->value.admin_saved = ctx.session->value.current;
+        }
+        AppWindow window(nullptr, UiState::instance());
+        UiState& ui = window.ui();
+        ui.set_admin_acting_as_client(true);
+        ui.set_client_session_email(QStringLiteral("client@b.fr"));
+        ui.set_client_resiliation(1);
+        ui.set_validate_cancellation_open(true);
+        start_resiliation_confirmation(window, ctx);
+        ASSERT_TRUE(test::run_events_until([&] { return !ui.validate_cancellation_busy(); }));
+        EXPECT_FALSE(ui.validate_cancellation_open());
+        EXPECT_EQ(ui.toast_kind(), c.toast_kind);
+        EXPECT_EQ(ui.toast_message(), c.toast);
+        ASSERT_TRUE(test::run_events_until([&] { return ui.client_resiliation() == 3; }))
+            << "the state the service holds now";
+        EXPECT_EQ(test::requests_to(server, "/admin/status"), 1u);
+    }
+    UiState& ui = *UiState::instance();
+    ui.set_admin_acting_as_client(false);
+    ui.set_client_session_email(QString());
+    ui.set_client_resiliation(0);
 }
 
 TEST_F(Results, DiscoveryLeadPrompt) {
@@ -602,8 +661,9 @@ TEST_F(Results, ClientCardSitesOnePerLine) {
     }
 }
 
-// One client card at a time, and only for an administrator; the card holds
-// its e-mail and "Chargement…" until the reply fills it, and opens only then.
+// One client card at a time, and only for an administrator; the card takes
+// the e-mail asked for at once, keeps the rest of the previous card until the
+// reply fills it, and opens only then.
 TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     FakeApi server;
     server.on("GET", "/admin/client",
@@ -617,15 +677,23 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
         return n;
     };
     ui.set_client_card_open(false);
+    AdminClientCard previous;
+    previous.email = "paul@b.fr";
+    previous.name = "Paul Martin";
+    previous.sites_count = 2;
+    ui.set_admin_client_card(previous);
     ui.set_user_is_admin(false);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     EXPECT_FALSE(ui.admin_card_loading());
     EXPECT_FALSE(ui.client_card_open());
+    EXPECT_EQ(ui.admin_client_card().email, "paul@b.fr");
 
     ui.set_user_is_admin(true);
     load_admin_client_card(window, ctx, "zoe@b.fr");
     load_admin_client_card(window, ctx, "paul@b.fr");  // ignored: a card loads
     EXPECT_EQ(ui.admin_client_card().email, "zoe@b.fr");
+    EXPECT_EQ(ui.admin_client_card().name, "Paul Martin");
+    EXPECT_EQ(ui.admin_client_card().sites_count, 2);
     EXPECT_FALSE(ui.client_card_open());
     ASSERT_TRUE(test::run_events_until([&] { return !ui.admin_card_loading(); }));
     EXPECT_TRUE(ui.client_card_open());
@@ -633,6 +701,7 @@ TEST_F(Results, TheClientCardLoadsOnceAtATimeForAnAdministrator) {
     EXPECT_EQ(ui.admin_client_card().name, "Zoé Roux");
     EXPECT_EQ(ui.admin_client_card().initials, "ZR");
     EXPECT_EQ(ui.admin_client_card().ville, "Lyon (France)");
+    EXPECT_EQ(ui.admin_client_card().sites_count, 0);
     ui.set_user_is_admin(false);
     ui.set_client_card_open(false);
 }
@@ -696,11 +765,15 @@ TEST_F(Results, TheCrmOpensOnlyForAnAdministrator) {
 }
 
 // The card's record: initials from the name's first two words, the town with
-// its country, the service's labels in the UI language.
+// its country, every text in the UI language (a French word the service
+// sends as a company name too), names and addresses as they are.
 TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     AdminFicheInfo client;
     client.email = "jean@b.fr";
     client.name = " jean  paul sartre";
+    client.societe = "Particulier";
+    client.siren = "123 456 789";
+    client.telephone = "+33 6 12 34 56 78";
     client.ville = "Lyon ";
     client.pays = "France";
     client.resiliation_label = "Demandée, en attente de validation";
@@ -716,6 +789,10 @@ TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     EXPECT_EQ(card.sites, "a.fr\nb.fr\nund 3 weitere");
     EXPECT_EQ(card.email, "jean@b.fr");
     EXPECT_EQ(card.crm_url, "https://crm.pivomark.fr/c/1");
+    EXPECT_EQ(card.name, " jean  paul sartre");
+    EXPECT_EQ(card.societe, "Privatperson");
+    EXPECT_EQ(card.siren, "123 456 789");
+    EXPECT_EQ(card.telephone, "+33 6 12 34 56 78");
 }
 
 // The discovery mode's admin sample fills the screen as a live reply and a

@@ -106,9 +106,9 @@ TEST_F(MajAutoUi, AReplyFillsRowsCountersAndRatio) {
     EXPECT_EQ(rows[1].thumb, qs(screenshot_url("https://www.site2.fr/")));
 }
 
-// Whatever reacts to the new rows already reads the reply's counters and
-// share: the rows are replaced last.
-TEST_F(MajAutoUi, TheNewRowsArriveAfterTheCountersAndTheShare) {
+// The counters are in place when the new rows arrive; the share of active
+// sites follows the rows.
+TEST_F(MajAutoUi, TheNewRowsArriveBetweenTheCountersAndTheShare) {
     MajAutoInfo info;
     info.sites = {site(1, "11/03/2026 09:00"), site(2, "12/03/2026 09:00")};
     info.total_actifs = 3;
@@ -121,33 +121,41 @@ TEST_F(MajAutoUi, TheNewRowsArriveAfterTheCountersAndTheShare) {
     });
     apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], std::make_tuple(3, 1, 0.75));
+    EXPECT_EQ(seen[0], std::make_tuple(3, 1, 0.0));
+    EXPECT_DOUBLE_EQ(ui().majauto_active_ratio(), 0.75);
 }
 
-// A card shows a site's screenshot only when the picture store held it as
-// the row was made; a picture that arrives later shows from the next load.
-TEST_F(MajAutoUi, RowsHoldTheScreenshotOnlyWhenTheStoreHasIt) {
+// A row holds its screenshot when the picture store has it as the row is
+// made, or as soon as the picture arrives afterwards; a picture of another
+// address leaves the rows as they are.
+TEST_F(MajAutoUi, RowsHoldTheScreenshotOnceTheStoreHasIt) {
     install_picture_decoder();
     // Addresses no load can answer: the pictures come only from the test.
     const std::string held = "demo://inconnu-majauto-tenu";
     const std::string later = "demo://inconnu-majauto-plus-tard";
+    const std::string other = "demo://inconnu-majauto-autre";
     store_picture_outcome(held, decode_capture_image(*demo_screenshot("demo://garage")));
     MajAutoInfo info;
-    info.sites = {site(1, "11/03/2026 09:00"), site(2, "12/03/2026 09:00")};
+    info.sites = {site(1, "11/03/2026 09:00"), site(2, "12/03/2026 09:00"), site(3, "12/03/2026 10:00")};
     info.sites[0].thumb = held;
     info.sites[1].thumb = later;
+    info.sites[2].thumb = later;
     apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
     const auto has_thumbs = [&] {
         std::vector<bool> out;
         for (const MajAutoRow& row : ui().majauto_sites_list().rows()) out.push_back(row.has_thumb);
         return out;
     };
-    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, false, false}));
 
+    show_site_screenshot(*window, later);
+    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, false, false})) << "the store does not hold it yet";
+    store_picture_outcome(other, decode_capture_image(*demo_screenshot("demo://garage")));
+    show_site_screenshot(*window, other);
+    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, false, false}));
     store_picture_outcome(later, decode_capture_image(*demo_screenshot("demo://garage")));
-    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, false})) << "the rows stay as they were made";
-    apply_majauto_info(*window, ctx, info, *parse_date_text("13/03/2026 13:00"));
-    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, true}));
+    show_site_screenshot(*window, later);
+    EXPECT_EQ(has_thumbs(), (std::vector<bool>{true, true, true}));
 }
 
 // The share of active sites is worked out in single precision, so that 1

@@ -11,8 +11,13 @@ import Pivomark
 PageCard {
     id: tab
     // An empty label leaves its button with only the icon or the spinner.
-    property string password_button_label: Tr.t("Modifier mon mot de passe")
-    property string email_button_label: Tr.t("Modifier mon adresse mail")
+    property string password_button_text: Tr.t("Modifier mon mot de passe")
+    property string email_button_text: Tr.t("Modifier mon adresse mail")
+    // The buttons' clicks; the handlers read the forms' texts from UiState.
+    signal submit_password()
+    signal submit_email()
+    onSubmit_password: UiState.change_password()
+    onSubmit_email: UiState.change_email()
 
     implicitHeight: stack.implicitHeight
     height: implicitHeight
@@ -98,8 +103,8 @@ PageCard {
                 icon: Icons.shield_check
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
-                text: tab.password_button_label
-                onClicked: UiState.change_password()
+                text: tab.password_button_text
+                onClicked: tab.submit_password()
             }
         }
         Divider {
@@ -177,8 +182,8 @@ PageCard {
                 icon_color: content_color
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
-                text: tab.email_button_label
-                onClicked: UiState.change_email()
+                text: tab.email_button_text
+                onClicked: tab.submit_email()
             }
         }
     }
