@@ -369,6 +369,8 @@ Item {
             compare(seen.length, row.shown)
             for (var k = 0; k < seen.length; ++k) {
                 compare(seen[k].site.url, "https://site" + k + ".fr")
+                // Its caption is the row's name, not its address.
+                compare(findChild(seen[k], "ping_site_name").text, "site" + k + ".fr")
                 var at = seen[k].mapToItem(card, 0, 0)
                 compare(Qt.point(at.x, at.y), Qt.point(16 + k * 162, seen[0].mapToItem(card, 0, 0).y), "tile " + k)
                 verify(at.x + 150 <= card.width - 16, "tile " + k + " stays in the card")

@@ -88,7 +88,7 @@ PageCard {
                 objectName: "ping_site_name"
                 width: 138 - 13 - 4
                 anchors.verticalCenter: parent.verticalCenter
-                text: tile.site.name || tile.site.url || ""
+                text: tile.site.name || ""
                 px: 12
                 font.weight: Font.DemiBold
                 color: Theme.text_primary
