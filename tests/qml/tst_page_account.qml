@@ -16,6 +16,19 @@ Item {
         FlagIcon {}
     }
     Component {
+        id: dial_field_component
+        PickerField {
+            width: 132
+            height: 42
+            lead_padding: 10
+            cell_spacing: 8
+            text_follows_direction: false
+            separators: false
+            shown_flag: 3
+            entry_flag: function(entry, index) { return 3 }
+        }
+    }
+    Component {
         id: page_component
         AccountPage { anchors.fill: parent }
     }
@@ -28,6 +41,10 @@ Item {
         AccountPage { width: 560; height: 700 }
     }
 
+    Component {
+        id: chosen_spy_component
+        SignalSpy { signalName: "chosen" }
+    }
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
     SignalSpy { id: save_spy; target: UiState; signalName: "save_billing" }
@@ -482,6 +499,45 @@ Item {
             compare(flag.visible, row.flag >= 0)
             if (row.flag >= 0)
                 compare(left("picker_flag"), row.flag)
+        }
+
+        // A text longer than its cell is cut with an ellipsis; the flag and
+        // the chevron keep their sizes and places.
+        function test_a_long_text_leaves_flag_and_chevron_in_place_data() {
+            return [
+                { tag: "short", text: "+33", elided: false },
+                { tag: "longer than the cell", text: "+1 284 (Îles Vierges britanniques)", elided: true },
+            ]
+        }
+        function test_a_long_text_leaves_flag_and_chevron_in_place(row) {
+            var field = createTemporaryObject(dial_field_component, root, { shown_text: row.text })
+            var text = findChild(field, "picker_text")
+            var flag = findChild(field, "picker_flag")
+            var chevron = findChild(field, "picker_chevron")
+            function left(item) { return item.mapToItem(field, 0, 0).x }
+            tryVerify(function() { return text.width > 0 })
+            compare([left(flag), flag.width, flag.height], [10, 24, 18])
+            compare([left(text), text.width], [42, 58])
+            compare([left(chevron), chevron.width, chevron.height], [108, 16, 16])
+            compare(text.truncated, row.elided)
+        }
+
+        // A "-" is a separator in the country list only; in the dialling
+        // codes it is an entry like any other.
+        function test_a_hyphen_entry_is_a_choice_in_the_dialling_codes() {
+            var field = createTemporaryObject(dial_field_component, root, { model: ["+33", "-"], current_index: 0 })
+            var chosen = createTemporaryObject(chosen_spy_component, root, { target: field })
+            mouseClick(field)
+            var popup = findChild(field, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            var entry = findChild(popup.contentItem, "picker_entry_1")
+            compare(entry.height, 32)
+            verify(findChild(entry, "picker_entry_flag").visible)
+            compare(findChild(entry, "picker_entry_text").text, "-")
+            mouseClick(entry)
+            compare(field.current_index, 1)
+            compare(chosen.count, 1)
+            tryVerify(function() { return !popup.visible })
         }
 
         function test_country_list_opens_at_its_first_entry() {

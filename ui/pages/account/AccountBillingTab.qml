@@ -127,6 +127,7 @@ PageCard {
                         Layout.alignment: Qt.AlignTop
                         list_height: 288
                         text_follows_direction: false
+                        separators: false
                         lead_padding: 10
                         cell_spacing: 8
                         model: UiState.phone_code_choices
