@@ -568,6 +568,23 @@ Item {
             popup.close()
         }
 
+        // The check icon sits 11.5 px down the 40 px button, the spinner 12 px.
+        function test_save_button_content_tops_data() {
+            return [
+                { tag: "icon", busy: false, name: "button_icon", top: 11.5, size: 17 },
+                { tag: "spinner", busy: true, name: "button_busy", top: 12, size: 16 },
+            ]
+        }
+        function test_save_button_content_tops(row) {
+            UiState.account_busy = row.busy
+            var page = make()
+            var save = findChild(page, "billing_save")
+            var part = findChild(save, row.name)
+            tryVerify(function() { return part.visible && save.width > 0 })
+            compare([part.width, part.height], [row.size, row.size])
+            compare(part.mapToItem(save, 0, 0).y, row.top)
+        }
+
         function test_save_raises_its_callback_once_and_waits_while_busy() {
             var page = make()
             var save = findChild(page, "billing_save")

@@ -261,6 +261,8 @@ PageCard {
                 busy_size: 16
                 label_px: 13.5
                 kind: "primary"
+                // The check icon sits half a pixel off the grid, 11.5 px down.
+                snap_to_pixels: false
                 icon: Icons.check
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy
