@@ -568,6 +568,56 @@ Item {
             popup.close()
         }
 
+        // A closed field asks for its paddings, its flag while it shows one,
+        // its whole text and its chevron, with the gaps between them.
+        function test_picker_field_asks_for_its_contents_data() {
+            return [
+                { tag: "dial code", lead: 10, gap: 8, flag: 3, text: "+1 284", fixed: 10 + 24 + 8 + 8 + 16 + 8 },
+                { tag: "country with a flag", lead: 12, gap: 9, flag: 0, text: "Royaume-Uni", fixed: 12 + 24 + 9 + 9 + 16 + 8 },
+                { tag: "country without a flag", lead: 12, gap: 9, flag: -1, text: "Atlantide", fixed: 12 + 9 + 16 + 8 },
+            ]
+        }
+        function test_picker_field_asks_for_its_contents(row) {
+            var field = createTemporaryObject(dial_field_component, root,
+                                              { lead_padding: row.lead, cell_spacing: row.gap, shown_flag: row.flag,
+                                                shown_text: row.text })
+            var text = findChild(field, "picker_text")
+            verify(text.implicitWidth > 0)
+            compare(field.implicitWidth, row.fixed + Math.ceil(text.implicitWidth))
+        }
+
+        // The telephone and country groups each get what their contents ask
+        // for and an equal part of what is left, so the telephone line with
+        // its dialling code and hint is the wider one, not half the row.
+        function test_contact_groups_share_what_is_left_data() {
+            return [
+                { tag: "french code", lang: "fr", codes: ["FR|+33"] },
+                { tag: "other code", lang: "en", codes: ["BE|+32"] },
+                { tag: "typed country", lang: "de", codes: ["FR|+33"], typed: true },
+            ]
+        }
+        function test_contact_groups_share_what_is_left(row) {
+            UiState.ui_lang = row.lang
+            if (!row.typed) {
+                UiState.billing_country_labels = ["France", "Belgique"]
+                UiState.billing_country_values = ["France", "Belgique"]
+                UiState.billing_country_flags = [0, 1]
+                UiState.billing_country_index = 0
+            }
+            UiState.phone_code_values = row.codes
+            var page = make()
+            var contact = findChild(page, "billing_contact_row")
+            var phone = findChild(page, "billing_phone_group")
+            var country = findChild(page, "billing_country_group")
+            tryVerify(function() { return contact.width > 0 && country.width > 0 })
+            compare(phone.x, 0)
+            compare(country.x, phone.width + 12)
+            compare(country.x + country.width, contact.width)
+            compare(phone.width - contact.phone_needs, country.width - contact.country_needs)
+            verify(contact.phone_needs >= 132 + 8 + findChild(page, "billing_phone").implicitWidth)
+            verify(phone.width > country.width)
+        }
+
         // The check icon sits 11.5 px down the 40 px button, the spinner 12 px.
         function test_save_button_content_tops_data() {
             return [

@@ -34,6 +34,10 @@ Rectangle {
     readonly property bool hovered: touch.containsMouse
     readonly property alias open: list_popup.opened
 
+    // What the field asks of its row: the paddings, the flag while shown,
+    // the whole text and the chevron, with the gaps between them.
+    implicitWidth: lead_padding + (shown_flag >= 0 ? 24 + cell_spacing : 0)
+                   + Math.ceil(shown_label.implicitWidth) + cell_spacing + 16 + 8
     implicitHeight: 42
     radius: 10
     border.width: 1
@@ -54,6 +58,7 @@ Rectangle {
             Layout.preferredHeight: 18
         }
         TextLabel {
+            id: shown_label
             objectName: "picker_text"
             Layout.fillWidth: true
             Layout.fillHeight: true
