@@ -16,6 +16,19 @@ Item {
         FlagIcon {}
     }
     Component {
+        id: dial_field_component
+        PickerField {
+            width: 132
+            height: 42
+            lead_padding: 10
+            cell_spacing: 8
+            text_follows_direction: false
+            separators: false
+            shown_flag: 3
+            entry_flag: function(entry, index) { return 3 }
+        }
+    }
+    Component {
         id: page_component
         AccountPage { anchors.fill: parent }
     }
@@ -28,6 +41,10 @@ Item {
         AccountPage { width: 560; height: 700 }
     }
 
+    Component {
+        id: chosen_spy_component
+        SignalSpy { signalName: "chosen" }
+    }
     SignalSpy { id: password_spy; target: UiState; signalName: "change_password" }
     SignalSpy { id: email_spy; target: UiState; signalName: "change_email" }
     SignalSpy { id: save_spy; target: UiState; signalName: "save_billing" }
@@ -505,6 +522,45 @@ Item {
                 compare(left("picker_flag"), row.flag)
         }
 
+        // A text longer than its cell is cut with an ellipsis; the flag and
+        // the chevron keep their sizes and places.
+        function test_a_long_text_leaves_flag_and_chevron_in_place_data() {
+            return [
+                { tag: "short", text: "+33", elided: false },
+                { tag: "longer than the cell", text: "+1 284 (Îles Vierges britanniques)", elided: true },
+            ]
+        }
+        function test_a_long_text_leaves_flag_and_chevron_in_place(row) {
+            var field = createTemporaryObject(dial_field_component, root, { shown_text: row.text })
+            var text = findChild(field, "picker_text")
+            var flag = findChild(field, "picker_flag")
+            var chevron = findChild(field, "picker_chevron")
+            function left(item) { return item.mapToItem(field, 0, 0).x }
+            tryVerify(function() { return text.width > 0 })
+            compare([left(flag), flag.width, flag.height], [10, 24, 18])
+            compare([left(text), text.width], [42, 58])
+            compare([left(chevron), chevron.width, chevron.height], [108, 16, 16])
+            compare(text.truncated, row.elided)
+        }
+
+        // A "-" is a separator in the country list only; in the dialling
+        // codes it is an entry like any other.
+        function test_a_hyphen_entry_is_a_choice_in_the_dialling_codes() {
+            var field = createTemporaryObject(dial_field_component, root, { model: ["+33", "-"], current_index: 0 })
+            var chosen = createTemporaryObject(chosen_spy_component, root, { target: field })
+            mouseClick(field)
+            var popup = findChild(field, "picker_popup")
+            tryVerify(function() { return findChild(popup.contentItem, "picker_entry_1") !== null })
+            var entry = findChild(popup.contentItem, "picker_entry_1")
+            compare(entry.height, 32)
+            verify(findChild(entry, "picker_entry_flag").visible)
+            compare(findChild(entry, "picker_entry_text").text, "-")
+            mouseClick(entry)
+            compare(field.current_index, 1)
+            compare(chosen.count, 1)
+            tryVerify(function() { return !popup.visible })
+        }
+
         function test_country_list_opens_at_its_first_entry() {
             var names = []
             for (var i = 0; i < 40; ++i)
@@ -531,6 +587,73 @@ Item {
             tryVerify(function() { return popup.opened })
             compare(list.contentY, list.originY)
             popup.close()
+        }
+
+        // A closed field asks for its paddings, its flag while it shows one,
+        // its whole text and its chevron, with the gaps between them.
+        function test_picker_field_asks_for_its_contents_data() {
+            return [
+                { tag: "dial code", lead: 10, gap: 8, flag: 3, text: "+1 284", fixed: 10 + 24 + 8 + 8 + 16 + 8 },
+                { tag: "country with a flag", lead: 12, gap: 9, flag: 0, text: "Royaume-Uni", fixed: 12 + 24 + 9 + 9 + 16 + 8 },
+                { tag: "country without a flag", lead: 12, gap: 9, flag: -1, text: "Atlantide", fixed: 12 + 9 + 16 + 8 },
+            ]
+        }
+        function test_picker_field_asks_for_its_contents(row) {
+            var field = createTemporaryObject(dial_field_component, root,
+                                              { lead_padding: row.lead, cell_spacing: row.gap, shown_flag: row.flag,
+                                                shown_text: row.text })
+            var text = findChild(field, "picker_text")
+            verify(text.implicitWidth > 0)
+            compare(field.implicitWidth, row.fixed + Math.ceil(text.implicitWidth))
+        }
+
+        // The telephone and country groups each get what their contents ask
+        // for and an equal part of what is left, so the telephone line with
+        // its dialling code and hint is the wider one, not half the row.
+        function test_contact_groups_share_what_is_left_data() {
+            return [
+                { tag: "french code", lang: "fr", codes: ["FR|+33"] },
+                { tag: "other code", lang: "en", codes: ["BE|+32"] },
+                { tag: "typed country", lang: "de", codes: ["FR|+33"], typed: true },
+            ]
+        }
+        function test_contact_groups_share_what_is_left(row) {
+            UiState.ui_lang = row.lang
+            if (!row.typed) {
+                UiState.billing_country_labels = ["France", "Belgique"]
+                UiState.billing_country_values = ["France", "Belgique"]
+                UiState.billing_country_flags = [0, 1]
+                UiState.billing_country_index = 0
+            }
+            UiState.phone_code_values = row.codes
+            var page = make()
+            var contact = findChild(page, "billing_contact_row")
+            var phone = findChild(page, "billing_phone_group")
+            var country = findChild(page, "billing_country_group")
+            tryVerify(function() { return contact.width > 0 && country.width > 0 })
+            compare(phone.x, 0)
+            compare(country.x, phone.width + 12)
+            compare(country.x + country.width, contact.width)
+            compare(phone.width - contact.phone_needs, country.width - contact.country_needs)
+            verify(contact.phone_needs >= 132 + 8 + findChild(page, "billing_phone").implicitWidth)
+            verify(phone.width > country.width)
+        }
+
+        // The check icon sits 11.5 px down the 40 px button, the spinner 12 px.
+        function test_save_button_content_tops_data() {
+            return [
+                { tag: "icon", busy: false, name: "button_icon", top: 11.5, size: 17 },
+                { tag: "spinner", busy: true, name: "button_busy", top: 12, size: 16 },
+            ]
+        }
+        function test_save_button_content_tops(row) {
+            UiState.account_busy = row.busy
+            var page = make()
+            var save = findChild(page, "billing_save")
+            var part = findChild(save, row.name)
+            tryVerify(function() { return part.visible && save.width > 0 })
+            compare([part.width, part.height], [row.size, row.size])
+            compare(part.mapToItem(save, 0, 0).y, row.top)
         }
 
         function test_save_raises_its_callback_once_and_waits_while_busy() {

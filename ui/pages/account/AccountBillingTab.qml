@@ -97,16 +97,25 @@ PageCard {
                 }
             }
         }
-        RowLayout {
+        // The telephone and country groups each ask for what their contents
+        // need and share what is left over in equal parts.
+        Item {
+            id: contact_row
+            readonly property real phone_needs: Math.max(phone_label.implicitWidth, 132 + 8 + phone_field.implicitWidth)
+            readonly property real country_needs: Math.max(country_label.implicitWidth, country_picker.implicitWidth,
+                                                           country_text.implicitWidth, Math.ceil(country_hint_metrics.advanceWidth))
+            readonly property real share: (width - 12 - phone_needs - country_needs) / 2
+            objectName: "billing_contact_row"
             Layout.fillWidth: true
-            spacing: 12
-            LayoutMirroring.enabled: false
+            implicitWidth: phone_needs + 12 + country_needs
+            implicitHeight: Math.max(phone_group.implicitHeight, country_group.implicitHeight)
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                id: phone_group
+                objectName: "billing_phone_group"
+                width: Math.max(0, contact_row.phone_needs + contact_row.share)
                 spacing: 6
                 TextLabel {
+                    id: phone_label
                     Layout.fillWidth: true
                     text: Tr.t("Téléphone")
                     px: 12.5
@@ -127,6 +136,7 @@ PageCard {
                         Layout.alignment: Qt.AlignTop
                         list_height: 288
                         text_follows_direction: false
+                        separators: false
                         lead_padding: 10
                         cell_spacing: 8
                         model: UiState.phone_code_choices
@@ -140,6 +150,7 @@ PageCard {
                         onChosen: index => UiState.phone_code_index = index
                     }
                     TextField {
+                        id: phone_field
                         objectName: "billing_phone"
                         Layout.fillWidth: true
                         show_icon: true
@@ -154,11 +165,13 @@ PageCard {
                 }
             }
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                id: country_group
+                objectName: "billing_country_group"
+                x: phone_group.width + 12
+                width: Math.max(0, contact_row.width - x)
                 spacing: 6
                 TextLabel {
+                    id: country_label
                     Layout.fillWidth: true
                     text: Tr.t("Pays")
                     px: 12.5
@@ -166,6 +179,7 @@ PageCard {
                     horizontalAlignment: Theme.align_start
                 }
                 Loader {
+                    id: country_picker
                     objectName: "billing_country_picker"
                     active: tab.has_countries
                     visible: active
@@ -184,6 +198,7 @@ PageCard {
                     }
                 }
                 Loader {
+                    id: country_text
                     objectName: "billing_country_text"
                     active: !tab.has_countries
                     visible: active
@@ -196,6 +211,7 @@ PageCard {
                     }
                 }
                 TextLabel {
+                    id: country_hint
                     Layout.fillWidth: true
                     text: Tr.t("Pays de facturation")
                     px: 12.5
@@ -203,6 +219,8 @@ PageCard {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Theme.align_start
                 }
+                // The hint's one-line width, apart from the width it wraps at.
+                TextMetrics { id: country_hint_metrics; font: country_hint.font; text: country_hint.text }
             }
         }
         TextField {
@@ -260,6 +278,8 @@ PageCard {
                 busy_size: 16
                 label_px: 13.5
                 kind: "primary"
+                // The check icon sits half a pixel off the grid, 11.5 px down.
+                snap_to_pixels: false
                 icon: Icons.check
                 busy: UiState.account_busy
                 enabled: !UiState.account_busy

@@ -5,9 +5,9 @@ import Pivomark
 
 // A closed drop-down field of the account forms: the current entry's text
 // and a chevron in a 42 px frame whose border turns indigo under the
-// pointer; a click opens the list 4 px below the field. Entries whose text
-// is exactly "-" are thin separator lines that cannot be chosen; the
-// current entry is highlighted. A field and its entries show a flag before
+// pointer; a click opens the list 4 px below the field. Where the list has
+// separators, entries whose text is exactly "-" are thin lines that cannot
+// be chosen; the current entry is highlighted. A field and its entries show a flag before
 // their text when the flag's cell number is 0 or more. Choosing an entry sets `current_index`,
 // reports it with `chosen` and closes the list; a click outside closes it.
 Rectangle {
@@ -19,6 +19,8 @@ Rectangle {
     property real list_height: 320
     // The dialling code and its list read left to right in every language.
     property bool text_follows_direction: true
+    // The dialling codes know no separators: every entry is a choice.
+    property bool separators: true
     // The row's inset from the left edge and the gap between flag, text and chevron.
     property int lead_padding: 12
     property int cell_spacing: 9
@@ -32,6 +34,10 @@ Rectangle {
     readonly property bool hovered: touch.containsMouse
     readonly property alias open: list_popup.opened
 
+    // What the field asks of its row: the paddings, the flag while shown,
+    // the whole text and the chevron, with the gaps between them.
+    implicitWidth: lead_padding + (shown_flag >= 0 ? 24 + cell_spacing : 0)
+                   + Math.ceil(shown_label.implicitWidth) + cell_spacing + 16 + 8
     implicitHeight: 42
     radius: 10
     border.width: 1
@@ -52,6 +58,7 @@ Rectangle {
             Layout.preferredHeight: 18
         }
         TextLabel {
+            id: shown_label
             objectName: "picker_text"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -118,7 +125,7 @@ Rectangle {
                 required property int index
                 required property var model
                 readonly property string text: field.entry_text(model)
-                readonly property bool separator: text === "-"
+                readonly property bool separator: field.separators && text === "-"
                 readonly property bool selected: !separator && index === field.current_index
                 readonly property int flag: separator ? -1 : field.entry_flag(model, index)
                 objectName: "picker_entry_" + index
