@@ -45,10 +45,16 @@ Rectangle {
                 color: Theme.primary_text
             }
         }
+        // Narrowed as far as the elision mark, so that a long name shortens
+        // rather than pushing the badge and the button out.
         ColumnLayout {
+            objectName: "invoice_texts"
             Layout.fillWidth: true
+            Layout.minimumWidth: ellipsis.advanceWidth
             spacing: 2
+            TextMetrics { id: ellipsis; text: "…"; font: name_label.font }
             TextLabel {
+                id: name_label
                 objectName: "invoice_name"
                 Layout.fillWidth: true
                 text: line.invoice.name || ""
