@@ -423,6 +423,12 @@ Item {
             tryVerify(function() { return findChild(line, "invoice_saved_badge").item !== null })
             verify(texts.width > 0, "the name keeps room for its mark")
             verify(name.truncated)
+            // Only the name gives way: the tile, the badge and the button keep their widths.
+            var badge = findChild(line, "invoice_saved_badge")
+            var button = findChild(line, "invoice_button")
+            compare(findChild(line, "invoice_tile").width, 34)
+            fuzzyCompare(badge.width, badge.item.implicitWidth, 1)
+            fuzzyCompare(button.width, findChild(button, "invoice_button_content").implicitWidth + 24, 1)
         }
 
         function test_invoice_line_by_state_data() {

@@ -32,6 +32,7 @@ Rectangle {
         LayoutMirroring.enabled: false
 
         Rectangle {
+            objectName: "invoice_tile"
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34
             radius: 9
@@ -99,6 +100,7 @@ Rectangle {
             Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
             Row {
                 id: button_row
+                objectName: "invoice_button_content"
                 anchors.centerIn: parent
                 spacing: 8
                 Loader {
