@@ -119,15 +119,14 @@ std::string phone_code_dial(std::string_view value) {
 std::string phone_code_country(std::string_view value) { return std::string(value.substr(0, value.find('|'))); }
 
 int default_phone_code_index(const std::vector<std::string>& values, std::string_view phone_code,
-                             std::string_view dialling_code, std::string_view country, std::string_view region,
-                             std::string_view lang) {
+                             std::string_view dialling_code, std::string_view region, std::string_view lang) {
     int found = -1;
     if (!phone_code.empty())
         found = first_index(values, [&](const std::string& v) { return v == phone_code; });
     const std::string dial(trim_white_space(dialling_code));
     if (found < 0 && !dial.empty())
         found = first_index(values, [&](const std::string& v) { return ends_with(v, "|" + dial); });
-    for (std::string_view code : {country, region, language_country(lang)}) {
+    for (std::string_view code : {region, language_country(lang)}) {
         if (found >= 0 || code.empty()) continue;
         const std::string prefix = std::string(code) + "|";
         found = first_index(values, [&](const std::string& v) { return starts_with(v, prefix); });

@@ -45,11 +45,9 @@ std::string phone_code_dial(std::string_view value);
 std::string phone_code_country(std::string_view value);
 
 // The choice selected at first, among values of the "FR|+33" form: the
-// account's stored choice, else its stored dialling code, else the code of
-// its billing country, else the system's region, else the UI language's
-// usual country; 0 when none is offered.
+// account's stored choice, else its stored dialling code, else the system's
+// region, else the UI language's usual country; 0 when none is offered.
 int default_phone_code_index(const std::vector<std::string>& values, std::string_view phone_code,
-                             std::string_view dialling_code, std::string_view country, std::string_view region,
-                             std::string_view lang);
+                             std::string_view dialling_code, std::string_view region, std::string_view lang);
 
 }  // namespace pm

@@ -311,12 +311,6 @@ std::string folded_sort_key(std::string_view name) {
     return key;
 }
 
-std::string_view dialling_country_code(std::string_view name) {
-    const auto* row = std::find_if(kDiallingCountries.begin(), kDiallingCountries.end(),
-                                   [&](const DiallingCountry& c) { return c.name == name; });
-    return row == kDiallingCountries.end() ? std::string_view() : row->code;
-}
-
 std::string account_billing_country(std::string_view stored) {
     const std::string_view country = trim_white_space(stored);
     if (country.empty() || country == "N/C") return "France";

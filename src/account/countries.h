@@ -43,10 +43,6 @@ std::vector<PhoneCodeDto> build_phone_prefix_lists();
 // made plain and small, every other character lower-cased.
 std::string folded_sort_key(std::string_view name);
 
-// The code of the country whose French name is `name` ("France" → "FR"),
-// empty when the table names no such country.
-std::string_view dialling_country_code(std::string_view name);
-
 // The billing country of an account: its stored country, or "France" when
 // it is empty or the placeholder "N/C".
 std::string account_billing_country(std::string_view stored);

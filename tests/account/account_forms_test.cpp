@@ -149,28 +149,25 @@ TEST(PhoneCodes, DefaultSelection) {
     const struct {
         const char* phone_code;
         const char* dialling_code;
-        const char* country;
         const char* region;
         const char* lang;
         int index;
     } cases[] = {
-        {"BE|+32", "+41", "CH", "FR", "fr", 1},  // the stored choice first
-        {"", " +41 ", "BE", "FR", "fr", 2},      // then the stored dialling code
-        {"XX|+9", "+1", "", "FR", "fr", 4},      // the first value ending in it
-        {"", "", "FR", "DE", "ja", 0},           // then the billing country
-        {"", "", "US", "", "de", 5},
-        {"", "", "", "CH", "fr", 2},             // then the system's region
-        {"", "", "ZZ", "CH", "fr", 2},
-        {"", "", "", "", "ja", 3},               // then the language's country
-        {"", "", "", "", "fr", 0},
-        {"", "", "", "", "en", 0},  // no GB offered: the first choice
-        {"", "", "", "", "zh", 0},
+        {"BE|+32", "+41", "FR", "fr", 1},  // the stored choice first
+        {"", " +41 ", "FR", "fr", 2},      // then the stored dialling code
+        {"XX|+9", "+1", "FR", "fr", 4},    // the first value ending in it
+        {"", "", "CH", "fr", 2},           // then the system's region
+        {"", "", "US", "de", 5},
+        {"", "", "ZZ", "ja", 3},           // a region not offered: the language's country
+        {"", "", "", "ja", 3},             // then the language's country
+        {"", "", "", "fr", 0},
+        {"", "", "", "en", 0},  // no GB offered: the first choice
+        {"", "", "", "zh", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(default_phone_code_index(values, c.phone_code, c.dialling_code, c.country, c.region, c.lang),
-                  c.index)
-            << c.phone_code << "/" << c.dialling_code << "/" << c.country << "/" << c.region << "/" << c.lang;
-    EXPECT_EQ(default_phone_code_index({}, "FR|+33", "+33", "FR", "FR", "fr"), 0);
+        EXPECT_EQ(default_phone_code_index(values, c.phone_code, c.dialling_code, c.region, c.lang), c.index)
+            << c.phone_code << "/" << c.dialling_code << "/" << c.region << "/" << c.lang;
+    EXPECT_EQ(default_phone_code_index({}, "FR|+33", "+33", "FR", "fr"), 0);
 }
 
 }  // namespace

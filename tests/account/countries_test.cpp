@@ -116,46 +116,39 @@ TEST(BuiltInPhoneCodes, OneChoicePerRowThatLeadsBackToItsRow) {
 }
 
 // The first choice offered, among the built-in ones, for the account's
-// stored choice, its stored dialling code, its billing country (by the name
-// the form shows), the system's region and the UI language, in that order of
-// precedence.
+// stored choice, its stored dialling code, the system's region and the UI
+// language, in that order of precedence.
 TEST(BuiltInPhoneCodes, DefaultSelectionFindsTheRightRow) {
     std::vector<std::string> values;
     for (const PhoneCodeDto& c : build_phone_prefix_lists()) values.push_back(c.v);
     const struct {
         const char* phone_code;
         const char* dialling_code;
-        const char* stored_country;
         const char* region;
         const char* lang;
         const char* expected;
     } cases[] = {
-        {"BE|+32", "+41", "Suisse", "FR", "fr", "BE"},  // the stored choice first
-        {"ZW|+263", "", "France", "", "fr", "ZW"},      // even the last row
-        {"", " +41 ", "France", "FR", "fr", "CH"},      // then the stored dialling code
-        {"", "+1", "", "", "fr", "CA"},                 // the first row with that code
-        {"", "+44", "", "", "fr", "GB"},
-        {"", "+262", "", "", "fr", "RE"},
-        {"", "+590", "", "", "fr", "GP"},
-        {"", "+383", "", "", "fr", "XK"},
-        {"", "", "France", "DE", "de", "FR"},           // then the billing country
-        {"", "", "", "JP", "ja", "FR"},                 // none stored: France, as the form shows
-        {"", "", "N/C", "IL", "he", "FR"},
-        {"", "", "La Réunion", "", "fr", "RE"},
-        {"", "", "Kosovo", "", "ja", "XK"},
-        {"XX|+9", "", "Atlantide", "CH", "fr", "CH"},   // then the system's region
-        {"", "+999", "Atlantide", "NZ", "fr", "NZ"},
-        {"", "", "Atlantide", "", "ja", "JP"},          // then the language's country
-        {"", "", "Atlantide", "", "he", "IL"},
-        {"", "", "Atlantide", "", "en", "GB"},
-        {"", "", "Atlantide", "", "zh", "FR"},
-        {"", "", "Atlantide", "QQ", "pt", "PT"},
+        {"BE|+32", "+41", "FR", "fr", "BE"},  // the stored choice first
+        {"ZW|+263", "", "", "fr", "ZW"},      // even the last row
+        {"", " +41 ", "FR", "fr", "CH"},      // then the stored dialling code
+        {"", "+1", "", "fr", "CA"},           // the first row with that code
+        {"", "+44", "", "fr", "GB"},
+        {"", "+262", "", "fr", "RE"},
+        {"", "+590", "", "fr", "GP"},
+        {"", "+383", "", "fr", "XK"},
+        {"XX|+9", "", "CH", "fr", "CH"},      // then the system's region
+        {"", "+999", "NZ", "fr", "NZ"},
+        {"", "", "DE", "ja", "DE"},
+        {"", "", "", "ja", "JP"},             // then the language's country
+        {"", "", "", "he", "IL"},
+        {"", "", "", "en", "GB"},
+        {"", "", "", "zh", "FR"},
+        {"", "", "QQ", "pt", "PT"},
     };
     for (const auto& c : cases) {
-        const std::string_view country = dialling_country_code(account_billing_country(c.stored_country));
-        const int index = default_phone_code_index(values, c.phone_code, c.dialling_code, country, c.region, c.lang);
-        EXPECT_EQ(dialling_country(index).code, c.expected) << c.phone_code << "/" << c.dialling_code << "/"
-                                                            << c.stored_country << "/" << c.region << "/" << c.lang;
+        const int index = default_phone_code_index(values, c.phone_code, c.dialling_code, c.region, c.lang);
+        EXPECT_EQ(dialling_country(index).code, c.expected)
+            << c.phone_code << "/" << c.dialling_code << "/" << c.region << "/" << c.lang;
     }
 }
 

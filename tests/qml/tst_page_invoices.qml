@@ -21,6 +21,16 @@ Item {
         InvoiceLine { width: 800 }
     }
 
+    Component {
+        id: year_component
+        InvoiceYearGroup { width: 800 }
+    }
+
+    Component {
+        id: month_component
+        InvoiceMonthGroup { width: 800 }
+    }
+
     SignalSpy { id: spy; target: UiState }
 
     TestCase {
@@ -363,6 +373,62 @@ Item {
             compare(String(line.color), "#f8fafc")
             mouseMove(root, 5, root.height - 5)
             tryCompare(line, "color", Theme.surface_raised)
+        }
+
+        // A group told nothing draws its bottom divider; only the last of
+        // its list leaves it out.
+        function test_group_heights_data() {
+            return [
+                { tag: "year, not told", component: "year", props: {}, height: 59 },
+                { tag: "year, last", component: "year", props: { is_last: true }, height: 58 },
+                { tag: "month, not told", component: "month", props: {}, height: 47 },
+                { tag: "month, last", component: "month", props: { is_last: true }, height: 46 },
+            ]
+        }
+        function test_group_heights(row) {
+            var group = createTemporaryObject(row.component === "year" ? year_component : month_component,
+                                              root, row.props)
+            tryCompare(group, "height", row.height)
+        }
+
+        // Squeezed, the headers keep the whole title and the whole chip, and
+        // an invoice line narrows its name to the elision mark, never to nothing.
+        function test_squeezed_rows_keep_their_texts_data() {
+            return [
+                { tag: "year", component: "year", header: "year_header",
+                  props: { width: 90, year: { label: "2024", count: 12, expanded: false, months: [] } } },
+                { tag: "month", component: "month", header: "month_header",
+                  props: { width: 80, month: { key: "2024-09", label: "Septembre", count: 3, expanded: false, invoices: [] } } },
+            ]
+        }
+        function test_squeezed_rows_keep_their_texts(row) {
+            var group = createTemporaryObject(row.component === "year" ? year_component : month_component,
+                                              root, row.props)
+            var header = findChild(group, row.header)
+            var title = findChild(header, "group_title")
+            var pill = findChild(header, "group_pill")
+            tryVerify(function() { return title.implicitWidth > 0 && pill.implicitWidth > 0 })
+            // The row lays its cells out on whole pixels.
+            fuzzyCompare(title.width, title.implicitWidth, 1)
+            compare(title.truncated, false)
+            fuzzyCompare(pill.width, pill.implicitWidth, 1)
+        }
+        function test_squeezed_line_keeps_the_elision_mark() {
+            var line = createTemporaryObject(line_component, root, {
+                width: 200,
+                invoice: { id: 7, name: "Facture PIVOMARK 2024-0042 abonnement annuel", date: "30/11/2024",
+                           downloading: false, saved: true } })
+            var texts = findChild(line, "invoice_texts")
+            var name = findChild(line, "invoice_name")
+            tryVerify(function() { return findChild(line, "invoice_saved_badge").item !== null })
+            verify(texts.width > 0, "the name keeps room for its mark")
+            verify(name.truncated)
+            // Only the name gives way: the tile, the badge and the button keep their widths.
+            var badge = findChild(line, "invoice_saved_badge")
+            var button = findChild(line, "invoice_button")
+            compare(findChild(line, "invoice_tile").width, 34)
+            fuzzyCompare(badge.width, badge.item.implicitWidth, 1)
+            fuzzyCompare(button.width, findChild(button, "invoice_button_content").implicitWidth + 24, 1)
         }
 
         function test_invoice_line_by_state_data() {

@@ -127,10 +127,8 @@ void apply_phone_codes(UiState& ui, const AccountDto& account) {
     for (const std::string& v : values) shown_values.append(qs(v));
     ui.phone_code_choices_list().replace(std::move(choices));
     ui.set_phone_code_values(shown_values);
-    const std::string country = account_billing_country(account.pays);
     ui.set_phone_code_index(default_phone_code_index(values, account.phone_code, account.telephone_indicatif,
-                                                     dialling_country_code(country), system_locale(),
-                                                     current_lang()));
+                                                     system_locale(), current_lang()));
 }
 
 void submit_billing_details(AppWindow& window, const HandlerContext& ctx) {

@@ -1,7 +1,5 @@
 #include "ui/pages/pages_handlers.h"
 
-#include <algorithm>
-
 #include "ui/admin/admin_results.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/session/discovery_results.h"
@@ -23,37 +21,25 @@ std::string invoice_month_key_of(const QVariantMap& row) {
     return invoice_month_key(text("year"), text("date"), text("month"));
 }
 
-std::string whole_list(const QVariantMap&) { return std::string(); }
-
-// One open at a time over the invoice rows: `flag` of the rows whose key is
-// `key` inverted, every other open one of the same scope cleared (a month
-// closes the other months of its year only); scopes without the key keep
-// their rows as they were.
+// One open at a time over the whole invoice list: `flag` of the rows whose
+// key is `key` inverted, every other open one cleared (a month closes the
+// open months of every year); rows that do not change are left as they were.
 void toggle_invoice_flag(UiState& ui, const QString& flag, std::string (*key_of)(const QVariantMap&),
-                         std::string (*scope_of)(const QVariantMap&), const QString& key) {
+                         const QString& key) {
     QVariantList rows = ui.invoice_rows();
-    const std::string wanted = key.toStdString();
-    std::vector<std::string> scopes;
-    for (const QVariant& row : rows) {
-        const QVariantMap fields = row.toMap();
-        if (key_of(fields) == wanted) scopes.push_back(scope_of(fields));
-    }
-    std::vector<qsizetype> at;
     std::vector<std::string> keys;
     std::vector<bool> open;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QVariantMap fields = rows[i].toMap();
-        if (std::find(scopes.begin(), scopes.end(), scope_of(fields)) == scopes.end()) continue;
-        at.push_back(i);
+    for (const QVariant& row : rows) {
+        const QVariantMap fields = row.toMap();
         keys.push_back(key_of(fields));
         open.push_back(fields.value(flag).toBool());
     }
-    const std::vector<bool> toggled = toggle_one_open(keys, open, wanted);
-    for (size_t n = 0; n < at.size(); ++n) {
-        if (toggled[n] == open[n]) continue;
-        QVariantMap fields = rows[at[n]].toMap();
-        fields[flag] = toggled[n];
-        rows[at[n]] = fields;
+    const std::vector<bool> toggled = toggle_one_open(keys, open, key.toStdString());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (toggled[i] == open[i]) continue;
+        QVariantMap fields = rows[i].toMap();
+        fields[flag] = toggled[i];
+        rows[i] = fields;
     }
     ui.set_invoice_rows(rows);
 }
@@ -101,11 +87,11 @@ void toggle_help_question(UiState& ui, int section, int article) {
 }
 
 void toggle_invoice_year(UiState& ui, const QString& year) {
-    toggle_invoice_flag(ui, QStringLiteral("year_open"), invoice_year_key, whole_list, year);
+    toggle_invoice_flag(ui, QStringLiteral("year_open"), invoice_year_key, year);
 }
 
 void toggle_invoice_month(UiState& ui, const QString& month_key) {
-    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, whole_list, month_key);
+    toggle_invoice_flag(ui, QStringLiteral("month_open"), invoice_month_key_of, month_key);
 }
 
 void keep_help_query(AppWindow& window, const QString& query) {

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "account/countries.h"
 #include "ui/account/account_results.h"
@@ -37,6 +39,36 @@ TEST(AccountResults, BuiltInDiallingCodesWhenTheAccountHasNone) {
     account.phone_code.clear();
     apply_phone_codes(ui, account);  // the service's own list wins
     EXPECT_EQ(ui.phone_code_values(), QStringList{"CH|+41"});
+}
+
+// With neither a stored choice nor a stored code, the system's region and
+// then the UI language pick the dialling code, whatever billing country the
+// account names.
+TEST(AccountResults, DiallingCodeFromTheRegionOrTheLanguageNotTheBillingCountry) {
+    UiState& ui = *UiState::instance();
+    const struct {
+        const char* pays;
+        std::optional<std::string> locale;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
+        {"Belgique", "de_CH.UTF-8", "fr", "CH|+41"},
+        {"", "de_CH.UTF-8", "fr", "CH|+41"},
+        {"Belgique", std::nullopt, "ja", "JP|+81"},
+        {"", std::nullopt, "ja", "JP|+81"},
+        {"Suisse", std::nullopt, "fr", "FR|+33"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLang lang{c.lang};
+        test::ScopedEnv all{"LC_ALL", c.locale};
+        test::ScopedEnv messages{"LC_MESSAGES", std::nullopt};
+        test::ScopedEnv plain{"LANG", std::nullopt};
+        AccountDto account;
+        account.pays = c.pays;
+        apply_phone_codes(ui, account);
+        EXPECT_EQ(ui.phone_code_values().value(ui.phone_code_index()), c.expected)
+            << c.pays << "/" << c.locale.value_or("-") << "/" << c.lang;
+    }
 }
 
 TEST(AccountResults, BillingCountryListAndChoice) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Pivomark
 
 // How many invoices a group holds ("12 factures", "1 facture"): filled grey
@@ -9,6 +10,8 @@ Rectangle {
     property bool filled: true
 
     implicitWidth: label.implicitWidth + 20
+    // A row that holds the chip never squeezes its text.
+    Layout.minimumWidth: implicitWidth
     implicitHeight: 22
     radius: 11
     color: filled ? (Theme.dark ? "#475569" : "#64748B") : Theme.surface_muted

@@ -34,17 +34,19 @@ Rectangle {
             source: Icons.calendar
             color: Theme.text_tertiary
         }
+        // The title keeps its whole text: it takes what the row leaves, never
+        // less than its own width.
         TextLabel {
             objectName: "group_title"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumWidth: implicitWidth
             text: header.title
             px: header.title_px
             font.weight: header.title_weight
             color: header.expanded ? Theme.primary_text : header.closed_title_color
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
-            elide: Text.ElideRight
         }
         InvoiceCountChip {
             objectName: "group_pill"

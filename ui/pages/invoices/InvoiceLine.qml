@@ -32,6 +32,7 @@ Rectangle {
         LayoutMirroring.enabled: false
 
         Rectangle {
+            objectName: "invoice_tile"
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34
             radius: 9
@@ -45,10 +46,16 @@ Rectangle {
                 color: Theme.primary_text
             }
         }
+        // Narrowed as far as the elision mark, so that a long name shortens
+        // rather than pushing the badge and the button out.
         ColumnLayout {
+            objectName: "invoice_texts"
             Layout.fillWidth: true
+            Layout.minimumWidth: ellipsis.advanceWidth
             spacing: 2
+            TextMetrics { id: ellipsis; text: "…"; font: name_label.font }
             TextLabel {
+                id: name_label
                 objectName: "invoice_name"
                 Layout.fillWidth: true
                 text: line.invoice.name || ""
@@ -93,6 +100,7 @@ Rectangle {
             Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.Linear } }
             Row {
                 id: button_row
+                objectName: "invoice_button_content"
                 anchors.centerIn: parent
                 spacing: 8
                 Loader {

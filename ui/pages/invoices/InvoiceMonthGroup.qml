@@ -6,7 +6,7 @@ import Pivomark
 Column {
     id: group
     property var month: ({ key: "", label: "", count: 0, expanded: false, invoices: [] })
-    property bool is_last: true
+    property bool is_last: false
 
     InvoiceGroupHeader {
         objectName: "month_header"

@@ -7,7 +7,7 @@ import Pivomark
 Column {
     id: group
     property var year: ({ label: "", count: 0, expanded: false, months: [] })
-    property bool is_last: true
+    property bool is_last: false
 
     InvoiceGroupHeader {
         objectName: "year_header"
