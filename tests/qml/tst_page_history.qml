@@ -92,6 +92,18 @@ Item {
             compare(export_spy.count, 0)
         }
 
+        // The export button's 17 px icon is centred on the half pixel of its
+        // 40 px face, the button lying 1 px below the top of its 42 px row.
+        function test_export_icon_sits_half_way_down() {
+            var page = createTemporaryObject(page_component, root)
+            var button = findChild(page, "history_export")
+            compare(button.height, 40)
+            compare(button.y, 1)
+            var icon = findChild(button, "button_icon")
+            compare(icon.width, 17)
+            compare(icon.mapToItem(button, 0, 0).y, 11.5)
+        }
+
         function test_filters_store_then_report_data() {
             return [
                 { tag: "period", bar: "history_period_tabs", tab: 2, property: "history_period_filter", value: "30" },

@@ -35,6 +35,8 @@ Column {
                 height: 32
                 icon: Icons.activity
                 icon_color: Theme.text_primary
+                // Its 15 px icon is centred on the half pixel of the 32 px face.
+                snap_to_pixels: false
                 text: Tr.t("Voir la progression")
                 onClicked: UiState.open_page("progress")
             }

@@ -152,6 +152,8 @@ PageScrollView {
                         // Only the pointer's tint fades: a theme switch
                         // recolours the button at once, as the cards.
                         theme_fades: false
+                        // Its 15 px icon is centred on the half pixel of the 32 px face.
+                        snap_to_pixels: false
                         text: Tr.t("Actualiser")
                         onClicked: UiState.refresh_sitemap_tool()
                     }
