@@ -238,6 +238,27 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // However narrow the window, the console's heading keeps its lines
+        // whole beside the progress button: the page scrolls sideways.
+        function test_console_heading_keeps_its_lines_data() {
+            return ["fr", "de", "en", "es", "he", "it", "ja", "pt"].map(l => ({ tag: l, lang: l }))
+        }
+        function test_console_heading_keeps_its_lines(row) {
+            UiState.ui_lang = row.lang
+            UiState.job_kind = "sitemap"
+            UiState.job_running = true
+            var page = sized(400, root.sample_sites)
+            var slot = findChild(page, "sitemap_console")
+            tryVerify(() => slot.item !== null && findChild(slot.item, "sitemap_progress_button").item !== null)
+            var heading = findChild(slot.item, "sitemap_console_heading")
+            var button = findChild(slot.item, "sitemap_progress_button").item
+            tryVerify(() => heading.width >= heading.implicitWidth - 0.5, 3000, "the heading whole")
+            verify(heading.mapToItem(slot.item, heading.implicitWidth, 0).x <= button.mapToItem(slot.item, 0, 0).x - 10 + 0.5,
+                   "the heading before the button")
+            verify(button.mapToItem(slot.item, button.width, 0).x <= slot.item.width + 0.5, "the button inside the card")
+            UiState.ui_lang = "fr"
+        }
+
         // Given no more than the least width it reports, each card still
         // shows its texts that never shorten whole and its buttons inside;
         // a page narrower than a card scrolls sideways instead of covering.

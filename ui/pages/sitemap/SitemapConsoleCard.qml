@@ -8,6 +8,8 @@ Column {
     id: block
     property var lines: null
     readonly property bool running: UiState.job_kind === "sitemap" && UiState.job_running
+    // The header's least width: the heading's lines whole beside the button.
+    readonly property real min_width: heading.implicitWidth + (progress_button.item ? progress_button.item.width + 10 : 0)
     spacing: 8
 
     Item {
