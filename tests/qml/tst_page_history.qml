@@ -230,8 +230,12 @@ Item {
                        result: row.result, result_label: "Terminé", site: "boulangerie.fr" } })
             verify(String(findChild(card, "history_kind_icon").source).indexOf("image://icon/" + row.icon) === 0)
             compare(findChild(card, "history_badge").kind, row.badge)
-            compare(findChild(card, "history_title").text, "Ping URL · boulangerie.fr")
+            var title = findChild(card, "history_title")
+            compare(title.text, "Ping URL · boulangerie.fr")
             compare(card.height, 54)
+            // Alone, the title sits in the middle of the card.
+            tryVerify(() => Math.abs(title.mapToItem(card, 0, 0).y + title.height / 2 - 27) < 0.5,
+                      3000, "the title centred in the card")
         }
 
         function test_card_date_only_when_wide_and_detail_grows_it() {
@@ -242,6 +246,13 @@ Item {
                                    result: "ok", result_label: "Terminé", site: "boulangerie.fr" } })
             verify(!findChild(card, "history_date").active)
             tryVerify(function() { return card.height > 54 })
+            // Exactly the title, 2 px, the wrapped detail and the 8 px bands.
+            var title = findChild(card, "history_title")
+            var detail = findChild(card, "history_detail").item
+            verify(detail.lineCount > 1)
+            compare(card.height, title.implicitHeight + 2 + detail.implicitHeight + 16)
+            tryVerify(() => title.mapToItem(card, 0, 0).y === 8, 3000, "the texts fill the band from its top")
+            compare(detail.mapToItem(card, 0, 0).y - (title.mapToItem(card, 0, 0).y + title.height), 2)
             compare(findChild(card, "history_kind_tile").mapToItem(card, 0, 0).y, 8)
             compare(findChild(card, "history_badge").mapToItem(card, 0, 0).y, 8)
             card.wide = true
