@@ -453,6 +453,13 @@ Item {
                 fuzzyCompare(steps[k].mapToItem(panel, 0, 0).x,
                              k === 0 ? 16 : steps[k - 1].mapToItem(panel, 0, 0).x + steps[k - 1].width + 24, 1)
             }
+            // The tallest step sets the card's height; the others take it too.
+            var tallest = Math.max(steps[0].implicitHeight, steps[1].implicitHeight, steps[2].implicitHeight)
+            compare(panel.height, tallest + 28)
+            for (var h = 0; h < 3; ++h) {
+                compare(steps[h].mapToItem(panel, 0, 0).y, 14, "step " + h + " starts 14 px down")
+                compare(steps[h].height, panel.height - 28, "step " + h + " spans the card")
+            }
             // Texts of unequal lengths give steps of unequal widths.
             verify(Math.abs(steps[0].width - steps[1].width) > 1 || Math.abs(steps[1].width - steps[2].width) > 1)
             UiState.ui_lang = "fr"

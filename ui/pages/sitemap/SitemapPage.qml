@@ -269,8 +269,8 @@ PageScrollView {
                         required property int index
                         objectName: "sitemap_step"
                         Layout.preferredWidth: steps_row.step_widths[index] || 0
-                        Layout.preferredHeight: implicitHeight
-                        Layout.alignment: Qt.AlignTop
+                        // Every step as high as the tallest one.
+                        Layout.fillHeight: true
                         number: index + 1
                         title: modelData.title
                         description: modelData.description
