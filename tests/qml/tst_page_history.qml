@@ -92,6 +92,18 @@ Item {
             compare(export_spy.count, 0)
         }
 
+        // The export button's 17 px icon is centred on the half pixel of its
+        // 40 px face, the button lying 1 px below the top of its 42 px row.
+        function test_export_icon_sits_half_way_down() {
+            var page = createTemporaryObject(page_component, root)
+            var button = findChild(page, "history_export")
+            compare(button.height, 40)
+            compare(button.y, 1)
+            var icon = findChild(button, "button_icon")
+            compare(icon.width, 17)
+            compare(icon.mapToItem(button, 0, 0).y, 11.5)
+        }
+
         function test_filters_store_then_report_data() {
             return [
                 { tag: "period", bar: "history_period_tabs", tab: 2, property: "history_period_filter", value: "30" },
@@ -218,8 +230,12 @@ Item {
                        result: row.result, result_label: "Terminé", site: "boulangerie.fr" } })
             verify(String(findChild(card, "history_kind_icon").source).indexOf("image://icon/" + row.icon) === 0)
             compare(findChild(card, "history_badge").kind, row.badge)
-            compare(findChild(card, "history_title").text, "Ping URL · boulangerie.fr")
+            var title = findChild(card, "history_title")
+            compare(title.text, "Ping URL · boulangerie.fr")
             compare(card.height, 54)
+            // Alone, the title sits in the middle of the card.
+            tryVerify(() => Math.abs(title.mapToItem(card, 0, 0).y + title.height / 2 - 27) < 0.5,
+                      3000, "the title centred in the card")
         }
 
         function test_card_date_only_when_wide_and_detail_grows_it() {
@@ -230,6 +246,13 @@ Item {
                                    result: "ok", result_label: "Terminé", site: "boulangerie.fr" } })
             verify(!findChild(card, "history_date").active)
             tryVerify(function() { return card.height > 54 })
+            // Exactly the title, 2 px, the wrapped detail and the 8 px bands.
+            var title = findChild(card, "history_title")
+            var detail = findChild(card, "history_detail").item
+            verify(detail.lineCount > 1)
+            compare(card.height, title.implicitHeight + 2 + detail.implicitHeight + 16)
+            tryVerify(() => title.mapToItem(card, 0, 0).y === 8, 3000, "the texts fill the band from its top")
+            compare(detail.mapToItem(card, 0, 0).y - (title.mapToItem(card, 0, 0).y + title.height), 2)
             compare(findChild(card, "history_kind_tile").mapToItem(card, 0, 0).y, 8)
             compare(findChild(card, "history_badge").mapToItem(card, 0, 0).y, 8)
             card.wide = true

@@ -238,6 +238,27 @@ Item {
             UiState.ui_lang = "fr"
         }
 
+        // However narrow the window, the console's heading keeps its lines
+        // whole beside the progress button: the page scrolls sideways.
+        function test_console_heading_keeps_its_lines_data() {
+            return ["fr", "de", "en", "es", "he", "it", "ja", "pt"].map(l => ({ tag: l, lang: l }))
+        }
+        function test_console_heading_keeps_its_lines(row) {
+            UiState.ui_lang = row.lang
+            UiState.job_kind = "sitemap"
+            UiState.job_running = true
+            var page = sized(400, root.sample_sites)
+            var slot = findChild(page, "sitemap_console")
+            tryVerify(() => slot.item !== null && findChild(slot.item, "sitemap_progress_button").item !== null)
+            var heading = findChild(slot.item, "sitemap_console_heading")
+            var button = findChild(slot.item, "sitemap_progress_button").item
+            tryVerify(() => heading.width >= heading.implicitWidth - 0.5, 3000, "the heading whole")
+            verify(heading.mapToItem(slot.item, heading.implicitWidth, 0).x <= button.mapToItem(slot.item, 0, 0).x - 10 + 0.5,
+                   "the heading before the button")
+            verify(button.mapToItem(slot.item, button.width, 0).x <= slot.item.width + 0.5, "the button inside the card")
+            UiState.ui_lang = "fr"
+        }
+
         // Given no more than the least width it reports, each card still
         // shows its texts that never shorten whole and its buttons inside;
         // a page narrower than a card scrolls sideways instead of covering.
@@ -277,6 +298,30 @@ Item {
             hover_until(button, button.width / 2, 16, () => Qt.colorEqual(face.color, "#F1F4F9"), "the light tint")
             UiState.dark = true
             verify(Qt.colorEqual(face.color, "#1D2842"), "the dark tint at once")
+        }
+
+        // The small buttons' 15 px icons are centred on the half pixel of
+        // their 32 px faces, whatever pixel the button itself stands on.
+        function test_small_button_icons_sit_half_way_down_data() {
+            return [
+                { tag: "refresh", name: "sitemap_refresh", loaded: false },
+                { tag: "view progress", name: "sitemap_progress_button", loaded: true },
+            ]
+        }
+        function test_small_button_icons_sit_half_way_down(row) {
+            UiState.job_kind = "sitemap"
+            UiState.job_running = true
+            var page = sized(1100, root.sample_sites)
+            var found = () => {
+                var b = findChild(page, row.name)
+                return b && row.loaded ? b.item : b
+            }
+            tryVerify(() => found() !== null)
+            var button = found()
+            compare(button.height, 32)
+            var icon = findChild(button, "button_icon")
+            compare(icon.width, 15)
+            compare(icon.mapToItem(button, 0, 0).y, 8.5)
         }
 
         // Which buttons can start a generation, and what the starting one shows.
@@ -407,6 +452,13 @@ Item {
                 verify(steps[k].width >= steps[k].minimum_width, "step " + k + " keeps its longest word")
                 fuzzyCompare(steps[k].mapToItem(panel, 0, 0).x,
                              k === 0 ? 16 : steps[k - 1].mapToItem(panel, 0, 0).x + steps[k - 1].width + 24, 1)
+            }
+            // The tallest step sets the card's height; the others take it too.
+            var tallest = Math.max(steps[0].implicitHeight, steps[1].implicitHeight, steps[2].implicitHeight)
+            compare(panel.height, tallest + 28)
+            for (var h = 0; h < 3; ++h) {
+                compare(steps[h].mapToItem(panel, 0, 0).y, 14, "step " + h + " starts 14 px down")
+                compare(steps[h].height, panel.height - 28, "step " + h + " spans the card")
             }
             // Texts of unequal lengths give steps of unequal widths.
             verify(Math.abs(steps[0].width - steps[1].width) > 1 || Math.abs(steps[1].width - steps[2].width) > 1)

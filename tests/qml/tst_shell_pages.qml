@@ -78,7 +78,7 @@ Item {
                 { tag: "invoices", page: "invoices", last: ["invoices_history_card"] },
                 { tag: "ping", page: "ping", last: ["ping_form_row", "ping_sites", "ping_blocker"] },
                 { tag: "sitemap", page: "sitemap", last: ["sitemap_steps_panel"] },
-                { tag: "account", page: "account", last: ["account_header", "account_billing", "account_security"] },
+                { tag: "account", page: "account", last: ["account_header", "account_loading", "account_billing", "account_security"] },
                 { tag: "new site", page: "add", last: ["add_blocker", "wizard_body"] },
             ]
         }

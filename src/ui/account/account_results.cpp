@@ -56,7 +56,15 @@ void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const Api
     UiState& ui = window.ui();
     ui.set_account_loading(false);
     if (!current || failure_shown_on(window, ctx, result, &UiState::set_account_error)) return;
-    const AccountDto& a = result->account;
+    show_account_details(ui, result->account);
+}
+
+void forget_account_details(UiState& ui) {
+    show_account_details(ui, AccountDto{});
+    ui.set_account_loading(true);
+}
+
+void show_account_details(UiState& ui, const AccountDto& a) {
     ui.set_account_email(qs(a.email));
     ui.set_billing_professionnel(a.professionnel == "2");
     ui.set_billing_prenom(qs(a.prenom));

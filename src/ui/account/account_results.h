@@ -19,6 +19,11 @@ namespace pm {
 void load_account_details(AppWindow& window, const HandlerContext& ctx, bool quiet);
 void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const ApiResult<AccountResponse>& result,
                          bool current);
+// The account record's fields on the account page and its forms.
+void show_account_details(UiState& ui, const AccountDto& account);
+// No account record held any more (the session ended): empty fields, and
+// the loading state until the next account's record is read.
+void forget_account_details(UiState& ui);
 // The dialling-code choices of the billing form and the one selected.
 void apply_phone_codes(UiState& ui, const AccountDto& account);
 // The billing-country list with `country` chosen (the stored country, or

@@ -14,6 +14,7 @@
 #include "api/errors.h"
 #include "app/deeplink.h"
 #include "desktop/audio.h"
+#include "ui/account/account_results.h"
 #include "ui/dialogs/dialog_handlers.h"
 #include "ui/admin/admin_results.h"
 #include "ui/analytics/analytics_results.h"
@@ -240,6 +241,8 @@ void reset_session_ui(AppWindow& window) {
     ui.set_client_session_returning(false);
     ui.set_current_page(QStringLiteral("dashboard"));
     ui.set_account_tab(QStringLiteral("compte"));
+    // The next account's page shows none of this one's details.
+    forget_account_details(ui);
     nav_clear(window);
     reset_chat(ui);
     reset_chat_teaser();

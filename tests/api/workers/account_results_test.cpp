@@ -205,6 +205,36 @@ TEST_F(AccountResults, AccountRecordFillsTheForms) {
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/account") == 2u; }));
 }
 
+// A session that ends (a sign-out, an administrator entering a client's
+// account) leaves nothing of its record to the next one: the next account
+// page waits for its own record instead of showing this one.
+TEST_F(AccountResults, SessionEndForgetsTheAccountRecord) {
+    server.on("GET", "/account", fakeapi::json(200, R"j({"account":{"email":"marie@exemple.fr","nom":"Durand",
+        "prenom":"Marie","professionnel":"2","societe":"Durand SARL","siren":"123456789","telephone":"0612345678",
+        "adresse":"1 rue Haute","code_postal":"69003","ville":"Lyon","pays":"Belgique"}})j"));
+    load_account_details(*window, ctx, false);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_email().isEmpty() && !ui().account_loading(); }));
+    ui().set_account_tab(QStringLiteral("securite"));
+    ui().set_account_error(QStringLiteral("ancienne erreur"));
+
+    reset_session_ui(*window);
+
+    EXPECT_TRUE(ui().account_loading());
+    EXPECT_EQ(ui().account_tab(), "compte");
+    EXPECT_EQ(ui().account_error(), "ancienne erreur") << "the error line is left as it was";
+    EXPECT_FALSE(ui().billing_professionnel());
+    for (auto getter : {&UiState::account_email, &UiState::billing_prenom, &UiState::billing_nom,
+                        &UiState::billing_societe, &UiState::billing_siren, &UiState::billing_telephone,
+                        &UiState::billing_adresse, &UiState::billing_code_postal, &UiState::billing_ville})
+        EXPECT_EQ((ui().*getter)(), "");
+    EXPECT_EQ(ui().billing_pays(), "France") << "the country list back to its default choice";
+
+    // The next account's first load shows the loading state again.
+    load_account_details(*window, ctx, false);
+    EXPECT_TRUE(ui().account_loading());
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_loading(); }));
+}
+
 TEST_F(AccountResults, AccountLoadFailureShowsItsText) {
     server.on("GET", "/account", fakeapi::json(500, "{}"));
     load_account_details(*window, ctx, true);

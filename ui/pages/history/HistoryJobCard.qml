@@ -53,40 +53,45 @@ Rectangle {
                 color: Theme.primary
             }
         }
-        ColumnLayout {
+        Item {
             id: texts
-            // Only the room the date and the badge leave.
+            // Only the room the date and the badge leave; the title and
+            // the detail centred together in the band, 2 px apart.
             Layout.fillWidth: true
             Layout.preferredWidth: 0
             Layout.fillHeight: true
-            spacing: 2
-            Item { Layout.fillHeight: true }
-            TextLabel {
-                objectName: "history_title"
-                Layout.fillWidth: true
-                text: (card.row.kind_label || "") + " · " + (card.row.site || "")
-                textFormat: Text.PlainText
-                px: 13.5
-                font.weight: Font.Bold
-                color: Theme.text_primary
-                elide: Text.ElideRight
-                horizontalAlignment: Theme.align_start
-            }
-            Loader {
-                objectName: "history_detail"
-                active: card.detail_text !== ""
-                visible: active
-                Layout.fillWidth: true
-                sourceComponent: TextLabel {
-                    text: card.detail_text
+            implicitHeight: text_lines.implicitHeight
+            Column {
+                id: text_lines
+                width: parent.width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                TextLabel {
+                    objectName: "history_title"
+                    width: parent.width
+                    text: (card.row.kind_label || "") + " · " + (card.row.site || "")
                     textFormat: Text.PlainText
-                    px: 12
-                    color: Theme.text_secondary
-                    wrapMode: Text.Wrap
+                    px: 13.5
+                    font.weight: Font.Bold
+                    color: Theme.text_primary
+                    elide: Text.ElideRight
                     horizontalAlignment: Theme.align_start
                 }
+                Loader {
+                    objectName: "history_detail"
+                    active: card.detail_text !== ""
+                    visible: active
+                    width: parent.width
+                    sourceComponent: TextLabel {
+                        text: card.detail_text
+                        textFormat: Text.PlainText
+                        px: 12
+                        color: Theme.text_secondary
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Theme.align_start
+                    }
+                }
             }
-            Item { Layout.fillHeight: true }
         }
         Loader {
             id: date_loader

@@ -74,6 +74,8 @@ PageScrollView {
                         radius: 10
                         padding: 16
                         icon_size: 17
+                        // Its 17 px icon is centred on the half pixel of the 40 px face.
+                        snap_to_pixels: false
                         label_px: 13.5
                         icon: Icons.table_2
                         icon_color: Theme.text_primary

@@ -8,6 +8,8 @@ Column {
     id: block
     property var lines: null
     readonly property bool running: UiState.job_kind === "sitemap" && UiState.job_running
+    // The header's least width: the heading's lines whole beside the button.
+    readonly property real min_width: heading.implicitWidth + (progress_button.item ? progress_button.item.width + 10 : 0)
     spacing: 8
 
     Item {
@@ -35,6 +37,8 @@ Column {
                 height: 32
                 icon: Icons.activity
                 icon_color: Theme.text_primary
+                // Its 15 px icon is centred on the half pixel of the 32 px face.
+                snap_to_pixels: false
                 text: Tr.t("Voir la progression")
                 onClicked: UiState.open_page("progress")
             }

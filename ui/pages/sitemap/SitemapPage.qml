@@ -29,12 +29,13 @@ PageScrollView {
     ]
 
     content_height: column.implicitHeight
-    // The site list's heading stays on its lines beside its button, the
-    // steps on theirs, and no site card or last result narrower than its own
-    // least width.
+    // The site list's and the console's headings stay on their lines beside
+    // their buttons, the steps on theirs, and no site card or last result
+    // narrower than its own least width.
     content_min_width: Math.max(560, sites_header.implicitWidth + 32, steps_row.minimum_width + 32,
                                 site_list.item ? site_list.item.min_width + 32 : 0,
-                                last_result.item ? last_result.item.min_width : 0) + 2 * side
+                                last_result.item ? last_result.item.min_width : 0,
+                                console_card.item ? console_card.item.min_width : 0) + 2 * side
 
     StackedBlocks {
         id: column
@@ -109,6 +110,7 @@ PageScrollView {
             sourceComponent: SitemapLastResultCard { path: UiState.sitemap_saved_path }
         }
         Loader {
+            id: console_card
             objectName: "sitemap_console"
             active: (page.sitemap_followed && (UiState.job_running || UiState.job_finished))
                     || page.console_lines.count > 0
@@ -152,6 +154,8 @@ PageScrollView {
                         // Only the pointer's tint fades: a theme switch
                         // recolours the button at once, as the cards.
                         theme_fades: false
+                        // Its 15 px icon is centred on the half pixel of the 32 px face.
+                        snap_to_pixels: false
                         text: Tr.t("Actualiser")
                         onClicked: UiState.refresh_sitemap_tool()
                     }
@@ -265,8 +269,8 @@ PageScrollView {
                         required property int index
                         objectName: "sitemap_step"
                         Layout.preferredWidth: steps_row.step_widths[index] || 0
-                        Layout.preferredHeight: implicitHeight
-                        Layout.alignment: Qt.AlignTop
+                        // Every step as high as the tallest one.
+                        Layout.fillHeight: true
                         number: index + 1
                         title: modelData.title
                         description: modelData.description
