@@ -222,6 +222,9 @@ Item {
             tryVerify(function() { return String(face.color) === hover }, 1000, row.tag + " hovered")
             mouseMove(page, 1, 1)
             tryVerify(function() { return String(face.color) === row.fill }, 1000, row.tag + " at rest")
+            // A theme switch gives the other theme's face at once.
+            UiState.dark = !row.dark
+            compare(String(face.color), row.dark ? "#ffffff" : "#121a2b")
         }
 
         // The count circle: 14 px under the card's top, the brand gradient,
