@@ -163,10 +163,11 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     } cases[] = {
         {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
         {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
-        {"", "",
-         "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la date "
-         "sont disponibles.",
-         "Seuls le sujet"},
+        // The notice stands in the formatted body only: the copy holds the
+        // subject and the date, nothing after the blank line.
+        {"", "", "", "Seuls le sujet"},
+        // An HTML part with no words of its own gives way to the text.
+        {"<p> </p>", "Texte seul", "Texte seul", ""},
     };
     for (const Case& c : cases) {
         MailItem item = mail_item(1, "Votre rapport mensuel");
@@ -178,6 +179,18 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
         EXPECT_EQ(ss(ui().mail_view_copy_text()), std::string("Votre rapport mensuel\n12/03/2026\n\n") + c.plain) << c.html;
         EXPECT_NE(ss(ui().mail_view_rich_text()).find(c.styled_part), std::string::npos) << ss(ui().mail_view_rich_text());
         EXPECT_EQ(ss(ui().mail_view_rich_text()).find("alert"), std::string::npos) << c.html;
+    }
+
+    // The copied text goes through the catalogue as a whole, the e-mail's
+    // own words included, as the header's texts do.
+    {
+        test::ScopedLang english("en");
+        MailItem known = mail_item(1, "Chargement…");
+        known.text = "Bonjour";
+        load_mail_detail(*window, ctx, 1);
+        show_mail_detail(*window, ctx, 1, detail_of(known), true);
+        EXPECT_EQ(ss(ui().mail_view_subject()), "Loading…");
+        EXPECT_EQ(ss(ui().mail_view_copy_text()), "Loading…\n12/03/2026\n\nHello");
     }
 
     load_mail_detail(*window, ctx, 1);
