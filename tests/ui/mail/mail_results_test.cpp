@@ -181,16 +181,21 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
         EXPECT_EQ(ss(ui().mail_view_rich_text()).find("alert"), std::string::npos) << c.html;
     }
 
-    // The copied text goes through the catalogue as a whole, the e-mail's
-    // own words included, as the header's texts do.
+    // The copied text is the e-mail as it was sent: the header shows the
+    // subject in the UI language, but no line or sentence of the copy that
+    // happens to be a catalogue text is rewritten.
     {
         test::ScopedLang english("en");
-        MailItem known = mail_item(1, "Chargement…");
-        known.text = "Bonjour";
-        load_mail_detail(*window, ctx, 1);
-        show_mail_detail(*window, ctx, 1, detail_of(known), true);
-        EXPECT_EQ(ss(ui().mail_view_subject()), "Loading…");
-        EXPECT_EQ(ss(ui().mail_view_copy_text()), "Loading…\n12/03/2026\n\nHello");
+        const char* bodies[] = {"Bonjour", "Chargement…\nActualiser", "Actualiser. Dossier. Bonjour",
+                                "Merci d'utiliser Pivomark"};
+        for (const char* text : bodies) {
+            MailItem known = mail_item(1, "Chargement…");
+            known.text = text;
+            load_mail_detail(*window, ctx, 1);
+            show_mail_detail(*window, ctx, 1, detail_of(known), true);
+            EXPECT_EQ(ss(ui().mail_view_subject()), "Loading…");
+            EXPECT_EQ(ss(ui().mail_view_copy_text()), std::string("Chargement…\n12/03/2026\n\n") + text) << text;
+        }
     }
 
     load_mail_detail(*window, ctx, 1);
