@@ -222,9 +222,12 @@ Item {
             tryVerify(function() { return String(face.color) === hover }, 1000, row.tag + " hovered")
             mouseMove(page, 1, 1)
             tryVerify(function() { return String(face.color) === row.fill }, 1000, row.tag + " at rest")
-            // A theme switch gives the other theme's face at once.
+            // A theme switch fades the face to the other theme's colour, as
+            // the pointer's changes do.
+            var other = row.dark ? "#ffffff" : "#121a2b"
             UiState.dark = !row.dark
-            compare(String(face.color), row.dark ? "#ffffff" : "#121a2b")
+            verify(String(face.color) !== other, row.tag + " fades on a theme switch")
+            tryVerify(function() { return String(face.color) === other }, 1000, row.tag + " other theme")
         }
 
         // The count circle: 14 px under the card's top, the brand gradient,

@@ -151,7 +151,6 @@ PageScrollView {
                         padding: billing_buttons.button_padding
                         width: Math.min(implicitWidth, 268 - 8 - folder_button.implicitWidth)
                         kind: "outline"
-                        theme_fades: false
                         icon_color: content_color
                         icon: Icons.user
                         text: page.account_label
@@ -166,7 +165,6 @@ PageScrollView {
                         padding: billing_buttons.button_padding
                         width: 268 - 8 - account_button.width
                         kind: "outline"
-                        theme_fades: false
                         icon_color: content_color
                         icon: Icons.folder_open
                         text: page.folder_label
@@ -211,7 +209,6 @@ PageScrollView {
                     objectName: "invoices_refresh_button"
                     x: parent.width - width
                     kind: "outline"
-                    theme_fades: false
                     icon_color: content_color
                     icon: Icons.refresh_cw
                     text: page.refresh_label
