@@ -546,4 +546,12 @@ std::string translate(std::string_view text) {
     return result;
 }
 
+std::string translate_whole(std::string_view text) {
+    const std::string lang = current_lang();
+    const TranslationTable* table = lang == "fr" ? nullptr : translation_table(lang);
+    if (!table) return std::string(text);
+    if (auto it = table->exact.find(text); it != table->exact.end()) return it->second;
+    return std::string(text);
+}
+
 }  // namespace pm

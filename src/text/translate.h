@@ -83,6 +83,11 @@ std::string translate_for_language(std::string_view text, std::string_view lang)
 // reported, a text without letters neither.
 std::string translate(std::string_view text);
 
+// `text` as one whole entry of the current UI language's catalogue, else
+// unchanged: none of its lines, sentences or names is rewritten. For texts
+// that hold someone's own words, such as a copied e-mail.
+std::string translate_whole(std::string_view text);
+
 // Set to anything but "" or "0", this variable turns the report on: a test
 // switch that finds the texts shown in French in another language.
 inline constexpr const char* REPORT_UNTRANSLATED_ENV = "PM_REPORT_UNTRANSLATED";

@@ -18,7 +18,7 @@ Item {
     }
     Component {
         id: row_component
-        MailListRow { width: 600 }
+        MailRowCard { width: 600 }
     }
 
     SignalSpy { id: spy; target: UiState }
@@ -95,7 +95,7 @@ Item {
             var page = make()
             var line = findChild(page, "mails_status_line")
             var card = findChild(page, "mails_header_card")
-            compare(line.font.pointSize, 14 * 72 / 96)
+            compare(line.font.pointSize, 12 * 72 / 96)
             var card_height = card.height, line_height = line.height
             UiState.mail_list_error = "Le service ne répond pas pour le moment, réessayez dans quelques minutes. ".repeat(4)
             verify(line.lineCount > 1)
@@ -154,6 +154,30 @@ Item {
             mouseClick(button)
             compare(spy.count, 1)
             compare(Array.prototype.slice.call(spy.signalArguments[0]), row.args)
+        }
+
+        // A theme switch gives every button of the page its new face at once;
+        // only the pointer's hover fades.
+        function test_buttons_take_a_new_theme_at_once_data() {
+            return [
+                { tag: "search", button: "mails_search_button", light: "#4f46e5", dark: "#4f46e5" },
+                { tag: "previous", button: "mails_pager_previous", light: "#ffffff", dark: "#121a2b" },
+                { tag: "next", button: "mails_pager_next", light: "#ffffff", dark: "#121a2b" },
+                { tag: "mode", button: "mail_viewer_mode", light: "#ffffff", dark: "#121a2b" },
+                { tag: "copy", button: "mail_viewer_copy", light: "#ffffff", dark: "#121a2b" },
+                { tag: "close", button: "mail_viewer_close", light: "#00000000", dark: "#00000000" },
+            ]
+        }
+        function test_buttons_take_a_new_theme_at_once(row) {
+            UiState.mail_page = 2
+            UiState.mail_page_count = 3
+            var page = make()
+            UiState.open_mail_id = 3
+            tryVerify(function() { return findChild(page, row.button) !== null })
+            var face = findChild(findChild(page, row.button), "button_face")
+            verify(Qt.colorEqual(face.color, row.light))
+            UiState.dark = true
+            verify(Qt.colorEqual(face.color, row.dark), String(face.color))
         }
 
         function test_enter_in_the_search_field_searches() {
@@ -216,13 +240,16 @@ Item {
             compare(findChild(page, "mail_viewer_separator").height, 1)
             compare(findChild(page, "mail_viewer_footnote").text,
                     "Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
-            // The footnote keeps one line on a narrow window: the page widens
-            // and scrolls sideways instead.
+            // On a narrow window the footnote wraps inside the card, which
+            // grows by its lines; the page keeps the window's width.
             root.width = 480
             var footnote = findChild(page, "mail_viewer_footnote")
-            compare(footnote.lineCount, 1)
-            verify(footnote.width >= footnote.implicitWidth)
-            verify(page.contentWidth >= 2 * Theme.page_inset + 32 + footnote.implicitWidth)
+            var viewer = findChild(page, "mail_viewer").item
+            tryVerify(function() { return footnote.lineCount > 1 })
+            compare(footnote.width, viewer.width - 32)
+            verify(page.contentWidth <= page.width)
+            tryVerify(function() { return viewer.height === footnote.parent.y + footnote.y + footnote.height + 14 },
+                      1000, "the card ends 14 px under the footnote's last line")
             root.width = 1032
 
             UiState.mail_view_loading = false
@@ -320,10 +347,10 @@ Item {
             tryVerify(function() { return findChild(page, "mail_body_image") !== null })
             var holder = findChild(page, "mail_body_image").parent
             compare(holder.limit, Math.min(520, page.content_width - 40))
-            // Each picture stands at the start of the line under the text.
+            // Each picture stands centred under the text.
             var stack = findChild(page, "mail_viewer_images")
             compare(stack.width, findChild(page, "mail_viewer_body").width)
-            compare(holder.x, 0)
+            compare(holder.x, (stack.width - holder.width) / 2)
         }
 
         function test_row_colours_change_at_once_data() {
@@ -336,7 +363,7 @@ Item {
         }
         function test_row_colours_change_at_once(row) {
             UiState.dark = row.dark
-            var card = createTemporaryObject(row_component, root, { entry: { id: 7, subject: "Rapport", date_label: "12/03/2026", type_label: "Rapport" } })
+            var card = createTemporaryObject(row_component, root, { mail: { id: 7, subject: "Rapport", date_label: "12/03/2026", type_label: "Rapport" } })
             UiState.open_mail_id = row.open
             // No fade: the colours are there on the same frame.
             compare(String(card.color), row.fill)
@@ -369,7 +396,7 @@ Item {
         }
         function test_the_subject_gives_way_before_the_badge(row) {
             var card = createTemporaryObject(row_component, root, { width: row.width,
-                entry: { id: 7, subject: "Votre rapport mensuel de visibilité", date_label: "12/03/2026", type_label: "Rapport mensuel détaillé" } })
+                mail: { id: 7, subject: "Votre rapport mensuel de visibilité", date_label: "12/03/2026", type_label: "Rapport mensuel détaillé" } })
             var badge = findChild(card, "mail_row_kind")
             var subject = findChild(card, "mail_row_subject")
             var natural = badge.implicitWidth
@@ -457,7 +484,6 @@ Item {
                 { tag: "copy the e-mail", entry: 0, copied: "Votre rapport mensuel\n\nBonjour Anne" },
                 { tag: "copy the subject", entry: 1, copied: "Votre rapport mensuel" },
                 { tag: "select part of the text", entry: 2, copied: null },
-                { tag: "menu key, copy the subject", entry: 1, copied: "Votre rapport mensuel", key: true },
             ]
         }
         function test_body_menu(row) {
@@ -465,12 +491,9 @@ Item {
             open_formatted(page)
             spy.signalName = "copy_text"
             var body = findChild(page, "mail_viewer_body")
-            if (row.key) {
-                body.forceActiveFocus()
-                keyClick(Qt.Key_Menu)
-            } else {
-                mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
-            }
+            // The body is read, not a stop of the Tab key.
+            verify(!body.activeFocusOnTab)
+            mouseClick(findChild(body, "mail_viewer_menu_area"), 10, 5, Qt.RightButton)
             var menu = findChild(body, "mail_viewer_menu")
             verify(menu !== null)
             tryVerify(function() { return menu.opened })

@@ -23,12 +23,12 @@ Item {
 
     Component {
         id: year_component
-        InvoiceYearGroup { width: 800 }
+        YearGroup { width: 800 }
     }
 
     Component {
         id: month_component
-        InvoiceMonthGroup { width: 800 }
+        MonthGroup { width: 800 }
     }
 
     SignalSpy { id: spy; target: UiState }
@@ -232,6 +232,12 @@ Item {
             tryVerify(function() { return String(face.color) === hover }, 1000, row.tag + " hovered")
             mouseMove(page, 1, 1)
             tryVerify(function() { return String(face.color) === row.fill }, 1000, row.tag + " at rest")
+            // A theme switch fades the face to the other theme's colour, as
+            // the pointer's changes do.
+            var other = row.dark ? "#ffffff" : "#121a2b"
+            UiState.dark = !row.dark
+            verify(String(face.color) !== other, row.tag + " fades on a theme switch")
+            tryVerify(function() { return String(face.color) === other }, 1000, row.tag + " other theme")
         }
 
         // The count circle: 14 px under the card's top, the brand gradient,
@@ -398,7 +404,7 @@ Item {
                 { tag: "year", component: "year", header: "year_header",
                   props: { width: 90, year: { label: "2024", count: 12, expanded: false, months: [] } } },
                 { tag: "month", component: "month", header: "month_header",
-                  props: { width: 80, month: { key: "2024-09", label: "Septembre", count: 3, expanded: false, invoices: [] } } },
+                  props: { width: 80, month_row: { key: "2024-09", label: "Septembre", count: 3, expanded: false, invoices: [] } } },
             ]
         }
         function test_squeezed_rows_keep_their_texts(row) {

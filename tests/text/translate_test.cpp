@@ -238,6 +238,22 @@ TEST(Translate, EmbeddedTablesAndFallbacks) {
     }
     EXPECT_EQ(translate_for_language("Pivomark", "zz"), "Quillstone");
     EXPECT_EQ(translate_for_language("Pivomark", "fr"), "Pivomark");
+
+    // Someone's own words change only when the whole text is an entry: no
+    // line, sentence, part or brand name of it is rewritten.
+    const Case whole_texts[] = {
+        {"en", "Tableau de bord", "Dashboard"},
+        {"fr", "Tableau de bord", "Tableau de bord"},
+        {"en", "Tableau de bord\n\nAction annulée.", "Tableau de bord\n\nAction annulée."},
+        {"en", "Action annulée. Accès retiré.", "Action annulée. Accès retiré."},
+        {"en", "Tableau de bord · Sites", "Tableau de bord · Sites"},
+        {"en", "Merci d'utiliser Pivomark", "Merci d'utiliser Pivomark"},
+        {"en", "page 3 sur 10", "page 3 sur 10"},
+    };
+    for (const auto& c : whole_texts) {
+        ScopedLang lang(c.lang);
+        EXPECT_EQ(translate_whole(c.text), c.result) << c.lang << " " << c.text;
+    }
 }
 
 // The sample sites' domains follow the language in the discovery mode only:

@@ -77,7 +77,7 @@ inline constexpr MayBeCut MAY_BE_CUT[] = {
     {"SitePicker", "picker_text"},
     {"PingSiteTile", "ping_site_name"},
     {"SiteBrowserBar", "browser_chip_text"},
-    {"MailListRow", "mail_row_subject"},
+    {"MailRowCard", "mail_row_subject"},
     {"HeaderBreadcrumb", "breadcrumb_subpage_title"},
     {"AdminClientRow", "client_row_name"},
     {"AdminClientRow", "client_row_email"},

@@ -163,10 +163,11 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
     } cases[] = {
         {"<p>Bonjour <b>Anne</b></p><script>alert(1)</script>", "ignoré", "Bonjour Anne", "<b>Anne</b>"},
         {"  ", "Texte seul\nligne 2", "Texte seul\nligne 2", "Texte seul<br>ligne 2"},
-        {"", "",
-         "Le contenu de cet e-mail n'a pas été conservé (envoi antérieur à l'archivage). Seuls le sujet et la date "
-         "sont disponibles.",
-         "Seuls le sujet"},
+        // The notice stands in the formatted body only: the copy holds the
+        // subject and the date, nothing after the blank line.
+        {"", "", "", "Seuls le sujet"},
+        // An HTML part with no words of its own gives way to the text.
+        {"<p> </p>", "Texte seul", "Texte seul", ""},
     };
     for (const Case& c : cases) {
         MailItem item = mail_item(1, "Votre rapport mensuel");
@@ -178,6 +179,23 @@ TEST_F(MailScreen, TheViewersBodyAndWhatItsCopyButtonCopies) {
         EXPECT_EQ(ss(ui().mail_view_copy_text()), std::string("Votre rapport mensuel\n12/03/2026\n\n") + c.plain) << c.html;
         EXPECT_NE(ss(ui().mail_view_rich_text()).find(c.styled_part), std::string::npos) << ss(ui().mail_view_rich_text());
         EXPECT_EQ(ss(ui().mail_view_rich_text()).find("alert"), std::string::npos) << c.html;
+    }
+
+    // The copied text is the e-mail as it was sent: the header shows the
+    // subject in the UI language, but no line or sentence of the copy that
+    // happens to be a catalogue text is rewritten.
+    {
+        test::ScopedLang english("en");
+        const char* bodies[] = {"Bonjour", "Chargement…\nActualiser", "Actualiser. Dossier. Bonjour",
+                                "Merci d'utiliser Pivomark"};
+        for (const char* text : bodies) {
+            MailItem known = mail_item(1, "Chargement…");
+            known.text = text;
+            load_mail_detail(*window, ctx, 1);
+            show_mail_detail(*window, ctx, 1, detail_of(known), true);
+            EXPECT_EQ(ss(ui().mail_view_subject()), "Loading…");
+            EXPECT_EQ(ss(ui().mail_view_copy_text()), std::string("Chargement…\n12/03/2026\n\n") + text) << text;
+        }
     }
 
     load_mail_detail(*window, ctx, 1);

@@ -19,8 +19,7 @@ PageScrollView {
     // The page's bottom padding below the last block, the launcher's lane
     // (which the scroll view adds) counted in.
     content_height: column.y + column.height + page.bottom_space
-    // The open e-mail's one-line footnote widens the page rather than wrap.
-    content_min_width: 2 * side + Math.max(320, viewer_slot.item ? viewer_slot.item.minimum_width : 0)
+    content_min_width: 2 * side + 320
 
     // While an e-mail is open, the band of the window the page covers, every
     // 60 ms: the web view's window of the e-mail's original stays inside it
@@ -71,6 +70,7 @@ PageScrollView {
                     x: parent.width - width
                     height: 40
                     kind: "primary"
+                    theme_fades: false
                     radius: 10
                     padding: 16
                     label_px: 13.5
@@ -92,7 +92,7 @@ PageScrollView {
                 y: search_row.y + search_row.height + 10
                 width: parent.width - 32
                 text: page.status_text
-                px: 14
+                px: 12
                 color: UiState.mail_list_error !== "" ? Theme.danger_text : Theme.text_tertiary
                 // A long error goes on over further lines; the card grows.
                 wrapMode: Text.WordWrap
@@ -101,9 +101,8 @@ PageScrollView {
         }
 
         Loader {
-            id: viewer_slot
             objectName: "mail_viewer"
-            active: UiState.open_mail_id > 0
+            active: UiState.open_mail_id !== 0
             visible: active
             width: parent.width
             sourceComponent: MailViewer { width: column.width; inner_width: page.content_width }
@@ -144,13 +143,13 @@ PageScrollView {
             spacing: 6
             Repeater {
                 model: UiState.mail_rows
-                MailListRow {
+                MailRowCard {
                     required property int id
                     required property string subject
                     required property string date_label
                     required property string type_label
                     width: column.width
-                    entry: ({ id: id, subject: subject, date_label: date_label, type_label: type_label })
+                    mail: ({ id: id, subject: subject, date_label: date_label, type_label: type_label })
                 }
             }
         }
@@ -169,6 +168,7 @@ PageScrollView {
                     PageButton {
                         objectName: "mails_pager_previous"
                         kind: "outline"
+                        theme_fades: false
                         text: Tr.t("Précédent")
                         enabled: UiState.mail_page > 1 && !UiState.mail_list_loading
                         opacity: enabled ? 1 : 0.5
@@ -184,6 +184,7 @@ PageScrollView {
                     PageButton {
                         objectName: "mails_pager_next"
                         kind: "outline"
+                        theme_fades: false
                         text: Tr.t("Suivant")
                         enabled: UiState.mail_page < UiState.mail_page_count && !UiState.mail_list_loading
                         opacity: enabled ? 1 : 0.5

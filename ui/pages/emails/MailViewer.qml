@@ -11,18 +11,16 @@ import Pivomark
 // selected. An e-mail written in HTML is also prepared for its original
 // view: a notice says so meanwhile, then the card keeps a framed area over
 // which the program lays the web view's window, and tells where that area
-// is in the window every 60 ms. A right-click on the formatted body, or the
-// menu key while it has the focus, opens the copy menu.
+// is in the window every 60 ms. A right-click on the formatted body opens
+// the copy menu.
 PageCard {
     id: viewer
-    property bool selection_mode: false
+    property bool select_mode: false
     // The page's width inside its margins, which bounds the pictures.
     property real inner_width: width
-    readonly property bool formatted_shown: !UiState.mail_view_loading && !selection_mode
+    readonly property bool formatted_shown: !UiState.mail_view_loading && !select_mode
                                             && !UiState.mail_view_web_shown
     implicitHeight: body_column.y + body_column.height + 14
-    // The footnote stays on one line: the card is never narrower than it.
-    readonly property real minimum_width: 32 + footnote.implicitWidth
 
     Column {
         id: header
@@ -69,14 +67,16 @@ PageCard {
         PageButton {
             objectName: "mail_viewer_mode"
             kind: "outline"
+            theme_fades: false
             icon: Icons.square_pen
             icon_color: Theme.text_primary
-            text: viewer.selection_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
-            onClicked: viewer.selection_mode = !viewer.selection_mode
+            text: viewer.select_mode ? Tr.t("Mise en forme") : Tr.t("Sélectionner")
+            onClicked: viewer.select_mode = !viewer.select_mode
         }
         PageButton {
             objectName: "mail_viewer_copy"
             kind: "outline"
+            theme_fades: false
             icon: Icons.copy
             icon_color: Theme.text_primary
             text: Tr.t("Copier")
@@ -91,6 +91,7 @@ PageCard {
             width: 34
             height: 34
             kind: "plain"
+            theme_fades: false
             icon: Icons.x
             icon_size: 17
             Accessible.name: Tr.t("Fermer")
@@ -127,10 +128,10 @@ PageCard {
         }
         Loader {
             objectName: "mail_viewer_original"
-            active: !UiState.mail_view_loading && !viewer.selection_mode && UiState.mail_view_web_shown
+            active: !UiState.mail_view_loading && !viewer.select_mode && UiState.mail_view_web_shown
             visible: active
             width: parent.width
-            sourceComponent: MailOriginalFrame {
+            sourceComponent: MailWebViewHost {
                 width: body_column.width
             }
         }
@@ -165,13 +166,6 @@ PageCard {
             // An e-mail's links lead out of the program only (web and mail
             // addresses); nothing in an e-mail steers the program itself.
             onLinkActivated: (link) => UiState.open_url(link)
-            // The menu key opens the copy menu at the body's top-left corner.
-            activeFocusOnTab: true
-            Keys.onPressed: (event) => {
-                if (event.key !== Qt.Key_Menu) return
-                event.accepted = true
-                viewer.open_menu(body_text, 0, 0)
-            }
             HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
             MouseArea {
                 objectName: "mail_viewer_menu_area"
@@ -182,7 +176,7 @@ PageCard {
         }
         Loader {
             objectName: "mail_viewer_selectable"
-            active: !UiState.mail_view_loading && viewer.selection_mode
+            active: !UiState.mail_view_loading && viewer.select_mode
             visible: active
             width: parent.width
             sourceComponent: SelectableText {
@@ -199,8 +193,9 @@ PageCard {
             spacing: 8
             Repeater {
                 model: UiState.mail_view_images
-                MailBodyImage {
+                MailImageTile {
                     required property string modelData
+                    x: (picture_list.width - width) / 2
                     address: modelData
                     limit: Math.min(520, viewer.inner_width - 40)
                 }
@@ -216,6 +211,7 @@ PageCard {
             text: Tr.t("Le suivi d'ouverture et de clics est désactivé dans le logiciel : les liens mènent directement à leur adresse finale.")
             px: 11
             color: Theme.text_tertiary
+            wrapMode: Text.WordWrap
             horizontalAlignment: Theme.align_start
         }
     }
@@ -239,7 +235,7 @@ PageCard {
             }
             Controls.MenuItem {
                 text: Tr.t("Sélectionner une partie du texte")
-                onTriggered: viewer.selection_mode = true
+                onTriggered: viewer.select_mode = true
             }
         }
     }

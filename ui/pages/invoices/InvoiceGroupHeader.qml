@@ -10,7 +10,7 @@ Rectangle {
     property string title: ""
     property int count: 0
     property bool expanded: false
-    property bool filled_chip: true
+    property bool highlighted_pill: true
     property real title_px: 16
     property int title_weight: Font.DemiBold
     property color closed_title_color: Theme.text_primary
@@ -48,12 +48,12 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Theme.align_start
         }
-        InvoiceCountChip {
+        CountPill {
             objectName: "group_pill"
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: 22
             count: header.count
-            filled: header.filled_chip
+            highlighted: header.highlighted_pill
         }
         Icon {
             objectName: "group_chevron"

@@ -264,7 +264,7 @@ PageScrollView {
                         width: parent.width
                         Repeater {
                             model: page.years
-                            InvoiceYearGroup {
+                            YearGroup {
                                 required property var modelData
                                 required property int index
                                 width: years_column.width

@@ -9,8 +9,8 @@ import Pivomark
 // no room left the badge gives way too, down to 60 px at most.
 Rectangle {
     id: row
-    property var entry: ({})
-    readonly property bool selected: entry.id === UiState.open_mail_id
+    property var mail: ({})
+    readonly property bool selected: mail.id === UiState.open_mail_id
     // The row's fixed parts: paddings 14 and 12, the 36 px icon square, the
     // 16 px chevron and the three 12 px gaps between the cells.
     readonly property real fixed_width: 14 + 36 + 12 + 12 + 12 + 16 + 12
@@ -37,7 +37,7 @@ Rectangle {
         TextLabel {
             objectName: "mail_row_subject"
             width: parent.width
-            text: row.entry.subject || ""
+            text: row.mail.subject || ""
             px: 13.5
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -47,7 +47,7 @@ Rectangle {
         TextLabel {
             objectName: "mail_row_date"
             width: parent.width
-            text: row.entry.date_label || ""
+            text: row.mail.date_label || ""
             px: 12
             color: Theme.text_tertiary
             elide: Text.ElideRight
@@ -61,7 +61,7 @@ Rectangle {
         y: 18
         width: Math.max(Layout.minimumWidth, Math.min(implicitWidth, row.width - row.fixed_width))
         kind: "primary"
-        label: row.entry.type_label || ""
+        label: row.mail.type_label || ""
     }
     Icon {
         id: chevron
@@ -77,6 +77,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: UiState.open_mail(row.entry.id)
+        onClicked: UiState.open_mail(row.mail.id)
     }
 }

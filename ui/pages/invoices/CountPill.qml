@@ -7,15 +7,15 @@ import Pivomark
 Rectangle {
     id: chip
     property int count: 0
-    property bool filled: true
+    property bool highlighted: true
 
     implicitWidth: label.implicitWidth + 20
     // A row that holds the chip never squeezes its text.
     Layout.minimumWidth: implicitWidth
     implicitHeight: 22
     radius: 11
-    color: filled ? (Theme.dark ? "#475569" : "#64748B") : Theme.surface_muted
-    border.width: filled ? 0 : 1
+    color: highlighted ? (Theme.dark ? "#475569" : "#64748B") : Theme.surface_muted
+    border.width: highlighted ? 0 : 1
     border.color: Theme.border
 
     TextLabel {
@@ -27,7 +27,7 @@ Rectangle {
         text: Tr.t(chip.count > 1 ? "{} factures" : "{} facture", chip.count)
         px: 12
         font.weight: Font.DemiBold
-        color: chip.filled ? Theme.white : Theme.text_primary
+        color: chip.highlighted ? Theme.white : Theme.text_primary
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Theme.align_start
     }

@@ -5,17 +5,17 @@ import Pivomark
 // per invoice. A click on the header asks for the month to open or close.
 Column {
     id: group
-    property var month: ({ key: "", label: "", count: 0, expanded: false, invoices: [] })
+    property var month_row: ({ key: "", label: "", count: 0, expanded: false, invoices: [] })
     property bool is_last: false
 
     InvoiceGroupHeader {
         objectName: "month_header"
         width: group.width
         height: 46
-        title: group.month.label
-        count: group.month.count
-        expanded: group.month.expanded
-        filled_chip: false
+        title: group.month_row.label
+        count: group.month_row.count
+        expanded: group.month_row.expanded
+        highlighted_pill: false
         title_px: 14
         title_weight: Font.Medium
         closed_title_color: Theme.text_secondary
@@ -25,23 +25,23 @@ Column {
         icon_size: 16
         chevron_size: 15
         color: expanded || hovered ? Theme.surface_muted : Theme.surface_subtle
-        onToggled: UiState.toggle_invoice_month(group.month.key)
+        onToggled: UiState.toggle_invoice_month(group.month_row.key)
     }
     Loader {
         objectName: "month_lines"
-        active: group.month.expanded
+        active: group.month_row.expanded
         visible: active
         width: group.width
         sourceComponent: Column {
             Divider { width: parent.width }
             Repeater {
-                model: group.month.invoices
+                model: group.month_row.invoices
                 InvoiceLine {
                     required property var modelData
                     required property int index
                     width: parent.width
                     invoice: modelData
-                    is_last: index === group.month.invoices.length - 1
+                    is_last: index === group.month_row.invoices.length - 1
                 }
             }
         }

@@ -40,11 +40,11 @@ Column {
                         width: parent.width
                         Repeater {
                             model: group.year.months
-                            InvoiceMonthGroup {
+                            MonthGroup {
                                 required property var modelData
                                 required property int index
                                 width: months.width
-                                month: modelData
+                                month_row: modelData
                                 is_last: index === group.year.months.length - 1
                             }
                         }
