@@ -51,6 +51,23 @@ void load_account_details(AppWindow& window, const HandlerContext& ctx, bool qui
     run_session_worker(window, ctx, fetch_account_details_task, apply_account_reply);
 }
 
+void clear_account_details(UiState& ui) {
+    ui.set_account_loading(true);
+    ui.set_account_email(QString());
+    ui.set_billing_professionnel(false);
+    for (auto setter : {&UiState::set_billing_prenom, &UiState::set_billing_nom, &UiState::set_billing_societe,
+                        &UiState::set_billing_siren, &UiState::set_billing_telephone, &UiState::set_billing_adresse,
+                        &UiState::set_billing_code_postal, &UiState::set_billing_ville, &UiState::set_billing_pays})
+        (ui.*setter)(QString());
+    ui.phone_code_choices_list().replace({});
+    ui.set_phone_code_values({});
+    ui.set_phone_code_index(0);
+    ui.set_billing_country_labels({});
+    ui.set_billing_country_values({});
+    ui.set_billing_country_flags({});
+    ui.set_billing_country_index(-1);
+}
+
 void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const ApiResult<AccountResponse>& result,
                          bool current) {
     UiState& ui = window.ui();

@@ -19,6 +19,10 @@ namespace pm {
 void load_account_details(AppWindow& window, const HandlerContext& ctx, bool quiet);
 void apply_account_reply(AppWindow& window, const HandlerContext& ctx, const ApiResult<AccountResponse>& result,
                          bool current);
+// Forgets the account record a session showed (address, billing form,
+// dialling codes, countries) and puts the account screen back to loading,
+// so that the next account never sees the last one's details.
+void clear_account_details(UiState& ui);
 // The dialling-code choices of the billing form and the one selected.
 void apply_phone_codes(UiState& ui, const AccountDto& account);
 // The billing-country list with `country` chosen (the stored country, or

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "api/errors.h"
+#include "ui/account/account_results.h"
 #include "app/deeplink.h"
 #include "desktop/audio.h"
 #include "ui/dialogs/dialog_handlers.h"
@@ -237,6 +238,7 @@ void reset_session_ui(AppWindow& window) {
     ui.set_client_session_returning(false);
     ui.set_current_page(QStringLiteral("dashboard"));
     ui.set_account_tab(QStringLiteral("compte"));
+    clear_account_details(ui);
     nav_clear(window);
     reset_chat(ui);
     reset_chat_teaser();

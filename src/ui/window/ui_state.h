@@ -505,7 +505,7 @@ public:
     // the dashboard's figures, texts and loading state, and the statistics
     // onboarding's state
     PM_PROPERTY(bool, account_busy, false)  // an account form's request runs
-    PM_PROPERTY(bool, account_loading, false)
+    PM_PROPERTY(bool, account_loading, true)
     PM_PROPERTY(QString, account_error, "")
     PM_PROPERTY(QString, account_email, "")
     PM_PROPERTY(bool, billing_professionnel, false)

@@ -205,6 +205,37 @@ TEST_F(AccountResults, AccountRecordFillsTheForms) {
     ASSERT_TRUE(test::run_events_until([&] { return requests_to("/account") == 2u; }));
 }
 
+// A session that ends takes its account with it: the next account's page
+// shows the placeholder, never the last one's name, address or telephone,
+// also when its own load fails.
+TEST_F(AccountResults, TheNextSessionNeverShowsTheLastAccountsDetails) {
+    server.on("GET", "/account", fakeapi::json(200, R"j({"account":{"email":"marie@exemple.fr","nom":"Durand",
+        "prenom":"Marie","professionnel":"2","societe":"Durand SARL","telephone":"0612345678","adresse":"1 rue Haute",
+        "code_postal":"75001","ville":"Paris","pays":"Belgique"}})j"));
+    load_account_details(*window, ctx, false);
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_loading(); }));
+    ASSERT_EQ(ui().billing_nom(), "Durand");
+
+    reset_session_ui(*window);
+    EXPECT_TRUE(ui().account_loading());
+    EXPECT_EQ(ui().account_email(), "");
+    EXPECT_FALSE(ui().billing_professionnel());
+    for (const QString& held : {ui().billing_prenom(), ui().billing_nom(), ui().billing_societe(),
+                                ui().billing_telephone(), ui().billing_adresse(), ui().billing_code_postal(),
+                                ui().billing_ville(), ui().billing_pays()})
+        EXPECT_EQ(held, "");
+    EXPECT_TRUE(ui().phone_code_choices_list().rows().empty());
+    EXPECT_TRUE(ui().phone_code_values().isEmpty());
+    EXPECT_TRUE(ui().billing_country_values().isEmpty());
+
+    server.on("GET", "/account", fakeapi::json(500, "{}"));
+    load_account_details(*window, ctx, false);
+    EXPECT_TRUE(ui().account_loading()) << "the next account's first load shows the placeholder";
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_error().isEmpty(); }));
+    EXPECT_EQ(ui().billing_nom(), "");
+    EXPECT_EQ(ui().billing_adresse(), "");
+}
+
 TEST_F(AccountResults, AccountLoadFailureShowsItsText) {
     server.on("GET", "/account", fakeapi::json(500, "{}"));
     load_account_details(*window, ctx, true);
