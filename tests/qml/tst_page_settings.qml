@@ -146,6 +146,19 @@ Item {
             compare(spy.signalArguments[0][0], "pt")
         }
 
+        // The list of the eight languages shows six at a time and scrolls to the others.
+        function test_language_list_shows_six_entries() {
+            var page = make()
+            var choice = findChild(page, "settings_language_choice")
+            choice.popup.open()
+            var list = choice.popup.contentItem
+            tryVerify(() => choice.popup.opened && list.contentHeight >= 8 * 32)
+            compare(list.height, 6 * 32)
+            list.positionViewAtEnd()
+            tryVerify(() => list.itemAtIndex(7) !== null && list.itemAtIndex(7).y + 32 <= list.contentY + list.height + 0.5)
+            choice.popup.close()
+        }
+
         // A row asks for the tile, the control, the two 12 px gaps and the
         // narrowest its texts allow: the widest word of a wrapping text, the
         // whole of a one-line title.
