@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Pivomark
 
@@ -128,6 +129,25 @@ Item {
             tryVerify(function() { return header.width > 0 })
             compare(header.mapToItem(page.contentItem, 0, 0).y, 8)
             compare(page.contentHeight, 8 + 62 + 112)
+        }
+
+        // The column is as wide as its widest part needs: a message with a long
+        // unbreakable piece widens the page (it scrolls sideways) instead of
+        // running past its card; a short one leaves the header card's 404.
+        function test_error_card_widens_a_narrow_page_data() {
+            return [
+                { tag: "short message", error: "Service indisponible", wider: false },
+                { tag: "long unbreakable piece", wider: true,
+                  error: "Référence 0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789" },
+            ]
+        }
+        function test_error_card_widens_a_narrow_page(row) {
+            UiState.account_error = row.error
+            var page = createTemporaryObject(narrow_page_component, root)
+            var card = findChild(page, "account_error")
+            tryVerify(function() { return card.item && card.item.width > 0 })
+            verify(card.item.width >= card.item.Layout.minimumWidth - 0.5)
+            compare(page.contentWidth > page.width, row.wider)
         }
 
         function test_tab_bar_writes_the_selected_tab() {

@@ -16,6 +16,11 @@ Item {
     }
 
     Component {
+        id: narrow_page_component
+        SettingsPage { width: 320; height: 760 }
+    }
+
+    Component {
         id: row_component
         SettingRow { width: 700; control_width: 220 }
     }
@@ -141,6 +146,19 @@ Item {
             compare(spy.signalArguments[0][0], "pt")
         }
 
+        // The list of the eight languages shows six at a time and scrolls to the others.
+        function test_language_list_shows_six_entries() {
+            var page = make()
+            var choice = findChild(page, "settings_language_choice")
+            choice.popup.open()
+            var list = choice.popup.contentItem
+            tryVerify(() => choice.popup.opened && list.contentHeight >= 8 * 32)
+            compare(list.height, 6 * 32)
+            list.positionViewAtEnd()
+            tryVerify(() => list.itemAtIndex(7) !== null && list.itemAtIndex(7).y + 32 <= list.contentY + list.height + 0.5)
+            choice.popup.close()
+        }
+
         // A row asks for the tile, the control, the two 12 px gaps and the
         // narrowest its texts allow: the widest word of a wrapping text, the
         // whole of a one-line title.
@@ -160,6 +178,30 @@ Item {
             measure.text = row.widest
             var expected = 38 + 12 + Math.ceil(measure.advanceWidth) + 12 + 220
             fuzzyCompare(setting.implicitWidth, expected, 1)
+        }
+
+        // A window narrower than the cards: the page scrolls sideways rather
+        // than squeeze any row of either card below its narrowest layout; the
+        // language row's one-line title stays clear of its drop-down.
+        function test_narrow_window_keeps_every_row_whole_data() {
+            return [ { tag: "fr", lang: "fr" }, { tag: "de", lang: "de" }, { tag: "ja", lang: "ja" },
+                     { tag: "he", lang: "he" } ]
+        }
+        function test_narrow_window_keeps_every_row_whole(row) {
+            UiState.ui_lang = row.lang
+            var page = createTemporaryObject(narrow_page_component, root)
+            layouts.settle(page)
+            verify(page.contentWidth > page.width)
+            var rows = ["settings_theme", "settings_language", "settings_compact", "settings_notifications",
+                        "settings_autostart"]
+            for (var i = 0; i < rows.length; ++i) {
+                var setting = findChild(page, rows[i])
+                verify(setting.width >= setting.implicitWidth - 0.5, rows[i] + " " + setting.width + " < " + setting.implicitWidth)
+            }
+            var language = findChild(page, "settings_language")
+            var title = findChild(language, "setting_title")
+            var box = findChild(page, "settings_language_choice")
+            verify(title.mapToItem(language, 0, 0).x + title.implicitWidth <= box.mapToItem(language, 0, 0).x)
         }
 
         function test_rows_and_margins_data() {

@@ -4,7 +4,8 @@ import Pivomark
 
 // A drop-down choice in the theme's colours: the current entry on the
 // raised surface with a chevron, and the list of `model` (plain texts)
-// opening under it, the current entry tinted. `activated(index)` reports
+// opening under it, the current entry tinted, six entries at a time (a
+// longer list scrolls). `activated(index)` reports
 // a choice made by the user, as the toolkit's combo box does. A screen
 // reader opens the list with the box's press action (Qt Quick offers no
 // separate "expand" action).
@@ -39,12 +40,14 @@ T.ComboBox {
         source: Icons.chevron_down
         color: Theme.text_secondary
     }
+    readonly property real entry_height: 32
+    readonly property int visible_entries: 6
     delegate: T.ItemDelegate {
         id: entry
         required property int index
         required property var modelData
         width: box.width - 8
-        implicitHeight: 32
+        implicitHeight: box.entry_height
         leftPadding: 10
         rightPadding: 10
         highlighted: box.highlightedIndex === index
@@ -66,7 +69,7 @@ T.ComboBox {
         objectName: "choice_popup"
         y: box.height + 4
         width: box.width
-        implicitHeight: Math.min(list.contentHeight + 8, 320)
+        implicitHeight: Math.min(list.contentHeight, box.visible_entries * box.entry_height) + 8
         padding: 4
         background: Rectangle {
             radius: Theme.radius_sm
@@ -76,6 +79,7 @@ T.ComboBox {
         }
         contentItem: ListView {
             id: list
+            objectName: "choice_list"
             clip: true
             implicitHeight: contentHeight
             model: box.popup.visible ? box.delegateModel : null

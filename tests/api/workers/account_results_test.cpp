@@ -229,10 +229,14 @@ TEST_F(AccountResults, SessionEndForgetsTheAccountRecord) {
         EXPECT_EQ((ui().*getter)(), "");
     EXPECT_EQ(ui().billing_pays(), "France") << "the country list back to its default choice";
 
-    // The next account's first load shows the loading state again.
+    // The next account's first load shows the loading state again, and a
+    // failed one leaves the fields empty.
+    server.on("GET", "/account", fakeapi::json(500, "{}"));
     load_account_details(*window, ctx, false);
     EXPECT_TRUE(ui().account_loading());
-    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_loading(); }));
+    ASSERT_TRUE(test::run_events_until([&] { return !ui().account_error().isEmpty(); }));
+    EXPECT_EQ(ui().billing_nom(), "");
+    EXPECT_EQ(ui().billing_adresse(), "");
 }
 
 TEST_F(AccountResults, AccountLoadFailureShowsItsText) {

@@ -14,7 +14,12 @@ PageScrollView {
     // The view adds the launcher's lane below the content; together they
     // leave page_bottom_padding under the last block, in both modes.
     content_height: column.y + column.height + page.bottom_space
-    content_min_width: 404 + 2 * side
+    // The header card's row, or a part below it that needs more.
+    content_min_width: Math.max(404, part_min_width(error_part), part_min_width(billing_part),
+                                part_min_width(security_part)) + 2 * side
+    function part_min_width(part) {
+        return part.item ? Math.max(part.item.implicitWidth, part.item.Layout.minimumWidth) : 0
+    }
 
     Column {
         id: column
@@ -40,6 +45,7 @@ PageScrollView {
         }
 
         Loader {
+            id: error_part
             objectName: "account_error"
             active: UiState.account_error !== ""
             visible: active
@@ -63,6 +69,7 @@ PageScrollView {
         }
 
         Loader {
+            id: billing_part
             objectName: "account_billing"
             active: !UiState.account_loading && UiState.account_tab === "compte"
             visible: active
@@ -71,6 +78,7 @@ PageScrollView {
         }
 
         Loader {
+            id: security_part
             objectName: "account_security"
             active: !UiState.account_loading && UiState.account_tab === "securite"
             visible: active

@@ -13,7 +13,8 @@ PageScrollView {
     readonly property var lang_codes: ["fr", "en", "es", "de", "it", "pt", "ja", "he"]
 
     content_height: column.y + column.height + bottom_space
-    content_min_width: theme_row.implicitWidth + 32 + 2 * side
+    // The widest card's narrowest layout: the row or heading that needs most.
+    content_min_width: Math.max(appearance.implicitWidth, computer.implicitWidth) + 2 * side
 
     Column {
         id: column
@@ -40,7 +41,6 @@ PageScrollView {
                 }
                 Item { Layout.preferredHeight: 6 }
                 SettingRow {
-                    id: theme_row
                     objectName: "settings_theme"
                     Layout.fillWidth: true
                     title_wraps: false
