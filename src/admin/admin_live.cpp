@@ -130,10 +130,12 @@ AdminLiveView admin_live_view(const AdminLive& live, std::string_view local_time
 }
 
 AdminClientEntry admin_client_entry(const AdminClientInfo& client) {
-    return {translate(client.email),   translate(name_initials(client.name, client.email)),
-            translate(client.licence), translate(client.name),
-            client.pack,               translate(client.pack_label),
-            translate(client.societe)};
+    // The client's own texts as one whole catalogue entry at most: a name or
+    // an address is never rewritten piece by piece.
+    return {translate_whole(client.email),   translate_whole(name_initials(client.name, client.email)),
+            translate(client.licence),       translate_whole(client.name),
+            client.pack,                     translate(client.pack_label),
+            translate_whole(client.societe)};
 }
 
 }  // namespace pm

@@ -197,4 +197,8 @@ TEST(AdminClientEntry, TextsInTheUiLanguage) {
     EXPECT_EQ(entry.name, "Zoé Roux");
     EXPECT_EQ(entry.email, "zoe@b.fr");
     EXPECT_EQ(entry.initials, "ZR");
+    // A client's own text is never rewritten in part, the brand in it neither.
+    AdminClientInfo brand = client;
+    brand.societe = "Boulangerie Pivomark";
+    EXPECT_EQ(admin_client_entry(brand).societe, "Boulangerie Pivomark");
 }

@@ -187,9 +187,10 @@ void load_admin_client_card(AppWindow& window, const HandlerContext& ctx, const 
 }
 
 AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {
-    // Every text in the UI language: French labels from the service are
-    // translated, names, numbers and addresses come through unchanged.
-    const auto shown = [](std::string_view text) { return qs(translate(text)); };
+    // Every text in the UI language: a French label the service sends as a
+    // whole is translated; names, numbers and addresses are the client's own
+    // and come through unchanged, never rewritten line by line.
+    const auto shown = [](std::string_view text) { return qs(translate_whole(text)); };
     AdminClientCard card;
     card.crm_url = shown(client.crm_url);
     card.email = shown(client.email);
@@ -202,12 +203,12 @@ AdminClientCard admin_client_card_of(const AdminFicheInfo& client) {
     // translation, "France" has.
     card.ville = shown(client_card_town(client.ville, translate(client.pays)));
     card.resiliation = static_cast<int>(client.resiliation);
-    card.resiliation_label = shown(client.resiliation_label);
+    card.resiliation_label = qs(translate(client.resiliation_label));
     const ClientCardSites sites = client_card_sites(client.sites, client.sites_count);
     card.sites = shown(sites.text);
     card.sites_count = static_cast<int>(sites.count);
     card.messages_count = static_cast<int>(client.messages_count);
-    card.messages_last = shown(client.messages_last);
+    card.messages_last = qs(translate(client.messages_last));
     return card;
 }
 

@@ -793,6 +793,9 @@ TEST(ClientCardRecord, LabelsTranslatedTownWithCountry) {
     EXPECT_EQ(card.societe, "Privatperson");
     EXPECT_EQ(card.siren, "123 456 789");
     EXPECT_EQ(card.telephone, "+33 6 12 34 56 78");
+    // A client's own text is never rewritten in part, the brand in it neither.
+    client.societe = "Boulangerie Pivomark";
+    EXPECT_EQ(admin_client_card_of(client).societe, "Boulangerie Pivomark");
 }
 
 // The discovery mode's admin sample fills the screen as a live reply and a
