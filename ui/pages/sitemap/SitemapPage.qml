@@ -152,6 +152,8 @@ PageScrollView {
                         // Only the pointer's tint fades: a theme switch
                         // recolours the button at once, as the cards.
                         theme_fades: false
+                        // The icon keeps its half-pixel place in the face.
+                        snap_to_pixels: false
                         text: Tr.t("Actualiser")
                         onClicked: UiState.refresh_sitemap_tool()
                     }
